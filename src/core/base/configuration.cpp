@@ -1,0 +1,6 @@
+#include "configuration.h"
+
+ConfigError::ConfigError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{
+}

@@ -1,0 +1,8 @@
+#include "talvoresources.h"
+
+#include <QtGlobal>
+
+void talvoInitResources()
+{
+    Q_INIT_RESOURCE(icons);
+}

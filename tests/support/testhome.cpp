@@ -1,0 +1,100 @@
+#include "testhome.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = QDir(from).relativeFilePath(src);
+        const QString dst = to + QLatin1Char('/') + rel;
+        const QFileInfo fi(src);
+        if (fi.isDir()) {
+            QDir().mkpath(dst);
+        } else {
+            QDir().mkpath(QFileInfo(dst).absolutePath());
+            if (!QFile::copy(src, dst))
+                return false;
+            QFile::setPermissions(dst, fi.permissions() | QFile::WriteOwner);
+        }
+    }
+    return true;
+}
+}
+
+TestHome::TestHome(bool withShippedFiles)
+{
+    m_hadHome = qEnvironmentVariableIsSet("TALVO_HOME");
+    m_oldHome = qgetenv("TALVO_HOME");
+    m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    if (!m_dir.isValid())
+        return;
+    const QString home = path();
+    m_valid = true;
+    if (withShippedFiles) {
+        for (const char *sub : {"Config", "Data", "Bin", "Log", "qssfiles", "images"}) {
+            const QString src = buildHome() + QLatin1String(sub);
+            if (QFileInfo(src).isDir())
+                m_valid = copyTree(src, home + QLatin1Char('/') + QLatin1String(sub)) && m_valid;
+            else
+                QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
+        }
+    }
+    const QString runtime = m_dir.path() + QStringLiteral("/.runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("TALVO_HOME", QFile::encodeName(home));
+}
+
+TestHome::~TestHome()
+{
+    if (m_hadHome)
+        qputenv("TALVO_HOME", m_oldHome);
+    else
+        qunsetenv("TALVO_HOME");
+    if (m_hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+}
+
+QString TestHome::path() const
+{
+    return QFileInfo(m_dir.path()).canonicalFilePath();
+}
+
+QString TestHome::file(const QString &relative) const
+{
+    return path() + QLatin1Char('/') + relative;
+}
+
+QString TestHome::buildHome()
+{
+    return QStringLiteral(TALVO_BUILD_HOME);
+}
+
+bool TestHome::write(const QString &relative, const QByteArray &bytes) const
+{
+    const QString p = file(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+QByteArray TestHome::read(const QString &relative) const
+{
+    QFile f(file(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
