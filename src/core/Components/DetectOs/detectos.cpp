@@ -1,0 +1,64 @@
+#include "detectos.h"
+
+#include <QStringList>
+
+#include "programfolder.h"
+
+QString detectos::tagForDesktop(const QString &xdgCurrentDesktop)
+{
+    // The first name of the list that has a console row wins.
+    const QStringList names = xdgCurrentDesktop.split(QLatin1Char(':'));
+    for (const QString &name : names) {
+        const QString n = name.trimmed();
+        if (n.compare(QLatin1String("MATE"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("mate");
+        if (n.compare(QLatin1String("XFCE"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("pardus");
+        if (n.compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("gnome");
+        if (n.compare(QLatin1String("KDE"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("kde");
+    }
+    return QStringLiteral("xterm");
+}
+
+QString detectos::osEnvironment()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("mac");
+#else
+    return tagForDesktop(QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")));
+#endif
+}
+
+void detectos::writeIni()
+{
+    c.emplace(); // a file that cannot be parsed ends the step here, before any write
+    // A file that is there but cannot be read is not replaced by the default content: its
+    // settings would be lost, and the store could not use the file anyway.
+    if (c->fileUnreadable())
+        throw ConfigError(ConfigError::Kind::Read,
+                          QStringLiteral("Ayar dosyası okunamıyor: %1").arg(Configuration::getDir()));
+    systemName = osEnvironment();
+    try {
+        if (c->getSystem() == systemName)
+            return;
+        try {
+            c->updateConfig(QStringLiteral("System"), QStringLiteral("system"), systemName);
+        } catch (...) {
+            standartWrite();
+        }
+    } catch (...) {
+        standartWrite(); // its error goes to the caller
+    }
+}
+
+void detectos::standartWrite()
+{
+    IniContent content = c->setStandard();
+    content.set(QStringLiteral("System"), QStringLiteral("system"), systemName);
+    const QString path = Configuration::checkPath(programfolder::path()) + QStringLiteral("/Config/talvo.ini");
+    Configuration::writeFile(path, content);
+}
