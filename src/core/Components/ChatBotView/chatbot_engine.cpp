@@ -1,0 +1,157 @@
+#include "chatbot_engine.h"
+
+#include "chatdatabase.h"
+#include "chatreport.h"
+#include "langaware.h"
+#include "pyregex.h"
+#include "pystr.h"
+#include "replace_emoji.h"
+
+#include <QRandomGenerator>
+
+namespace chat {
+
+QVector<PairEntry> pairs;
+QHash<QString, QString> reflections;
+const QString generalAnswer = QStringLiteral("Ne dediğinizi anlayamadım.");
+
+int Search(const QString &sentence)
+{
+    for (int k = 0; k < pairs.size(); ++k) {
+        if (pairs.at(k).pattern.contains(sentence))
+            return k;
+    }
+    return -1;
+}
+
+void LoadPairs(SqliteDb &c)
+{
+    for (const SqliteDb::Row &row : c.query(chatsql::pairs)) {
+        if (row.value(0).isNull() || row.value(1).isNull())
+            continue;
+        const QString question = row.value(0).toString();
+        const QString answer = row.value(1).toString();
+        const int k = Search(question);
+        if (k < 0) {
+            pairs.append(PairEntry{question, {answer}});
+            compiledPattern(question); // a bad pattern is reported now, once
+        } else {
+            pairs[k].answers.append(answer);
+        }
+    }
+}
+
+void LoadReflections(SqliteDb &c)
+{
+    for (const SqliteDb::Row &row : c.query(chatsql::reflections))
+        reflections.insert(row.value(0).toString(), row.value(1).toString());
+}
+
+void LoadChatbotPairs_Reflection()
+{
+    try {
+        const auto db = openChatDatabase();
+        LoadPairs(*db);
+        LoadReflections(*db);
+    } catch (const std::exception &e) {
+        report(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+const QRegularExpression *compiledPattern(const QString &pattern)
+{
+    struct Compiled
+    {
+        QRegularExpression re;
+        bool ok;
+    };
+    static QHash<QString, Compiled> cache;
+    auto it = cache.find(pattern);
+    if (it == cache.end()) {
+        QString error;
+        QRegularExpression re = pyre::compile(pattern, true, &error);
+        const bool ok = re.isValid() && error.isEmpty();
+        if (!ok)
+            report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));
+        it = cache.insert(pattern, Compiled{re, ok});
+    }
+    return it->ok ? &it->re : nullptr;
+}
+
+Chat::Chat(const QVector<PairEntry> &entries, QRandomGenerator *random)
+    : m_random(random ? random : QRandomGenerator::global())
+{
+    keys.reserve(entries.size());
+    values.reserve(entries.size());
+    for (const PairEntry &e : entries) {
+        keys.append(compiledPattern(e.pattern));
+        values.append(e.answers);
+    }
+}
+
+QString Chat::translate(const QString &str, const QHash<QString, QString> &dict)
+{
+    QStringList words = pystr::split(defaultLower(str));
+    for (QString &w : words) {
+        const auto it = dict.constFind(w);
+        if (it != dict.constEnd())
+            w = it.value();
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+std::optional<QString> Chat::respond(const QString &str)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        if (!keys.at(i))
+            continue;
+        const QRegularExpressionMatch m = pyre::match(*keys.at(i), str);
+        if (!m.hasMatch())
+            continue;
+        const QStringList &answers = values.at(i);
+        if (answers.isEmpty())
+            return std::nullopt;
+        const QString chosen = answers.at(int(m_random->bounded(quint32(answers.size()))));
+
+        QString resp;
+        for (int p = 0; p < chosen.size(); ++p) {
+            const QChar c = chosen.at(p);
+            const bool placeholder = c == QLatin1Char('%') && p + 1 < chosen.size() && chosen.at(p + 1).unicode() < 128
+                                     && chosen.at(p + 1).isDigit();
+            if (!placeholder) {
+                resp += c; // a "%" without a digit stays as it is
+                continue;
+            }
+            const int group = chosen.at(++p).digitValue();
+            // A group the pattern lacks, or one that took no part, inserts nothing.
+            if (group <= keys.at(i)->captureCount() && m.capturedStart(group) >= 0) {
+                // The learner's words go back into HTML: keep them text.
+                resp += translate(m.captured(group), reflections).toHtmlEscaped();
+            }
+        }
+        if (resp.endsWith(QStringLiteral("?.")))
+            resp = resp.left(resp.size() - 2) + QLatin1Char('.');
+        if (resp.endsWith(QStringLiteral("??")))
+            resp = resp.left(resp.size() - 2) + QLatin1Char('?');
+        return resp;
+    }
+    return std::nullopt;
+}
+
+QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
+{
+    Chat chat(pairs, random);
+    if (!user_message.isEmpty()) {
+        if (const auto answer = chat.respond(user_message))
+            return *answer;
+    }
+    const auto name = getEmojiText(user_message);
+    if (!name)
+        return generalAnswer;
+    const auto answer = chat.respond(*name);
+    if (!answer)
+        return generalAnswer;
+    return replaceToEmoji(*answer);
+}
+
+} // namespace chat

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "buttonmap.h"
+#include "sqlitedb.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class QRandomGenerator;
+
+// The pattern/answer engine: the fallback answerer when no dialog fits a message.
+// GUI thread only; the tables are filled once at start-up and then only read.
+namespace chat {
+
+struct PairEntry
+{
+    QString pattern;     // a Questions.Question value, unchanged
+    QStringList answers; // in the order their rows came; repeats kept
+};
+
+extern QVector<PairEntry> pairs;
+extern QHash<QString, QString> reflections;
+extern const QString generalAnswer; // "Ne dediğinizi anlayamadım."
+
+// Fills pairs and reflections from the chat database; prints "Error: {0}" on failure. A pattern
+// that does not compile is reported once here and never tried.
+void LoadChatbotPairs_Reflection();
+void LoadPairs(SqliteDb &c);
+void LoadReflections(SqliteDb &c);
+// Index of the first entry of pairs whose pattern text contains sentence, or -1.
+int Search(const QString &sentence);
+
+// The compiled form of a pattern, case-insensitive as Python's re.IGNORECASE; compiled once per
+// process and reported once ("Error: …") when it does not compile, then null.
+const QRegularExpression *compiledPattern(const QString &pattern);
+
+class Chat
+{
+public:
+    // random: where answers are drawn from; the global generator when null.
+    explicit Chat(const QVector<PairEntry> &pairs, QRandomGenerator *random = nullptr);
+
+    // The answer of the first pattern that matches the beginning of str, or nothing.
+    std::optional<QString> respond(const QString &str);
+    // Default lower-casing, split at white space, each word through dict, joined by blanks.
+    static QString translate(const QString &str, const QHash<QString, QString> &dict);
+
+    QVector<const QRegularExpression *> keys; // null for a pattern that does not compile
+    QVector<QStringList> values;
+
+private:
+    QRandomGenerator *m_random;
+};
+
+class ChatbotEngine
+{
+public:
+    explicit ChatbotEngine(const QString &pUserMessage) : user_message(pUserMessage) {}
+    // Always a text: an answer, an answer through the message's emoticon name, or generalAnswer.
+    QString robotBalloonMessage(QRandomGenerator *random = nullptr) const;
+    // This engine offers no buttons.
+    std::optional<ButtonMap> robotButtonOptions() const { return std::nullopt; }
+
+    QString user_message;
+};
+
+} // namespace chat

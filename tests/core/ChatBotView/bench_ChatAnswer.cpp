@@ -1,0 +1,72 @@
+// Answering speed against the shipped chat database: load time, then the median and worst time of
+// one answer (dialog lookup with buttons, then the pattern engine) over 1,000 learner-style
+// messages. Run by hand: bench_ChatAnswer [message ...] also prints where given messages land.
+#include "Messages.h"
+#include "chatbot_engine.h"
+#include "chatbotanswer.h"
+#include "chatdata.h"
+#include "testhome.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+QString answer(const QString &message)
+{
+    chat::ChatbotAnswer nav(message);
+    if (const auto text = nav.robotBalloonMessage())
+        return QStringLiteral("[dialog] ") + *text;
+    return QStringLiteral("[pattern] ") + chat::ChatbotEngine(message).robotBalloonMessage();
+}
+
+QStringList learnerMessages()
+{
+    const QStringList openers{"", "merhaba ", "hocam ", "bir sorum var ", "acaba ", "LÜTFEN "};
+    const QStringList topics{"döngüler nasıl çalışır", "for döngüsü", "while döngüsü sonsuz oluyor",
+                             "listeye eleman ekleme", "sözlükte anahtar", "fonksiyon nasıl yazılır",
+                             "return ne işe yarar", "print nedir", "input ile sayı almak", "if elif else",
+                             "NameError hatası", "IndentationError aldım", "programım hata verdi",
+                             "numpy nasıl kurulur", "pip install", "metinleri birleştirmek", "len ne yapar",
+                             "range(1, 10)", "değişken nedir", "int ve float farkı", "Talvo'da kod nasıl çalıştırılır",
+                             "teşekkürler", "nasılsın", ":) :D", "😀", "İSTANBUL'DA HAVA NASIL",
+                             "kodum çalışmıyor yardım et", "tür dönüşümü", "sınıf nedir", "qwerty"};
+    const QStringList closers{"", "?", " ???", " :)", " acil", "\n teşekkürler"};
+    QStringList out;
+    QRandomGenerator rng(2024);
+    for (int i = 0; i < 1000; ++i)
+        out.append(openers.at(rng.bounded(openers.size())) + topics.at(rng.bounded(topics.size()))
+                   + closers.at(rng.bounded(closers.size())));
+    return out;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestHome home;
+    const chat::ChatLoadResult load = chat::loadChatData();
+    std::printf("load: %s, %lld ms\n", load.ok ? "ok" : qPrintable(load.error), load.elapsedMs);
+
+    if (argc > 1) {
+        for (int i = 1; i < argc; ++i)
+            std::printf("%s\n  -> %s\n", argv[i], qPrintable(answer(QString::fromLocal8Bit(argv[i])).left(120)));
+        return 0;
+    }
+
+    QVector<double> ms;
+    const QStringList messages = learnerMessages();
+    for (const QString &m : messages) {
+        QElapsedTimer t;
+        t.start();
+        answer(m);
+        ms.append(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%d messages: median %.3f ms, 95%% %.3f ms, worst %.3f ms\n", int(ms.size()), ms.at(ms.size() / 2),
+                ms.at(ms.size() * 95 / 100), ms.last());
+    return 0;
+}
