@@ -1,12 +1,184 @@
+// The program's start-up: from launch to the event loop, in a fixed order.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include "configuration.h"
+#include "detectos.h"
+#include "splashscreen.h"
+#include "talvo.h"
 #include "talvoresources.h"
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// Qt's own messages are not for the learner. TALVO_QT_MESSAGES=1 keeps them (tests rely on it).
+void discardQtMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+// Folders that the components expect at start-up (the chat log, the fix suggestions' data);
+// created when missing, so that only a folder that cannot be made stops the start.
+void ensureFolder(const QString &home, const QString &relative)
+{
+    const QString path = home + relative;
+    if (!QDir().mkpath(path))
+        throw std::runtime_error(qPrintable(QStringLiteral("Klasör oluşturulamadı: %1").arg(path)));
+}
+
+void loadComponents()
+{
+    const QString home = Configuration::getHomeDir();
+    ensureFolder(home, QStringLiteral("Log"));
+    ensureFolder(home, QStringLiteral("Data/CodeDataset"));
+    ensureFolder(home, QStringLiteral("Data/Python_Words"));
+    if (qEnvironmentVariable("TALVO_QT_MESSAGES") != QLatin1String("1"))
+        qInstallMessageHandler(discardQtMessage);
+}
+
+// Qt reads these when the application object is created; inherited values are replaced.
+void suppress_qt_warnings()
+{
+    qputenv("QT_DEVICE_PIXEL_RATIO", "0");
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+    qputenv("QT_SCREEN_SCALE_FACTORS", "1");
+    qputenv("QT_SCALE_FACTOR", "1");
+}
+
+// The application style sheet; a missing sheet leaves the program unstyled.
+QString readStyleSheet(const QString &home)
+{
+    const QString path = home + QStringLiteral("qssfiles/style.qss");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        say(QStringLiteral("Stil dosyası okunamadı: %1 (%2)").arg(path, file.errorString()));
+        return QString();
+    }
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    return in.readAll();
+}
+
+// Shipped files that are read only when used: say now what is missing, so it is not a surprise.
+void reportMissingFiles(const Configuration &c)
+{
+    const QString home = c.getHomeDir();
+    QStringList pages;
+    try {
+        pages << home + c.getHtmlHelpPath(QStringLiteral("html_help_path")) + QStringLiteral("TalVoKilavuz/index.html");
+        pages << home + c.getLicenseFiles(QStringLiteral("license_files")) + QStringLiteral("license.html");
+    } catch (const ConfigError &e) {
+        say(QStringLiteral("Ayar eksik: %1").arg(e.message()));
+    }
+    for (const QString &page : qAsConst(pages)) {
+        if (!QFile(page).open(QIODevice::ReadOnly))
+            say(QStringLiteral("Sayfa okunamadı: %1").arg(page));
+    }
+    static const char *const icons[] = {
+        "headerLogo1", "run_i", "robot-rotate", "addfile", "openfile", "history", "savefile",
+        "save_as", "printicon", "undo_i", "redo_i", "zoom_in", "zoom_out", "search", "pythonstart",
+        "settings_i", "package", "sendCloud", "installCloud", "sendTeacher", "talvoBox", "license",
+        "help"};
+    for (const char *icon : icons) {
+        const QString path = QStringLiteral(":/icon/images/%1.png").arg(QLatin1String(icon));
+        if (!QFile::exists(path))
+            say(QStringLiteral("Simge bulunamadı: %1").arg(path));
+    }
+}
+
+// Qt's own dialog texts in the system language; without the file they stay in English.
+void installTranslator(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    const QString locale = QLocale::system().name();
+    const QString path = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const bool loaded = translator->load(QStringLiteral("qtbase_%1").arg(locale), path);
+    const QLocale::Language language = QLocale::system().language();
+    if (!loaded && language != QLocale::C && language != QLocale::English)
+        say(QStringLiteral("Qt çevirisi bulunamadı: %1/qtbase_%2").arg(path, locale));
+    app.installTranslator(translator);
+}
+
+// The splash stays 2000 ms; TALVO_SPLASH_MS shortens it for the start-up benchmark only.
+int splashMilliseconds()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TALVO_SPLASH_MS", &ok);
+    return ok && ms >= 0 ? ms : 2000;
+}
+
+int startUp(int argc, char *argv[])
+{
+    loadComponents();
+
+    // 1-2. Settings and the system tag.
+    Configuration c;
+    detectos().writeIni();
+
+    // 3. Scaling variables, before the application object exists.
+    suppress_qt_warnings();
+
+    // 4. The chat tables load here once the chat engine joins.
+
+    // 5. Application object; web views need shared GL contexts, set before it exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    talvoInitResources();
+
+    // 6. Style sheet.
+    app.setStyleSheet(readStyleSheet(c.getHomeDir()));
+    reportMissingFiles(Configuration()); // c may predate the settings that step 2 wrote
+
+    // 7. Splash, closed by a single-shot timer that fires once events are processed.
+    UcSplashScreen splashscreen;
+    splashscreen.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    splashscreen.show();
+    QPointer<MainWindow> shownAfterSplash;
+    QTimer::singleShot(splashMilliseconds(), &splashscreen, [&splashscreen, &shownAfterSplash] {
+        // Until the start page hands over, the main window follows the splash. It is shown
+        // first, so that closing the splash never leaves the program without a window.
+        if (shownAfterSplash)
+            shownAfterSplash->show();
+        splashscreen.closeScreen();
+    });
+
+    // 8. The main window, hidden, without a tab.
+    MainWindow main;
+    shownAfterSplash = &main;
+
+    // 9. Qt's translations for the system language.
+    installTranslator(app);
+
+    // 10. The start page takes over the hand-over to the main window once it joins.
+
+    // 11. The event loop; it ends when the last window has closed.
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    talvoInitResources();
-    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
-    return app.exec();
+    try {
+        return startUp(argc, argv);
+    } catch (const std::exception &e) {
+        say(QStringLiteral("Talvo başlatılamadı: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        say(QStringLiteral("Talvo başlatılamadı."));
+    }
+    return 1;
 }

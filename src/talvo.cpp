@@ -1,21 +1,523 @@
 #include "talvo.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QStatusBar>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtWebEngineWidgets/QWebEngineView>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "activitylog.h"
+#include "codeeditor.h"
+#include "codeview.h"
+#include "help.h"
+#include "hoverbutton.h"
+#include "geometry.h"
+#include "gpldialog.h"
+#include "tabmenu.h"
+#include "tabwidget.h"
+#include "toolbar.h"
+
+QString plt()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("Darwin");
+#else
+    const QString kernel = QSysInfo::kernelType(); // "linux", "freebsd", ...
+    return kernel.isEmpty() ? kernel : kernel.left(1).toUpper() + kernel.mid(1);
+#endif
+}
+
+namespace {
+// The window's own sheet for the header bar, one rule a line.
+const QString headerSheet = QStringLiteral(
+    "QMenuBar {background-color: #394b58;}\n"
+    "QMenuBar::item {background-color: #394b58;}\n"
+    "QMenu {icon-size: 80px;}\n"
+    "QMenu::item {background: transparent;}");
+const QString splitterSheet = QStringLiteral("QSplitter::handle{width: 0px; height: 0px; border:none}");
+
+void writeLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    statusBar = QMainWindow::statusBar();
-    statusBar->setObjectName(QStringLiteral("mainStatusBar"));
+    // The state of the table starts at its member initialisers (token and openExam none, the
+    // counts 0); c has read the settings file.
+    btnRun = new HoverButton(this);
+    hBoxLayout = new QHBoxLayout();
+
+    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    // Consoles of the run and of the terminal start in the working folder; it begins at home.
+    QDir::setCurrent(QDir::homePath());
+    log = activitylog::initialize_log();
+    // main_pointer: set here once the window offers the activity log's host interface
+    // (activity-log issue).
+
+    initUI(this);
+    centerOnScreen();
+
+    // The window's own help action. F1 belongs to the toolbar's help action alone, which
+    // answers on every page; a second F1 binding here would make Qt fire neither.
+    auto *helpAct = new QAction(this);
+    connect(helpAct, &QAction::triggered, this, &MainWindow::help);
+    addAction(helpAct);
+
+    // The recent-files store, the account popup with its silent sign-in join here in their
+    // issues; without a token the exam badge stays empty.
+    setExamImage();
+
+    time_left_int = DURATION_INT;
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &MainWindow::timerTimeout);
+    timer->start(1000);
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::refresh(CodeEditor *)
+MainWindow::~MainWindow()
 {
+    if (timer)
+        timer->stop();
+    delete codeView; // parentless by its own construction
+}
+
+void MainWindow::initUI(QMainWindow *window)
+{
+    // 1-2. Header bar with its two rows.
+    header = new QMenuBar();
+    header->setFixedHeight(120);
+    header->setStyleSheet(headerSheet);
+    header->setObjectName(QStringLiteral("header"));
+    window->setMenuBar(header);
+    hBoxLayout->setObjectName(QStringLiteral("hBoxLayout"));
+    vBoxLayout = new QVBoxLayout(header);
+    vBoxLayout->addLayout(hBoxLayout);
+
+    // 3. Logo; any mouse button released on it opens the guide.
+    lbl_img_logo = new QLabel(header);
+    lbl_img_logo->setPixmap(QPixmap(QStringLiteral(":/icon/images/headerLogo1.png")));
+    lbl_img_logo->setScaledContents(true);
+    lbl_img_logo->setMinimumSize(100, 95);
+    lbl_img_logo->setMaximumSize(100, 95);
+    lbl_img_logo->setFixedWidth(85);
+    lbl_img_logo->setContentsMargins(10, 10, 0, 0);
+    lbl_img_logo->setCursor(QCursor(Qt::PointingHandCursor));
+    lbl_img_logo->installEventFilter(this);
+    hBoxLayout->addWidget(lbl_img_logo);
+
+    // 4. Spacer between the logo and the top menu.
+    hBoxLayout->addItem(new QSpacerItem(13, 40, QSizePolicy::Fixed, QSizePolicy::Expanding));
+
+    // 5. Top menu.
+    tab_widget = new TabMenu(window);
+    tab_widget->setMinimumWidth(935);
+    tab_widget->setFixedHeight(125);
+    hBoxLayout->addWidget(tab_widget);
+
+    // 6. Run button; F12 clicks it, so a disabled button ignores F12 too.
+    btnRun->setObjectName(QStringLiteral("btnRun"));
+    btnRun->setToolTip(QStringLiteral("Çalıştır"));
+    btnRun->setShortcut(QKeySequence(QStringLiteral("F12")));
+    connect(btnRun, &QToolButton::clicked, this, [this] { run(); });
+    hBoxLayout->addWidget(btnRun);
+
+    // 7-8. The exam icon with its badge and the user icon join the row in the account and
+    // exam-list issue.
+    hBoxLayout->setContentsMargins(0, 0, 10, 0);
+
+    // 9. The green strip under the header row.
+    hBoxLayout2 = new QHBoxLayout();
+    hBoxLayout2->setObjectName(QStringLiteral("hBoxLayout2"));
+    auto *lbl1 = new QLabel();
+    lbl1->setStyleSheet(QStringLiteral("background-color:#acd33b;"));
+    hBoxLayout2->addWidget(lbl1);
+    hBoxLayout2->setContentsMargins(0, 0, 0, 0);
+    vBoxLayout->addLayout(hBoxLayout2);
+    vBoxLayout->setContentsMargins(0, 0, 0, 0);
+
+    // 10. Geometry and title.
+    window->resize(1600, 900);
+    window->setMinimumSize(1200, 700);
+    setWindowTitle(QStringLiteral("TalVo Kod Editörü"));
+
+    // 11. Splitters with invisible dividers.
+    splitter = new QSplitter(Qt::Horizontal);
+    splitter->setStyleSheet(splitterSheet);
+    splitterV = new QSplitter(Qt::Vertical);
+    splitterV->setStyleSheet(splitterSheet);
+
+    // 12. Components. The tab set and then the outline name the window; the outline's name stays.
+    notebook = new TabWidget(this);
+    codeView = new CodeView(this, notebook);
+    // The left menu and the chat panel join here in their issues.
+
+    // 13. No tab yet. The tab set's own currentChanged handler came first, in its constructor.
+    connect(notebook, &QTabWidget::currentChanged, this, [this](int) { tabChanged(); });
+    connect(notebook, &TabWidget::closingTab, this, &MainWindow::tabClosed);
+    textPad = notebook->textPad;
+
+    // 14. Editor column: nothing shows until a tab becomes current. The error list joins
+    // under the tab set in its issue.
+    splitterV->addWidget(notebook);
+    splitterV->setStyleSheet(QStringLiteral("border:none"));
+    if (QSplitterHandle *h = splitterV->handle(1))
+        h->setEnabled(false);
+    splitterV->setSizes({0, 0});
+    connect(splitterV, &QSplitter::splitterMoved, this, &MainWindow::errorMoved);
+
+    // 15. Fold label; any mouse button pressed on it unfolds the chat panel.
+    label_robot = new QLabel();
+    label_robot->setObjectName(QStringLiteral("LabelFold"));
+    label_robot->installEventFilter(this);
+    const QPixmap robot(QStringLiteral(":/icon/images/robot-rotate.png"));
+    if (!robot.isNull())
+        label_robot->setPixmap(robot.scaled(robot.width() / 3, robot.height() / 3));
+    label_robot->setAlignment(Qt::AlignTop);
+
+    // 16. Central row; all extra width goes to the editor column, no divider can be dragged
+    // beside it.
+    splitter->addWidget(splitterV);
+    splitter->addWidget(label_robot);
+    const int column = splitter->indexOf(splitterV);
+    if (column > 0)
+        splitter->handle(column)->setEnabled(false);
+    splitter->handle(splitter->indexOf(label_robot))->setEnabled(false);
+    splitter->setStretchFactor(column, 10);
+    setCentralWidget(splitter);
+
+    // 17. The diagnostics controller joins here in its issue.
+
+    // 18. Toolbars; the document actions and the run button start disabled.
+    toolbar = new ToolBar(this, tab_widget);
+    changeToolbarButtonActive(false);
+
+    // 19. Status bar.
+    statusBar = new QStatusBar();
+    statusBar->setMinimumHeight(30);
+    statusBar->setObjectName(QStringLiteral("mainStatusBar"));
+    window->setStatusBar(statusBar);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The logo's release and the robot's press handlers are replaced, not extended.
+    if (watched == lbl_img_logo && event->type() == QEvent::MouseButtonRelease) {
+        LogoClick();
+        return true;
+    }
+    if (watched == label_robot && event->type() == QEvent::MouseButtonPress) {
+        closeChatBotView(static_cast<QMouseEvent *>(event));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::notAvailable(const QString &what)
+{
+    if (statusBar)
+        statusBar->showMessage(QStringLiteral("%1 bu sürümde henüz kullanılamıyor.").arg(what), 3000);
+}
+
+// --- window-level slots -------------------------------------------------------------------
+
+void MainWindow::tabChanged()
+{
+    // Until the diagnostics join, no tab holds any: the error list stays closed and the tab
+    // set gets the column (this is also what first gives it a height).
+    splitterV->setSizes({714, 0});
+}
+
+void MainWindow::tabClosed()
+{
+    // The diagnostics of the closing tab are forgotten here once the diagnostics join.
+}
+
+void MainWindow::closeErrorConsole()
+{
+    // Receiver of the error list's close button, which joins with the error list.
+}
+
+void MainWindow::errorMoved(int, int)
+{
+    // Clears the current editor's error marks when the error list is closed; the marks and
+    // the error list join in their issue.
+}
+
+void MainWindow::changeToolbarButtonActive(bool activeState)
+{
+    toolbar->changeToolbarButtonActive(activeState);
+    btnRun->setEnabled(activeState);
+}
+
+void MainWindow::undo()
+{
+    if (textPad)
+        textPad->undo();
+}
+
+void MainWindow::redo()
+{
+    if (textPad)
+        textPad->redo();
+}
+
+void MainWindow::zoomIn()
+{
+    if (textPad)
+        textPad->zoomIn();
+}
+
+void MainWindow::zoomOut()
+{
+    if (textPad)
+        textPad->zoomOut();
+}
+
+void MainWindow::closeChatBotView(QMouseEvent *)
+{
+    // Unfolds the chat panel and hides this label; the panel joins in its issue.
+}
+
+void MainWindow::LogoClick()
+{
+    showHelp();
+}
+
+// --- launchers ----------------------------------------------------------------------------
+
+void MainWindow::showSettings()
+{
+    notAvailable(QStringLiteral("Ayarlar"));
+}
+
+void MainWindow::showPackage()
+{
+    notAvailable(QStringLiteral("Paket Yöneticisi"));
+}
+
+void MainWindow::showLicense()
+{
+    try {
+        Configuration settings;
+        auto view = std::make_unique<QWebEngineView>();
+        const QString folder = settings.getHomeDir() + settings.getLicenseFiles(QStringLiteral("license_files"));
+        view->load(QUrl::fromLocalFile(folder + QStringLiteral("license.html")));
+        GPLDialog dialog(this, view.get());
+        view.release(); // the dialog's layout owns it now
+        dialog.exec();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show license: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void MainWindow::showHelp()
+{
+    try {
+        Configuration settings;
+        auto view = std::make_unique<QWebEngineView>();
+        const QString folder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
+        view->load(QUrl::fromLocalFile(folder + QStringLiteral("TalVoKilavuz/index.html")));
+        HelpDialog dialog(this, view.get());
+        view.release(); // the dialog's layout owns it now
+        dialog.exec();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void MainWindow::help()
+{
+    try {
+        HelpDialog dialog(this);
+        dialog.exec();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void MainWindow::onSearch()
+{
+    if (!textPad)
+        return;
+    notAvailable(QStringLiteral("Bul & Değiştir"));
+}
+
+void MainWindow::centerOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Only the two sizes count, not the screen's origin on the desktop.
+    move(geometry::centredOffset(screen->geometry().size(), geometry().size()));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
+    // and then so does the window.
+    try {
+        const int n = notebook->count();
+        for (int i = 0; i < n; ++i) {
+            if (!notebook->closeTab(0)) {
+                event->ignore();
+                return;
+            }
+            if (notebook->count() == 0)
+                break;
+        }
+    } catch (const std::exception &e) {
+        // The save question could not be asked: keep the window and its tabs.
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// --- file and tab operations (their issue fills them) ---------------------------------------
+
+void MainWindow::newFile()
+{
+    notAvailable(QStringLiteral("Yeni"));
+}
+
+void MainWindow::closeFile()
+{
+    try {
+        notebook->closeTab(notebook->currentIndex());
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
+}
+
+bool MainWindow::open(bool, const QString &)
+{
+    notAvailable(QStringLiteral("Aç"));
+    return false;
+}
+
+bool MainWindow::openFile(const QString &)
+{
+    notAvailable(QStringLiteral("Aç"));
+    return false;
 }
 
 bool MainWindow::save()
 {
+    notAvailable(QStringLiteral("Kaydet"));
     return false;
+}
+
+bool MainWindow::saveAs()
+{
+    notAvailable(QStringLiteral("Farklı Kaydet"));
+    return false;
+}
+
+bool MainWindow::saveAsExample()
+{
+    notAvailable(QStringLiteral("Örnek program"));
+    return false;
+}
+
+void MainWindow::onPrint()
+{
+    notAvailable(QStringLiteral("Yazdır"));
+}
+
+void MainWindow::history()
+{
+    notAvailable(QStringLiteral("Son Kullanılan Dosyalar"));
+}
+
+void MainWindow::refresh(CodeEditor *editor)
+{
+    // The title and the working folder follow the tab in the file operations' issue.
+    if (editor)
+        textPad = editor;
+}
+
+// --- run, consoles, activity log -------------------------------------------------------------
+
+void MainWindow::run()
+{
+    notAvailable(QStringLiteral("Çalıştır"));
+}
+
+void MainWindow::interpreter()
+{
+    notAvailable(QStringLiteral("Python Yorumlayıcı"));
+}
+
+void MainWindow::terminal()
+{
+    notAvailable(QStringLiteral("Terminal"));
+}
+
+void MainWindow::log_messenger(const QString &)
+{
+    // ACTIVITY LOG: the toolbar's logged actions record here; the record goes to
+    // activitylog::logfunc with this window as its host once the window offers it.
+}
+
+// --- account, exam list, cloud ----------------------------------------------------------------
+
+void MainWindow::timerTimeout()
+{
+    time_left_int -= 1;
+    if (time_left_int <= 0) {
+        setExamImage();
+        time_left_int = DURATION_INT;
+    }
+}
+
+void MainWindow::setExamImage()
+{
+    // Refreshes the exam list and its badge; without a token there is nothing to fetch. The
+    // exam icon and the web request join in the account and exam-list issue.
+}
+
+void MainWindow::sendCloud()
+{
+    notAvailable(QStringLiteral("Buluta Gönder"));
+}
+
+void MainWindow::installCloud()
+{
+    notAvailable(QStringLiteral("Buluttan İndir"));
+}
+
+void MainWindow::sendTeacher()
+{
+    notAvailable(QStringLiteral("Öğretmene Gönder"));
+}
+
+void MainWindow::talvoBox()
+{
+    notAvailable(QStringLiteral("Talvo Kutu"));
 }

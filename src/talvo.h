@@ -2,26 +2,136 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include "configuration.h"
 
 class CodeEditor;
 class CodeView;
+class HoverButton;
+class QHBoxLayout;
+class QLabel;
+class QMenuBar;
+class QMouseEvent;
+class QSplitter;
 class QStatusBar;
+class QTimer;
+class QVBoxLayout;
+class TabMenu;
 class TabWidget;
+class ToolBar;
 
-// The program's main window: the hub through which panels and dialogs reach each other.
+// Ticks of the one-second exam-list countdown between two refreshes of the exam list.
+inline constexpr int DURATION_INT = 180;
+// The operating system's name ("Windows", "Linux", "Darwin"); it alone picks the box folder.
+QString plt();
+
+// The program's main window: the hub through which panels and dialogs reach each other. They
+// read its members and call its operations by name. Built once, hidden and without a tab, by the
+// start-up; lives until the process ends. GUI thread only.
+//
+// Operations the Parts name `new` and `close` are newFile() and closeFile() here: `new` is a
+// C++ keyword, and QWidget::close() must keep closing the window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Throws what a step of the construction throws (ConfigError for missing settings).
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QPointer<CodeEditor> textPad;   // editor of the current tab, or none
-    TabWidget *notebook = nullptr;   // the document tab set
-    CodeView *codeView = nullptr;    // the outline object, never shown
-    QStatusBar *statusBar = nullptr; // "mainStatusBar"
+    // --- state ---
+    QString token;                           // the web service's bearer token; null when signed out
+    QPointer<QWidget> activeExamWindow;      // the open exam window, or none
+    nlohmann::ordered_json openExam;         // the record of the open exam; null when none
+    nlohmann::ordered_json examList = nlohmann::ordered_json::array();
+    int exCount = 0;
+    QString falseDataBase;                   // "" until the run's code went into the dataset
+    int activeErrorCount = 0;
+    int previousErrorCount = 0;
+    Configuration c;                         // the window's settings copy
+    QString log;                             // this start's activity-log file
+    int time_left_int = DURATION_INT;
+    QTimer *timer = nullptr;                 // the exam-list countdown, 1000 ms
+
+    // --- widgets and collaborators ---
+    HoverButton *btnRun = nullptr;
+    QMenuBar *header = nullptr;
+    QVBoxLayout *vBoxLayout = nullptr;
+    QHBoxLayout *hBoxLayout = nullptr;
+    QHBoxLayout *hBoxLayout2 = nullptr;
+    QLabel *lbl_img_logo = nullptr;
+    TabMenu *tab_widget = nullptr;
+    QSplitter *splitter = nullptr;           // the central row
+    QSplitter *splitterV = nullptr;          // the editor column: tab set above, error list below
+    TabWidget *notebook = nullptr;           // the document tab set
+    CodeView *codeView = nullptr;            // the outline object, never shown; owned here
+    QPointer<CodeEditor> textPad;            // editor of the current tab, or none
+    QLabel *label_robot = nullptr;           // the robot image that unfolds the chat panel
+    ToolBar *toolbar = nullptr;
+    QStatusBar *statusBar = nullptr;         // "mainStatusBar"
+
+    // Builds every widget of the window given (the window itself) and makes the connections.
+    void initUI(QMainWindow *window);
 
 public slots:
-    void refresh(CodeEditor *textPad);
+    // Window-level slots.
+    void tabChanged();
+    void tabClosed();
+    void closeErrorConsole();
+    void errorMoved(int pos, int index);
+    void changeToolbarButtonActive(bool activeState);
+    void undo();
+    void redo();
+    void zoomIn();
+    void zoomOut();
+    void closeChatBotView(QMouseEvent *event);
+    void LogoClick();
+
+    // Launchers; each runs its window modally and returns when it closes.
+    void showSettings();
+    void showPackage();
+    void showLicense();
+    void showHelp();
+    void help();
+    void onSearch();
+    void centerOnScreen();
+
+    // File and tab operations.
+    void newFile();
+    void closeFile();
+    bool open(bool starter = false, const QString &getPath = QString());
+    bool openFile(const QString &filePath);
     bool save();
+    bool saveAs();
+    bool saveAsExample();
+    void onPrint();
+    void history();
+    void refresh(CodeEditor *textPad = nullptr);
+
+    // Run, consoles and the activity log.
+    void run();
+    void interpreter();
+    void terminal();
+    // Hands a text to the activity log (the toolbar's logged actions call it before their
+    // operation). Virtual so that tests can watch the records.
+    virtual void log_messenger(const QString &some_info);
+
+    // Account, exam-list and cloud actions.
+    void timerTimeout();
+    void setExamImage();
+    void sendCloud();
+    void installCloud();
+    void sendTeacher();
+    void talvoBox();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Says in the status bar that an operation is not available in this build yet.
+    void notAvailable(const QString &what);
 };

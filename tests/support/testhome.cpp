@@ -9,13 +9,19 @@ namespace {
 bool copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString rel = QDir(from).relativeFilePath(src);
         const QString dst = to + QLatin1Char('/') + rel;
         const QFileInfo fi(src);
-        if (fi.isDir()) {
+        if (fi.isSymLink()) {
+            // Keep links as links (Bin/ points at the installed checker's stubs).
+            QDir().mkpath(QFileInfo(dst).absolutePath());
+            if (!QFile::link(fi.symLinkTarget(), dst))
+                return false;
+        } else if (fi.isDir()) {
             QDir().mkpath(dst);
         } else {
             QDir().mkpath(QFileInfo(dst).absolutePath());

@@ -1,0 +1,62 @@
+#include "diagnosticshost.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QSplitter>
+
+#include <Qsci/qsciscintilla.h>
+
+#include "codeeditor.h"
+#include "errorconsole.h"
+
+writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
+                                std::function<void(const nlohmann::ordered_json &result)> errorgridlog,
+                                std::function<void(const QString &richText)> showCritical)
+{
+    const QPointer<ErrorConsole> panel(console);
+    const QPointer<QSplitter> splitter(splitterV);
+    writeLog::Host host;
+    host.add = [panel](const DiagnosticList &message, QObject *textPad, bool sound) {
+        if (panel)
+            panel->add(message, qobject_cast<QsciScintilla *>(textPad), sound);
+    };
+    host.clear = [panel] {
+        if (panel)
+            panel->clear();
+    };
+    host.closeTab = [panel](QObject *textPad) {
+        if (panel)
+            panel->closeTab(qobject_cast<QsciScintilla *>(textPad));
+    };
+    host.textPadClear = [panel](QObject *textPad) {
+        if (panel)
+            panel->textPadClear(qobject_cast<QsciScintilla *>(textPad));
+    };
+    host.setSizes = [splitter](const QList<int> &sizes) {
+        if (splitter)
+            splitter->setSizes(sizes);
+    };
+    host.showCritical = [panel, showCritical](const QString &richText) {
+        if (showCritical) {
+            showCritical(richText);
+            return;
+        }
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), richText, QMessageBox::Ok,
+                        panel ? panel->window() : nullptr);
+        box.setTextFormat(Qt::RichText);
+        box.exec();
+    };
+    host.errorgridlog = [errorgridlog](QObject *, const nlohmann::ordered_json &result) {
+        if (errorgridlog)
+            errorgridlog(result);
+    };
+    host.filename = [](QObject *textPad) {
+        const auto *editor = qobject_cast<CodeEditor *>(textPad);
+        return editor ? editor->filename : QString();
+    };
+    host.text = [](QObject *textPad) {
+        const auto *editor = qobject_cast<QsciScintilla *>(textPad);
+        return editor ? editor->text() : QString();
+    };
+    return host;
+}

@@ -1,0 +1,30 @@
+#include "loggedaction.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "talvo.h"
+#include "toolbar.h"
+
+LoggedAction::LoggedAction(const QIcon &a, const QString &b, QObject *parent)
+    : QAction(a, b, parent)
+{
+    connect(this, &QAction::triggered, this, &LoggedAction::log_action);
+}
+
+void LoggedAction::log_action(bool)
+{
+    if (text() == QStringLiteral("Aç"))
+        return;
+    const QString message = QStringLiteral("Eylem: ") + text();
+    auto *component = qobject_cast<ToolBar *>(parent());
+    MainWindow *mainWindow = component ? component->parent.data() : nullptr;
+    if (!mainWindow)
+        return;
+    // A record that cannot be written must not stop the action's own operation.
+    try {
+        mainWindow->log_messenger(message);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+// A suggested correction of one faulty line: the nearest correctly written dataset lines (at most
+// five, nearest first, stripped) and the line rebuilt from the best-aligned of them.
+struct FixSuggestion
+{
+    QStringList examples;
+    QString suggestion;
+};
+
+// The fix-suggestion engine. It lists "Data/CodeDataset" and "Data/Python_Words" of the program
+// folder when made, and reads the files afresh at every request; nothing is kept between requests.
+// Runs on the caller's thread (the GUI thread); one request reads the whole dataset.
+//
+// Failures are thrown as std::exception subclasses with a Turkish what() (UTF-8):
+// std::out_of_range for a line index outside the text, pytokenize::TokenError when the faulty
+// line cannot be tokenised, checkError::Failure when a data file cannot be read.
+class checkError
+{
+public:
+    class Failure : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // Lists both data folders of Configuration::getHomeDir(); a missing folder counts as empty.
+    checkError();
+    // The same for an explicit program folder (without a trailing "/").
+    explicit checkError(const QString &programFolder);
+
+    // The suggestion for line `line` (0-based, negative counts from the end) of `text`, the
+    // editor text split at "\n".
+    FixSuggestion run(const QStringList &text, int line) const;
+    FixSuggestion parse(const QStringList &text, int line) const;
+    FixSuggestion kNN(const QString &errorLine) const;
+
+    // Language words from the example (`alg`), everything else from the faulty line (`err`).
+    QStringList is_user_defined(const QStringList &alg, const QStringList &err) const;
+    // Contents of the learner's double-quoted strings (and non-words beside a quote) as "_STR_".
+    QStringList is_user_string(const QStringList &dataList) const;
+    // The text with all six bracket characters blanked when its brackets do not pair up.
+    static QString checkBalance(const QString &expression);
+    // The token texts of one line by Python 3.10's lexical rules; throws pytokenize::TokenError.
+    static QStringList token(const QString &data);
+    // Joins tokens into a line: single blanks between words, brackets and quotes close up,
+    // alignment gaps dropped.
+    static QString strTrueData(const QStringList &errorData);
+
+    // The line to write into the editor for the fix: the old line's leading white space, then the
+    // suggestion without its own leading white space and without the blank the join leaves at
+    // its end, so that the indentation is never doubled.
+    static QString fixedLine(const QString &oldLine, const QString &suggestion);
+
+    const QString &parentDir() const { return m_parentDir; }
+    const QStringList &dataSetFile() const { return m_dataSetFile; }
+    const QStringList &keywordFile() const { return m_keywordFile; }
+
+    // The language words of the word files, in file order.
+    QStringList wordList() const;
+
+private:
+    QString m_parentDir;
+    QStringList m_dataSetFile;
+    QStringList m_keywordFile;
+};

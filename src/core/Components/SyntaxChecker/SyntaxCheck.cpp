@@ -1,0 +1,399 @@
+#include "SyntaxCheck.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "linetracking.h"
+#include "sqlitedb.h"
+#include "tracebackexplainer.h"
+
+namespace {
+
+const QString configName = QStringLiteral("pyrightconfig.json");
+
+// The checker must be executable; a read-only installation that already is stays untouched,
+// and a failure here is left to the start of the process to report.
+void makeExecutable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isExecutable())
+        return;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                    | QFileDevice::ExeOther);
+}
+
+// Puts the checker's configuration beside the file under check. A file of that name that is
+// already there (the learner's own, or a link) is left alone: the result is then empty and
+// the checker reads that one. Otherwise the result is the copy, which the caller removes.
+QString placeConfigCopy(const QString &source, const QString &folder)
+{
+    QFile src(source);
+    if (!src.open(QIODevice::ReadOnly))
+        throw DiagnosticsError(QStringLiteral("%1 okunamadı: %2").arg(QDir::toNativeSeparators(source), src.errorString()));
+    const QByteArray bytes = src.readAll();
+    const QString target = folder + QLatin1Char('/') + configName;
+    const QFileInfo existing(target);
+    if (existing.exists() || existing.isSymLink())
+        return QString();
+    QFile dst(target);
+    // NewOnly: created here or not at all, so nothing that appeared meanwhile is replaced.
+    if (!dst.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QFileInfo now(target);
+        if (now.exists() || now.isSymLink())
+            return QString();
+        throw DiagnosticsError(QStringLiteral("%1 klasörüne yazılamadı: %2")
+                                   .arg(QDir::toNativeSeparators(folder), dst.errorString()));
+    }
+    if (dst.write(bytes) != bytes.size()) {
+        const QString why = dst.errorString();
+        dst.close();
+        dst.remove();
+        throw DiagnosticsError(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(target), why));
+    }
+    dst.close();
+    return target;
+}
+
+QString outputText(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).trimmed();
+}
+
+void requireFinished(const CheckerProcessResult &r, const QString &program, int timeoutMs)
+{
+    const QString exe = QDir::toNativeSeparators(program);
+    if (!r.started)
+        throw DiagnosticsError(QStringLiteral("Tip denetleyicisi başlatılamadı (%1): %2").arg(exe, r.errorString));
+    if (r.timedOut)
+        throw DiagnosticsError(QStringLiteral("Tip denetleyicisi %1 saniye içinde bitmedi ve durduruldu (%2).")
+                                   .arg(timeoutMs / 1000.0)
+                                   .arg(exe));
+    QString detail = outputText(r.stdErr);
+    if (detail.isEmpty())
+        detail = outputText(r.stdOut).left(2000);
+    if (r.exitStatus == QProcess::CrashExit)
+        throw DiagnosticsError(QStringLiteral("Tip denetleyicisi çöktü (%1). %2").arg(exe, detail));
+    if (r.exitCode != 0 && r.exitCode != 1)
+        throw DiagnosticsError(
+            QStringLiteral("Tip denetleyicisi %1 çıkış koduyla bitti (%2). %3").arg(r.exitCode).arg(exe, detail));
+}
+
+const QList<int> openSizes{500, 214};
+const QList<int> closedSizes{714, 0};
+
+} // namespace
+
+writeLog::writeLog(const QString &data_folder_, Host host)
+    : m_host(std::move(host))
+{
+    data_folder = QDir(data_folder_).filePath(c.getLogFolder());
+    const QString system = c.getSystem();
+    if (system == QLatin1String("windows"))
+        pyright = QStringLiteral("pyright-win.exe");
+    else if (system == QLatin1String("mac"))
+        pyright = QStringLiteral("pyright-mac");
+    else
+        pyright = QStringLiteral("pyright-linux");
+    QString folder = QDir::cleanPath(QDir::fromNativeSeparators(data_folder_));
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    parentdir = QDir::toNativeSeparators(folder);
+    runtimeErrorList.clear();
+    initalizeRuntimeErrorList();
+}
+
+// --- the per-tab store ------------------------------------------------------------------
+
+writeLog::Entry *writeLog::entry(QObject *textPad) const
+{
+    // Entries of destroyed editors go first, so a new editor at a reused address starts empty.
+    m_errDict.erase(std::remove_if(m_errDict.begin(), m_errDict.end(),
+                                   [](const Entry &e) { return e.editor.isNull(); }),
+                    m_errDict.end());
+    if (!textPad)
+        return nullptr;
+    for (Entry &e : m_errDict)
+        if (e.key == textPad)
+            return &e;
+    return nullptr;
+}
+
+void writeLog::setEntry(QObject *textPad, const DiagnosticList &list)
+{
+    if (!textPad)
+        return;
+    if (Entry *e = entry(textPad))
+        e->list = list;
+    else
+        m_errDict.push_back({QPointer<QObject>(textPad), textPad, list});
+}
+
+void writeLog::eraseEntry(QObject *textPad)
+{
+    entry(textPad);
+    m_errDict.erase(std::remove_if(m_errDict.begin(), m_errDict.end(),
+                                   [textPad](const Entry &e) { return e.key == textPad; }),
+                    m_errDict.end());
+}
+
+DiagnosticList writeLog::storedDiagnostics(QObject *textPad) const
+{
+    const Entry *e = entry(textPad);
+    return e ? e->list : DiagnosticList();
+}
+
+bool writeLog::hasStoredDiagnostics(QObject *textPad) const
+{
+    const DiagnosticList list = storedDiagnostics(textPad);
+    return list && !list->empty();
+}
+
+// --- small operations -------------------------------------------------------------------
+
+void writeLog::addErrorConsole(QObject *textPad, bool sound)
+{
+    if (hasStoredDiagnostics(textPad))
+        m_host.add(storedDiagnostics(textPad), textPad, sound);
+}
+
+void writeLog::newErrorConsole(QObject *textPad)
+{
+    if (hasStoredDiagnostics(textPad)) {
+        addErrorConsole(textPad);
+        m_host.setSizes(openSizes);
+    } else {
+        m_host.clear();
+        m_host.setSizes(closedSizes);
+    }
+}
+
+void writeLog::removeError(QObject *textPad)
+{
+    if (hasStoredDiagnostics(textPad))
+        eraseEntry(textPad);
+}
+
+void writeLog::clearIndıcator(QObject *textPad)
+{
+    m_host.closeTab(textPad);
+}
+
+void writeLog::closePressed(QObject *textPad)
+{
+    if (hasStoredDiagnostics(textPad)) {
+        m_host.textPadClear(textPad);
+        eraseEntry(textPad);
+    }
+    m_host.clear();
+    m_host.setSizes(closedSizes);
+}
+
+quint64 writeLog::generate_system_id()
+{
+    return error_outputs_to_db::generate_system_id();
+}
+
+void writeLog::initialize_log(QObject *)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz"));
+    const QString id = QString::number(generate_system_id());
+    QDir().mkpath(data_folder);
+    const nlohmann::ordered_json j = parseData ? parseData->toJson() : nlohmann::ordered_json();
+    QSaveFile out(QDir(data_folder).filePath(QStringLiteral("Error_%1-%2.json").arg(id, stamp)));
+    const std::string text = j.dump(4, ' ', true);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size())
+        || !out.commit())
+        throw DiagnosticsError(QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(out.errorString()));
+}
+
+// --- the type-checker pass --------------------------------------------------------------
+
+QString writeLog::checkerFailureMessage(const QString &siteBase, const QString &programFolder, const QString &detail)
+{
+    const QString indent = QLatin1Char('\n') + QString(12, QLatin1Char(' '));
+    QString text = QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının son <br>sürümünü ")
+        + indent + QStringLiteral("<a href='") + (siteBase + QStringLiteral("/releases/pyright/")).toHtmlEscaped()
+        + QStringLiteral("'> <b>buraya_tıklayarak</b></a> indiriniz ve zip dosyayı <br>") + indent
+        + QStringLiteral("<b>%1</b> klasörü içine açınız.")
+              .arg(QDir::toNativeSeparators(programFolder + QStringLiteral("/Bin")).toHtmlEscaped());
+    QString shown = detail.trimmed();
+    if (shown.size() > 2000)
+        shown = shown.left(2000) + QStringLiteral("…");
+    if (!shown.isEmpty())
+        text += QStringLiteral("<br><br>Hata: ") + shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return text;
+}
+
+CheckerProcessResult writeLog::runChecker(const QString &program, const QStringList &arguments,
+                                          const QString &workingFolder) const
+{
+    CheckerProcessResult r;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // The checker reads its configuration from its working folder: the folder of the file.
+    process.setWorkingDirectory(workingFolder);
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(30000)) {
+        r.errorString = process.errorString();
+        process.kill();
+        process.waitForFinished(2000);
+        return r;
+    }
+    r.started = true;
+    if (!process.waitForFinished(checkerTimeoutMs)) {
+        r.timedOut = true;
+        r.errorString = process.errorString();
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    r.exitStatus = process.exitStatus();
+    r.exitCode = process.exitCode();
+    r.stdOut = process.readAllStandardOutput();
+    r.stdErr = process.readAllStandardError();
+    return r;
+}
+
+void writeLog::parser(QObject *textPad)
+{
+    cmdControl = 0;
+    const QString programFolder = parentdir;
+    QString copy;
+    try {
+        const QString filename = m_host.filename ? m_host.filename(textPad) : QString();
+        if (filename.isEmpty())
+            throw DiagnosticsError(QStringLiteral("Denetlenecek dosyanın adı yok."));
+        const QFileInfo file(filename);
+        const QString folder = file.absolutePath();
+        const QString bin = programFolder + QStringLiteral("/Bin");
+        const QString executable = QDir(QDir::fromNativeSeparators(bin)).filePath(pyright);
+        if (pyright == QLatin1String("pyright-linux"))
+            makeExecutable(executable);
+        copy = placeConfigCopy(QDir::fromNativeSeparators(bin) + QLatin1Char('/') + configName, folder);
+        const QString stubs = QStringLiteral("--typeshed-path=")
+            + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback"));
+        // An absolute path, so that a file name starting with "-" is never read as an option.
+        result = runChecker(executable, {stubs, QStringLiteral("--outputjson"), file.absoluteFilePath()}, folder);
+        if (!copy.isEmpty()) {
+            QFile::remove(copy);
+            copy.clear();
+        }
+        requireFinished(result, executable, checkerTimeoutMs);
+        parseData = decodeCheckerReport(result.stdOut);
+        if (parseData->errorCount() != 0) {
+            if (c.getLogEnabled() == QLatin1String("True"))
+                m_host.errorgridlog(textPad, parseData->toJson());
+            setEntry(textPad, parseData->diagnostics);
+            addErrorConsole(textPad);
+            m_host.setSizes(openSizes);
+            cmdControl = 1;
+            dataBase.writePyrightError(*parseData->diagnostics, m_host.text ? m_host.text(textPad) : QString());
+        } else {
+            closePressed(textPad);
+            m_host.setSizes(closedSizes);
+            cmdControl = 2;
+        }
+    } catch (const std::exception &e) {
+        if (!copy.isEmpty())
+            QFile::remove(copy);
+        QString base;
+        try {
+            base = c.getWebServiceUrl();
+        } catch (const std::exception &) {
+        }
+        m_host.showCritical(checkerFailureMessage(base, programFolder, QString::fromUtf8(e.what())));
+    }
+}
+
+// --- the run-time error table -----------------------------------------------------------
+
+void writeLog::initalizeRuntimeErrorList()
+{
+    const QString path = parentdir + QStringLiteral("/Config/error_texts.db");
+    try {
+        runtimeErrorList = readRuntimeErrorRows(path);
+        transformRuntimeErrorList();
+        runtimeErrorListError.clear();
+    } catch (const std::exception &e) {
+        runtimeErrorList.clear();
+        runtimeErrorListError = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "Hata açıklamaları yüklenemedi, çalışma hataları açıklanmayacak (%s): %s\n",
+                     qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(runtimeErrorListError));
+    }
+}
+
+void writeLog::transformRuntimeErrorList()
+{
+    transformRuntimeErrorRows(runtimeErrorList);
+}
+
+QString writeLog::lookupTemplate(const QVariant &key) const
+{
+    SqliteDb db(parentdir + QStringLiteral("/Config/error_texts.db"), SqliteDb::Mode::ReadOnly);
+    const QVector<SqliteDb::Row> rows =
+        db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+    if (rows.isEmpty() || rows.first().isEmpty() || rows.first().at(0).type() != QVariant::String)
+        throw DiagnosticsError(QStringLiteral("Hata açıklamaları tablosunda bu anahtar yok"));
+    return rows.first().at(0).toString();
+}
+
+// --- the traceback explainer ------------------------------------------------------------
+
+std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject *textPad)
+{
+    const QString file = m_host.filename ? m_host.filename(textPad) : QString();
+    try {
+        const TracebackExplanation ex = explainTraceback(
+            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); });
+        DiagnosticsResult r = runtimeResultTemplate();
+        parseData = r;
+        setEntry(textPad, r.diagnostics);
+        Diagnostic &d = r.diagnostics->front();
+        d.severity = QStringLiteral("runtime error");
+        d.file = file;
+        d.message = ex.shown;
+        d.start.line = ex.positionLine + kTracebackLineToEditorLine;
+        d.end.line = d.start.line;
+        m_host.add(r.diagnostics, textPad, true);
+        m_host.setSizes(openSizes);
+        dataBase.writeCmdError(file, ex.explanation, ex.positionLine, ex.rule, ex.errorValue);
+        return ex.shown;
+    } catch (const std::exception &) {
+        // Shown as it is, below.
+    }
+
+    DiagnosticsResult r = runtimeResultTemplate();
+    parseData = r;
+    setEntry(textPad, r.diagnostics);
+    Diagnostic &d = r.diagnostics->front();
+    d.severity = QStringLiteral("runtime error");
+    d.file = file;
+    d.message = message;
+    for (const QString &piece : message.split(QLatin1Char('\n'))) {
+        if (piece == QLatin1String("turtle.Terminator")
+            || piece == QLatin1String("_tkinter.TclError: invalid command name \".!canvas\""))
+            return std::nullopt;
+    }
+    m_host.add(r.diagnostics, textPad, true);
+    m_host.setSizes(openSizes);
+    dataBase.writeNewLog(file, message);
+    return message;
+}
+
+// --- line tracking ----------------------------------------------------------------------
+
+void writeLog::updateLines(QObject *textPad, QPair<int, int> prev_position, QPair<int, int> position)
+{
+    if (!hasStoredDiagnostics(textPad))
+        return;
+    const DiagnosticList list = storedDiagnostics(textPad);
+    trackDiagnosticLines(*list, prev_position.first, prev_position.second, position.first,
+                         [this, textPad] { addErrorConsole(textPad, false); });
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "configuration.h"
+#include "diagnostic.h"
+#include "error_outputs_to_db.h"
+#include "runtimeerrortable.h"
+
+// The finished checker process of the last pass.
+struct CheckerProcessResult {
+    bool started = false;
+    bool timedOut = false;
+    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
+    int exitCode = 0;
+    QByteArray stdOut;
+    QByteArray stdErr;
+    QString errorString; // why the process could not start or was stopped
+};
+
+// The diagnostics controller: the type-checker pass, the diagnostics held per editor tab, the
+// run-time error table and the traceback explainer, the line tracking. The main window keeps
+// the one instance as `logAndInd`. It reaches the error list, the splitter, the message box,
+// the activity log and the editors only through Host, so it links no widgets.
+//
+// Editors are keys by identity (`textPad`, any QObject, in practice the CodeEditor). An editor
+// that has been destroyed counts as having no diagnostics, even if a new one gets its address.
+// GUI thread only. Failures of parser() are reported through Host::showCritical and not thrown.
+class writeLog
+{
+public:
+    struct Host {
+        // ErrorConsole.add / clear / closeTab / textPadClear.
+        std::function<void(const DiagnosticList &message, QObject *textPad, bool sound)> add;
+        std::function<void()> clear;
+        std::function<void(QObject *textPad)> closeTab;
+        std::function<void(QObject *textPad)> textPadClear;
+        // splitterV.setSizes: editor tabs' pane, error list's pane.
+        std::function<void(const QList<int> &sizes)> setSizes;
+        // CustomizeMessageBox_Ok(richText, QMessageBox::Critical).
+        std::function<void(const QString &richText)> showCritical;
+        // textPad.mainWindow.errorgridlog(result); may throw.
+        std::function<void(QObject *textPad, const nlohmann::ordered_json &result)> errorgridlog;
+        // The editor's `filename` (empty for a never-saved document) and its whole text.
+        std::function<QString(QObject *textPad)> filename;
+        std::function<QString(QObject *textPad)> text;
+    };
+
+    // data_folder: the program folder. Reads the settings (ConfigError when one is missing) and
+    // loads the run-time error table; a table that cannot be loaded leaves it empty, said once
+    // on standard error, and every traceback is then shown as it is.
+    writeLog(const QString &data_folder, Host host);
+
+    int cmdControl = 0; // 0 undecided or failed, 1 the checker found errors, 2 it found none
+    Configuration c;
+    QString data_folder; // program folder joined with the log folder
+    error_outputs_to_db dataBase;
+    QString pyright;     // "pyright-win.exe", "pyright-mac" or "pyright-linux"
+    QString parentdir;   // the program folder, native form, no trailing separator
+    RuntimeErrorList runtimeErrorList;
+    QString runtimeErrorListError; // why the table is empty; empty when it loaded
+    CheckerProcessResult result;
+    std::optional<DiagnosticsResult> parseData;
+    int checkerTimeoutMs = 60000; // a checker still running after this is stopped
+
+    // The type-checker pass on the saved file of textPad.
+    void parser(QObject *textPad);
+    void addErrorConsole(QObject *textPad, bool sound = true);
+    void newErrorConsole(QObject *textPad);
+    void removeError(QObject *textPad);
+    void clearIndıcator(QObject *textPad);
+    void closePressed(QObject *textPad);
+    static quint64 generate_system_id();
+    // Writes parseData to Log/Error_<id>-<time>.json; throws when the file cannot be written.
+    void initialize_log(QObject *textPad);
+
+    void initalizeRuntimeErrorList();
+    void transformRuntimeErrorList();
+
+    // Explains a run's error text; the explanation, the raw text (fallback), or none for the
+    // two texts that closing a turtle window leaves. A failure of the fallback itself (the
+    // error log cannot be written) is thrown to the caller.
+    std::optional<QString> showCmdMessage(const QString &message, QObject *textPad);
+
+    void updateLines(QObject *textPad, QPair<int, int> prev_position, QPair<int, int> position);
+
+    // The tab's stored list, or null (no entry, or its editor is gone).
+    DiagnosticList storedDiagnostics(QObject *textPad) const;
+    bool hasStoredDiagnostics(QObject *textPad) const;
+
+    // The failure box's text: the fixed advice, then the real error, escaped.
+    static QString checkerFailureMessage(const QString &siteBase, const QString &programFolder,
+                                         const QString &detail);
+
+private:
+    struct Entry {
+        QPointer<QObject> editor;
+        QObject *key = nullptr;
+        DiagnosticList list;
+    };
+    mutable std::vector<Entry> m_errDict;
+    Host m_host;
+
+    Entry *entry(QObject *textPad) const;
+    void setEntry(QObject *textPad, const DiagnosticList &list);
+    void eraseEntry(QObject *textPad);
+    QString lookupTemplate(const QVariant &key) const;
+    CheckerProcessResult runChecker(const QString &program, const QStringList &arguments,
+                                    const QString &workingFolder) const;
+};

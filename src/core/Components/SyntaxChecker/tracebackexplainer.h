@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+#include "runtimeerrortable.h"
+
+// The run launcher runs the learner's file itself, so line N of a traceback is line N of the
+// editor (1-based): the record gets N - 1 (0-based) and the error-log row N.
+constexpr int kTracebackLineToEditorLine = -1;
+
+// What the explanation of one traceback yields; the controller stores, lists and logs it.
+struct TracebackExplanation {
+    QString shown;        // errorValue, a line feed, then the explanation
+    QString explanation;  // the Turkish text with the error's values filled in
+    QString errorValue;   // the source line under the innermost "File" line, stripped
+    int positionLine = 0; // N, read from the traceback's second line
+    QString rule;         // the exception's name: the error line up to its first ":"
+};
+
+// The five value lists that the words of the word line fill.
+struct TracebackValues {
+    QStringList funcList;
+    QStringList numList;
+    QStringList tyList;
+    QStringList apostropheList;
+    QStringList doubleList;
+};
+
+// Files the words of a word line (split at single blanks) into the value lists.
+TracebackValues fileWordLineValues(const QString &wordLine);
+
+// One word of the word line after its tidying (",", ";", ":" removed, an opening "(" and a
+// closing "]" dropped, a closing ")" dropped unless the word ends in "()").
+QString tidyWord(const QString &word);
+
+// Fills the mark words of a Turkish text from the value lists (which it consumes); throws
+// DiagnosticsError when a mark finds its list empty.
+QString fillMarks(const QString &turkish, TracebackValues &values);
+
+// Turns a traceback into its explanation with the first row of the table that fits its error
+// line. lookupTemplate gives the English template of a key (column 0 of the row the key finds);
+// it throws when there is none. Throws DiagnosticsError (or what lookupTemplate throws) when
+// any step fails; the caller then shows the raw text.
+TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
+                                      const std::function<QString(const QVariant &key)> &lookupTemplate);

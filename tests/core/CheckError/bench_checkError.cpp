@@ -1,0 +1,207 @@
+// Timing of the suggestion search, run by hand (not a test):
+//   bench_checkError [python]
+// (a) the Ratcliff-Obershelp distance on real code-line pairs against CPython's difflib on the
+//     same pairs, with the results compared value for value;
+// (b) one full suggestion against a dataset of 10,000 lines.
+// Each side is timed as the best of several rounds. Exits with 1 when the results differ, the
+// distance is less than 20 times faster than difflib, or a suggestion takes 100 ms or more.
+
+#include "checkError.h"
+#include "textdist.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QStringList shippedLines()
+{
+    QStringList lines;
+    QDirIterator it(QStringLiteral(TALVO_BUILD_HOME "Data/CodeDataset"), QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            lines << QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    return lines;
+}
+
+// A learner's slip in a line: a letter dropped, doubled or swapped, or a bracket lost.
+QString slip(const QString &line, QRandomGenerator &rng)
+{
+    if (line.size() < 3)
+        return line;
+    QString s = line;
+    const int at = 1 + int(rng.bounded(s.size() - 2));
+    switch (rng.bounded(4)) {
+    case 0: s.remove(at, 1); break;
+    case 1: s.insert(at, s[at]); break;
+    case 2: {
+        const QChar c = s[at];
+        s[at] = s[at + 1];
+        s[at + 1] = c;
+        break;
+    }
+    default: {
+        const int b = s.lastIndexOf(QLatin1Char(')'));
+        if (b >= 0)
+            s.remove(b, 1);
+        else
+            s.remove(at, 1);
+    }
+    }
+    return s;
+}
+
+double medianOf(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString python = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/bin/python3");
+    QRandomGenerator rng(11);
+    const QStringList lines = shippedLines();
+    if (lines.size() < 100) {
+        out() << "shipped dataset not found under " TALVO_BUILD_HOME "\n";
+        return 2;
+    }
+
+    // (a) Pairs as the search meets them: a dataset line (with its line break) against a faulty line.
+    std::vector<std::pair<QString, QString>> pairs;
+    for (int i = 0; i < 20000; ++i) {
+        const QString a = lines[int(rng.bounded(lines.size()))] + QLatin1Char('\n');
+        const QString b = slip(lines[int(rng.bounded(lines.size()))], rng);
+        if (a.size() < 200 && b.size() < 200)
+            pairs.emplace_back(a, b);
+    }
+    std::vector<std::pair<textdist::Text, textdist::Text>> texts;
+    QJsonArray sent;
+    for (const auto &p : pairs) {
+        texts.emplace_back(textdist::toText(p.first), textdist::toText(p.second));
+        sent.append(QJsonArray{p.first, p.second});
+    }
+
+    const QString script = QStringLiteral(
+        "import sys, json, time, difflib\n"
+        "pairs = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+        "best = None\n"
+        "for _ in range(5):\n"
+        "    t0 = time.perf_counter()\n"
+        "    ratios = [difflib.SequenceMatcher(None, a, b, autojunk=False).ratio() for a, b in pairs]\n"
+        "    t = time.perf_counter() - t0\n"
+        "    best = t if best is None else min(best, t)\n"
+        "sys.stdout.write(json.dumps({'seconds': best, 'ratios': [repr(r) for r in ratios]}))\n");
+    QProcess py;
+    py.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), script});
+    if (!py.waitForStarted()) {
+        out() << "cannot start " << python << "\n";
+        return 2;
+    }
+    py.write(QJsonDocument(sent).toJson(QJsonDocument::Compact));
+    py.closeWriteChannel();
+    py.waitForFinished(-1);
+    const QJsonObject reply = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    const double pySeconds = reply.value(QStringLiteral("seconds")).toDouble();
+    const QJsonArray ratios = reply.value(QStringLiteral("ratios")).toArray();
+
+    int differ = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double ours = textdist::ratcliff_obershelp.similarity(texts[i].first, texts[i].second);
+        if (ours != ratios[int(i)].toString().toDouble())
+            ++differ;
+    }
+    double oursSeconds = 1e9;
+    double sink = 0;
+    for (int round = 0; round < 20; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const auto &p : texts)
+            sink += textdist::ratcliff_obershelp.distance(p.first, p.second);
+        oursSeconds = std::min(oursSeconds, timer.nsecsElapsed() / 1e9);
+    }
+    const double speedup = pySeconds / oursSeconds;
+    out() << "distance: " << texts.size() << " pairs, ours " << QString::number(oursSeconds * 1000, 'f', 2)
+          << " ms, difflib " << QString::number(pySeconds * 1000, 'f', 1) << " ms, " << QString::number(speedup, 'f', 1)
+          << " times faster, " << (differ ? QString::number(differ) + QStringLiteral(" results differ")
+                                          : QStringLiteral("all results identical"))
+          << " (" << QString::number(sink, 'g', 3) << ")\n";
+
+    // (b) A program folder with 10,000 dataset lines in 100 files and the shipped word lists.
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath(QStringLiteral("Data/CodeDataset")));
+    QDir().mkpath(home.filePath(QStringLiteral("Data/Python_Words")));
+    QDirIterator words(QStringLiteral(TALVO_BUILD_HOME "Data/Python_Words"), QDir::Files);
+    while (words.hasNext()) {
+        const QString from = words.next();
+        QFile::copy(from, home.filePath(QStringLiteral("Data/Python_Words/") + QFileInfo(from).fileName()));
+    }
+    for (int file = 0; file < 100; ++file) {
+        QFile f(home.filePath(QStringLiteral("Data/CodeDataset/%1.py").arg(10000000000LL + file)));
+        if (!f.open(QIODevice::WriteOnly))
+            return 2;
+        QByteArray data;
+        for (int i = 0; i < 100; ++i) {
+            QString line = lines[int(rng.bounded(lines.size()))];
+            line.replace(QStringLiteral("sayi"), QStringLiteral("sayi%1").arg(rng.bounded(50)));
+            data += line.toUtf8() + '\n';
+        }
+        f.write(data);
+    }
+    const QStringList faulty{QStringLiteral("prnt(\"Merhaba Dünya\")"), QStringLiteral("for i in range(10)"),
+                             QStringLiteral("    if sayi % 2 = 0:"), QStringLiteral("ad = input(\"Adınız: \""),
+                             QStringLiteral("def topla(a, b)"), QStringLiteral("print(f\"{ad} {yas} yaşında\""),
+                             QStringLiteral("x = [1, 2, 3"), QStringLiteral("whille sayac < 5:")};
+    std::vector<double> ms;
+    QString sample;
+    for (int round = 0; round < 3; ++round) {
+        for (const QString &line : faulty) {
+            QElapsedTimer timer;
+            timer.start();
+            const FixSuggestion r = checkError(QDir(home.path()).canonicalPath()).run({line}, 0);
+            ms.push_back(timer.nsecsElapsed() / 1e6);
+            if (round == 0 && sample.isEmpty())
+                sample = r.suggestion;
+        }
+    }
+    const double median = medianOf(ms);
+    const double worst = *std::max_element(ms.begin(), ms.end());
+    out() << "suggestion over 10000 dataset lines: median " << QString::number(median, 'f', 1) << " ms, slowest "
+          << QString::number(worst, 'f', 1) << " ms (first: \"" << sample << "\")\n";
+
+    // A faulty line of 10,000 characters of code against the same dataset.
+    QString longLine = QStringLiteral("toplam = (sayi");
+    while (longLine.size() < 10000)
+        longLine += QStringLiteral(" + sayi * %1").arg(longLine.size() % 97);
+    QElapsedTimer timer;
+    timer.start();
+    checkError(QDir(home.path()).canonicalPath()).run({longLine}, 0);
+    out() << "suggestion for a line of " << longLine.size() << " characters: " << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1)
+          << " ms\n";
+    out().flush();
+    return (differ || speedup < 20 || worst >= 100) ? 1 : 0;
+}

@@ -1,0 +1,399 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "diagnostic.h"
+#include "runtimeerrortable.h"
+#include "sqlitedb.h"
+#include "testhome.h"
+#include "tracebackexplainer.h"
+
+namespace {
+
+struct Shipped {
+    RuntimeErrorList rows;
+    QString path;
+    QString lookup(const QVariant &key) const
+    {
+        SqliteDb db(path, SqliteDb::Mode::ReadOnly);
+        const auto found = db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+        if (found.isEmpty())
+            throw DiagnosticsError(QStringLiteral("no row"));
+        return found.first().at(0).toString();
+    }
+};
+
+const Shipped &shipped()
+{
+    static const Shipped s = [] {
+        Shipped t;
+        t.path = TestHome::buildHome() + QStringLiteral("Config/error_texts.db");
+        t.rows = readRuntimeErrorRows(t.path);
+        transformRuntimeErrorRows(t.rows);
+        return t;
+    }();
+    return s;
+}
+
+TracebackExplanation explainShipped(const QString &message)
+{
+    try {
+        return explainTraceback(message, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
+    } catch (const std::exception &e) {
+        TracebackExplanation failed;
+        failed.explanation = QStringLiteral("(açıklanamadı: %1)").arg(QString::fromUtf8(e.what()));
+        return failed;
+    }
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// A table-driven fake row: template, key and Turkish text, transformed as the program does.
+RuntimeErrorList fakeRows(const QVector<std::array<QString, 3>> &rows)
+{
+    RuntimeErrorList list;
+    for (const auto &r : rows)
+        list.append({r[0], r[1].isNull() ? QVariant() : QVariant(r[1]), r[2]});
+    transformRuntimeErrorRows(list);
+    return list;
+}
+
+} // namespace
+
+class tst_TracebackExplainer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void python311_data();
+    void python311();
+    void python311Live_data();
+    void python311Live();
+    void everyVersion_data();
+    void everyVersion();
+    void wordFiling_data();
+    void wordFiling();
+    void marks_data();
+    void marks();
+    void failures_data();
+    void failures();
+    void nullKeySkipsAlignment();
+    void firstFittingRowWins();
+    void hugeTraceback();
+};
+
+// Program, line Python names, source line, explanation (for the machine's Python 3.11).
+void tst_TracebackExplainer::python311_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("argcount") << "argcount" << 4 << "print(kare(1, 2))"
+        << "kare() fonksiyonu 1 argüman alır ama 2 argümanla çağrıldı. Fonksiyonu tanımındaki kadar argümanla çağırın."
+        << "TypeError";
+    QTest::newRow("attribute, did you mean") << "attr_mean" << 2 << "liste.apend(1)"
+        << "'list' türündeki değerin bu adda bir özelliği ya da yöntemi yok: 'apend'. Bunu mu demek istediniz: 'append'?"
+        << "AttributeError";
+    QTest::newRow("concatenation") << "concat" << 2 << "print(\"Yaşınız: \" + yas)"
+        << "Bir metne (str) + işaretiyle yalnızca başka bir metin eklenebilir. Burada metne (türü \"int\") olan bir "
+           "değer eklenmeye çalışıldı. Sayıyı metne eklemek için önce str() ile metne çevirin."
+        << "TypeError";
+    QTest::newRow("emoji in a string index") << "emoji" << 2 << "print(mesaj[99])"
+        << "Metinde olmayan bir sıra numarasındaki karaktere erişilmeye çalışıldı. Sıra numaraları 0 ile başlar ve "
+           "metnin uzunluğundan bir eksikte biter."
+        << "IndexError";
+    QTest::newRow("file not found") << "file" << 1 << "dosya = open(\"yok.txt\")"
+        << "'yok.txt' adında bir dosya ya da klasör bulunamadı. Dosyanın adını ve programın çalıştığı klasörü denetleyin."
+        << "FileNotFoundError";
+    // The value's comma moves behind it: the mark filling treats every comma so.
+    QTest::newRow("float literal with a comma") << "float_literal" << 1 << "x = float(\"3,5\")"
+        << "'35', değeri ondalıklı bir sayıya (float) çevrilemez. Metnin bir sayı olduğundan ve ondalık ayırıcı "
+           "olarak virgül değil nokta kullandığınızdan emin olun."
+        << "ValueError";
+    QTest::newRow("indentation in exec") << "indent_exec" << 1 << "print(1)"
+        << "1. satırdaki 'if' ifadesinden sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Bloğun "
+           "satırlarını dört boşluk içeriden başlatın."
+        << "IndentationError";
+    QTest::newRow("list index") << "index" << 2 << "print(liste[5])"
+        << "Listede olmayan bir sıra numarasına erişilmeye çalışıldı. Sıra numaraları 0 ile başlar ve listenin "
+           "uzunluğundan bir eksikte biter."
+        << "IndexError";
+    QTest::newRow("int literal") << "int_literal" << 2 << "sayi = int(\"abc\")"
+        << "'abc' değeri 10 tabanında bir tam sayıya (int) çevrilemez. Çevrilecek metnin yalnızca rakamlardan "
+           "oluştuğundan emin olun."
+        << "ValueError";
+    QTest::newRow("key, Turkish letters") << "key" << 2 << "print(notlar[\"ayşe\"])"
+        << "Sözlükte 'ayşe' anahtarı yok. Anahtarın adını denetleyin ya da anahtar yoksa hata vermeyen get() "
+           "yöntemini kullanın."
+        << "KeyError";
+    QTest::newRow("key, a number") << "key_int" << 2 << "print(d[3])"
+        << "Sözlükte 3 anahtarı yok. Anahtarı denetleyin ya da anahtar yoksa hata vermeyen get() yöntemini kullanın."
+        << "KeyError";
+    QTest::newRow("missing argument") << "missing_arg" << 4 << "print(topla(1))"
+        << "topla() fonksiyonu çağrılırken 1 zorunlu argüman verilmedi: 'b'. Fonksiyonu tanımındaki bütün "
+           "argümanlarla çağırın."
+        << "TypeError";
+    QTest::newRow("module not found") << "module" << 1 << "import numpyy"
+        << "'numpyy' adında bir modül bulunamadı. Modülün adını doğru yazdığınızdan emin olun; başka bir paketin "
+           "modülüyse önce o paketi kurun."
+        << "ModuleNotFoundError";
+    QTest::newRow("name, did you mean") << "name" << 2 << "print(say)"
+        << "'say' adında bir değişken ya da fonksiyon tanımlanmamış. Bunu mu demek istediniz: 'sayi'?"
+        << "NameError";
+    QTest::newRow("name, did you mean (2)") << "name_mean" << 2 << "print(sayilr)"
+        << "'sayilr' adında bir değişken ya da fonksiyon tanımlanmamış. Bunu mu demek istediniz: 'sayilar'?"
+        << "NameError";
+    // Line from the outer frame, source line from the innermost.
+    QTest::newRow("nested calls") << "nested" << 9 << "return a / b"
+        << "Bir sayı sıfıra bölünemez. Bölmeden önce bölenin sıfır olmadığını denetleyin." << "ZeroDivisionError";
+    QTest::newRow("not callable") << "notcallable" << 2 << "sayi()"
+        << "'int' türündeki bir değer fonksiyon gibi çağrılamaz. Değerden sonra parantez koymadığınızdan ve bir "
+           "fonksiyonun adını değişken adı olarak kullanmadığınızdan emin olun."
+        << "TypeError";
+    QTest::newRow("not subscriptable") << "notsubscript" << 2 << "print(sayi[0])"
+        << "'int' türündeki bir değerin öğelerine köşeli parantezle ([]) erişilemez. Köşeli parantez yalnızca "
+           "liste, demet, metin ve sözlük gibi değerlerde kullanılır."
+        << "TypeError";
+    QTest::newRow("recursion") << "recursion" << 4 << "return say(n + 1)"
+        << "Fonksiyon kendini durmadan çağırdığı için en büyük özyineleme derinliği aşıldı. Özyinelemenin bir "
+           "bitiş koşulu olduğundan ve bu koşula ulaşıldığından emin olun."
+        << "RecursionError";
+    QTest::newRow("syntax error in exec") << "syntax_exec" << 2 << "print(1"
+        << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin." << "SyntaxError";
+    QTest::newRow("unbound local") << "unbound" << 6 << "toplam += 1"
+        << "'toplam' yerel değişkeni, fonksiyonun içinde kendisine bir değer verilmeden kullanıldı. Değişkene "
+           "kullanmadan önce bir değer verin ya da dışarıdaki değişkeni kullanacaksanız fonksiyonun başına global "
+           "yazın."
+        << "UnboundLocalError";
+    QTest::newRow("unpack") << "unpack" << 1 << "a, b = [1, 2, 3]"
+        << "Eşittirin sağında soldaki 2 değişkene dağıtılabilecek olandan daha çok değer var. Değişkenlerin ve "
+           "değerlerin sayısını eşitleyin."
+        << "ValueError";
+    QTest::newRow("unsupported operand") << "unsupported" << 3 << "print(x + y)"
+        << "'int' ile 'str' türündeki değerler arasında bu işlem (+:) yapılamaz. İki değerin türünü birbirine "
+           "uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün."
+        << "TypeError";
+    QTest::newRow("division by zero") << "zero" << 3 << "print(a / b)"
+        << "Bir sayı sıfıra bölünemez. Bölmeden önce bölenin sıfır olmadığını denetleyin." << "ZeroDivisionError";
+}
+
+void tst_TracebackExplainer::python311()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, source);
+    QFETCH(QString, explanation);
+    QFETCH(QString, rule);
+    const QString text = readText(QStringLiteral(TEST_DATA_DIR "diag/tracebacks/3.11.2/%1.txt").arg(program));
+    QVERIFY(!text.isEmpty());
+    const TracebackExplanation ex = explainShipped(text);
+    QCOMPARE(ex.positionLine, line);
+    QCOMPARE(ex.errorValue, source);
+    QCOMPARE(ex.explanation, explanation);
+    QCOMPARE(ex.shown, source + QLatin1Char('\n') + explanation);
+    QCOMPARE(ex.rule, rule);
+}
+
+void tst_TracebackExplainer::python311Live_data()
+{
+    python311_data();
+}
+
+// The same table over tracebacks the machine's interpreter prints now.
+void tst_TracebackExplainer::python311Live()
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        QSKIP("no /usr/bin/python3");
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, source);
+    QFETCH(QString, explanation);
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/talvo ödev-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(program + QStringLiteral(".py"));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "diag/programs/%1.py").arg(program), copy));
+    QProcess python;
+    python.setWorkingDirectory(dir.path());
+    python.start(QStringLiteral("/usr/bin/python3"), {copy});
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    const QString text = QString::fromUtf8(python.readAllStandardError());
+    const TracebackExplanation ex = explainShipped(text);
+    QCOMPARE(ex.positionLine, line);
+    QCOMPARE(ex.errorValue, source);
+    QCOMPARE(ex.explanation, explanation);
+}
+
+// One traceback of each kind from every Python the machine has (stored by generate.sh).
+void tst_TracebackExplainer::everyVersion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("start");
+    const QDir root(QStringLiteral(TEST_DATA_DIR "diag/tracebacks"));
+    int versions = 0;
+    for (const QString &version : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        ++versions;
+        const bool py2 = version.startsWith(QLatin1String("2."));
+        const struct {
+            const char *program;
+            int line;
+            const char *source;
+            QString start;
+        } cases[] = {
+            {"name", 2, "print(say)", QStringLiteral("'say' adında bir değişken ya da fonksiyon tanımlanmamış.")},
+            {"zero", 3, "print(a / b)",
+             py2 ? QStringLiteral("Tam sayı bölmesinde (//) ya da kalan bulmada (%) bölen sıfır olamaz.")
+                 : QStringLiteral("Bir sayı sıfıra bölünemez.")},
+            {"index", 2, "print(liste[5])", QStringLiteral("Listede olmayan bir sıra numarasına")},
+            {"key", 2, "print(notlar[\"ayşe\"])", QStringLiteral("Sözlükte '")},
+            {"nested", 9, "return a / b", QStringLiteral("Bir sayı sıfıra bölünemez.")},
+        };
+        for (const auto &c : cases) {
+            const QString file = root.filePath(version + QLatin1Char('/') + QLatin1String(c.program) + QStringLiteral(".txt"));
+            if (QFileInfo::exists(file))
+                QTest::newRow(qPrintable(version + QLatin1Char(' ') + QLatin1String(c.program)))
+                    << file << c.line << QString::fromUtf8(c.source) << c.start;
+        }
+    }
+    QVERIFY(versions >= 1);
+}
+
+void tst_TracebackExplainer::everyVersion()
+{
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(QString, source);
+    QFETCH(QString, start);
+    const TracebackExplanation ex = explainShipped(readText(file));
+    QCOMPARE(ex.positionLine, line);
+    QCOMPARE(ex.errorValue, source);
+    QVERIFY2(ex.explanation.startsWith(start), qPrintable(ex.explanation));
+}
+
+void tst_TracebackExplainer::wordFiling_data()
+{
+    QTest::addColumn<QString>("wordLine");
+    QTest::addColumn<QStringList>("funcs");
+    QTest::addColumn<QStringList>("nums");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("singles");
+    QTest::addColumn<QStringList>("doubles");
+    const QStringList none;
+    QTest::newRow("called name with a comma") << "f(), g()" << QStringList{"f()", "g()"} << none << none << none << none;
+    QTest::newRow("two runs joined by a hyphen") << "3-4" << none << QStringList{"3", "4"} << none << none << none;
+    QTest::newRow("negative number is filed nowhere") << "-1" << none << none << none << none << none;
+    QTest::newRow("two hyphens: no number") << "1-2-3" << none << none << none << none << none;
+    QTest::newRow("digits after tidying") << "(expected 3, got 2)" << none << QStringList{"3", "2"} << none << none << none;
+    QTest::newRow("quoted type name") << "(not \"int\")" << none << none << QStringList{"\"int\""} << none << none;
+    QTest::newRow("other double-quoted word") << "\"abc\"" << none << none << none << none << QStringList{"\"abc\""};
+    QTest::newRow("a lone single quote counts") << "' 'a'" << none << none << none << QStringList{"'", "'a'"} << none;
+    QTest::newRow("runs of blanks give empty words") << "a  1" << none << QStringList{"1"} << none << none << none;
+}
+
+void tst_TracebackExplainer::wordFiling()
+{
+    QFETCH(QString, wordLine);
+    const TracebackValues v = fileWordLineValues(wordLine);
+    QTEST(v.funcList, "funcs");
+    QTEST(v.numList, "nums");
+    QTEST(v.tyList, "types");
+    QTEST(v.apostropheList, "singles");
+    QTEST(v.doubleList, "doubles");
+}
+
+void tst_TracebackExplainer::marks_data()
+{
+    QTest::addColumn<QString>("turkish");
+    QTest::addColumn<QString>("wordLine");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("## then # share a number") << "a## b# c#" << "5 6" << "a#5 b5 c6";
+    QTest::newRow("#-# gives the number twice") << "#-#" << "7" << "7-7";
+    QTest::newRow("comma after a mark") << "func(), ''; son" << "f() 'x'" << "f(), 'x'; son";
+    QTest::newRow("type mark") << "(\"\" türü" << "\"int\")" << "(\"int\" türü";
+    QTest::newRow("double-quoted mark") << "\"\" metni" << "\"abc\"" << "\"abc\" metni";
+    QTest::newRow("plain words keep their blanks") << "a  b" << "" << "a  b";
+    QTest::newRow("empty text") << "" << "" << "";
+}
+
+void tst_TracebackExplainer::marks()
+{
+    QFETCH(QString, turkish);
+    QFETCH(QString, wordLine);
+    TracebackValues v = fileWordLineValues(wordLine);
+    QTEST(fillMarks(turkish, v), "result");
+}
+
+void tst_TracebackExplainer::failures_data()
+{
+    QTest::addColumn<QString>("message");
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"/x/a.py\", line 3, in <module>\n"
+                                      "    print(x)\nNameError: name 'x' is not defined\n");
+    QTest::newRow("empty") << "";
+    QTest::newRow("not from Python") << "Segmentation fault (core dumped)\n";
+    QTest::newRow("truncated before the error line") << tb.left(tb.indexOf(QLatin1String("    print")));
+    QTest::newRow("no line number") << QString(tb).replace(QStringLiteral("line 3"), QStringLiteral("satır 3"));
+    QTest::newRow("comma in the program path") << QString(tb).replace(QStringLiteral("/x/a.py"), QStringLiteral("/x,y/a.py"));
+    QTest::newRow("no row fits") << QString(tb).replace(QStringLiteral("NameError: name 'x' is not defined"),
+                                                         QStringLiteral("CustomError: olmadı"));
+    QTest::newRow("more marks than values") << "Traceback\n  File \"a.py\", line 1, in m\n    x\nMarkError: y\n";
+}
+
+void tst_TracebackExplainer::failures()
+{
+    QFETCH(QString, message);
+    const RuntimeErrorList rows = [&] {
+        RuntimeErrorList r = shipped().rows;
+        r += fakeRows({{QStringLiteral("MarkError: ?"), QString(), QStringLiteral("# sayı")}});
+        return r;
+    }();
+    QVERIFY_EXCEPTION_THROWN(explainTraceback(message, rows, [](const QVariant &k) { return shipped().lookup(k); }),
+                             std::exception);
+}
+
+void tst_TracebackExplainer::nullKeySkipsAlignment()
+{
+    const RuntimeErrorList rows = fakeRows({{QStringLiteral("KeyError: 'x'"), QString(), QStringLiteral("'x' yok: ''")}});
+    const QString tb = QStringLiteral("Traceback\n  File \"a.py\", line 1, in m\n    d['k']\nKeyError: 'k'\n");
+    bool looked = false;
+    const TracebackExplanation ex = explainTraceback(tb, rows, [&](const QVariant &) {
+        looked = true;
+        return QString();
+    });
+    QVERIFY(!looked);
+    QCOMPARE(ex.explanation, QStringLiteral("'x' yok: 'k'"));
+}
+
+void tst_TracebackExplainer::firstFittingRowWins()
+{
+    const RuntimeErrorList rows = fakeRows({{QStringLiteral("E: ?"), QString(), QStringLiteral("birinci")},
+                                            {QStringLiteral("E: 'x'"), QString(), QStringLiteral("ikinci")}});
+    const QString tb = QStringLiteral("Traceback\n  File \"a.py\", line 1, in m\n    f()\nE: 'k'\n");
+    QCOMPARE(explainTraceback(tb, rows, [](const QVariant &) { return QString(); }).explanation, QStringLiteral("birinci"));
+}
+
+// A traceback of a few megabytes is explained (or refused) without stalling on the patterns.
+void tst_TracebackExplainer::hugeTraceback()
+{
+    QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"a.py\", line 5, in <module>\n    f()\n");
+    const QString frame = QStringLiteral("  File \"a.py\", line 2, in f\n    f()\n");
+    while (tb.size() < 3 * 1024 * 1024)
+        tb += frame;
+    tb += QStringLiteral("KeyError: '") + QString(200000, QLatin1Char('a')) + QStringLiteral("'\n");
+    const TracebackExplanation ex = explainShipped(tb);
+    QCOMPARE(ex.positionLine, 5);
+    QVERIFY(ex.explanation.startsWith(QStringLiteral("Sözlükte 'aaa")));
+}
+
+QTEST_GUILESS_MAIN(tst_TracebackExplainer)
+#include "tst_TracebackExplainer.moc"

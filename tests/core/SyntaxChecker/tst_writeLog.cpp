@@ -1,0 +1,515 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+#include "SyntaxCheck.h"
+#include "configuration.h"
+#include "sqlitedb.h"
+#include "testhome.h"
+
+namespace {
+
+// Records what the controller asks of the window around it.
+struct FakeWindow {
+    QStringList calls;
+    DiagnosticList lastAdd;
+    QObject *lastAddEditor = nullptr;
+    bool lastSound = false;
+    QList<int> sizes;
+    QStringList critical;
+    QVector<nlohmann::ordered_json> activity;
+    QHash<QObject *, QString> files;
+    QHash<QObject *, QString> texts;
+
+    writeLog::Host host()
+    {
+        writeLog::Host h;
+        h.add = [this](const DiagnosticList &m, QObject *tp, bool sound) {
+            calls << QStringLiteral("add");
+            lastAdd = m;
+            lastAddEditor = tp;
+            lastSound = sound;
+        };
+        h.clear = [this] { calls << QStringLiteral("clear"); };
+        h.closeTab = [this](QObject *) { calls << QStringLiteral("closeTab"); };
+        h.textPadClear = [this](QObject *) { calls << QStringLiteral("textPadClear"); };
+        h.setSizes = [this](const QList<int> &s) { sizes = s; };
+        h.showCritical = [this](const QString &t) { critical << t; };
+        h.errorgridlog = [this](QObject *, const nlohmann::ordered_json &r) { activity << r; };
+        h.filename = [this](QObject *tp) { return files.value(tp); };
+        h.text = [this](QObject *tp) { return texts.value(tp); };
+        return h;
+    }
+};
+
+void setSetting(const QString &section, const QString &key, const QString &value)
+{
+    Configuration c;
+    IniContent content = c.config;
+    if (!content.hasSection(section))
+        content.addSection(section);
+    content.set(section, key, value);
+    Configuration::writeFile(content);
+}
+
+int rowCount(const QString &home)
+{
+    const QString path = home + QStringLiteral("/Config/errors.db");
+    if (!QFileInfo::exists(path))
+        return 0;
+    SqliteDb db(path, SqliteDb::Mode::ReadOnly);
+    const auto t = db.query(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name='error'"));
+    if (t.first().first().toInt() == 0)
+        return 0;
+    return db.query(QStringLiteral("SELECT count(*) FROM error")).first().first().toInt();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_writeLog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void errorsAndWarnings();
+    void warningsOnly();
+    void secondCleanPassForgets();
+    void argumentsAndConfigCopy();
+    void learnersConfigKept();
+    void loggingSwitchReadAtConstruction();
+    void checkerFailures_data();
+    void checkerFailures();
+    void failureMessageText();
+    void tabOperations();
+    void vanishedEditorCountsAsNone();
+    void explainedTraceback();
+    void fallbackAndTurtle();
+    void missingOrCorruptTable_data();
+    void missingOrCorruptTable();
+    void updateLinesRelistsSilently();
+    void realChecker_data();
+    void realChecker();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    FakeWindow m_window;
+    std::unique_ptr<QObject> m_editor;
+    QString m_folder; // the learner's folder
+    QString m_file;
+
+    void useFake(const QString &mode, const QString &report = QString(), int exitCode = 1);
+    std::unique_ptr<writeLog> controller();
+};
+
+void tst_writeLog::init()
+{
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    Configuration::writeFile(Configuration().setStandard());
+    setSetting(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
+    m_window = FakeWindow();
+    m_editor = std::make_unique<QObject>();
+    m_folder = m_home->file(QStringLiteral("ödev klasörü"));
+    QVERIFY(QDir().mkpath(m_folder));
+    m_file = m_folder + QStringLiteral("/generalDemo.py");
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("import numpyy\nprint(y)\n");
+    f.close();
+    m_window.files.insert(m_editor.get(), m_file);
+    m_window.texts.insert(m_editor.get(), QStringLiteral("import numpyy\nprint(y)\n"));
+    qunsetenv("FAKE_CHECKER_SEEN");
+}
+
+void tst_writeLog::cleanup()
+{
+    m_editor.reset();
+    m_home.reset();
+}
+
+void tst_writeLog::useFake(const QString &mode, const QString &report, int exitCode)
+{
+    const QString bin = m_home->file(QStringLiteral("Bin/pyright-linux"));
+    QFile::remove(bin);
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "diag/fakechecker.sh"), bin));
+    QFile::setPermissions(bin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FAKE_CHECKER_MODE", mode.toUtf8());
+    qputenv("FAKE_CHECKER_REPORT", QFile::encodeName(QStringLiteral(TEST_DATA_DIR "diag/") + report));
+    qputenv("FAKE_CHECKER_EXIT", QByteArray::number(exitCode));
+}
+
+std::unique_ptr<writeLog> tst_writeLog::controller()
+{
+    return std::make_unique<writeLog>(m_home->path(), m_window.host());
+}
+
+void tst_writeLog::errorsAndWarnings()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    auto log = controller();
+    QCOMPARE(log->cmdControl, 0);
+    log->parser(m_editor.get());
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
+    QCOMPARE(log->cmdControl, 1);
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+    QVERIFY(m_window.lastSound);
+    QCOMPARE(m_window.lastAdd->size(), std::size_t(2));
+    QCOMPARE(m_window.lastAdd->at(1).severity, QStringLiteral("warning"));
+    QCOMPARE(m_window.sizes, (QList<int>{500, 214}));
+    // The stored list, the listed one and the result's are one object.
+    QCOMPARE(log->storedDiagnostics(m_editor.get()), m_window.lastAdd);
+    QCOMPARE(log->parseData->diagnostics, m_window.lastAdd);
+    // Only the member is renamed; a "generalD" inside a path stays.
+    QCOMPARE(m_window.lastAdd->at(0).file, QStringLiteral("/ödev/generalDemo.py"));
+    QCOMPARE(m_window.activity.size(), 1);
+    QVERIFY(m_window.activity.first().contains("diagnostics"));
+    QVERIFY(!m_window.activity.first().contains("generalDiagnostics"));
+    QCOMPARE(m_window.activity.first().begin().key(), std::string("version"));
+    QCOMPARE(rowCount(m_home->path()), 2);
+    SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
+    const auto rows = db.query(QStringLiteral("SELECT severity, startLine, rule, IndicatedText FROM error ORDER BY id"));
+    QCOMPARE(rows.at(0).at(1).toInt(), 2);
+    QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("print(y)"));
+    QVERIFY(rows.at(1).at(2).isNull());
+}
+
+void tst_writeLog::warningsOnly()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_warnings.json"), 0);
+    auto log = controller();
+    log->parser(m_editor.get());
+    QVERIFY(m_window.critical.isEmpty());
+    QCOMPARE(log->cmdControl, 2);
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("clear")});
+    QCOMPARE(m_window.sizes, (QList<int>{714, 0}));
+    QVERIFY(!log->hasStoredDiagnostics(m_editor.get()));
+    QVERIFY(m_window.activity.isEmpty());
+    QCOMPARE(rowCount(m_home->path()), 0);
+}
+
+void tst_writeLog::secondCleanPassForgets()
+{
+    auto log = controller();
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    log->parser(m_editor.get());
+    QCOMPARE(log->cmdControl, 1);
+    m_window.calls.clear();
+    useFake(QStringLiteral("report"), QStringLiteral("report_warnings.json"), 0);
+    log->parser(m_editor.get());
+    QCOMPARE(log->cmdControl, 2);
+    QCOMPARE(m_window.calls, (QStringList{QStringLiteral("textPadClear"), QStringLiteral("clear")}));
+    QVERIFY(!log->hasStoredDiagnostics(m_editor.get()));
+    QCOMPARE(m_window.sizes, (QList<int>{714, 0}));
+}
+
+void tst_writeLog::argumentsAndConfigCopy()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_warnings.json"), 0);
+    const QString seen = m_home->file(QStringLiteral("seen.txt"));
+    qputenv("FAKE_CHECKER_SEEN", QFile::encodeName(seen));
+    auto log = controller();
+    log->parser(m_editor.get());
+    const QStringList lines = QString::fromUtf8(readAll(seen)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString shipped = QString::fromUtf8(readAll(m_home->file(QStringLiteral("Bin/pyrightconfig.json")))).remove(QLatin1Char('\n'));
+    QCOMPARE(lines, (QStringList{QStringLiteral("cwd=") + m_folder,
+                                 QStringLiteral("arg=--typeshed-path=") + m_home->path() + QStringLiteral("/Bin/typeshed-fallback"),
+                                 QStringLiteral("arg=--outputjson"), QStringLiteral("arg=") + m_file,
+                                 QStringLiteral("config=") + shipped}));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/pyrightconfig.json")));
+}
+
+void tst_writeLog::learnersConfigKept()
+{
+    const QByteArray own = "{ \"typeCheckingMode\": \"strict\" }\n";
+    QFile f(m_folder + QStringLiteral("/pyrightconfig.json"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(own);
+    f.close();
+    const QString seen = m_home->file(QStringLiteral("seen.txt"));
+    qputenv("FAKE_CHECKER_SEEN", QFile::encodeName(seen));
+    auto log = controller();
+    for (const char *mode : {"report", "nonjson"}) {
+        useFake(QString::fromLatin1(mode), QStringLiteral("report_errors.json"));
+        log->parser(m_editor.get());
+        QCOMPARE(readAll(m_folder + QStringLiteral("/pyrightconfig.json")), own);
+        QVERIFY(QString::fromUtf8(readAll(seen)).contains(QStringLiteral("config={ \"typeCheckingMode\": \"strict\" }")));
+    }
+}
+
+void tst_writeLog::loggingSwitchReadAtConstruction()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    setSetting(QStringLiteral("Logging"), QStringLiteral("logging"), QStringLiteral("False"));
+    auto log = controller();
+    setSetting(QStringLiteral("Logging"), QStringLiteral("logging"), QStringLiteral("True"));
+    log->parser(m_editor.get());
+    QCOMPARE(log->cmdControl, 1);
+    QVERIFY(m_window.activity.isEmpty());
+}
+
+void tst_writeLog::checkerFailures_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("ownConfig");
+    QTest::newRow("not JSON") << "nonjson" << "JSON değil" << false;
+    QTest::newRow("exit 3 with its error text") << "exit3" << "3 çıkış koduyla bitti" << true;
+    QTest::newRow("exit 3 text shown") << "exit3" << "kötü yapılandırma dosyası" << false;
+    QTest::newRow("hangs: stopped by the time limit") << "hang" << "içinde bitmedi ve durduruldu" << true;
+    QTest::newRow("output not UTF-8") << "badutf8" << "UTF-8 değil" << false;
+    QTest::newRow("no summary") << "nosummary" << "summary.errorCount" << false;
+    QTest::newRow("missing checker") << "missing" << "başlatılamadı" << true;
+    QTest::newRow("no file name") << "nofile" << "adı yok" << false;
+}
+
+void tst_writeLog::checkerFailures()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, detail);
+    QFETCH(bool, ownConfig);
+    useFake(mode);
+    if (mode == QLatin1String("missing"))
+        QVERIFY(QFile::remove(m_home->file(QStringLiteral("Bin/pyright-linux"))));
+    if (mode == QLatin1String("nofile"))
+        m_window.files.insert(m_editor.get(), QString());
+    const QString config = m_folder + QStringLiteral("/pyrightconfig.json");
+    if (ownConfig) {
+        QFile f(config);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+    }
+    auto log = controller();
+    log->checkerTimeoutMs = 1500;
+    log->parser(m_editor.get());
+    QCOMPARE(log->cmdControl, 0);
+    QCOMPARE(m_window.critical.size(), 1);
+    const QString text = m_window.critical.first();
+    QVERIFY(text.startsWith(QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının")));
+    QVERIFY2(text.contains(detail.toHtmlEscaped()), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("<b>") + m_home->path() + QStringLiteral("/Bin</b>")));
+    QVERIFY(m_window.calls.isEmpty());
+    QCOMPARE(QFileInfo::exists(config), ownConfig);
+    if (ownConfig)
+        QCOMPARE(readAll(config), QByteArray("{}"));
+}
+
+void tst_writeLog::failureMessageText()
+{
+    const QString text = writeLog::checkerFailureMessage(QStringLiteral("https://talvo.example"),
+                                                         QStringLiteral("/opt/talvo"), QStringLiteral("a <b>\nc"));
+    const QString gap = QLatin1Char('\n') + QString(12, QLatin1Char(' '));
+    QCOMPARE(text, QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının son <br>sürümünü ")
+                       + gap + QStringLiteral("<a href='https://talvo.example/releases/pyright/'> <b>buraya_tıklayarak</b></a> "
+                                              "indiriniz ve zip dosyayı <br>")
+                       + gap + QStringLiteral("<b>/opt/talvo/Bin</b> klasörü içine açınız.<br><br>Hata: a &lt;b&gt;<br>c"));
+}
+
+void tst_writeLog::tabOperations()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    auto log = controller();
+    QObject other;
+    log->parser(m_editor.get());
+    m_window.calls.clear();
+
+    log->newErrorConsole(m_editor.get()); // a tab with diagnostics: listed again with the sound
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+    QVERIFY(m_window.lastSound);
+    QCOMPARE(m_window.sizes, (QList<int>{500, 214}));
+    log->newErrorConsole(&other); // without: emptied and collapsed
+    QCOMPARE(m_window.calls.last(), QStringLiteral("clear"));
+    QCOMPARE(m_window.sizes, (QList<int>{714, 0}));
+
+    m_window.calls.clear();
+    log->closePressed(&other); // nothing stored: list emptied, marks left alone
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("clear")});
+    log->clearIndıcator(m_editor.get());
+    QCOMPARE(m_window.calls.last(), QStringLiteral("closeTab"));
+    QVERIFY(log->hasStoredDiagnostics(m_editor.get()));
+    log->closePressed(m_editor.get());
+    QCOMPARE(m_window.calls.mid(2), (QStringList{QStringLiteral("textPadClear"), QStringLiteral("clear")}));
+    QVERIFY(!log->hasStoredDiagnostics(m_editor.get()));
+
+    log->parser(m_editor.get());
+    log->removeError(m_editor.get());
+    QVERIFY(!log->hasStoredDiagnostics(m_editor.get()));
+}
+
+void tst_writeLog::vanishedEditorCountsAsNone()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    auto log = controller();
+    auto *editor = new QObject;
+    m_window.files.insert(editor, m_file);
+    log->parser(editor);
+    QVERIFY(log->hasStoredDiagnostics(editor));
+    delete editor;
+    // Whatever object takes the address next starts with nothing.
+    auto *next = new QObject;
+    QVERIFY(!log->hasStoredDiagnostics(next));
+    m_window.calls.clear();
+    log->newErrorConsole(next);
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("clear")});
+    delete next;
+}
+
+void tst_writeLog::explainedTraceback()
+{
+    auto log = controller();
+    QVERIFY(log->runtimeErrorList.size() >= 40);
+    QVERIFY(log->runtimeErrorListError.isEmpty());
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 7, in <module>\n"
+                                      "    print(notlar[\"ayşe\"])\nKeyError: 'ayşe'\n").arg(m_file);
+    const std::optional<QString> shown = log->showCmdMessage(tb, m_editor.get());
+    QVERIFY(shown);
+    QVERIFY(shown->startsWith(QStringLiteral("print(notlar[\"ayşe\"])\nSözlükte 'ayşe' anahtarı yok.")));
+    QCOMPARE(log->cmdControl, 0);
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+    QVERIFY(m_window.lastSound);
+    QCOMPARE(m_window.sizes, (QList<int>{500, 214}));
+    const Diagnostic &d = m_window.lastAdd->front();
+    QCOMPARE(d.severity, QStringLiteral("runtime error"));
+    QCOMPARE(d.file, m_file);
+    QCOMPARE(d.message, *shown);
+    QCOMPARE(d.start.line, 6); // the line Python names, 0-based
+    QCOMPARE(d.end.line, 6);
+    QCOMPARE(d.start.character, -1);
+    QCOMPARE(log->storedDiagnostics(m_editor.get()), m_window.lastAdd);
+    QCOMPARE(log->parseData->diagnostics, m_window.lastAdd);
+    SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
+    const auto rows = db.query(QStringLiteral("SELECT file, severity, message, startLine, rule, IndicatedText, startChar FROM error"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0][0].toString(), m_file);
+    QCOMPARE(rows[0][1].toString(), QStringLiteral("runtime error"));
+    QVERIFY(rows[0][2].toString().startsWith(QStringLiteral("Sözlükte 'ayşe'")));
+    QCOMPARE(rows[0][3].toInt(), 7);
+    QCOMPARE(rows[0][4].toString(), QStringLiteral("KeyError"));
+    QCOMPARE(rows[0][5].toString(), QStringLiteral("print(notlar[\"ayşe\"])"));
+    QVERIFY(rows[0][6].isNull());
+}
+
+void tst_writeLog::fallbackAndTurtle()
+{
+    auto log = controller();
+    const QString raw = QStringLiteral("Traceback (most recent call last):\n  File \"a.py\", line 3, in <module>\n"
+                                       "    x()\nBenimHatam: 🙂 olmadı\n");
+    std::optional<QString> shown = log->showCmdMessage(raw, m_editor.get());
+    QCOMPARE(shown, std::optional<QString>(raw));
+    QCOMPARE(m_window.lastAdd->front().message, raw);
+    QCOMPARE(m_window.lastAdd->front().start.line, -1);
+    QCOMPARE(rowCount(m_home->path()), 1);
+
+    m_window.calls.clear();
+    const QString turtle = QStringLiteral("Traceback (most recent call last):\n  File \"t.py\", line 3, in <module>\n"
+                                          "    t.forward(10)\nturtle.Terminator\n");
+    QVERIFY(!log->showCmdMessage(turtle, m_editor.get()));
+    QVERIFY(m_window.calls.isEmpty());
+    QCOMPARE(rowCount(m_home->path()), 1);
+    const DiagnosticList kept = log->storedDiagnostics(m_editor.get());
+    QVERIFY(kept);
+    QCOMPARE(kept->front().message, turtle);
+    QCOMPARE(kept->front().start.line, -1);
+}
+
+void tst_writeLog::missingOrCorruptTable_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a database") << QByteArray("bu bir veritabanı değil, yalnızca metin");
+}
+
+void tst_writeLog::missingOrCorruptTable()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_home->file(QStringLiteral("Config/error_texts.db"));
+    QVERIFY(QFile::remove(path));
+    if (!content.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    auto log = controller();
+    QVERIFY(log->runtimeErrorList.isEmpty());
+    QVERIFY(!log->runtimeErrorListError.isEmpty());
+    QCOMPARE(QFileInfo::exists(path), !content.isEmpty()); // no stray empty file
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"a.py\", line 3, in <module>\n"
+                                      "    1/0\nZeroDivisionError: division by zero\n");
+    QCOMPARE(log->showCmdMessage(tb, m_editor.get()), std::optional<QString>(tb));
+}
+
+void tst_writeLog::updateLinesRelistsSilently()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    auto log = controller();
+    log->parser(m_editor.get());
+    m_window.calls.clear();
+    log->updateLines(m_editor.get(), {0, 0}, {1, 0}); // Enter at the start of line 0
+    QCOMPARE(m_window.calls, (QStringList{QStringLiteral("add"), QStringLiteral("add")}));
+    QVERIFY(!m_window.lastSound);
+    QCOMPARE(log->storedDiagnostics(m_editor.get())->at(0).start.line, 2);
+    QObject other;
+    m_window.calls.clear();
+    log->updateLines(&other, {0, 0}, {1, 0});
+    QVERIFY(m_window.calls.isEmpty());
+}
+
+void tst_writeLog::realChecker_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("cmdControl");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("clean") << QByteArray("sayi = int(\"5\")\nprint(sayi + 1)\n") << 2 << QString();
+    QTest::newRow("type error") << QByteArray("x: int = \"a\"\nprint(x)\n") << 1 << QStringLiteral("reportAssignmentType");
+    QTest::newRow("syntax error: no rule") << QByteArray("print(\"a\"\n") << 1 << QString();
+}
+
+// The checker the build lays out, on real files.
+void tst_writeLog::realChecker()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, cmdControl);
+    QFETCH(QString, rule);
+    // The program folder copy holds the stubs folder as an empty folder; point it at the real one.
+    const QString stubs = m_home->file(QStringLiteral("Bin/typeshed-fallback"));
+    const QString real = QFileInfo(TestHome::buildHome() + QStringLiteral("Bin/typeshed-fallback")).canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo::exists(TestHome::buildHome() + QStringLiteral("Bin/pyright-linux")))
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    QDir(stubs).removeRecursively();
+    QFile::remove(stubs);
+    QVERIFY(QFile::link(real, stubs));
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(source);
+    f.close();
+    m_window.texts.insert(m_editor.get(), QString::fromUtf8(source));
+    auto log = controller();
+    log->parser(m_editor.get());
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
+    QCOMPARE(log->cmdControl, cmdControl);
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/pyrightconfig.json")));
+    if (cmdControl == 1) {
+        const Diagnostic &d = m_window.lastAdd->front();
+        QCOMPARE(d.file, m_file);
+        QCOMPARE(d.severity, QStringLiteral("error"));
+        QCOMPARE(d.start.line, 0);
+        QCOMPARE(d.rule.value_or(QString()), rule);
+        QCOMPARE(d.rule.has_value(), !rule.isEmpty());
+        SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
+        const auto rows = db.query(QStringLiteral("SELECT rule FROM error ORDER BY id LIMIT 1"));
+        QCOMPARE(rows.first().first().isNull(), rule.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_writeLog)
+#include "tst_writeLog.moc"

@@ -1,0 +1,4 @@
+def kare(a):
+    return a * a
+
+print(kare(1, 2))

@@ -1,0 +1,2 @@
+liste = []
+liste.apend(1)

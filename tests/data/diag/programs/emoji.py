@@ -1,0 +1,2 @@
+mesaj = "merhaba 😀"
+print(mesaj[99])

@@ -1,0 +1,2 @@
+metin = "on iki"
+sayi = int("abc")

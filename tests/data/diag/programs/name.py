@@ -1,0 +1,2 @@
+sayi = 3
+print(say)

@@ -1,0 +1,4 @@
+def say(n):
+    return say(n + 1)
+
+say(0)

@@ -1,0 +1,2 @@
+kod = "print(1"
+exec(kod)

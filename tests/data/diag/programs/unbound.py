@@ -1,0 +1,6 @@
+toplam = 0
+
+def ekle():
+    toplam += 1
+
+ekle()

@@ -1,0 +1,420 @@
+// The main window: construction effects, layout, the document actions and run button, the
+// window-level shortcuts, centring and closing.
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+#include <QtWebEngineWidgets/QWebEnginePage>
+#include <QtWebEngineWidgets/QWebEngineView>
+
+#include <memory>
+
+#include "codeview.h"
+#include "geometry.h"
+#include "help.h"
+#include "hoverbutton.h"
+#include "loggedaction.h"
+#include "tabmenu.h"
+#include "testhome.h"
+#include "toolbar.h"
+#include "windowtestsupport.h"
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void constructionLeavesWindowHiddenWithoutTab();
+    void layoutOfHeaderAndColumn();
+    void documentActionsFollowTabs();
+    void firstTabGivesTheColumnItsHeight();
+    void runButtonAndF12();
+    void runButtonMaskIgnoresCorners();
+    void centredWithFloorDivision();
+    void f1OpensGuideOnEveryPage_data();
+    void f1OpensGuideOnEveryPage();
+    void logoReleaseOpensGuide_data();
+    void logoReleaseOpensGuide();
+    void helpOpensEmptyHelpWindow();
+    void licenseWindowShowsLicencePage();
+    void guideFolderFollowsSettingsFile();
+    void editCommandsReachCurrentEditor();
+    void closeWithoutTabsAsksNothing();
+    void closeAsksEachUnsavedTabInTurn();
+    void closeStopsWhenUnsavedWorkStays();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    QTemporaryDir m_userHome;
+    QByteArray m_oldUserHome;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_userHome.isValid());
+    m_oldUserHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(m_userHome.path()));
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    detectos().writeIni(); // the start-up writes the settings before the window exists
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    m_home.reset();
+    qputenv("HOME", m_oldUserHome);
+}
+
+void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
+{
+    QDir::setCurrent(QDir::tempPath());
+    MainWindow w;
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.notebook->count(), 0);
+    QVERIFY(w.textPad.isNull());
+    QVERIFY(w.token.isNull());
+    QVERIFY(w.activeExamWindow.isNull());
+    QVERIFY(w.openExam.is_null());
+    QCOMPARE(w.exCount, 0);
+    QCOMPARE(w.activeErrorCount, 0);
+    QCOMPARE(w.previousErrorCount, 0);
+    QVERIFY(w.falseDataBase.isEmpty());
+    // The consoles start in the working folder: the user's home after construction.
+    QCOMPARE(QDir::current().canonicalPath(), QDir(m_userHome.path()).canonicalPath());
+    // The tab set names the window first, the outline second; the outline's name stays.
+    QCOMPARE(w.objectName(), QStringLiteral("codeViewMainWidget"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("TalVo Kod Editörü"));
+    QCOMPARE(w.size(), QSize(1600, 900));
+    QCOMPARE(w.minimumSize(), QSize(1200, 700));
+    QCOMPARE(w.time_left_int, DURATION_INT);
+    QVERIFY(w.timer && w.timer->isActive());
+    QCOMPARE(w.timer->interval(), 1000);
+}
+
+void TestMainWindow::layoutOfHeaderAndColumn()
+{
+    MainWindow w;
+    QCOMPARE(w.menuBar(), static_cast<QMenuBar *>(w.header));
+    QCOMPARE(w.header->objectName(), QStringLiteral("header"));
+    QCOMPARE(w.header->height(), 120);
+    QCOMPARE(w.QMainWindow::statusBar(), w.statusBar);
+    QCOMPARE(w.statusBar->objectName(), QStringLiteral("mainStatusBar"));
+    QCOMPARE(w.statusBar->minimumHeight(), 30);
+    QCOMPARE(w.tab_widget->minimumWidth(), 935);
+    QCOMPARE(w.tab_widget->minimumHeight(), 125);
+    QCOMPARE(w.tab_widget->maximumHeight(), 125);
+    QCOMPARE(w.btnRun->objectName(), QStringLiteral("btnRun"));
+    QCOMPARE(w.btnRun->toolTip(), QStringLiteral("Çalıştır"));
+    QCOMPARE(w.label_robot->objectName(), QStringLiteral("LabelFold"));
+    QVERIFY(!w.label_robot->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(w.lbl_img_logo->size(), QSize(85, 95));
+    // Header row: logo, spacer, top menu, run button, in this order.
+    QCOMPARE(w.hBoxLayout->itemAt(0)->widget(), static_cast<QWidget *>(w.lbl_img_logo));
+    QVERIFY(w.hBoxLayout->itemAt(1)->spacerItem());
+    QCOMPARE(w.hBoxLayout->itemAt(2)->widget(), static_cast<QWidget *>(w.tab_widget));
+    QCOMPARE(w.hBoxLayout->itemAt(3)->widget(), static_cast<QWidget *>(w.btnRun));
+    // Central row: the editor column takes all extra width; no divider beside it moves.
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.splitter));
+    const int column = w.splitter->indexOf(w.splitterV);
+    QVERIFY(column >= 0);
+    QCOMPARE(w.splitter->indexOf(w.label_robot), column + 1);
+    QVERIFY(!w.splitter->handle(column + 1)->isEnabled());
+    QCOMPARE(w.splitterV->indexOf(w.notebook), 0);
+    // The outline is never placed anywhere.
+    QVERIFY(!w.codeView->parent());
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const int before = w.splitterV->width();
+    w.resize(1900, 900);
+    QTRY_COMPARE(w.splitterV->width(), before + 300);
+}
+
+void TestMainWindow::documentActionsFollowTabs()
+{
+    MainWindow w;
+    ToolBar *t = w.toolbar;
+    const QList<QAction *> documentActions = {t->saveAction, t->saveAsAction, t->printAction,
+                                              t->undoAction, t->redoAction, t->zoomInAction,
+                                              t->zoomOutAction, t->interpreterAction, t->findAction};
+    const QList<QAction *> alwaysOn = {t->newAction, t->closeAction, t->openAction, t->historyAction,
+                                       t->settingsAction, t->packageAction, t->sendCloud,
+                                       t->installCloud, t->sendTeacher, t->talvoBox,
+                                       t->licenseAction, t->helpAction};
+    auto check = [&](bool open) {
+        for (QAction *a : documentActions)
+            QVERIFY2(a->isEnabled() == open, qPrintable(a->text()));
+        for (QAction *a : alwaysOn)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QCOMPARE(w.btnRun->isEnabled(), open);
+    };
+    check(false);
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    check(true);
+    w.changeToolbarButtonActive(true); // twice in a row changes nothing
+    check(true);
+    addTab(w, QStringLiteral("/tmp/b.py"));
+    w.closeFile();
+    check(true);
+    w.closeFile(); // the last tab: the tab set switches them off again
+    QCOMPARE(w.notebook->count(), 0);
+    check(false);
+    QTRY_VERIFY(w.textPad.isNull()); // the closed tab's editor is deleted
+    w.closeFile(); // no tab: closes nothing, stays off
+    check(false);
+}
+
+void TestMainWindow::firstTabGivesTheColumnItsHeight()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    QTRY_VERIFY(w.notebook->height() > 0);
+    QVERIFY(w.splitterV->sizes().value(0) > 0);
+}
+
+void TestMainWindow::runButtonAndF12()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.btnRun->shortcut(), QKeySequence(Qt::Key_F12));
+    QSignalSpy clicked(w.btnRun, &QAbstractButton::clicked);
+    QTest::keyClick(&w, Qt::Key_F12);
+    QTest::qWait(300); // a shortcut click is animated: it would arrive within this
+    QCOMPARE(clicked.count(), 0); // no tab: F12 does nothing
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    QTest::keyClick(&w, Qt::Key_F12);
+    QTRY_COMPARE(clicked.count(), 1);
+    // From a page other than "Dosya" as well.
+    w.tab_widget->TalvoTabs->setCurrentIndex(2);
+    QTest::keyClick(&w, Qt::Key_F12);
+    QTRY_COMPARE(clicked.count(), 2);
+}
+
+void TestMainWindow::runButtonMaskIgnoresCorners()
+{
+    MainWindow w;
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.btnRun->size(), QSize(55, 55));
+    QSignalSpy clicked(w.btnRun, &QAbstractButton::clicked);
+    // Through the window, so that the mask decides which widget the press reaches.
+    const QPoint corner = w.btnRun->mapTo(&w, QPoint(2, 2));
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
+    QCOMPARE(clicked.count(), 0);
+    const QPoint centre = w.btnRun->mapTo(&w, QPoint(27, 27));
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestMainWindow::centredWithFloorDivision()
+{
+    MainWindow w;
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    auto floorHalf = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
+    const QPoint expected(floorHalf(screen.width() - 1600), floorHalf(screen.height() - 900));
+    QCOMPARE(w.pos(), expected);
+    QCOMPARE(geometry::centredOffset(screen, QSize(1600, 900)), expected);
+    // The help window centres itself by the same rule, at its minimum size.
+    HelpDialog help(&w);
+    QCOMPARE(help.size(), QSize(1500, 900));
+    QCOMPARE(help.pos(), QPoint(floorHalf(screen.width() - 1500), floorHalf(screen.height() - 900)));
+}
+
+void TestMainWindow::f1OpensGuideOnEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("Dosya") << 0;
+    QTest::newRow("Ayarlar") << 1;
+    QTest::newRow("Bulut") << 2;
+    QTest::newRow("Yardım (its own F1 action visible too)") << 3;
+}
+
+void TestMainWindow::f1OpensGuideOnEveryPage()
+{
+    QFETCH(int, page);
+    MainWindow w;
+    w.tab_widget->TalvoTabs->setCurrentIndex(page);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QUrl url;
+    ModalCatcher catcher;
+    catcher.inspect = [&url](QWidget *modal) {
+        if (auto *view = modal->findChild<QWebEngineView *>())
+            url = view->page()->requestedUrl();
+    };
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(catcher.seen.size(), 1); // exactly once, and not lost to an ambiguous binding
+    QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
+    QCOMPARE(catcher.seen[0].title, QStringLiteral("Yardım"));
+    QCOMPARE(url, QUrl::fromLocalFile(m_home->path() + QStringLiteral("/Data/HtmlHelpFiles/TalVoKilavuz/index.html")));
+}
+
+void TestMainWindow::logoReleaseOpensGuide_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TestMainWindow::logoReleaseOpensGuide()
+{
+    QFETCH(int, button);
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ModalCatcher catcher;
+    QTest::mouseClick(w.lbl_img_logo, Qt::MouseButton(button));
+    QCOMPARE(catcher.seen.size(), 1);
+    QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
+}
+
+void TestMainWindow::helpOpensEmptyHelpWindow()
+{
+    MainWindow w; // hidden and without a tab, as when the start page asks for help
+    bool hadView = true;
+    ModalCatcher catcher;
+    catcher.inspect = [&hadView](QWidget *modal) { hadView = modal->findChild<QWebEngineView *>() != nullptr; };
+    w.help();
+    QCOMPARE(catcher.seen.size(), 1);
+    QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
+    QVERIFY(!hadView);
+}
+
+void TestMainWindow::licenseWindowShowsLicencePage()
+{
+    MainWindow w;
+    QUrl url;
+    ModalCatcher catcher;
+    catcher.inspect = [&url](QWidget *modal) {
+        if (auto *view = modal->findChild<QWebEngineView *>())
+            url = view->page()->requestedUrl();
+    };
+    w.showLicense();
+    QCOMPARE(catcher.seen.size(), 1);
+    QCOMPARE(catcher.seen[0].className, QStringLiteral("GPLDialog"));
+    QCOMPARE(catcher.seen[0].title, QStringLiteral("TalVo Hakkında"));
+    QCOMPARE(url, QUrl::fromLocalFile(m_home->path() + QStringLiteral("/Data/LicenseFiles/license.html")));
+    QVERIFY(QFile::exists(url.toLocalFile()));
+}
+
+void TestMainWindow::guideFolderFollowsSettingsFile()
+{
+    MainWindow w;
+    QUrl url;
+    auto open = [&] {
+        ModalCatcher catcher;
+        catcher.inspect = [&url](QWidget *modal) {
+            if (auto *view = modal->findChild<QWebEngineView *>())
+                url = view->page()->requestedUrl();
+        };
+        w.showHelp();
+        return catcher.seen.size();
+    };
+    const IniContent original = Configuration().config;
+    {
+        Configuration c;
+        c.updateConfig(QStringLiteral("HtmlHelpFiles"), QStringLiteral("html_help_path"), QStringLiteral("Baska/"));
+    }
+    QCOMPARE(open(), 1); // no restart: the next call reads the file again
+    QCOMPARE(url, QUrl::fromLocalFile(m_home->path() + QStringLiteral("/Baska/TalVoKilavuz/index.html")));
+
+    // Without the section the guide opens nothing and the learner sees no message.
+    IniContent without;
+    for (const QString &s : original.sections()) {
+        if (s == QStringLiteral("HtmlHelpFiles"))
+            continue;
+        without.addSection(s);
+        for (const QString &k : original.keys(s))
+            without.set(s, k, original.raw(s, k));
+    }
+    Configuration::writeFile(without);
+    QCOMPARE(open(), 0);
+    Configuration::writeFile(original);
+}
+
+void TestMainWindow::editCommandsReachCurrentEditor()
+{
+    MainWindow w;
+    CodeEditor *first = addTab(w, QStringLiteral("/tmp/a.py"));
+    CodeEditor *second = addTab(w, QStringLiteral("/tmp/b.py"));
+    QCOMPARE(w.textPad.data(), second);
+    second->insert(QStringLiteral("x = 1"));
+    const int zoom = int(second->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
+    w.zoomIn();
+    QCOMPARE(int(second->SendScintilla(QsciScintillaBase::SCI_GETZOOM)), zoom + 1);
+    w.zoomOut();
+    QCOMPARE(int(second->SendScintilla(QsciScintillaBase::SCI_GETZOOM)), zoom);
+    w.undo();
+    QCOMPARE(second->text(), QString());
+    w.redo();
+    QCOMPARE(second->text(), QStringLiteral("x = 1"));
+    QCOMPARE(first->text(), QString());
+}
+
+void TestMainWindow::closeWithoutTabsAsksNothing()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ModalCatcher catcher;
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(catcher.seen.size(), 0);
+}
+
+void TestMainWindow::closeAsksEachUnsavedTabInTurn()
+{
+    MainWindow w;
+    CodeEditor *a = addTab(w);                              // "Program*"
+    addTab(w, QStringLiteral("/tmp/saved.py"));             // no question
+    CodeEditor *c = addTab(w);                              // "Program*"
+    a->setObjectName(QStringLiteral("first"));
+    c->setObjectName(QStringLiteral("third"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList askedFor;
+    ModalCatcher catcher([&](QWidget *box) {
+        askedFor << (w.textPad ? w.textPad->objectName() : QString());
+        QVERIFY(clickButton(box, QStringLiteral("Hayır")));
+    });
+    QVERIFY(w.close());
+    QCOMPARE(catcher.seen.size(), 2);
+    QCOMPARE(askedFor, QStringList({QStringLiteral("first"), QStringLiteral("third")}));
+    QCOMPARE(w.notebook->count(), 0);
+    QVERIFY(!w.isVisible());
+}
+
+void TestMainWindow::closeStopsWhenUnsavedWorkStays()
+{
+    MainWindow w;
+    CodeEditor *editor = addTab(w);
+    editor->setText(QStringLiteral("print('merhaba')"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // "Evet" with a save that does not reach a file keeps the tab, and with it the window.
+    ModalCatcher saveIt([](QWidget *box) { QVERIFY(clickButton(box, QStringLiteral("Evet"))); });
+    QVERIFY(!w.close());
+    QCOMPARE(saveIt.seen.size(), 1);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("print('merhaba')"));
+}
+
+TALVO_WEBVIEW_TEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"

@@ -1,0 +1,163 @@
+#pragma once
+
+// A private Xvfb server and a small X client, for running the real program as a learner's
+// desktop would: which top-level windows are mapped, and closing one as a window manager does.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+class XTestServer
+{
+public:
+    struct Window {
+        xcb_window_t id = 0;
+        QString title;
+        int width = 0;
+        int height = 0;
+        bool viewable = false;
+    };
+
+    // Starts Xvfb on the first free display from :90 on; isValid() tells whether it runs.
+    XTestServer()
+    {
+        for (int n = 90; n < 130 && !m_conn; ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"),
+                                                   QStringLiteral("tcp"), QStringLiteral("-screen"),
+                                                   QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+            if (!m_server.waitForStarted(5000))
+                return; // no Xvfb on this machine
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            QElapsedTimer t;
+            t.start();
+            while (!QFile::exists(socket) && m_server.state() == QProcess::Running && t.elapsed() < 10000)
+                QThread::msleep(20);
+            if (m_server.state() != QProcess::Running)
+                continue; // taken after all: try the next one
+            m_display = QStringLiteral(":%1").arg(n);
+            for (int i = 0; i < 100 && !m_conn; ++i) {
+                xcb_connection_t *c = xcb_connect(qPrintable(m_display), nullptr);
+                if (!xcb_connection_has_error(c)) {
+                    m_conn = c;
+                    break;
+                }
+                xcb_disconnect(c);
+                QThread::msleep(20);
+            }
+        }
+        if (m_conn) {
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+            m_netWmName = atom("_NET_WM_NAME");
+            m_utf8 = atom("UTF8_STRING");
+            m_protocols = atom("WM_PROTOCOLS");
+            m_delete = atom("WM_DELETE_WINDOW");
+        }
+    }
+
+    ~XTestServer()
+    {
+        if (m_conn)
+            xcb_disconnect(m_conn);
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+
+    bool isValid() const { return m_conn != nullptr; }
+    QString display() const { return m_display; }
+
+    // The top-level windows, in stacking order.
+    QVector<Window> windows()
+    {
+        QVector<Window> result;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, m_root), nullptr);
+        if (!tree)
+            return result;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        for (int i = 0; i < count; ++i) {
+            Window w;
+            w.id = children[i];
+            if (auto *attr = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w.id), nullptr)) {
+                w.viewable = attr->map_state == XCB_MAP_STATE_VIEWABLE;
+                std::free(attr);
+            }
+            if (auto *geo = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w.id), nullptr)) {
+                w.width = geo->width;
+                w.height = geo->height;
+                std::free(geo);
+            }
+            auto cookie = xcb_get_property(m_conn, 0, w.id, m_netWmName, m_utf8, 0, 1024);
+            if (auto *prop = xcb_get_property_reply(m_conn, cookie, nullptr)) {
+                w.title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(prop)),
+                                            xcb_get_property_value_length(prop));
+                std::free(prop);
+            }
+            result.push_back(w);
+        }
+        std::free(tree);
+        return result;
+    }
+
+    // The first viewable window with this title, or a null window.
+    Window viewableByTitle(const QString &title)
+    {
+        for (const Window &w : windows())
+            if (w.viewable && w.title == title)
+                return w;
+        return {};
+    }
+
+    // The first viewable window of this size, or a null window.
+    Window viewableBySize(int width, int height)
+    {
+        for (const Window &w : windows())
+            if (w.viewable && w.width == width && w.height == height)
+                return w;
+        return {};
+    }
+
+    // Asks the window's client to close it, as a window manager's close button does.
+    void requestClose(xcb_window_t window)
+    {
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = window;
+        ev.type = m_protocols;
+        ev.data.data32[0] = m_delete;
+        ev.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_conn, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
+        xcb_flush(m_conn);
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        auto *reply = xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    }
+
+    QProcess m_server;
+    QString m_display;
+    xcb_connection_t *m_conn = nullptr;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_netWmName = 0, m_utf8 = 0, m_protocols = 0, m_delete = 0;
+};
