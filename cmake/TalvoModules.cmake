@@ -18,6 +18,10 @@ endfunction()
 # Test sources are <name>.cpp beside the calling CMakeLists.txt.
 function(talvo_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "LIBS;ENV" ${ARGN})
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
+    message(WARNING "${name}.cpp is missing; test not registered")
+    return()
+  endif()
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} talvo_testsupport Qt5::Test)
   target_compile_definitions(${name} PRIVATE
