@@ -40,6 +40,8 @@ TestHome::TestHome(bool withShippedFiles)
     m_oldHome = qgetenv("TALVO_HOME");
     m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    m_oldTmp = qgetenv("TMPDIR");
     if (!m_dir.isValid())
         return;
     const QString home = path();
@@ -58,6 +60,9 @@ TestHome::TestHome(bool withShippedFiles)
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     qputenv("TALVO_HOME", QFile::encodeName(home));
+    const QString tmp = m_dir.path() + QStringLiteral("/.tmp");
+    QDir().mkpath(tmp);
+    qputenv("TMPDIR", QFile::encodeName(tmp));
 }
 
 TestHome::~TestHome()
@@ -66,6 +71,10 @@ TestHome::~TestHome()
         qputenv("TALVO_HOME", m_oldHome);
     else
         qunsetenv("TALVO_HOME");
+    if (m_hadTmp)
+        qputenv("TMPDIR", m_oldTmp);
+    else
+        qunsetenv("TMPDIR");
     if (m_hadRuntime)
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
     else

@@ -27,6 +27,8 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
     QByteArray m_oldRuntime;
+    QByteArray m_oldTmp;
+    bool m_hadTmp = false;
     bool m_hadHome = false;
     bool m_hadRuntime = false;
     bool m_valid = false;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The run's error file "hata.txt": whatever the run leaves there is the run's error output.
+// It lives in a private per-user folder under the system temporary folder (mode 0700), so no
+// other user can plant text or a link in it.
+namespace errorfile {
+
+// Larger error output keeps only its last part (the traceback is at the end).
+constexpr qint64 kMaxErrorBytes = 1024 * 1024;
+
+// The private folder under `tempBase` (talvo-<uid>), created with mode 0700 when missing.
+// An existing entry that is a symbolic link, not a folder, or owned by another user is refused:
+// empty result and a Turkish error. A folder of ours with wider permissions is narrowed.
+QString privateFolderIn(const QString &tempBase, QString *error);
+// The same under the system temporary folder.
+QString privateFolder(QString *error);
+// privateFolder() + "/hata.txt"; empty when the folder is refused.
+QString errorFilePath(QString *error);
+
+// Deletes the error file of an earlier run when it is there (a link is removed itself, never
+// followed). True when no file is left.
+bool removeErrorFile(const QString &path, QString *error = nullptr);
+
+enum class State {
+    Missing, // no regular file (a link counts as none)
+    Empty,   // size 0: left in place
+    Text,    // read and deleted
+    Failed   // could not be read or deleted: left in place, tried again later
+};
+struct Taken {
+    State state = State::Missing;
+    QString text; // "\r\n" and "\r" read as "\n"; invalid UTF-8 replaced
+};
+// One look at the error file: reads it whole (without following a link), deletes it, and
+// gives its text; the text is acted upon only once it is deleted.
+Taken take(const QString &path, qint64 maxBytes = kMaxErrorBytes);
+
+} // namespace errorfile

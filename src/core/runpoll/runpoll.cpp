@@ -1,0 +1,136 @@
+#include "runpoll.h"
+
+#include "codedataset.h"
+#include "errorfile.h"
+
+#include <QFile>
+#include <QVector>
+
+#include <algorithm>
+
+QString satirFromErrorText(const QString &text)
+{
+    // Positions count code points, as Python's do.
+    const QVector<uint> cps = text.toUcs4();
+    const QVector<uint> line = QStringLiteral("line ").toUcs4();
+    const int n = cps.size();
+    int found = -1;
+    for (int i = 0; i + line.size() <= n && found < 0; ++i) {
+        if (std::equal(line.cbegin(), line.cend(), cps.cbegin() + i))
+            found = i;
+    }
+    const int s = found + 5; // 4 when there is no "line "
+    int comma = -1;
+    for (int i = s; i < n; ++i) {
+        if (cps.at(i) == ',') {
+            comma = i - s;
+            break;
+        }
+    }
+    const int e = s + comma;
+    if (e <= s || s >= n)
+        return QString();
+    return QString::fromUcs4(cps.constData() + s, e - s);
+}
+
+RunPoll::RunPoll(const QString &errorFile, const QString &savedFile, const QString &datasetFolder,
+                 RunState *state, Host host)
+    : m_errorFile(errorFile)
+    , m_savedFile(savedFile)
+    , m_datasetFolder(datasetFolder)
+    , m_state(state)
+    , m_host(std::move(host))
+{
+}
+
+void RunPoll::currentErrorsChange(RunState *state, int rowCount)
+{
+    state->previousErrorCount = state->activeErrorCount;
+    state->activeErrorCount = rowCount;
+}
+
+bool RunPoll::tick()
+{
+    if (m_stopped)
+        return false;
+    if (m_host.editorAlive && !m_host.editorAlive()) {
+        m_stopped = true;
+        return false;
+    }
+
+    bool stop = false;
+    const errorfile::Taken taken = errorfile::take(m_errorFile);
+    if (taken.state == errorfile::State::Text && !taken.text.endsWith(QStringLiteral("^C")))
+        routeErrorText(taken.text, &stop);
+
+    const int cmdControl = m_host.cmdControl ? m_host.cmdControl() : 0;
+    if (!m_state->styntaxError)
+        currentErrorsChange(m_state, m_host.errorRowCount ? m_host.errorRowCount() : 0);
+
+    const bool messageSet = m_host.errorMessageSet && m_host.errorMessageSet();
+    if (messageSet && m_state->activeErrorCount > 0 && m_host.chatbotStatus
+        && m_host.chatbotStatus() == QLatin1String("True")) {
+        if (m_host.chatbotAddErrorMessage)
+            m_host.chatbotAddErrorMessage();
+        m_stopped = true;
+        return false;
+    }
+
+    if (!(m_host.answerButtonPending && m_host.answerButtonPending()) && m_host.chatbotErrorButtonsClear)
+        m_host.chatbotErrorButtonsClear();
+    if (cmdControl == 2 && m_state->falseDataBase.isEmpty() && !m_runFailed && !m_copyTried)
+        copyToDataset();
+
+    if (stop)
+        m_stopped = true;
+    return !m_stopped;
+}
+
+void RunPoll::routeErrorText(const QString &text, bool *stop)
+{
+    // A run with a traceback is not clean code: withdraw its dataset copy.
+    m_runFailed = true;
+    if (!m_state->falseDataBase.isEmpty())
+        QFile::remove(m_state->falseDataBase);
+    try {
+        const QString file = m_host.editorFile ? m_host.editorFile() : QString();
+        if (m_host.writeNewLog)
+            m_host.writeNewLog(file, text);
+        if (m_host.cmdControl && m_host.cmdControl() == 2 && m_host.showCmdMessage) {
+            if (const std::optional<QString> explanation = m_host.showCmdMessage(text)) {
+                nlohmann::ordered_json diagnostic;
+                const QString entryFile = m_host.editorFile ? m_host.editorFile() : QString();
+                diagnostic["file"] = entryFile.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json(entryFile.toStdString());
+                diagnostic["message"] = explanation->toStdString();
+                diagnostic["satir"] = satirFromErrorText(text).toStdString();
+                nlohmann::ordered_json entry;
+                entry["diagnostics"] = nlohmann::ordered_json::array({diagnostic});
+                if (m_host.errorgridlog)
+                    m_host.errorgridlog(entry);
+            }
+        }
+        *stop = true;
+    } catch (...) {
+        // The text is lost; the poll goes on waiting for another one.
+    }
+}
+
+void RunPoll::copyToDataset()
+{
+    m_copyTried = true;
+    QFile saved(m_savedFile);
+    if (!saved.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (m_host.report)
+            m_host.report(QStringLiteral("Kod veri kümesine kopyalanamadı: %1 (%2)").arg(m_savedFile, saved.errorString()));
+        return;
+    }
+    const QString text = QString::fromUtf8(saved.readAll());
+    QString error;
+    const QString path = codedataset::addCodeData(m_datasetFolder, text, &error);
+    if (path.isEmpty()) {
+        if (m_host.report)
+            m_host.report(error);
+        return;
+    }
+    m_state->falseDataBase = path;
+}

@@ -1,0 +1,214 @@
+#include "loggingcodeeditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVariant>
+
+#include "SyntaxCheck.h"
+#include "activitylog.h"
+#include "configuration.h"
+#include "tabmenu.h"
+#include "talvo.h"
+
+namespace {
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Control || key == Qt::Key_Meta;
+}
+
+} // namespace
+
+LoggingCodeEditor::LoggingCodeEditor(QWidget *parent, writeLog *logAndInd, QObject *menus)
+    : CodeEditor(parent)
+    , logAndInd(logAndInd)
+    , menus(menus)
+    , mainParent(parent)
+{
+}
+
+LoggingCodeEditor::~LoggingCodeEditor()
+{
+    delete warningMes.data(); // parentless: it would outlive the tab
+}
+
+void LoggingCodeEditor::record(const QString &message) const
+{
+    activitylog::logfunc(message, QString(), nlohmann::ordered_json(),
+                         dynamic_cast<const activitylog::LogHost *>(mainParent.data()));
+}
+
+void LoggingCodeEditor::paste()
+{
+    CodeEditor::paste();
+    record(QStringLiteral("Yapıştır: ") + QApplication::clipboard()->text());
+}
+
+QString LoggingCodeEditor::keyName(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QString name;
+    switch (key) {
+    case Qt::Key_Tab: name = QStringLiteral("TAB"); break;
+    case Qt::Key_Enter:
+    case Qt::Key_Return: name = QStringLiteral("ENTER"); break;
+    case Qt::Key_Space: name = QStringLiteral("SPC"); break;
+    case Qt::Key_Home: name = QStringLiteral("HOME"); break;
+    case Qt::Key_Insert: name = QStringLiteral("INSERT"); break;
+    case Qt::Key_End: name = QStringLiteral("END"); break;
+    case Qt::Key_Delete: name = QStringLiteral("DELETE"); break;
+    case Qt::Key_Control: name = QStringLiteral("CTRL"); break;
+    case Qt::Key_Up: name = QStringLiteral("UP"); break;
+    case Qt::Key_Down: name = QStringLiteral("DOWN"); break;
+    case Qt::Key_Left: name = QStringLiteral("LEFT"); break;
+    case Qt::Key_Right: name = QStringLiteral("RIGHT"); break;
+    case Qt::Key_Escape: name = QStringLiteral("ESC"); break;
+    case Qt::Key_Backspace: name = QStringLiteral("BCKSPC"); break;
+    default: name = text; break;
+    }
+    // Control, Alt and Meta (not Shift, not the keypad) make a combination name.
+    const int MOD_MASK = int(Qt::CTRL | Qt::ALT | Qt::META);
+    const int mods = int(modifiers);
+    if (mods != 0 && (mods & ~MOD_MASK) == 0 && key > 0 && !isModifierKey(key))
+        name = QKeySequence(mods + key).toString();
+    return name;
+}
+
+void LoggingCodeEditor::keyPressEvent(QKeyEvent *event)
+{
+    int line = 0;
+    int index = 0;
+    getCursorPosition(&line, &index);
+    const QPair<int, int> prev_position(line, index);
+    CodeEditor::keyPressEvent(event);
+    getCursorPosition(&line, &index);
+    const QPair<int, int> position(line, index);
+
+    clearMarks();
+    const int key = event->key();
+    if (key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Delete || key == Qt::Key_Backspace)
+        shiftMarks(prev_position, position);
+
+    const QString key_pressed = keyName(key, event->modifiers(), event->text());
+    if (key_pressed.contains(QLatin1String("Ctrl")) || key_pressed.contains(QLatin1String("CTRL")) || key == Qt::Key_F10) {
+        showFirstRibbonPage();
+        if (key == Qt::Key_F10)
+            startInterpreter();
+    }
+    if (key_pressed == QLatin1String("Ctrl+V"))
+        record(QStringLiteral("Yapıştır: ") + QApplication::clipboard()->text()); // pasted by now
+    else if (!isModifierKey(key))
+        record(QStringLiteral("Basılan Tuş: ") + key_pressed);
+}
+
+void LoggingCodeEditor::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/plain"))) {
+        if (forceNewPage().value_or(false) && !text().isEmpty()) {
+            newPageWarningShow();
+            event->ignore();
+            return;
+        }
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void LoggingCodeEditor::dropEvent(QDropEvent *event)
+{
+    CodeEditor::dropEvent(event);
+    const QString message = QStringLiteral("Sürükle: ") + event->mimeData()->text();
+    move_cursor_to_end();
+    record(message);
+}
+
+void LoggingCodeEditor::move_cursor_to_end()
+{
+    int line = 0;
+    int index = 0;
+    getCursorPosition(&line, &index);
+    setCursorPosition(line, index);
+    ensureCursorVisible();
+    ensureLineVisible(line);
+}
+
+void LoggingCodeEditor::messenger(const QString &string)
+{
+    record(string);
+}
+
+void LoggingCodeEditor::newPageWarningShow()
+{
+    delete warningMes.data();
+    auto *box = new QMessageBox();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal); // the learner keeps working beside it
+    box->setWindowFlags(box->windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    box->setIcon(QMessageBox::Warning);
+    box->setTextFormat(Qt::RichText);
+    box->setText(QStringLiteral("Sürüklemek istediğiniz sayfada yazılmış kodlar var. Bu kod örneğini çalıştırmak için "
+                                "<b> yeni bir sayfa</b> oluşturup o sayfaya <b>sürükleyebilirsiniz.</b>"));
+    QFont font;
+    int size = 10;
+    try {
+        font.setFamily(c->getEditorFont());
+        size = c->getHistoryMenuFontSize();
+    } catch (const ConfigError &) {
+        // The box still shows, in the default family and size.
+    }
+    font.setPointSize(size + 6);
+    box->setFont(font);
+    QFile sheet(Configuration::getHomeDir() + QStringLiteral("qssfiles/qmessagebox.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        box->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    box->setStandardButtons(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    box->setWindowTitle(QStringLiteral("Uyarı"));
+    warningMes = box;
+    box->show();
+}
+
+void LoggingCodeEditor::clearMarks()
+{
+    if (logAndInd)
+        logAndInd->clearIndıcator(this);
+}
+
+void LoggingCodeEditor::shiftMarks(const QPair<int, int> &prev_position, const QPair<int, int> &position)
+{
+    if (logAndInd)
+        logAndInd->updateLines(this, prev_position, position);
+}
+
+void LoggingCodeEditor::showFirstRibbonPage()
+{
+    auto *window = qobject_cast<MainWindow *>(mainParent.data());
+    if (window && window->tab_widget && window->tab_widget->TalvoTabs)
+        window->tab_widget->TalvoTabs->setCurrentIndex(0);
+}
+
+void LoggingCodeEditor::startInterpreter()
+{
+    if (mainParent)
+        QMetaObject::invokeMethod(mainParent.data(), "interpreter", Qt::DirectConnection);
+}
+
+std::optional<bool> LoggingCodeEditor::forceNewPage() const
+{
+    if (!menus)
+        return std::nullopt;
+    const QVariant flag = menus->property("forceNewPage");
+    if (!flag.isValid())
+        return std::nullopt;
+    return flag.toBool();
+}

@@ -1,0 +1,207 @@
+#include "runcontroller.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "activitylog.h"
+#include "codedataset.h"
+#include "codeeditor.h"
+#include "compilecheck.h"
+#include "configuration.h"
+#include "consolecommand.h"
+#include "errorfile.h"
+#include "runthread.h"
+
+RunController::RunController(const activitylog::LogHost *logParent, QObject *parent)
+    : QObject(parent)
+    , m_logParent(logParent)
+{
+}
+
+RunController::~RunController()
+{
+    if (m_timer)
+        m_timer->stop();
+}
+
+CodeEditor *RunController::runEditor() const
+{
+    return m_runEditor.data();
+}
+
+void RunController::status(const QString &text, int ms) const
+{
+    if (hooks.showStatus)
+        hooks.showStatus(text, ms);
+    else
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+void RunController::currentErrorsChange()
+{
+    RunPoll::currentErrorsChange(&state, hooks.errorRowCount ? hooks.errorRowCount() : 0);
+}
+
+void RunController::run(CodeEditor *textPad)
+{
+    try {
+        if (!textPad)
+            return;
+        const QPointer<CodeEditor> editor = textPad;
+        state.falseDataBase.clear();
+        if (hooks.clearErrorList)
+            hooks.clearErrorList();
+        if (hooks.enableErrorSplitter)
+            hooks.enableErrorSplitter();
+        if (hooks.save)
+            hooks.save(); // a new document goes through the save-as dialog
+        if (!editor)
+            return;
+
+        // The settings are read afresh for every run.
+        QString tag;
+        QString tmpl;
+        QString interpreter;
+        try {
+            const Configuration c;
+            tag = c.getSystem();
+            tmpl = c.getRun(tag);
+            interpreter = c.getPythonInterpreter();
+        } catch (const ConfigError &e) {
+            status(QStringLiteral("Çalıştırma ayarı okunamadı: %1").arg(e.message()));
+            return;
+        }
+        const QString filename = editor->filename;
+        QString command = consolecommand::buildRunCommand(tmpl, filename, tag);
+        if (filename.isEmpty()) {
+            status(QStringLiteral("Dosya adı olmadan çalıştırılamaz!"));
+            return;
+        }
+
+        m_interpreter = consolecommand::resolveInterpreter(interpreter);
+        if (!compilecheck::compiles(m_interpreter, filename))
+            command = consolecommand::minimised(command);
+        if (hooks.clearIndicator)
+            hooks.clearIndicator(editor);
+        activitylog::logfunc(QStringLiteral("Eylem: Çalıştır"), filename, nlohmann::ordered_json(), m_logParent);
+
+        QString folderError;
+        m_errorFile = errorfile::errorFilePath(&folderError);
+        if (m_errorFile.isEmpty())
+            status(folderError, 5000); // the program still runs; its errors are not collected
+        this->command(command, m_errorFile);
+
+        if (editor && hooks.parser)
+            hooks.parser(editor);
+
+        // A new poll replaces the previous run's: the old timer never fires again.
+        delete m_timer;
+        m_timer = new QTimer(this);
+        m_timer->setInterval(1);
+        m_runEditor = editor;
+        m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, pollHost());
+        connect(m_timer, &QTimer::timeout, this, &RunController::showMessage);
+        m_timer->start();
+
+        currentErrorsChange();
+        state.styntaxError = (hooks.errorRowCount ? hooks.errorRowCount() : 0) > 0;
+        if (state.activeErrorCount == 0 && state.previousErrorCount > 0 && hooks.errorButtonsClear)
+            hooks.errorButtonsClear(true);
+    } catch (const std::exception &e) {
+        status(QStringLiteral("Çalıştırılamadı: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        status(QStringLiteral("Çalıştırılamadı."));
+    }
+}
+
+void RunController::command(const QString &command, const QString &directory)
+{
+    QString error;
+    if (!errorfile::removeErrorFile(directory, &error))
+        status(error);
+    m_lastCommand = command;
+    bool started = false;
+    if (startConsoleForTesting) {
+        started = startConsoleForTesting(command, &error);
+    } else {
+        // The launcher in Bin/run stands first on the console's PATH as python3: it hands the
+        // program's error output to the error file when the program ends.
+        const QProcessEnvironment env = consolecommand::runEnvironment(
+            QProcessEnvironment::systemEnvironment(), Configuration::getHomeDir() + QStringLiteral("Bin/run"),
+            m_interpreter, directory);
+        started = consolecommand::startConsole(command, env, QDir::currentPath(), &error);
+    }
+    if (!started)
+        status(error);
+}
+
+RunPoll::Host RunController::pollHost()
+{
+    RunPoll::Host h;
+    const QPointer<CodeEditor> editor = m_runEditor;
+    h.editorAlive = [editor] { return !editor.isNull(); };
+    h.editorFile = [editor] { return editor ? editor->filename : QString(); };
+    h.writeNewLog = hooks.writeNewLog;
+    h.cmdControl = hooks.cmdControl;
+    if (hooks.showCmdMessage) {
+        auto explain = hooks.showCmdMessage;
+        h.showCmdMessage = [explain, editor](const QString &text) -> std::optional<QString> {
+            if (!editor)
+                return std::nullopt;
+            return explain(text, editor);
+        };
+    }
+    const activitylog::LogHost *logParent = m_logParent;
+    h.errorgridlog = [logParent](const nlohmann::ordered_json &entry) { activitylog::errorgridlog(entry, logParent); };
+    h.errorRowCount = hooks.errorRowCount;
+    h.errorMessageSet = hooks.errorMessageSet;
+    h.chatbotStatus = hooks.chatbotStatus;
+    h.chatbotAddErrorMessage = hooks.chatbotAddErrorMessage;
+    h.answerButtonPending = hooks.answerButtonPending;
+    h.chatbotErrorButtonsClear = hooks.chatbotErrorButtonsClear;
+    h.report = [this](const QString &message) { status(message, 5000); };
+    return h;
+}
+
+void RunController::showMessage()
+{
+    if (!m_poll)
+        return;
+    bool goOn = false;
+    try {
+        goOn = m_poll->tick();
+    } catch (const std::exception &e) {
+        status(QStringLiteral("Hata dosyası izlenemedi: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        status(QStringLiteral("Hata dosyası izlenemedi."));
+    }
+    if (!goOn) {
+        m_timer->stop();
+        emit pollStopped();
+    }
+}
+
+void RunController::startConsoleCommand(const QString &section)
+{
+    try {
+        const Configuration c;
+        const QString tag = c.getSystem();
+        const QString command = section == QLatin1String("Terminal") ? c.getTerminal(tag) : c.getInterpreter(tag);
+        (new RunThread(command))->start(); // deletes itself when its shell returns
+    } catch (const ConfigError &e) {
+        status(QStringLiteral("Konsol komutu ayarlarda bulunamadı: %1").arg(e.message()));
+    }
+}
+
+void RunController::interpreter()
+{
+    startConsoleCommand(QStringLiteral("Interpreter"));
+}
+
+void RunController::terminal()
+{
+    startConsoleCommand(QStringLiteral("Terminal"));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "runpoll.h"
+
+class CodeEditor;
+class QTimer;
+
+namespace activitylog {
+class LogHost;
+}
+
+// The run action and its error-file poll, owned by the main window: run() saves the tab,
+// starts the learner's program in a console (detached on Linux: the window never waits for
+// it), runs the type-checker pass and starts a 1 ms poll bound to the editor that ran.
+// It reaches the main window's panels only through Hooks; a hook left empty is skipped.
+// GUI thread only.
+class RunController final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RunController)
+public:
+    struct Hooks {
+        std::function<bool()> save;                                // MainWindow::save
+        std::function<void()> clearErrorList;                      // errorConsole: message none, clear()
+        std::function<void()> enableErrorSplitter;                 // splitterV->handle(1) enabled
+        std::function<void(const QString &text, int ms)> showStatus; // statusBar->showMessage
+        std::function<void(CodeEditor *)> clearIndicator;          // logAndInd.clearIndıcator
+        std::function<void(CodeEditor *)> parser;                  // logAndInd.parser: the checker pass
+        std::function<int()> cmdControl;                           // logAndInd.cmdControl
+        std::function<int()> errorRowCount;                        // errorConsole rows
+        std::function<bool()> errorMessageSet;                     // errorConsole.message is set
+        std::function<void(const QString &file, const QString &text)> writeNewLog; // errorToDb
+        std::function<std::optional<QString>(const QString &text, CodeEditor *)> showCmdMessage;
+        std::function<QString()> chatbotStatus;                    // c.getChatbotStatusEnabled()
+        std::function<void()> chatbotAddErrorMessage;              // MainWindow.chatbotAddErrorMessage
+        std::function<bool()> answerButtonPending;                 // chatbotview.answerButton set
+        std::function<void()> chatbotErrorButtonsClear;            // MainWindow.chatbotErrorButtonsClear
+        std::function<void(bool chatClear)> errorButtonsClear;     // chatbotview.ErrorButtonsClear
+    };
+
+    // `logParent` is the main window, the activity log's parent for the run's records.
+    explicit RunController(const activitylog::LogHost *logParent, QObject *parent = nullptr);
+    ~RunController() override;
+
+    Hooks hooks;
+    RunState state; // falseDataBase, styntaxError, activeErrorCount, previousErrorCount
+
+    // MainWindow.run for the current editor. Never throws.
+    void run(CodeEditor *textPad);
+    // MainWindow.command: deletes the error file `directory`, then starts the console command.
+    void command(const QString &command, const QString &directory);
+    // MainWindow.currentErrorsChange.
+    void currentErrorsChange();
+    // MainWindow.interpreter / terminal: the settings' console command on a RunThread.
+    void interpreter();
+    void terminal();
+
+    // The poll timer of the last run (none before the first run); the editor that ran.
+    QTimer *timer() const { return m_timer; }
+    CodeEditor *runEditor() const;
+    QString errorFile() const { return m_errorFile; }
+    const RunPoll *poll() const { return m_poll.get(); }
+
+    // The console command of the last run, as handed to the shell.
+    QString lastCommand() const { return m_lastCommand; }
+    // Tests replace the console start (command, environment's error file); default: the shell.
+    std::function<bool(const QString &command, QString *error)> startConsoleForTesting;
+
+signals:
+    void pollStopped();
+
+private:
+    void showMessage(); // one poll tick
+    void status(const QString &text, int ms = 3000) const;
+    void startConsoleCommand(const QString &section);
+    RunPoll::Host pollHost();
+
+    const activitylog::LogHost *m_logParent;
+    QPointer<CodeEditor> m_runEditor;
+    QTimer *m_timer = nullptr;
+    std::unique_ptr<RunPoll> m_poll;
+    QString m_errorFile;
+    QString m_interpreter;
+    QString m_lastCommand;
+};

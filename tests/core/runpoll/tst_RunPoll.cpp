@@ -1,0 +1,367 @@
+#include "codedataset.h"
+#include "runpoll.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kTraceback =
+    "Traceback (most recent call last):\n"
+    "  File \"/ev/a.py\", line 4, in <module>\n"
+    "    x = 1/0\n"
+    "ZeroDivisionError: division by zero\n";
+
+// The main window's side of a poll, with counters for what the poll asked of it.
+struct Fake {
+    bool alive = true;
+    QString file = QStringLiteral("/ev/a.py");
+    int cmdControl = 2;
+    int rows = 0;
+    bool messageSet = false;
+    QString chat = QStringLiteral("True");
+    bool pending = false;
+    std::optional<QString> explanation = QStringLiteral("Sıfıra bölme hatası");
+    bool throwOnLog = false;
+
+    QStringList dbRows;
+    QStringList explained;
+    QList<nlohmann::ordered_json> activity;
+    int handedOver = 0;
+    int cleared = 0;
+    QStringList reports;
+
+    RunPoll::Host host()
+    {
+        RunPoll::Host h;
+        h.editorAlive = [this] { return alive; };
+        h.editorFile = [this] { return file; };
+        h.writeNewLog = [this](const QString &f, const QString &text) {
+            if (throwOnLog)
+                throw std::runtime_error("disk dolu");
+            dbRows << f + QLatin1Char('|') + text;
+        };
+        h.cmdControl = [this] { return cmdControl; };
+        h.showCmdMessage = [this](const QString &text) {
+            explained << text;
+            if (explanation) { // the error list gets the explained row
+                ++rows;
+                messageSet = true;
+            }
+            return explanation;
+        };
+        h.errorgridlog = [this](const nlohmann::ordered_json &entry) { activity << entry; };
+        h.errorRowCount = [this] { return rows; };
+        h.errorMessageSet = [this] { return messageSet; };
+        h.chatbotStatus = [this] { return chat; };
+        h.chatbotAddErrorMessage = [this] { ++handedOver; };
+        h.answerButtonPending = [this] { return pending; };
+        h.chatbotErrorButtonsClear = [this] { ++cleared; };
+        h.report = [this](const QString &m) { reports << m; };
+        return h;
+    }
+};
+
+} // namespace
+
+class tst_RunPoll : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void satir_data();
+    void satir();
+
+    void cleanRunCopiedOnceAndKeepsPolling();
+    void tracebackExplainedLoggedAndHandedToChat();
+    void tracebackWithdrawsTheDatasetCopy();
+    void checkerErrorsHandOverAtFirstTick();
+    void checkerErrorsChatOffStoresRowOnly();
+    void ctrlCIgnoredAndPollGoesOn();
+    void emptyFileStays();
+    void noExplanationStillStops();
+    void failureAfterDeleteIsSwallowed();
+    void pendingAnswerButtonsKept();
+    void vanishedEditorStopsThePoll();
+    void datasetFailureReportedOnce();
+
+    void datasetNames();
+    void datasetNameClashRedrawn();
+
+private:
+    std::unique_ptr<RunPoll> makePoll(Fake &fake, bool styntaxError = false);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_errorFile;
+    QString m_saved;
+    QString m_dataset;
+    RunState m_state;
+};
+
+void tst_RunPoll::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_errorFile = m_dir->filePath(QStringLiteral("hata.txt"));
+    m_saved = m_dir->filePath(QStringLiteral("a.py"));
+    m_dataset = m_dir->filePath(QStringLiteral("Data/CodeDataset"));
+    QVERIFY(QDir().mkpath(m_dataset));
+    QVERIFY(write(m_saved, "print('merhaba dünya')\nx = 1\n"));
+    m_state = RunState();
+}
+
+std::unique_ptr<RunPoll> tst_RunPoll::makePoll(Fake &fake, bool styntaxError)
+{
+    m_state.styntaxError = styntaxError;
+    return std::make_unique<RunPoll>(m_errorFile, m_saved, m_dataset, &m_state, fake.host());
+}
+
+void tst_RunPoll::satir_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("usual traceback") << QString::fromUtf8(kTraceback) << "4";
+    QTest::newRow("first line that names a line")
+        << "  File \"/a.py\", line 12, in f\n  File \"/b.py\", line 3, in g\n" << "12";
+    QTest::newRow("\"line \" inside a path") << "File \"/home/line x/a.py\", line 3, in m" << "x/a.py\"";
+    QTest::newRow("no \"line \": from position 4") << "abcdef,gh" << "ef";
+    QTest::newRow("no comma after it") << "  File \"/a.py\", line 7" << "";
+    QTest::newRow("comma right at the start") << "line ,x" << "";
+    QTest::newRow("short text") << "ab" << "";
+    QTest::newRow("code points, not UTF-16 units") << QStringLiteral("\U0001F600\U0001F600\U0001F600\U0001F600ab,") << "ab";
+}
+
+void tst_RunPoll::satir()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(satirFromErrorText(text), expected);
+}
+
+void tst_RunPoll::cleanRunCopiedOnceAndKeepsPolling()
+{
+    Fake fake;
+    auto poll = makePoll(fake);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(poll->tick());
+    const QStringList files = QDir(m_dataset).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QRegularExpression(QStringLiteral("^[1-9]\\d{10}\\.py$")).match(files.first()).hasMatch());
+    QCOMPARE(m_state.falseDataBase, m_dataset + QLatin1Char('/') + files.first());
+    QCOMPARE(read(m_state.falseDataBase), read(m_saved)); // the file that ran
+    QCOMPARE(fake.cleared, 5); // every tick while no answer buttons are pending
+    QVERIFY(fake.dbRows.isEmpty());
+
+    // A second run copies again.
+    m_state.falseDataBase.clear();
+    auto second = makePoll(fake);
+    QVERIFY(second->tick());
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 2);
+}
+
+void tst_RunPoll::tracebackExplainedLoggedAndHandedToChat()
+{
+    Fake fake;
+    auto poll = makePoll(fake);
+    QVERIFY(write(m_errorFile, QByteArray(kTraceback).replace("\n", "\r\n")));
+    QVERIFY(!poll->tick());
+    QVERIFY(poll->stopped());
+    QVERIFY(!QFile::exists(m_errorFile));
+    QCOMPARE(fake.dbRows, QStringList{QStringLiteral("/ev/a.py|") + QString::fromUtf8(kTraceback)});
+    QCOMPARE(fake.explained, QStringList{QString::fromUtf8(kTraceback)});
+    QCOMPARE(fake.activity.size(), 1);
+    QCOMPARE(QString::fromStdString(fake.activity.first().dump()),
+             QStringLiteral(R"({"diagnostics":[{"file":"/ev/a.py","message":"Sıfıra bölme hatası","satir":"4"}]})"));
+    // The counts took in the explained row, and the assistant took over.
+    QCOMPARE(m_state.activeErrorCount, 1);
+    QCOMPARE(fake.handedOver, 1);
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+}
+
+void tst_RunPoll::tracebackWithdrawsTheDatasetCopy()
+{
+    Fake fake;
+    fake.chat = QStringLiteral("False");
+    fake.file.clear(); // an editor without a file gives "file": null
+    auto poll = makePoll(fake);
+    QVERIFY(poll->tick());
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 1);
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QVERIFY(poll->runFailed());
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+    QCOMPARE(QString::fromStdString(fake.activity.value(0).dump()),
+             QStringLiteral(R"({"diagnostics":[{"file":null,"message":"Sıfıra bölme hatası","satir":"4"}]})"));
+    QCOMPARE(fake.handedOver, 0);
+}
+
+void tst_RunPoll::checkerErrorsHandOverAtFirstTick()
+{
+    Fake fake;
+    fake.cmdControl = 1;
+    fake.rows = 2;
+    fake.messageSet = true;
+    m_state.activeErrorCount = 2; // counted by the run action
+    auto poll = makePoll(fake, true);
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.handedOver, 1);
+    QCOMPARE(fake.cleared, 0);
+    // Error output that arrives later is never read.
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QVERIFY(fake.dbRows.isEmpty());
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+}
+
+void tst_RunPoll::checkerErrorsChatOffStoresRowOnly()
+{
+    Fake fake;
+    fake.cmdControl = 1;
+    fake.rows = 1;
+    fake.messageSet = true;
+    fake.chat = QStringLiteral("False");
+    auto poll = makePoll(fake, true);
+    QVERIFY(poll->tick());
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.dbRows.size(), 1);
+    QVERIFY(fake.explained.isEmpty());
+    QVERIFY(fake.activity.isEmpty());
+    QCOMPARE(fake.handedOver, 0);
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+}
+
+void tst_RunPoll::ctrlCIgnoredAndPollGoesOn()
+{
+    Fake fake;
+    fake.cmdControl = 0; // no copy either: the checker could not run
+    auto poll = makePoll(fake);
+    QVERIFY(write(m_errorFile, "Traceback ...\r\nKeyboardInterrupt\r\n^C"));
+    QVERIFY(poll->tick());
+    QVERIFY(!QFile::exists(m_errorFile));
+    QVERIFY(fake.dbRows.isEmpty());
+    QVERIFY(fake.explained.isEmpty());
+    QVERIFY(!poll->runFailed());
+    // "^C" not at the very end is a real error text.
+    QVERIFY(write(m_errorFile, "^C\nValueError: x\n"));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.dbRows.size(), 1);
+}
+
+void tst_RunPoll::emptyFileStays()
+{
+    Fake fake;
+    auto poll = makePoll(fake);
+    QVERIFY(write(m_errorFile, QByteArray()));
+    QVERIFY(poll->tick());
+    QVERIFY(poll->tick());
+    QVERIFY(QFile::exists(m_errorFile));
+    QVERIFY(fake.dbRows.isEmpty());
+}
+
+void tst_RunPoll::noExplanationStillStops()
+{
+    Fake fake;
+    fake.explanation.reset();
+    auto poll = makePoll(fake);
+    QVERIFY(write(m_errorFile, "bilinmeyen bir şey\n"));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.dbRows.size(), 1);
+    QCOMPARE(fake.explained.size(), 1);
+    QVERIFY(fake.activity.isEmpty());
+}
+
+void tst_RunPoll::failureAfterDeleteIsSwallowed()
+{
+    Fake fake;
+    fake.throwOnLog = true;
+    auto poll = makePoll(fake);
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(poll->tick()); // the text is lost, the poll goes on
+    QVERIFY(!QFile::exists(m_errorFile));
+    fake.throwOnLog = false;
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.dbRows.size(), 1);
+}
+
+void tst_RunPoll::pendingAnswerButtonsKept()
+{
+    Fake fake;
+    fake.pending = true;
+    auto poll = makePoll(fake);
+    QVERIFY(poll->tick());
+    QCOMPARE(fake.cleared, 0);
+}
+
+void tst_RunPoll::vanishedEditorStopsThePoll()
+{
+    Fake fake;
+    auto poll = makePoll(fake);
+    fake.alive = false;
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QVERIFY(QFile::exists(m_errorFile)); // left for nobody; the next run deletes it
+    QVERIFY(fake.dbRows.isEmpty());
+    QCOMPARE(fake.cleared, 0);
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+}
+
+void tst_RunPoll::datasetFailureReportedOnce()
+{
+    Fake fake;
+    QVERIFY(QFile::remove(m_saved));
+    auto poll = makePoll(fake);
+    QVERIFY(poll->tick());
+    QVERIFY(poll->tick());
+    QCOMPARE(fake.reports.size(), 1);
+    QVERIFY(m_state.falseDataBase.isEmpty());
+
+    // A missing dataset folder is created.
+    QVERIFY(write(m_saved, "x = 1\n"));
+    QVERIFY(QDir(m_dataset).removeRecursively());
+    auto again = makePoll(fake);
+    QVERIFY(again->tick());
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 1);
+}
+
+void tst_RunPoll::datasetNames()
+{
+    for (int i = 0; i < 20000; ++i) {
+        const qint64 n = codedataset::drawNumber();
+        QVERIFY(n >= 10000000000LL && n <= 99999999999LL);
+    }
+    QCOMPARE(codedataset::folder().endsWith(QStringLiteral("/Data/CodeDataset")), true);
+}
+
+void tst_RunPoll::datasetNameClashRedrawn()
+{
+    QVERIFY(write(m_dataset + QStringLiteral("/12345678901.py"), "eski"));
+    QList<qint64> draws = {12345678901LL, 12345678901LL, 55555555555LL};
+    QString error;
+    const QString path = codedataset::addCodeData(m_dataset, QStringLiteral("yeni = 'ş'\n"), &error,
+                                                  [&draws] { return draws.takeFirst(); });
+    QCOMPARE(path, m_dataset + QStringLiteral("/55555555555.py"));
+    QCOMPARE(read(path), QByteArray("yeni = '\xc5\x9f'\n"));
+    QCOMPARE(read(m_dataset + QStringLiteral("/12345678901.py")), QByteArray("eski"));
+}
+
+QTEST_GUILESS_MAIN(tst_RunPoll)
+#include "tst_RunPoll.moc"

@@ -1,0 +1,271 @@
+#include "configuration.h"
+#include "consolecommand.h"
+#include "errorfile.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+// The run launcher of the program folder (Bin/run/python3), run for real with the installed
+// Python: the learner's error output must reach the error file whole, once the program ends.
+class tst_RunLauncher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void failingProgramLeavesWholeTraceback();
+    void cleanProgramLeavesNothing();
+    void runsThroughTemplateAndPath();
+    void selfRedirectingTemplateKeepsWorking();
+    void largeAndInvalidErrorOutput();
+    void withoutNamedInterpreterFindsTheRealOne();
+    void interruptedProgramKeepsItsTraceback();
+    void realTerminalUnderXvfb();
+
+private:
+    QString writeProgram(const QString &name, const QByteArray &source);
+    QProcessEnvironment environment(const QString &interpreter) const;
+    QStringList folderEntries() const;
+    QByteArray errorFileBytes() const;
+
+    QString m_python; // the real interpreter, not a shim
+    std::unique_ptr<TestHome> m_home;
+    QString m_launcher;
+    QString m_errorFile;
+    QByteArray m_oldTmp;
+};
+
+namespace {
+const QByteArray kFailing =
+    "import sys\n"
+    "print('merhaba')\n"
+    "sys.stderr.write('uyar\xc4\xb1\\n')\n"
+    "x = 1/0\n";
+
+const char kSessionWrapper[] =
+    "import os, signal, sys\n"
+    "signal.signal(signal.SIGINT, signal.SIG_DFL)\n"
+    "os.setsid()\n"
+    "os.execvp(sys.argv[1], sys.argv[1:])\n";
+}
+
+void tst_RunLauncher::initTestCase()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)")});
+    QVERIFY(probe.waitForFinished(30000));
+    m_python = QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+    QVERIFY(QFileInfo(m_python).isExecutable());
+    m_oldTmp = qgetenv("TMPDIR");
+}
+
+void tst_RunLauncher::init()
+{
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_home->file(QStringLiteral("tmp"))));
+    QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("tmp"))));
+    m_launcher = m_home->file(QStringLiteral("Bin/run/python3"));
+    QVERIFY2(QFileInfo(m_launcher).isExecutable(), qPrintable(m_launcher));
+    QString error;
+    m_errorFile = errorfile::errorFilePath(&error);
+    QVERIFY2(!m_errorFile.isEmpty(), qPrintable(error));
+}
+
+void tst_RunLauncher::cleanup()
+{
+    m_home.reset();
+    qputenv("TMPDIR", m_oldTmp);
+}
+
+QString tst_RunLauncher::writeProgram(const QString &name, const QByteArray &source)
+{
+    const QString dir = m_home->file(QStringLiteral("work"));
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(source);
+    return path;
+}
+
+QProcessEnvironment tst_RunLauncher::environment(const QString &interpreter) const
+{
+    return consolecommand::runEnvironment(QProcessEnvironment::systemEnvironment(), QFileInfo(m_launcher).absolutePath(),
+                                          interpreter, m_errorFile);
+}
+
+QStringList tst_RunLauncher::folderEntries() const
+{
+    return QDir(QFileInfo(m_errorFile).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray tst_RunLauncher::errorFileBytes() const
+{
+    QFile f(m_errorFile);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void tst_RunLauncher::failingProgramLeavesWholeTraceback()
+{
+    const QString program = writeProgram(QStringLiteral("hatalı program.py"), kFailing);
+    QProcess run;
+    run.setProcessEnvironment(environment(m_python));
+    run.start(m_launcher, {program});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 1); // the program's own status
+    QCOMPARE(run.readAllStandardOutput(), QByteArray("merhaba\n"));
+    const QByteArray shown = run.readAllStandardError(); // what the console showed
+    const QByteArray copied = errorFileBytes();
+    QCOMPARE(copied, shown);
+    QVERIFY(copied.startsWith("uyar\xc4\xb1\nTraceback (most recent call last):\n"));
+    QVERIFY(copied.contains(QStringLiteral("File \"%1\", line 4").arg(program).toUtf8()));
+    QVERIFY(copied.endsWith("ZeroDivisionError: division by zero\n"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")}); // no temporary file left
+    QCOMPARE(QFile::permissions(QFileInfo(m_errorFile).absolutePath()) & 0x0077, QFile::Permissions());
+}
+
+void tst_RunLauncher::cleanProgramLeavesNothing()
+{
+    const QString program = writeProgram(QStringLiteral("temiz.py"), "print('tamam')\n");
+    QProcess run;
+    run.setProcessEnvironment(environment(m_python));
+    run.start(m_launcher, {program});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(run.readAllStandardOutput(), QByteArray("tamam\n"));
+    QCOMPARE(folderEntries(), QStringList());
+}
+
+void tst_RunLauncher::runsThroughTemplateAndPath()
+{
+    const QString program = writeProgram(QStringLiteral("a b'$(touch PWNED)\";x.py"), kFailing);
+    const QString command = consolecommand::buildRunCommand(QStringLiteral("sh -c \"python3 {}; exit 0\""), program,
+                                                            QStringLiteral("mate"));
+    QProcess shell;
+    shell.setProcessEnvironment(environment(consolecommand::resolveInterpreter(QStringLiteral("python3"))));
+    shell.setWorkingDirectory(m_home->file(QStringLiteral("work")));
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(60000));
+    QVERIFY(!QFile::exists(m_home->file(QStringLiteral("work/PWNED"))));
+
+    // What the poll gets: the whole text once, and the file is gone.
+    const errorfile::Taken taken = errorfile::take(m_errorFile);
+    QCOMPARE(taken.state, errorfile::State::Text);
+    QVERIFY(taken.text.endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")));
+    QVERIFY(taken.text.contains(program));
+    QVERIFY(!QFile::exists(m_errorFile));
+}
+
+void tst_RunLauncher::selfRedirectingTemplateKeepsWorking()
+{
+    const QString program = writeProgram(QStringLiteral("yönlendir.py"), kFailing);
+    const QString command = consolecommand::buildRunCommand(QStringLiteral("python3 {} 2>\"$TALVO_ERROR_FILE\""), program,
+                                                            QStringLiteral("xterm"));
+    QProcess shell;
+    shell.setProcessEnvironment(environment(m_python));
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
+    QVERIFY(shell.waitForFinished(60000));
+    const QByteArray copied = errorFileBytes();
+    QCOMPARE(copied.count("Traceback (most recent call last):"), 1);
+    QVERIFY(copied.endsWith("ZeroDivisionError: division by zero\n"));
+}
+
+void tst_RunLauncher::largeAndInvalidErrorOutput()
+{
+    // 2 MiB of error output in lines with invalid UTF-8, then a traceback.
+    const QString program = writeProgram(QStringLiteral("buyuk.py"),
+        "import sys\n"
+        "line = b'\\xff\\xfe bozuk \\xc3\\n' * 1\n"
+        "for i in range(2 * 1024 * 1024 // len(line)):\n"
+        "    sys.stderr.buffer.write(line)\n"
+        "sys.stderr.flush()\n"
+        "raise ValueError('son')\n");
+    QProcess run;
+    run.setProcessEnvironment(environment(m_python));
+    run.setStandardErrorFile(QProcess::nullDevice());
+    run.start(m_launcher, {program});
+    QVERIFY(run.waitForFinished(120000));
+    QVERIFY(QFileInfo(m_errorFile).size() > 2 * 1024 * 1024 - 100);
+
+    const errorfile::Taken taken = errorfile::take(m_errorFile);
+    QCOMPARE(taken.state, errorfile::State::Text);
+    QVERIFY(taken.text.endsWith(QStringLiteral("ValueError: son\n")));
+    QVERIFY(taken.text.startsWith(QChar(0xFFFD))); // starts on a line of its own, bad bytes replaced
+    QVERIFY(taken.text.toUtf8().size() <= errorfile::kMaxErrorBytes * 2);
+    QVERIFY(!QFile::exists(m_errorFile));
+}
+
+void tst_RunLauncher::withoutNamedInterpreterFindsTheRealOne()
+{
+    const QString program = writeProgram(QStringLiteral("p.py"), kFailing);
+    QProcessEnvironment env = environment(QString());
+    env.remove(QStringLiteral("TALVO_PYTHON"));
+    env.insert(QStringLiteral("PATH"), QFileInfo(m_launcher).absolutePath() + QLatin1Char(':')
+                                           + QFileInfo(m_python).absolutePath() + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(m_launcher, {program});
+    QVERIFY(run.waitForFinished(60000)); // would never end if it ran itself
+    QCOMPARE(run.exitCode(), 1);
+    QVERIFY(errorFileBytes().endsWith("ZeroDivisionError: division by zero\n"));
+}
+
+void tst_RunLauncher::interruptedProgramKeepsItsTraceback()
+{
+    const QString program = writeProgram(QStringLiteral("uzun.py"),
+        "import time\nprint('basla', flush=True)\ntime.sleep(60)\n");
+    QProcess run;
+    run.setProcessEnvironment(environment(m_python));
+    // Its own session with SIGINT at default, as in a terminal where the learner presses Ctrl+C.
+    run.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(kSessionWrapper), m_launcher, program});
+    QVERIFY(run.waitForStarted());
+    while (!run.readAllStandardOutput().contains("basla"))
+        QVERIFY(run.waitForReadyRead(30000));
+    QCOMPARE(::kill(-pid_t(run.processId()), SIGINT), 0);
+    QVERIFY(run.waitForFinished(30000));
+    const QByteArray copied = errorFileBytes();
+    QVERIFY2(copied.startsWith("Traceback (most recent call last):\n"), copied.constData());
+    QVERIFY(copied.endsWith("KeyboardInterrupt\n"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")});
+}
+
+void tst_RunLauncher::realTerminalUnderXvfb()
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
+        QSKIP("xvfb-run or xterm is not installed");
+    const QString program = writeProgram(QStringLiteral("terminal 'de $(touch PWNED).py"), kFailing);
+    const QString tmpl = Configuration().setStandard().get(QStringLiteral("Run"), QStringLiteral("xterm"));
+    QCOMPARE(tmpl, QStringLiteral("xterm -hold -e \"python3 {}\""));
+    const QString command = consolecommand::buildRunCommand(tmpl, program, QStringLiteral("xterm"));
+
+    QProcess session;
+    session.setProcessEnvironment(environment(consolecommand::resolveInterpreter(QStringLiteral("python3"))));
+    session.setWorkingDirectory(m_home->file(QStringLiteral("work")));
+    session.setProcessChannelMode(QProcess::MergedChannels);
+    session.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(kSessionWrapper), xvfbRun, QStringLiteral("-a"),
+                             QStringLiteral("/bin/sh"), QStringLiteral("-c"), command});
+    QVERIFY(session.waitForStarted());
+    // "-hold" keeps the terminal open after the program; the error file comes when it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_errorFile) || session.state() == QProcess::NotRunning, 60000);
+    ::kill(-pid_t(session.processId()), SIGTERM);
+    session.waitForFinished(30000);
+    const QByteArray copied = errorFileBytes();
+    QVERIFY2(copied.endsWith("ZeroDivisionError: division by zero\n"), session.readAll().constData());
+    QVERIFY(copied.contains(program.toUtf8()));
+    QVERIFY(!QFile::exists(m_home->file(QStringLiteral("work/PWNED"))));
+}
+
+QTEST_GUILESS_MAIN(tst_RunLauncher)
+#include "tst_RunLauncher.moc"

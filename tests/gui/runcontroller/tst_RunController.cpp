@@ -1,0 +1,345 @@
+#include "activitylog.h"
+#include "codeeditor.h"
+#include "configuration.h"
+#include "errorfile.h"
+#include "machineid.h"
+#include "runcontroller.h"
+#include "runthread.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <Qsci/qsciapis.h>
+
+using nlohmann::ordered_json;
+
+namespace {
+
+class FakeMain : public QWidget, public activitylog::LogHost
+{
+public:
+    QPointer<CodeEditor> current;
+    std::optional<activitylog::EditorState> currentEditorState() const override
+    {
+        if (!current)
+            return std::nullopt;
+        return activitylog::EditorState{current->text(), current->lines()};
+    }
+    QString startedExamLogFile() const override { return QString(); }
+};
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_RunController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutFileNameNothingRuns();
+    void failedCompileMinimisesWindowsConsole();
+    void staleErrorFileDeletedBeforeConsole();
+    void tracebackArrivesWhileWindowStaysFree();
+    void cleanRunCopiedIntoDataset();
+    void secondRunReplacesThePoll();
+    void closedEditorEndsItsPoll();
+    void errorCountsAcrossRuns();
+    void consolesOnTheirOwnThreads();
+
+private:
+    void writeSettings(const QString &tag, const QString &runTemplate);
+    QString saveAs(const QString &name, const QByteArray &source);
+    QStringList actions() const;
+
+    QString m_python;
+    QByteArray m_oldTmp;
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<FakeMain> m_main;
+    CodeEditor *m_editor = nullptr;
+    std::unique_ptr<RunController> m_run;
+    QStringList m_status;
+    QStringList m_commands;
+    int m_parsed = 0;
+    int m_rows = 0;
+    int m_cmdControl = 2;
+    QStringList m_dbRows;
+    QList<bool> m_buttonsCleared;
+    QString m_log;
+};
+
+void tst_RunController::initTestCase()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)")});
+    QVERIFY(probe.waitForFinished(30000));
+    m_python = QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+    m_oldTmp = qgetenv("TMPDIR");
+}
+
+void tst_RunController::writeSettings(const QString &tag, const QString &runTemplate)
+{
+    IniContent ini = Configuration().setStandard();
+    ini.set(QStringLiteral("System"), QStringLiteral("system"), tag);
+    ini.set(QStringLiteral("Run"), tag, runTemplate);
+    ini.set(QStringLiteral("Interpreter"), tag, QStringLiteral("echo yorumlayici > '%1'").arg(m_home->file(QStringLiteral("interp.out"))));
+    ini.set(QStringLiteral("Terminal"), tag, QStringLiteral("echo terminal > '%1'").arg(m_home->file(QStringLiteral("term.out"))));
+    ini.addSection(QStringLiteral("Python"));
+    ini.set(QStringLiteral("Python"), QStringLiteral("interpreter"), m_python);
+    Configuration::writeFile(ini);
+}
+
+void tst_RunController::init()
+{
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("tmp"))));
+    QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("work"))));
+    qputenv("TMPDIR", QFile::encodeName(m_home->file(QStringLiteral("tmp"))));
+    writeSettings(QStringLiteral("xterm"), QStringLiteral("sh -c \"python3 {}\""));
+    activitylog::resetForTesting();
+    machineid::setHardwareAddressForTesting(0x9C1A2B3C4D5EULL);
+    m_log = activitylog::initialize_log();
+
+    m_main = std::make_unique<FakeMain>();
+    activitylog::setMainPointer(m_main.get());
+    m_editor = new CodeEditor(m_main.get());
+    m_main->current = m_editor;
+    m_status.clear();
+    m_commands.clear();
+    m_parsed = 0;
+    m_rows = 0;
+    m_cmdControl = 2;
+    m_dbRows.clear();
+    m_buttonsCleared.clear();
+
+    m_run = std::make_unique<RunController>(m_main.get());
+    RunController::Hooks &h = m_run->hooks;
+    h.save = [] { return true; };
+    h.showStatus = [this](const QString &text, int ms) { m_status << QStringLiteral("%1|%2").arg(text).arg(ms); };
+    h.parser = [this](CodeEditor *) { ++m_parsed; };
+    h.cmdControl = [this] { return m_cmdControl; };
+    h.errorRowCount = [this] { return m_rows; };
+    h.errorMessageSet = [this] { return m_rows > 0; };
+    h.writeNewLog = [this](const QString &file, const QString &text) { m_dbRows << file + QLatin1Char('|') + text; };
+    h.showCmdMessage = [this](const QString &text, CodeEditor *) -> std::optional<QString> {
+        ++m_rows; // the explained error joins the list
+        return QStringLiteral("Açıklama: ") + text.trimmed().split(QLatin1Char('\n')).last();
+    };
+    h.chatbotStatus = [] { return QStringLiteral("False"); };
+    h.errorButtonsClear = [this](bool chatClear) { m_buttonsCleared << chatClear; };
+}
+
+void tst_RunController::cleanup()
+{
+    m_run.reset();
+    if (m_editor && m_editor->autocomplete)
+        m_editor->autocomplete->cancelPreparation();
+    m_main.reset();
+    RunThread::waitForAll();
+    activitylog::resetForTesting();
+    machineid::setHardwareAddressForTesting(std::nullopt);
+    m_home.reset();
+    qputenv("TMPDIR", m_oldTmp);
+}
+
+QString tst_RunController::saveAs(const QString &name, const QByteArray &source)
+{
+    const QString path = m_home->file(QStringLiteral("work/") + name);
+    write(path, source);
+    m_editor->setText(QString::fromUtf8(source));
+    m_editor->filename = path;
+    return path;
+}
+
+QStringList tst_RunController::actions() const
+{
+    QStringList out;
+    const QByteArray bytes = read(m_log);
+    if (bytes.isEmpty())
+        return out;
+    for (const auto &record : ordered_json::parse(bytes.toStdString()))
+        out << QString::fromStdString(record.at("action").get<std::string>());
+    return out;
+}
+
+void tst_RunController::withoutFileNameNothingRuns()
+{
+    m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
+    int saves = 0;
+    m_run->hooks.save = [&saves] { ++saves; return false; }; // the save-as dialog was cancelled
+    m_editor->setText(QStringLiteral("print(1)"));
+    m_run->run(m_editor);
+    QCOMPARE(saves, 1);
+    QCOMPARE(m_status, QStringList{QStringLiteral("Dosya adı olmadan çalıştırılamaz!|3000")});
+    QVERIFY(m_commands.isEmpty());
+    QCOMPARE(m_parsed, 0);
+    QVERIFY(!m_run->timer());
+    QVERIFY(actions().isEmpty());
+}
+
+void tst_RunController::failedCompileMinimisesWindowsConsole()
+{
+    writeSettings(QStringLiteral("windows"), Configuration().setStandard().get(QStringLiteral("Run"), QStringLiteral("windows")));
+    m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
+    saveAs(QStringLiteral("bozuk.py"), "print('a'\n");
+    m_run->run(m_editor);
+    saveAs(QStringLiteral("iyi.py"), "print('a')\n");
+    m_run->run(m_editor);
+    QCOMPARE(m_commands.size(), 2);
+    QVERIFY2(m_commands.at(0).startsWith(QStringLiteral("start /min cmd.exe /k \"TITLE TALVO CALISTIR")), qPrintable(m_commands.at(0)));
+    QVERIFY(m_commands.at(1).startsWith(QStringLiteral("start cmd.exe /k \"TITLE TALVO CALISTIR")));
+    QVERIFY(m_commands.at(1).contains(QStringLiteral("& python \"")));
+    QCOMPARE(actions(), (QStringList{QStringLiteral("Eylem: Çalıştır"), QStringLiteral("Eylem: Çalıştır")}));
+    QCOMPARE(m_parsed, 2);
+}
+
+void tst_RunController::staleErrorFileDeletedBeforeConsole()
+{
+    QString error;
+    const QString errorFile = errorfile::errorFilePath(&error);
+    QVERIFY(write(errorFile, "eski bir hata\n"));
+    bool goneAtStart = false;
+    m_run->startConsoleForTesting = [&](const QString &, QString *) {
+        goneAtStart = !QFile::exists(errorFile);
+        return true;
+    };
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    QVERIFY(goneAtStart);
+    QCOMPARE(m_run->errorFile(), errorFile);
+}
+
+void tst_RunController::tracebackArrivesWhileWindowStaysFree()
+{
+    // The program waits for a file that the test writes only after run() has returned.
+    const QString go = m_home->file(QStringLiteral("work/go"));
+    const QString path = saveAs(QStringLiteral("hatalı 'dosya' $(x).py"),
+        QStringLiteral("import os, time\n"
+                       "while not os.path.exists(%1):\n"
+                       "    time.sleep(0.02)\n"
+                       "x = 1/0\n").arg(QStringLiteral("'") + go + QStringLiteral("'")).toUtf8());
+    const QString dataset = m_home->file(QStringLiteral("Data/CodeDataset"));
+    const int shipped = QDir(dataset).entryList(QDir::Files).size();
+    QSignalSpy stopped(m_run.get(), &RunController::pollStopped);
+    m_run->run(m_editor);
+    QVERIFY(m_run->timer() && m_run->timer()->isActive());
+    QCOMPARE(m_run->timer()->interval(), 1);
+    QCOMPARE(m_parsed, 1);
+    QVERIFY(write(go, ""));
+    QVERIFY(stopped.wait(60000));
+    QVERIFY(m_status.isEmpty());
+
+    QCOMPARE(m_dbRows.size(), 1);
+    QVERIFY(m_dbRows.first().startsWith(path + QStringLiteral("|Traceback (most recent call last):\n")));
+    QVERIFY(m_dbRows.first().endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")));
+    QCOMPARE(actions(), (QStringList{QStringLiteral("Eylem: Çalıştır"), QStringLiteral("Hata")}));
+    const ordered_json records = ordered_json::parse(read(m_log).toStdString());
+    QCOMPARE(QString::fromStdString(records.at(0).at("file").get<std::string>()), path);
+    const ordered_json &entry = records.at(1).at("hata listesi").at("hata_1");
+    QCOMPARE(QString::fromStdString(entry.at("satir").get<std::string>()), QStringLiteral("4"));
+    QCOMPARE(QString::fromStdString(entry.at("mesaj").get<std::string>()),
+             QStringLiteral("Açıklama: ZeroDivisionError: division by zero"));
+    QCOMPARE(m_run->state.activeErrorCount, 1);
+    // Not clean code: nothing stays in the dataset.
+    QCOMPARE(QDir(dataset).entryList(QDir::Files).size(), shipped);
+    QVERIFY(!QFile::exists(m_run->errorFile()));
+}
+
+void tst_RunController::cleanRunCopiedIntoDataset()
+{
+    const QString dataset = m_home->file(QStringLiteral("Data/CodeDataset"));
+    const int before = QDir(dataset).entryList(QDir::Files).size();
+    const QString done = m_home->file(QStringLiteral("work/bitti"));
+    const QByteArray source = QStringLiteral("print('merhaba dünya')\nopen(%1, 'w').close()\n")
+                                  .arg(QStringLiteral("'") + done + QStringLiteral("'")).toUtf8();
+    saveAs(QStringLiteral("temiz.py"), source);
+    m_run->run(m_editor);
+    QTRY_VERIFY(!m_run->state.falseDataBase.isEmpty());
+    QCOMPARE(QDir(dataset).entryList(QDir::Files).size(), before + 1);
+    QCOMPARE(read(m_run->state.falseDataBase), source); // the file that ran
+    // The program ends without error output: no error file, and the poll goes on.
+    const QString folder = QFileInfo(m_run->errorFile()).absolutePath();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 60000);
+    QTRY_VERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(m_run->timer()->isActive());
+}
+
+void tst_RunController::secondRunReplacesThePoll()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    QPointer<QTimer> first = m_run->timer();
+    QVERIFY(first);
+    m_run->run(m_editor);
+    QVERIFY(first.isNull());
+    QVERIFY(m_run->timer()->isActive());
+    QCOMPARE(m_run->runEditor(), m_editor);
+}
+
+void tst_RunController::closedEditorEndsItsPoll()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    QSignalSpy stopped(m_run.get(), &RunController::pollStopped);
+    if (m_editor->autocomplete)
+        m_editor->autocomplete->cancelPreparation();
+    delete m_editor; // the tab was closed
+    m_main->current = nullptr;
+    QVERIFY(stopped.wait(10000));
+    QVERIFY(!m_run->timer()->isActive());
+    QVERIFY(!m_run->runEditor());
+}
+
+void tst_RunController::errorCountsAcrossRuns()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    // The checker finds one error.
+    m_cmdControl = 1;
+    m_run->hooks.parser = [this](CodeEditor *) { m_rows = 1; };
+    m_run->run(m_editor);
+    QVERIFY(m_run->state.styntaxError);
+    QCOMPARE(m_run->state.activeErrorCount, 1);
+    QVERIFY(m_buttonsCleared.isEmpty());
+    // The next run finds none: the assistant's earlier conversation is dropped.
+    m_cmdControl = 2;
+    m_run->hooks.parser = [this](CodeEditor *) { m_rows = 0; };
+    m_run->run(m_editor);
+    QVERIFY(!m_run->state.styntaxError);
+    QCOMPARE(m_run->state.previousErrorCount, 1);
+    QCOMPARE(m_buttonsCleared, QList<bool>{true});
+    m_run->run(m_editor);
+    QCOMPARE(m_buttonsCleared, QList<bool>{true});
+}
+
+void tst_RunController::consolesOnTheirOwnThreads()
+{
+    m_run->interpreter();
+    m_run->terminal();
+    RunThread::waitForAll();
+    QCOMPARE(read(m_home->file(QStringLiteral("interp.out"))), QByteArray("yorumlayici\n"));
+    QCOMPARE(read(m_home->file(QStringLiteral("term.out"))), QByteArray("terminal\n"));
+}
+
+QTEST_MAIN(tst_RunController)
+#include "tst_RunController.moc"
