@@ -43,6 +43,7 @@ private slots:
     void cutFromDatabase();
     void keywordStatements();
     void intersect();
+    void keywordSearchSkipsOneLetterStems();
     void lookupRoutes();
     void lookupFailures();
     void treeExample();
@@ -238,6 +239,26 @@ void tst_Dialogs::intersect()
     QCOMPARE(*IntersecOfSets({Ids{1, 2, 3}, Ids{}, Ids{3, 2}}), (Ids{2, 3}));
     QCOMPARE(*IntersecOfSets({Ids{1}, Ids{2}}), Ids{});
     QCOMPARE(*IntersecOfSets({Ids{1, 2, 3}, Ids{2, 3}, Ids{3}}), Ids{3});
+}
+
+void tst_Dialogs::keywordSearchSkipsOneLetterStems()
+{
+    ChatFixture f;
+    f.build(QString());
+    f.addDialog(1, QStringLiteral(".Fonksiyonlar def ile tanımlanır.;\n"), QStringLiteral("fonksiyon fonksiyonlar"));
+    f.addDialog(2, QStringLiteral(".Sözlükler anahtar tutar.;\n"), QStringLiteral("sözlük"));
+    SqliteDb db(f.dbPath(), SqliteDb::Mode::ReadOnly);
+    auto id = [&](const QStringList &words) {
+        const auto found = GetSentenceId(db, words);
+        return found ? found->toLongLong() : -1;
+    };
+    // "f-string" and "ctrl+s": the letter alone begins a keyword but says nothing of the dialog.
+    QCOMPARE(id({QStringLiteral("f"), QStringLiteral("string")}), -1);
+    QCOMPARE(id({QStringLiteral("ctrl"), QStringLiteral("s")}), -1);
+    QCOMPARE(id({QStringLiteral("f")}), -1);
+    // Longer stems still search as before, beside a skipped letter too.
+    QCOMPARE(id({QStringLiteral("fonksiyon"), QStringLiteral("f")}), 1);
+    QCOMPARE(id({QStringLiteral("sö"), QStringLiteral("x")}), 2);
 }
 
 void tst_Dialogs::lookupRoutes()

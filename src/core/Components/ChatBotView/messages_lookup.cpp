@@ -20,6 +20,18 @@ bool nonEmpty(const std::optional<QString> &s)
 {
     return s && !s->isEmpty();
 }
+
+// Stems worth a keyword search. A one-letter stem ("f" of "f-string", "s" of "ctrl+s") would
+// begin half the keywords of the database and pick a dialog at random, so it is left out.
+QStringList keywordSearchStems(const QStringList &words)
+{
+    QStringList out;
+    for (const QString &w : words) {
+        if (pystr::length(w) > 1)
+            out.append(w);
+    }
+    return out;
+}
 } // namespace
 
 std::optional<QVector<QVariant>> IntersecOfSets(const QVector<QVector<QVariant>> &arr)
@@ -47,7 +59,7 @@ std::optional<QVector<QVariant>> IntersecOfSets(const QVector<QVector<QVariant>>
 std::optional<QVariant> GetSentenceId(SqliteDb &conn_cur, const QStringList &words)
 {
     QVector<QVector<QVariant>> idLists;
-    for (const QString &w : words) {
+    for (const QString &w : keywordSearchStems(words)) {
         QVector<QVariant> ids;
         for (const SqliteDb::Row &row : conn_cur.query(chatsql::idsByKeywordStart, {w}))
             ids.append(row.value(0));

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFont>
+#include <QIcon>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "buttonmap.h"
+#include "chatbot_engine.h"
+#include "chatbotanswer.h"
+#include "checkError.h"
+#include "configuration.h"
+#include "diagnostic.h"
+
+class MainWindow;
+class QDialog;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QMovie;
+class QPushButton;
+class QScrollArea;
+class QTextBrowser;
+class QTimer;
+class QVBoxLayout;
+class QsciScintilla;
+
+// The chat assistant panel at the right edge of the main window: the transcript of balloons,
+// the answer buttons, the input row with the emoji picker and the clear-chat popup, and the
+// guided help with the errors of a run. GUI thread only; nothing it calls lets an exception
+// reach the event loop.
+class UcChatBotView : public QWidget
+{
+    Q_OBJECT
+public:
+    // What the panel reaches of the window that holds it; read at the moment of use.
+    struct Host {
+        std::function<QLabel *()> foldLabel; // the window's fold label (MainWindow::label_robot)
+    };
+    // The waits, timers, sound, popups and help window, replaceable so that tests need no real
+    // time, sound device or web view. Defaults: the real ones.
+    struct Services {
+        std::function<void(int ms)> sleep;                              // a pause of the GUI thread
+        std::function<void(int ms)> processEvents;                      // events for at most ms
+        std::function<void(int ms, std::function<void()>)> singleShot;  // bound to the panel's life
+        std::function<void(const QString &path)> playSound;             // never waited for
+        std::function<void(QDialog *popup)> execPopup;                  // runs a popup modally
+        std::function<void(const QUrl &page)> openHelpPage;             // a help page, modally
+        std::function<QDateTime()> now;                                 // the clock of the balloons
+        // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
+        std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;
+    };
+    // One robot balloon's arguments (the Parts pass them by name).
+    struct RobotBalloon {
+        std::optional<QString> message;  // a ready answer
+        std::optional<int> ButtonIndex;  // the clicked option's number, from 1
+        bool errorButtons = false;       // offer "Evet" / "Hayır" of the error help
+    };
+
+    static const QString fixedBtnTxt;   // "Hatalı Satırı Düzelt"
+    static const QString noFixedBtnTxt; // "Hatalı Satırı Düzeltme"
+
+    // The panel of the main window: its fold label is the window's label_robot.
+    explicit UcChatBotView(MainWindow *parent);
+    // The panel inside any other window (tests): the host gives the fold label.
+    UcChatBotView(QWidget *window, Host host, Services services = {});
+    ~UcChatBotView() override;
+
+    // Replaces the services (a function left empty keeps the current one).
+    void setServices(const Services &services);
+
+    // --- construction and layout ---
+    void setupUi(QWidget *Form);
+    bool closeForm();
+    QFont getfont() const;
+    QString currentTime() const;
+    QString initHtmlChatbotPaht() const;
+    QString initDataPaht() const;
+    void showUserMessage(const QString &message);
+    void setChatbotEnable(bool boolValue);
+    void btnTrushClicked();
+    void HelpLinkClicked(const QUrl &event);
+
+    // --- conversation ---
+    void enterSendAndReceive();
+    std::optional<QString> userBalloonMessage(const std::optional<QString> &userMessage = std::nullopt);
+    std::optional<QString> robotBalloonMessage(); // the answer to the input line
+    std::optional<QString> robotBalloonMessage(const RobotBalloon &args);
+    void AddUserHelpButton(const std::optional<QStringList> &answerButton, bool errorButtons = false);
+    static QString htmlCharacterControl(const QString &words, bool isUser = false);
+
+    // --- emoji picker ---
+    void btnSmileClicked();
+    void emojiPopupDialog();
+    std::optional<QStringList> get_emoji_codes(); // nothing when the list cannot be built
+    void clickeEmojiPushButton(const QString &emoji);
+
+    // --- answer buttons and sizing ---
+    void createUserButton(const QStringList &buttonTextList, bool errorButtons);
+    void clearVerticalBoxLayout();
+    void clearHorizontalBoxLayout(QLayout *hbox);
+    void chatButtonClicked(const QString &buttonText);
+    void resizeObjects(double parentHeight);
+
+    // --- run-error help ---
+    // Offers help with the errors of a run of `editor`, whose text was `text` (split at "\n").
+    // Nothing when there is no error or the chat assistant is switched off; otherwise true when
+    // it unfolded the folded panel.
+    std::optional<bool> RunErrorMessage(const DiagnosticVector &runErrors, const QStringList &text,
+                                        QsciScintilla *editor);
+    void errorButtonClicked(const QString &buttonText);
+    void robotProcess();
+    void timerTimeout();
+    void showRunErrorMessage();
+    void ErrorButtonsClear(bool chatClear = false);
+    // The main window's hand-over (chatbotAddErrorMessage): a blank paragraph, the offer for the
+    // errors of `editor`'s run with its whole text split at "\n", the fold label hidden when the
+    // panel unfolded, a blank paragraph. The result is RunErrorMessage's.
+    std::optional<bool> offerRunErrorHelp(const DiagnosticVector &errors, QsciScintilla *editor);
+    static QString control(const QString &text);
+
+    // --- clear-chat popup ---
+    void trushPopupDialog();
+    void trushButtonClicked(const QString &buttonText);
+
+    // --- state ---
+    QPointer<QWidget> mainWindow;        // the window holding the panel (popups are placed by it)
+    std::unique_ptr<Configuration> c;    // the panel's settings copy; none when unreadable
+    QWidget *form = nullptr;             // the panel itself
+    int answertime = 3;
+    QTimer *robottimer = nullptr;
+    QIcon icon;
+    QIcon trush_icon;
+
+    QString user_message;
+    QString robot_message;
+    std::optional<chat::ButtonMap> answerButton;
+    std::variant<std::monostate, chat::ChatbotAnswer, chat::ChatbotEngine> robot_answer;
+
+    QMap<int, QPointer<QPushButton>> chatButtons;
+    QMap<int, QPointer<QPushButton>> errorButtons;
+    double parentHeight = 70;
+
+    DiagnosticVector runErrors;          // the errors not yet explained
+    QStringList text;                    // the editor text at the run, one element per line
+    int line = 0;
+    int errorNo = 1;
+    QString trueData;
+    QPointer<QMovie> movie;
+    QPointer<QsciScintilla> runEditor;   // the editor that ran; none once closed
+
+    // --- widgets ---
+    QFrame *frame_sagMenuParent = nullptr;
+    QFrame *frame_robotImage = nullptr;
+    QLabel *label_robot = nullptr;
+    QPushButton *pushButton_close = nullptr;
+    QFrame *frame_lineEdit = nullptr;
+    QFrame *frame_userButton = nullptr;
+    QVBoxLayout *VBoxUserButtons = nullptr;
+    QLineEdit *lineEdit_sendMessage = nullptr;
+    QPushButton *pushButton_smile = nullptr;
+    QFrame *frame_pushButton_trush = nullptr;
+    QPushButton *pushButton_trush = nullptr;
+    QTextBrowser *textEdit_message = nullptr;
+    QVBoxLayout *verticalLayout_sagMenu = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    QGridLayout *gridLayout_2 = nullptr;
+    QHBoxLayout *sagmenuHBox1 = nullptr;
+    QHBoxLayout *sagmenuHBox = nullptr;
+
+    // --- popups (rebuilt at each opening) ---
+    std::unique_ptr<QDialog> smileWindow;
+    std::unique_ptr<QDialog> trushWindow;
+    QHBoxLayout *smileNewLayout = nullptr;
+    QHBoxLayout *trushNewLayout = nullptr;
+    QScrollArea *scrollArea = nullptr;
+    QWidget *scrollAreaWidgetContents = nullptr;
+    QGridLayout *gridLayoutEmoji = nullptr;
+    QGridLayout *gridLayoutTrush = nullptr;
+    QFont font;
+    int item = 0;
+    QPushButton *emojiButton = nullptr;
+    QPushButton *trushButton = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void init();
+    // The template file's text, or the built-in balloon (said once) when it cannot be used.
+    QString balloonTemplate(const QString &fileName);
+    QString fillBalloon(const QString &fileName, const QString &text);
+    // A short note to the learner in the transcript (and on standard error), once per key.
+    void sayOnce(const QString &key, const QString &text);
+    void appendNote(const QString &text);
+    std::optional<QString> chatbotStatus() const;
+    bool isCurrentRow(const QPushButton *button) const;
+    // Writes the suggestion into the editor that ran; the reply for the learner.
+    QString fixFaultyLine();
+
+    Host m_host;
+    Services m_services;
+    QSet<QString> m_said;
+    int m_rowGeneration = 0; // changes with each set of answer buttons
+};

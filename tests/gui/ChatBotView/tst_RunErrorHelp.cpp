@@ -1,0 +1,657 @@
+// The run-error help: the offer, the walk through the errors with the typing countdown, the
+// answer rows, the fix written into the editor that ran (and refused when that is unsafe), the
+// escaping of outside text and the chat log of the conversation.
+#include "chatpanelfixture.h"
+
+#include <QMovie>
+#include <QTimer>
+
+#include <Qsci/qsciscintilla.h>
+
+#include "balloontext.h"
+#include "checkError.h"
+#include "codeeditor.h"
+#include "talvo.h"
+#include "replace_emoji.h"
+
+namespace {
+
+Diagnostic diag(int line, const QString &message)
+{
+    Diagnostic d;
+    d.file = QStringLiteral("/tmp/a.py");
+    d.severity = QStringLiteral("error");
+    d.message = message;
+    d.start = {line, 0};
+    d.end = {line, 1};
+    return d;
+}
+
+const QString kOffer3 = QStringLiteral(
+    "Yazdığınız kodlarda 3 adet hata bulunmuştur. Hata(ları)nızı öğrenmek ve yardım almak ister misiniz?");
+const QString kGoodbye = QStringLiteral("Görüşmek Üzere 😊");
+const QString kConfirmation = QStringLiteral("Hatalı satır düzeltildi kodları tekrar çalıştırmayı deneyebilirsin 😊");
+
+// The explanation exactly as the conversation composes it (before the balloon's own escaping).
+QString explanation(int no, const QString &description, const QString &suggestion, const QStringList &examples,
+                    bool more)
+{
+    QString s = QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu hatayı düzeltmek için "
+                               "önerimiz şöyle:</p>&#9989;&nbsp; %3 <br/>")
+                    .arg(no)
+                    .arg(description, suggestion);
+    s += QStringLiteral("<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri "
+                        "inceleyebilirsiniz</p>");
+    for (const QString &e : examples)
+        s += QStringLiteral("&#9989;&nbsp;") + e + QStringLiteral("<br/>");
+    s += more ? QStringLiteral("<br/>Diğer Hata(ları)nızı da görmek ister misiniz?") : QStringLiteral("<br/>");
+    return s;
+}
+
+class RunFixture : public PanelFixture
+{
+public:
+    explicit RunFixture(const std::function<void(TestHome &)> &prepare = {})
+        : PanelFixture(prepare)
+    {
+        editor = new QsciScintilla(&window);
+        editor->setUtf8(true);
+        editor->setText(QStringLiteral("a = 1\n\t    x = foo(\nprint(y\nb = 2\n"));
+        UcChatBotView::Services s;
+        s.suggestFix = [this](const QStringList &text, int line) {
+            asked.append(line);
+            askedText = text;
+            return suggestions.value(line);
+        };
+        panel->setServices(s);
+        suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()")});
+        suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)")});
+        suggestions.insert(3, {{}, QString()});
+    }
+    QStringList lines() const { return editor->text().split(QLatin1Char('\n')); }
+    std::optional<bool> start(const DiagnosticVector &errors)
+    {
+        return panel->RunErrorMessage(errors, lines(), editor);
+    }
+    // The answer, then the 1 ms start and the three ticks of the countdown.
+    void answerAndWait(const QString &caption)
+    {
+        QPushButton *b = rowButton(caption);
+        QVERIFY2(b, qPrintable(caption));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(recorder.pending.size(), 1);
+        QCOMPARE(recorder.pendingDelays.last(), 1);
+        recorder.runPending();
+        QVERIFY(panel->robottimer->isActive());
+        QCOMPARE(panel->robottimer->interval(), 1000);
+        for (int i = 0; i < 3; ++i)
+            panel->timerTimeout();
+    }
+
+    QsciScintilla *editor = nullptr;
+    QMap<int, FixSuggestion> suggestions;
+    QList<int> asked;
+    QStringList askedText;
+};
+
+DiagnosticVector threeErrors()
+{
+    return {diag(1, QStringLiteral("\"(\" was not closed")), diag(2, QStringLiteral("Expected expression")),
+            diag(3, QStringLiteral("\"b\" is not defined"))};
+}
+
+} // namespace
+
+class tst_RunErrorHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingToOffer();
+    void switchedOff();
+    void offerUnfoldsAndAsks();
+    void walkThroughThreeErrors();
+    void captionsByWhatIsLeft_data();
+    void captionsByWhatIsLeft();
+    void fixWritesOnlyTheFaultyLineAsOneUndoStep();
+    void fixKeepsIndentation_data();
+    void fixKeepsIndentation();
+    void fixRefusedWhenLineChanged();
+    void fixRefusedWhenEditorClosed();
+    void fixWhileErrorsRemainEndsTheHelp();
+    void outsideTextIsEscaped();
+    void typedAnswers();
+    void secondYesDuringCountdownGivesOneExplanation();
+    void noAtAnyPointSaysGoodbye();
+    void staleRowClicksAreIgnored();
+    void buttonsClearKeepsCountdown();
+    void lineOutsideTextHasNoSuggestion();
+    void engineFailureStillExplains();
+    void conversationLog();
+    void handOverFromTheMainWindow();
+    void realEngineSuggestion();
+    void panelOfTheMainWindow();
+    void controlEscapes_data();
+    void controlEscapes();
+};
+
+void tst_RunErrorHelp::nothingToOffer()
+{
+    RunFixture f;
+    const QString before = f.html();
+    QVERIFY(!f.start({}));
+    QCOMPARE(f.html(), before);
+    QVERIFY(f.panel->runErrors.empty());
+}
+
+void tst_RunErrorHelp::switchedOff()
+{
+    RunFixture f([](TestHome &home) {
+        PanelFixture::setSetting(home, QStringLiteral("ChatbotStatus"), QStringLiteral("chatbotStatus"), QStringLiteral("False"));
+    });
+    const QString before = f.html();
+    QVERIFY(!f.start(threeErrors()));
+    QCOMPARE(f.html(), before);
+    QVERIFY(f.panel->runErrors.empty());
+    QVERIFY(f.panel->errorButtons.isEmpty());
+}
+
+void tst_RunErrorHelp::offerUnfoldsAndAsks()
+{
+    RunFixture f;
+    f.panel->closeForm();
+    const DiagnosticVector errors = threeErrors();
+    const std::optional<bool> result = f.start(errors);
+    QVERIFY(result);
+    QVERIFY(*result);
+    QVERIFY(!f.panel->isHidden());
+    QCOMPARE(f.panel->robot_message, kOffer3);
+    QVERIFY(f.plain().contains(kOffer3));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+    QCOMPARE(f.panel->errorButtons.size(), 2);
+    QCOMPARE(f.panel->parentHeight, 139.0);
+    QVERIFY(!f.panel->answerButton);
+    QCOMPARE(f.recorder.sleeps, QList<int>{200});
+    QCOMPARE(f.panel->errorNo, 1);
+    QCOMPARE(f.panel->line, 1);
+    QCOMPARE(f.panel->runErrors.size(), size_t(3));
+    QCOMPARE(errors.size(), size_t(3)); // the caller's list stays
+    QCOMPARE(f.logLines().last(),
+             QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Ro-Bot   : Yazdiginiz kodlarda 3 adet hata "
+                            "bulunmustur. Hata(lari)nizi ogrenmek ve yardim almak ister misiniz?"));
+    // An unfolded panel gives false.
+    QCOMPARE(*f.start(errors), false);
+}
+
+void tst_RunErrorHelp::walkThroughThreeErrors()
+{
+    RunFixture f;
+    const QStringList captured = f.lines();
+    f.start(threeErrors());
+
+    f.answerAndWait(QStringLiteral("Evet"));
+    QCOMPARE(f.asked, QList<int>{1});
+    QCOMPARE(f.askedText, captured);
+    QCOMPARE(f.recorder.eventWaits, QList<int>{50});
+    QCOMPARE(f.panel->robot_message,
+             explanation(1, QStringLiteral("&quot;(&quot; was not closed"),
+                         QStringLiteral("x = foo()"), {QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, true));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), UcChatBotView::fixedBtnTxt,
+                                        UcChatBotView::noFixedBtnTxt}));
+    QCOMPARE(f.panel->parentHeight, 173.0);
+    QCOMPARE(f.panel->trueData, QStringLiteral("x = foo()"));
+    // The typing picture is gone, the still robot back.
+    QVERIFY(!f.panel->label_robot->movie());
+    QCOMPARE(f.panel->label_robot->styleSheet(), QStringLiteral("image: url(:/icon/images/robot.png);"));
+    QVERIFY(!f.panel->robottimer->isActive());
+
+    // Keeping the line goes on like "Evet".
+    f.answerAndWait(UcChatBotView::noFixedBtnTxt);
+    QCOMPARE(f.asked, (QList<int>{1, 2}));
+    QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("2. Hata <br /><br />Expected expression.<br/>")));
+    QVERIFY(f.panel->robot_message.endsWith(QStringLiteral("<br/>Diğer Hata(ları)nızı da görmek ister misiniz?")));
+
+    f.answerAndWait(QStringLiteral("Evet"));
+    QCOMPARE(f.asked, (QList<int>{1, 2, 3}));
+    QCOMPARE(f.panel->robot_message,
+             explanation(3, QStringLiteral("&quot;b&quot; is not defined"), QString(), {}, false));
+    // The last error without a suggestion: no row at all.
+    QVERIFY(f.panel->frame_userButton->isHidden());
+    QVERIFY(f.panel->errorButtons.isEmpty());
+    QCOMPARE(f.panel->errorNo, 4);
+    QCOMPARE(f.plain().count(QRegularExpression(QStringLiteral("\\d\\. Hata "))), 3);
+    QCOMPARE(f.editor->text(), captured.join(QLatin1Char('\n')));
+}
+
+void tst_RunErrorHelp::captionsByWhatIsLeft_data()
+{
+    QTest::addColumn<bool>("more");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<double>("height");
+    const QString fix = UcChatBotView::fixedBtnTxt;
+    const QString keep = UcChatBotView::noFixedBtnTxt;
+    QTest::newRow("more, suggestion") << true << QStringLiteral("x = 1")
+                                      << QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), fix, keep} << 173.0;
+    QTest::newRow("more, none") << true << QString() << QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}
+                                << 139.0;
+    QTest::newRow("last, suggestion") << false << QStringLiteral("x = 1") << QStringList{fix, keep} << 139.0;
+    QTest::newRow("last, none") << false << QString() << QStringList() << 70.0;
+}
+
+void tst_RunErrorHelp::captionsByWhatIsLeft()
+{
+    QFETCH(bool, more);
+    QFETCH(QString, suggestion);
+    QFETCH(QStringList, captions);
+    QFETCH(double, height);
+    RunFixture f;
+    f.suggestions[1] = {{}, suggestion};
+    DiagnosticVector errors{diag(1, QStringLiteral("hata"))};
+    if (more)
+        errors.push_back(diag(2, QStringLiteral("ikinci")));
+    f.start(errors);
+    f.answerAndWait(QStringLiteral("Evet"));
+    // Without a row the area is hidden (the old buttons stay in it until the next row).
+    QCOMPARE(f.panel->frame_userButton->isHidden(), captions.isEmpty());
+    if (!captions.isEmpty())
+        QCOMPARE(f.rowTexts(), captions);
+    QCOMPARE(f.panel->parentHeight, height);
+}
+
+void tst_RunErrorHelp::fixWritesOnlyTheFaultyLineAsOneUndoStep()
+{
+    RunFixture f;
+    f.start({diag(1, QStringLiteral("\"(\" was not closed"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    // The learner edits another line after the run: that edit stays.
+    f.editor->setSelection(3, 0, 3, 5);
+    f.editor->replaceSelectedText(QStringLiteral("b = 3"));
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    x = foo()\nprint(y\nb = 3\n"));
+    QVERIFY(f.editor->isModified());
+    QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kConfirmation));
+    QVERIFY(f.panel->frame_userButton->isHidden());
+    // One undo takes the fix back, the next the learner's own edit.
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    x = foo(\nprint(y\nb = 3\n"));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    x = foo(\nprint(y\nb = 2\n"));
+}
+
+void tst_RunErrorHelp::fixKeepsIndentation_data()
+{
+    QTest::addColumn<QString>("faulty");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("tab and spaces") << QStringLiteral("\t    x = foo(") << QStringLiteral("x = foo()")
+                                    << QStringLiteral("\t    x = foo()");
+    QTest::newRow("blank line") << QString() << QStringLiteral("pass") << QStringLiteral("pass");
+    QTest::newRow("white space only") << QStringLiteral("  \t") << QStringLiteral("pass") << QStringLiteral("  \tpass");
+    QTest::newRow("special characters unescaped") << QStringLiteral("print(\"<a & b>\"")
+                                                  << QStringLiteral("print(\"<a & b>\")")
+                                                  << QStringLiteral("print(\"<a & b>\")");
+    QTest::newRow("outside the BMP") << QStringLiteral("  s = \"\U0001F600\"\"") << QStringLiteral("s = \"\U0001F600\"")
+                                     << QStringLiteral("  s = \"\U0001F600\"");
+    QTest::newRow("suggestion's own indent not doubled") << QStringLiteral("    y =") << QStringLiteral("    y = 1 ")
+                                                          << QStringLiteral("    y = 1");
+}
+
+void tst_RunErrorHelp::fixKeepsIndentation()
+{
+    QFETCH(QString, faulty);
+    QFETCH(QString, suggestion);
+    QFETCH(QString, written);
+    RunFixture f;
+    f.editor->setText(QStringLiteral("ilk\n") + faulty + QStringLiteral("\nson"));
+    f.suggestions[1] = {{}, suggestion};
+    f.start({diag(1, QStringLiteral("hata"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.editor->text(), QStringLiteral("ilk\n") + written + QStringLiteral("\nson"));
+}
+
+void tst_RunErrorHelp::fixRefusedWhenLineChanged()
+{
+    RunFixture f;
+    f.start({diag(1, QStringLiteral("hata"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    // The faulty line itself was changed after the run.
+    f.editor->setSelection(1, 5, 1, 6);
+    f.editor->replaceSelectedText(QStringLiteral("z"));
+    const QString edited = f.editor->text();
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.editor->text(), edited);
+    QVERIFY(f.panel->robot_message.contains(QStringLiteral("değiştirilmiş")));
+    QVERIFY(f.panel->frame_userButton->isHidden());
+
+    // Lines removed so the faulty line no longer exists.
+    RunFixture g;
+    g.start({diag(3, QStringLiteral("hata"))});
+    g.suggestions[3] = {{}, QStringLiteral("b = 2")};
+    g.answerAndWait(QStringLiteral("Evet"));
+    g.editor->setText(QStringLiteral("a = 1"));
+    QTest::mouseClick(g.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(g.editor->text(), QStringLiteral("a = 1"));
+    QVERIFY(g.panel->robot_message.contains(QStringLiteral("değiştirilmiş")));
+}
+
+void tst_RunErrorHelp::fixRefusedWhenEditorClosed()
+{
+    RunFixture f;
+    f.start({diag(1, QStringLiteral("hata")), diag(2, QStringLiteral("iki"))});
+    delete f.editor; // the tab closed before the help reached its line
+    f.answerAndWait(QStringLiteral("Evet"));
+    QCOMPARE(f.asked, QList<int>{1}); // the captured text still explains the error
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QVERIFY(f.panel->robot_message.contains(QStringLiteral("sekme kapatılmış")));
+    QVERIFY(f.panel->frame_userButton->isHidden());
+}
+
+void tst_RunErrorHelp::fixWhileErrorsRemainEndsTheHelp()
+{
+    RunFixture f;
+    f.start(threeErrors());
+    f.answerAndWait(QStringLiteral("Evet"));
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kConfirmation));
+    QVERIFY(f.recorder.pending.isEmpty());
+    QVERIFY(!f.panel->robottimer->isActive());
+    QCOMPARE(f.panel->runErrors.size(), size_t(2)); // kept until the next run's offer
+    QCOMPARE(f.plain().count(QRegularExpression(QStringLiteral("\\d\\. Hata "))), 1);
+}
+
+void tst_RunErrorHelp::outsideTextIsEscaped()
+{
+    RunFixture f;
+    f.suggestions[1] = {{QStringLiteral("if a < b and c > d: pass"), QStringLiteral("s = 'x' & \"y\"")},
+                        QStringLiteral("print(\"<a & b>\")")};
+    f.start({diag(1, QStringLiteral("<module> & <b>kalın</b> {0} 'x'"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString plain = f.plain();
+    QVERIFY2(plain.contains(QStringLiteral("<module> & <b>kalın</b> {0} 'x'.")), qPrintable(plain));
+    QVERIFY(plain.contains(QStringLiteral("print(\"<a & b>\")")));
+    QVERIFY(plain.contains(QStringLiteral("if a < b and c > d: pass")));
+    QVERIFY(plain.contains(QStringLiteral("s = 'x' & \"y\"")));
+    QVERIFY(f.panel->robot_message.contains(QStringLiteral("print(&quot;&lt;a &amp; b&gt;&quot;)")));
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    print(\"<a & b>\")\nprint(y\nb = 2\n"));
+}
+
+void tst_RunErrorHelp::typedAnswers()
+{
+    {
+        // EVET in capitals on the offer's row works like the button, shown as typed.
+        RunFixture f;
+        f.start(threeErrors());
+        f.send(QStringLiteral("EVET"));
+        QCOMPARE(f.recorder.pending.size(), 1);
+        QCOMPARE(f.panel->user_message, QStringLiteral("EVET"));
+        QVERIFY(!f.panel->errorButtons.value(0)->isEnabled());
+        QVERIFY(!f.panel->errorButtons.value(1)->isEnabled());
+        f.recorder.runPending();
+        for (int i = 0; i < 3; ++i)
+            f.panel->timerTimeout();
+        // On the four-button row a typed answer goes to the chat engines.
+        f.send(QStringLiteral("evet"));
+        QVERIFY(f.recorder.pending.isEmpty());
+        QVERIFY(f.panel->errorButtons.isEmpty()); // the engine's answer had no buttons
+        QVERIFY(f.panel->frame_userButton->isHidden());
+    }
+    {
+        // HAYIR lowers to "hayir": not an answer, the chat engines get it.
+        RunFixture f;
+        f.start(threeErrors());
+        f.send(QStringLiteral("HAYIR"));
+        QCOMPARE(f.panel->robot_message, chat::generalAnswer);
+        QVERIFY(f.panel->errorButtons.isEmpty());
+        // With the row gone a typed "evet" is an ordinary message too.
+        f.send(QStringLiteral("evet"));
+        QVERIFY(f.recorder.pending.isEmpty());
+    }
+    {
+        RunFixture f;
+        f.start(threeErrors());
+        f.send(QStringLiteral("Hayır"));
+        QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+        // The typed answer is logged by the answer and once more by the input line.
+        const QStringList log = f.logLines();
+        QCOMPARE(log.at(log.size() - 1), log.at(log.size() - 3));
+    }
+}
+
+void tst_RunErrorHelp::secondYesDuringCountdownGivesOneExplanation()
+{
+    RunFixture f;
+    f.start(threeErrors());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    f.recorder.runPending();
+    f.panel->timerTimeout();
+    QCOMPARE(f.panel->answertime, 2);
+    f.send(QStringLiteral("evet")); // the row is still the offer's, one line high
+    f.recorder.runPending();
+    QCOMPARE(f.panel->answertime, 3);
+    for (int i = 0; i < 5; ++i)
+        f.panel->timerTimeout();
+    QCOMPARE(f.plain().count(QStringLiteral("1. Hata")), 1);
+    QVERIFY(!f.plain().contains(QStringLiteral("2. Hata")));
+    QCOMPARE(f.asked, QList<int>{1});
+}
+
+void tst_RunErrorHelp::noAtAnyPointSaysGoodbye()
+{
+    RunFixture f;
+    f.start(threeErrors());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Hayır")), Qt::LeftButton);
+    QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+    QVERIFY(f.panel->frame_userButton->isHidden());
+    QVERIFY(f.recorder.pending.isEmpty());
+
+    RunFixture g;
+    g.start(threeErrors());
+    g.answerAndWait(QStringLiteral("Evet"));
+    QTest::mouseClick(g.rowButton(QStringLiteral("Hayır")), Qt::LeftButton);
+    QCOMPARE(g.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+
+    // Keeping the line of the last error ends the help too.
+    RunFixture h;
+    h.start({diag(1, QStringLiteral("tek"))});
+    h.answerAndWait(QStringLiteral("Evet"));
+    QTest::mouseClick(h.rowButton(UcChatBotView::noFixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(h.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+    QVERIFY(h.recorder.pending.isEmpty());
+}
+
+void tst_RunErrorHelp::staleRowClicksAreIgnored()
+{
+    RunFixture f;
+    f.start(threeErrors());
+    f.answerAndWait(QStringLiteral("Evet"));
+    QPointer<QPushButton> oldFix = f.rowButton(UcChatBotView::fixedBtnTxt);
+    QPointer<QPushButton> oldNo = f.rowButton(QStringLiteral("Hayır"));
+    // During the typing the fix button of the row on show still works; here it keeps the line.
+    f.answerAndWait(UcChatBotView::noFixedBtnTxt);
+    QVERIFY(oldFix);
+    const QString editorText = f.editor->text();
+    const QString html = f.html();
+    oldFix->click(); // a button of the replaced row, not yet deleted
+    QCOMPARE(f.editor->text(), editorText);
+    QCOMPARE(f.html(), html);
+    QCOMPARE(f.panel->trueData, QStringLiteral("print(y)"));
+    // The going-on step disables only buttons of the row on show.
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    QVERIFY(oldNo);
+    QVERIFY(!oldNo->isEnabled()); // disabled by its own row's answer earlier
+    QVERIFY(!f.rowButton(QStringLiteral("Evet"))->isEnabled());
+    QVERIFY(f.rowButton(UcChatBotView::fixedBtnTxt)->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!oldFix);
+}
+
+void tst_RunErrorHelp::buttonsClearKeepsCountdown()
+{
+    RunFixture f;
+    f.start(threeErrors());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    f.recorder.runPending();
+    f.panel->setChatbotEnable(false);
+    f.panel->ErrorButtonsClear();
+    QVERIFY(f.plain().contains(QStringLiteral("adet hata")));
+    QVERIFY(f.panel->errorButtons.isEmpty());
+    QVERIFY(f.panel->lineEdit_sendMessage->isEnabled());
+    f.panel->ErrorButtonsClear(true);
+    QCOMPARE(f.plain(), QString());
+    QVERIFY(f.panel->robottimer->isActive());
+    for (int i = 0; i < 3; ++i)
+        f.panel->timerTimeout();
+    QVERIFY(f.plain().contains(QStringLiteral("1. Hata")));
+    QVERIFY(!f.panel->errorButtons.isEmpty());
+    // After "Sohbeti Sil" a typed "evet" is an ordinary message.
+    f.recorder.onPopup = [](QDialog *popup) { popup->findChildren<QPushButton *>().first()->click(); };
+    f.panel->trushPopupDialog();
+    QVERIFY(f.panel->errorButtons.isEmpty());
+    f.send(QStringLiteral("evet"));
+    QVERIFY(f.recorder.pending.isEmpty());
+}
+
+void tst_RunErrorHelp::lineOutsideTextHasNoSuggestion()
+{
+    RunFixture f;
+    f.start({diag(-1, QStringLiteral("eksi")), diag(99, QStringLiteral("uzak"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(f.asked.isEmpty());
+    QVERIFY(f.plain().contains(QStringLiteral("eksi.")));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(f.plain().contains(QStringLiteral("uzak.")));
+    QVERIFY(f.panel->frame_userButton->isHidden());
+}
+
+void tst_RunErrorHelp::engineFailureStillExplains()
+{
+    RunFixture f;
+    UcChatBotView::Services s;
+    s.suggestFix = [](const QStringList &, int) -> FixSuggestion { throw checkError::Failure("okunamadı"); };
+    f.panel->setServices(s);
+    f.start({diag(1, QStringLiteral("bir")), diag(2, QStringLiteral("iki"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(f.plain().contains(QStringLiteral("1. Hata")));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+    QCOMPARE(f.panel->errorNo, 2);
+    QCOMPARE(f.panel->runErrors.size(), size_t(1));
+}
+
+void tst_RunErrorHelp::conversationLog()
+{
+    RunFixture f;
+    f.start(threeErrors());
+    const int offerAt = f.logLines().size() - 1;
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QStringList log = f.logLines();
+    // The answer that goes on: the learner's word with the previous robot text (the offer).
+    QCOMPARE(log.at(offerAt + 1), QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Kullanici: Evet."));
+    QCOMPARE(log.at(offerAt + 2).mid(log.at(offerAt + 2).indexOf(QLatin1String(": Y"))),
+             log.at(offerAt).mid(log.at(offerAt).indexOf(QLatin1String(": Y"))));
+    // The explanation with an empty learner's text, markup as it is.
+    QVERIFY(log.at(offerAt + 3).startsWith(QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Ro-Bot   : 1. Hata <br /><br />")));
+    QCOMPARE(log.size(), offerAt + 4);
+}
+
+void tst_RunErrorHelp::handOverFromTheMainWindow()
+{
+    RunFixture f;
+    f.panel->closeForm();
+    QVERIFY(f.fold->isVisibleTo(&f.window) || !f.fold->isHidden());
+    const int blocks = f.panel->textEdit_message->document()->blockCount();
+    const std::optional<bool> r = f.panel->offerRunErrorHelp(threeErrors(), f.editor);
+    QVERIFY(r && *r);
+    QVERIFY(f.fold->isHidden());
+    QCOMPARE(f.panel->text, f.editor->text().split(QLatin1Char('\n'))); // the empty piece after the last "\n" too
+    QCOMPARE(f.panel->text.last(), QString());
+    QVERIFY(f.panel->textEdit_message->document()->blockCount() > blocks + 2);
+    // Nothing to offer: only the two blank paragraphs.
+    RunFixture g;
+    QVERIFY(!g.panel->offerRunErrorHelp({}, g.editor));
+}
+
+void tst_RunErrorHelp::realEngineSuggestion()
+{
+    RunFixture f([](TestHome &home) {
+        QDir(home.file(QStringLiteral("Data/CodeDataset"))).removeRecursively();
+        QDir().mkpath(home.file(QStringLiteral("Data/CodeDataset")));
+        home.write(QStringLiteral("Data/CodeDataset/11111111111.py"),
+                   "print(\"merhaba\")\nx = foo()\nfor i in range(10):\n");
+    });
+    UcChatBotView::Services s;
+    s.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
+    f.panel->setServices(s);
+    const QStringList lines = f.lines();
+    const FixSuggestion expected = checkError().run(lines, 1);
+    QVERIFY(!expected.suggestion.isEmpty());
+    f.start({diag(1, QStringLiteral("\"(\" was not closed"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    QCOMPARE(f.panel->trueData, expected.suggestion);
+    QVERIFY(f.panel->robot_message.contains(balloontext::control(expected.suggestion)));
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), expected.suggestion));
+}
+
+void tst_RunErrorHelp::panelOfTheMainWindow()
+{
+    // The main window's own panel and a tab editor: the fold label is the window's, and the fix
+    // goes through the real editor type.
+    QTemporaryDir userHome;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(userHome.path()));
+    {
+        TestHome home;
+        detectos().writeIni();
+        MainWindow w;
+        auto *panel = new UcChatBotView(&w);
+        PanelRecorder recorder;
+        UcChatBotView::Services s = recorder.services();
+        s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()")}; };
+        panel->setServices(s);
+        QCOMPARE(panel->mainWindow.data(), static_cast<QWidget *>(&w));
+        QVERIFY(w.label_robot);
+        w.label_robot->clear();
+        QCOMPARE(panel->closeForm(), false);
+        QVERIFY(!w.label_robot->pixmap(Qt::ReturnByValue).isNull());
+
+        auto *editor = new CodeEditor(&w);
+        editor->setText(QStringLiteral("a = 1\nx = foo(\n"));
+        const std::optional<bool> unfolded =
+            panel->offerRunErrorHelp({diag(1, QStringLiteral("\"(\" was not closed"))}, editor);
+        QVERIFY(unfolded && *unfolded);
+        QVERIFY(w.label_robot->isHidden());
+        panel->errorButtonClicked(QStringLiteral("Evet"));
+        recorder.runPending();
+        for (int i = 0; i < 3; ++i)
+            panel->timerTimeout();
+        panel->errorButtonClicked(UcChatBotView::fixedBtnTxt);
+        QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo()\n"));
+        editor->undo();
+        QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo(\n"));
+    }
+    qputenv("HOME", oldHome);
+}
+
+void tst_RunErrorHelp::controlEscapes_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("five characters") << QStringLiteral("<>&\"'") << QStringLiteral("&lt;&gt;&amp;&quot;&apos;");
+    QTest::newRow("entity escaped again") << QStringLiteral("&lt;") << QStringLiteral("&amp;lt;");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("others unchanged") << QStringLiteral("çşğ \U0001F600 {0}") << QStringLiteral("çşğ \U0001F600 {0}");
+}
+
+void tst_RunErrorHelp::controlEscapes()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(UcChatBotView::control(in), out);
+}
+
+CHATPANEL_TEST_MAIN(tst_RunErrorHelp)
+#include "tst_RunErrorHelp.moc"
