@@ -16,6 +16,7 @@
 #include "configuration.h"
 #include "detectos.h"
 #include "splashscreen.h"
+#include "startpage.h"
 #include "talvo.h"
 #include "talvoresources.h"
 
@@ -147,23 +148,18 @@ int startUp(int argc, char *argv[])
     UcSplashScreen splashscreen;
     splashscreen.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     splashscreen.show();
-    QPointer<MainWindow> shownAfterSplash;
-    QTimer::singleShot(splashMilliseconds(), &splashscreen, [&splashscreen, &shownAfterSplash] {
-        // Until the start page hands over, the main window follows the splash. It is shown
-        // first, so that closing the splash never leaves the program without a window.
-        if (shownAfterSplash)
-            shownAfterSplash->show();
-        splashscreen.closeScreen();
-    });
+    QTimer::singleShot(splashMilliseconds(), &splashscreen, [&splashscreen] { splashscreen.closeScreen(); });
 
     // 8. The main window, hidden, without a tab.
     MainWindow main;
-    shownAfterSplash = &main;
 
     // 9. Qt's translations for the system language.
     installTranslator(app);
 
-    // 10. The start page takes over the hand-over to the main window once it joins.
+    // 10. The start page, shown beside the splash; it shows the main window when the learner
+    // has chosen (or at once for a file named on the command line). Closing it before that
+    // leaves no window, and the program ends.
+    StartPage sp(&main);
 
     // 11. The event loop; it ends when the last window has closed.
     return app.exec();

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QSplitter>
@@ -22,15 +25,24 @@
 #include <QVBoxLayout>
 #include <QtWebEngineWidgets/QWebEngineView>
 
+#include <Qsci/qsciprinter.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 
 #include "activitylog.h"
 #include "codeeditor.h"
 #include "codeview.h"
+#include "customizemessagebox.h"
+#include "documentio.h"
 #include "help.h"
+#include "historypopup.h"
 #include "hoverbutton.h"
+#include "loggingcodeeditor.h"
+#include "recentbox.h"
+#include "recentmanager.h"
 #include "geometry.h"
 #include "gpldialog.h"
 #include "tabmenu.h"
@@ -89,8 +101,10 @@ MainWindow::MainWindow(QWidget *parent)
     connect(helpAct, &QAction::triggered, this, &MainWindow::help);
     addAction(helpAct);
 
-    // The recent-files store, the account popup with its silent sign-in join here in their
-    // issues; without a token the exam badge stays empty.
+    // The recent-files store; the account popup with its silent sign-in joins here in its
+    // issue; without a token the exam badge stays empty.
+    rm = std::make_unique<RecentManager>();
+    useRemoveFailureBox(*rm);
     setExamImage();
 
     time_left_int = DURATION_INT;
@@ -399,67 +413,288 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// --- file and tab operations (their issue fills them) ---------------------------------------
+// --- file and tab operations --------------------------------------------------------------------
+
+namespace {
+
+const QString pythonFilter = QStringLiteral("Python scripts (*.py)");
+const QString defaultTitle = QStringLiteral("TalVo Kod Editörü");
+
+// While a started exam is open, no document may be created or opened.
+bool examRefuses(const MainWindow &w)
+{
+    if (!w.activeExamWindow || !w.activeExamWindow->property("isStarted").toBool())
+        return false;
+    try {
+        CustomizeMessageBox_Ok(QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"), QMessageBox::Critical);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
+// The folder the open and save dialogs start in: the box folder, or the home folder (with the
+// reason in the status bar) when it cannot be found or made.
+QString dialogFolder(QStatusBar *statusBar)
+{
+    const documentio::FolderResult box = documentio::boxFolder(plt());
+    if (box.ok)
+        return box.path;
+    statusBar->showMessage(box.error, 3000);
+    return QDir::homePath();
+}
+
+// ".py" was added after the dialog, which asked only about the name chosen in it: a file at the
+// new name is replaced only when the learner says so.
+bool mayReplace(const QString &chosen, const QString &path)
+{
+    if (chosen == path || !QFileInfo::exists(path))
+        return true;
+    bool yes = false;
+    CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> zaten var.<br><br>Üzerine yazılsın mı ?")
+                                   .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
+                               [&yes] { yes = true; });
+    return yes;
+}
+
+// The editor's document as its UTF-8 bytes: text() would drop a leading byte-order mark.
+QByteArray documentBytes(CodeEditor *editor)
+{
+    const int length = editor->length();
+    QByteArray bytes(length + 1, '\0');
+    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
+    bytes.chop(1);
+    return bytes;
+}
+
+// The folder part of a file name (everything before its last separator); "/" for a file in the
+// root, empty for a bare name.
+QString folderPart(const QString &filename)
+{
+    int cut = filename.lastIndexOf(QLatin1Char('/'));
+    if (plt() == QLatin1String("Windows"))
+        cut = qMax(cut, filename.lastIndexOf(QLatin1Char('\\')));
+    if (cut < 0)
+        return QString();
+    return cut == 0 ? filename.left(1) : filename.left(cut);
+}
+
+} // namespace
 
 void MainWindow::newFile()
 {
-    notAvailable(QStringLiteral("Yeni"));
-}
-
-void MainWindow::closeFile()
-{
+    if (examRefuses(*this))
+        return;
     try {
-        notebook->closeTab(notebook->currentIndex());
+        auto *editor = new LoggingCodeEditor(this, nullptr, nullptr);
+        editor->filename = QString();
+        notebook->newTab(editor);
+        notebook->setCurrentIndex(notebook->count() - 1);
+        textPad = editor;
+        notebook->textPad = editor;
+        changeToolbarButtonActive(true);
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
 }
 
-bool MainWindow::open(bool, const QString &)
+void MainWindow::closeFile()
 {
-    notAvailable(QStringLiteral("Aç"));
-    return false;
+    notebook->closeTab(notebook->currentIndex());
 }
 
-bool MainWindow::openFile(const QString &)
+bool MainWindow::open(bool starter, const QString &getPath)
 {
-    notAvailable(QStringLiteral("Aç"));
-    return false;
+    if (examRefuses(*this))
+        return false;
+    // The box folder is made whatever starter says.
+    const QString folder = dialogFolder(statusBar);
+    QString path = getPath;
+    if (!starter) {
+        path = QFileDialog::getOpenFileName(this, QStringLiteral("Aç"), folder, pythonFilter);
+        if (path.isEmpty())
+            return false;
+    }
+    return openFile(path);
+}
+
+bool MainWindow::openFile(const QString &filePath)
+{
+    if (examRefuses(*this))
+        return false;
+    try {
+        // Kept absolute, so that a later change of working folder cannot redirect a save.
+        const QString path = documentio::absoluteFileName(filePath);
+        const documentio::ReadResult read = documentio::readDocument(path);
+        if (!read.ok)
+            throw std::runtime_error(read.error.toStdString());
+        auto *editor = new LoggingCodeEditor(this, nullptr, nullptr);
+        editor->setText(read.text);
+        editor->filename = path;
+        notebook->newTab(editor);
+        notebook->setCurrentIndex(notebook->count() - 1);
+        notebook->textPad = editor;
+        textPad = notebook->textPad;
+        if (rm)
+            rm->addItem(documentio::fileNamePart(path, plt()), path);
+        activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
+                             dynamic_cast<const activitylog::LogHost *>(this));
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
+    if (notebook->count() > 0)
+        changeToolbarButtonActive(true);
+    return true;
 }
 
 bool MainWindow::save()
 {
-    notAvailable(QStringLiteral("Kaydet"));
-    return false;
+    const QPointer<CodeEditor> editor = textPad;
+    if (!editor)
+        return false;
+    const QString filename = editor->filename;
+    const int index = notebook->indexOf(editor) >= 0 ? notebook->indexOf(editor) : notebook->currentIndex();
+    if (filename.isEmpty())
+        return saveAs();
+    QString error;
+    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error)) {
+        // The text stays in its tab; the learner may put it elsewhere.
+        statusBar->showMessage(error, 3000);
+        return saveAs();
+    }
+    statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
+    const QString name = documentio::fileNamePart(filename, plt());
+    notebook->setTabText(index, name);
+    if (rm)
+        rm->addItem(name, filename);
+    return true;
 }
 
 bool MainWindow::saveAs()
 {
-    notAvailable(QStringLiteral("Farklı Kaydet"));
-    return false;
+    const QPointer<CodeEditor> editor = textPad;
+    if (!editor)
+        return false;
+    try {
+        const QString folder = dialogFolder(statusBar);
+        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Kaydet"), folder, pythonFilter);
+        if (chosen.isEmpty() || !editor) {
+            statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+            return false;
+        }
+        const QString path = documentio::absoluteFileName(documentio::withPyExtension(chosen));
+        if (!mayReplace(documentio::absoluteFileName(chosen), path) || !editor) {
+            statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+            return false;
+        }
+        QString error;
+        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error)) {
+            statusBar->showMessage(error, 3000);
+            return false;
+        }
+        statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
+        editor->filename = path;
+        refresh(editor);
+        const QString name = documentio::fileNamePart(path, plt());
+        const int index = notebook->indexOf(editor);
+        notebook->setTabText(index >= 0 ? index : notebook->currentIndex(), name);
+        if (rm)
+            rm->addItem(name, path);
+        return true;
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        return false;
+    }
 }
 
 bool MainWindow::saveAsExample()
 {
-    notAvailable(QStringLiteral("Örnek program"));
-    return false;
+    try {
+        documentio::boxFolder(plt());
+        const documentio::ExamplePath proposed = documentio::exampleProposedPath(plt());
+        const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Kaydet"), proposed.file, pythonFilter);
+        if (chosen.isEmpty())
+            return false;
+        const QString fullpath = documentio::absoluteFileName(documentio::withPyExtension(chosen));
+        if (!mayReplace(documentio::absoluteFileName(chosen), fullpath))
+            return false;
+        QString error;
+        if (!documentio::writeDocument(fullpath, documentio::exampleText, &error)) {
+            writeLine(error);
+            return false;
+        }
+        statusBar->showMessage(fullpath + QStringLiteral(" kaydedildi"), 3000);
+        const documentio::ReadResult read = documentio::readDocument(fullpath);
+        if (!read.ok) {
+            writeLine(read.error);
+            return false;
+        }
+        auto *editor = new LoggingCodeEditor(this, nullptr, nullptr);
+        editor->setText(read.text);
+        editor->filename = fullpath;
+        notebook->newTab(editor);
+        notebook->setCurrentIndex(notebook->count() - 1);
+        notebook->textPad = editor;
+        textPad = editor;
+        if (rm)
+            rm->addItem(documentio::fileNamePart(fullpath, plt()), fullpath);
+        changeToolbarButtonActive(true);
+        return true;
+    } catch (const std::exception &e) {
+        writeLine(QString::fromUtf8(e.what()));
+        return false;
+    }
 }
 
 void MainWindow::onPrint()
 {
-    notAvailable(QStringLiteral("Yazdır"));
+    const QPointer<CodeEditor> editor = textPad;
+    if (!editor)
+        return;
+    // A new printer each time: no choice of an earlier print carries over.
+    QsciPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    if (dialog.exec() != QDialog::Accepted || !editor)
+        return;
+    editor->setPythonPrintStyle();
+    try {
+        printer.printRange(editor);
+    } catch (const std::exception &e) {
+        writeLine(QString::fromUtf8(e.what()));
+    }
+    editor->setPythonStyle();
 }
 
 void MainWindow::history()
 {
-    notAvailable(QStringLiteral("Son Kullanılan Dosyalar"));
+    try {
+        rm = std::make_unique<RecentManager>();
+        useRemoveFailureBox(*rm);
+        historyWindow = std::make_unique<HistoryPopup>(this, [this](const QString &path) { openFile(path); }, &c);
+        historyWindow->exec();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::refresh(CodeEditor *editor)
 {
-    // The title and the working folder follow the tab in the file operations' issue.
-    if (editor)
-        textPad = editor;
+    if (!editor)
+        return;
+    textPad = editor;
+    const QString filename = editor->filename;
+    if (filename.isEmpty()) {
+        setWindowTitle(defaultTitle);
+        return;
+    }
+    const QString folder = folderPart(filename);
+    if (!folder.isEmpty() && QDir::setCurrent(folder))
+        setWindowTitle(filename);
+    else
+        statusBar->showMessage(QStringLiteral("Çalışma klasörüne geçilemedi: %1").arg(folder.isEmpty() ? filename : folder), 3000);
+    if (codeView)
+        codeView->refresh();
 }
 
 // --- run, consoles, activity log -------------------------------------------------------------

@@ -4,12 +4,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "configuration.h"
 
 class CodeEditor;
 class CodeView;
+class HistoryPopup;
 class HoverButton;
 class QHBoxLayout;
 class QLabel;
@@ -19,6 +22,7 @@ class QSplitter;
 class QStatusBar;
 class QTimer;
 class QVBoxLayout;
+class RecentManager;
 class TabMenu;
 class TabWidget;
 class ToolBar;
@@ -44,7 +48,8 @@ public:
 
     // --- state ---
     QString token;                           // the web service's bearer token; null when signed out
-    QPointer<QWidget> activeExamWindow;      // the open exam window, or none
+    QPointer<QWidget> activeExamWindow;      // the open exam window, or none; its "isStarted"
+                                             // property is true once the exam has started
     nlohmann::ordered_json openExam;         // the record of the open exam; null when none
     nlohmann::ordered_json examList = nlohmann::ordered_json::array();
     int exCount = 0;
@@ -55,6 +60,8 @@ public:
     QString log;                             // this start's activity-log file
     int time_left_int = DURATION_INT;
     QTimer *timer = nullptr;                 // the exam-list countdown, 1000 ms
+    std::unique_ptr<RecentManager> rm;       // the recent-files store; each history opening renews it
+    std::unique_ptr<HistoryPopup> historyWindow; // the recent-files popup opened last
 
     // --- widgets and collaborators ---
     HoverButton *btnRun = nullptr;
@@ -99,7 +106,11 @@ public slots:
     void onSearch();
     void centerOnScreen();
 
-    // File and tab operations.
+    // File and tab operations. open and openFile give true for every attempt that reached the
+    // reading step, also when reading failed (the status bar then says why); false when an
+    // exam refused or the dialog was cancelled. save and saveAs give true when the text
+    // reached a file; otherwise the tab keeps its text and its name. saveAsExample gives true
+    // when the example was written and opened.
     void newFile();
     void closeFile();
     bool open(bool starter = false, const QString &getPath = QString());

@@ -178,6 +178,7 @@ void TestToolBar::recordComesBeforeTheOperation()
 void TestToolBar::openIsNotRecorded()
 {
     RecordingWindow w;
+    ModalCatcher dismiss; // the open dialog and the recent-files popup are closed unanswered
     w.toolbar->openAction->trigger();
     QVERIFY(w.records.isEmpty());
     w.toolbar->historyAction->trigger();

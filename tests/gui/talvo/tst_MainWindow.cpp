@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QMessageBox>
 #include <QtTest>
 #include <QtWebEngineWidgets/QWebEnginePage>
 #include <QtWebEngineWidgets/QWebEngineView>
@@ -407,10 +408,15 @@ void TestMainWindow::closeStopsWhenUnsavedWorkStays()
     editor->setText(QStringLiteral("print('merhaba')"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    // "Evet" with a save that does not reach a file keeps the tab, and with it the window.
-    ModalCatcher saveIt([](QWidget *box) { QVERIFY(clickButton(box, QStringLiteral("Evet"))); });
+    // "Evet" with a save that does not reach a file (its save-as dialog is cancelled) keeps the
+    // tab, and with it the window.
+    ModalCatcher saveIt([](QWidget *box) {
+        if (qobject_cast<QMessageBox *>(box))
+            QVERIFY(clickButton(box, QStringLiteral("Evet")));
+    });
     QVERIFY(!w.close());
-    QCOMPARE(saveIt.seen.size(), 1);
+    QCOMPARE(saveIt.seen.size(), 2);
+    QCOMPARE(saveIt.seen[1].className, QStringLiteral("QFileDialog"));
     QVERIFY(w.isVisible());
     QCOMPARE(w.notebook->count(), 1);
     QCOMPARE(editor->text(), QStringLiteral("print('merhaba')"));

@@ -89,8 +89,10 @@ void TestStartup::splashThenMainWindowThenCleanExit()
     QVERIFY(!mainBeforeSplash);
     // The splash goes as the main window comes.
     QTRY_VERIFY_WITH_TIMEOUT(x.viewableBySize(610, 250).id == 0, 5000);
-    QCOMPARE(main.width, 1600);
-    QCOMPARE(main.height, 900);
+    // The first window with the program's title is the start page; the main window follows
+    // it once the learner has chosen.
+    QCOMPARE(main.width, 1004);
+    QCOMPARE(main.height, 660);
 
     // The event loop runs: the window answers a close request, and the program ends with 0.
     x.requestClose(main.id);
