@@ -1,0 +1,814 @@
+#include "codeeditor.h"
+
+#include <Qsci/qsciapis.h>
+
+#include <QAction>
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QStatusBar>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <limits>
+
+#include "codeview.h"
+#include "gpldialog.h"
+#include "loggingqsciapis.h"
+#include "orderedjson.h"
+#include "pystr.h"
+#include "pythonlexer.h"
+#include "runthread.h"
+#include "tabwidget.h"
+#include "talvo.h"
+
+const QString CodeEditor::comment_string = QStringLiteral("#");
+const QString CodeEditor::line_ending = QStringLiteral("\n");
+
+namespace {
+
+// Python's int() on a settings text: optional sign, surrounding white space allowed.
+int wholeNumber(const QString &text, const char *what)
+{
+    bool ok = false;
+    const int value = pystr::toInt(text, &ok);
+    if (!ok)
+        throw ConfigError(QStringLiteral("%1 bir tam sayı değil: \"%2\"").arg(QString::fromUtf8(what), text));
+    return value;
+}
+
+// Number of leading white-space characters; a blank line counts with its whole length.
+int indentationOf(const QString &line)
+{
+    int n = 0;
+    for (const uint cp : line.toUcs4()) {
+        if (!pystr::isspace(cp))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+// UTF-16 index of code point number n of s (clamped to the end).
+int utf16Index(const QString &s, int n)
+{
+    int i = 0;
+    while (i < s.size() && n > 0) {
+        i += (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
+        --n;
+    }
+    return i;
+}
+
+// Deletes a lexer that no editor uses any more. Its word lists go first, while the lexer is
+// still whole: a list's destructor waits for its background preparation, which asks the lexer.
+void releaseLexer(QsciLexer *lexer)
+{
+    if (!lexer)
+        return;
+    const auto lists = lexer->findChildren<QsciAbstractAPIs *>(QString(), Qt::FindDirectChildrenOnly);
+    qDeleteAll(lists);
+    delete lexer;
+}
+
+const QStringList &fixedWords()
+{
+    static const QStringList words = {
+        QStringLiteral("super"), QStringLiteral("self"), QStringLiteral("__name__"),
+        QStringLiteral("__main__"), QStringLiteral("__init__"), QStringLiteral("__str__"),
+        QStringLiteral("__repr__")};
+    return words;
+}
+
+} // namespace
+
+CodeEditor::CodeEditor(QWidget *parent)
+    : QsciScintilla(parent)
+{
+    c = std::make_unique<Configuration>();
+    initUi(parent);
+    setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
+    connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
+    loadHelpKeywords();
+    wordDict.clear();
+}
+
+CodeEditor::~CodeEditor()
+{
+    QsciLexer *lex = lexer();
+    setLexer(nullptr);
+    releaseLexer(lex);
+}
+
+void CodeEditor::initUi(QWidget *parent)
+{
+    filename = QString();
+    mainWindow = qobject_cast<MainWindow *>(parent);
+    debugging = false;
+
+    {
+        const Configuration settings;
+        pointSize = wholeNumber(settings.getFontSize(), "Yazı tipi boyutu");
+        tabWidthSetting = wholeNumber(settings.getTab(), "Sekme genişliği");
+    }
+
+    verticalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarV"));
+    horizontalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarH"));
+
+    setMatchedBraceBackgroundColor(QColor(QStringLiteral("#ffffff")));
+    setMatchedBraceForegroundColor(QColor(QStringLiteral("green")));
+    setUnmatchedBraceBackgroundColor(QColor(QStringLiteral("#ffffff")));
+    setUnmatchedBraceForegroundColor(QColor(QStringLiteral("red")));
+    setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    setEdgeColumn(79);
+
+    codeFont = QFont();
+    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFixedPitch(true);
+    codeFont.setPointSize(pointSize);
+    setMarginsFont(codeFont);
+    const QFontMetrics metrics(codeFont);
+    setMarginsFont(codeFont);
+    // The tab width is subtracted as pixels; a margin never gets a negative width.
+    setMarginWidth(0, std::max(0, metrics.horizontalAdvance(QStringLiteral("00000")) - tabWidthSetting));
+    setMarginLineNumbers(0, true);
+    setMarginsBackgroundColor(QColor(QStringLiteral("#CAD7E0")));
+    setMarginsForegroundColor(QColor(QStringLiteral("#6b899f")));
+    setMarginSensitivity(1, true);
+    markerDefine(QsciScintilla::RightArrow, 8);
+    setMarkerBackgroundColor(QColor(QStringLiteral("#ffffff")), 8);
+    breakpoint = false;
+    breakpointLine.reset();
+
+    setCallTipsForegroundColor(QColor(QStringLiteral("#FFFFFF")));
+    setCallTipsBackgroundColor(QColor(QStringLiteral("#282828")));
+    setCallTipsHighlightColor(QColor(QStringLiteral("#3b5784")));
+    setCallTipsStyle(QsciScintilla::CallTipsContext);
+    setCallTipsPosition(QsciScintilla::CallTipsBelowText);
+    setCallTipsVisible(-1);
+    setCaretWidth(2);
+    setIndentationsUseTabs(false);
+    setTabWidth(tabWidthSetting);
+    SendScintilla(SCI_SETUSETABS, 0);
+    SendScintilla(SCI_SETCODEPAGE, 65001);
+    setAutoIndent(true);
+    setTabIndents(true);
+    setBackspaceUnindents(true);
+    setMinimumSize(300, 300);
+
+    styleName = QString();
+    setPythonStyle();
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto command = [this](const QString &text, void (CodeEditor::*slot)()) {
+        auto *action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    auto separator = [this] {
+        auto *action = new QAction(QString(), this);
+        action->setSeparator(true);
+        addAction(action);
+        return action;
+    };
+    undoAction = command(QStringLiteral("Geri Al"), &CodeEditor::undoContext);
+    redoAction = command(QStringLiteral("İleri Al"), &CodeEditor::redoContext);
+    sepAction1 = separator();
+    cutAction = command(QStringLiteral("Kes"), &CodeEditor::cutContext);
+    copyAction = command(QStringLiteral("Kopyala"), &CodeEditor::copyContext);
+    pasteAction = command(QStringLiteral("Yapıştır"), &CodeEditor::pasteContext);
+    sepAction2 = separator();
+    selectAllAction = command(QStringLiteral("Tümünü Seç"), &CodeEditor::getContext);
+    sepAction3 = separator();
+    breakpointAction = command(QStringLiteral("Hata Ayıklayıcıyı Çalıştır"), &CodeEditor::breakpointContext);
+    sepAction4 = separator();
+    terminalAction = command(QStringLiteral("Terminal Aç"), &CodeEditor::termContext);
+    commentUncommentAction = command(QStringLiteral("Yorum işareti ekle/sil                 Ctrl+K"),
+                                     &CodeEditor::commentUncommentContext);
+
+    connect(this, &QsciScintillaBase::SCN_FOCUSIN, this, &CodeEditor::onFocusIn);
+    connect(this, &QsciScintilla::textChanged, this, &CodeEditor::onTextChanged);
+    connect(this, &QsciScintilla::marginClicked, this, &CodeEditor::onMarginClicked);
+}
+
+void CodeEditor::loadHelpKeywords()
+{
+    valueList.clear();
+    helpKeywordError.clear();
+    const QString path = c->getHomeDir() + c->getHtmlHelpPath(QStringLiteral("html_help_path"))
+        + QStringLiteral("HelpKeyValueList.json");
+    QString error;
+    const std::optional<orderedjson::Json> doc = orderedjson::readFile(path, &error);
+    if (!doc) {
+        helpKeywordError = QStringLiteral("Yardım anahtar kelimeleri okunamadı: %1").arg(error);
+    } else if (!doc->is_object()) {
+        helpKeywordError = QStringLiteral("Yardım anahtar kelimeleri okunamadı: %1 bir JSON nesnesi değil").arg(path);
+    } else {
+        for (auto it = doc->begin(); it != doc->end(); ++it) {
+            // Only text values name a page; an empty keyword would match everywhere.
+            if (!it.value().is_string() || it.key().empty())
+                continue;
+            valueList.append({QString::fromStdString(it.key()),
+                              QString::fromStdString(it.value().get<std::string>())});
+        }
+    }
+    if (!helpKeywordError.isEmpty())
+        qWarning("%s", qUtf8Printable(helpKeywordError));
+}
+
+// --- focus, help links, text changes ---
+
+void CodeEditor::onFocusIn()
+{
+    if (mainWindow)
+        mainWindow->refresh(this);
+}
+
+QString CodeEditor::helpKeywordAt(int pos) const
+{
+    auto it = wordDict.upper_bound(pos);
+    if (it == wordDict.begin())
+        return QString();
+    --it;
+    if (pos >= it->first + it->second.toUtf8().size())
+        return QString(); // released after the word: no page
+    return it->second;
+}
+
+QUrl CodeEditor::helpPageUrl(const QString &helpFolder, const QString &page)
+{
+    const int hash = page.indexOf(QLatin1Char('#'));
+    QUrl url = QUrl::fromLocalFile(helpFolder + (hash < 0 ? page : page.left(hash)));
+    if (hash >= 0)
+        url.setFragment(page.mid(hash + 1));
+    return url;
+}
+
+void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
+{
+    try {
+        const QString keyword = helpKeywordAt(positionFromLineIndex(line, index));
+        if (keyword.isEmpty())
+            return;
+        QString page;
+        for (const auto &entry : qAsConst(valueList)) {
+            if (entry.first == keyword)
+                page = entry.second;
+        }
+        const Configuration settings;
+        const QString folder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
+        auto *view = new QWebEngineView();
+        view->load(helpPageUrl(folder, page));
+        GPLDialog dialog(mainWindow, view);
+        dialog.exec();
+    } catch (const std::exception &e) {
+        qWarning("Yardım sayfası açılamadı: %s", e.what());
+    }
+}
+
+void CodeEditor::onTextChanged()
+{
+    TabWidget *notebook = mainWindow ? mainWindow->notebook : nullptr;
+    if (notebook) {
+        const int current = notebook->currentIndex();
+        if (current != 0 && debugging)
+            showStatus(QStringLiteral("Kod Editördeki  satırları silerseniz veya değiştirirseniz Kod Ekranını güncellemeyi unutmayın!"));
+        if (current != 0 && !notebook->currentWidget())
+            return;
+        // The unsaved mark goes on the tab that holds this editor, not on whichever tab is current.
+        const int own = notebook->indexOf(this);
+        if (own >= 0) {
+            const QString tabText = notebook->tabText(own);
+            if (!tabText.contains(QLatin1Char('*'))) {
+                notebook->setTabText(own, filename.isEmpty()
+                                              ? tabText + QLatin1Char('*')
+                                              : TabWidget::fileNameOf(filename) + QLatin1Char('*'));
+            }
+        }
+    }
+    indicatorFill();
+}
+
+void CodeEditor::setText(const QString &text)
+{
+    QsciScintilla::setText(text);
+    indicatorFill();
+}
+
+void CodeEditor::indicatorFill()
+{
+    indicatorDefine(QsciScintilla::RoundBoxIndicator, 0);
+    setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")));
+    setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")));
+    setIndicatorDrawUnder(true);
+    SendScintilla(SCI_SETINDICATORCURRENT, 0);
+    const QByteArray bytes = text().toUtf8();
+    SendScintilla(SCI_INDICATORCLEARRANGE, 0, bytes.size());
+    // The table always describes the current text, so no release finds a word that is gone.
+    wordDict.clear();
+    for (const auto &entry : qAsConst(valueList)) {
+        const QByteArray key = entry.first.toUtf8();
+        if (key.isEmpty())
+            continue;
+        int from = 0;
+        int at;
+        while ((at = bytes.indexOf(key, from)) >= 0) {
+            wordDict[at] = entry.first;
+            SendScintilla(SCI_INDICATORFILLRANGE, at, key.size());
+            from = at + key.size();
+        }
+    }
+}
+
+// --- margin and context menu ---
+
+QStatusBar *CodeEditor::mainStatusBar() const
+{
+    return mainWindow ? mainWindow->statusBar : nullptr;
+}
+
+void CodeEditor::showStatus(const QString &text) const
+{
+    if (QStatusBar *bar = mainStatusBar())
+        bar->showMessage(text, 3000);
+}
+
+void CodeEditor::onMarginClicked(int, int line, Qt::KeyboardModifiers)
+{
+    if (markersAtLine(line) != 0) {
+        markerDelete(line, 8);
+        breakpoint = false;
+        breakpointLine.reset();
+        showStatus(QStringLiteral("Hata Ayıklayıcı Silindi"));
+    } else if (!breakpoint) {
+        markerAdd(line, 8);
+        breakpoint = true;
+        breakpointLine = line + 1;
+        showStatus(QStringLiteral("Hata ayıklayıcı atandı ") + QString::number(*breakpointLine));
+    }
+}
+
+QString CodeEditor::checkPath(QString path)
+{
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void CodeEditor::undoContext()
+{
+    resetBreakpoint();
+    undo();
+}
+
+void CodeEditor::redoContext()
+{
+    resetBreakpoint();
+    redo();
+}
+
+void CodeEditor::cutContext()
+{
+    resetBreakpoint();
+    cut();
+}
+
+void CodeEditor::copyContext()
+{
+    resetBreakpoint();
+    copy();
+}
+
+void CodeEditor::pasteContext()
+{
+    resetBreakpoint();
+    paste();
+}
+
+void CodeEditor::getContext()
+{
+    selectAll();
+}
+
+void CodeEditor::breakpointContext()
+{
+    if (mainWindow && mainWindow->codeView)
+        mainWindow->codeView->onCode();
+}
+
+void CodeEditor::termContext()
+{
+    try {
+        const Configuration settings;
+        const QString command = settings.getTerminal(settings.getSystem());
+        (new RunThread(command))->start(); // deletes itself when the shell returns
+    } catch (const std::exception &e) {
+        // No terminal command for this system: nothing starts.
+        qWarning("Terminal açılamadı: %s", e.what());
+    }
+}
+
+void CodeEditor::commentUncommentContext()
+{
+    toggle_commenting();
+}
+
+PythonLexer *CodeEditor::getLexer() const
+{
+    return qobject_cast<PythonLexer *>(lexer());
+}
+
+void CodeEditor::messenger(const QString &)
+{
+}
+
+// --- styles ---
+
+void CodeEditor::applyPythonColours()
+{
+    PythonLexer *lex = getLexer();
+    setCaretLineBackgroundColor(QColor(QStringLiteral("black")));
+    lex->setDefaultPaper(QColor(QStringLiteral("white")));
+    lex->setDefaultColor(QColor(QStringLiteral("black")));
+    lex->setColor(QColor(QStringLiteral("black")), QsciLexerPython::Default);
+    lex->setPaper(QColor(QStringLiteral("white")), -1);
+    const char *colours[] = {
+        "green",   // Comment
+        "#448AFF", // Number
+        "#A60092", // DoubleQuotedString
+        "#A60092", // SingleQuotedString
+        "#0D47A1", // Keyword
+        "gray",    // TripleSingleQuotedString
+        "gray",    // TripleDoubleQuotedString
+        "#0D47A1", // ClassName
+        "#007f7f", // FunctionMethodName
+        "black",   // Operator
+        "black",   // Identifier
+        "gray",    // CommentBlock
+        "green",   // UnclosedString
+        "gray",    // HighlightedIdentifier
+        "#5DD3AF", // Decorator
+    };
+    for (int style = QsciLexerPython::Comment; style <= QsciLexerPython::Decorator; ++style)
+        lex->setColor(QColor(QLatin1String(colours[style - 1])), style);
+}
+
+void CodeEditor::setPythonStyle()
+{
+    setAutoIndent(true);
+    // The new lexer replaces (and releases) the previous one with its word lists.
+    QsciLexer *previous = lexer();
+    auto *lex = new PythonLexer();
+    lex->setParent(this);
+    lex->setFont(codeFont);
+    lex->setFoldComments(true);
+    setLexer(lex);
+    releaseLexer(previous);
+    styleName = QStringLiteral("Python");
+    applyPythonColours();
+    setPythonAutocomplete();
+    setFold();
+}
+
+void CodeEditor::setPythonPrintStyle()
+{
+    codeFont = QFont();
+    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFixedPitch(true);
+    codeFont.setPointSize(10);
+    setFont(codeFont);
+    QsciLexer *previous = lexer();
+    auto *lex = new PythonLexer();
+    lex->setParent(this);
+    lex->setFont(codeFont);
+    setLexer(lex);
+    releaseLexer(previous);
+    applyPythonColours();
+    setNoneAutocomplete();
+    unsetFold();
+    codeFont = QFont();
+    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFixedPitch(true);
+    codeFont.setPointSize(pointSize);
+}
+
+void CodeEditor::resetPythonPrintStyle()
+{
+    codeFont = QFont();
+    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFixedPitch(true);
+    codeFont.setPointSize(pointSize);
+    setFont(codeFont);
+    if (QsciLexer *lex = lexer())
+        lex->setFont(codeFont);
+    setMarginsFont(codeFont);
+    setMarginWidth(0, QFontMetrics(codeFont).horizontalAdvance(QStringLiteral("00000")) + 5);
+    setMarginLineNumbers(0, true);
+    setMarginsBackgroundColor(QColor(QStringLiteral("#000000")));
+    setMarginsForegroundColor(QColor(QStringLiteral("#FFFFFF")));
+    setFoldMarginColors(QColor(QStringLiteral("blue")), QColor(QStringLiteral("blue")));
+}
+
+void CodeEditor::setFold()
+{
+    setFolding(QsciScintilla::CircledTreeFoldStyle);
+}
+
+void CodeEditor::unsetFold()
+{
+    setFolding(QsciScintilla::NoFoldStyle);
+}
+
+// --- autocompletion ---
+
+void CodeEditor::setPythonAutocomplete()
+{
+    setAutoCompletionThreshold(1);
+    setAutoCompletionSource(QsciScintilla::AcsAPIs);
+    updateAutoComplete();
+}
+
+QStringList CodeEditor::keywordPieces(const char *set1)
+{
+    QStringList pieces = QString::fromUtf8(set1 ? set1 : "").split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    pieces += fixedWords();
+    return pieces;
+}
+
+QStringList CodeEditor::wordListEntries(const QStringList &keywordPieces, const QString &text)
+{
+    const QString suffix = QStringLiteral("?1");
+    QStringList entries;
+    for (const QString &piece : keywordPieces)
+        entries.append(piece + suffix);
+
+    const QSet<QString> keywordSet(keywordPieces.cbegin(), keywordPieces.cend());
+    QStringList secondList;
+    QSet<QString> seen;
+    auto collect = [&](const QString &name) {
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            secondList.append(name);
+        }
+    };
+
+    // Items of the lines that hold "def" or "class" anywhere.
+    for (const QString &line : pystr::splitlines(text)) {
+        QString item;
+        if (line.contains(QLatin1String("def")))
+            item = pystr::strip(pystr::strip(line), QStringLiteral("def"));
+        else if (line.contains(QLatin1String("class")))
+            item = pystr::strip(pystr::strip(line), QStringLiteral("clas"));
+        else
+            continue;
+        collect(item.remove(QLatin1Char(':')));
+    }
+
+    QString replaced = text;
+    for (const QChar ch : QStringLiteral("\"'()[]:,<>/=;"))
+        replaced.replace(ch, QLatin1Char(' '));
+    const QStringList lines = replaced.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+
+    static const QRegularExpression startsWithDigit(QStringLiteral("^[0-9]"));
+    for (const QString &line : lines) {
+        if (pystr::strip(line).startsWith(QLatin1Char('#')))
+            continue;
+        for (const QString &word : pystr::split(line)) {
+            const int length = pystr::length(word);
+            if (startsWithDigit.match(word).hasMatch() || word.contains(QLatin1Char('#'))
+                || keywordSet.contains(word) || seen.contains(word) || length > 15 || length < 3)
+                continue;
+            QString name = word;
+            for (const QChar ch : QStringLiteral("{}<>;,:"))
+                name.remove(ch);
+            // Deleting the braces can give a name already collected; each name is kept once.
+            collect(name);
+        }
+    }
+
+    for (const QString &line : lines)
+        entries.append(line + suffix);
+    for (const QString &name : qAsConst(secondList))
+        entries.append(name + suffix);
+    return entries;
+}
+
+void CodeEditor::updateAutoComplete()
+{
+    QsciLexer *lex = lexer();
+    if (!lex)
+        return;
+    QPointer<QsciAPIs> previous = autocomplete;
+    auto *apis = new LoggingQsciAPIs(lex);
+    autocomplete = apis;
+    keywords = keywordPieces(lex->keywords(1));
+    registerImage(1, QPixmap(QStringLiteral(":/icon/images/redball.png")));
+    for (const QString &entry : wordListEntries(keywords, text()))
+        apis->add(entry);
+    apis->prepare();
+    // The lexer asks only its newest list; the old one would only hold memory.
+    if (previous && previous != apis)
+        delete previous.data();
+}
+
+void CodeEditor::setNoneAutocomplete()
+{
+    QsciLexer *lex = lexer();
+    if (!lex)
+        return;
+    QPointer<QsciAPIs> previous = autocomplete;
+    auto *apis = new QsciAPIs(lex);
+    autocomplete = apis;
+    apis->clear();
+    apis->prepare();
+    setAutoCompletionThreshold(1);
+    setAutoCompletionSource(QsciScintilla::AcsAPIs);
+    if (previous && previous != apis)
+        delete previous.data();
+}
+
+// --- keys ---
+
+void CodeEditor::keyPressEvent(QKeyEvent *event)
+{
+    QsciScintilla::keyPressEvent(event);
+    if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
+        toggle_commenting();
+}
+
+void CodeEditor::keyReleaseEvent(QKeyEvent *e)
+{
+    updateCodeView(text());
+    if (e->key() == Qt::Key_Return)
+        updateAutoComplete();
+    if (e->key() == Qt::Key_Backspace)
+        resetBreakpoint();
+}
+
+void CodeEditor::resetBreakpoint()
+{
+    markerDeleteAll();
+    breakpoint = false;
+    breakpointLine.reset();
+}
+
+void CodeEditor::updateCodeView(const QString &text)
+{
+    if (!mainWindow || !mainWindow->codeView)
+        return;
+    CodeView *view = mainWindow->codeView;
+    view->updateCodeView(view->makeDictForCodeView(text));
+}
+
+// --- comment toggling ---
+
+int CodeEditor::lineEndPosition(int line) const
+{
+    return int(const_cast<CodeEditor *>(this)->SendScintilla(SCI_GETLINEENDPOSITION, line));
+}
+
+QString CodeEditor::lineWithoutEnd(int line) const
+{
+    QString t = text(line);
+    if (t.endsWith(QLatin1String("\r\n")))
+        t.chop(2);
+    else if (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
+        t.chop(1);
+    return t;
+}
+
+QString CodeEditor::lineEndOf(int line) const
+{
+    const QString t = text(line);
+    if (t.endsWith(QLatin1String("\r\n")))
+        return QStringLiteral("\r\n");
+    if (t.endsWith(QLatin1Char('\n')))
+        return QStringLiteral("\n");
+    if (t.endsWith(QLatin1Char('\r')))
+        return QStringLiteral("\r");
+    return QString();
+}
+
+QVector<CodeEditor::LineRange> CodeEditor::get_selections() const
+{
+    auto *self = const_cast<CodeEditor *>(this);
+    QVector<LineRange> ranges;
+    const int count = int(self->SendScintilla(SCI_GETSELECTIONS));
+    for (int i = 0; i < count; ++i) {
+        const int start = int(self->SendScintilla(SCI_GETSELECTIONNSTART, i));
+        const int end = int(self->SendScintilla(SCI_GETSELECTIONNEND, i));
+        int startLine, startIndex, endLine, endIndex;
+        lineIndexFromPosition(start, &startLine, &startIndex);
+        lineIndexFromPosition(end, &endLine, &endIndex);
+        ranges.append({startLine, endLine});
+    }
+    std::sort(ranges.begin(), ranges.end());
+    return ranges;
+}
+
+bool CodeEditor::merge_test(const QVector<LineRange> &selections)
+{
+    for (int i = 1; i < selections.size(); ++i) {
+        if (selections[i - 1].second == selections[i].first)
+            return true;
+    }
+    return false;
+}
+
+QVector<CodeEditor::LineRange> CodeEditor::merge_selections(const QVector<LineRange> &selections)
+{
+    if (selections.size() < 2)
+        return selections;
+    QVector<LineRange> merged;
+    bool skip_flag = false;
+    const int count = selections.size();
+    for (int i = 1; i < count; ++i) {
+        const LineRange &previous = selections[i - 1];
+        const LineRange &current = selections[i];
+        if (previous.second == current.first && !skip_flag) {
+            merged.append({previous.first, current.second});
+            skip_flag = true;
+        } else {
+            if (!skip_flag)
+                merged.append(previous);
+            if (i == count - 1)
+                merged.append(current);
+            skip_flag = false;
+        }
+    }
+    return merged;
+}
+
+QString CodeEditor::_comment(const QString &line, int indent_level) const
+{
+    if (pystr::strip(line).isEmpty())
+        return line;
+    QString result = line;
+    result.insert(utf16Index(line, indent_level), comment_string);
+    return result;
+}
+
+QString CodeEditor::_uncomment(const QString &line, int) const
+{
+    if (!pystr::strip(line).startsWith(comment_string))
+        return line;
+    QString result = line;
+    result.remove(result.indexOf(comment_string), comment_string.size());
+    return result;
+}
+
+void CodeEditor::set_commenting(int arg_from_line, int arg_to_line,
+                                QString (CodeEditor::*func)(const QString &, int) const)
+{
+    // Lines are taken without their own line ends and put back with them, so LF, CR LF and CR
+    // documents keep their line ends and every line has the same indentation rule.
+    QStringList pieces;
+    QStringList ends;
+    for (int line = arg_from_line; line <= arg_to_line; ++line) {
+        pieces.append(lineWithoutEnd(line));
+        ends.append(line < arg_to_line ? lineEndOf(line) : QString());
+    }
+    int min_indent_level = std::numeric_limits<int>::max();
+    for (const QString &piece : qAsConst(pieces))
+        min_indent_level = std::min(min_indent_level, indentationOf(piece));
+
+    QString replacement;
+    for (int i = 0; i < pieces.size(); ++i)
+        replacement += (this->*func)(pieces[i], min_indent_level) + ends[i];
+
+    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, arg_from_line));
+    const int end = lineEndPosition(arg_to_line);
+    SendScintilla(SCI_SETSEL, start, end);
+    replaceSelectedText(replacement);
+}
+
+void CodeEditor::toggle_commenting()
+{
+    QVector<LineRange> selections = get_selections();
+    while (merge_test(selections))
+        selections = merge_selections(selections);
+
+    beginUndoAction();
+    for (const LineRange &range : qAsConst(selections)) {
+        const QString first = pystr::lstrip(lineWithoutEnd(range.first));
+        if (first.startsWith(comment_string))
+            set_commenting(range.first, range.second, &CodeEditor::_uncomment);
+        else
+            set_commenting(range.first, range.second, &CodeEditor::_comment);
+    }
+    SendScintilla(SCI_CLEARSELECTIONS);
+    bool firstRange = true;
+    for (const LineRange &range : qAsConst(selections)) {
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, range.first);
+        const long end = lineEndPosition(range.second);
+        SendScintilla(firstRange ? SCI_SETSELECTION : SCI_ADDSELECTION, start, end);
+        firstRange = false;
+    }
+    endUndoAction();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFont>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVector>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "configuration.h"
+
+class MainWindow;
+class PythonLexer;
+class QAction;
+class QsciAPIs;
+class QStatusBar;
+
+// The Python source editor of every document tab. The document is UTF-8 (code page 65001), so
+// every position is a byte offset into the text's UTF-8 bytes; line/index pairs count characters.
+// Runs on the GUI thread only.
+class CodeEditor : public QsciScintilla
+{
+    Q_OBJECT
+public:
+    static const QString comment_string; // "#"
+    static const QString line_ending;    // "\n"
+
+    // A line range of the comment toggling: (first line, last line), 0-based, first <= last.
+    using LineRange = std::pair<int, int>;
+
+    // Throws ConfigError when a setting it needs is missing or not a whole number.
+    // A missing or malformed help-keyword file leaves the editor without help links.
+    explicit CodeEditor(QWidget *parent = nullptr);
+    ~CodeEditor() override;
+
+    // --- state ---
+    std::unique_ptr<Configuration> c; // the editor's own settings copy, read at construction
+    QString filename;                 // the tab's file; null for a new document
+    QPointer<MainWindow> mainWindow;  // the window given at construction
+    bool debugging = false;           // true while the dead-code dialog runs for this editor
+    int pointSize = 0;                // code font size, points
+    int tabWidthSetting = 0;          // indentation width, characters (QsciScintilla::tabWidth() is the widget's)
+    QFont codeFont;                   // family from the settings, fixed pitch, pointSize points
+    bool breakpoint = false;
+    std::optional<int> breakpointLine; // 1-based line of the breakpoint marker
+    QString styleName;                // null until the Python style is applied, then "Python"
+    QPointer<QsciAPIs> autocomplete;  // the current autocompletion word list
+    QStringList keywords;             // keyword pieces + the seven fixed words of the last rebuild
+    QVector<QPair<QString, QString>> valueList; // help keyword -> page, in the file's order
+    std::map<int, QString> wordDict;  // start byte of a marked help keyword -> keyword (current text)
+    QString helpKeywordError;         // why the help-keyword file could not be used; empty when fine
+
+    // Context-menu actions, in menu order.
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *sepAction1 = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *sepAction2 = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *sepAction3 = nullptr;
+    QAction *breakpointAction = nullptr;
+    QAction *sepAction4 = nullptr;
+    QAction *terminalAction = nullptr;
+    QAction *commentUncommentAction = nullptr;
+
+    // --- operations ---
+    void setText(const QString &text) override; // replaces the text, then marks the help keywords
+    void indicatorFill();                        // help-keyword marking pass over the whole text
+    static QString checkPath(QString path);
+    PythonLexer *getLexer() const;
+
+    void setPythonStyle();
+    void setPythonAutocomplete();
+    void setFold();
+    void unsetFold();
+    void resetBreakpoint();
+    void updateCodeView(const QString &text = QString());
+    void updateAutoComplete();
+    void setPythonPrintStyle();
+    void setNoneAutocomplete();
+    void resetPythonPrintStyle();
+
+    void toggle_commenting();
+    QVector<LineRange> get_selections() const;
+    static bool merge_test(const QVector<LineRange> &selections);
+    static QVector<LineRange> merge_selections(const QVector<LineRange> &selections);
+    void set_commenting(int arg_from_line, int arg_to_line,
+                        QString (CodeEditor::*func)(const QString &, int) const);
+    QString _comment(const QString &line, int indent_level) const;
+    QString _uncomment(const QString &line, int indent_level) const;
+
+    // The help keyword whose marked occurrence holds byte position pos: the recorded start
+    // nearest at or before pos, when pos lies inside that word; empty otherwise.
+    QString helpKeywordAt(int pos) const;
+    // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
+    static QUrl helpPageUrl(const QString &helpFolder, const QString &page);
+
+    // The autocompletion entries of a rebuild, in the order they are added (each ends in "?1").
+    static QStringList wordListEntries(const QStringList &keywordPieces, const QString &text);
+    // The keyword pieces: keyword set 1 split at single blanks, then the seven fixed words.
+    static QStringList keywordPieces(const char *set1);
+
+public slots:
+    // Receives every accepted autocompletion entry; the tab editors write it to the activity log.
+    virtual void messenger(const QString &text);
+
+    void onFocusIn();
+    void onIndicatorReleased(int line, int index, Qt::KeyboardModifiers keys);
+    void onTextChanged();
+    void onMarginClicked(int margin, int line, Qt::KeyboardModifiers modifiers);
+    void undoContext();
+    void redoContext();
+    void cutContext();
+    void copyContext();
+    void pasteContext();
+    void getContext();
+    void breakpointContext();
+    void termContext();
+    void commentUncommentContext();
+
+protected:
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void initUi(QWidget *parent);
+    void loadHelpKeywords();
+    void applyPythonColours();
+    QStatusBar *mainStatusBar() const;
+    void showStatus(const QString &text) const;
+    int lineEndPosition(int line) const;
+    QString lineWithoutEnd(int line) const;
+    QString lineEndOf(int line) const;
+};

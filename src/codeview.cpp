@@ -1,0 +1,150 @@
+#include "codeview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "codeeditor.h"
+#include "configuration.h"
+#include "pystr.h"
+#include "tabwidget.h"
+#include "talvo.h"
+
+CodeView::CodeView(MainWindow *parent, TabWidget *notebook)
+    : QListWidget(nullptr)
+    , notebook(notebook)
+    , mainWindow(parent)
+{
+    if (parent)
+        parent->setObjectName(QStringLiteral("codeViewMainWidget"));
+    verticalScrollBar()->setObjectName(QStringLiteral("codeViewScrollBarV"));
+    horizontalScrollBar()->setObjectName(QStringLiteral("codeViewScrollBarH"));
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CodeView::openMenu);
+    popMenu = std::make_unique<QMenu>();
+    popMenu->setObjectName(QStringLiteral("codeViewPopMenu"));
+    auto *deadCode = new QAction(QStringLiteral("Geçersiz dosya bulundu "), this);
+    auto *styleCheck = new QAction(QStringLiteral("Kod Stil Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"), this);
+    auto *compile = new QAction(QStringLiteral("Derle"), this);
+    connect(deadCode, &QAction::triggered, this, &CodeView::onCode);
+    connect(styleCheck, &QAction::triggered, this, &CodeView::onCodeCheck);
+    connect(compile, &QAction::triggered, this, &CodeView::onCompile);
+    popMenu->addAction(deadCode);
+    popMenu->addSeparator();
+    popMenu->addAction(styleCheck);
+    popMenu->addSeparator();
+    popMenu->addAction(compile);
+
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
+}
+
+CodeView::~CodeView() = default;
+
+QMap<int, QString> CodeView::makeDictForCodeView(const QString &text)
+{
+    QMap<int, QString> outline;
+    const QStringList lines = pystr::splitlines(text);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString stripped = pystr::strip(lines[i]);
+        if (stripped.startsWith(QLatin1String("class ")) || stripped.startsWith(QLatin1String("def ")))
+            outline.insert(i + 1, stripped);
+    }
+    return outline;
+}
+
+void CodeView::updateCodeView(const QMap<int, QString> &codeViewDict)
+{
+    clear();
+    code = codeViewDict.values();
+    linenumbers = codeViewDict.keys();
+}
+
+void CodeView::refresh()
+{
+    clearSelection();
+}
+
+void CodeView::showStatus(const QString &text) const
+{
+    if (mainWindow && mainWindow->statusBar)
+        mainWindow->statusBar->showMessage(text, 3000);
+}
+
+void CodeView::onCode()
+{
+    clearSelection();
+    if (!notebook || !notebook->textPad)
+        return;
+    if (mainWindow)
+        mainWindow->save();
+    QPointer<CodeEditor> editor = notebook ? notebook->textPad : nullptr;
+    if (!editor)
+        return;
+    if (editor->filename.isEmpty()) {
+        showStatus(QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
+    } else {
+        // The dead-code list dialog comes with the dead-code checks; until then a saved file
+        // only gets saved here.
+    }
+    if (editor)
+        editor->debugging = false;
+}
+
+void CodeView::onCodeCheck()
+{
+    clearSelection();
+    if (!notebook || !notebook->textPad)
+        return;
+    if (mainWindow)
+        mainWindow->save();
+    QPointer<CodeEditor> editor = notebook ? notebook->textPad : nullptr;
+    if (!editor)
+        return;
+    if (editor->filename.isEmpty())
+        showStatus(QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
+    editor->debugging = false;
+}
+
+void CodeView::onCompile()
+{
+    clearSelection();
+    if (!notebook || !notebook->textPad)
+        return;
+    if (mainWindow)
+        mainWindow->save();
+    QPointer<CodeEditor> editor = notebook ? notebook->textPad : nullptr;
+    if (!editor)
+        return;
+    if (editor->filename.isEmpty()) {
+        showStatus(QStringLiteral("dosya adı olmadan derlenemez!"));
+        return;
+    }
+    try {
+        const Configuration settings;
+        QProcess::execute(settings.getPythonInterpreter(),
+                          {QStringLiteral("-m"), QStringLiteral("py_compile"), editor->filename});
+    } catch (const std::exception &e) {
+        qWarning("Derlenemedi: %s", e.what());
+    }
+    showStatus(QStringLiteral("Bitti !"));
+}
+
+void CodeView::openMenu(const QPoint &position)
+{
+    popMenu->exec(mapToGlobal(position));
+}
+
+void CodeView::gotoPos()
+{
+    const int line = currentRow() >= 0 && currentRow() < linenumbers.size()
+        ? linenumbers.at(currentRow()) - 1 : -1;
+    CodeEditor *editor = notebook ? notebook->textPad.data() : nullptr;
+    if (line >= 0 && editor) {
+        editor->setCursorPosition(line, editor->lineLength(line) - 1);
+        editor->setFocus();
+    }
+    clearSelection();
+}

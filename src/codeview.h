@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QListWidget>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class MainWindow;
+class QMenu;
+class TabWidget;
+
+// The main window's code outline: the class and def lines of the current document, and the
+// dead-code action of the editor's context menu. A parentless list that is never shown and never
+// holds an item; the main window that makes it deletes it. GUI thread only.
+class CodeView : public QListWidget
+{
+    Q_OBJECT
+public:
+    CodeView(MainWindow *parent, TabWidget *notebook);
+    ~CodeView() override;
+
+    QPointer<TabWidget> notebook;
+    QPointer<MainWindow> mainWindow;
+    QStringList code;        // stripped outline lines, ascending line order
+    QList<int> linenumbers;  // their 1-based line numbers
+    std::unique_ptr<QMenu> popMenu;
+
+    // Line number (1-based) -> stripped line, for every line that opens with "class " or "def ".
+    static QMap<int, QString> makeDictForCodeView(const QString &text = QString());
+    void updateCodeView(const QMap<int, QString> &codeViewDict);
+    void refresh();
+
+public slots:
+    void onCode();
+    void onCodeCheck();
+    void onCompile();
+    void openMenu(const QPoint &position);
+    void gotoPos();
+
+private:
+    void showStatus(const QString &text) const;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+#include "configuration.h"
+
+class CodeEditor;
+class CodeView;
+class MainWindow;
+
+// The main window's document tabs. A "*" anywhere in a tab's text marks unsaved work; closing
+// such a tab asks first, and the tab stays open unless its text was saved or the learner chose
+// to drop it. A closed tab's editor is deleted. GUI thread only.
+class TabWidget : public QTabWidget
+{
+    Q_OBJECT
+public:
+    // The learner's answer to the save question.
+    enum class SaveAnswer { Save, Discard, Keep };
+
+    // Throws ConfigError when the interface font settings are missing.
+    explicit TabWidget(MainWindow *parent = nullptr);
+    ~TabWidget() override;
+
+    QPointer<MainWindow> mainWindow;
+    std::unique_ptr<Configuration> c;
+    QFont tabFont;                  // the tab bar's font (QWidget::font() keeps its meaning)
+    QPointer<CodeEditor> textPad;   // editor of the current tab; none when no tab is open
+    QPointer<CodeView> codeView;    // taken from the main window when first needed
+    int index = -1;                 // the tab whose save question is open
+
+    void newTab(CodeEditor *editor = nullptr, CodeView *codeView = nullptr);
+    // Closes tab `index`; returns false when the tab stays open (no such tab, save failed or
+    // cancelled, question dismissed).
+    bool closeTab(int index);
+    bool saveYesClick();
+    void saveNoClick();
+    void changeTab(int index);
+    void refreshCodeView(const QString &text = QString());
+    CodeEditor *getCurrentTextPad() const;
+    // A tab's text for a file: the part after the last "/" or "\".
+    static QString fileNameOf(const QString &path);
+
+signals:
+    void closingTab();
+
+protected:
+    // The question "Dosya Kaydedilmedi / Şimdi Kaydet ?": Evet, Hayır, or dismissed (Escape).
+    virtual SaveAnswer askSave();
+    // Saves the current tab through the main window; true when the text reached its file.
+    virtual bool saveCurrent();
+    // Enables or disables the main window's editing actions and run button.
+    virtual void setEditingActionsActive(bool active);
+
+private:
+    void removeTabAndEditor(int index);
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+// Shared by the editor, tab set and outline tests: a private program folder with the default
+// settings (plus overrides), and a main window whose tab set and outline the tests can reach.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+#include "codeeditor.h"
+#include "codeview.h"
+#include "configuration.h"
+#include "tabwidget.h"
+#include "talvo.h"
+#include "testhome.h"
+
+struct SettingOverride {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes the default settings with the given overrides into the TestHome's Config/talvo.ini.
+inline bool writeSettings(const QList<SettingOverride> &overrides = {}, QString *error = nullptr)
+{
+    try {
+        IniContent content = Configuration().setStandard();
+        content.set(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
+        for (const SettingOverride &o : overrides)
+            content.set(o.section, o.key, o.value);
+        Configuration::writeFile(content);
+        return true;
+    } catch (const std::exception &e) {
+        if (error)
+            *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+// Writes the help-keyword file of the TestHome (replacing the shipped one).
+inline bool writeHelpKeywords(const TestHome &home, const QByteArray &json)
+{
+    return home.write(QStringLiteral("Data/HtmlHelpFiles/HelpKeyValueList.json"), json);
+}
+
+// Types one character the way a keyboard does (works for Turkish letters too).
+inline void typeChar(QWidget *w, QChar ch)
+{
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text)
+        typeChar(w, ch);
+}
+
+// The main window with its own tab set and outline, or ones the test makes when it has none.
+struct WindowFixture {
+    MainWindow window;
+    TabWidget *tabs = nullptr;
+
+    explicit WindowFixture(TabWidget *customTabs = nullptr)
+    {
+        if (customTabs) {
+            tabs = customTabs;
+            customTabs->mainWindow = &window;
+            customTabs->setParent(&window);
+            window.notebook = customTabs;
+        } else if (window.notebook) {
+            tabs = window.notebook;
+        } else {
+            tabs = new TabWidget(&window);
+            tabs->setParent(&window);
+            window.notebook = tabs;
+        }
+        if (!window.codeView)
+            window.codeView = new CodeView(&window, tabs); // the window deletes its outline
+        tabs->newTab(nullptr, window.codeView);
+    }
+
+    // A new editor of the window, in a new tab that becomes current.
+    CodeEditor *addEditor(const QString &text = QString(), const QString &filename = QString())
+    {
+        auto *editor = new CodeEditor(&window);
+        editor->filename = filename;
+        if (!text.isNull())
+            editor->setText(text);
+        tabs->newTab(editor);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        return editor;
+    }
+};

@@ -1,0 +1,514 @@
+// The code editor widget: construction from the settings, context menu, margin breakpoint,
+// key and text-change handling, colours and print style.
+
+#include <Qsci/qsciapis.h>
+#include <Qsci/qsciprinter.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editorfixture.h"
+#include "loggingqsciapis.h"
+#include "pythonlexer.h"
+
+class tst_CodeEditor : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestHome> m_home;
+
+    static QString statusText(WindowFixture &f) { return f.window.statusBar->currentMessage(); }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<Qt::KeyboardModifiers>(); }
+
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        QString error;
+        QVERIFY2(writeSettings({}, &error), qPrintable(error));
+    }
+    void cleanup() { m_home.reset(); }
+
+    void constructionWithDefaults()
+    {
+        CodeEditor editor;
+        QCOMPARE(editor.text(), QString());
+        QVERIFY(editor.filename.isNull());
+        QVERIFY(!editor.debugging);
+        QVERIFY(!editor.breakpoint);
+        QVERIFY(!editor.breakpointLine.has_value());
+        QCOMPARE(editor.styleName, QStringLiteral("Python"));
+        QVERIFY(editor.wordDict.empty());
+        QVERIFY(editor.helpKeywordError.isEmpty());
+        QVERIFY(!editor.valueList.isEmpty());
+
+        QCOMPARE(editor.pointSize, 16);
+        QCOMPARE(editor.tabWidthSetting, 6);
+        QCOMPARE(editor.codeFont.family(), QStringLiteral("Consolas"));
+        QVERIFY(editor.codeFont.fixedPitch());
+        QCOMPARE(editor.codeFont.pointSize(), 16);
+        const int digits = QFontMetrics(editor.codeFont).horizontalAdvance(QStringLiteral("00000"));
+        QCOMPARE(editor.marginWidth(0), digits - 6);
+        QVERIFY(editor.marginLineNumbers(0));
+        QVERIFY(editor.marginSensitivity(1));
+        QVERIFY(!editor.marginSensitivity(0));
+
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE)), 65001);
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETUSETABS)), 0);
+        QVERIFY(!editor.indentationsUseTabs());
+        QCOMPARE(editor.tabWidth(), 6);
+        QVERIFY(editor.autoIndent());
+        QVERIFY(editor.tabIndents());
+        QVERIFY(editor.backspaceUnindents());
+        QCOMPARE(editor.minimumSize(), QSize(300, 300));
+        QCOMPARE(editor.edgeColumn(), 79);
+        QCOMPARE(editor.edgeMode(), QsciScintilla::EdgeNone);
+        QCOMPARE(editor.braceMatching(), QsciScintilla::SloppyBraceMatch);
+        QCOMPARE(editor.callTipsStyle(), QsciScintilla::CallTipsContext);
+        QCOMPARE(editor.callTipsPosition(), QsciScintilla::CallTipsBelowText);
+        QCOMPARE(editor.callTipsVisible(), -1);
+        QCOMPARE(editor.verticalScrollBar()->objectName(), QStringLiteral("codeEditorScroolBarV"));
+        QCOMPARE(editor.horizontalScrollBar()->objectName(), QStringLiteral("codeEditorScroolBarH"));
+        QCOMPARE(editor.styleSheet(), QStringLiteral("background-color:#D3EBFF"));
+        QCOMPARE(editor.folding(), QsciScintilla::CircledTreeFoldStyle);
+        QVERIFY(qobject_cast<PythonLexer *>(editor.lexer()));
+        QVERIFY(qobject_cast<LoggingQsciAPIs *>(editor.autocomplete.data()));
+        QCOMPARE(editor.autoCompletionThreshold(), 1);
+        QCOMPARE(editor.autoCompletionSource(), QsciScintilla::AcsAPIs);
+    }
+
+    void constructionFromSettings_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("tabWidth");
+        QTest::newRow("tab 0: margin as wide as 00000") << "0" << "16" << false << 16 << 0;
+        QTest::newRow("size with blanks around it") << "6" << " 16 " << false << 16 << 6;
+        QTest::newRow("size with a sign") << "+4" << "12" << false << 12 << 4;
+        QTest::newRow("size 16.5 fails") << "6" << "16.5" << true << 0 << 0;
+        QTest::newRow("empty size fails") << "6" << "" << true << 0 << 0;
+        QTest::newRow("tab not a number fails") << "altı" << "16" << true << 0 << 0;
+    }
+    void constructionFromSettings()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, size);
+        QFETCH(bool, fails);
+        QVERIFY(writeSettings({{"Tab", "tab", tab}, {"Size", "size", size}}));
+        if (fails) {
+            QVERIFY_EXCEPTION_THROWN(CodeEditor editor, ConfigError);
+            return;
+        }
+        CodeEditor editor;
+        QTEST(editor.pointSize, "pointSize");
+        QTEST(editor.tabWidthSetting, "tabWidth");
+        const int digits = QFontMetrics(editor.codeFont).horizontalAdvance(QStringLiteral("00000"));
+        QCOMPARE(editor.marginWidth(0), std::max(0, digits - editor.tabWidthSetting));
+    }
+
+    void constructionWithoutSettingsKey()
+    {
+        IniContent content = Configuration().setStandard();
+        QVERIFY(content.hasSection(QStringLiteral("Font")));
+        // A file without the code font: the getter's error reaches the caller.
+        QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), "[Size]\nsize = 16\n[Tab]\ntab = 6\n"));
+        QVERIFY_EXCEPTION_THROWN(CodeEditor editor, ConfigError);
+    }
+
+    void helpKeywordFileProblemsStillGiveAnEditor_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << false << QByteArray();
+        QTest::newRow("not JSON") << true << QByteArray("{\"print\": ");
+        QTest::newRow("not an object") << true << QByteArray("[\"print\"]");
+        QTest::newRow("not UTF-8") << true << QByteArray("{\"pr\xff\xfe\": \"a.html\"}");
+    }
+    void helpKeywordFileProblemsStillGiveAnEditor()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        const QString path = m_home->file(QStringLiteral("Data/HtmlHelpFiles/HelpKeyValueList.json"));
+        QFile::remove(path);
+        if (present)
+            QVERIFY(writeHelpKeywords(*m_home, content));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Yardım anahtar kelimeleri okunamadı")));
+        CodeEditor editor;
+        QVERIFY(editor.valueList.isEmpty());
+        QVERIFY(!editor.helpKeywordError.isEmpty());
+        editor.setText(QStringLiteral("print(x)"));
+        QVERIFY(editor.wordDict.empty());
+    }
+
+    void contextMenuEntries()
+    {
+        CodeEditor editor;
+        QCOMPARE(editor.contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction *> actions = editor.actions();
+        const QStringList expected = {
+            QStringLiteral("Geri Al"), QStringLiteral("İleri Al"), QString(), QStringLiteral("Kes"),
+            QStringLiteral("Kopyala"), QStringLiteral("Yapıştır"), QString(), QStringLiteral("Tümünü Seç"),
+            QString(), QStringLiteral("Hata Ayıklayıcıyı Çalıştır"), QString(), QStringLiteral("Terminal Aç"),
+            QStringLiteral("Yorum işareti ekle/sil") + QString(17, QLatin1Char(' ')) + QStringLiteral("Ctrl+K")};
+        QCOMPARE(actions.size(), 13);
+        for (int i = 0; i < actions.size(); ++i) {
+            const QAction *a = actions[i];
+            QCOMPARE(a->text(), expected[i]);
+            QCOMPARE(a->isSeparator(), expected[i].isEmpty());
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(a->icon().isNull());
+            QVERIFY(!a->isCheckable());
+            QVERIFY(a->isEnabled());
+            QVERIFY(a->isVisible());
+        }
+        QCOMPARE(editor.undoAction, actions[0]);
+        QCOMPARE(editor.commentUncommentAction, actions[12]);
+    }
+
+    void contextActionsAndTheBreakpoint_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("keepsMarker");
+        QTest::newRow("Geri Al") << "undoAction" << false;
+        QTest::newRow("İleri Al") << "redoAction" << false;
+        QTest::newRow("Kes") << "cutAction" << false;
+        QTest::newRow("Kopyala") << "copyAction" << false;
+        QTest::newRow("Yapıştır") << "pasteAction" << false;
+        QTest::newRow("Tümünü Seç") << "selectAllAction" << true;
+    }
+    void contextActionsAndTheBreakpoint()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, keepsMarker);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("a = 1\nb = 2\nc = 3\n"));
+        editor->onMarginClicked(1, 1, Qt::NoModifier);
+        QVERIFY(editor->breakpoint);
+        QAction *a = nullptr;
+        if (action == QLatin1String("undoAction")) a = editor->undoAction;
+        if (action == QLatin1String("redoAction")) a = editor->redoAction;
+        if (action == QLatin1String("cutAction")) a = editor->cutAction;
+        if (action == QLatin1String("copyAction")) a = editor->copyAction;
+        if (action == QLatin1String("pasteAction")) a = editor->pasteAction;
+        if (action == QLatin1String("selectAllAction")) a = editor->selectAllAction;
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(editor->breakpoint, keepsMarker);
+        QCOMPARE(editor->markersAtLine(1) != 0, keepsMarker);
+        QCOMPARE(editor->breakpointLine.has_value(), keepsMarker);
+    }
+
+    void selectAllAndCommentActions()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\ny = 2"));
+        editor->selectAllAction->trigger();
+        QCOMPARE(editor->selectedText(), QStringLiteral("x = 1\ny = 2"));
+        editor->commentUncommentAction->trigger();
+        QCOMPARE(editor->text(), QStringLiteral("#x = 1\n#y = 2"));
+    }
+
+    void marginBreakpoint()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("0\n1\n2\n3\n4\n5\n6\n7\n8\n"));
+        editor->onMarginClicked(1, 4, Qt::NoModifier);
+        QVERIFY(editor->markersAtLine(4) & (1 << 8));
+        QVERIFY(editor->breakpoint);
+        QCOMPARE(editor->breakpointLine.value(), 5);
+        QCOMPARE(statusText(f), QStringLiteral("Hata ayıklayıcı atandı 5"));
+
+        // Another line: nothing changes, nothing is shown.
+        f.window.statusBar->clearMessage();
+        editor->onMarginClicked(2, 7, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(editor->markersAtLine(7), 0u);
+        QVERIFY(editor->markersAtLine(4) != 0);
+        QCOMPARE(statusText(f), QString());
+
+        // Lines inserted above move the marker; a click on its new line removes it.
+        editor->insertAt(QStringLiteral("yeni\nyeni\n"), 0, 0);
+        QVERIFY(editor->markersAtLine(6) != 0);
+        editor->onMarginClicked(0, 6, Qt::NoModifier);
+        QCOMPARE(editor->markersAtLine(6), 0u);
+        QVERIFY(!editor->breakpoint);
+        QVERIFY(!editor->breakpointLine.has_value());
+        QCOMPARE(statusText(f), QStringLiteral("Hata Ayıklayıcı Silindi"));
+    }
+
+    void marginClickWithTheMouse()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("a\nb\nc\nd\ne\nf\n"));
+        f.window.resize(800, 600);
+        f.window.setCentralWidget(f.tabs);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QSignalSpy clicks(editor, &QsciScintilla::marginClicked);
+        const int lineHeight = editor->textHeight(3);
+        const int y = int(editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0,
+                                                editor->positionFromLineIndex(3, 0))) + lineHeight / 2;
+        const int xMargin1 = editor->marginWidth(0) + editor->marginWidth(1) / 2;
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(xMargin1, y));
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(editor->breakpoint);
+        QCOMPARE(editor->breakpointLine.value(), 4);
+
+        // The line-number margin selects the line instead.
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(editor->marginWidth(0) / 2, y));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(editor->selectedText(), QStringLiteral("d\n"));
+    }
+
+    void tabKeyInsertsBlanksAndBackspaceUnindents()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("ab"));
+        editor->setCursorPosition(0, 2);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(editor->text(), QStringLiteral("ab    "));
+        editor->setText(QString());
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(editor->text(), QString(12, QLatin1Char(' ')));
+        QVERIFY(!editor->text().contains(QLatin1Char('\t')));
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QCOMPARE(editor->text(), QString(6, QLatin1Char(' ')));
+    }
+
+    void turkishLettersAdvanceByTheirBytes()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QString());
+        typeText(editor, QStringLiteral("ğ"));
+        QCOMPARE(editor->text(), QStringLiteral("ğ"));
+        QCOMPARE(int(editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)), 2);
+        typeText(editor, QStringLiteral("üşiçö = 1"));
+        QCOMPARE(editor->text(), QStringLiteral("ğüşiçö = 1"));
+        QCOMPARE(int(editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)),
+                 QStringLiteral("ğüşiçö = 1").toUtf8().size());
+        int line, index;
+        editor->getCursorPosition(&line, &index);
+        QCOMPARE(index, 10);
+    }
+
+    void autoIndentAfterColon()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QString());
+        typeText(editor, QStringLiteral("if x:"));
+        // Auto-indent reads the styles, which are normally set when the text is painted.
+        editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        QTest::keyClick(editor, Qt::Key_Return);
+        typeText(editor, QStringLiteral("y"));
+        // The block opened by ":" is indented by one tab width, in blanks.
+        QCOMPARE(editor->text(), QStringLiteral("if x:\n") + QString(6, QLatin1Char(' ')) + QStringLiteral("y"));
+        QVERIFY(editor->indentation(1) > 0);
+    }
+
+    void ctrlKTogglesOnlyWithControlAlone_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("Ctrl+K") << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Shift+K") << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Alt+K") << int(Qt::ControlModifier | Qt::AltModifier) << false;
+    }
+    void ctrlKTogglesOnlyWithControlAlone()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, toggles);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("x = 1"));
+        QTest::keyClick(editor, Qt::Key_K, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(editor->text().startsWith(QLatin1Char('#')), toggles);
+        if (toggles) {
+            QTest::keyClick(editor, Qt::Key_K, Qt::ControlModifier);
+            QCOMPARE(editor->text(), QStringLiteral("x = 1"));
+        }
+    }
+
+    void keyReleases()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("class A:\n    def f(self):\n        pass\n"));
+        CodeView *outline = f.window.codeView;
+        outline->updateCodeView({});
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(outline->code, QStringList({QStringLiteral("class A:"), QStringLiteral("def f(self):")}));
+        QCOMPARE(outline->linenumbers, QList<int>({1, 2}));
+
+        // Return rebuilds the word list, the keypad's Enter does not.
+        QPointer<QsciAPIs> before = editor->autocomplete;
+        QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(editor->autocomplete.data(), before.data());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(editor->autocomplete != before);
+        QVERIFY(qobject_cast<LoggingQsciAPIs *>(editor->autocomplete.data()));
+        QCOMPARE(editor->lexer()->apis(), editor->autocomplete.data());
+
+        // Backspace clears the breakpoint even when nothing is deleted.
+        editor->onMarginClicked(1, 2, Qt::NoModifier);
+        editor->setCursorPosition(0, 0);
+        const QString textBefore = editor->text();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QCOMPARE(editor->text(), textBefore);
+        QVERIFY(!editor->breakpoint);
+        QCOMPARE(editor->markersAtLine(2), 0u);
+    }
+
+    void unsavedMarkOnTheChangedEditorsTab()
+    {
+        WindowFixture f;
+        CodeEditor *first = f.addEditor(QStringLiteral("a = 1\n"), QStringLiteral("/tmp/klasör/birinci.py"));
+        CodeEditor *second = f.addEditor(QStringLiteral("b = 2\n"), QStringLiteral("C:\\dersler\\ikinci.py"));
+        QCOMPARE(f.tabs->tabText(0), QStringLiteral("birinci.py"));
+        QCOMPARE(f.tabs->tabText(1), QStringLiteral("ikinci.py"));
+        QCOMPARE(f.tabs->currentIndex(), 1);
+
+        // Typing into the current (second) tab marks it once.
+        second->setCursorPosition(1, 0);
+        typeText(second, QStringLiteral("ç"));
+        QCOMPARE(f.tabs->tabText(1), QStringLiteral("ikinci.py*"));
+        typeText(second, QStringLiteral("x"));
+        QCOMPARE(f.tabs->tabText(1), QStringLiteral("ikinci.py*"));
+        QCOMPARE(f.tabs->tabText(0), QStringLiteral("birinci.py"));
+
+        // A change in the background editor marks its own tab, not the current one.
+        first->insertAt(QStringLiteral("z"), 0, 0);
+        QCOMPARE(f.tabs->tabText(0), QStringLiteral("birinci.py*"));
+        QCOMPARE(f.tabs->currentIndex(), 1);
+
+        // An editor not yet in a tab (a file being opened) marks no tab at all.
+        f.tabs->setTabText(1, QStringLiteral("ikinci.py"));
+        auto *opening = new CodeEditor(&f.window);
+        opening->filename = QStringLiteral("/tmp/üçüncü.py");
+        opening->setText(QStringLiteral("print(1)\n"));
+        QCOMPARE(f.tabs->tabText(1), QStringLiteral("ikinci.py"));
+        f.tabs->newTab(opening);
+        QCOMPARE(f.tabs->tabText(2), QStringLiteral("üçüncü.py"));
+    }
+
+    void newDocumentKeepsProgramStar()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor();
+        QCOMPARE(f.tabs->tabText(0), QStringLiteral("Program*"));
+        typeText(editor, QStringLiteral("x"));
+        QCOMPARE(f.tabs->tabText(0), QStringLiteral("Program*"));
+    }
+
+    void debuggingReminderOutsideTheFirstTab()
+    {
+        const QString reminder = QStringLiteral(
+            "Kod Editördeki  satırları silerseniz veya değiştirirseniz Kod Ekranını güncellemeyi unutmayın!");
+        WindowFixture f;
+        CodeEditor *first = f.addEditor(QStringLiteral("a\n"), QStringLiteral("/tmp/a.py"));
+        CodeEditor *second = f.addEditor(QStringLiteral("b\n"), QStringLiteral("/tmp/b.py"));
+        second->debugging = true;
+        typeText(second, QStringLiteral("x"));
+        QCOMPARE(statusText(f), reminder);
+
+        f.window.statusBar->clearMessage();
+        f.tabs->setCurrentIndex(0);
+        first->debugging = true;
+        typeText(first, QStringLiteral("y"));
+        QCOMPARE(statusText(f), QString());
+    }
+
+    void textChangeWithoutTabsOnlySetTextMarks()
+    {
+        QVERIFY(writeHelpKeywords(*m_home, "{\"print\": \"print.html\"}"));
+        WindowFixture f;
+        auto *editor = new CodeEditor(&f.window);
+        editor->setText(QStringLiteral("print(1)"));
+        QCOMPARE(editor->wordDict.size(), size_t(1));
+        editor->insertAt(QStringLiteral("print(2)\n"), 0, 0);
+        // No tab: the change handler stops before marking, so the table still has one entry.
+        QCOMPARE(editor->wordDict.size(), size_t(1));
+        delete editor;
+    }
+
+    void lexerColoursAndFont()
+    {
+        CodeEditor editor;
+        auto *lexer = editor.getLexer();
+        QVERIFY(lexer);
+        const QList<QPair<int, QString>> colours = {
+            {0, "black"}, {1, "green"}, {2, "#448AFF"}, {3, "#A60092"}, {4, "#A60092"}, {5, "#0D47A1"},
+            {6, "gray"}, {7, "gray"}, {8, "#0D47A1"}, {9, "#007f7f"}, {10, "black"}, {11, "black"},
+            {12, "gray"}, {13, "green"}, {14, "gray"}, {15, "#5DD3AF"}};
+        for (const auto &c : colours) {
+            QCOMPARE(lexer->color(c.first), QColor(c.second));
+            QCOMPARE(lexer->paper(c.first), QColor(Qt::white));
+            QCOMPARE(lexer->font(c.first).pointSize(), 16);
+            QCOMPARE(lexer->font(c.first).family(), QStringLiteral("Consolas"));
+            QVERIFY(!lexer->font(c.first).bold());
+        }
+        QCOMPARE(QColor(QStringLiteral("green")), QColor(0, 128, 0));
+        QCOMPARE(lexer->QsciLexer::defaultPaper(), QColor(Qt::white));
+        QCOMPARE(lexer->QsciLexer::defaultColor(), QColor(Qt::black));
+        QVERIFY(lexer->foldComments());
+
+        // self and super are keywords, so the lexer gives them the keyword style.
+        editor.setText(QStringLiteral("self.x = super()\n"));
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 0)), int(QsciLexerPython::Keyword));
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 9)), int(QsciLexerPython::Keyword));
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 5)), int(QsciLexerPython::Identifier));
+    }
+
+    void printStyleAndBack()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("def topla(a, b):\n    return a + b\n"));
+        editor->setPythonPrintStyle();
+        auto *lexer = editor->getLexer();
+        for (int style = 0; style <= 15; ++style)
+            QCOMPARE(lexer->font(style).pointSize(), 10);
+        QCOMPARE(lexer->color(5), QColor(QStringLiteral("#0D47A1")));
+        QCOMPARE(editor->folding(), QsciScintilla::NoFoldStyle);
+        QVERIFY(editor->autocomplete);
+        QVERIFY(!qobject_cast<LoggingQsciAPIs *>(editor->autocomplete.data()));
+        QCOMPARE(editor->codeFont.pointSize(), 16);
+
+        QTemporaryDir dir;
+        QsciPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("cikti.pdf")));
+        QVERIFY(printer.printRange(editor));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("cikti.pdf"))).size() > 0);
+
+        editor->setPythonStyle();
+        lexer = editor->getLexer();
+        for (int style = 0; style <= 15; ++style)
+            QCOMPARE(lexer->font(style).pointSize(), 16);
+        QCOMPARE(editor->folding(), QsciScintilla::CircledTreeFoldStyle);
+        QVERIFY(qobject_cast<LoggingQsciAPIs *>(editor->autocomplete.data()));
+        QCOMPARE(editor->lexer()->apis(), editor->autocomplete.data());
+    }
+
+    void checkPathAndOutlineRefresh()
+    {
+        QCOMPARE(CodeEditor::checkPath(QStringLiteral("C:\\Users\\öğrenci\\a.py")), QStringLiteral("C:/Users/öğrenci/a.py"));
+        QCOMPARE(CodeEditor::checkPath(QStringLiteral("/home/a.py")), QStringLiteral("/home/a.py"));
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("def f():\n    pass\n"));
+        editor->updateCodeView(editor->text());
+        QCOMPARE(f.window.codeView->code.size(), 1);
+        editor->updateCodeView();
+        QVERIFY(f.window.codeView->code.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_CodeEditor)
+#include "tst_CodeEditor.moc"

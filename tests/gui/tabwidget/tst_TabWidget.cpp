@@ -1,0 +1,247 @@
+// The document tab set: tab texts, the current editor, the unsaved mark and the close question.
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "editorfixture.h"
+
+namespace {
+// The tab set with the main window's save replaced by a scripted result; the question itself
+// is the real styled box, answered by the test.
+class ScriptedTabs : public TabWidget
+{
+public:
+    using TabWidget::TabWidget;
+    bool saveResult = true;
+    int saves = 0;
+    QList<bool> actionStates;
+
+protected:
+    bool saveCurrent() override
+    {
+        ++saves;
+        if (saveResult) {
+            // What a successful save does to the tab: its text becomes the file name again.
+            setTabText(currentIndex(), tabText(currentIndex()).remove(QLatin1Char('*')));
+        }
+        return saveResult;
+    }
+    void setEditingActionsActive(bool active) override
+    {
+        actionStates.append(active);
+        TabWidget::setEditingActionsActive(active);
+    }
+};
+
+enum class Reply { Evet, Hayir, Escape, None };
+
+// Answers the next question box; records its text.
+struct Answerer {
+    Reply reply;
+    int asked = 0;
+    QString text;
+    QTimer timer;
+    explicit Answerer(Reply r)
+        : reply(r)
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++asked;
+            text = box->text();
+            const QString label = reply == Reply::Evet ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+            if (reply == Reply::Escape) {
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == label) {
+                    button->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        timer.start();
+    }
+};
+}
+
+class tst_TabWidget : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHome> m_home;
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        QVERIFY(writeSettings());
+    }
+    void cleanup() { m_home.reset(); }
+
+    void construction()
+    {
+        MainWindow window;
+        ScriptedTabs tabs(&window);
+        QVERIFY(tabs.parent() == nullptr);
+        QCOMPARE(tabs.tabBar()->objectName(), QStringLiteral("tabWidgetTabBar"));
+        QVERIFY(tabs.isMovable());
+        QVERIFY(tabs.tabsClosable());
+        QCOMPARE(tabs.tabBar()->font().family(), Configuration().getEditorFont());
+        QCOMPARE(tabs.tabBar()->font().pointSize(), Configuration().getEditorFontSize());
+        QVERIFY(!tabs.textPad);
+        tabs.newTab(nullptr, window.codeView);
+        QCOMPARE(tabs.count(), 0);
+    }
+
+    void tabTextsAndCurrentEditor()
+    {
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+
+        auto *fresh = new CodeEditor(&f.window);
+        tabs->newTab(fresh);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Program*"));
+        QCOMPARE(tabs->tabToolTip(0), QString());
+        // The first tab is current at once.
+        QCOMPARE(tabs->textPad.data(), fresh);
+        QCOMPARE(tabs->getCurrentTextPad(), fresh);
+
+        auto *file = new CodeEditor(&f.window);
+        file->filename = QStringLiteral("/tmp/ödev/çözüm.py");
+        tabs->newTab(file);
+        QCOMPARE(tabs->tabText(1), QStringLiteral("çözüm.py"));
+        QCOMPARE(tabs->tabToolTip(1), QStringLiteral("/tmp/ödev/çözüm.py"));
+        // The second stays in the background until the caller selects it.
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->textPad.data(), fresh);
+        tabs->setCurrentIndex(1);
+        QCOMPARE(tabs->textPad.data(), file);
+        QCOMPARE(f.window.textPad.data(), file);
+    }
+
+    void closeCleanTabWithoutQuestion()
+    {
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("a = 1\n"), QStringLiteral("/tmp/a.py"));
+        QSignalSpy closing(tabs, &TabWidget::closingTab);
+        Answerer answerer(Reply::Evet);
+        QVERIFY(tabs->closeTab(0));
+        QCOMPARE(answerer.asked, 0);
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(tabs->count(), 0);
+        QVERIFY(!tabs->textPad);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("TalVo Kod Editörü"));
+        QCOMPARE(tabs->actionStates, QList<bool>({false}));
+        // The closed tab's editor is deleted.
+        QTRY_VERIFY(editor.isNull());
+    }
+
+    void closeUnsavedTab_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<bool>("saveWorks");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("Evet, saved") << int(Reply::Evet) << true << true << 1;
+        QTest::newRow("Evet, save failed or cancelled: tab stays") << int(Reply::Evet) << false << false << 1;
+        QTest::newRow("Hayır drops the text") << int(Reply::Hayir) << true << true << 0;
+        QTest::newRow("Escape keeps the tab") << int(Reply::Escape) << true << false << 0;
+    }
+    void closeUnsavedTab()
+    {
+        QFETCH(int, reply);
+        QFETCH(bool, saveWorks);
+        QFETCH(bool, closed);
+        QFETCH(int, saves);
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        tabs->saveResult = saveWorks;
+        QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("a = 1\n"), QStringLiteral("/tmp/a.py"));
+        typeText(editor, QStringLiteral("x"));
+        QCOMPARE(tabs->tabText(0), QStringLiteral("a.py*"));
+
+        Answerer answerer{Reply(reply)};
+        QCOMPARE(tabs->closeTab(0), closed);
+        QCOMPARE(answerer.asked, 1);
+        QCOMPARE(answerer.text, QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+        QCOMPARE(tabs->saves, saves);
+        QCOMPARE(tabs->count(), closed ? 0 : 1);
+        if (closed) {
+            QTRY_VERIFY(editor.isNull());
+            QCOMPARE(f.window.windowTitle(), QStringLiteral("TalVo Kod Editörü"));
+        } else {
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QStringLiteral("xa = 1\n"));
+            QCOMPARE(tabs->textPad.data(), editor.data());
+            QVERIFY(tabs->actionStates.isEmpty());
+        }
+    }
+
+    void backgroundUnsavedTabBecomesCurrentFirst()
+    {
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        CodeEditor *first = f.addEditor(QStringLiteral("a\n"), QStringLiteral("/tmp/bir.py"));
+        first->insertAt(QStringLiteral("x"), 0, 0);
+        CodeEditor *second = f.addEditor(QStringLiteral("b\n"), QStringLiteral("/tmp/iki.py"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("bir.py*"));
+
+        int currentWhenAsked = -1;
+        QTimer watcher;
+        watcher.setInterval(20);
+        connect(&watcher, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                currentWhenAsked = tabs->currentIndex();
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == QStringLiteral("Hayır"))
+                        button->click();
+                }
+            }
+        });
+        watcher.start();
+        QVERIFY(tabs->closeTab(0));
+        QCOMPARE(currentWhenAsked, 0);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->textPad.data(), second);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("iki.py"));
+    }
+
+    void closeWithNoTab()
+    {
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        QSignalSpy closing(tabs, &TabWidget::closingTab);
+        QVERIFY(!tabs->closeTab(-1));
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("TalVo Kod Editörü"));
+        QCOMPARE(tabs->actionStates, QList<bool>({false}));
+    }
+
+    void tabChangeRefreshesTheOutline()
+    {
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        f.addEditor(QStringLiteral("def f():\n    pass\n"), QStringLiteral("/tmp/f.py"));
+        QCOMPARE(f.window.codeView->code, QStringList({QStringLiteral("def f():")}));
+        // An empty document leaves the outline of the previous tab.
+        f.addEditor(QStringLiteral(""), QStringLiteral("/tmp/bos.py"));
+        QCOMPARE(f.window.codeView->code, QStringList({QStringLiteral("def f():")}));
+        f.addEditor(QStringLiteral("class K:\n    pass\n"), QStringLiteral("/tmp/k.py"));
+        QCOMPARE(f.window.codeView->code, QStringList({QStringLiteral("class K:")}));
+        QCOMPARE(f.window.codeView->linenumbers, QList<int>({1}));
+    }
+};
+
+QTEST_MAIN(tst_TabWidget)
+#include "tst_TabWidget.moc"
