@@ -13,8 +13,10 @@
 #include <exception>
 #include <stdexcept>
 
+#include "chatdata.h"
 #include "configuration.h"
 #include "detectos.h"
+#include "runthread.h"
 #include "splashscreen.h"
 #include "startpage.h"
 #include "talvo.h"
@@ -133,7 +135,9 @@ int startUp(int argc, char *argv[])
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
-    // 4. The chat tables load here once the chat engine joins.
+    // 4. The chat tables, once for the process; a missing database is said and the panel
+    // still answers with its built-in texts.
+    chat::loadChatData();
 
     // 5. Application object; web views need shared GL contexts, set before it exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -161,8 +165,11 @@ int startUp(int argc, char *argv[])
     // leaves no window, and the program ends.
     StartPage sp(&main);
 
-    // 11. The event loop; it ends when the last window has closed.
-    return app.exec();
+    // 11. The event loop; it ends when the last window has closed. Console threads still
+    // handing a command to the shell are waited for.
+    const int rc = app.exec();
+    RunThread::waitForAll();
+    return rc;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QSysInfo>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,6 +34,11 @@
 #include <stdexcept>
 
 #include "activitylog.h"
+#include "chatbotview.h"
+#include "diagnosticshost.h"
+#include "errorconsole.h"
+#include "runcontroller.h"
+#include "SyntaxCheck.h"
 #include "codeeditor.h"
 #include "codeview.h"
 #include "customizemessagebox.h"
@@ -44,6 +50,7 @@
 #include "recentbox.h"
 #include "recentmanager.h"
 #include "geometry.h"
+#include "programfolder.h"
 #include "gpldialog.h"
 #include "tabmenu.h"
 #include "tabwidget.h"
@@ -89,11 +96,11 @@ MainWindow::MainWindow(QWidget *parent)
     // Consoles of the run and of the terminal start in the working folder; it begins at home.
     QDir::setCurrent(QDir::homePath());
     log = activitylog::initialize_log();
-    // main_pointer: set here once the window offers the activity log's host interface
-    // (activity-log issue).
+    activitylog::setMainPointer(this);
 
     initUI(this);
     centerOnScreen();
+    wireRun();
 
     // The window's own help action. F1 belongs to the toolbar's help action alone, which
     // answers on every page; a second F1 binding here would make Qt fire neither.
@@ -188,7 +195,10 @@ void MainWindow::initUI(QMainWindow *window)
     // 12. Components. The tab set and then the outline name the window; the outline's name stays.
     notebook = new TabWidget(this);
     codeView = new CodeView(this, notebook);
-    // The left menu and the chat panel join here in their issues.
+    errorConsole = new ErrorConsole();
+    chatbotview = new UcChatBotView(this);
+    chatbotview->setFixedWidth(335);
+    // The left menu joins here in its issue.
 
     // 13. No tab yet. The tab set's own currentChanged handler came first, in its constructor.
     connect(notebook, &QTabWidget::currentChanged, this, [this](int) { tabChanged(); });
@@ -198,6 +208,7 @@ void MainWindow::initUI(QMainWindow *window)
     // 14. Editor column: nothing shows until a tab becomes current. The error list joins
     // under the tab set in its issue.
     splitterV->addWidget(notebook);
+    splitterV->addWidget(errorConsole);
     splitterV->setStyleSheet(QStringLiteral("border:none"));
     if (QSplitterHandle *h = splitterV->handle(1))
         h->setEnabled(false);
@@ -212,11 +223,13 @@ void MainWindow::initUI(QMainWindow *window)
     if (!robot.isNull())
         label_robot->setPixmap(robot.scaled(robot.width() / 3, robot.height() / 3));
     label_robot->setAlignment(Qt::AlignTop);
+    chatbotview->form->hide();
 
     // 16. Central row; all extra width goes to the editor column, no divider can be dragged
     // beside it.
     splitter->addWidget(splitterV);
     splitter->addWidget(label_robot);
+    splitter->addWidget(chatbotview);
     const int column = splitter->indexOf(splitterV);
     if (column > 0)
         splitter->handle(column)->setEnabled(false);
@@ -224,7 +237,19 @@ void MainWindow::initUI(QMainWindow *window)
     splitter->setStretchFactor(column, 10);
     setCentralWidget(splitter);
 
-    // 17. The diagnostics controller joins here in its issue.
+    // 17. The diagnostics controller over the error list.
+    connect(errorConsole->closeButton, &QAbstractButton::pressed, this, &MainWindow::closeErrorConsole);
+    logAndInd = std::make_unique<writeLog>(
+        programfolder::path(),
+        errorConsoleHost(
+            errorConsole, splitterV, [this](const nlohmann::ordered_json &result) { errorgridlog(result); },
+            [](const QString &text) {
+                try {
+                    CustomizeMessageBox_Ok(text, QMessageBox::Critical);
+                } catch (const std::exception &e) {
+                    writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+                }
+            }));
 
     // 18. Toolbars; the document actions and the run button start disabled.
     toolbar = new ToolBar(this, tab_widget);
@@ -261,25 +286,33 @@ void MainWindow::notAvailable(const QString &what)
 
 void MainWindow::tabChanged()
 {
-    // Until the diagnostics join, no tab holds any: the error list stays closed and the tab
-    // set gets the column (this is also what first gives it a height).
-    splitterV->setSizes({714, 0});
+    textPad = notebook->textPad;
+    try {
+        if (textPad)
+            logAndInd->newErrorConsole(textPad);
+        else
+            splitterV->setSizes({714, 0});
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::tabClosed()
 {
-    // The diagnostics of the closing tab are forgotten here once the diagnostics join.
+    if (textPad)
+        logAndInd->removeError(textPad);
 }
 
 void MainWindow::closeErrorConsole()
 {
-    // Receiver of the error list's close button, which joins with the error list.
+    logAndInd->closePressed(textPad);
 }
 
 void MainWindow::errorMoved(int, int)
 {
-    // Clears the current editor's error marks when the error list is closed; the marks and
-    // the error list join in their issue.
+    const QList<int> sizes = splitterV->sizes();
+    if (sizes.size() > 1 && sizes[1] == 0 && textPad)
+        logAndInd->clearIndıcator(textPad);
 }
 
 void MainWindow::changeToolbarButtonActive(bool activeState)
@@ -314,7 +347,14 @@ void MainWindow::zoomOut()
 
 void MainWindow::closeChatBotView(QMouseEvent *)
 {
-    // Unfolds the chat panel and hides this label; the panel joins in its issue.
+    try {
+        if (chatbotview->closeForm())
+            label_robot->hide();
+        else
+            label_robot->show();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::LogoClick()
@@ -486,7 +526,7 @@ void MainWindow::newFile()
     if (examRefuses(*this))
         return;
     try {
-        auto *editor = new LoggingCodeEditor(this, nullptr, nullptr);
+        auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->filename = QString();
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
@@ -528,7 +568,7 @@ bool MainWindow::openFile(const QString &filePath)
         const documentio::ReadResult read = documentio::readDocument(path);
         if (!read.ok)
             throw std::runtime_error(read.error.toStdString());
-        auto *editor = new LoggingCodeEditor(this, nullptr, nullptr);
+        auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
         editor->filename = path;
         notebook->newTab(editor);
@@ -629,7 +669,7 @@ bool MainWindow::saveAsExample()
             writeLine(read.error);
             return false;
         }
-        auto *editor = new LoggingCodeEditor(this, nullptr, nullptr);
+        auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
         editor->filename = fullpath;
         notebook->newTab(editor);
@@ -699,25 +739,110 @@ void MainWindow::refresh(CodeEditor *editor)
 
 // --- run, consoles, activity log -------------------------------------------------------------
 
+void MainWindow::wireRun()
+{
+    m_run = new RunController(this, this);
+    RunController::Hooks &h = m_run->hooks;
+    h.save = [this] { return save(); };
+    h.clearErrorList = [this] {
+        errorConsole->message.reset();
+        errorConsole->clear();
+    };
+    h.enableErrorSplitter = [this] {
+        if (QSplitterHandle *handle = splitterV->handle(1))
+            handle->setEnabled(true);
+    };
+    h.showStatus = [this](const QString &text, int ms) { statusBar->showMessage(text, ms); };
+    h.clearIndicator = [this](CodeEditor *e) { logAndInd->clearIndıcator(e); };
+    h.parser = [this](CodeEditor *e) { logAndInd->parser(e); };
+    h.cmdControl = [this] { return logAndInd->cmdControl; };
+    h.errorRowCount = [this] { return errorConsole->tableWidget->rowCount(); };
+    h.errorMessageSet = [this] { return bool(errorConsole->message); };
+    h.writeNewLog = [this](const QString &file, const QString &text) { errorToDb.writeNewLog(file, text); };
+    h.showCmdMessage = [this](const QString &text, CodeEditor *e) { return logAndInd->showCmdMessage(text, e); };
+    h.chatbotStatus = [this] { return Configuration().getChatbotStatusEnabled(); };
+    h.chatbotAddErrorMessage = [this] {
+        if (errorConsole->message)
+            chatbotAddErrorMessage(*errorConsole->message);
+    };
+    h.answerButtonPending = [this] { return chatbotview->answerButton.has_value(); };
+    h.chatbotErrorButtonsClear = [this] { chatbotErrorButtonsClear(); };
+    h.errorButtonsClear = [this](bool chatClear) { chatbotview->ErrorButtonsClear(chatClear); };
+}
+
 void MainWindow::run()
 {
-    notAvailable(QStringLiteral("Çalıştır"));
+    try {
+        m_run->run(textPad);
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
 }
 
 void MainWindow::interpreter()
 {
-    notAvailable(QStringLiteral("Python Yorumlayıcı"));
+    try {
+        m_run->interpreter();
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
 }
 
 void MainWindow::terminal()
 {
-    notAvailable(QStringLiteral("Terminal"));
+    try {
+        m_run->terminal();
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
 }
 
-void MainWindow::log_messenger(const QString &)
+void MainWindow::currentErrorsChange()
 {
-    // ACTIVITY LOG: the toolbar's logged actions record here; the record goes to
-    // activitylog::logfunc with this window as its host once the window offers it.
+    m_run->currentErrorsChange();
+}
+
+void MainWindow::log_messenger(const QString &some_info)
+{
+    activitylog::logfunc(some_info, {}, {}, this);
+}
+
+void MainWindow::errorgridlog(const nlohmann::ordered_json &result)
+{
+    activitylog::errorgridlog(result, this);
+}
+
+std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
+{
+    if (!notebook || !notebook->textPad)
+        return std::nullopt;
+    return activitylog::EditorState{notebook->textPad->text(), notebook->textPad->lines()};
+}
+
+QString MainWindow::startedExamLogFile() const
+{
+    // The exam window joins in its issue; until then no exam is ever started.
+    return QString();
+}
+
+void MainWindow::reportLogFailure(const QString &message) const
+{
+    if (statusBar)
+        statusBar->showMessage(message, 3000);
+}
+
+void MainWindow::chatbotAddErrorMessage(const DiagnosticVector &errorMessages)
+{
+    try {
+        chatbotview->offerRunErrorHelp(errorMessages, m_run->runEditor());
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void MainWindow::chatbotErrorButtonsClear()
+{
+    chatbotview->ErrorButtonsClear();
 }
 
 // --- account, exam list, cloud ----------------------------------------------------------------

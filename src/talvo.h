@@ -8,10 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activitylog.h"
 #include "configuration.h"
+#include "diagnostic.h"
+#include "error_outputs_to_db.h"
 
 class CodeEditor;
 class CodeView;
+class ErrorConsole;
+class RunController;
+class UcChatBotView;
+class writeLog;
 class HistoryPopup;
 class HoverButton;
 class QHBoxLayout;
@@ -38,7 +45,7 @@ QString plt();
 //
 // Operations the Parts name `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public activitylog::LogHost
 {
     Q_OBJECT
 public:
@@ -53,9 +60,6 @@ public:
     nlohmann::ordered_json openExam;         // the record of the open exam; null when none
     nlohmann::ordered_json examList = nlohmann::ordered_json::array();
     int exCount = 0;
-    QString falseDataBase;                   // "" until the run's code went into the dataset
-    int activeErrorCount = 0;
-    int previousErrorCount = 0;
     Configuration c;                         // the window's settings copy
     QString log;                             // this start's activity-log file
     int time_left_int = DURATION_INT;
@@ -79,6 +83,21 @@ public:
     QLabel *label_robot = nullptr;           // the robot image that unfolds the chat panel
     ToolBar *toolbar = nullptr;
     QStatusBar *statusBar = nullptr;         // "mainStatusBar"
+    ErrorConsole *errorConsole = nullptr;    // the error list, under the tab set in splitterV
+    std::unique_ptr<writeLog> logAndInd;     // the diagnostics controller
+    error_outputs_to_db errorToDb;           // the error log database
+    UcChatBotView *chatbotview = nullptr;    // the chat panel, right of the robot label
+    QObject *menus = nullptr;                // the left menu, once it joins
+    RunController *m_run = nullptr;          // the run action and its error-file poll
+
+    // Activity-log host.
+    std::optional<activitylog::EditorState> currentEditorState() const override;
+    QString startedExamLogFile() const override;
+    void reportLogFailure(const QString &message) const override;
+
+    // Run-error help of the chat panel.
+    void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
+    void chatbotErrorButtonsClear();
 
     // Builds every widget of the window given (the window itself) and makes the connections.
     void initUI(QMainWindow *window);
@@ -126,6 +145,8 @@ public slots:
     void run();
     void interpreter();
     void terminal();
+    void currentErrorsChange();
+    void errorgridlog(const nlohmann::ordered_json &result);
     // Hands a text to the activity log (the toolbar's logged actions call it before their
     // operation). Virtual so that tests can watch the records.
     virtual void log_messenger(const QString &some_info);
@@ -143,6 +164,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Creates the run controller and gives it its hooks into the panels.
+    void wireRun();
     // Says in the status bar that an operation is not available in this build yet.
     void notAvailable(const QString &what);
 };

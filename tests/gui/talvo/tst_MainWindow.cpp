@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "codeview.h"
+#include "runcontroller.h"
 #include "geometry.h"
 #include "help.h"
 #include "hoverbutton.h"
@@ -88,9 +89,9 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     QVERIFY(w.activeExamWindow.isNull());
     QVERIFY(w.openExam.is_null());
     QCOMPARE(w.exCount, 0);
-    QCOMPARE(w.activeErrorCount, 0);
-    QCOMPARE(w.previousErrorCount, 0);
-    QVERIFY(w.falseDataBase.isEmpty());
+    QCOMPARE(w.m_run->state.activeErrorCount, 0);
+    QCOMPARE(w.m_run->state.previousErrorCount, 0);
+    QVERIFY(w.m_run->state.falseDataBase.isEmpty());
     // The consoles start in the working folder: the user's home after construction.
     QCOMPARE(QDir::current().canonicalPath(), QDir(m_userHome.path()).canonicalPath());
     // The tab set names the window first, the outline second; the outline's name stays.

@@ -1,0 +1,254 @@
+#include "documentio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "pystr.h"
+#include "savefile.h"
+
+namespace documentio {
+
+const QString exampleText = QStringLiteral("print(\"Merhaba D\u00fcnya\")");
+const QString exampleFileName = QStringLiteral("merhabadunya.py");
+
+int firstInvalidUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int n = bytes.size();
+    int i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            if (b == 0xE0)
+                lo = 0xA0;      // no overlong forms
+            else if (b == 0xED)
+                hi = 0x9F;      // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            if (b == 0xF0)
+                lo = 0x90;
+            else if (b == 0xF4)
+                hi = 0x8F;      // nothing above U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + 1 >= n || p[i + 1] < lo || p[i + 1] > hi)
+            return i;
+        for (int k = 2; k < len; ++k) {
+            if (i + k >= n || p[i + k] < 0x80 || p[i + k] > 0xBF)
+                return i;
+        }
+        i += len;
+    }
+    return -1;
+}
+
+namespace {
+
+QString normaliseLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+ReadResult failed(const QString &error)
+{
+    ReadResult r;
+    r.error = error;
+    return r;
+}
+
+} // namespace
+
+ReadResult readDocument(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return failed(QStringLiteral("Dosya bulunamadı: %1").arg(path));
+    if (info.isDir())
+        return failed(QStringLiteral("Bu bir klasör, dosya olarak açılamaz: %1").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
+            return failed(QStringLiteral("Dosyayı okuma izniniz yok: %1").arg(path));
+        return failed(QStringLiteral("Dosya açılamadı: %1 (%2)").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("Dosya okunamadı: %1 (%2)").arg(path, file.errorString()));
+    const int bad = firstInvalidUtf8(bytes);
+    if (bad >= 0) {
+        const QString byte = QStringLiteral("0x%1").arg(uint(uchar(bytes.at(bad))), 2, 16, QLatin1Char('0'));
+        return failed(QStringLiteral("Dosya UTF-8 olarak okunamadı: %1 (%2. konumdaki %3 baytı geçersiz)")
+                          .arg(path).arg(bad).arg(byte));
+    }
+    ReadResult r;
+    r.ok = true;
+    // QString::fromUtf8 drops a leading byte-order mark; the learner's text keeps it.
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    const QString text = bom ? QChar(0xFEFF) + QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
+                             : QString::fromUtf8(bytes);
+    r.text = normaliseLineEnds(text);
+    return r;
+}
+
+bool writeDocument(const QString &path, const QString &text, QString *error)
+{
+    return writeDocumentBytes(path, text.toUtf8(), error);
+}
+
+bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("Kaydedilemedi: dosya adı boş"));
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (info.isDir())
+        return fail(QStringLiteral("Kaydedilemedi, bu bir klasör: %1").arg(path));
+    if (!folder.isDir())
+        return fail(QStringLiteral("Kaydedilemedi, klasör bulunamadı: %1").arg(folder.filePath()));
+    if (info.exists() && !info.isWritable())
+        return fail(QStringLiteral("Kaydedilemedi, dosya salt okunur: %1").arg(path));
+    QString reason;
+    if (savefile::write(path, utf8, &reason))
+        return true;
+    if (!folder.isWritable())
+        return fail(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: %1").arg(folder.filePath()));
+    return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
+}
+
+QString absoluteFileName(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString fileNamePart(const QString &path, const QString &platform)
+{
+    int cut = path.lastIndexOf(QLatin1Char('/'));
+    if (platform == QLatin1String("Windows"))
+        cut = qMax(cut, path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+QString withPyExtension(const QString &path)
+{
+    return path.endsWith(QLatin1String(".py")) ? path : path + QStringLiteral(".py");
+}
+
+namespace {
+
+// What "xdg-user-dir DOCUMENTS" prints, stripped; empty when it cannot run or fails.
+QString xdgDocuments()
+{
+    QProcess process;
+    process.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
+    if (!process.waitForStarted(5000))
+        return QString();
+    process.closeWriteChannel();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return QString();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString();
+    return pystr::strip(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+FolderResult folderOk(const QString &path)
+{
+    FolderResult r;
+    r.ok = true;
+    r.path = path;
+    return r;
+}
+
+FolderResult folderFailed(const QString &error)
+{
+    FolderResult r;
+    r.error = error;
+    return r;
+}
+
+} // namespace
+
+FolderResult documentsFolder(const QString &platform)
+{
+    if (platform == QLatin1String("Windows")) {
+        const QString profile = qEnvironmentVariable("USERPROFILE");
+        if (profile.isEmpty())
+            return folderFailed(QStringLiteral("Belgeler klasörü bulunamadı: USERPROFILE tanımlı değil"));
+        return folderOk(profile + QStringLiteral("/Documents"));
+    }
+    if (platform == QLatin1String("Linux")) {
+        QString docs = xdgDocuments();
+        if (docs.isEmpty())
+            docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!docs.isEmpty())
+            return folderOk(docs);
+    }
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+        return folderFailed(QStringLiteral("Belgeler klasörü bulunamadı: HOME tanımlı değil"));
+    return folderOk(home + QStringLiteral("/Documents"));
+}
+
+FolderResult boxFolder(const QString &platform)
+{
+    FolderResult docs = documentsFolder(platform);
+    if (!docs.ok)
+        return docs;
+    // Windows keeps the trailing "/" and the profile value as it is, backslashes included.
+    const QString box = platform == QLatin1String("Windows") ? docs.path + QStringLiteral("/TalvoKutu/")
+                                                             : docs.path + QStringLiteral("/TalvoKutu");
+    const QFileInfo info(box);
+    if (!info.exists() && !QDir().mkpath(box))
+        return folderFailed(QStringLiteral("Kutu klasörü oluşturulamadı: %1").arg(box));
+    if (info.exists() && !info.isDir())
+        return folderFailed(QStringLiteral("Kutu klasörünün yerinde bir dosya var: %1").arg(box));
+    return folderOk(box);
+}
+
+ExamplePath exampleProposedPath(const QString &platform)
+{
+    const bool windows = platform == QLatin1String("Windows");
+    const QString base = qEnvironmentVariable(windows ? "USERPROFILE" : "HOME");
+    QString folder = base + QStringLiteral("/Documents/TalvoKutu/");
+    folder.chop(1);
+    if (windows)
+        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A drive or network path is absolute on Windows even where QDir would not see it so.
+    const bool driveAbsolute = windows && (QRegularExpression(QStringLiteral("^[A-Za-z]:/")).match(folder).hasMatch()
+                                           || folder.startsWith(QLatin1String("//")));
+    folder = QDir::cleanPath(driveAbsolute ? folder : QDir(folder).absolutePath());
+    const QChar sep = windows ? QLatin1Char('\\') : QLatin1Char('/');
+    if (windows)
+        folder.replace(QLatin1Char('/'), sep);
+    ExamplePath p;
+    p.folder = folder;
+    p.file = folder + sep + exampleFileName;
+    return p;
+}
+
+} // namespace documentio

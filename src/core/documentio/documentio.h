@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+// Reading and writing the learner's source files, and the folders the file dialogs start in.
+// No widgets; every function may run on any thread, but the program calls them on the GUI thread.
+namespace documentio {
+
+// The one-line example program (22 characters, 23 bytes in UTF-8, no line end).
+extern const QString exampleText;
+// The file name the example program is proposed under.
+extern const QString exampleFileName;
+
+struct ReadResult {
+    bool ok = false;
+    QString text;   // the file's text with CR LF and lone CR turned into LF; a BOM stays as U+FEFF
+    QString error;  // a Turkish sentence naming the file, when !ok
+};
+
+// Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file and bytes that
+// are not UTF-8 each give an error and no text.
+ReadResult readDocument(const QString &path);
+
+// Writes the text as UTF-8 without a BOM and without any change of line ends, atomically (the
+// old file stays whole when the write fails). Returns false and sets error (Turkish) on failure.
+bool writeDocument(const QString &path, const QString &text, QString *error = nullptr);
+// The same for text already encoded (the editor's own UTF-8 bytes, a byte-order mark included).
+bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr);
+
+// Position of the first byte that breaks UTF-8 (as Python's strict decoder sees it: overlong
+// forms, surrogates and values above U+10FFFF are invalid), or -1 for valid UTF-8.
+int firstInvalidUtf8(const QByteArray &bytes);
+
+// The path made absolute against the current working folder and cleaned ("." and ".." resolved);
+// an empty path stays empty. Symbolic links are kept.
+QString absoluteFileName(const QString &path);
+
+// The last path component: after the last "/", on Windows also after the last backslash.
+QString fileNamePart(const QString &path, const QString &platform);
+
+// The path with ".py" appended unless it already ends in exactly ".py" (case-sensitive).
+QString withPyExtension(const QString &path);
+
+struct FolderResult {
+    bool ok = false;
+    QString path;
+    QString error;  // Turkish, when !ok
+};
+
+// The learner's documents folder as the box-folder rule finds it for the platform name
+// ("Windows", "Linux", ...): USERPROFILE + "/Documents" on Windows; on Linux what
+// "xdg-user-dir DOCUMENTS" prints (run without a shell), falling back to the XDG documents
+// location and then to HOME + "/Documents" when the command is missing, fails or prints nothing;
+// HOME + "/Documents" on other platforms.
+FolderResult documentsFolder(const QString &platform);
+
+// The box folder "TalvoKutu" inside the documents folder (Windows: with a trailing "/"), created
+// with its missing parents when nothing exists at that path.
+FolderResult boxFolder(const QString &platform);
+
+struct ExamplePath {
+    QString folder;  // the proposed folder, absolute and cleaned, native separators
+    QString file;    // folder + separator + "merhabadunya.py"
+};
+
+// The example program's proposed place: USERPROFILE (Windows) or HOME (elsewhere) followed by
+// "/Documents/TalvoKutu"; on Windows every separator becomes a backslash. Not created here.
+ExamplePath exampleProposedPath(const QString &platform);
+
+} // namespace documentio

@@ -1,0 +1,143 @@
+#include "historypopup.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+#include <exception>
+
+#include "configuration.h"
+#include "customizemessagebox.h"
+#include "emptyrecent.h"
+#include "historyrecentitem.h"
+#include "recentbox.h"
+#include "recentmanager.h"
+
+HistoryPopup::HistoryPopup(QWidget *mainWindow, OpenFile openFile, Configuration *settings)
+    : QDialog(nullptr), m_mainWindow(mainWindow), m_openFile(std::move(openFile)), m_settings(settings)
+{
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Popup);
+    setMinimumSize(415, 218);
+    setMaximumSize(415, 218);
+
+    const Configuration fresh;
+    const Configuration &c = m_settings ? *m_settings : fresh;
+    font_history_menu.setFamily(c.getEditorFont());
+    font_history_menu.setPointSize(c.getHistoryMenuFontSize() + 6);
+    font_history_menu.setWeight(75);
+
+    lbl_title_recent = new QLabel();
+    lbl_title_recent->setObjectName(QStringLiteral("lblTitleRecent"));
+    lbl_title_recent->setText(QStringLiteral("Son Kullanılan Dosyalar"));
+    lbl_title_recent->setStyleSheet(QStringLiteral("color:#0070ba;"));
+    lbl_title_recent->setFont(font_history_menu);
+    lbl_title_recent->setContentsMargins(0, 0, 0, 0);
+
+    lw_recent = new QListWidget();
+    lw_recent->setMinimumWidth(400);
+    lw_recent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    lw_recent->setFrameShape(QFrame::NoFrame);
+    connect(lw_recent.data(), &QListWidget::itemClicked, this, &HistoryPopup::onClickRecentItem);
+    lw_recent->setSelectionMode(QAbstractItemView::NoSelection);
+    lw_recent->setStyleSheet(QStringLiteral(
+        "QListWidget{ background-color: #f0f0f0;}QListWidget::item{}QListWidget::item:hover{background-color:#d0d7da;}; "));
+
+    rm = std::make_unique<RecentManager>();
+    useRemoveFailureBox(*rm);
+    loadRecents();
+
+    auto *layout = new QVBoxLayout(this);
+    if (lw_recent->count() == 0) {
+        emptyrecent = new UcEmptyRecent(this);
+        layout->addWidget(emptyrecent);
+    } else {
+        layout->addWidget(lbl_title_recent);
+        layout->addWidget(lw_recent, 2);
+        layout->setSpacing(10);
+    }
+    if (m_mainWindow)
+        move(m_mainWindow->geometry().topLeft() + QPoint(240, 107));
+}
+
+HistoryPopup::~HistoryPopup()
+{
+    // The title and the list stay outside the layout when the popup opened empty.
+    if (lbl_title_recent && !lbl_title_recent->parent())
+        delete lbl_title_recent.data();
+    if (lw_recent && !lw_recent->parent())
+        delete lw_recent.data();
+}
+
+void HistoryPopup::loadRecents()
+{
+    rm->removeAllItemNotExist();
+    try {
+        lw_recent->clear();
+        Configuration c;
+        if (m_settings)
+            *m_settings = c;
+        const QString path = c.getHomeDir() + c.getJsonPath(QStringLiteral("recentJson"));
+        if (!QFileInfo::exists(path))
+            rm->createRecentJson();
+        const RecentListing listing = recentstore::readEntries(path);
+        for (const RecentEntry &entry : listing.entries) {
+            auto *row = new UcHistoryRecentItem(m_mainWindow);
+            row->setCursor(QCursor(Qt::PointingHandCursor));
+            // Shortened for the row only; the item keeps the full entry.
+            row->setValue(recentstore::shorten(entry.filename, 28, 25), recentstore::shorten(entry.filepath, 75, 75),
+                          entry.opendate);
+            auto *item = new QListWidgetItem(lw_recent);
+            item->setData(Qt::UserRole, QVariantMap{{QStringLiteral("filename"), entry.filename},
+                                                    {QStringLiteral("filepath"), entry.filepath},
+                                                    {QStringLiteral("opendate"), entry.opendate}});
+            item->setSizeHint(row->sizeHint());
+            lw_recent->setItemWidget(item, row);
+        }
+        if (!listing.error.isEmpty())
+            recentstore::printError(listing.error);
+    } catch (const std::exception &e) {
+        recentstore::printError(QString::fromUtf8(e.what()));
+    }
+    lw_recent->setCurrentIndex(QModelIndex());
+}
+
+void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    // A removal refills the list inside the question's event loop, deleting this item.
+    removeItemPath = item->data(Qt::UserRole).toMap().value(QStringLiteral("filepath")).toString();
+    try {
+        if (!removeItemPath.isEmpty() && QFileInfo::exists(removeItemPath)) {
+            if (m_openFile)
+                m_openFile(removeItemPath);
+            close();
+            return;
+        }
+        // Qt closes an open popup when a modal box appears; the popup comes back afterwards, so
+        // the learner sees the list with or without the removed row.
+        const QPointer<HistoryPopup> self(this);
+        const bool wasOpen = isVisible();
+        CustomizeMessageBox_Yes_No(
+            QStringLiteral("<b>Dosya bulunamadı </br><b>Son kullanılan dosyalar listesinden çıkarmak ister misiniz ?"),
+            [this] { removeItemClick(); });
+        if (self && wasOpen && !isVisible())
+            show();
+    } catch (const std::exception &e) {
+        recentstore::printError(QString::fromUtf8(e.what()));
+        close();
+    }
+}
+
+void HistoryPopup::removeItemClick()
+{
+    try {
+        if (rm->removeItem(removeItemPath))
+            loadRecents();
+    } catch (const std::exception &e) {
+        recentstore::printError(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Configuration;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class RecentManager;
+class UcEmptyRecent;
+
+// The main window's recent-files popup: a small frameless popup listing the store's entries in
+// stored order (long names and paths shortened). A row opens its file and closes the popup; a
+// row whose file has vanished offers to remove it. Built anew for every opening; the caller runs
+// it with exec(). GUI thread only.
+class HistoryPopup : public QDialog
+{
+    Q_OBJECT
+public:
+    using OpenFile = std::function<void(const QString &)>;
+
+    // mainWindow places the popup and parents its rows; openFile opens a chosen file; settings,
+    // when given, is the main window's own copy, read for the title font and replaced by a fresh
+    // one at every load of the list. Throws ConfigError when the store's settings are missing.
+    HistoryPopup(QWidget *mainWindow, OpenFile openFile, Configuration *settings = nullptr);
+    ~HistoryPopup() override;
+
+    QFont font_history_menu;
+    QPointer<QLabel> lbl_title_recent;
+    QPointer<QListWidget> lw_recent;
+    UcEmptyRecent *emptyrecent = nullptr;
+    QString removeItemPath;
+    std::unique_ptr<RecentManager> rm;
+
+    void loadRecents();
+
+public slots:
+    void onClickRecentItem(QListWidgetItem *item);
+    void removeItemClick();
+
+private:
+    QPointer<QWidget> m_mainWindow;
+    OpenFile m_openFile;
+    Configuration *m_settings = nullptr;
+};

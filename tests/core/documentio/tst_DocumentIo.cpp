@@ -1,0 +1,387 @@
+#include "documentio.h"
+
+#include "../base/unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Sets an environment variable for one scope.
+class EnvGuard
+{
+public:
+    EnvGuard(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvGuard()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class tst_DocumentIo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readLineEnds_data();
+    void readLineEnds();
+    void readRejects_data();
+    void readRejects();
+    void readUnreadableFile();
+    void invalidUtf8Position_data();
+    void invalidUtf8Position();
+    void writeIsByteExact_data();
+    void writeIsByteExact();
+    void writeReplacesWholeAndLeavesNoTemporary();
+    void writeFailures();
+    void writeReadOnlyKeepsOldContent();
+    void absoluteFileName();
+    void fileNamePart_data();
+    void fileNamePart();
+    void withPyExtension_data();
+    void withPyExtension();
+    void exampleText();
+    void linuxBoxFolderFollowsXdg();
+    void linuxBoxFolderWithoutTheCommand();
+    void boxFolderBlockedByAFile();
+    void windowsDocumentsFolder();
+    void exampleProposedPath_data();
+    void exampleProposedPath();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString &name) const { return m_dir->path() + QLatin1Char('/') + name; }
+};
+
+void tst_DocumentIo::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_DocumentIo::readLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n");
+    QTest::newRow("lone CR") << QByteArray("a\rb") << QStringLiteral("a\nb");
+    QTest::newRow("CR CR LF") << QByteArray("a\r\r\nb") << QStringLiteral("a\n\nb");
+    QTest::newRow("LF kept") << QByteArray("a\n\nb") << QStringLiteral("a\n\nb");
+    QTest::newRow("BOM stays the first character") << QByteArray("\xEF\xBB\xBFprint(1)") << QStringLiteral("\uFEFFprint(1)");
+    QTest::newRow("Turkish letters") << QByteArray("# \xC4\xB1\xC5\x9F\xC4\x9F\xC3\xBC\xC3\xB6\xC3\xA7") << QStringLiteral("# ışğüöç");
+    QTest::newRow("four-byte character") << QByteArray("\xF0\x9F\x98\x80") << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void tst_DocumentIo::readLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QVERIFY(writeBytes(path(QStringLiteral("a.py")), bytes));
+    const documentio::ReadResult r = documentio::readDocument(path(QStringLiteral("a.py")));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.text, text);
+    QVERIFY(!r.text.isNull() || text.isEmpty());
+}
+
+void tst_DocumentIo::readRejects_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("errorStart");
+    QTest::newRow("missing") << QStringLiteral("yok.py") << QStringLiteral("Dosya bulunamadı: ");
+    QTest::newRow("folder") << QStringLiteral("klasor") << QStringLiteral("Bu bir klasör");
+    QTest::newRow("Latin-1 text") << QStringLiteral("latin1.py") << QStringLiteral("Dosya UTF-8 olarak okunamadı: ");
+    QTest::newRow("empty name") << QString() << QStringLiteral("Dosya bulunamadı: ");
+}
+
+void tst_DocumentIo::readRejects()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, errorStart);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("klasor"))));
+    QVERIFY(writeBytes(path(QStringLiteral("latin1.py")), "print('\xfc')"));
+    const QString target = name.isEmpty() ? QString() : path(name);
+    const documentio::ReadResult r = documentio::readDocument(target);
+    QVERIFY(!r.ok);
+    QVERIFY(r.text.isEmpty());
+    QVERIFY2(r.error.startsWith(errorStart), qPrintable(r.error));
+    QVERIFY2(r.error.contains(target), qPrintable(r.error));
+}
+
+void tst_DocumentIo::readUnreadableFile()
+{
+    const QString file = path(QStringLiteral("gizli.py"));
+    QVERIFY(writeBytes(file, "x = 1\n"));
+    QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther | QFile::ReadOther);
+    const int rc = runUnprivileged([file] {
+        const documentio::ReadResult r = documentio::readDocument(file);
+        if (r.ok)
+            return 1;
+        return r.error.startsWith(QStringLiteral("Dosyayı okuma izniniz yok: ")) ? 0 : 2;
+    });
+    QCOMPARE(rc, 0);
+}
+
+void tst_DocumentIo::invalidUtf8Position_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("position");
+    QTest::newRow("valid mix") << QByteArray("a\xC4\xB1\xE2\x82\xAC\xF0\x9F\x98\x80") << -1;
+    QTest::newRow("stray continuation") << QByteArray("ab\x80") << 2;
+    QTest::newRow("overlong two-byte") << QByteArray("\xC0\x80") << 0;
+    QTest::newRow("overlong three-byte") << QByteArray("x\xE0\x80\x80") << 1;
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << 0;
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << 0;
+    QTest::newRow("cut at the end") << QByteArray("ok\xE2\x82") << 2;
+    QTest::newRow("0xFF") << QByteArray("\xFF") << 0;
+}
+
+void tst_DocumentIo::invalidUtf8Position()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, position);
+    QCOMPARE(documentio::firstInvalidUtf8(bytes), position);
+}
+
+void tst_DocumentIo::writeIsByteExact_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("CR LF, Turkish, no final line end")
+        << QStringLiteral("# ığ\r\nprint(\"ş\")") << QByteArray("# \xC4\xB1\xC4\x9F\r\nprint(\"\xC5\x9F\")");
+    QTest::newRow("lone LF and CR kept") << QStringLiteral("a\nb\rc") << QByteArray("a\nb\rc");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void tst_DocumentIo::writeIsByteExact()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QString error;
+    QVERIFY2(documentio::writeDocument(path(QStringLiteral("ç ı \"q\".py")), text, &error), qPrintable(error));
+    QCOMPARE(readAll(path(QStringLiteral("ç ı \"q\".py"))), bytes);
+    QVERIFY(!readAll(path(QStringLiteral("ç ı \"q\".py"))).startsWith("\xEF\xBB\xBF"));
+}
+
+void tst_DocumentIo::writeReplacesWholeAndLeavesNoTemporary()
+{
+    const QString file = path(QStringLiteral("a.py"));
+    QVERIFY(writeBytes(file, QByteArray(1000, 'x')));
+    QVERIFY(documentio::writeDocument(file, QStringLiteral("kısa")));
+    QCOMPARE(readAll(file), QByteArray("k\xC4\xB1sa"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.py")});
+}
+
+void tst_DocumentIo::writeFailures()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("klasor.py"))));
+    QString error;
+    QVERIFY(!documentio::writeDocument(path(QStringLiteral("klasor.py")), QStringLiteral("x"), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Kaydedilemedi, bu bir klasör: ")), qPrintable(error));
+    QVERIFY(QFileInfo(path(QStringLiteral("klasor.py"))).isDir());
+
+    QVERIFY(!documentio::writeDocument(path(QStringLiteral("yok/a.py")), QStringLiteral("x"), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("yok"))));
+}
+
+void tst_DocumentIo::writeReadOnlyKeepsOldContent()
+{
+    const QString file = path(QStringLiteral("salt.py"));
+    QVERIFY(writeBytes(file, "eski"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther));
+    // The folder stays writable: the old file must not be replaced by a rename either.
+    QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777));
+    const int rc = runUnprivileged([file] {
+        QString error;
+        if (documentio::writeDocument(file, QStringLiteral("yeni"), &error))
+            return 1;
+        return error.startsWith(QStringLiteral("Kaydedilemedi, dosya salt okunur: ")) ? 0 : 2;
+    });
+    QCOMPARE(rc, 0);
+    QCOMPARE(readAll(file), QByteArray("eski"));
+}
+
+void tst_DocumentIo::absoluteFileName()
+{
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir().mkpath(path(QStringLiteral("alt"))));
+    QVERIFY(QDir::setCurrent(path(QStringLiteral("alt"))));
+    const QString abs = documentio::absoluteFileName(QStringLiteral("../b c.py"));
+    const QString abs2 = documentio::absoluteFileName(QStringLiteral("./x/./y.py"));
+    QDir::setCurrent(before);
+    const QString base = QFileInfo(m_dir->path()).canonicalFilePath().isEmpty() ? m_dir->path() : m_dir->path();
+    QCOMPARE(QFileInfo(abs).fileName(), QStringLiteral("b c.py"));
+    QVERIFY(QFileInfo(abs).isAbsolute());
+    QVERIFY(!abs.contains(QLatin1String("..")));
+    QCOMPARE(QFileInfo(abs).absolutePath(), QFileInfo(QDir::cleanPath(base)).absoluteFilePath());
+    QVERIFY(abs2.endsWith(QLatin1String("/alt/x/y.py")));
+    QCOMPARE(documentio::absoluteFileName(QStringLiteral("/a//b/../c.py")), QStringLiteral("/a/c.py"));
+    QCOMPARE(documentio::absoluteFileName(QString()), QString());
+}
+
+void tst_DocumentIo::fileNamePart_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Linux") << QStringLiteral("/ev/a b.py") << QStringLiteral("Linux") << QStringLiteral("a b.py");
+    QTest::newRow("Linux keeps a backslash") << QStringLiteral("/ev/a\\b.py") << QStringLiteral("Linux") << QStringLiteral("a\\b.py");
+    QTest::newRow("Windows backslash") << QStringLiteral("C:\\ev/d\\a.py") << QStringLiteral("Windows") << QStringLiteral("a.py");
+    QTest::newRow("bare name") << QStringLiteral("a.py") << QStringLiteral("Linux") << QStringLiteral("a.py");
+}
+
+void tst_DocumentIo::fileNamePart()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, platform);
+    QFETCH(QString, name);
+    QCOMPARE(documentio::fileNamePart(path, platform), name);
+}
+
+void tst_DocumentIo::withPyExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << QStringLiteral("/k/deneme") << QStringLiteral("/k/deneme.py");
+    QTest::newRow("capital PY") << QStringLiteral("/k/Deneme.PY") << QStringLiteral("/k/Deneme.PY.py");
+    QTest::newRow("pyw") << QStringLiteral("/k/a.pyw") << QStringLiteral("/k/a.pyw.py");
+    QTest::newRow("py kept") << QStringLiteral("/k/deneme.py") << QStringLiteral("/k/deneme.py");
+}
+
+void tst_DocumentIo::withPyExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    QCOMPARE(documentio::withPyExtension(chosen), saved);
+}
+
+void tst_DocumentIo::exampleText()
+{
+    QCOMPARE(documentio::exampleText.size(), 22);
+    QCOMPARE(documentio::exampleText.toUtf8(),
+             QByteArray::fromHex("7072696E7428224D6572686162612044C3BC6E79612229"));
+    QCOMPARE(documentio::exampleFileName, QStringLiteral("merhabadunya.py"));
+}
+
+void tst_DocumentIo::linuxBoxFolderFollowsXdg()
+{
+    const QString home = path(QStringLiteral("ev"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+    QVERIFY(writeBytes(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n"));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    const documentio::FolderResult r = documentio::boxFolder(QStringLiteral("Linux"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.path, home + QStringLiteral("/Belgeler/TalvoKutu"));
+    QVERIFY(QFileInfo(r.path).isDir());
+    // Running it again finds the folder in place.
+    QCOMPARE(documentio::boxFolder(QStringLiteral("Linux")).path, r.path);
+}
+
+void tst_DocumentIo::linuxBoxFolderWithoutTheCommand()
+{
+    const QString home = path(QStringLiteral("ev"));
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("bos"))));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    EnvGuard p("PATH", QFile::encodeName(path(QStringLiteral("bos"))));
+    const documentio::FolderResult r = documentio::boxFolder(QStringLiteral("Linux"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.path.startsWith(home + QLatin1Char('/')), qPrintable(r.path));
+    QVERIFY(r.path.endsWith(QLatin1String("/TalvoKutu")));
+    QVERIFY(QFileInfo(r.path).isDir());
+}
+
+void tst_DocumentIo::boxFolderBlockedByAFile()
+{
+    const QString home = path(QStringLiteral("ev"));
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(writeBytes(home + QStringLiteral("/TalvoKutu"), "x"));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    // Unconfigured, xdg-user-dir names HOME itself as the documents folder.
+    const documentio::FolderResult r = documentio::boxFolder(QStringLiteral("Linux"));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(home + QStringLiteral("/TalvoKutu")), qPrintable(r.error));
+}
+
+void tst_DocumentIo::windowsDocumentsFolder()
+{
+    {
+        EnvGuard u("USERPROFILE", "C:\\Users\\ali");
+        const documentio::FolderResult r = documentio::documentsFolder(QStringLiteral("Windows"));
+        QVERIFY(r.ok);
+        QCOMPARE(r.path, QStringLiteral("C:\\Users\\ali/Documents"));
+    }
+    EnvGuard u("USERPROFILE", QByteArray());
+    qunsetenv("USERPROFILE");
+    const documentio::FolderResult r = documentio::documentsFolder(QStringLiteral("Windows"));
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+}
+
+void tst_DocumentIo::exampleProposedPath_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Linux") << QStringLiteral("Linux") << QByteArray("HOME") << QByteArray("/home/ali")
+                           << QStringLiteral("/home/ali/Documents/TalvoKutu") << QStringLiteral("/home/ali/Documents/TalvoKutu/merhabadunya.py");
+    QTest::newRow("Linux, untidy HOME") << QStringLiteral("Linux") << QByteArray("HOME") << QByteArray("/home//ali/./x/../")
+                                        << QStringLiteral("/home/ali/Documents/TalvoKutu") << QStringLiteral("/home/ali/Documents/TalvoKutu/merhabadunya.py");
+    QTest::newRow("Windows, backslashes") << QStringLiteral("Windows") << QByteArray("USERPROFILE") << QByteArray("C:\\Users\\ali")
+                                          << QStringLiteral("C:\\Users\\ali\\Documents\\TalvoKutu")
+                                          << QStringLiteral("C:\\Users\\ali\\Documents\\TalvoKutu\\merhabadunya.py");
+}
+
+void tst_DocumentIo::exampleProposedPath()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    EnvGuard g(variable.constData(), value);
+    const documentio::ExamplePath p = documentio::exampleProposedPath(platform);
+    QCOMPARE(p.folder, folder);
+    QCOMPARE(p.file, file);
+}
+
+QTEST_GUILESS_MAIN(tst_DocumentIo)
+#include "tst_DocumentIo.moc"

@@ -1,0 +1,721 @@
+// The main window's file operations with real dialogs, answered by the test.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <Qsci/qscilexer.h>
+
+#include <memory>
+
+#include "codeeditor.h"
+#include "configuration.h"
+#include "documentio.h"
+#include "filesfixture.h"
+#include "historypopup.h"
+#include "loggedaction.h"
+#include "hoverbutton.h"
+#include "recentmanager.h"
+#include "startpage.h"
+#include "startpagefixture.h"
+#include "tabwidget.h"
+#include "talvo.h"
+#include "talvoresources.h"
+#include "testhome.h"
+#include "toolbar.h"
+
+namespace {
+
+const QString kDefaultTitle = QStringLiteral("TalVo Kod Editörü");
+
+QStringList recentPaths(const QString &store)
+{
+    QStringList out;
+    for (const RecentEntry &e : recentstore::readEntries(store).entries)
+        out << e.filepath;
+    return out;
+}
+
+// A stand-in for the exam window: only its started flag matters here.
+std::unique_ptr<QWidget> examWindow(bool started)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setProperty("isStarted", started);
+    return w;
+}
+
+} // namespace
+
+class tst_FileOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newFileTabs();
+    void openThroughTheDialog();
+    void openDialogCancelled();
+    void openBadInput_data();
+    void openBadInput();
+    void openKeepsTheNameAbsolute();
+    void openSameFileTwiceAndSavedTabStaysClean();
+    void saveWritesByteForByte();
+    void saveAsNames_data();
+    void saveAsNames();
+    void saveAsCancelled();
+    void failedSaveOffersSaveAs();
+    void saveAsStartsInTheBoxAndLeavesTheOldFile();
+    void appendedExtensionAsksBeforeReplacing();
+    void closingUnsavedTabKeepsItWhenSaveIsCancelled();
+    void exampleProgram();
+    void exampleCancelledAndUnwritable();
+    void printToPdf();
+    void printCancelled();
+    void examRefusal();
+    void refreshTitleAndWorkingFolder();
+    void closeWithoutTab();
+    void historyOpensAChosenFile();
+    void startPageHandsOverToTheWindow_data();
+    void startPageHandsOverToTheWindow();
+    void startPageActionsWithTheWindow();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<QTemporaryDir> m_learner; // HOME of the learner
+    QString m_oldCwd;
+    QByteArray m_oldHome;
+
+    QString box() const { return m_learner->path() + QStringLiteral("/Belgeler/TalvoKutu"); }
+    QString work(const QString &name) const { return m_learner->path() + QStringLiteral("/calisma/") + name; }
+    QString store() const { return m_home->file(QStringLiteral("Data/recents.json")); }
+    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.notebook->currentWidget()); }
+};
+
+void tst_FileOperations::initTestCase()
+{
+    talvoInitResources();
+    m_oldCwd = QDir::currentPath();
+    m_oldHome = qgetenv("HOME");
+}
+
+void tst_FileOperations::init()
+{
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    writeStartSettings();
+    QFile::remove(store());
+    // A learner home whose documents folder is a localised one, as xdg-user-dir reports it.
+    m_learner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_learner->isValid());
+    const QString home = QFileInfo(m_learner->path()).canonicalFilePath();
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/calisma")));
+    QVERIFY(putFile(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n"));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+}
+
+void tst_FileOperations::cleanup()
+{
+    QDir::setCurrent(m_oldCwd);
+    qputenv("HOME", m_oldHome);
+    qunsetenv("XDG_CONFIG_HOME");
+    m_learner.reset();
+    m_home.reset();
+}
+
+void tst_FileOperations::newFileTabs()
+{
+    MainWindow w;
+    QVERIFY(!w.toolbar->saveAction->isEnabled());
+    w.newFile();
+    w.newFile();
+    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
+    QCOMPARE(w.notebook->tabText(1), QStringLiteral("Program*"));
+    QCOMPARE(w.notebook->currentIndex(), 1);
+    QVERIFY(w.notebook->tabToolTip(1).isEmpty());
+    QCOMPARE(w.textPad.data(), current(w));
+    QCOMPARE(w.notebook->textPad.data(), current(w));
+    QVERIFY(current(w)->filename.isNull());
+    QCOMPARE(w.windowTitle(), kDefaultTitle);
+    QVERIFY(w.toolbar->saveAction->isEnabled());
+    QVERIFY(w.btnRun->isEnabled());
+    QVERIFY(!QFileInfo::exists(box()));           // new touches no box folder
+    QVERIFY(recentPaths(store()).isEmpty());
+}
+
+void tst_FileOperations::openThroughTheDialog()
+{
+    QVERIFY(QDir().mkpath(box()));
+    const QString path = box() + QStringLiteral("/ödev 'bir'.py");
+    QVERIFY(putFile(path, "print('ş')\r\nx = 1\r\n"));
+    MainWindow w;
+    ModalScript script;
+    script.then(ModalScript::choose(path));
+    QVERIFY(w.open(false, QStringLiteral("/yok/bu.py"))); // getPath is ignored without starter
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Aç"));
+    QCOMPARE(script.seen[0].directory, box());
+    QCOMPARE(script.seen[0].filters, QStringList{QStringLiteral("Python scripts (*.py)")});
+    QCOMPARE(w.notebook->count(), 1);
+    CodeEditor *editor = current(w);
+    QCOMPARE(editor->text(), QStringLiteral("print('ş')\nx = 1\n"));
+    QCOMPARE(editor->filename, path);
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("ödev 'bir'.py"));
+    QCOMPARE(w.notebook->tabToolTip(0), path);
+    QCOMPARE(w.windowTitle(), path);
+    QCOMPARE(QDir::currentPath(), box());
+    QCOMPARE(recentPaths(store()), QStringList{path});
+    QVERIFY(w.toolbar->saveAction->isEnabled());
+}
+
+void tst_FileOperations::openDialogCancelled()
+{
+    MainWindow w;
+    ModalScript script;
+    script.then(ModalScript::reject());
+    QVERIFY(!w.open());
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(w.notebook->count(), 0);
+    QVERIFY(w.statusBar->currentMessage().isEmpty());
+    QVERIFY(QFileInfo(box()).isDir()); // made before the dialog
+}
+
+void tst_FileOperations::openBadInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("not UTF-8") << QStringLiteral("latin1.py") << QStringLiteral("Dosya UTF-8 olarak okunamadı: ");
+    QTest::newRow("a folder") << QStringLiteral("klasör") << QStringLiteral("Bu bir klasör");
+    QTest::newRow("missing") << QStringLiteral("yok.py") << QStringLiteral("Dosya bulunamadı: ");
+}
+
+void tst_FileOperations::openBadInput()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, status);
+    QVERIFY(putFile(work(QStringLiteral("latin1.py")), "print('\xfc')\n"));
+    QVERIFY(QDir().mkpath(work(QStringLiteral("klasör"))));
+    MainWindow w;
+    QVERIFY(w.open(true, work(name)));
+    QCOMPARE(w.notebook->count(), 0);
+    QVERIFY2(w.statusBar->currentMessage().startsWith(status), qPrintable(w.statusBar->currentMessage()));
+    QVERIFY(!w.toolbar->saveAction->isEnabled());
+    QVERIFY(QFileInfo(box()).isDir()); // made with starter set, too
+    QVERIFY(recentPaths(store()).isEmpty());
+
+    // A window that holds a tab keeps its actions on after a failed open.
+    w.newFile();
+    QVERIFY(w.openFile(work(name)));
+    QCOMPARE(w.notebook->count(), 1);
+    QVERIFY(w.toolbar->saveAction->isEnabled());
+}
+
+void tst_FileOperations::openKeepsTheNameAbsolute()
+{
+    QVERIFY(putFile(work(QStringLiteral("göreli.py")), "a = 1"));
+    QVERIFY(QDir::setCurrent(m_learner->path() + QStringLiteral("/calisma")));
+    MainWindow w; // moves the working folder to HOME
+    QVERIFY(QDir::setCurrent(m_learner->path() + QStringLiteral("/calisma")));
+    QVERIFY(w.open(true, QStringLiteral("göreli.py")));
+    CodeEditor *editor = current(w);
+    QVERIFY(editor);
+    QCOMPARE(editor->filename, work(QStringLiteral("göreli.py")));
+    // A later change of working folder cannot send the save elsewhere.
+    QVERIFY(putFile(m_learner->path() + QStringLiteral("/göreli.py"), "başka"));
+    QDir::setCurrent(m_learner->path());
+    editor->setText(QStringLiteral("a = 2"));
+    QVERIFY(w.save());
+    QCOMPARE(fileBytes(work(QStringLiteral("göreli.py"))), QByteArray("a = 2"));
+    QCOMPARE(fileBytes(m_learner->path() + QStringLiteral("/göreli.py")), QByteArray("ba\xC5\x9F\x6B\x61"));
+}
+
+void tst_FileOperations::openSameFileTwiceAndSavedTabStaysClean()
+{
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "\xEF\xBB\xBFx = 1"));
+    QVERIFY(putFile(work(QStringLiteral("bos.py")), ""));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    QVERIFY(w.openFile(work(QStringLiteral("bos.py"))));
+    QCOMPARE(w.notebook->count(), 3);
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(w.notebook->tabText(1), QStringLiteral("a.py"));
+    QCOMPARE(w.notebook->tabText(2), QStringLiteral("bos.py"));
+    QCOMPARE(w.notebook->currentIndex(), 2);
+    QVERIFY(w.notebook->widget(0) != w.notebook->widget(1));
+    // The byte-order mark is the document's first character, and a save keeps it.
+    auto *first = qobject_cast<CodeEditor *>(w.notebook->widget(0));
+    QCOMPARE(int(first->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), 8);
+    QCOMPARE(first->text(0).right(5), QStringLiteral("x = 1"));
+    QVERIFY(current(w)->text().isEmpty());
+    QCOMPARE(w.notebook->tabText(2), QStringLiteral("bos.py"));
+    w.notebook->setCurrentIndex(0);
+    QVERIFY(w.save());
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("\xEF\xBB\xBFx = 1"));
+    // The same path twice renews its entry instead of adding another.
+    QCOMPARE(recentPaths(store()).size(), 2);
+}
+
+void tst_FileOperations::saveWritesByteForByte()
+{
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "eski"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    CodeEditor *editor = current(w);
+    editor->setText(QStringLiteral("# ığ\r\nprint(\"ş\")"));
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QVERIFY(w.save());
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("# \xC4\xB1\xC4\x9F\r\nprint(\"\xC5\x9F\")"));
+    QCOMPARE(w.statusBar->currentMessage(), work(QStringLiteral("a.py")) + QStringLiteral(" kaydedildi"));
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(recentPaths(store()), QStringList{work(QStringLiteral("a.py"))});
+    QCOMPARE(QDir(work(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.py")});
+}
+
+void tst_FileOperations::saveAsNames_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << QStringLiteral("deneme") << QStringLiteral("deneme.py");
+    QTest::newRow("capital PY") << QStringLiteral("Deneme.PY") << QStringLiteral("Deneme.PY.py");
+    QTest::newRow("pyw") << QStringLiteral("a.pyw") << QStringLiteral("a.pyw.py");
+    // (Qt's own dialog reads double quotes as a list of names; the file layer takes them, see its test.)
+    QTest::newRow("blanks, quotes, Turkish") << QStringLiteral("ödev 'bir' çığ.py") << QStringLiteral("ödev 'bir' çığ.py");
+}
+
+void tst_FileOperations::saveAsNames()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, saved);
+    MainWindow w;
+    w.newFile();
+    current(w)->setText(QStringLiteral("print(1)\r\n"));
+    ModalScript script;
+    script.then(ModalScript::choose(work(chosen)));
+    QVERIFY(w.save()); // a new document goes through save as
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Kaydet"));
+    QCOMPARE(script.seen[0].directory, box());
+    QVERIFY(script.seen[0].fileName.isEmpty());
+    QCOMPARE(script.seen[0].filters, QStringList{QStringLiteral("Python scripts (*.py)")});
+    const QString path = work(saved);
+    QCOMPARE(fileBytes(path), QByteArray("print(1)\r\n"));
+    QCOMPARE(current(w)->filename, path);
+    QCOMPARE(w.notebook->tabText(0), saved);
+    QCOMPARE(w.windowTitle(), path);
+    QCOMPARE(QDir::currentPath(), work(QString()).chopped(1));
+    QCOMPARE(w.statusBar->currentMessage(), path + QStringLiteral(" kaydedildi"));
+    QCOMPARE(recentPaths(store()), QStringList{path});
+}
+
+void tst_FileOperations::saveAsCancelled()
+{
+    MainWindow w;
+    w.newFile();
+    current(w)->setText(QStringLiteral("kaybolmasın"));
+    ModalScript script;
+    script.then(ModalScript::reject());
+    QVERIFY(!w.saveAs());
+    QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QVERIFY(current(w)->filename.isEmpty());
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
+    QCOMPARE(current(w)->text(), QStringLiteral("kaybolmasın"));
+    QVERIFY(QFileInfo(box()).isDir());
+}
+
+void tst_FileOperations::failedSaveOffersSaveAs()
+{
+    QVERIFY(QDir().mkpath(work(QStringLiteral("gidecek"))));
+    QVERIFY(putFile(work(QStringLiteral("gidecek/a.py")), "eski"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("gidecek/a.py"))));
+    current(w)->setText(QStringLiteral("yeni metin"));
+    QVERIFY(QDir(work(QStringLiteral("gidecek"))).removeRecursively());
+
+    // The write fails: its reason shows, then save as is offered; cancelling it keeps the tab.
+    QString statusAtDialog;
+    ModalScript script;
+    script.then([&w, &statusAtDialog](QWidget *d) {
+        statusAtDialog = w.statusBar->currentMessage();
+        ModalScript::reject()(d);
+    });
+    QVERIFY(!w.save());
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Kaydet"));
+    QVERIFY2(statusAtDialog.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(statusAtDialog));
+    QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(current(w)->filename, work(QStringLiteral("gidecek/a.py")));
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
+
+    // Chosen elsewhere, the text reaches a file and the tab moves to it.
+    ModalScript again;
+    again.then(ModalScript::choose(work(QStringLiteral("kurtarildi.py"))));
+    QVERIFY(w.save());
+    QCOMPARE(fileBytes(work(QStringLiteral("kurtarildi.py"))), QByteArray("yeni metin"));
+    QCOMPARE(current(w)->filename, work(QStringLiteral("kurtarildi.py")));
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("kurtarildi.py"));
+}
+
+void tst_FileOperations::saveAsStartsInTheBoxAndLeavesTheOldFile()
+{
+    QVERIFY(putFile(work(QStringLiteral("eski.py")), "ilk"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("eski.py"))));
+    current(w)->setText(QStringLiteral("ikinci"));
+    ModalScript script;
+    script.then(ModalScript::choose(box() + QStringLiteral("/yeni.py")));
+    QVERIFY(w.saveAs());
+    QCOMPARE(script.seen[0].directory, box());
+    QVERIFY(script.seen[0].fileName.isEmpty());
+    QCOMPARE(fileBytes(work(QStringLiteral("eski.py"))), QByteArray("ilk"));
+    QCOMPARE(fileBytes(box() + QStringLiteral("/yeni.py")), QByteArray("ikinci"));
+    QCOMPARE(current(w)->filename, box() + QStringLiteral("/yeni.py"));
+    QCOMPARE(w.windowTitle(), box() + QStringLiteral("/yeni.py"));
+    QCOMPARE(QDir::currentPath(), box());
+}
+
+void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
+{
+    QVERIFY(putFile(work(QStringLiteral("not.py")), "önemli"));
+    MainWindow w;
+    w.newFile();
+    current(w)->setText(QStringLiteral("yeni"));
+    {
+        ModalScript script;
+        script.then(ModalScript::choose(work(QStringLiteral("not")))).then(ModalScript::click(QStringLiteral("Hayır")));
+        QVERIFY(!w.saveAs());
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].text, QStringLiteral("<b>not.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
+        QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("\xC3\xB6nemli"));
+        QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QVERIFY(current(w)->filename.isEmpty());
+    }
+    ModalScript script;
+    script.then(ModalScript::choose(work(QStringLiteral("not")))).then(ModalScript::click(QStringLiteral("Evet")));
+    QVERIFY(w.saveAs());
+    QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("yeni"));
+}
+
+void tst_FileOperations::closingUnsavedTabKeepsItWhenSaveIsCancelled()
+{
+    MainWindow w;
+    w.newFile();
+    current(w)->setText(QStringLiteral("print('merhaba')"));
+    ModalScript script;
+    script.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::reject());
+    w.closeFile();
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[0].text, QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
+    QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
+    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(current(w)->text(), QStringLiteral("print('merhaba')"));
+
+    // Saved through the question, the tab goes.
+    ModalScript save;
+    save.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::choose(work(QStringLiteral("m.py"))));
+    w.closeFile();
+    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(fileBytes(work(QStringLiteral("m.py"))), QByteArray("print('merhaba')"));
+    QCOMPARE(w.windowTitle(), kDefaultTitle);
+    QVERIFY(!w.toolbar->saveAction->isEnabled());
+}
+
+void tst_FileOperations::exampleProgram()
+{
+    MainWindow w;
+    const QString proposed = m_learner->path() + QStringLiteral("/Documents/TalvoKutu/merhabadunya.py");
+    QVERIFY(QDir().mkpath(QFileInfo(proposed).path()));
+    ModalScript script;
+    script.then([](QWidget *d) { qobject_cast<QDialog *>(d)->accept(); }); // the proposal as it is
+    QVERIFY(w.saveAsExample());
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Kaydet"));
+    QCOMPARE(script.seen[0].directory, QFileInfo(proposed).path());
+    QCOMPARE(script.seen[0].fileName, QStringLiteral("merhabadunya.py"));
+    QCOMPARE(fileBytes(proposed), QByteArray::fromHex("7072696E7428224D6572686162612044C3BC6E79612229"));
+    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("merhabadunya.py"));
+    QCOMPARE(current(w)->text(), QStringLiteral("print(\"Merhaba Dünya\")"));
+    QCOMPARE(current(w)->filename, proposed);
+    QCOMPARE(w.textPad.data(), current(w));
+    QCOMPARE(w.statusBar->currentMessage(), proposed + QStringLiteral(" kaydedildi"));
+    QCOMPARE(recentPaths(store()), QStringList{proposed});
+    QVERIFY(w.toolbar->saveAction->isEnabled());
+    // The box folder lives in the documents folder that the system names, not under Documents.
+    QVERIFY(QFileInfo(box()).isDir());
+
+    // An existing file chosen again gets the example text; a bare name gets ".py".
+    QVERIFY(putFile(work(QStringLiteral("deneme.py")), "eski"));
+    ModalScript again;
+    again.then(ModalScript::choose(work(QStringLiteral("deneme")))).then(ModalScript::click(QStringLiteral("Evet")));
+    QVERIFY(w.saveAsExample());
+    QCOMPARE(fileBytes(work(QStringLiteral("deneme.py"))), documentio::exampleText.toUtf8());
+    QCOMPARE(current(w)->text(), documentio::exampleText);
+}
+
+void tst_FileOperations::exampleCancelledAndUnwritable()
+{
+    MainWindow w;
+    {
+        ModalScript script;
+        script.then(ModalScript::reject());
+        QVERIFY(!w.saveAsExample());
+        QCOMPARE(w.notebook->count(), 0);
+        QVERIFY(w.statusBar->currentMessage().isEmpty());
+    }
+    // The name with ".py" added names a folder: the write fails; a line, no tab, no message.
+    QVERIFY(QDir().mkpath(work(QStringLiteral("engel.py"))));
+    StdoutCapture out;
+    ModalScript script;
+    script.then(ModalScript::choose(work(QStringLiteral("engel")))).then(ModalScript::click(QStringLiteral("Evet")));
+    const bool result = w.saveAsExample();
+    const QByteArray printed = out.text();
+    QVERIFY(!result);
+    QCOMPARE(script.seen.size(), 2);
+    QVERIFY2(printed.contains("\nKaydedilemedi, bu bir klas") || printed.startsWith("Kaydedilemedi, bu bir klas"), printed.constData());
+    QCOMPARE(w.notebook->count(), 0);
+    QVERIFY(w.statusBar->currentMessage().isEmpty());
+}
+
+void tst_FileOperations::printToPdf()
+{
+    QVERIFY(putFile(work(QStringLiteral("yaz.py")), "print('yazdır')\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("yaz.py"))));
+    CodeEditor *editor = current(w);
+    const int editingSize = editor->lexer()->font(0).pointSize();
+    QVERIFY(editingSize != 10);
+    const QString pdf = work(QStringLiteral("çıktı.pdf"));
+    QString firstFile;
+    ModalScript script;
+    script.then([pdf, &firstFile](QWidget *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        QVERIFY(dialog);
+        firstFile = dialog->printer()->outputFileName();
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf);
+        dialog->accept();
+    });
+    w.onPrint();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].title, QStringLiteral("Print"));
+    QVERIFY(firstFile.isEmpty());
+    QVERIFY(fileBytes(pdf).startsWith("%PDF"));
+    // Back in the editing style: its own size, autocompletion and folding on.
+    QCOMPARE(editor->lexer()->font(0).pointSize(), editingSize);
+    QVERIFY(editor->autoCompletionSource() != QsciScintilla::AcsNone);
+    QVERIFY(editor->folding() != QsciScintilla::NoFoldStyle);
+
+    // A second print starts from a new printer; an empty document prints too.
+    editor->setText(QString());
+    const QString pdf2 = work(QStringLiteral("bos.pdf"));
+    QString secondFile = QStringLiteral("?");
+    ModalScript again;
+    again.then([pdf2, &secondFile](QWidget *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        secondFile = dialog->printer()->outputFileName();
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(pdf2);
+        dialog->accept();
+    });
+    w.onPrint();
+    QVERIFY(secondFile.isEmpty());
+    QVERIFY(fileBytes(pdf2).startsWith("%PDF"));
+}
+
+void tst_FileOperations::printCancelled()
+{
+    MainWindow w;
+    w.newFile();
+    CodeEditor *editor = current(w);
+    const int size = editor->lexer()->font(0).pointSize();
+    const auto source = editor->autoCompletionSource();
+    ModalScript script;
+    script.then(ModalScript::reject());
+    w.onPrint();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(editor->lexer()->font(0).pointSize(), size);
+    QCOMPARE(editor->autoCompletionSource(), source);
+}
+
+void tst_FileOperations::examRefusal()
+{
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "x"));
+    MainWindow w;
+    auto exam = examWindow(true);
+    w.activeExamWindow = exam.get();
+    ModalScript script;
+    for (int i = 0; i < 3; ++i)
+        script.then(ModalScript::click(QStringLiteral("Tamam")));
+    w.newFile();
+    QVERIFY(!w.open());
+    QVERIFY(!w.openFile(work(QStringLiteral("a.py"))));
+    QCOMPARE(script.seen.size(), 3);
+    for (const ModalScript::Seen &s : script.seen) {
+        QCOMPARE(s.text, QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"));
+        QCOMPARE(s.icon, QMessageBox::Critical);
+    }
+    QCOMPARE(w.notebook->count(), 0);
+    QVERIFY(!QFileInfo::exists(box()));
+    QVERIFY(recentPaths(store()).isEmpty());
+
+    // An exam window whose exam has not started refuses nothing; saving works during an exam.
+    exam->setProperty("isStarted", false);
+    w.newFile();
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    QCOMPARE(w.notebook->count(), 2);
+    exam->setProperty("isStarted", true);
+    current(w)->setText(QStringLiteral("y"));
+    QVERIFY(w.save());
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("y"));
+}
+
+void tst_FileOperations::refreshTitleAndWorkingFolder()
+{
+    QVERIFY(QDir().mkpath(work(QStringLiteral("bir"))));
+    QVERIFY(QDir().mkpath(work(QStringLiteral("iki"))));
+    QVERIFY(putFile(work(QStringLiteral("bir/a.py")), "a"));
+    QVERIFY(putFile(work(QStringLiteral("iki/b.py")), "b"));
+    MainWindow w;
+    const QString title = w.windowTitle();
+    w.refresh(nullptr);
+    QCOMPARE(w.windowTitle(), title);
+
+    QVERIFY(w.openFile(work(QStringLiteral("bir/a.py"))));
+    QVERIFY(w.openFile(work(QStringLiteral("iki/b.py"))));
+    QCOMPARE(QDir::currentPath(), work(QStringLiteral("iki")));
+    w.notebook->setCurrentIndex(0);
+    QCOMPARE(QDir::currentPath(), work(QStringLiteral("bir")));
+    QCOMPARE(w.windowTitle(), work(QStringLiteral("bir/a.py")));
+
+    // An unnamed tab changes only the title.
+    w.newFile();
+    QCOMPARE(w.windowTitle(), kDefaultTitle);
+    QCOMPARE(QDir::currentPath(), work(QStringLiteral("bir")));
+
+    // A folder that went away: the reason shows, title and working folder stay.
+    QVERIFY(QDir(work(QStringLiteral("iki"))).removeRecursively());
+    w.notebook->setCurrentIndex(1);
+    QVERIFY2(w.statusBar->currentMessage().contains(work(QStringLiteral("iki"))), qPrintable(w.statusBar->currentMessage()));
+    QCOMPARE(w.windowTitle(), kDefaultTitle);
+    QCOMPARE(QDir::currentPath(), work(QStringLiteral("bir")));
+    QCOMPARE(w.textPad.data(), current(w));
+}
+
+void tst_FileOperations::closeWithoutTab()
+{
+    MainWindow w;
+    ModalScript script;
+    w.closeFile();
+    QVERIFY(script.seen.isEmpty());
+    QCOMPARE(w.windowTitle(), kDefaultTitle);
+    QVERIFY(!w.toolbar->saveAction->isEnabled());
+    QVERIFY(!w.btnRun->isEnabled());
+}
+
+void tst_FileOperations::historyOpensAChosenFile()
+{
+    QVERIFY(putFile(work(QStringLiteral("son.py")), "son = 1"));
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("son.py"), work(QStringLiteral("son.py")), QStringLiteral("01/01/2024 10:00:00")}})));
+    MainWindow w;
+    w.move(30, 40);
+    QPoint at;
+    ModalScript script;
+    script.then([&at](QWidget *d) {
+        auto *popup = qobject_cast<HistoryPopup *>(d);
+        QVERIFY(popup);
+        at = popup->pos();
+        clickRow(popup->lw_recent, popup->lw_recent->item(0));
+    });
+    w.history();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].className, QStringLiteral("HistoryPopup"));
+    QCOMPARE(at, w.geometry().topLeft() + QPoint(240, 107));
+    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(current(w)->filename, work(QStringLiteral("son.py")));
+    QVERIFY(!w.historyWindow->isVisible());
+}
+
+void tst_FileOperations::startPageHandsOverToTheWindow_data()
+{
+    QTest::addColumn<QString>("argument");  // empty: none; FILE, DIR
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("file on the command line") << QStringLiteral("FILE") << 1;
+    QTest::newRow("folder on the command line") << QStringLiteral("DIR") << 0;
+}
+
+void tst_FileOperations::startPageHandsOverToTheWindow()
+{
+    QFETCH(QString, argument);
+    QFETCH(int, tabs);
+    QVERIFY(putFile(work(QStringLiteral("komut satırı.py")), "print(1)"));
+    const QString path = argument == QLatin1String("FILE") ? work(QStringLiteral("komut satırı.py")) : work(QString());
+    MainWindow w;
+    StartPage page(&w, {QStringLiteral("talvo"), path});
+    QVERIFY(w.isVisible());
+    QVERIFY(!page.isVisible());
+    QCOMPARE(w.notebook->count(), tabs);
+    if (tabs == 1)
+        QCOMPARE(current(w)->filename, path);
+    else
+        QVERIFY(!w.statusBar->currentMessage().isEmpty());
+    w.hide();
+}
+
+void tst_FileOperations::startPageActionsWithTheWindow()
+{
+    const auto row = [](StartPage &page, const QString &code) {
+        for (int i = 0; i < page.lw_menu->count(); ++i)
+            if (page.lw_menu->item(i)->data(Qt::UserRole).toString() == code)
+                return page.lw_menu->item(i);
+        return static_cast<QListWidgetItem *>(nullptr);
+    };
+    {
+        // The example with its dialog cancelled: the page stays, the window stays hidden.
+        MainWindow w;
+        StartPage page(&w, {QStringLiteral("talvo")});
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        ModalScript script;
+        script.then(ModalScript::reject());
+        clickRow(page.lw_menu, row(page, QStringLiteral("example")));
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY(page.isVisible());
+        QVERIFY(!w.isVisible());
+        // "Aç" cancelled likewise; then "Yeni" hands over with one unnamed tab.
+        script.then(ModalScript::reject());
+        clickRow(page.lw_menu, row(page, QStringLiteral("open")));
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].title, QStringLiteral("Aç"));
+        QVERIFY(page.isVisible());
+        clickRow(page.lw_menu, row(page, QStringLiteral("new")));
+        QVERIFY(w.isVisible());
+        QVERIFY(!page.isVisible());
+        QCOMPARE(w.notebook->count(), 1);
+        QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
+        w.notebook->setTabText(0, QStringLiteral("Program")); // let the window go without a question
+        w.hide();
+    }
+    {
+        // "Atla": the window comes up without a tab.
+        MainWindow w;
+        StartPage page(&w, {QStringLiteral("talvo")});
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        clickRow(page.lw_menu, row(page, QStringLiteral("skip")));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.notebook->count(), 0);
+        w.hide();
+    }
+}
+
+QTEST_MAIN(tst_FileOperations)
+#include "tst_FileOperations.moc"

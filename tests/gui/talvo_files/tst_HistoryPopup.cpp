@@ -1,0 +1,264 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+#include "configuration.h"
+#include "emptyrecent.h"
+#include "historypopup.h"
+#include "historyrecentitem.h"
+#include "modaldriver.h"
+#include "recentmanager.h"
+#include "startpagefixture.h"
+#include "talvoresources.h"
+#include "testhome.h"
+
+class tst_HistoryPopup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyStoreShowsOnlyThePlaceholder_data();
+    void emptyStoreShowsOnlyThePlaceholder();
+    void popupLayout();
+    void shortenedTexts_data();
+    void shortenedTexts();
+    void clickOpensAndCloses();
+    void missingFileQuestion();
+    void damagedStorePrintsAndShowsPlaceholder();
+    void loadReplacesTheWindowSettings();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<QWidget> m_main;
+    QStringList m_opened;
+
+    QString store() const { return m_home->file(QStringLiteral("Data/recents.json")); }
+    QString file(const QString &name) const { return m_files->path() + QLatin1Char('/') + name; }
+    std::unique_ptr<HistoryPopup> makePopup(Configuration *settings = nullptr)
+    {
+        return std::make_unique<HistoryPopup>(m_main.get(), [this](const QString &p) { m_opened << p; }, settings);
+    }
+};
+
+void tst_HistoryPopup::initTestCase()
+{
+    talvoInitResources();
+}
+
+void tst_HistoryPopup::init()
+{
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    writeStartSettings();
+    QFile::remove(store());
+    m_files = std::make_unique<QTemporaryDir>();
+    m_main = std::make_unique<QWidget>();
+    m_main->setGeometry(100, 50, 900, 600);
+    m_opened.clear();
+}
+
+void tst_HistoryPopup::cleanup()
+{
+    m_main.reset();
+    m_files.reset();
+    m_home.reset();
+}
+
+void tst_HistoryPopup::emptyStoreShowsOnlyThePlaceholder_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("no store file yet") << false;
+    QTest::newRow("empty store") << true;
+}
+
+void tst_HistoryPopup::emptyStoreShowsOnlyThePlaceholder()
+{
+    QFETCH(bool, fileExists);
+    if (fileExists)
+        QVERIFY(putFile(store(), "{\"files\": []}"));
+    auto popup = makePopup();
+    popup->show();
+    QVERIFY(popup->emptyrecent);
+    QVERIFY(popup->emptyrecent->isVisible());
+    QCOMPARE(popup->emptyrecent->parentWidget(), popup.get());
+    QVERIFY(!popup->lbl_title_recent->isVisible());
+    QVERIFY(!popup->lw_recent->isVisible());
+    QCOMPARE(fileBytes(store()), QByteArray("{\"files\": []}"));
+}
+
+void tst_HistoryPopup::popupLayout()
+{
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("a.py"), QStringLiteral("/a.py"), QStringLiteral("01/01/2024 10:00:00")}})));
+    auto popup = makePopup();
+    QVERIFY(!popup->parent());
+    QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(popup->windowType(), Qt::Popup);
+    QCOMPARE(popup->minimumSize(), QSize(415, 218));
+    QCOMPARE(popup->maximumSize(), QSize(415, 218));
+    QCOMPARE(popup->pos(), m_main->geometry().topLeft() + QPoint(240, 107));
+    QVERIFY(!popup->emptyrecent);
+    QCOMPARE(popup->lbl_title_recent->text(), QStringLiteral("Son Kullanılan Dosyalar"));
+    QCOMPARE(popup->lbl_title_recent->objectName(), QStringLiteral("lblTitleRecent"));
+    QCOMPARE(popup->lbl_title_recent->styleSheet(), QStringLiteral("color:#0070ba;"));
+    QCOMPARE(popup->font_history_menu.pointSize(), 16); // history size 10 (its default) + 6
+    QCOMPARE(popup->font_history_menu.weight(), 75);
+    QCOMPARE(popup->lw_recent->minimumWidth(), 400);
+    QCOMPARE(popup->lw_recent->selectionMode(), QAbstractItemView::NoSelection);
+    QCOMPARE(popup->lw_recent->styleSheet(),
+             QStringLiteral("QListWidget{ background-color: #f0f0f0;}QListWidget::item{}QListWidget::item:hover{background-color:#d0d7da;}; "));
+    QVERIFY(!popup->lw_recent->currentIndex().isValid());
+    auto *layout = qobject_cast<QVBoxLayout *>(popup->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->stretch(1), 2);
+    QCOMPARE(layout->spacing(), 10);
+
+    auto *row = qobject_cast<UcHistoryRecentItem *>(popup->lw_recent->itemWidget(popup->lw_recent->item(0)));
+    QVERIFY(row);
+    QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(row->lbl_title->font().pointSize(), 15);
+    QVERIFY(row->lbl_title->font().bold());
+    QCOMPARE(row->lbl_title->styleSheet(), QStringLiteral("color:#0070ba;"));
+    QCOMPARE(row->lbl_description->font().pointSize(), 13);
+    QCOMPARE(row->lbl_description->styleSheet(), QStringLiteral("color:#394b58;"));
+    QCOMPARE(row->lbl_description->minimumWidth(), 205);
+    QCOMPARE(row->lbl_description->maximumWidth(), 205);
+    QCOMPARE(row->lbl_date->minimumWidth(), 110);
+    QCOMPARE(row->lbl_date->maximumWidth(), 110);
+    QCOMPARE(row->lbl_date->styleSheet(), QStringLiteral("color:#394b58;"));
+    QCOMPARE(row->lbl_date->text(), QStringLiteral("01/01/2024 10:00:00"));
+
+    // The history size follows the settings file.
+    writeStartSettings({{QStringLiteral("Size"), QStringLiteral("historymenusize"), QStringLiteral("7")}});
+    UcHistoryRecentItem small;
+    QCOMPARE(small.lbl_title->font().pointSize(), 12);
+    QCOMPARE(small.lbl_date->font().pointSize(), 10);
+    QCOMPARE(small.lbl_title->text(), QStringLiteral("Title"));
+    QCOMPARE(small.lbl_date->text(), QStringLiteral("09.09.9999 00:00:00"));
+    QVERIFY(small.lbl_description->toolTip().isEmpty());
+}
+
+void tst_HistoryPopup::shortenedTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("shownPath");
+    const QString n28 = QStringLiteral("ğ") + QString(27, QLatin1Char('a'));
+    const QString p75 = QStringLiteral("/") + QString(74, QLatin1Char('k'));
+    QTest::newRow("28 and 75 stay whole") << n28 << p75 << n28 << p75;
+    QTest::newRow("29 and 76 are cut") << n28 + QLatin1Char('b') << p75 + QLatin1Char('x') << n28.left(25) + QStringLiteral("...")
+                                       << p75 + QStringLiteral("...");
+}
+
+void tst_HistoryPopup::shortenedTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QFETCH(QString, shownName);
+    QFETCH(QString, shownPath);
+    QVERIFY(putFile(store(), storeBytes({{name, path, QStringLiteral("01/01/2024 10:00:00")}})));
+    auto popup = makePopup();
+    auto *row = qobject_cast<UcHistoryRecentItem *>(popup->lw_recent->itemWidget(popup->lw_recent->item(0)));
+    QVERIFY(row);
+    QCOMPARE(row->lbl_title->text(), shownName);
+    QCOMPARE(row->lbl_description->text(), shownPath);
+    QCOMPARE(row->lbl_description->toolTip(), shownPath);
+    const QVariantMap entry = popup->lw_recent->item(0)->data(Qt::UserRole).toMap();
+    QCOMPARE(entry.value(QStringLiteral("filename")).toString(), name);
+    QCOMPARE(entry.value(QStringLiteral("filepath")).toString(), path);
+}
+
+void tst_HistoryPopup::clickOpensAndCloses()
+{
+    const QString deep = m_files->path() + QLatin1Char('/') + QString(80, QLatin1Char('d'));
+    QVERIFY(QDir().mkpath(deep));
+    const QString path = deep + QStringLiteral("/uzun ödev.py");
+    QVERIFY(putFile(path, "x"));
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("uzun ödev.py"), path, QStringLiteral("01/01/2024 10:00:00")}})));
+    auto popup = makePopup();
+    HistoryPopup *p = popup.get();
+    QTimer::singleShot(0, p, [p] {
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        clickRow(p->lw_recent, p->lw_recent->item(0));
+    });
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, p, &QDialog::reject);
+    guard.start(20000);
+    popup->exec();
+    // The row shows a shortened path, yet the full one is opened.
+    QCOMPARE(m_opened, QStringList{path});
+    QVERIFY(!popup->isVisible());
+}
+
+void tst_HistoryPopup::missingFileQuestion()
+{
+    const QString gone = file(QStringLiteral("gitti.py"));
+    const QString kept = file(QStringLiteral("kaldı.py"));
+    QVERIFY(putFile(kept, "x"));
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("gitti.py"), gone, QStringLiteral("02/01/2024 10:00:00")},
+                                         {QStringLiteral("kaldı.py"), kept, QStringLiteral("01/01/2024 10:00:00")}})));
+    const QByteArray before = fileBytes(store());
+    auto popup = makePopup();
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+    QString seen;
+    QString answer = QStringLiteral("Hayır");
+    MessageBoxWatcher watcher([&seen, &answer](QMessageBox *box) {
+        seen = box->text();
+        QTest::mouseClick(buttonWithText(box, answer), Qt::LeftButton);
+    });
+    clickRow(popup->lw_recent, itemWithPath(popup->lw_recent, gone));
+    QCOMPARE(seen, QStringLiteral("<b>Dosya bulunamadı </br><b>Son kullanılan dosyalar listesinden çıkarmak ister misiniz ?"));
+    QCOMPARE(fileBytes(store()), before);
+    QCOMPARE(popup->lw_recent->count(), 2);
+    QCOMPARE(popup->removeItemPath, gone);
+    QTRY_VERIFY(popup->isVisible());
+
+    answer = QStringLiteral("Evet");
+    clickRow(popup->lw_recent, itemWithPath(popup->lw_recent, gone));
+    QCOMPARE(popup->lw_recent->count(), 1);
+    QCOMPARE(recentstore::readEntries(store()).entries.size(), 1);
+    QTRY_VERIFY(popup->isVisible());
+
+    QVERIFY(QFile::remove(kept));
+    clickRow(popup->lw_recent, itemWithPath(popup->lw_recent, kept));
+    QCOMPARE(popup->lw_recent->count(), 0);
+    QVERIFY(popup->lbl_title_recent->isVisible());
+    QVERIFY(!popup->emptyrecent);
+    QVERIFY(m_opened.isEmpty());
+}
+
+void tst_HistoryPopup::damagedStorePrintsAndShowsPlaceholder()
+{
+    QVERIFY(putFile(store(), "{bozuk"));
+    StdoutCapture out;
+    auto popup = makePopup();
+    const QByteArray printed = out.text();
+    QVERIFY2(printed.startsWith("error: "), printed.constData());
+    QVERIFY(popup->emptyrecent);
+    QCOMPARE(fileBytes(store()), QByteArray("{bozuk"));
+}
+
+void tst_HistoryPopup::loadReplacesTheWindowSettings()
+{
+    Configuration windowSettings;
+    QCOMPARE(windowSettings.getChatbotStatusEnabled(), QStringLiteral("True"));
+    writeStartSettings({{QStringLiteral("ChatbotStatus"), QStringLiteral("chatbotStatus"), QStringLiteral("False")}});
+    auto popup = makePopup(&windowSettings);
+    QCOMPARE(windowSettings.getChatbotStatusEnabled(), QStringLiteral("False"));
+}
+
+QTEST_MAIN(tst_HistoryPopup)
+#include "tst_HistoryPopup.moc"
