@@ -20,9 +20,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TestHome home;
     Configuration::writeFile(Configuration().setStandard());
-    const QString stubs = home.file(QStringLiteral("Bin/typeshed-fallback"));
-    QDir(stubs).removeRecursively();
-    QFile::link(QFileInfo(TestHome::buildHome() + QStringLiteral("Bin/typeshed-fallback")).canonicalFilePath(), stubs);
+    // The program folder copy keeps Bin/typeshed-fallback as a link to the installed stubs.
 
     const QString db = home.file(QStringLiteral("Config/error_texts.db"));
     RuntimeErrorList rows = readRuntimeErrorRows(db);

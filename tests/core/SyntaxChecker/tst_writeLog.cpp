@@ -480,14 +480,11 @@ void tst_writeLog::realChecker()
     QFETCH(QByteArray, source);
     QFETCH(int, cmdControl);
     QFETCH(QString, rule);
-    // The program folder copy holds the stubs folder as an empty folder; point it at the real one.
+    // The program folder copy keeps the stubs folder as a link to the installed checker's.
     const QString stubs = m_home->file(QStringLiteral("Bin/typeshed-fallback"));
-    const QString real = QFileInfo(TestHome::buildHome() + QStringLiteral("Bin/typeshed-fallback")).canonicalFilePath();
-    if (real.isEmpty() || !QFileInfo::exists(TestHome::buildHome() + QStringLiteral("Bin/pyright-linux")))
+    if (!QFileInfo::exists(TestHome::buildHome() + QStringLiteral("Bin/pyright-linux")))
         QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
-    QDir(stubs).removeRecursively();
-    QFile::remove(stubs);
-    QVERIFY(QFile::link(real, stubs));
+    QVERIFY2(QFileInfo(stubs + QStringLiteral("/stdlib")).isDir(), qPrintable(stubs));
     QFile f(m_file);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(source);
