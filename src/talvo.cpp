@@ -47,6 +47,7 @@
 #include "historypopup.h"
 #include "hoverbutton.h"
 #include "loggingcodeeditor.h"
+#include "logginglmmenus.h"
 #include "recentbox.h"
 #include "recentmanager.h"
 #include "geometry.h"
@@ -198,7 +199,8 @@ void MainWindow::initUI(QMainWindow *window)
     errorConsole = new ErrorConsole();
     chatbotview = new UcChatBotView(this);
     chatbotview->setFixedWidth(335);
-    // The left menu joins here in its issue.
+    menus = new LoggingLMMenus(this, notebook);
+    menus->solGenislik(menus);
 
     // 13. No tab yet. The tab set's own currentChanged handler came first, in its constructor.
     connect(notebook, &QTabWidget::currentChanged, this, [this](int) { tabChanged(); });
@@ -227,6 +229,7 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 16. Central row; all extra width goes to the editor column, no divider can be dragged
     // beside it.
+    splitter->addWidget(menus);
     splitter->addWidget(splitterV);
     splitter->addWidget(label_robot);
     splitter->addWidget(chatbotview);

@@ -16,6 +16,7 @@
 class CodeEditor;
 class CodeView;
 class ErrorConsole;
+class LoggingLMMenus;
 class RunController;
 class UcChatBotView;
 class writeLog;
@@ -87,7 +88,7 @@ public:
     std::unique_ptr<writeLog> logAndInd;     // the diagnostics controller
     error_outputs_to_db errorToDb;           // the error log database
     UcChatBotView *chatbotview = nullptr;    // the chat panel, right of the robot label
-    QObject *menus = nullptr;                // the left menu, once it joins
+    LoggingLMMenus *menus = nullptr;         // the left snippet and help menu
     RunController *m_run = nullptr;          // the run action and its error-file poll
 
     // Activity-log host.

@@ -1,0 +1,73 @@
+#include "treehelpdialog.h"
+
+#include <QIcon>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace treehelp {
+helpref::Descriptions &descriptions()
+{
+    static helpref::Descriptions table;
+    return table;
+}
+} // namespace treehelp
+
+void TreeViewItemFill(const helpref::Descriptions &des)
+{
+    treehelp::descriptions().merge(des);
+}
+
+HelpPage::HelpPage(const QString &helpFolder, QObject *parent)
+    : QWebEnginePage(parent)
+    , m_helpFolder(helpFolder)
+{
+}
+
+bool HelpPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool)
+{
+    return helpref::isInsideHelpFolder(m_helpFolder, url);
+}
+
+TanimSayfasi::TanimSayfasi(const QString &dosyaAdi)
+{
+    auto *layout = new QVBoxLayout();
+    view = new QWebEngineView();
+    const QString folder = c.getHomeDir() + c.getHtmlHelpPath(QStringLiteral("html_help_path"));
+    view->setPage(new HelpPage(folder, view));
+    const helpref::Target target = helpref::resolve(folder, dosyaAdi);
+    if (target.ok) {
+        url = target.url;
+        view->load(url);
+    }
+    layout->addWidget(view);
+    layout->addStretch(1);
+    setLayout(layout);
+}
+
+void TanimSayfasi::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    view->setFixedHeight(height());
+}
+
+TreeHelpDialog::TreeHelpDialog(const QString &dosyaAdi)
+    : QDialog(nullptr)
+{
+    const std::optional<QString> reference = getKey(dosyaAdi);
+    setWindowTitle(QStringLiteral("Yardım Menüsü"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/images/helpwinIcon.png")));
+    auto *layout = new QVBoxLayout();
+    setLayout(layout);
+    setModal(false);
+    pagesWidget = new QStackedWidget();
+    page = new TanimSayfasi(reference.value_or(QString()));
+    pagesWidget->addWidget(page);
+    layout->addWidget(pagesWidget);
+}
+
+std::optional<QString> TreeHelpDialog::getKey(const QString &val)
+{
+    return treehelp::descriptions().getKey(val);
+}

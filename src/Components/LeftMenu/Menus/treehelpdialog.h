@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWidget>
+
+#include <optional>
+
+#include "configuration.h"
+#include "helpreference.h"
+
+class QResizeEvent;
+class QStackedWidget;
+class QWebEngineView;
+
+namespace treehelp {
+// The process-wide table of help reference → title, filled once at start-up by the left menu
+// (TreeViewItemFill) and read by the help-page dialog. GUI thread only.
+helpref::Descriptions &descriptions();
+} // namespace treehelp
+
+// Merges des into the process-wide table: new references are appended, known ones take the new
+// title and keep their place.
+void TreeViewItemFill(const helpref::Descriptions &des);
+
+// The web page of a help view: navigations go only to local files inside the help folder.
+class HelpPage : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    HelpPage(const QString &helpFolder, QObject *parent = nullptr);
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+
+private:
+    QString m_helpFolder;
+};
+
+// The one page of the help-page dialog: a web view on a help reference's page, scrolled to its
+// anchor. A reference that names no page inside the help folder loads nothing.
+class TanimSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    // dosyaAdi is a help reference ("page.html#anchor"). Throws ConfigError for missing settings.
+    explicit TanimSayfasi(const QString &dosyaAdi);
+
+    QWebEngineView *view = nullptr;
+    Configuration c;
+    QUrl url; // what the view was given; empty when nothing could be loaded
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+};
+
+// The help-page dialog, opened by a help title (a value of the process-wide table). Parentless,
+// titled "Yardım Menüsü"; built hidden, the caller sets its flags and sizes and runs exec().
+class TreeHelpDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TreeHelpDialog(const QString &dosyaAdi);
+
+    // The first reference whose title equals val exactly; none when no entry has it.
+    static std::optional<QString> getKey(const QString &val);
+
+    QStackedWidget *pagesWidget = nullptr;
+    TanimSayfasi *page = nullptr;
+};

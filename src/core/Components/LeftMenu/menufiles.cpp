@@ -1,0 +1,241 @@
+#include "menufiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "orderedjson.h"
+
+namespace menufiles {
+
+namespace {
+
+void fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+}
+
+QString nameText(const std::string &s)
+{
+    return QStringLiteral("“%1”").arg(orderedjson::fromStd(s));
+}
+
+// Offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF); -1 when all is well.
+int firstInvalidUtf8(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const int n = bytes.size();
+    int i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        int extra = 0;
+        unsigned int lo = 0x80, hi = 0xBF; // allowed range of the second byte
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            return i;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= n)
+                return i;
+            const unsigned char c = p[i + k];
+            const unsigned int low = k == 1 ? lo : 0x80;
+            const unsigned int high = k == 1 ? hi : 0xBF;
+            if (c < low || c > high)
+                return i;
+        }
+        i += extra + 1;
+    }
+    return -1;
+}
+
+bool checkContent(const Json &value, const std::string &owner, QString *error)
+{
+    if (value.is_null() || value.is_string())
+        return true;
+    if (value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (!checkContent(it.value(), it.key(), error))
+                return false;
+        }
+        return true;
+    }
+    const QString kind = value.is_array() ? QStringLiteral("bir dizi") : QStringLiteral("bir sayı ya da doğru/yanlış değeri");
+    fail(error, QStringLiteral("%1 altındaki içerik %2; yalnızca nesne, metin ya da null olabilir")
+                    .arg(nameText(owner), kind));
+    return false;
+}
+
+} // namespace
+
+std::optional<Json> parseStrict(const QByteArray &bytes, QString *error)
+{
+    if (bytes.trimmed().isEmpty()) {
+        fail(error, QStringLiteral("dosya boş"));
+        return std::nullopt;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        fail(error, QStringLiteral("dosya bayt sırası işaretiyle (BOM) başlıyor"));
+        return std::nullopt;
+    }
+    const int bad = firstInvalidUtf8(bytes);
+    if (bad >= 0) {
+        fail(error, QStringLiteral("dosya UTF-8 değil (%1. bayt)").arg(bad + 1));
+        return std::nullopt;
+    }
+
+    // nlohmann keeps the first place and the last value of a repeated name; the menu files
+    // must not rely on that, so repeats are found while parsing.
+    std::vector<std::set<std::string>> names;
+    std::string repeated;
+    const Json::parser_callback_t watch = [&](int, Json::parse_event_t event, Json &parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            names.emplace_back();
+            break;
+        case Json::parse_event_t::key:
+            if (!names.empty() && parsed.is_string() && !names.back().insert(parsed.get<std::string>()).second
+                && repeated.empty())
+                repeated = parsed.get<std::string>();
+            break;
+        case Json::parse_event_t::object_end:
+            if (!names.empty())
+                names.pop_back();
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+
+    Json document;
+    try {
+        document = Json::parse(bytes.constBegin(), bytes.constEnd(), watch);
+    } catch (const Json::parse_error &e) {
+        fail(error, QStringLiteral("geçerli bir JSON belgesi değil (%1. bayt)").arg(qulonglong(e.byte)));
+        return std::nullopt;
+    } catch (const Json::exception &) {
+        fail(error, QStringLiteral("geçerli bir JSON belgesi değil"));
+        return std::nullopt;
+    }
+    if (!repeated.empty()) {
+        fail(error, QStringLiteral("%1 adı aynı nesnede birden çok kez geçiyor").arg(nameText(repeated)));
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        fail(error, QStringLiteral("en üst düzeyde bir JSON nesnesi yok"));
+        return std::nullopt;
+    }
+    return document;
+}
+
+std::optional<Json> readStrict(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        fail(error, QStringLiteral("dosya bulunamadı"));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, QStringLiteral("dosya açılamadı (%1)").arg(file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(error, QStringLiteral("dosya okunamadı (%1)").arg(file.errorString()));
+        return std::nullopt;
+    }
+    return parseStrict(bytes, error);
+}
+
+std::optional<QVector<Category>> categories(const Json &document, QString *error)
+{
+    if (!document.is_object()) {
+        fail(error, QStringLiteral("en üst düzeyde bir JSON nesnesi yok"));
+        return std::nullopt;
+    }
+    QVector<Category> out;
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        const Json &entry = it.value();
+        if (!entry.is_object()) {
+            fail(error, QStringLiteral("%1 kategorisinin değeri bir nesne değil").arg(nameText(it.key())));
+            return std::nullopt;
+        }
+        for (const char *required : {"jsonfile", "icon"}) {
+            const auto member = entry.find(required);
+            if (member == entry.end() || !member->is_string()) {
+                fail(error, QStringLiteral("%1 kategorisinde \"%2\" metni yok")
+                                .arg(nameText(it.key()), QString::fromLatin1(required)));
+                return std::nullopt;
+            }
+        }
+        Category category;
+        category.caption = orderedjson::fromStd(it.key());
+        category.jsonfile = orderedjson::stringMember(entry, "jsonfile");
+        category.icon = orderedjson::stringMember(entry, "icon");
+        category.forceNewPage = entry.contains("forceNewPage");
+        out.append(category);
+    }
+    return out;
+}
+
+std::optional<QVector<Category>> readCategories(const QString &path, QString *error)
+{
+    const std::optional<Json> document = readStrict(path, error);
+    if (!document)
+        return std::nullopt;
+    return categories(*document, error);
+}
+
+bool checkTree(const Json &document, QString *error)
+{
+    if (!document.is_object()) {
+        fail(error, QStringLiteral("en üst düzeyde bir JSON nesnesi yok"));
+        return false;
+    }
+    return checkContent(document, std::string(), error);
+}
+
+std::optional<Json> readTree(const QString &path, QString *error)
+{
+    std::optional<Json> document = readStrict(path, error);
+    if (!document || !checkTree(*document, error))
+        return std::nullopt;
+    return document;
+}
+
+TopicName splitTopicName(const QString &name)
+{
+    const int blank = name.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {name, name};
+    return {name.left(blank), name.mid(blank + 1)};
+}
+
+void addTopics(const Json &document, helpref::Descriptions &into)
+{
+    if (!document.is_object())
+        return;
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        const TopicName topic = splitTopicName(orderedjson::fromStd(it.key()));
+        into.insert(topic.reference, topic.title);
+    }
+}
+
+} // namespace menufiles
