@@ -21,6 +21,7 @@
 #include "startpage.h"
 #include "talvo.h"
 #include "talvoresources.h"
+#include "testprobe.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ int startUp(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     talvoInitResources();
+    TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
 
     // 6. Style sheet.
     app.setStyleSheet(readStyleSheet(c.getHomeDir()));

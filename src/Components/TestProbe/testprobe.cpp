@@ -1,0 +1,183 @@
+#include "testprobe.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QWidget>
+
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+// Enough rows to see a snippet tree or an error list; a runaway model must not stall the GUI.
+constexpr int kMaxRows = 400;
+constexpr int kMaxDepth = 40;
+
+QJsonObject rectJson(const QRect &r)
+{
+    return QJsonObject{{QStringLiteral("x"), r.x()}, {QStringLiteral("y"), r.y()},
+                       {QStringLiteral("w"), r.width()}, {QStringLiteral("h"), r.height()}};
+}
+
+QRect globalRect(const QWidget *w, const QRect &local)
+{
+    return QRect(w->mapToGlobal(local.topLeft()), local.size());
+}
+
+void addRows(const QAbstractItemView *view, const QModelIndex &parent, int level, QJsonArray &rows)
+{
+    const QAbstractItemModel *model = view->model();
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    for (int r = 0; r < model->rowCount(parent) && rows.size() < kMaxRows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(parent); ++c)
+            cells << model->index(r, c, parent).data(Qt::DisplayRole).toString();
+        const QModelIndex first = model->index(r, 0, parent);
+        QJsonObject row{{QStringLiteral("cells"), QJsonArray::fromStringList(cells)},
+                        {QStringLiteral("level"), level}};
+        const QRect vr = view->visualRect(first);
+        if (vr.isValid() && view->viewport()->rect().intersects(vr))
+            row.insert(QStringLiteral("rect"), rectJson(globalRect(view->viewport(), vr)));
+        if (tree)
+            row.insert(QStringLiteral("expanded"), tree->isExpanded(first));
+        rows.append(row);
+        if (model->hasChildren(first) && (!tree || tree->isExpanded(first)))
+            addRows(view, first, level + 1, rows);
+    }
+}
+
+} // namespace
+
+void TestProbe::installIfRequested(QApplication &app)
+{
+    const QString name = qEnvironmentVariable("TALVO_PROBE_SOCKET");
+    if (name.isEmpty())
+        return;
+    new TestProbe(name, &app);
+}
+
+TestProbe::TestProbe(const QString &socketName, QObject *parent)
+    : QObject(parent), m_server(new QLocalServer(this))
+{
+    QLocalServer::removeServer(socketName);
+    m_server->listen(socketName);
+    connect(m_server, &QLocalServer::newConnection, this, &TestProbe::onConnection);
+}
+
+bool TestProbe::isListening() const
+{
+    return m_server->isListening();
+}
+
+void TestProbe::onConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    }
+}
+
+void TestProbe::onReadyRead(QLocalSocket *socket)
+{
+    if (!socket->canReadLine())
+        return;
+    const QByteArray request = socket->readLine().trimmed();
+    const QByteArray reply = request == "dump" ? dump() : QByteArray("{\"error\":\"unknown request\"}");
+    socket->write(reply);
+    socket->write("\n");
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+QByteArray TestProbe::dump()
+{
+    QJsonArray windows;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops) {
+        if (w->isVisible())
+            windows.append(describe(w, 0));
+    }
+    QJsonObject root{{QStringLiteral("windows"), windows}};
+    if (QWidget *active = QApplication::activeWindow())
+        root.insert(QStringLiteral("activeWindow"), active->objectName());
+    if (QWidget *focus = QApplication::focusWidget())
+        root.insert(QStringLiteral("focus"), QString::fromLatin1(focus->metaObject()->className()));
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject TestProbe::describe(QWidget *w, int depth)
+{
+    QJsonObject o{{QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
+                  {QStringLiteral("objectName"), w->objectName()},
+                  {QStringLiteral("visible"), w->isVisible()},
+                  {QStringLiteral("enabled"), w->isEnabled()},
+                  {QStringLiteral("rect"), rectJson(globalRect(w, w->rect()))}};
+    if (w->isWindow()) {
+        o.insert(QStringLiteral("windowTitle"), w->windowTitle());
+        // The X window id, so the driver can ask the window to close as a window manager would.
+        o.insert(QStringLiteral("winId"), QString::number(w->winId()));
+    }
+
+    if (const auto *l = qobject_cast<QLabel *>(w))
+        o.insert(QStringLiteral("text"), l->text());
+    else if (const auto *b = qobject_cast<QAbstractButton *>(w))
+        o.insert(QStringLiteral("text"), b->text());
+    else if (const auto *e = qobject_cast<QLineEdit *>(w))
+        o.insert(QStringLiteral("text"), e->text());
+    else if (const auto *t = qobject_cast<QTextEdit *>(w))
+        o.insert(QStringLiteral("text"), t->toPlainText());
+    else if (const auto *p = qobject_cast<QPlainTextEdit *>(w))
+        o.insert(QStringLiteral("text"), p->toPlainText());
+    else if (const auto *s = qobject_cast<QsciScintilla *>(w)) {
+        o.insert(QStringLiteral("text"), s->text());
+        o.insert(QStringLiteral("modified"), s->isModified());
+    } else if (const auto *c = qobject_cast<QComboBox *>(w))
+        o.insert(QStringLiteral("text"), c->currentText());
+    else if (const auto *sb = qobject_cast<QStatusBar *>(w))
+        o.insert(QStringLiteral("text"), sb->currentMessage());
+
+    if (const auto *tabs = qobject_cast<QTabBar *>(w)) {
+        QJsonArray names;
+        for (int i = 0; i < tabs->count(); ++i)
+            names.append(QJsonObject{{QStringLiteral("text"), tabs->tabText(i)},
+                                     {QStringLiteral("rect"), rectJson(globalRect(w, tabs->tabRect(i)))}});
+        o.insert(QStringLiteral("tabs"), names);
+        o.insert(QStringLiteral("currentIndex"), tabs->currentIndex());
+    }
+    if (const auto *tw = qobject_cast<QTabWidget *>(w))
+        o.insert(QStringLiteral("currentIndex"), tw->currentIndex());
+    if (const auto *view = qobject_cast<QAbstractItemView *>(w)) {
+        if (view->model()) {
+            QJsonArray rows;
+            addRows(view, view->rootIndex(), 0, rows);
+            o.insert(QStringLiteral("rows"), rows);
+        }
+    }
+
+    if (depth < kMaxDepth) {
+        QJsonArray children;
+        const auto kids = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : kids) {
+            // Hidden children are left out: the driver checks what is on the screen.
+            if (child->isVisible() && !child->isWindow())
+                children.append(describe(child, depth + 1));
+        }
+        if (!children.isEmpty())
+            o.insert(QStringLiteral("children"), children);
+    }
+    return o;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QApplication;
+class QLocalServer;
+class QLocalSocket;
+class QJsonObject;
+class QWidget;
+
+// Lets an acceptance driver see what the learner sees. Exists only when TALVO_PROBE_SOCKET
+// names a local socket; it answers "dump" with JSON of the visible top-level windows and
+// their widget trees, and accepts no other request (read-only).
+class TestProbe : public QObject
+{
+    Q_OBJECT
+public:
+    static void installIfRequested(QApplication &app);
+
+    explicit TestProbe(const QString &socketName, QObject *parent = nullptr);
+    bool isListening() const;
+    static QByteArray dump();
+
+private:
+    void onConnection();
+    void onReadyRead(QLocalSocket *socket);
+    static QJsonObject describe(QWidget *w, int depth);
+
+    QLocalServer *m_server = nullptr;
+};
