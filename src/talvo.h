@@ -44,7 +44,7 @@ QString plt();
 // read its members and call its operations by name. Built once, hidden and without a tab, by the
 // start-up; lives until the process ends. GUI thread only.
 //
-// Operations the Parts name `new` and `close` are newFile() and closeFile() here: `new` is a
+// The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
 class MainWindow : public QMainWindow, public activitylog::LogHost
 {

@@ -64,7 +64,7 @@ public:
         // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
         std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;
     };
-    // One robot balloon's arguments (the Parts pass them by name).
+    // One robot balloon's arguments, passed by name.
     struct RobotBalloon {
         std::optional<QString> message;  // a ready answer
         std::optional<int> ButtonIndex;  // the clicked option's number, from 1
