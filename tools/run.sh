@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
 # Starts the built program; without a display, under Xvfb, and saves a screenshot after start-up.
+#   tools/run.sh <app> [args...]
+# TALVO_SCREENSHOT: where the screenshot goes (default: beside the program folder).
+# TALVO_RUN_SECONDS: without a display, end the program that many seconds after the screenshot
+# (default: it runs until it is closed or interrupted).
 set -uo pipefail
 app=$1; shift
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$app" "$@"
 fi
 echo "Ekran bulunamadı (DISPLAY yok): program Xvfb altında başlatılıyor."
-shot=${TALVO_SCREENSHOT:-$(pwd)/build/talvo-screenshot.png}
+shot=${TALVO_SCREENSHOT:-$(cd "$(dirname "$app")/.." && pwd)/talvo-screenshot.png}
 export QTWEBENGINE_DISABLE_SANDBOX=1
+export XDG_CURRENT_DESKTOP=${XDG_CURRENT_DESKTOP:-}
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
-  "$1" "${@:3}" & pid=$!
-  sleep 4
-  import -window root "$2" 2>/dev/null || /usr/bin/convert x:root "$2"
+  app=$1 shot=$2; shift 2
+  "$app" "$@" & pid=$!
+  # Wait for the first window (up to 30 s), then past the 2 s splash so the start page shows.
+  for _ in $(seq 300); do
+    xdotool search --onlyvisible --name . >/dev/null 2>&1 && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  sleep 3
+  if kill -0 $pid 2>/dev/null; then
+    if import -window root "$shot" 2>/dev/null || /usr/bin/convert x:root "$shot"; then
+      echo "Ekran görüntüsü: $shot"
+    else
+      echo "Ekran görüntüsü alınamadı." >&2
+    fi
+    if [ -n "${TALVO_RUN_SECONDS:-}" ]; then
+      sleep "$TALVO_RUN_SECONDS"
+      kill $pid 2>/dev/null
+      wait $pid
+      exit 0
+    fi
+  fi
   wait $pid
 ' _ "$app" "$shot" "$@"
-rc=$?
-echo "Ekran görüntüsü: $shot"
-exit $rc

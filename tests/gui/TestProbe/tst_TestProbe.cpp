@@ -1,0 +1,156 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <Qsci/qsciscintilla.h>
+
+#include "testprobe.h"
+
+namespace {
+
+QJsonObject findByName(const QJsonObject &node, const QString &name)
+{
+    if (node.value(QStringLiteral("objectName")).toString() == name)
+        return node;
+    for (const QJsonValue &child : node.value(QStringLiteral("children")).toArray()) {
+        const QJsonObject found = findByName(child.toObject(), name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QJsonObject();
+}
+
+} // namespace
+
+class tst_TestProbe : public QObject
+{
+    Q_OBJECT
+private slots:
+    void notInstalledWithoutSocketVariable();
+    void dumpShowsVisibleWidgetsWithGlobalGeometry();
+    void answersOnlyDump();
+
+private:
+    QByteArray ask(const QString &socketName, const QByteArray &request);
+};
+
+QByteArray tst_TestProbe::ask(const QString &socketName, const QByteArray &request)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketName);
+    if (!socket.waitForConnected(2000))
+        return QByteArray();
+    socket.write(request);
+    socket.flush();
+    QByteArray reply;
+    // The probe answers on the GUI thread; keep its event loop turning while waiting.
+    QElapsedTimer clock;
+    clock.start();
+    while (!reply.endsWith('\n') && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        socket.waitForReadyRead(20);
+        reply += socket.readAll();
+    }
+    return reply;
+}
+
+void tst_TestProbe::notInstalledWithoutSocketVariable()
+{
+    qunsetenv("TALVO_PROBE_SOCKET");
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    TestProbe::installIfRequested(*app);
+    QVERIFY(app->findChildren<TestProbe *>().isEmpty());
+}
+
+void tst_TestProbe::dumpShowsVisibleWidgetsWithGlobalGeometry()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("win"));
+    window.setWindowTitle(QStringLiteral("Pencere Başlığı"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new QLabel(QStringLiteral("Açık Dosya Bulunamadı!"));
+    label->setObjectName(QStringLiteral("label"));
+    auto *edit = new QLineEdit(QStringLiteral("yazı"));
+    edit->setObjectName(QStringLiteral("edit"));
+    auto *hidden = new QPushButton(QStringLiteral("Gizli"));
+    hidden->setObjectName(QStringLiteral("hidden"));
+    auto *list = new QListWidget;
+    list->setObjectName(QStringLiteral("list"));
+    list->addItems({QStringLiteral("satır 1"), QStringLiteral("satır 2")});
+    auto *editor = new QsciScintilla;
+    editor->setObjectName(QStringLiteral("editor"));
+    editor->setText(QStringLiteral("print('merhaba')"));
+    for (QWidget *w : {static_cast<QWidget *>(label), static_cast<QWidget *>(edit), static_cast<QWidget *>(hidden),
+                       static_cast<QWidget *>(list), static_cast<QWidget *>(editor)})
+        layout->addWidget(w);
+    window.move(100, 50);
+    window.show();
+    hidden->hide();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QJsonObject root = QJsonDocument::fromJson(TestProbe::dump()).object();
+    QJsonObject win;
+    for (const QJsonValue &v : root.value(QStringLiteral("windows")).toArray()) {
+        if (v.toObject().value(QStringLiteral("objectName")).toString() == QLatin1String("win"))
+            win = v.toObject();
+    }
+    QVERIFY(!win.isEmpty());
+    QCOMPARE(win.value(QStringLiteral("windowTitle")).toString(), QStringLiteral("Pencere Başlığı"));
+    QCOMPARE(findByName(win, QStringLiteral("label")).value(QStringLiteral("text")).toString(),
+             QStringLiteral("Açık Dosya Bulunamadı!"));
+    QCOMPARE(findByName(win, QStringLiteral("edit")).value(QStringLiteral("text")).toString(), QStringLiteral("yazı"));
+    QCOMPARE(findByName(win, QStringLiteral("editor")).value(QStringLiteral("text")).toString(),
+             QStringLiteral("print('merhaba')"));
+    QVERIFY2(findByName(win, QStringLiteral("hidden")).isEmpty(), "hidden widgets are not what the learner sees");
+
+    const QJsonObject listNode = findByName(win, QStringLiteral("list"));
+    const QJsonArray rows = listNode.value(QStringLiteral("rows")).toArray();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).toObject().value(QStringLiteral("cells")).toArray().at(0).toString(), QStringLiteral("satır 2"));
+
+    // Geometry is global: a row's rectangle lies inside its list's, which lies where the list is on screen.
+    const QPoint listTopLeft = list->mapToGlobal(QPoint(0, 0));
+    const QJsonObject listRect = listNode.value(QStringLiteral("rect")).toObject();
+    QCOMPARE(listRect.value(QStringLiteral("x")).toInt(), listTopLeft.x());
+    QCOMPARE(listRect.value(QStringLiteral("y")).toInt(), listTopLeft.y());
+    const QJsonObject rowRect = rows.at(0).toObject().value(QStringLiteral("rect")).toObject();
+    const QRect itemGlobal(list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).topLeft()),
+                           list->visualItemRect(list->item(0)).size());
+    QCOMPARE(QRect(rowRect.value(QStringLiteral("x")).toInt(), rowRect.value(QStringLiteral("y")).toInt(),
+                   rowRect.value(QStringLiteral("w")).toInt(), rowRect.value(QStringLiteral("h")).toInt()),
+             itemGlobal);
+}
+
+void tst_TestProbe::answersOnlyDump()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("probe.sock"));
+    TestProbe probe(name);
+    QVERIFY(probe.isListening());
+
+    QLineEdit edit(QStringLiteral("değişmez"));
+    edit.show();
+    const QByteArray other = ask(name, "set text\n");
+    QVERIFY2(other.contains("unknown request"), other.constData());
+    QCOMPARE(edit.text(), QStringLiteral("değişmez"));
+
+    const QByteArray reply = ask(name, "dump\n");
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(reply, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(doc.object().value(QStringLiteral("windows")).isArray());
+}
+
+QTEST_MAIN(tst_TestProbe)
+#include "tst_TestProbe.moc"
