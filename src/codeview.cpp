@@ -93,14 +93,19 @@ void CodeView::onCode()
         editor->debugging = false;
 }
 
-void CodeView::onCodeCheck()
+QPointer<CodeEditor> CodeView::saveCurrentEditor()
 {
     clearSelection();
     if (!notebook || !notebook->textPad)
-        return;
+        return nullptr;
     if (mainWindow)
         mainWindow->save();
-    QPointer<CodeEditor> editor = notebook ? notebook->textPad : nullptr;
+    return notebook->textPad;
+}
+
+void CodeView::onCodeCheck()
+{
+    QPointer<CodeEditor> editor = saveCurrentEditor();
     if (!editor)
         return;
     if (editor->filename.isEmpty())
@@ -110,12 +115,7 @@ void CodeView::onCodeCheck()
 
 void CodeView::onCompile()
 {
-    clearSelection();
-    if (!notebook || !notebook->textPad)
-        return;
-    if (mainWindow)
-        mainWindow->save();
-    QPointer<CodeEditor> editor = notebook ? notebook->textPad : nullptr;
+    QPointer<CodeEditor> editor = saveCurrentEditor();
     if (!editor)
         return;
     if (editor->filename.isEmpty()) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CodeEditor;
 class MainWindow;
 class QMenu;
 class TabWidget;
@@ -42,4 +43,7 @@ public slots:
 
 private:
     void showStatus(const QString &text) const;
+    // Clears the selection and saves the current tab; the editor, or none when there is no
+    // tab or it went away during the save.
+    QPointer<CodeEditor> saveCurrentEditor();
 };
