@@ -1,5 +1,7 @@
 #include "compilecheck.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 namespace compilecheck {
@@ -20,6 +22,63 @@ bool compiles(const QString &interpreter, const QString &file, int timeoutMs)
     python.start(interpreter, {QStringLiteral("-I"), QStringLiteral("-S"), QStringLiteral("-c"), script, file});
     if (!python.waitForStarted(timeoutMs))
         return false;
+    if (!python.waitForFinished(timeoutMs)) {
+        python.kill();
+        python.waitForFinished(1000);
+        return false;
+    }
+    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+bool replacementCompiles(const QString &interpreter, const QStringList &text, int line, const QString &newLine,
+                         int timeoutMs)
+{
+    static const QString script = QStringLiteral(
+        "import json, sys\n"
+        "job = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+        "def first_error(source):\n"
+        "    try:\n"
+        "        compile(source.encode('utf-8'), '<string>', 'exec', dont_inherit=True)\n"
+        "    except SyntaxError as e:\n"
+        "        start = e.lineno or 0\n"
+        "        return (start, getattr(e, 'end_lineno', None) or start, e.msg)\n"
+        "    except Exception:\n"
+        "        return (0, 0, '')\n"
+        "    return None\n"
+        "n = job['line'] + 1\n"
+        "after = first_error(job['fixed'])\n"
+        "if after is None:\n"
+        "    sys.exit(0)\n"
+        "if after[0] == 0 or after[0] <= n <= after[1]:\n"
+        "    sys.exit(1)\n"
+        "before = first_error(job['original'])\n"
+        "if before != after and not (before and before[0] <= n <= before[1]):\n"
+        "    sys.exit(1)\n"
+        "body = job['newLine'].strip()\n"
+        "inner = '\\n        pass' if body.endswith(':') else ''\n"
+        "for head in ('def _t():\\n', 'async def _t():\\n', 'def _t():\\n    if True:\\n        pass\\n',\n"
+        "             'def _t():\\n    try:\\n        pass\\n'):\n"
+        "    if first_error(head + '    ' + body + inner + '\\n') is None:\n"
+        "        sys.exit(0)\n"
+        "sys.exit(1)\n");
+    QStringList fixed = text;
+    if (line < 0 || line >= fixed.size())
+        return false;
+    fixed[line] = newLine;
+    QJsonObject job;
+    job.insert(QStringLiteral("line"), line);
+    job.insert(QStringLiteral("newLine"), newLine);
+    job.insert(QStringLiteral("original"), text.join(QLatin1Char('\n')));
+    job.insert(QStringLiteral("fixed"), fixed.join(QLatin1Char('\n')));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::SeparateChannels);
+    python.setStandardOutputFile(QProcess::nullDevice());
+    python.setStandardErrorFile(QProcess::nullDevice());
+    python.start(interpreter, {QStringLiteral("-I"), QStringLiteral("-S"), QStringLiteral("-c"), script});
+    if (!python.waitForStarted(timeoutMs))
+        return false;
+    python.write(QJsonDocument(job).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
     if (!python.waitForFinished(timeoutMs)) {
         python.kill();
         python.waitForFinished(1000);

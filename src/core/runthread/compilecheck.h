@@ -10,4 +10,13 @@ namespace compilecheck {
 
 bool compiles(const QString &interpreter, const QString &file, int timeoutMs = 15000);
 
+
+// Whether putting `newLine` in place of line `line` (0-based) of `text` (the editor's text split
+// at "\n") leaves a program the learner's interpreter compiles. When another line of the
+// program already fails to compile, the new line counts when it brings no error of its own: the
+// first error is elsewhere and is the one the program had before (or the line had the error
+// before and no longer has), and the line compiles on its own in a block. Compiled only.
+bool replacementCompiles(const QString &interpreter, const QStringList &text, int line, const QString &newLine,
+                         int timeoutMs = 15000);
+
 } // namespace compilecheck

@@ -149,6 +149,19 @@ QProcessEnvironment runEnvironment(const QProcessEnvironment &base, const QStrin
     env.insert(QStringLiteral("PATH"), path.isEmpty() ? launcherDir : launcherDir + sep + path);
     env.insert(QString::fromLatin1(kPythonVariable), interpreter);
     env.insert(QString::fromLatin1(kErrorFileVariable), errorFile);
+#if !defined(Q_OS_WIN)
+    // A console in a locale without UTF-8 (C, POSIX) shows no Turkish letter: the console gets
+    // the UTF-8 form of the C locale, which every glibc has.
+    const QString ctype = !env.value(QStringLiteral("LC_ALL")).isEmpty() ? env.value(QStringLiteral("LC_ALL"))
+        : !env.value(QStringLiteral("LC_CTYPE")).isEmpty()                ? env.value(QStringLiteral("LC_CTYPE"))
+                                                                          : env.value(QStringLiteral("LANG"));
+    const QString lower = ctype.toLower();
+    if (!lower.contains(QLatin1String("utf-8")) && !lower.contains(QLatin1String("utf8"))) {
+        env.insert(env.contains(QStringLiteral("LC_ALL")) && !env.value(QStringLiteral("LC_ALL")).isEmpty()
+                       ? QStringLiteral("LC_ALL") : QStringLiteral("LC_CTYPE"),
+                   QStringLiteral("C.UTF-8"));
+    }
+#endif
     return env;
 }
 

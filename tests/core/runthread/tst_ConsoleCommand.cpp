@@ -26,6 +26,8 @@ private slots:
     void consoleStartsDetachedInWorkingFolder();
     void compileCheck_data();
     void compileCheck();
+    void replacementCheck_data();
+    void replacementCheck();
 
 private:
     QTemporaryDir m_dir;
@@ -163,6 +165,27 @@ void tst_ConsoleCommand::runEnvironmentPutsLauncherFirst()
     QCOMPARE(env.value(QStringLiteral("PATH")), QStringLiteral("/opt/talvo/Bin/run:/usr/bin:/bin"));
     QCOMPARE(env.value(QStringLiteral("TALVO_PYTHON")), QStringLiteral("/usr/bin/python3"));
     QCOMPARE(env.value(QStringLiteral("TALVO_ERROR_FILE")), QStringLiteral("/tmp/t/hata.txt"));
+
+    // The console's character set: a locale without UTF-8 gets C.UTF-8, a UTF-8 one is kept.
+    struct Case {
+        QStringList given; // name=value
+        QString name;
+        QString value;
+    };
+    const QVector<Case> cases{
+        {{}, QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8")},
+        {{QStringLiteral("LANG=C")}, QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8")},
+        {{QStringLiteral("LANG=tr_TR.UTF-8")}, QStringLiteral("LC_CTYPE"), QString()},
+        {{QStringLiteral("LC_CTYPE=tr_TR.utf8"), QStringLiteral("LANG=C")}, QStringLiteral("LC_CTYPE"), QStringLiteral("tr_TR.utf8")},
+        {{QStringLiteral("LC_ALL=POSIX"), QStringLiteral("LANG=tr_TR.UTF-8")}, QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+    };
+    for (const Case &c : cases) {
+        QProcessEnvironment given;
+        for (const QString &pair : c.given)
+            given.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        const QProcessEnvironment out = consolecommand::runEnvironment(given, QStringLiteral("/b"), QString(), QString());
+        QVERIFY2(out.value(c.name) == c.value, qPrintable(c.given.join(QLatin1Char(' '))));
+    }
 }
 
 void tst_ConsoleCommand::consoleStartsDetachedInWorkingFolder()
@@ -223,6 +246,43 @@ void tst_ConsoleCommand::compileCheck()
     // An interpreter that cannot start, or a missing file: not compiling.
     QVERIFY(!compilecheck::compiles(work.filePath(QStringLiteral("no-python")), path));
     QVERIFY(!compilecheck::compiles(m_python, work.filePath(QStringLiteral("missing.py"))));
+}
+
+void tst_ConsoleCommand::replacementCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("newLine");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("the fix makes it compile") << "x = 1\nprint(x" << 1 << "print(x)" << true;
+    QTest::newRow("a line that does not compile") << "x = 1\ntopla(1, 5\n" << 1 << "topla(, 5)" << false;
+    QTest::newRow("an error of another line, before") << "x = foo(\nprint(y\n" << 1 << "print(y)" << true;
+    QTest::newRow("another line's error, and a broken line")
+        << "x = foo(\nprint(y\n" << 1 << "= . alan_hesapla(4 , 6)" << false;
+    QTest::newRow("fixed, a later error shows") << "if a:\n    x = foo(\nprint(y\n" << 1 << "    x = foo()" << true;
+    QTest::newRow("a block head without its colon") << "for i in range(3):\n    print(i)\n" << 0
+                                                   << "for i in range(3)" << false;
+    QTest::newRow("indented in a function") << "def f():\n    retrun 1\n" << 1 << "    return 1" << true;
+    QTest::newRow("Turkish letters") << "yaş = 1\nprint(yaş" << 1 << "print(yaş)" << true;
+    QTest::newRow("compiled, never run") << "x = 1\n" << 0 << "open('PWNED', 'w').write('x')" << true;
+    QTest::newRow("a line outside the text") << "x = 1\n" << 5 << "x = 2" << false;
+}
+
+void tst_ConsoleCommand::replacementCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, newLine);
+    QFETCH(bool, fits);
+    QTemporaryDir work;
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    const bool result = compilecheck::replacementCompiles(m_python, text.split(QLatin1Char('\n')), line, newLine);
+    QDir::setCurrent(saved);
+    QCOMPARE(result, fits);
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("PWNED"))));
+    QVERIFY(!compilecheck::replacementCompiles(work.filePath(QStringLiteral("no-python")),
+                                               text.split(QLatin1Char('\n')), line, newLine));
 }
 
 QTEST_GUILESS_MAIN(tst_ConsoleCommand)

@@ -14,7 +14,8 @@
 #include <sys/types.h>
 
 // The run launcher of the program folder (Bin/run/python3), run for real with the installed
-// Python: the learner's error output must reach the error file whole, once the program ends.
+// Python: the interpreter's error report, and nothing else the program wrote, must reach the
+// error file whole, once the program ends; the console shows everything.
 class tst_RunLauncher : public QObject
 {
     Q_OBJECT
@@ -27,10 +28,13 @@ private slots:
     void cleanProgramLeavesNothing();
     void runsThroughTemplateAndPath();
     void selfRedirectingTemplateKeepsWorking();
-    void largeAndInvalidErrorOutput();
+    void largeErrorOutputStaysInTheConsole();
+    void onlyTheErrorReportInATerminal_data();
+    void onlyTheErrorReportInATerminal();
     void withoutNamedInterpreterFindsTheRealOne();
     void interruptedProgramKeepsItsTraceback();
     void realTerminalUnderXvfb();
+    void terminalShowsTurkishLetters();
 
 private:
     QString writeProgram(const QString &name, const QByteArray &source);
@@ -51,6 +55,28 @@ const QByteArray kFailing =
     "print('merhaba')\n"
     "sys.stderr.write('uyar\xc4\xb1\\n')\n"
     "x = 1/0\n";
+
+// Runs argv[1:] on a pseudo-terminal (stdin and stdout a terminal, as in a console, so
+// input() writes its prompt to stderr), types what it reads from stdin, and prints what the
+// terminal showed.
+const char kTerminalWrapper[] =
+    "import os, pty, sys\n"
+    "pid, fd = pty.fork()\n"
+    "if pid == 0:\n"
+    "    os.execv(sys.argv[1], sys.argv[1:])\n"
+    "os.write(fd, sys.stdin.buffer.read())\n"
+    "out = b''\n"
+    "while True:\n"
+    "    try:\n"
+    "        chunk = os.read(fd, 4096)\n"
+    "    except OSError:\n"
+    "        break\n"
+    "    if not chunk:\n"
+    "        break\n"
+    "    out += chunk\n"
+    "_, status = os.waitpid(pid, 0)\n"
+    "sys.stdout.buffer.write(out)\n"
+    "sys.exit(os.WEXITSTATUS(status) if os.WIFEXITED(status) else 99)\n";
 
 const char kSessionWrapper[] =
     "import os, signal, sys\n"
@@ -127,8 +153,8 @@ void tst_RunLauncher::failingProgramLeavesWholeTraceback()
     QCOMPARE(run.readAllStandardOutput(), QByteArray("merhaba\n"));
     const QByteArray shown = run.readAllStandardError(); // what the console showed
     const QByteArray copied = errorFileBytes();
-    QCOMPARE(copied, shown);
-    QVERIFY(copied.startsWith("uyar\xc4\xb1\nTraceback (most recent call last):\n"));
+    QCOMPARE(shown, "uyar\xc4\xb1\n" + copied); // the report as Python prints it, the program's own text left out
+    QVERIFY(copied.startsWith("Traceback (most recent call last):\n"));
     QVERIFY(copied.contains(QStringLiteral("File \"%1\", line 4").arg(program).toUtf8()));
     QVERIFY(copied.endsWith("ZeroDivisionError: division by zero\n"));
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")}); // no temporary file left
@@ -181,9 +207,10 @@ void tst_RunLauncher::selfRedirectingTemplateKeepsWorking()
     QVERIFY(copied.endsWith("ZeroDivisionError: division by zero\n"));
 }
 
-void tst_RunLauncher::largeAndInvalidErrorOutput()
+void tst_RunLauncher::largeErrorOutputStaysInTheConsole()
 {
-    // 2 MiB of error output in lines with invalid UTF-8, then a traceback.
+    // 2 MiB of the program's own error output with invalid UTF-8, then a traceback: the console
+    // gets all of it, the error file the traceback alone.
     const QString program = writeProgram(QStringLiteral("buyuk.py"),
         "import sys\n"
         "line = b'\\xff\\xfe bozuk \\xc3\\n' * 1\n"
@@ -193,17 +220,74 @@ void tst_RunLauncher::largeAndInvalidErrorOutput()
         "raise ValueError('son')\n");
     QProcess run;
     run.setProcessEnvironment(environment(m_python));
-    run.setStandardErrorFile(QProcess::nullDevice());
     run.start(m_launcher, {program});
     QVERIFY(run.waitForFinished(120000));
-    QVERIFY(QFileInfo(m_errorFile).size() > 2 * 1024 * 1024 - 100);
+    QVERIFY(run.readAllStandardError().size() > 2 * 1024 * 1024);
 
     const errorfile::Taken taken = errorfile::take(m_errorFile);
     QCOMPARE(taken.state, errorfile::State::Text);
+    QVERIFY(taken.text.startsWith(QStringLiteral("Traceback (most recent call last):\n")));
     QVERIFY(taken.text.endsWith(QStringLiteral("ValueError: son\n")));
-    QVERIFY(taken.text.startsWith(QChar(0xFFFD))); // starts on a line of its own, bad bytes replaced
-    QVERIFY(taken.text.toUtf8().size() <= errorfile::kMaxErrorBytes * 2);
+    QVERIFY(!taken.text.contains(QStringLiteral("bozuk")));
     QVERIFY(!QFile::exists(m_errorFile));
+}
+
+void tst_RunLauncher::onlyTheErrorReportInATerminal_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("shown");  // the console shows this
+    QTest::addColumn<QByteArray>("report"); // the whole error file; empty: no file
+    QTest::addColumn<QByteArray>("reportEnd");
+
+    const QByteArray prompts = "ad = input('Ad\xc4\xb1n\xc4\xb1z nedir? ')\n"
+                               "yas = input('Ya\xc5\x9f\xc4\xb1n\xc4\xb1z:\\n')\n"
+                               "print('Merhaba', ad, yas)\n";
+    QTest::newRow("prompts, with and without a newline") << prompts << QByteArray("Ay\xc5\x9f" "e\n12\n")
+        << QByteArray("Ad\xc4\xb1n\xc4\xb1z nedir? ") << QByteArray() << QByteArray();
+    QTest::newRow("a prompt, then a traceback")
+        << QByteArray("sayi = int(input('Bir say\xc4\xb1: '))\n") << QByteArray("on\n")
+        << QByteArray("Bir say\xc4\xb1: ") << QByteArray("Traceback (most recent call last):\n")
+        << QByteArray("ValueError: invalid literal for int() with base 10: 'on'\n");
+    QTest::newRow("the program's own stderr, then a failure in a function")
+        << QByteArray("import sys\nsys.stderr.write('kas\xc4\xb1tl\xc4\xb1 uyar\xc4\xb1\\n')\n"
+                      "def bol(x):\n    return 1 / x\nbol(0)\n")
+        << QByteArray() << QByteArray("kas\xc4\xb1tl\xc4\xb1 uyar\xc4\xb1")
+        << QByteArray("Traceback (most recent call last):\n") << QByteArray("ZeroDivisionError: division by zero\n");
+    QTest::newRow("a syntax error after a compile-time warning")
+        << QByteArray("yol = 'C:\\d'\nprint('a'\n") << QByteArray() << QByteArray("SyntaxError")
+        << QByteArray("  File \"") << QByteArray("SyntaxError: '(' was never closed\n");
+}
+
+void tst_RunLauncher::onlyTheErrorReportInATerminal()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, report);
+    QFETCH(QByteArray, reportEnd);
+    const QString program = writeProgram(QStringLiteral("girdi.py"), source);
+    QProcess run;
+    run.setProcessEnvironment(environment(m_python));
+    run.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(kTerminalWrapper), m_launcher, program});
+    QVERIFY(run.waitForStarted());
+    run.write(typed);
+    run.closeWriteChannel();
+    QVERIFY(run.waitForFinished(60000));
+    const QByteArray console = run.readAllStandardOutput();
+    QVERIFY2(console.contains(shown), console.constData());
+    if (report.isEmpty()) {
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(!QFile::exists(m_errorFile), errorFileBytes().constData());
+        QCOMPARE(folderEntries(), QStringList());
+        return;
+    }
+    QCOMPARE(run.exitCode(), 1);
+    const QByteArray copied = errorFileBytes();
+    QVERIFY2(copied.startsWith(report), copied.constData());
+    QVERIFY2(copied.endsWith(reportEnd), copied.constData());
+    QVERIFY(copied.contains(program.toUtf8()));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")});
 }
 
 void tst_RunLauncher::withoutNamedInterpreterFindsTheRealOne()
@@ -265,6 +349,66 @@ void tst_RunLauncher::realTerminalUnderXvfb()
     QVERIFY2(copied.endsWith("ZeroDivisionError: division by zero\n"), session.readAll().constData());
     QVERIFY(copied.contains(program.toUtf8()));
     QVERIFY(!QFile::exists(m_home->file(QStringLiteral("work/PWNED"))));
+}
+
+void tst_RunLauncher::terminalShowsTurkishLetters()
+{
+    // The console of the default template loads its font without a warning, and Turkish
+    // letters typed into it reach the program and come back to the screen.
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xvfb-run, xterm or xdotool is not installed");
+    const QString work = m_home->file(QStringLiteral("work"));
+    const QString program = writeProgram(QStringLiteral("türkçe.py"),
+        "open('hazir', 'w').close()\n"
+        "s = input('Ad\xc4\xb1n\xc4\xb1z: ')\n"
+        "print(s)\n"
+        "open('gelen.tmp', 'w', encoding='utf-8').write(s)\n"
+        "import os\nos.rename('gelen.tmp', 'gelen')\n");
+    const QString tmpl = Configuration().setStandard().get(QStringLiteral("Run"), QStringLiteral("xterm"));
+    const QString command = consolecommand::buildRunCommand(tmpl, program, QStringLiteral("xterm"));
+    // The driver: start the console as the run action does, wait for the program's input(),
+    // give the console the keyboard (and check it has it), type, wait for the answer.
+    const QString driver = QStringLiteral(
+        "(%1) 2>konsol.err &\n"
+        "while [ ! -e hazir ]; do sleep 0.1; done\n"
+        "w=$(xdotool search --sync --class xterm | head -n 1)\n"
+        "xdotool windowfocus --sync \"$w\"\n"
+        "[ \"$(xdotool getwindowfocus)\" = \"$w\" ] || { echo odak-yok >&2; exit 3; }\n"
+        "LC_ALL=C.UTF-8 xdotool type --delay 60 'ığüşöçİ'\n"
+        "xdotool key Return\n"
+        "while [ ! -e gelen ]; do sleep 0.1; done\n"
+        "sleep 0.5\n"
+        "import -window \"$w\" ekran.png\n").arg(command);
+    QProcessEnvironment env = environment(consolecommand::resolveInterpreter(QStringLiteral("python3")));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C")); // the locale of a bare session
+    env = consolecommand::runEnvironment(env, QFileInfo(m_launcher).absolutePath(), m_python, m_errorFile);
+    QProcess session;
+    session.setProcessEnvironment(env);
+    session.setWorkingDirectory(work);
+    session.setProcessChannelMode(QProcess::MergedChannels);
+    session.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(kSessionWrapper), xvfbRun, QStringLiteral("-a"),
+                             QStringLiteral("/bin/sh"), QStringLiteral("-c"), driver});
+    QVERIFY(session.waitForStarted());
+    const pid_t group = pid_t(session.processId()); // 0 once it has ended: never kill(0)
+    QVERIFY(group > 0);
+    const bool ended = session.waitForFinished(90000);
+    ::kill(-group, SIGTERM); // what is left of the session (the console stays open)
+    session.waitForFinished(30000);
+    const QByteArray said = session.readAll();
+    QVERIFY2(ended && session.exitCode() == 0, said.constData());
+
+    QFile got(work + QStringLiteral("/gelen"));
+    QVERIFY(got.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(got.readAll()), QStringLiteral("ığüşöçİ"));
+    QFile err(work + QStringLiteral("/konsol.err"));
+    QVERIFY(err.open(QIODevice::ReadOnly));
+    const QByteArray warnings = err.readAll();
+    QVERIFY2(!warnings.contains("Warning") && !warnings.contains("Cannot convert"), warnings.constData());
+    QVERIFY(QFileInfo(work + QStringLiteral("/ekran.png")).size() > 0);
+    QVERIFY(!QFile::exists(m_errorFile)); // the prompt is no error
 }
 
 QTEST_GUILESS_MAIN(tst_RunLauncher)
