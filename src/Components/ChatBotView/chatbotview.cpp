@@ -128,6 +128,7 @@ void UcChatBotView::setServices(const Services &services)
     if (services.openHelpPage) m_services.openHelpPage = services.openHelpPage;
     if (services.now) m_services.now = services.now;
     if (services.suggestFix) m_services.suggestFix = services.suggestFix;
+    if (services.checkSuggestion) m_services.checkSuggestion = services.checkSuggestion;
 }
 
 void UcChatBotView::init()
@@ -151,6 +152,15 @@ void UcChatBotView::init()
     };
     defaults.now = [] { return QDateTime::currentDateTime(); };
     defaults.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
+    defaults.checkSuggestion = [this](const QStringList &text, int line, const QString &suggestion) {
+        QString interpreter = QStringLiteral("python3");
+        try {
+            if (c)
+                interpreter = c->getPythonInterpreter();
+        } catch (const std::exception &) {
+        }
+        return safeSuggestion(text, line, suggestion, interpreter);
+    };
     const Services chosen = m_services;
     m_services = defaults;
     setServices(chosen);

@@ -63,6 +63,9 @@ public:
         std::function<QDateTime()> now;                                 // the clock of the balloons
         // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
         std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;
+        // Whether a suggestion may be offered for line `line` (safeSuggestion with the learner's
+        // interpreter).
+        std::function<bool(const QStringList &text, int line, const QString &suggestion)> checkSuggestion;
     };
     // One robot balloon's arguments, passed by name.
     struct RobotBalloon {
@@ -79,6 +82,11 @@ public:
     // The panel inside any other window (tests): the host gives the fold label.
     UcChatBotView(QWidget *window, Host host, Services services = {});
     ~UcChatBotView() override;
+
+    // A suggestion keeps the learner's strings, numbers and names, and with it put in the
+    // program compiles under `interpreter` (compiled only, never run).
+    static bool safeSuggestion(const QStringList &text, int line, const QString &suggestion,
+                               const QString &interpreter);
 
     // Replaces the services (a function left empty keeps the current one).
     void setServices(const Services &services);

@@ -15,7 +15,9 @@
 #include "balloontext.h"
 #include "chatlog.h"
 #include "checkError.h"
+#include "compilecheck.h"
 #include "replace_emoji.h"
+#include "suggestioncheck.h"
 
 namespace {
 
@@ -24,6 +26,9 @@ const QString kOffer = QStringLiteral(
 const QString kHead = QStringLiteral(
     "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu hatayı düzeltmek için önerimiz şöyle:</p>"
     "&#9989;&nbsp; {2} <br/>");
+const QString kHeadNoSafeSuggestion = QStringLiteral(
+    "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu satır için güvenli bir düzeltme önerim yok; "
+    "önerebileceğim satır programı bozardı ya da yazdıklarınızın bir kısmını silerdi.</p>");
 const QString kExamplesHeading = QStringLiteral(
     "<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsiniz</p>");
 const QString kExampleMark = QStringLiteral("&#9989;&nbsp;");
@@ -49,6 +54,23 @@ QString withoutLineEnd(QString s)
 }
 
 } // namespace
+
+bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QString &suggestion,
+                                   const QString &interpreter)
+{
+    if (line < 0 || line >= text.size())
+        return false;
+    QStringList language;
+    try {
+        language = checkError().wordList();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "Python sözcük listeleri okunamadı: %s\n", e.what());
+    }
+    const QString old = withoutLineEnd(text.at(line));
+    if (!suggestioncheck::droppedWords(old, suggestion, language).isEmpty())
+        return false;
+    return compilecheck::replacementCompiles(interpreter, text, line, checkError::fixedLine(old, suggestion));
+}
 
 std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runErrors, const QStringList &text,
                                                    QsciScintilla *editor)
@@ -187,13 +209,21 @@ void UcChatBotView::showRunErrorMessage()
             result = FixSuggestion();
         }
     }
+    // A suggestion that would break the program or erase the learner's text is never offered.
+    bool unsafe = false;
+    if (!result.suggestion.isEmpty() && m_services.checkSuggestion) {
+        unsafe = !m_services.checkSuggestion(text, line, result.suggestion);
+        if (unsafe)
+            result.suggestion.clear();
+    }
     trueData = result.suggestion;
     // Diagnostics and tracebacks are outside text: shown as text, never as markup.
     const QString description = control(front.message);
     const QString suggestion = control(trueData);
     runErrors.erase(runErrors.begin());
 
-    QString explanation = balloontext::formatTemplate(kHead, {QString::number(errorNo), description, suggestion});
+    QString explanation = balloontext::formatTemplate(unsafe ? kHeadNoSafeSuggestion : kHead,
+                                                      {QString::number(errorNo), description, suggestion});
     explanation += kExamplesHeading;
     for (const QString &example : result.examples)
         explanation += kExampleMark + control(example) + QStringLiteral("<br/>");

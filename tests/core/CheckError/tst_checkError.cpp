@@ -68,8 +68,13 @@ void tst_checkError::suggestions_data()
         << mixed << QStringLiteral("fr i in range(5):") << QStringLiteral("for i in range(5): ");
     // The minus of the code survives the join.
     QTest::newRow("minus kept") << mixed << QStringLiteral("toplam = a - b)") << QStringLiteral("toplam = a - b ");
-    // The learner's indentation stays in the shown text; fixedLine keeps it single.
-    QTest::newRow("indented") << QByteArray("print(x)\nx = 1\n") << QStringLiteral("    print(x") << QStringLiteral("     print(x)");
+    // Where the example has a gap, the learner's stray token goes; the minus still survives.
+    QTest::newRow("stray name dropped") << QByteArray("x += 5\n") << QStringLiteral("x x+= 5") << QStringLiteral("x += 5 ");
+    QTest::newRow("stray quote dropped")
+        << mixed << QStringLiteral("toplam = a \"+ b") << QStringLiteral("toplam = a - b ");
+    // The example has no indentation there, so the shown text has none; fixedLine puts the
+    // learner's back when the line is written.
+    QTest::newRow("indented") << QByteArray("print(x)\nx = 1\n") << QStringLiteral("    print(x") << QStringLiteral("print(x)");
     QTest::newRow("two literals in order")
         << QByteArray("print(\"Ad:\", \"Veli\")\n") << QStringLiteral("print(\"Ad:\", \"Ali\"")
         << QStringLiteral("print(\"Ad:\",\"Ali\")");

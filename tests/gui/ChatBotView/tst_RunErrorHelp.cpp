@@ -63,6 +63,8 @@ public:
             askedText = text;
             return suggestions.value(line);
         };
+        // The made-up suggestions are taken as safe; unsafeSuggestionsAreNotOffered checks the real test.
+        s.checkSuggestion = [](const QStringList &, int, const QString &) { return true; };
         panel->setServices(s);
         suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()")});
         suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)")});
@@ -127,6 +129,8 @@ private slots:
     void buttonsClearKeepsCountdown();
     void lineOutsideTextHasNoSuggestion();
     void engineFailureStillExplains();
+    void unsafeSuggestionsAreNotOffered_data();
+    void unsafeSuggestionsAreNotOffered();
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
@@ -539,6 +543,49 @@ void tst_RunErrorHelp::engineFailureStillExplains()
     QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
     QCOMPARE(f.panel->errorNo, 2);
     QCOMPARE(f.panel->runErrors.size(), size_t(1));
+}
+
+void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<bool>("offered");
+    // Every word of the line kept, but the program would not compile.
+    QTest::newRow("does not compile") << "a = 1\ntopla(5\n" << "topla(, 5)" << false;
+    QTest::newRow("does not compile (2)") << "a = 1\nalan_hesapla(4 6\n" << "= . alan_hesapla(4 , 6)" << false;
+    QTest::newRow("erases the string") << "a = 1\nprint(\"merhaba)\n" << "print(\"\")" << false;
+    QTest::newRow("erases a number") << "a = 1\nx = topla(1, 5\n" << "x = topla(1, )" << false;
+    QTest::newRow("a sound fix") << "a = 1\nx = topla(1, 5\n" << "x = topla(1, 5)" << true;
+}
+
+void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, suggestion);
+    QFETCH(bool, offered);
+    RunFixture f;
+    f.editor->setText(text);
+    f.suggestions[1] = {{QStringLiteral("x = topla(1, 2)")}, suggestion};
+    UcChatBotView::Services s;
+    s.checkSuggestion = [](const QStringList &t, int line, const QString &sug) {
+        return UcChatBotView::safeSuggestion(t, line, sug, QStringLiteral("python3"));
+    };
+    f.panel->setServices(s);
+    f.start({diag(1, QStringLiteral("bozuk"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString plain = f.plain();
+    if (offered) {
+        QCOMPARE(f.panel->trueData, suggestion);
+        QCOMPARE(f.rowTexts(), (QStringList{UcChatBotView::fixedBtnTxt, UcChatBotView::noFixedBtnTxt}));
+        QVERIFY(!plain.contains(QStringLiteral("güvenli bir düzeltme önerim yok")));
+        return;
+    }
+    QVERIFY(f.panel->trueData.isEmpty());
+    QVERIFY2(plain.contains(QStringLiteral("Bu satır için güvenli bir düzeltme önerim yok")), qPrintable(plain));
+    QVERIFY(!plain.contains(suggestion));
+    QVERIFY(plain.contains(QStringLiteral("x = topla(1, 2)"))); // the examples still come
+    QVERIFY(f.rowTexts().isEmpty() || f.panel->frame_userButton->isHidden());
+    QCOMPARE(f.editor->text(), text); // nothing was written
 }
 
 void tst_RunErrorHelp::conversationLog()

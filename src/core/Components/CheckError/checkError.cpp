@@ -256,7 +256,9 @@ QStringList checkError::is_user_defined(const QStringList &alg, const QStringLis
     const QSet<QString> words(list.cbegin(), list.cend());
     QStringList nData;
     for (int i = 0; i < alg.size(); ++i) {
-        if (words.contains(alg[i]))
+        // A gap of the example counts as one of its words: where the example has nothing, the
+        // learner's stray token goes too (the join drops the gap).
+        if (words.contains(alg[i]) || alg[i] == alignment::gap())
             nData << alg[i];
         else if (i < err.size())
             nData << err[i];

@@ -1,0 +1,57 @@
+#include "checkError.h"
+#include "suggestioncheck.h"
+#include "testhome.h"
+
+#include <QtTest>
+
+// What a suggestion may leave out of the learner's line.
+class tst_SuggestionCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void droppedWords_data();
+    void droppedWords();
+    void replacedSource();
+};
+
+void tst_SuggestionCheck::droppedWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::newRow("a string's content erased") << "print(\"merhaba)" << "print(\"\")" << QStringList{"merhaba"};
+    QTest::newRow("a number erased") << "x = 5 +" << "x = 1 " << QStringList{"5"};
+    QTest::newRow("a name erased") << "toplam = sayi1 + sayi2)" << "toplam = a + b " << QStringList{"sayi1", "sayi2"};
+    QTest::newRow("Turkish words of a string kept") << "print(\"Merhaba dünya\"" << "print(\"Merhaba dünya\")"
+                                                    << QStringList();
+    QTest::newRow("a misspelt built-in corrected") << "prnt(\"Merhaba\")" << "print(\"Merhaba\")" << QStringList();
+    QTest::newRow("a misspelt keyword corrected") << "fr i in range(5):" << "for i in range(5): " << QStringList();
+    QTest::newRow("a transposition corrected") << "improt math" << "import math " << QStringList();
+    QTest::newRow("a repeated name may go once") << "x x+= 5" << "x += 5 " << QStringList();
+    QTest::newRow("a stray language word may go") << "if if x == 1:" << "if x == 1: " << QStringList();
+    QTest::newRow("a name is no misspelling of an unrelated word") << "yazdir(ad)" << "print(ad)"
+                                                                  << QStringList{"yazdir"};
+}
+
+void tst_SuggestionCheck::droppedWords()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, suggestion);
+    TestHome home;
+    QVERIFY(home.isValid());
+    const QStringList language = checkError().wordList();
+    QVERIFY(language.contains(QStringLiteral("print")) && language.contains(QStringLiteral("for")));
+    QTEST(suggestioncheck::droppedWords(line, suggestion, language), "dropped");
+}
+
+void tst_SuggestionCheck::replacedSource()
+{
+    const QStringList text{QStringLiteral("x = 1"), QStringLiteral("prnt(x"), QString()};
+    QCOMPARE(suggestioncheck::replacedSource(text, 1, QStringLiteral("print(x)")), QStringLiteral("x = 1\nprint(x)\n"));
+    QCOMPARE(suggestioncheck::replacedSource(text, 7, QStringLiteral("y")), QStringLiteral("x = 1\nprnt(x\n"));
+    QCOMPARE(suggestioncheck::editDistance(QStringLiteral("improt"), QStringLiteral("import")), 1);
+    QCOMPARE(suggestioncheck::editDistance(QStringLiteral("fr"), QStringLiteral("for")), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_SuggestionCheck)
+#include "tst_SuggestionCheck.moc"
