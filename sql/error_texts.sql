@@ -46,7 +46,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: ''@1'' and ''@2''',
      'unsupported_operand',
-     '''@1'' ile ''@2'' türündeki değerler arasında bu işlem (?:) yapılamaz. İki değerin türünü birbirine uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün.');
+     '''@1'' ile ''@2'' türündeki değerler arasında bu işlem (?) yapılamaz. İki değerin türünü birbirine uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' not supported between instances of ''@2'' and ''@3''',
      'not_supported_between',

@@ -1,6 +1,8 @@
 #include "diagnosticshost.h"
 
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QPointer>
 #include <QSplitter>
 
@@ -57,6 +59,12 @@ writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
     host.text = [](QObject *textPad) {
         const auto *editor = qobject_cast<QsciScintilla *>(textPad);
         return editor ? editor->text() : QString();
+    };
+    // Told once per start: on the window's status bar, long enough to read.
+    host.logWriteFailed = [panel](const QString &message) {
+        auto *window = panel ? qobject_cast<QMainWindow *>(panel->window()) : nullptr;
+        if (window && window->statusBar())
+            window->statusBar()->showMessage(message, 10000);
     };
     return host;
 }

@@ -2,6 +2,7 @@
 
 #include "codedataset.h"
 #include "errorfile.h"
+#include "logfailure.h"
 
 #include <QFile>
 #include <QVector>
@@ -68,8 +69,7 @@ bool RunPoll::tick()
         currentErrorsChange(m_state, m_host.errorRowCount ? m_host.errorRowCount() : 0);
 
     const bool messageSet = m_host.errorMessageSet && m_host.errorMessageSet();
-    if (messageSet && m_state->activeErrorCount > 0 && m_host.chatbotStatus
-        && m_host.chatbotStatus() == QLatin1String("True")) {
+    if (messageSet && m_state->activeErrorCount > 0 && chatSwitchOn()) {
         if (m_host.chatbotAddErrorMessage)
             m_host.chatbotAddErrorMessage();
         m_stopped = true;
@@ -86,17 +86,35 @@ bool RunPoll::tick()
     return !m_stopped;
 }
 
+bool RunPoll::chatSwitchOn()
+{
+    // The settings file is read once per run, not on every tick.
+    if (!m_chatSwitch)
+        m_chatSwitch = m_host.chatbotStatus && m_host.chatbotStatus() == QLatin1String("True");
+    return *m_chatSwitch;
+}
+
 void RunPoll::routeErrorText(const QString &text, bool *stop)
 {
     // A run with a traceback is not clean code: withdraw its dataset copy.
     m_runFailed = true;
     if (!m_state->falseDataBase.isEmpty())
         QFile::remove(m_state->falseDataBase);
+    const QString file = m_host.editorFile ? m_host.editorFile() : QString();
+    // A log that cannot be written (a read-only program folder) costs the learner nothing.
     try {
-        const QString file = m_host.editorFile ? m_host.editorFile() : QString();
         if (m_host.writeNewLog)
             m_host.writeNewLog(file, text);
-        if (m_host.cmdControl && m_host.cmdControl() == 2 && m_host.showCmdMessage) {
+    } catch (const std::exception &e) {
+        if (logfailure::first() && m_host.report)
+            m_host.report(logfailure::message(QString::fromUtf8(e.what())));
+    } catch (...) {
+        if (logfailure::first() && m_host.report)
+            m_host.report(logfailure::message(QString()));
+    }
+    try {
+        const int checker = m_host.cmdControl ? m_host.cmdControl() : 0;
+        if ((checker == 2 || checker == kCheckerDidNotRun) && m_host.showCmdMessage) {
             if (const std::optional<QString> explanation = m_host.showCmdMessage(text)) {
                 nlohmann::ordered_json diagnostic;
                 const QString entryFile = m_host.editorFile ? m_host.editorFile() : QString();

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "checkerstate.h"
+
 #include <functional>
 #include <optional>
 
@@ -30,7 +32,7 @@ public:
         std::function<bool()> editorAlive;                 // the editor that ran still exists
         std::function<QString()> editorFile;               // its filename (empty: none)
         std::function<void(const QString &file, const QString &text)> writeNewLog; // error log row
-        std::function<int()> cmdControl;                   // checker state: 2 = no errors
+        std::function<int()> cmdControl;                   // checker state: 2 = no errors, 3 = did not run
         std::function<std::optional<QString>(const QString &text)> showCmdMessage; // explanation
         std::function<void(const nlohmann::ordered_json &entry)> errorgridlog;     // activity record
         std::function<int()> errorRowCount;                // rows of the error list
@@ -57,6 +59,7 @@ public:
 
 private:
     void routeErrorText(const QString &text, bool *stop);
+    bool chatSwitchOn();
     void copyToDataset();
 
     QString m_errorFile;
@@ -67,4 +70,5 @@ private:
     bool m_stopped = false;
     bool m_runFailed = false;
     bool m_copyTried = false;
+    std::optional<bool> m_chatSwitch; // the chat switch, read once per run
 };

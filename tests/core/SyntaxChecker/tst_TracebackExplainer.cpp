@@ -84,6 +84,8 @@ private slots:
     void marks();
     void failures_data();
     void failures();
+    void learnerFrame_data();
+    void learnerFrame();
     void nullKeySkipsAlignment();
     void firstFittingRowWins();
     void hugeTraceback();
@@ -114,9 +116,9 @@ void tst_TracebackExplainer::python311_data()
     QTest::newRow("file not found") << "file" << 1 << "dosya = open(\"yok.txt\")"
         << "'yok.txt' adında bir dosya ya da klasör bulunamadı. Dosyanın adını ve programın çalıştığı klasörü denetleyin."
         << "FileNotFoundError";
-    // The value's comma moves behind it: the mark filling treats every comma so.
+    // The value as Python printed it: its comma stays where it is.
     QTest::newRow("float literal with a comma") << "float_literal" << 1 << "x = float(\"3,5\")"
-        << "'35', değeri ondalıklı bir sayıya (float) çevrilemez. Metnin bir sayı olduğundan ve ondalık ayırıcı "
+        << "'3,5' değeri ondalıklı bir sayıya (float) çevrilemez. Metnin bir sayı olduğundan ve ondalık ayırıcı "
            "olarak virgül değil nokta kullandığınızdan emin olun."
         << "ValueError";
     QTest::newRow("indentation in exec") << "indent_exec" << 1 << "print(1)"
@@ -179,7 +181,7 @@ void tst_TracebackExplainer::python311_data()
            "değerlerin sayısını eşitleyin."
         << "ValueError";
     QTest::newRow("unsupported operand") << "unsupported" << 3 << "print(x + y)"
-        << "'int' ile 'str' türündeki değerler arasında bu işlem (+:) yapılamaz. İki değerin türünü birbirine "
+        << "'int' ile 'str' türündeki değerler arasında bu işlem (+) yapılamaz. İki değerin türünü birbirine "
            "uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün."
         << "TypeError";
     QTest::newRow("division by zero") << "zero" << 3 << "print(a / b)"
@@ -359,6 +361,70 @@ void tst_TracebackExplainer::failures()
     }();
     QVERIFY_EXCEPTION_THROWN(explainTraceback(message, rows, [](const QVariant &k) { return shipped().lookup(k); }),
                              std::exception);
+}
+
+void tst_TracebackExplainer::learnerFrame_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("explanation");
+
+    const QString zero = QStringLiteral("Bir sayı sıfıra bölünemez. Bölmeden önce bölenin sıfır olmadığını denetleyin.");
+    const QString nested = readText(QStringLiteral(TEST_DATA_DIR "diag/tracebacks/3.11.2/nested.txt"));
+    const QString dir = QStringLiteral("/tmp/talvo ödev klasörü/");
+    QTest::newRow("raised inside a function: the line that failed") << nested << dir + QStringLiteral("nested.py") << 2
+        << QStringLiteral("return a / b") << zero;
+    QTest::newRow("a library frame last: the learner's last line")
+        << QStringLiteral("Traceback (most recent call last):\n"
+                          "  File \"/ev/a.py\", line 3, in <module>\n    print(bol(1, 0))\n"
+                          "  File \"/usr/lib/python3.11/kutu.py\", line 40, in bol\n    return a / b\n"
+                          "ZeroDivisionError: division by zero\n")
+        << QStringLiteral("/ev/a.py") << 3 << QStringLiteral("print(bol(1, 0))") << zero;
+    QTest::newRow("a syntax-error report without the header")
+        << QStringLiteral("  File \"/ev/s.py\", line 4\n    print(\"a\"\n         ^\nSyntaxError: '(' was never closed\n")
+        << QStringLiteral("/ev/s.py") << 4 << QStringLiteral("print(\"a\"")
+        << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin.");
+    QTest::newRow("a warning before the traceback")
+        << QStringLiteral("/ev/w.py:1: SyntaxWarning: invalid escape sequence '\\d'\n  yol = 'C:\\d'\n"
+                          "Traceback (most recent call last):\n  File \"/ev/w.py\", line 2, in <module>\n"
+                          "    print(1 / 0)\n          ~~^~~\nZeroDivisionError: division by zero\n")
+        << QStringLiteral("/ev/w.py") << 2 << QStringLiteral("print(1 / 0)") << zero;
+    QTest::newRow("a value with a comma and a colon")
+        << QStringLiteral("Traceback (most recent call last):\n  File \"/ev/f.py\", line 1, in <module>\n"
+                          "    x = float(\"3,7:5\")\nValueError: could not convert string to float: '3,7:5'\n")
+        << QStringLiteral("/ev/f.py") << 1 << QStringLiteral("x = float(\"3,7:5\")")
+        << QStringLiteral("'3,7:5' değeri ondalıklı bir sayıya (float) çevrilemez. Metnin bir sayı olduğundan ve "
+                          "ondalık ayırıcı olarak virgül değil nokta kullandığınızdan emin olun.");
+    QTest::newRow("an operator")
+        << QStringLiteral("Traceback (most recent call last):\n  File \"/ev/o.py\", line 2, in <module>\n"
+                          "    print(a / b)\n          ~~^~~\nTypeError: unsupported operand type(s) for /: 'str' and 'int'\n")
+        << QStringLiteral("/ev/o.py") << 2 << QStringLiteral("print(a / b)")
+        << QStringLiteral("'str' ile 'int' türündeki değerler arasında bu işlem (/) yapılamaz. İki değerin türünü "
+                          "birbirine uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün.");
+}
+
+// The marked line is where the learner's file failed; reports without the header are read too;
+// values keep their characters.
+void tst_TracebackExplainer::learnerFrame()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(QString, source);
+    QFETCH(QString, explanation);
+    TracebackExplanation ex;
+    try {
+        ex = explainTraceback(message, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file);
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(ex.positionLine, line);
+    QCOMPARE(ex.errorValue, source);
+    QCOMPARE(ex.explanation, explanation);
+    QCOMPARE(tracebackLine(message, file), line);
+    QCOMPARE(tracebackLine(QStringLiteral("KeyboardInterrupt\n"), file), 0);
 }
 
 void tst_TracebackExplainer::nullKeySkipsAlignment()

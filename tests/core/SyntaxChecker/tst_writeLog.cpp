@@ -8,6 +8,7 @@
 #include "SyntaxCheck.h"
 #include "configuration.h"
 #include "sqlitedb.h"
+#include "logfailure.h"
 #include "testhome.h"
 
 namespace {
@@ -95,6 +96,7 @@ private slots:
     void vanishedEditorCountsAsNone();
     void explainedTraceback();
     void fallbackAndTurtle();
+    void unwritableErrorLog();
     void missingOrCorruptTable_data();
     void missingOrCorruptTable();
     void updateLinesRelistsSilently();
@@ -292,7 +294,7 @@ void tst_writeLog::checkerFailures()
     auto log = controller();
     log->checkerTimeoutMs = 1500;
     log->parser(m_editor.get());
-    QCOMPARE(log->cmdControl, 0);
+    QCOMPARE(log->cmdControl, kCheckerDidNotRun); // the run's traceback is still explained
     QCOMPARE(m_window.critical.size(), 1);
     const QString text = m_window.critical.first();
     QVERIFY(text.startsWith(QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının")));
@@ -407,7 +409,7 @@ void tst_writeLog::fallbackAndTurtle()
     std::optional<QString> shown = log->showCmdMessage(raw, m_editor.get());
     QCOMPARE(shown, std::optional<QString>(raw));
     QCOMPARE(m_window.lastAdd->front().message, raw);
-    QCOMPARE(m_window.lastAdd->front().start.line, -1);
+    QCOMPARE(m_window.lastAdd->front().start.line, 2); // the line the traceback names, not line 0
     QCOMPARE(rowCount(m_home->path()), 1);
 
     m_window.calls.clear();
@@ -419,7 +421,56 @@ void tst_writeLog::fallbackAndTurtle()
     const DiagnosticList kept = log->storedDiagnostics(m_editor.get());
     QVERIFY(kept);
     QCOMPARE(kept->front().message, turtle);
-    QCOMPARE(kept->front().start.line, -1);
+    QCOMPARE(kept->front().start.line, 2);
+
+    // A text that names no line stays at -1.
+    log->showCmdMessage(QStringLiteral("KeyboardInterrupt\n"), m_editor.get());
+    QCOMPARE(m_window.lastAdd->front().start.line, -1);
+}
+
+void tst_writeLog::unwritableErrorLog()
+{
+    // errors.db cannot be opened for writing (a folder in its place, as good as a read-only
+    // program folder even for root): nothing of the explanation is lost, the learner is told once.
+    const QString db = m_home->file(QStringLiteral("Config/errors.db"));
+    QFile::remove(db);
+    QVERIFY(QDir().mkpath(db));
+    logfailure::resetForTesting();
+    QStringList told;
+    writeLog::Host h = m_window.host();
+    h.logWriteFailed = [&told](const QString &m) { told << m; };
+    writeLog log(m_home->path(), h);
+
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 2, in <module>\n"
+                                      "    print(y)\nNameError: name 'y' is not defined\n").arg(m_file);
+    std::optional<QString> shown;
+    try {
+        shown = log.showCmdMessage(tb, m_editor.get());
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(shown);
+    QVERIFY2(shown->startsWith(QStringLiteral("print(y)\n'y' adında")), qPrintable(*shown));
+    QCOMPARE(m_window.lastAdd->front().start.line, 1);
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(QStringLiteral("errors.db")));
+
+    const QString raw = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 1, in <module>\n"
+                                       "    x()\nBenimHatam: olmadı\n").arg(m_file);
+    try {
+        QCOMPARE(log.showCmdMessage(raw, m_editor.get()), std::optional<QString>(raw));
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(m_window.lastAdd->front().message, raw);
+
+    // The checker's errors are listed and the pass counts as done, without a failure box.
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    log.parser(m_editor.get());
+    QCOMPARE(log.cmdControl, 1);
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join(QLatin1Char('\n'))));
+    QCOMPARE(told.size(), 1); // said once
+    logfailure::resetForTesting();
 }
 
 void tst_writeLog::missingOrCorruptTable_data()

@@ -1,4 +1,5 @@
 #include "codedataset.h"
+#include "logfailure.h"
 #include "runpoll.h"
 
 #include <QDir>
@@ -98,7 +99,9 @@ private slots:
     void ctrlCIgnoredAndPollGoesOn();
     void emptyFileStays();
     void noExplanationStillStops();
-    void failureAfterDeleteIsSwallowed();
+    void unwritableLogCostsNothing();
+    void checkerThatDidNotRunStillExplains();
+    void chatSwitchReadOncePerRun();
     void pendingAnswerButtonsKept();
     void vanishedEditorStopsThePoll();
     void datasetFailureReportedOnce();
@@ -288,18 +291,60 @@ void tst_RunPoll::noExplanationStillStops()
     QVERIFY(fake.activity.isEmpty());
 }
 
-void tst_RunPoll::failureAfterDeleteIsSwallowed()
+void tst_RunPoll::unwritableLogCostsNothing()
+{
+    // A read-only program folder: the error log cannot be written, the learner still gets the
+    // explanation, its row and the assistant, and is told once.
+    logfailure::resetForTesting();
+    for (int run = 0; run < 2; ++run) {
+        Fake fake;
+        fake.throwOnLog = true;
+        auto poll = makePoll(fake);
+        QVERIFY(write(m_errorFile, kTraceback));
+        QVERIFY(!poll->tick());
+        QVERIFY(!QFile::exists(m_errorFile));
+        QCOMPARE(fake.explained.size(), 1);
+        QCOMPARE(fake.activity.size(), 1);
+        QCOMPARE(fake.handedOver, 1);
+        QCOMPARE(fake.reports.size(), run == 0 ? 1 : 0);
+        if (run == 0)
+            QVERIFY2(fake.reports.first().contains(QStringLiteral("disk dolu")), qPrintable(fake.reports.first()));
+    }
+    logfailure::resetForTesting();
+}
+
+void tst_RunPoll::checkerThatDidNotRunStillExplains()
 {
     Fake fake;
-    fake.throwOnLog = true;
+    fake.cmdControl = kCheckerDidNotRun;
     auto poll = makePoll(fake);
-    QVERIFY(write(m_errorFile, kTraceback));
-    QVERIFY(poll->tick()); // the text is lost, the poll goes on
-    QVERIFY(!QFile::exists(m_errorFile));
-    fake.throwOnLog = false;
+    QVERIFY(poll->tick());
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0); // unchecked code is no example
     QVERIFY(write(m_errorFile, kTraceback));
     QVERIFY(!poll->tick());
-    QCOMPARE(fake.dbRows.size(), 1);
+    QCOMPARE(fake.explained.size(), 1);
+    QCOMPARE(fake.handedOver, 1);
+}
+
+void tst_RunPoll::chatSwitchReadOncePerRun()
+{
+    // Checker errors listed, the chat switch off: the poll keeps ticking, the settings are read once.
+    Fake fake;
+    fake.cmdControl = 1;
+    fake.rows = 1;
+    fake.messageSet = true;
+    fake.chat = QStringLiteral("False");
+    int reads = 0;
+    RunPoll::Host h = fake.host();
+    h.chatbotStatus = [&] {
+        ++reads;
+        return fake.chat;
+    };
+    RunPoll poll(m_errorFile, m_saved, m_dataset, &m_state, h);
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(poll.tick());
+    QCOMPARE(reads, 1);
+    QCOMPARE(fake.handedOver, 0);
 }
 
 void tst_RunPoll::pendingAnswerButtonsKept()

@@ -1,5 +1,7 @@
 #include "SyntaxCheck.h"
 
+#include "logfailure.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -294,7 +296,9 @@ void writeLog::parser(QObject *textPad)
             addErrorConsole(textPad);
             m_host.setSizes(openSizes);
             cmdControl = 1;
-            dataBase.writePyrightError(*parseData->diagnostics, m_host.text ? m_host.text(textPad) : QString());
+            const DiagnosticList rows = parseData->diagnostics;
+            const QString text = m_host.text ? m_host.text(textPad) : QString();
+            writeErrorLog([&] { dataBase.writePyrightError(*rows, text); });
         } else {
             closePressed(textPad);
             m_host.setSizes(closedSizes);
@@ -303,6 +307,9 @@ void writeLog::parser(QObject *textPad)
     } catch (const std::exception &e) {
         if (!copy.isEmpty())
             QFile::remove(copy);
+        // Without a checker the run's own traceback is still worth explaining.
+        if (cmdControl == 0)
+            cmdControl = kCheckerDidNotRun;
         QString base;
         try {
             base = c.getWebServiceUrl();
@@ -351,7 +358,7 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
     const QString file = m_host.filename ? m_host.filename(textPad) : QString();
     try {
         const TracebackExplanation ex = explainTraceback(
-            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); });
+            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); }, file);
         DiagnosticsResult r = runtimeResultTemplate();
         parseData = r;
         setEntry(textPad, r.diagnostics);
@@ -363,7 +370,7 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
         d.end.line = d.start.line;
         m_host.add(r.diagnostics, textPad, true);
         m_host.setSizes(openSizes);
-        dataBase.writeCmdError(file, ex.explanation, ex.positionLine, ex.rule, ex.errorValue);
+        writeErrorLog([&] { dataBase.writeCmdError(file, ex.explanation, ex.positionLine, ex.rule, ex.errorValue); });
         return ex.shown;
     } catch (const std::exception &) {
         // Shown as it is, below.
@@ -376,6 +383,12 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
     d.severity = QStringLiteral("runtime error");
     d.file = file;
     d.message = message;
+    // The line the traceback names, when it names one, instead of line 0.
+    const int named = tracebackLine(message, file);
+    if (named > 0) {
+        d.start.line = named + kTracebackLineToEditorLine;
+        d.end.line = d.start.line;
+    }
     for (const QString &piece : message.split(QLatin1Char('\n'))) {
         if (piece == QLatin1String("turtle.Terminator")
             || piece == QLatin1String("_tkinter.TclError: invalid command name \".!canvas\""))
@@ -383,8 +396,26 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
     }
     m_host.add(r.diagnostics, textPad, true);
     m_host.setSizes(openSizes);
-    dataBase.writeNewLog(file, message);
+    writeErrorLog([&] { dataBase.writeNewLog(file, message); });
     return message;
+}
+
+void writeLog::writeErrorLog(const std::function<void()> &write)
+{
+    QString detail;
+    try {
+        write();
+        return;
+    } catch (const std::exception &e) {
+        detail = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    if (!logfailure::first())
+        return;
+    const QString text = logfailure::message(detail);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    if (m_host.logWriteFailed)
+        m_host.logWriteFailed(text);
 }
 
 // --- line tracking ----------------------------------------------------------------------

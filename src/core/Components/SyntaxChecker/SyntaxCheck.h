@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "checkerstate.h"
 #include "configuration.h"
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
@@ -57,6 +58,8 @@ public:
         // The editor's `filename` (empty for a never-saved document) and its whole text.
         std::function<QString(QObject *textPad)> filename;
         std::function<QString(QObject *textPad)> text;
+        // Told once per start when the error log cannot be written; the errors are still shown.
+        std::function<void(const QString &message)> logWriteFailed;
     };
 
     // data_folder: the program folder. Reads the settings (ConfigError when one is missing) and
@@ -64,7 +67,9 @@ public:
     // on standard error, and every traceback is then shown as it is.
     writeLog(const QString &data_folder, Host host);
 
-    int cmdControl = 0; // 0 undecided or failed, 1 the checker found errors, 2 it found none
+    // 0 undecided, 1 the checker found errors, 2 it found none, 3 (kCheckerDidNotRun) it could
+    // not run: a traceback of the run is then still explained.
+    int cmdControl = 0;
     Configuration c;
     QString data_folder; // program folder joined with the log folder
     error_outputs_to_db dataBase;
@@ -91,8 +96,8 @@ public:
     void transformRuntimeErrorList();
 
     // Explains a run's error text; the explanation, the raw text (fallback), or none for the
-    // two texts that closing a turtle window leaves. A failure of the fallback itself (the
-    // error log cannot be written) is thrown to the caller.
+    // two texts that closing a turtle window leaves. An error log that cannot be written changes
+    // none of this (Host::logWriteFailed is told once).
     std::optional<QString> showCmdMessage(const QString &message, QObject *textPad);
 
     void updateLines(QObject *textPad, QPair<int, int> prev_position, QPair<int, int> position);
@@ -118,6 +123,8 @@ private:
     void setEntry(QObject *textPad, const DiagnosticList &list);
     void eraseEntry(QObject *textPad);
     QString lookupTemplate(const QVariant &key) const;
+    // Runs one write of the error log; a failure is told once and goes no further.
+    void writeErrorLog(const std::function<void()> &write);
     CheckerProcessResult runChecker(const QString &program, const QStringList &arguments,
                                     const QString &workingFolder) const;
 };

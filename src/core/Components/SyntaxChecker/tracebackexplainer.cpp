@@ -1,6 +1,9 @@
 #include "tracebackexplainer.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <vector>
 
 #include "diagnostic.h"
 #include "pystr.h"
@@ -34,6 +37,67 @@ bool isDigits(const QString &s)
     throw DiagnosticsError(why);
 }
 
+// One frame's position line: `File "<path>", line N[, in <name>]`.
+struct Frame {
+    int piece = -1; // index among the pieces
+    QString path;
+    int line = 0;
+};
+
+std::vector<Frame> framesOf(const QStringList &pieces)
+{
+    static const QRegularExpression position(QStringLiteral("^\\s*File \"(.*)\", line (\\d+)"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    std::vector<Frame> frames;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QRegularExpressionMatch m = position.match(pieces.at(i));
+        if (!m.hasMatch())
+            continue;
+        bool ok = false;
+        const int n = pystr::toInt(m.captured(2), &ok);
+        if (ok)
+            frames.push_back({i, m.captured(1), n});
+    }
+    return frames;
+}
+
+bool sameFile(const QString &named, const QString &learnerFile)
+{
+    if (learnerFile.isEmpty() || named.isEmpty())
+        return false;
+    if (named == learnerFile)
+        return true;
+    const QString a = QFileInfo(named).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(learnerFile).canonicalFilePath();
+}
+
+// The frame to mark: the last one in the learner's file, else the first one of the text.
+const Frame *markedFrame(const std::vector<Frame> &frames, const QString &learnerFile)
+{
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        if (sameFile(it->path, learnerFile))
+            return &*it;
+    }
+    return frames.empty() ? nullptr : &frames.front();
+}
+
+// A placeholder for the k-th value that the error line gives the Turkish text: a character no
+// text holds, so the mark filling can neither take it for a mark nor move or drop its characters.
+QChar valueMark(int k)
+{
+    return QChar(0xE000 + k);
+}
+
+bool isSentencePunctuation(QChar c)
+{
+    return c == QLatin1Char(':') || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('.');
+}
+
+bool isQuoted(const QString &w)
+{
+    return w.size() >= 2 && (w.front() == QLatin1Char('\'') || w.front() == QLatin1Char('"')) && w.back() == w.front();
+}
+
 QString takeFront(QStringList &list, const char *mark)
 {
     if (list.isEmpty())
@@ -45,6 +109,15 @@ QString takeFront(QStringList &list, const char *mark)
 
 QString tidyWord(const QString &word)
 {
+    // A quoted value keeps what stands between its quotes, as Python printed it ('3,75').
+    QString q = word;
+    if (q.startsWith(QLatin1Char('(')))
+        q.remove(0, 1);
+    while (!q.isEmpty() && (isSentencePunctuation(q.back()) || q.back() == QLatin1Char(')') || q.back() == QLatin1Char(']'))
+           && !isQuoted(q))
+        q.chop(1);
+    if (isQuoted(q))
+        return q;
     QString w = word;
     if (w.contains(QLatin1Char(',')))
         w.remove(QLatin1Char(','));
@@ -133,20 +206,26 @@ QString fillMarks(const QString &turkish, TracebackValues &values)
 }
 
 TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
-                                      const std::function<QString(const QVariant &key)> &lookupTemplate)
+                                      const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                      const QString &learnerFile)
 {
     const QStringList pieces = message.split(QLatin1Char('\n'));
     const QStringList lines = pystr::splitlines(message);
     TracebackExplanation result;
+    const std::vector<Frame> frames = framesOf(pieces);
+    const Frame *marked = markedFrame(frames, learnerFile);
+    const bool inLearnerFile = marked && sameFile(marked->path, learnerFile);
 
-    // 1. The source line: the piece after the innermost frame's "File" line.
+    // 1. The source line: the piece after the marked frame's "File" line in the learner's file,
+    // otherwise after the innermost frame's.
     bool found = false;
     QString previous;
     for (int i = pieces.size() - 1; i >= 0; --i) {
         const QString &piece = pieces.at(i);
         // A frame's position line: `File "<path>", line N, in <name>`. The quote keeps an
         // error line such as "FileNotFoundError: ..." from being taken for one.
-        if (pystr::lstrip(piece).startsWith(QLatin1String("File \""))) {
+        if (pystr::lstrip(piece).startsWith(QLatin1String("File \""))
+            && (!inLearnerFile || i == marked->piece)) {
             const QStringList fields = piece.split(QLatin1Char(','));
             if (fields.size() < 2 || pystr::split(fields.at(1), QStringLiteral(" ")).size() < 3)
                 fail(QStringLiteral("\"File\" satırı okunamadı"));
@@ -162,18 +241,22 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
         fail(QStringLiteral("Hata metni çok kısa"));
     TracebackValues values = fileWordLineValues(pieces.at(pieces.size() - 2));
 
-    // 3. N from the position line.
+    // 3. N from the marked frame (for a text with the header, the first frame is its second line).
     if (lines.size() < 2)
         fail(QStringLiteral("Hata metninde konum satırı yok"));
-    static const QRegularExpression lineNumber(QStringLiteral("line (\\d+)"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch m = lineNumber.match(lines.at(1));
-    if (!m.hasMatch())
-        fail(QStringLiteral("Hata metninde satır numarası yok"));
-    bool ok = false;
-    result.positionLine = pystr::toInt(m.captured(1), &ok);
-    if (!ok)
-        fail(QStringLiteral("Satır numarası okunamadı"));
+    if (marked) {
+        result.positionLine = marked->line;
+    } else {
+        static const QRegularExpression lineNumber(QStringLiteral("line (\\d+)"),
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpressionMatch m = lineNumber.match(lines.at(1));
+        if (!m.hasMatch())
+            fail(QStringLiteral("Hata metninde satır numarası yok"));
+        bool ok = false;
+        result.positionLine = pystr::toInt(m.captured(1), &ok);
+        if (!ok)
+            fail(QStringLiteral("Satır numarası okunamadı"));
+    }
     const QString errorLine = lines.last();
 
     // 4. The first row that fits.
@@ -191,6 +274,7 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
 
     // 5. Words of the template that the error line replaces in the Turkish text.
     QString turkish = turkishValue.type() == QVariant::String ? turkishValue.toString() : QString();
+    QStringList filled; // the error line's values, in the order of their placeholders
     if (fitting && !key.isNull()) {
         QString templ = lookupTemplate(key);
         templ.replace(QLatin1String("(#-#: )"), QLatin1String("(#-#:)"));
@@ -199,11 +283,19 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
         for (int i = 0; i < templateWords.size(); ++i) {
             if (i >= errorWords.size())
                 fail(QStringLiteral("Hata satırı şablondan kısa"));
-            const QString &tw = templateWords.at(i);
-            if (tw != errorWords.at(i)) {
-                const int at = turkish.indexOf(tw);
-                if (at >= 0)
-                    turkish.replace(at, tw.size(), errorWords.at(i));
+            QString tw = templateWords.at(i);
+            QString ew = errorWords.at(i);
+            if (tw == ew)
+                continue;
+            // The sentence's own punctuation after both words is not part of the value.
+            while (tw.size() > 1 && ew.size() > 1 && tw.back() == ew.back() && isSentencePunctuation(tw.back())) {
+                tw.chop(1);
+                ew.chop(1);
+            }
+            const int at = turkish.indexOf(tw);
+            if (at >= 0 && filled.size() < 0x1000) {
+                turkish.replace(at, tw.size(), valueMark(filled.size()));
+                filled << ew;
             }
         }
     }
@@ -212,6 +304,8 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
     if (!fitting || turkishValue.isNull() || turkishValue.type() != QVariant::String)
         fail(QStringLiteral("Bu hata için açıklama yok"));
     result.explanation = fillMarks(turkish, values);
+    for (int k = 0; k < filled.size(); ++k)
+        result.explanation.replace(valueMark(k), filled.at(k));
 
     // 7. What the list shows. The source line exists only when a "File" line was found.
     if (!found)
@@ -225,4 +319,11 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
     const int colon = errorLine.indexOf(QLatin1Char(':'));
     result.rule = colon >= 0 ? errorLine.left(colon) : errorLine;
     return result;
+}
+
+int tracebackLine(const QString &message, const QString &learnerFile)
+{
+    const std::vector<Frame> frames = framesOf(message.split(QLatin1Char('\n')));
+    const Frame *marked = markedFrame(frames, learnerFile);
+    return marked ? marked->line : 0;
 }

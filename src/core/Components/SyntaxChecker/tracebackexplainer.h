@@ -45,5 +45,14 @@ QString fillMarks(const QString &turkish, TracebackValues &values);
 // line. lookupTemplate gives the English template of a key (column 0 of the row the key finds);
 // it throws when there is none. Throws DiagnosticsError (or what lookupTemplate throws) when
 // any step fails; the caller then shows the raw text.
+//
+// `learnerFile` is the file that ran. The explained line is the last frame in that file (where
+// the program failed, not the call at its bottom); without one, the first frame the text names.
+// A text without the "Traceback" header (a syntax-error report, a warning before the
+// traceback) is read the same way.
 TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
-                                      const std::function<QString(const QVariant &key)> &lookupTemplate);
+                                      const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                      const QString &learnerFile = QString());
+
+// The line number (1-based) of the frame explainTraceback marks; 0 when the text names none.
+int tracebackLine(const QString &message, const QString &learnerFile);
