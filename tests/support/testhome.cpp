@@ -6,6 +6,13 @@
 #include <QFileInfo>
 
 namespace {
+// The checker's copy of node and pyright (Bin/typecheck, over 100 MB) is linked, not copied:
+// test homes only use it.
+bool isLinkedWhole(const QString &rel, const QString &from)
+{
+    return from.endsWith(QLatin1String("/Bin")) && rel == QLatin1String("typecheck");
+}
+
 bool copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
@@ -16,7 +23,12 @@ bool copyTree(const QString &from, const QString &to)
         const QString rel = QDir(from).relativeFilePath(src);
         const QString dst = to + QLatin1Char('/') + rel;
         const QFileInfo fi(src);
-        if (fi.isSymLink()) {
+        if (rel.startsWith(QLatin1String("typecheck/")) && from.endsWith(QLatin1String("/Bin")))
+            continue;
+        if (isLinkedWhole(rel, from)) {
+            if (!QFile::link(fi.absoluteFilePath(), dst))
+                return false;
+        } else if (fi.isSymLink()) {
             // Keep links as links (Bin/ points at the installed checker's stubs).
             QDir().mkpath(QFileInfo(dst).absolutePath());
             if (!QFile::link(fi.symLinkTarget(), dst))
