@@ -452,6 +452,72 @@ class Road:
         self.wait("code copied into Data/CodeDataset", lambda d: set(os.listdir(dataset)) - before, 30)
         self.close_terminals()
 
+    # A program that asks with input(): the prompt goes to the console (on stderr, as CPython does
+    # in a terminal) and must not come back as an error.
+    INPUT_LINES = [
+        'ad = input("Adiniz: ")',
+        'open(__file__ + ".bitti", "w").write(ad)',
+    ]
+
+    def program_running(self):
+        # A process that has the file as one of its arguments: the launcher or the interpreter
+        # (the console names it inside its command text only).
+        for cmd in glob.glob("/proc/[0-9]*/cmdline"):
+            try:
+                with open(cmd, "rb") as fh:
+                    if self.path.encode() in fh.read().split(b"\0"):
+                        return True
+            except OSError:
+                pass
+        return False
+
+    def step_input_program(self):
+        self.needs_run()
+        ed = self.editor(self.dump())
+        self.click(ed["rect"])
+        self.xdo("key", "ctrl+a")
+        self.xdo("key", "Delete")
+        for i, line in enumerate(self.INPUT_LINES):
+            self.xdo("type", "--delay", "15", line)
+            self.xdo("key", "Escape")
+            if i + 1 < len(self.INPUT_LINES):
+                self.xdo("key", "Return")
+        self.wait("input() program in the editor", lambda d: same_lines(self.editor_text(d), self.INPUT_LINES), 10)
+        said = lambda d: (self.find(self.chat(d), lambda n: n["class"] == "QTextBrowser") or {}).get("text", "") \
+            if self.chat(d) else ""
+        offers = said(self.dump()).count("adet hata bulunmuştur")
+        done = self.path + ".bitti"
+        self.close_terminals()
+        self.xdo("key", "ctrl+s")
+        self.wait("input() program on disk", lambda d: same_lines(self.saved_text(), self.INPUT_LINES), 10)
+        self.xdo("key", "F12")
+        self.wait_terminal(time.monotonic())
+        self.wait("the program waits for its answer", lambda d: self.program_running(), 30)
+        term = self.xterm_windows()[0]
+        self.xdo("windowfocus", "--sync", term)
+        focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                                 env=self.env).stdout.strip()
+        if focused != term:
+            raise StepFailed("the console did not get the keyboard (focus on %s, console %s)" % (focused, term))
+        self.xdo("type", "--delay", "30", "Ali")
+        self.xdo("key", "Return")
+        self.wait("the program got the answer", lambda d: os.path.exists(done), 30)
+        self.wait("the program ended", lambda d: not self.program_running(), 30)
+        # Whatever the run left in the error file has been taken by the poll by now.
+        self.wait("error file taken", lambda d: not glob.glob(os.path.join(self.tmp, "**", "hata.txt"),
+                                                              recursive=True), 10)
+        with open(done, encoding="utf-8") as fh:
+            if fh.read() != "Ali":
+                raise StepFailed("the program did not get the typed answer")
+        d = self.dump()
+        table = self.error_table(d)
+        rows = self.find(table, lambda n: bool(n.get("rows"))) if table else None
+        if rows:
+            raise StepFailed("the input() prompt was reported as an error: %r" % [r["cells"] for r in rows["rows"]])
+        if said(d).count("adet hata bulunmuştur") != offers or self.chat_button(d, "Evet"):
+            raise StepFailed("the assistant offered help for a program without errors")
+        self.close_terminals()
+
     def left_menu(self, d):
         return self.find(d, lambda n: n["class"] in ("LoggingLMMenus", "UcLMMenus"))
 
@@ -562,6 +628,8 @@ class Road:
             ("\"Evet\": each error explained with a suggested line", self.step_yes),
             ("\"Hatalı Satırı Düzelt\" fixes the line", self.step_fix),
             ("save, run again: clean, error list closes, code in the dataset", self.step_save_rerun),
+            ("a program with input(): answered in the console, no error row, no help offered",
+             self.step_input_program),
             ("drag a snippet from the left menu into the editor", self.step_drag_snippet),
             ("search the help", self.step_help),
             ("close the program: exit code 0, nothing lost", self.step_close),
