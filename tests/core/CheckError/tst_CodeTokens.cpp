@@ -239,9 +239,10 @@ void tst_CodeTokens::merging()
     QCOMPARE(words, (QStringList{"\"", "(", ")", "-", "print"}));
     QCOMPARE(engine.is_user_defined({"print", "(", "x", ")"}, {"prnt", G, "y", G}),
              (QStringList{"print", "(", "y", ")"}));
-    // A gap of the example takes the faulty line's token; a minus of the example stays.
+    // A gap of the example counts as a listed word: the faulty line's stray token goes (the
+    // join drops the gap); a minus of the example stays.
     QCOMPARE(engine.is_user_defined({G, "a", "-", "b"}, {"    ", "c", "-", "d"}),
-             (QStringList{"    ", "c", "-", "d"}));
+             (QStringList{G, "c", "-", "d"}));
     QCOMPARE(engine.is_user_defined({}, {}), QStringList{});
 
     // A subfolder in the word folder holds no words.
