@@ -124,9 +124,35 @@ void LoggingCodeEditor::dragEnterEvent(QDragEnterEvent *event)
     }
 }
 
+bool LoggingCodeEditor::dropStartsOwnLine(const QPoint &point)
+{
+    // The position the drop lands on: the nearest one, so past the end of a line's text (or below
+    // the last line) it is the end of that line.
+    const long pos = SendScintilla(SCI_POSITIONFROMPOINT, ulong(qMax(0, point.x())), long(qMax(0, point.y())));
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(pos));
+    if (pos < SendScintilla(SCI_GETLINEENDPOSITION, ulong(line)))
+        return false;
+    return !text(int(line)).trimmed().isEmpty();
+}
+
 void LoggingCodeEditor::dropEvent(QDropEvent *event)
 {
-    CodeEditor::dropEvent(event);
+    // A snippet dropped past the end of a line's text starts on a line of its own instead of
+    // being glued to that text. Text moved within the editor itself lands where it is dropped.
+    QObject *source = event->source();
+    const bool fromOutside = !source || (source != this && source != viewport());
+    if (fromOutside && event->mimeData()->hasText() && dropStartsOwnLine(event->pos())) {
+        QMimeData ownLine;
+        ownLine.setText(QLatin1Char('\n') + event->mimeData()->text());
+        QDropEvent moved(event->posF(), event->possibleActions(), &ownLine, event->mouseButtons(),
+                         event->keyboardModifiers(), event->type());
+        moved.setDropAction(event->dropAction());
+        CodeEditor::dropEvent(&moved);
+        event->setDropAction(moved.dropAction());
+        event->setAccepted(moved.isAccepted());
+    } else {
+        CodeEditor::dropEvent(event);
+    }
     const QString message = QStringLiteral("Sürükle: ") + event->mimeData()->text();
     move_cursor_to_end();
     record(message);

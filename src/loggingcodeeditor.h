@@ -62,4 +62,6 @@ protected:
 
 private:
     void record(const QString &message) const;
+    // Whether text dropped at this point of the viewport lands past the end of a line's text.
+    bool dropStartsOwnLine(const QPoint &point);
 };

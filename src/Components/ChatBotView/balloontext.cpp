@@ -215,8 +215,11 @@ HelpTarget resolveHelpLink(const QUrl &link, const QString &helpFolder)
         return target;
     }
     target.url = QUrl::fromLocalFile(canonical);
-    if (!anchor.isEmpty())
+    target.reference = page;
+    if (!anchor.isEmpty()) {
         target.url.setFragment(anchor);
+        target.reference += QLatin1Char('#') + anchor;
+    }
     target.ok = true;
     return target;
 }

@@ -51,6 +51,7 @@ struct HelpTarget
 {
     bool ok = false;
     QUrl url;      // file URL of the page, with the anchor as fragment
+    QString reference; // the page relative to the help folder, "#" and the anchor (none: the page)
     QString error; // Turkish, for the learner
 };
 HelpTarget resolveHelpLink(const QUrl &link, const QString &helpFolder);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -17,7 +18,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtWebEngineWidgets/QWebEngineView>
 
 #include <cstdio>
 
@@ -25,12 +25,13 @@
 #include "chatlog.h"
 #include "chatreport.h"
 #include "checkError.h"
-#include "help.h"
+#include "chatdata.h"
 #include "programfolder.h"
 #include "pystr.h"
 #include "replace_emoji.h"
 #include "soundlib.h"
 #include "talvo.h"
+#include "treehelpdialog.h"
 
 const QString UcChatBotView::fixedBtnTxt = QStringLiteral("Hatalı Satırı Düzelt");
 const QString UcChatBotView::noFixedBtnTxt = QStringLiteral("Hatalı Satırı Düzeltme");
@@ -125,7 +126,7 @@ void UcChatBotView::setServices(const Services &services)
     if (services.singleShot) m_services.singleShot = services.singleShot;
     if (services.playSound) m_services.playSound = services.playSound;
     if (services.execPopup) m_services.execPopup = services.execPopup;
-    if (services.openHelpPage) m_services.openHelpPage = services.openHelpPage;
+    if (services.execHelpDialog) m_services.execHelpDialog = services.execHelpDialog;
     if (services.now) m_services.now = services.now;
     if (services.suggestFix) m_services.suggestFix = services.suggestFix;
     if (services.checkSuggestion) m_services.checkSuggestion = services.checkSuggestion;
@@ -139,17 +140,7 @@ void UcChatBotView::init()
     defaults.singleShot = [this](int ms, std::function<void()> f) { QTimer::singleShot(ms, this, std::move(f)); };
     defaults.playSound = [](const QString &path) { playsoundAsync(path); };
     defaults.execPopup = [](QDialog *popup) { popup->exec(); };
-    defaults.openHelpPage = [](const QUrl &page) {
-        // The left menu's help-page dialog takes this place when it joins; until then the
-        // program's help window shows the page.
-        auto *view = new QWebEngineView();
-        view->load(page);
-        HelpDialog dialog(nullptr, view);
-        dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        dialog.setMinimumSize(800, 500);
-        dialog.setMaximumSize(16777215, 16777215);
-        dialog.exec();
-    };
+    defaults.execHelpDialog = [](TreeHelpDialog *dialog) { dialog->exec(); };
     defaults.now = [] { return QDateTime::currentDateTime(); };
     defaults.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
     defaults.checkSuggestion = [this](const QStringList &text, int line, const QString &suggestion) {
@@ -278,6 +269,11 @@ void UcChatBotView::setupUi(QWidget *Form)
     // The welcome; a failed balloon leaves an empty paragraph.
     textEdit_message->append(robotBalloonMessage().value_or(QString()));
     log_mesaj_ekle(QString(), robot_message);
+    // Without its database the assistant can only greet: say so once, not answer wrongly unseen.
+    if (!chat::chatDataStatus().ok)
+        sayOnce(QStringLiteral("chat-data"),
+                QStringLiteral("Sohbet yardımcısının verileri yüklenemedi (%1). Sorularınızı şu an yanıtlayamıyorum.")
+                    .arg(QStringLiteral("Config/chatbot-database.db")));
 
     textEdit_message->setFont(getfont());
     textEdit_message->setReadOnly(true);
@@ -368,12 +364,33 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
     } catch (const std::exception &) {
         helpFolder = programfolder::path() + QStringLiteral("/Data/HtmlHelpFiles/");
     }
-    const balloontext::HelpTarget target = balloontext::resolveHelpLink(event, helpFolder);
+    // A link names a topic of the left menu by its title, or a page of the help folder (with its
+    // anchor) directly; either way only a page inside the help folder is opened.
+    const QString name = event.path(QUrl::FullyDecoded);
+    std::optional<QString> titled;
+    if (event.scheme().isEmpty() && event.host().isEmpty())
+        titled = TreeHelpDialog::getKey(name);
+    QUrl link = event;
+    if (titled) {
+        link = QUrl();
+        link.setPath(*titled, QUrl::DecodedMode);
+    }
+    const balloontext::HelpTarget target = balloontext::resolveHelpLink(link, helpFolder);
     if (!target.ok) {
         appendNote(target.error);
         return;
     }
-    m_services.openHelpPage(target.url);
+    std::unique_ptr<TreeHelpDialog> dialog;
+    try {
+        dialog = titled ? std::make_unique<TreeHelpDialog>(name) : TreeHelpDialog::forReference(target.reference);
+    } catch (const std::exception &e) {
+        appendNote(QStringLiteral("Yardım sayfası açılamadı: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
+    dialog->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog->setMinimumSize(800, 500);
+    dialog->setMaximumSize(16777215, 16777215);
+    m_services.execHelpDialog(dialog.get());
 }
 
 // --- balloons -------------------------------------------------------------------------------
@@ -438,7 +455,7 @@ void UcChatBotView::enterSendAndReceive()
 {
     const QString mes = lineEdit_sendMessage->text();
     const QString lower = mes.toLower();
-    if (parentHeight == 139 && !errorButtons.isEmpty()
+    if (m_packedHeight == 139 && !errorButtons.isEmpty()
         && (lower == QLatin1String("evet") || lower == QStringLiteral("hayır"))) {
         errorButtonClicked(mes);
     } else {
@@ -457,6 +474,7 @@ void UcChatBotView::enterSendAndReceive()
     textEdit_message->moveCursor(QTextCursor::End);
     log_mesaj_ekle(user_message, robot_message);
     // External links stay closed: a link in the transcript opens only a help page.
+    focusInput();
 }
 
 std::optional<QString> UcChatBotView::userBalloonMessage(const std::optional<QString> &userMessage)
@@ -466,9 +484,11 @@ std::optional<QString> UcChatBotView::userBalloonMessage(const std::optional<QSt
         if (user_message.isEmpty())
             return std::nullopt;
         user_message = chat::replaceToEmoji(user_message);
-        // Everything the learner typed is shown as text, never as markup.
-        user_message = control(user_message);
-        return fillBalloon(QStringLiteral("ballon_user.html"), user_message);
+        // The balloon shows everything the learner typed as text, never as markup; the
+        // conversation keeps (and the chat log writes) the text with its "<" escaped only.
+        const QString shown = control(user_message);
+        user_message = htmlCharacterControl(user_message, true);
+        return fillBalloon(QStringLiteral("ballon_user.html"), shown);
     } catch (const std::exception &e) {
         printLine(QStringLiteral("userError: %1").arg(QString::fromUtf8(e.what())));
         return std::nullopt;
@@ -500,8 +520,9 @@ std::optional<QString> UcChatBotView::robotBalloonMessage(const RobotBalloon &ar
                 robot_message = chat::staticMessage(QStringLiteral("startMessage"));
             } else {
                 chat::ChatbotAnswer nav(typed);
+                // A step whose text is empty is still a dialog; only none means there is none.
                 const std::optional<QString> step = nav.robotBalloonMessage();
-                if (!step || step->isEmpty()) {
+                if (!step) {
                     chat::ChatbotEngine engine(typed);
                     robot_message = engine.robotBalloonMessage();
                     robot_answer = engine;
@@ -640,6 +661,7 @@ void UcChatBotView::createUserButton(const QStringList &buttonTextList, bool err
     sagmenuHBox1->setContentsMargins(0, 0, 0, 0);
     VBoxUserButtons->addLayout(sagmenuHBox1);
     QHBoxLayout *activeLine = sagmenuHBox1;
+    QList<ButtonRow> rows{ButtonRow{sagmenuHBox1, {}}};
     int activeLineButtonCount = 1;
     int lineLetterCapacity = 37;
     int totalLineCount = 1;
@@ -656,28 +678,26 @@ void UcChatBotView::createUserButton(const QStringList &buttonTextList, bool err
             sagmenuHBox->setContentsMargins(0, 0, 0, 0);
             activeLine = sagmenuHBox;
             VBoxUserButtons->addLayout(sagmenuHBox);
+            rows.append(ButtonRow{sagmenuHBox, {}});
             ++totalLineCount;
         }
         auto *button = new QPushButton(this);
         button->setProperty(kRowProperty, row);
         (errorButtons ? this->errorButtons : chatButtons)[i] = button;
+        button->setCursor(Qt::PointingHandCursor);
+        button->setObjectName(QStringLiteral("chatButton"));
+        button->setFont(buttonFont);
         if (length > 37) {
-            button->setFixedHeight(52);
-            auto *label = new QLabel(buttonText, button);
-            label->setObjectName(QStringLiteral("chatButtonLabel"));
-            label->setWordWrap(true);
-            label->setFont(buttonFont);
+            makeTallButton(button, buttonText, buttonFont);
             ++doubleLineCount;
         } else {
             button->setText(buttonText);
             button->setFixedHeight(35);
         }
-        button->setCursor(Qt::PointingHandCursor);
-        button->setObjectName(QStringLiteral("chatButton"));
-        button->setFont(buttonFont);
         lineLetterCapacity -= length;
         ++activeLineButtonCount;
         activeLine->addWidget(button);
+        rows.last().buttons.append(button);
         connect(button, &QPushButton::clicked, this, [this, buttonText, row, errorButtons] {
             // A click that reaches a button of a replaced row is stale: that question is over.
             if (row != m_rowGeneration)
@@ -690,11 +710,122 @@ void UcChatBotView::createUserButton(const QStringList &buttonTextList, bool err
             });
         });
     }
-    resizeObjects((totalLineCount - doubleLineCount + 1.5) * 34 + (doubleLineCount + 1) * 54);
+    const double packed = (totalLineCount - doubleLineCount + 1.5) * 34 + (doubleLineCount + 1) * 54;
+    resizeObjects(packed + fitButtonRows(rows, buttonFont));
+    // A typed "evet" / "hayır" answers a row of one line of short buttons as the rows are packed
+    // by their letters; a text wrapped for the font does not change that.
+    m_packedHeight = packed;
     frame_lineEdit->hide();
     frame_lineEdit->show();
     textEdit_message->setCursor(Qt::PointingHandCursor);
     textEdit_message->moveCursor(QTextCursor::End);
+}
+
+QMargins UcChatBotView::buttonTextMargins(const QFont &font)
+{
+    // What a chat button adds around its text (style padding, border, frame), measured on a probe
+    // long enough for no minimum width to come into play.
+    QPushButton probe(this);
+    probe.setObjectName(QStringLiteral("chatButton"));
+    probe.setFont(font);
+    const QString text = fixedBtnTxt + QLatin1Char(' ') + noFixedBtnTxt;
+    probe.setText(text);
+    probe.ensurePolished();
+    const QFontMetrics fm(font);
+    const QSize hint = probe.sizeHint();
+    const int h = qMax(0, hint.width() - fm.horizontalAdvance(text));
+    const int v = qMax(0, hint.height() - fm.height());
+    return QMargins(h / 2, v / 2, h - h / 2, v - v / 2);
+}
+
+void UcChatBotView::makeTallButton(QPushButton *button, const QString &text, const QFont &font)
+{
+    button->setText(QString());
+    button->setFixedHeight(52);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *label = new QLabel(text, button);
+    label->setObjectName(QStringLiteral("chatButtonLabel"));
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents); // the button takes hover and clicks
+    // The label fills the button, so the whole width wraps the text.
+    auto *layout = new QVBoxLayout(button);
+    layout->setContentsMargins(buttonTextMargins(font));
+    layout->addWidget(label);
+}
+
+int UcChatBotView::fitButtonRows(const QList<ButtonRow> &rows, const QFont &font)
+{
+    frame_userButton->ensurePolished();
+    // The button area is 317 wide, but the input row that holds it may be narrower (the panel's
+    // margins): only what both show counts.
+    if (QLayout *top = layout())
+        top->activate();
+    int shown = 317;
+    if (frame_lineEdit->width() > 130)
+        shown = qMin(shown, frame_lineEdit->contentsRect().right() + 1);
+    const int available = shown - 2 * frame_userButton->frameWidth();
+    const QMargins margins = buttonTextMargins(font);
+    const auto isTall = [](QPushButton *b) { return b->findChild<QLabel *>(QStringLiteral("chatButtonLabel")) != nullptr; };
+    const auto needed = [](QPushButton *b) {
+        b->ensurePolished();
+        return b->sizeHint().width();
+    };
+    int extra = 0;
+    for (const ButtonRow &r : rows) {
+        const int n = r.buttons.size();
+        if (n == 0)
+            continue;
+        const int spacing = qMax(0, r.layout->spacing());
+        const int room = available - spacing * (n - 1);
+        bool hadTall = false;
+        int shortWidth = 0;
+        for (QPushButton *b : r.buttons) {
+            if (isTall(b))
+                hadTall = true;
+            else
+                shortWidth += needed(b);
+        }
+        // Texts that do not fit their share of the row wrap on a taller button instead of
+        // being cut.
+        bool wrapped = false;
+        if (shortWidth > room) {
+            const int share = room / n;
+            for (QPushButton *b : r.buttons) {
+                if (!isTall(b) && needed(b) > share) {
+                    makeTallButton(b, b->text(), font);
+                    wrapped = true;
+                }
+            }
+        }
+        // The height each wrapped text needs at the width its button gets.
+        int shorts = 0;
+        int talls = 0;
+        for (QPushButton *b : r.buttons) {
+            if (isTall(b))
+                ++talls;
+            else
+                shorts += needed(b);
+        }
+        int rowHeight = (hadTall || wrapped) ? 52 : 35;
+        if (talls > 0) {
+            const int width = qMax(1, (room - shorts) / talls - margins.left() - margins.right());
+            for (QPushButton *b : r.buttons) {
+                auto *label = b->findChild<QLabel *>(QStringLiteral("chatButtonLabel"));
+                if (!label)
+                    continue;
+                const int height = label->heightForWidth(width) + margins.top() + margins.bottom();
+                if (height > b->maximumHeight())
+                    b->setFixedHeight(height);
+                rowHeight = qMax(rowHeight, b->maximumHeight());
+            }
+        }
+        if (wrapped && !hadTall)
+            extra += 20; // as much as a tall button adds to the rows
+        extra += rowHeight - 52 > 0 ? rowHeight - 52 : 0;
+    }
+    return extra;
 }
 
 void UcChatBotView::clearVerticalBoxLayout()
@@ -740,6 +871,15 @@ void UcChatBotView::chatButtonClicked(const QString &buttonText)
     textEdit_message->append(QStringLiteral("\n"));
     textEdit_message->moveCursor(QTextCursor::End);
     log_mesaj_ekle(user_message, robot_message);
+    focusInput();
+}
+
+void UcChatBotView::focusInput()
+{
+    // Showing a new row of buttons hides the input row for a moment, and a clicked button takes
+    // the focus; the next question is typed into the input line all the same.
+    if (lineEdit_sendMessage->isEnabled())
+        lineEdit_sendMessage->setFocus(Qt::OtherFocusReason);
 }
 
 void UcChatBotView::resizeObjects(double height)
@@ -747,6 +887,7 @@ void UcChatBotView::resizeObjects(double height)
     if (height == 70)
         errorButtons.clear();
     parentHeight = height;
+    m_packedHeight = height;
     const int h = int(height);
     frame_userButton->setGeometry(0, 0, 317, h - 70);
     frame_lineEdit->setFixedHeight(h);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
@@ -38,6 +39,7 @@ class QTextBrowser;
 class QTimer;
 class QVBoxLayout;
 class QsciScintilla;
+class TreeHelpDialog;
 
 // The chat assistant panel at the right edge of the main window: the transcript of balloons,
 // the answer buttons, the input row with the emoji picker and the clear-chat popup, and the
@@ -59,7 +61,7 @@ public:
         std::function<void(int ms, std::function<void()>)> singleShot;  // bound to the panel's life
         std::function<void(const QString &path)> playSound;             // never waited for
         std::function<void(QDialog *popup)> execPopup;                  // runs a popup modally
-        std::function<void(const QUrl &page)> openHelpPage;             // a help page, modally
+        std::function<void(TreeHelpDialog *dialog)> execHelpDialog;    // the help-page dialog, modally
         std::function<QDateTime()> now;                                 // the clock of the balloons
         // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
         std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;
@@ -219,9 +221,24 @@ private:
     bool isCurrentRow(const QPushButton *button) const;
     // Writes the suggestion into the editor that ran; the reply for the learner.
     QString fixFaultyLine();
+    // One row of answer buttons as packed: its layout and its buttons in order.
+    struct ButtonRow {
+        QHBoxLayout *layout = nullptr;
+        QList<QPushButton *> buttons;
+    };
+    // Makes the buttons' texts fit the width of the button area at this font: a text that does not
+    // fit its share of the row wraps on a taller button. The height the rows need beyond the
+    // packed height.
+    int fitButtonRows(const QList<ButtonRow> &rows, const QFont &font);
+    // A tall button: the text on a word-wrapped label that fills the button.
+    void makeTallButton(QPushButton *button, const QString &text, const QFont &font);
+    QMargins buttonTextMargins(const QFont &font);
+    // Gives the input line the keyboard focus back after an answer.
+    void focusInput();
 
     Host m_host;
     Services m_services;
     QSet<QString> m_said;
     int m_rowGeneration = 0; // changes with each set of answer buttons
+    double m_packedHeight = 70; // the height of the rows as packed by their letters
 };

@@ -135,6 +135,7 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
     }
     textEdit_message->moveCursor(QTextCursor::End);
     log_mesaj_ekle(user_message, robot_message);
+    focusInput();
 }
 
 QString UcChatBotView::fixFaultyLine()
@@ -197,6 +198,10 @@ void UcChatBotView::showRunErrorMessage()
         return;
     const Diagnostic front = runErrors.front();
     line = front.start.line;
+    // The explanation comes seconds after the answer: the focus comes back to the input line only
+    // when the learner has not gone elsewhere meanwhile.
+    const QWidget *focused = window()->focusWidget();
+    const bool focusHere = !focused || isAncestorOf(focused);
 
     FixSuggestion result;
     // A line outside the captured text has nothing to suggest or fix.
@@ -217,8 +222,9 @@ void UcChatBotView::showRunErrorMessage()
             result.suggestion.clear();
     }
     trueData = result.suggestion;
-    // Diagnostics and tracebacks are outside text: shown as text, never as markup.
-    const QString description = control(front.message);
+    // Diagnostics and tracebacks are outside text: shown as text, never as markup. Escaping its
+    // "<" is enough for that and keeps the chat log's text as the learner saw it.
+    const QString description = htmlCharacterControl(front.message, true);
     const QString suggestion = control(trueData);
     runErrors.erase(runErrors.begin());
 
@@ -241,6 +247,8 @@ void UcChatBotView::showRunErrorMessage()
 
     log_mesaj_ekle(QString(), robot_message);
     ++errorNo;
+    if (focusHere)
+        focusInput();
 }
 
 void UcChatBotView::ErrorButtonsClear(bool chatClear)

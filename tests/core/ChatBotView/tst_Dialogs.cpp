@@ -506,6 +506,23 @@ void tst_Dialogs::startupLoad()
         QVERIFY(f.reports.isEmpty());
     }
     {
+        // A table or a column the assistant reads is missing: not a quietly empty answer table.
+        ChatFixture f;
+        f.build(QStringLiteral("CREATE TABLE Questions(Id INTEGER PRIMARY KEY, Question TEXT);"
+                               "CREATE TABLE Reflections(ReflectionKey TEXT, ReflectionValue TEXT);"
+                               "CREATE TABLE Dialogs(Id INTEGER PRIMARY KEY, Dialog TEXT, DialogKeyword TEXT);"
+                               "CREATE TABLE StaticMessages(MessageName TEXT, MessageValue TEXT);"),
+                false);
+        const ChatLoadResult r = loadChatData();
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(QStringLiteral("Answers")), qPrintable(r.error));
+    }
+    {
+        ChatFixture f;
+        f.build(QStringLiteral("ALTER TABLE Dialogs DROP COLUMN DialogKeyword;"));
+        QVERIFY(!loadChatData().ok);
+    }
+    {
         ChatFixture f;
         f.build(QStringLiteral("INSERT INTO StaticMessages VALUES('startMessage', 'Hoş geldin');"
                                "INSERT INTO Questions VALUES(1, 'merhaba');"

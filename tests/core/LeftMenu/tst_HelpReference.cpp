@@ -18,6 +18,8 @@ private slots:
     void resolve();
     void marker_data();
     void marker();
+    void helpMarker_data();
+    void helpMarker();
     void navigation_data();
     void navigation();
     void tableKeepsFirstPlaceAndLatestTitle();
@@ -137,6 +139,30 @@ void tst_HelpReference::marker()
     QFETCH(QString, reference);
     QFETCH(bool, marker);
     QCOMPARE(helpref::pageExists(m_help, reference), marker);
+}
+
+void tst_HelpReference::helpMarker_data()
+{
+    QTest::addColumn<QString>("topicName");
+    QTest::addColumn<bool>("marker");
+    QTest::newRow("page and title") << "print.html#a Ekrana Yazdırma" << true;
+    QTest::newRow("page in a subfolder") << "alt/sayfa.html#a Alt Sayfa" << true;
+    QTest::newRow("missing page") << "yok.html#a Sayfasız" << false;
+    QTest::newRow("no #: the whole name is tested") << "print.html Çapasız Başlık" << false;
+    QTest::newRow("first # in the title") << "print.html Başlık#x" << false;
+    QTest::newRow("a folder counts") << "alt#a Alt Klasör" << true;
+    QTest::newRow("leading #: the help folder itself") << "#ornekler Çapa" << true;
+    QTest::newRow("no blank, no #") << "KonuAdı" << false;
+    QTest::newRow("no blank, page before #") << "print.html#a" << true;
+    // Only the icon follows the name; opening such a page is refused by resolve().
+    QTest::newRow("existing file outside") << "../disarida.html#a Dışarıda" << true;
+}
+
+void tst_HelpReference::helpMarker()
+{
+    QFETCH(QString, topicName);
+    QFETCH(bool, marker);
+    QCOMPARE(helpref::hasHelpMarker(m_help, topicName), marker);
 }
 
 void tst_HelpReference::navigation_data()

@@ -14,6 +14,8 @@ private slots:
     void parseStrict_data();
     void parseStrict();
     void memberOrderIsKeptAtEveryLevel();
+    void repeatedNameCountsOnce_data();
+    void repeatedNameCountsOnce();
     void missingFileAndFolderAreRefused();
     void categories_data();
     void categories();
@@ -40,9 +42,6 @@ void tst_MenuFiles::parseStrict_data()
     QTest::newRow("overlong slash") << QByteArray("{\"\xC0\xAF\": null}") << QStringLiteral("UTF-8");
     QTest::newRow("encoded surrogate") << QByteArray("{\"\xED\xA0\x80\": null}") << QStringLiteral("UTF-8");
     QTest::newRow("cut sequence at the end") << QByteArray("{}\xE2\x82") << QStringLiteral("UTF-8");
-    QTest::newRow("repeated name at the top") << QByteArray("{\"a\": 1, \"b\": 2, \"a\": 3}") << QStringLiteral("“a”");
-    QTest::newRow("repeated name deep down")
-        << QByteArray("{\"t\": {\"c\": {\"x\": null, \"x\": \"s\"}}}") << QStringLiteral("“x”");
     QTest::newRow("not JSON") << QByteArray("{\"a\": ") << QStringLiteral("JSON");
     QTest::newRow("text after the object") << QByteArray("{} {}") << QStringLiteral("JSON");
     QTest::newRow("same name in sibling objects") << QByteArray("{\"a\": {\"x\": null}, \"b\": {\"x\": null}}")
@@ -83,6 +82,32 @@ void tst_MenuFiles::memberOrderIsKeptAtEveryLevel()
     QCOMPARE(inner, (QStringList{"orta", "alfa"}));
 }
 
+void tst_MenuFiles::repeatedNameCountsOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("kept"); // the document as it is kept, in member order
+    QTest::newRow("at the top") << QByteArray("{\"a\": \"1\", \"b\": \"2\", \"a\": \"3\"}")
+                                << QByteArray("{\"a\":\"3\",\"b\":\"2\"}");
+    QTest::newRow("deep down") << QByteArray("{\"t\": {\"c\": {\"x\": null, \"y\": null, \"x\": \"s\"}}}")
+                               << QByteArray("{\"t\":{\"c\":{\"x\":\"s\",\"y\":null}}}");
+    QTest::newRow("three times") << QByteArray("{\"a\": \"1\", \"b\": null, \"a\": \"2\", \"c\": null, \"a\": \"3\"}")
+                                 << QByteArray("{\"a\":\"3\",\"b\":null,\"c\":null}");
+    QTest::newRow("object replaced by a string") << QByteArray("{\"a\": {\"k\": \"v\"}, \"b\": null, \"a\": \"s\"}")
+                                                 << QByteArray("{\"a\":\"s\",\"b\":null}");
+    QTest::newRow("string replaced by an object, whole") << QByteArray("{\"a\": {\"k\": \"1\"}, \"a\": {\"m\": \"2\"}}")
+                                                          << QByteArray("{\"a\":{\"m\":\"2\"}}");
+}
+
+void tst_MenuFiles::repeatedNameCountsOnce()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, kept);
+    QString error;
+    const std::optional<Json> document = menufiles::parseStrict(bytes, &error);
+    QVERIFY2(document.has_value(), qPrintable(error));
+    QCOMPARE(QByteArray::fromStdString(document->dump()), kept);
+}
+
 void tst_MenuFiles::missingFileAndFolderAreRefused()
 {
     QTemporaryDir dir;
@@ -114,6 +139,10 @@ void tst_MenuFiles::categories_data()
         << QByteArray("{\"Hazır\\nProgramlar\": {\"jsonfile\": \"h.json\", \"icon\": \"i\", \"renk\": 3}}")
         << QStringList{QStringLiteral("Hazır\nProgramlar")} << QList<bool>{false};
     QTest::newRow("no category") << QByteArray("{}") << QStringList() << QList<bool>();
+    QTest::newRow("repeated caption: first place, last entry")
+        << QByteArray("{\"A\": {\"jsonfile\": \"a\", \"icon\": \"i\"}, \"B\": {\"jsonfile\": \"b\", \"icon\": \"i\"},"
+                      " \"A\": {\"jsonfile\": \"a2\", \"icon\": \"i\", \"forceNewPage\": false}}")
+        << QStringList{"A", "B"} << QList<bool>{true, false};
 }
 
 void tst_MenuFiles::categories()

@@ -26,6 +26,7 @@
 #include "sqlitedb.h"
 #include "talvoresources.h"
 #include "testhome.h"
+#include "treehelpdialog.h"
 
 // The dialogs, patterns and fixed texts the panel tests talk to.
 inline const char *panelChatSql()
@@ -49,7 +50,9 @@ inline const char *panelChatSql()
            " '...Tamam dedin.;' || char(10) || '...Geri dedin.;' || char(10) ||"
            " '..for bir dizinin elemanlarını dolaşır.;' || char(10), 'döngüler');"
            "INSERT INTO Dialogs VALUES(2, '.Bkz. <a href=\"print.html%23yazdir\">print sayfası</a>.;' || char(10),"
-           " 'yazdırma');";
+           " 'yazdırma');"
+           "INSERT INTO Dialogs VALUES(3, '.;Kırmızıya bas | Maviye bas' || char(10) || '..Kırmızı dedin.;' ||"
+           " char(10) || '..Mavi dedin.;' || char(10), 'sessizlik');";
 }
 
 struct PanelRecorder
@@ -59,7 +62,14 @@ struct PanelRecorder
     QList<std::function<void()>> pending; // single-shot timers, run by runPending()
     QList<int> pendingDelays;
     QStringList sounds;
-    QList<QUrl> helpPages;
+    QList<QUrl> helpPages; // what each help-page dialog was given to show
+    struct HelpDialogSeen {
+        QString title;
+        QSize minimum;
+        QSize maximum;
+        Qt::WindowFlags flags;
+    };
+    QList<HelpDialogSeen> helpDialogs;
     QList<QPointer<QDialog>> popups;
     std::function<void(QDialog *)> onPopup; // acts on a popup while it "runs"
     QDateTime now{QDate(2024, 3, 5), QTime(9, 5, 7)};
@@ -79,7 +89,11 @@ struct PanelRecorder
             if (onPopup)
                 onPopup(popup);
         };
-        s.openHelpPage = [this](const QUrl &page) { helpPages.append(page); };
+        s.execHelpDialog = [this](TreeHelpDialog *dialog) {
+            helpPages.append(dialog->page ? dialog->page->url : QUrl());
+            helpDialogs.append({dialog->windowTitle(), dialog->minimumSize(), dialog->maximumSize(),
+                                dialog->windowFlags()});
+        };
         s.now = [this] { return now; };
         return s;
     }
@@ -167,10 +181,35 @@ public:
     QPushButton *rowButton(const QString &text) const
     {
         for (QPushButton *b : rowButtons()) {
-            if (b->text() == text)
+            const auto *label = b->findChild<QLabel *>(QStringLiteral("chatButtonLabel"));
+            if ((label ? label->text() : b->text()) == text)
                 return b;
         }
         return nullptr;
+    }
+    // What the rows on show take beyond their height as packed by letters, because a text that
+    // did not fit at this machine's fonts was wrapped on a taller button (0 where all fit).
+    double wrapExtra() const
+    {
+        double extra = 0;
+        for (int r = 0; r < panel->VBoxUserButtons->count(); ++r) {
+            QLayout *row = panel->VBoxUserButtons->itemAt(r)->layout();
+            bool longText = false;
+            bool wrapped = false;
+            int height = 0;
+            for (int i = 0; row && i < row->count(); ++i) {
+                auto *b = qobject_cast<QPushButton *>(row->itemAt(i)->widget());
+                if (!b)
+                    continue;
+                height = qMax(height, b->maximumHeight());
+                if (const auto *label = b->findChild<QLabel *>(QStringLiteral("chatButtonLabel")))
+                    (label->text().toUcs4().size() > 37 ? longText : wrapped) = true;
+            }
+            if (wrapped && !longText)
+                extra += 20;
+            extra += qMax(0, height - 52);
+        }
+        return extra;
     }
 
     TestHome home;

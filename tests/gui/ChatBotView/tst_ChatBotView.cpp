@@ -26,6 +26,10 @@ private slots:
     void blanksAndLongMessages();
     void dialogButtonsWalkTheDialog();
     void staleChatButtonIsIgnored();
+    void emptyDialogStepIsStillADialog();
+    void inputKeepsTheFocusAfterAnswers();
+    void unusableChatDataIsSaidOnce_data();
+    void unusableChatDataIsSaidOnce();
     void helpLinks_data();
     void helpLinks();
     void helpLinkOpensTheHelpWindow();
@@ -134,16 +138,20 @@ void tst_ChatBotView::typedMessageIsShownAsTyped_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("less-than") << QStringLiteral("a<b") << QStringLiteral("a<b") << QStringLiteral("a&lt;b");
     QTest::newRow("ampersand entity") << QStringLiteral("&amp; &lt;") << QStringLiteral("&amp; &lt;")
-                                      << QStringLiteral("&amp;amp; &amp;lt;");
+                                      << QStringLiteral("&amp; &lt;");
     QTest::newRow("tags") << QStringLiteral("<b>kalın</b><script>x</script>")
                           << QStringLiteral("<b>kalın</b><script>x</script>")
-                          << QStringLiteral("&lt;b&gt;kalin&lt;/b&gt;&lt;script&gt;x&lt;/script&gt;");
+                          << QStringLiteral("&lt;b>kalin&lt;/b>&lt;script>x&lt;/script>");
     QTest::newRow("template braces") << QStringLiteral("{1} {0} {} {{x}}") << QStringLiteral("{1} {0} {} {{x}}")
                                      << QStringLiteral("{1} {0} {} {{x}}");
     QTest::newRow("outside the BMP") << QStringLiteral("𝔸 \U0001F600") << QStringLiteral("𝔸 \U0001F600")
                                      << QStringLiteral("[MATHEMATICAL DOUBLE-STRUCK CAPITAL A] [GRINNING FACE]");
     QTest::newRow("quotes") << QStringLiteral("\"<\" 'x'") << QStringLiteral("\"<\" 'x'")
-                            << QStringLiteral("&quot;&lt;&quot; &apos;x&apos;");
+                            << QStringLiteral("\"&lt;\" 'x'");
+    // The log gets the chat's own escaping only: every "<" as "&lt;", nothing else.
+    QTest::newRow("quotes and ampersands") << QStringLiteral("print(\"a & b\") if x<y or 'z'>w")
+                                           << QStringLiteral("print(\"a & b\") if x<y or 'z'>w")
+                                           << QStringLiteral("print(\"a & b\") if x&lt;y or 'z'>w");
 }
 
 void tst_ChatBotView::typedMessageIsShownAsTyped()
@@ -200,12 +208,12 @@ void tst_ChatBotView::blanksAndLongMessages()
     PanelFixture f;
     f.send(QStringLiteral("   "));
     QCOMPARE(f.panel->user_message, QStringLiteral("   "));
-    QVERIFY(!f.panel->robot_message.isEmpty());
+    QCOMPARE(f.plain().count(QStringLiteral("09:05")), 3); // the welcome, the learner's and the answer's balloons
     const QString longText = QString(10000, QLatin1Char('a')) + QStringLiteral("<&>");
     f.send(longText);
     QVERIFY(f.plain().contains(longText));
     QCOMPARE(f.panel->robot_message, chat::generalAnswer);
-    QVERIFY(f.logLines().at(3).contains(QString(10000, QLatin1Char('a')) + QStringLiteral("&lt;&amp;&gt;.")));
+    QVERIFY(f.logLines().at(3).contains(QString(10000, QLatin1Char('a')) + QStringLiteral("&lt;&>.")));
 }
 
 void tst_ChatBotView::dialogButtonsWalkTheDialog()
@@ -265,6 +273,82 @@ void tst_ChatBotView::staleChatButtonIsIgnored()
     QCOMPARE(f.html(), before);
 }
 
+void tst_ChatBotView::emptyDialogStepIsStillADialog()
+{
+    PanelFixture f;
+    f.send(QStringLiteral("sessizlik"));
+    // The step says nothing but offers its buttons; the pattern engine does not take over.
+    QCOMPARE(f.panel->robot_message, QString());
+    QVERIFY(std::holds_alternative<chat::ChatbotAnswer>(f.panel->robot_answer));
+    QVERIFY(f.panel->answerButton);
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Maviye bas"), QStringLiteral("Kırmızıya bas")}));
+    QTest::mouseClick(f.rowButton(QStringLiteral("Maviye bas")), Qt::LeftButton);
+    QCOMPARE(f.panel->robot_message, QStringLiteral("Mavi dedin."));
+}
+
+void tst_ChatBotView::inputKeepsTheFocusAfterAnswers()
+{
+    PanelFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QLineEdit *input = f.panel->lineEdit_sendMessage;
+    input->setFocus();
+    QVERIFY(input->hasFocus());
+    // An answer with buttons: the row is shown below the transcript, the input keeps the focus.
+    f.send(QStringLiteral("döngüler"));
+    QVERIFY(!f.panel->frame_userButton->isHidden());
+    QVERIFY(input->hasFocus());
+    // A clicked answer button takes the focus; the answer gives it back.
+    QPushButton *option = f.rowButton(QStringLiteral("while döngüsü"));
+    QVERIFY(option);
+    QTest::mouseClick(option, Qt::LeftButton);
+    QCOMPARE(f.panel->robot_message, QStringLiteral("while koşul doğru oldukça döner."));
+    QVERIFY(input->hasFocus());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Tamam")), Qt::LeftButton);
+    QVERIFY(f.panel->frame_userButton->isHidden());
+    QVERIFY(input->hasFocus());
+    // An answer without buttons, and the next question goes where it is typed.
+    f.send(QStringLiteral("selam"));
+    QVERIFY(input->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kalin"));
+    QCOMPARE(input->text(), QStringLiteral("kalin"));
+}
+
+void tst_ChatBotView::unusableChatDataIsSaidOnce_data()
+{
+    QTest::addColumn<QByteArray>("database"); // "-": no file; "tables": a database without its tables
+    QTest::newRow("missing") << QByteArray("-");
+    QTest::newRow("not a database") << QByteArray(4096, 'x');
+    QTest::newRow("tables missing") << QByteArray("tables");
+}
+
+void tst_ChatBotView::unusableChatDataIsSaidOnce()
+{
+    QFETCH(QByteArray, database);
+    const QString note = QStringLiteral("Sohbet yardımcısının verileri yüklenemedi");
+    {
+        PanelFixture good;
+        QVERIFY(!good.plain().contains(note));
+    }
+    PanelFixture f([&](TestHome &home) {
+        const QString path = home.file(QStringLiteral("Config/chatbot-database.db"));
+        QVERIFY(QFile::remove(path));
+        if (database == "tables") {
+            SqliteDb db(path, SqliteDb::Mode::ReadWriteCreate);
+            db.execScript(QStringLiteral("CREATE TABLE StaticMessages(MessageName TEXT, MessageValue TEXT);"));
+        } else if (database != "-") {
+            QVERIFY(home.write(QStringLiteral("Config/chatbot-database.db"), database));
+        }
+        chat::clearChatTables();
+        QVERIFY(!chat::loadChatData().ok);
+    });
+    QCOMPARE(f.plain().count(note), 1);
+    f.send(QStringLiteral("selam"));
+    f.send(QStringLiteral("döngüler"));
+    QCOMPARE(f.panel->robot_message, chat::generalAnswer);
+    QCOMPARE(f.plain().count(note), 1);
+}
+
 void tst_ChatBotView::helpLinks_data()
 {
     QTest::addColumn<QUrl>("link");
@@ -283,6 +367,17 @@ void tst_ChatBotView::helpLinks_data()
     QTest::newRow("file scheme") << QUrl(QStringLiteral("file:///etc/passwd")) << QString() << QString();
     QTest::newRow("not a page") << QUrl(QStringLiteral("yardim.css")) << QString() << QString();
     QTest::newRow("missing page") << QUrl(QStringLiteral("yok.html%23a")) << QString() << QString();
+    // A link may name a topic of the left menu by its title, as the help-page dialog takes it.
+    helpref::Descriptions topics;
+    topics.insert(QStringLiteral("print.html#yazdir"), QStringLiteral("Ekrana Yazdırma"));
+    topics.insert(QStringLiteral("../../Config/talvo.ini#x"), QStringLiteral("Dışarıdaki Konu"));
+    TreeViewItemFill(topics);
+    QUrl title;
+    title.setPath(QStringLiteral("Ekrana Yazdırma"));
+    QTest::newRow("topic title") << title << QStringLiteral("print.html") << QStringLiteral("yazdir");
+    QUrl outside;
+    outside.setPath(QStringLiteral("Dışarıdaki Konu"));
+    QTest::newRow("topic title of a page outside") << outside << QString() << QString();
 }
 
 void tst_ChatBotView::helpLinks()
@@ -302,8 +397,14 @@ void tst_ChatBotView::helpLinks()
     QCOMPARE(f.recorder.helpPages.size(), 1);
     const QUrl opened = f.recorder.helpPages.first();
     const QString folder = QFileInfo(f.home.file(QStringLiteral("Data/HtmlHelpFiles"))).canonicalFilePath();
-    QCOMPARE(opened.toLocalFile(), folder + QLatin1Char('/') + page);
+    QCOMPARE(QFileInfo(opened.toLocalFile()).canonicalFilePath(), folder + QLatin1Char('/') + page);
     QCOMPARE(opened.fragment(), anchor);
+    // The left menu's help-page dialog, as the chat opens it.
+    const PanelRecorder::HelpDialogSeen &seen = f.recorder.helpDialogs.first();
+    QCOMPARE(seen.title, QStringLiteral("Yardım Menüsü"));
+    QCOMPARE(seen.minimum, QSize(800, 500));
+    QCOMPARE(seen.maximum, QSize(16777215, 16777215));
+    QVERIFY(!(seen.flags & Qt::WindowContextHelpButtonHint));
 }
 
 void tst_ChatBotView::helpLinkOpensTheHelpWindow()
@@ -315,12 +416,16 @@ void tst_ChatBotView::helpLinkOpensTheHelpWindow()
     UcChatBotView panel(&f.window, host, s); // the real help window
     QSize minimum;
     QUrl shown;
+    QString title;
     bool modal = false;
+    bool treeHelp = false;
     QTimer::singleShot(0, [&] {
         QWidget *w = QApplication::activeModalWidget();
         QVERIFY(w);
         modal = true;
         minimum = w->minimumSize();
+        title = w->windowTitle();
+        treeHelp = qobject_cast<TreeHelpDialog *>(w) != nullptr;
         auto *view = w->findChild<QWebEngineView *>();
         w->close(); // the modal run ends when this returns
         QVERIFY(view);
@@ -329,6 +434,8 @@ void tst_ChatBotView::helpLinkOpensTheHelpWindow()
     });
     panel.HelpLinkClicked(QUrl(QStringLiteral("print.html%23yazdir")));
     QVERIFY(modal);
+    QVERIFY(treeHelp); // the left menu's help-page dialog, with its help-folder guard
+    QCOMPARE(title, QStringLiteral("Yardım Menüsü"));
     QCOMPARE(minimum, QSize(800, 500));
     QCOMPARE(shown.fileName(), QStringLiteral("print.html"));
     QCOMPARE(shown.fragment(), QStringLiteral("yazdir"));

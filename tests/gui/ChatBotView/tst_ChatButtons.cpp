@@ -13,6 +13,8 @@ private slots:
     void familiesAndMaps();
     void rebuildRemovesOldRowsLater();
     void lengthOrderOfOptions();
+    void textsAreNeverClipped_data();
+    void textsAreNeverClipped();
 };
 
 using Rows = QList<QStringList>;
@@ -67,8 +69,8 @@ void tst_ChatButtons::packing()
         got.append(row);
     }
     QCOMPARE(got, rows);
-    QCOMPARE(f.panel->parentHeight, height);
-    QCOMPARE(f.panel->frame_lineEdit->maximumHeight(), int(height));
+    QCOMPARE(f.panel->parentHeight, height + f.wrapExtra());
+    QCOMPARE(f.panel->frame_lineEdit->maximumHeight(), int(height + f.wrapExtra()));
     for (QPushButton *b : f.rowButtons()) {
         QCOMPARE(b->objectName(), QStringLiteral("chatButton"));
         QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
@@ -95,7 +97,7 @@ void tst_ChatButtons::tallButtonHasWrappedLabel()
     for (int i = 0; i < 37; ++i)
         wide += QStringLiteral("\U0001F600");
     f.panel->createUserButton({wide}, false);
-    QCOMPARE(f.panel->parentHeight, 139.0);
+    QCOMPARE(f.panel->parentHeight, 139.0 + f.wrapExtra()); // wrapped only when too wide for the font
 }
 
 void tst_ChatButtons::familiesAndMaps()
@@ -144,6 +146,78 @@ void tst_ChatButtons::lengthOrderOfOptions()
     f.panel->AddUserHelpButton(std::nullopt);
     QVERIFY(f.panel->frame_userButton->isHidden());
     QCOMPARE(f.panel->parentHeight, 70.0);
+}
+
+void tst_ChatButtons::textsAreNeverClipped_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    const QString fix = UcChatBotView::fixedBtnTxt;
+    const QString keep = UcChatBotView::noFixedBtnTxt;
+    QTest::newRow("last error") << QStringList{fix, keep};
+    QTest::newRow("errors left") << QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), fix, keep};
+    QTest::newRow("keep joins a full row") << QStringList{"a", "b", "c", "d", "e", "f", "g", keep};
+    QTest::newRow("dialog options")
+        << QStringList{QStringLiteral("Döngüyü durdurmak"), QStringLiteral("Sayarak tekrarlamak"),
+                       QStringLiteral("Koşullu tekrarlamak")};
+    QTest::newRow("four short") << QStringList{QStringLiteral("Geri"), QStringLiteral("Tamam"), QStringLiteral("İptal"),
+                                               QStringLiteral("Devam")};
+    QTest::newRow("long option") << QStringList{QStringLiteral("Kısa"),
+                                                QStringLiteral("Bu seçeneğin metni otuz yedi harften uzun olduğu için "
+                                                               "sarılarak iki ya da üç satıra yayılır")};
+}
+
+void tst_ChatButtons::textsAreNeverClipped()
+{
+    QFETCH(QStringList, texts);
+    // The program's own style sheet (the buttons' padding) and the interface font of the default
+    // settings, as the learner sees them.
+    QFile qss(TestHome::buildHome() + QStringLiteral("qssfiles/style.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    struct StyleSheet {
+        explicit StyleSheet(const QString &sheet) { qApp->setStyleSheet(sheet); }
+        ~StyleSheet() { qApp->setStyleSheet(QString()); }
+    } styled(QString::fromUtf8(qss.readAll()));
+    PanelFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.panel->createUserButton(texts, true);
+    f.panel->frame_userButton->show();
+    QCoreApplication::processEvents();
+    QFrame *area = f.panel->frame_userButton;
+    QFrame *row = f.panel->frame_lineEdit;
+    QVERIFY2(f.panel->VBoxUserButtons->minimumSize().height() <= area->contentsRect().height(),
+             qPrintable(QStringLiteral("rows need %1, have %2")
+                            .arg(f.panel->VBoxUserButtons->minimumSize().height())
+                            .arg(area->contentsRect().height())));
+    QCOMPARE(f.rowTexts(), texts);
+    for (QPushButton *b : f.rowButtons()) {
+        // Inside the button area, and its text inside the input row that shows the area.
+        QVERIFY2(area->contentsRect().contains(b->geometry()), qPrintable(b->text()));
+        const QRect inRow(b->mapTo(row, QPoint(0, 0)), b->size());
+        const int textWidth = QFontMetrics(b->font()).horizontalAdvance(b->text());
+        const QRect textInRow(inRow.center().x() - textWidth / 2, inRow.y(), textWidth, inRow.height());
+        QVERIFY2(row->contentsRect().contains(textInRow),
+                 qPrintable(QStringLiteral("%1: %2 wide at %3 in %4").arg(b->text()).arg(textWidth).arg(textInRow.x())
+                                .arg(row->contentsRect().width())));
+        const auto *label = b->findChild<QLabel *>(QStringLiteral("chatButtonLabel"));
+        if (!label) {
+            // The whole text with the button's padding.
+            QVERIFY2(b->width() >= b->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(b->text()).arg(b->width()).arg(b->sizeHint().width())));
+            continue;
+        }
+        // A wrapped text: inside its button and the input row, every word on a line, every line in
+        // the label.
+        QVERIFY2(b->rect().contains(label->geometry()), qPrintable(label->text()));
+        QVERIFY2(row->contentsRect().contains(QRect(label->mapTo(row, QPoint(0, 0)), label->size())),
+                 qPrintable(label->text()));
+        const QFontMetrics fm(label->font());
+        for (const QString &word : label->text().split(QLatin1Char(' ')))
+            QVERIFY2(fm.horizontalAdvance(word) <= label->contentsRect().width(), qPrintable(word));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(label->text()).arg(label->heightForWidth(label->width()))
+                                .arg(label->height())));
+    }
 }
 
 CHATPANEL_TEST_MAIN(tst_ChatButtons)

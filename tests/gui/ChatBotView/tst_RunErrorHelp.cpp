@@ -123,6 +123,7 @@ private slots:
     void fixWhileErrorsRemainEndsTheHelp();
     void outsideTextIsEscaped();
     void typedAnswers();
+    void focusAfterAnswersAndExplanations();
     void secondYesDuringCountdownGivesOneExplanation();
     void noAtAnyPointSaysGoodbye();
     void staleRowClicksAreIgnored();
@@ -198,11 +199,11 @@ void tst_RunErrorHelp::walkThroughThreeErrors()
     QCOMPARE(f.askedText, captured);
     QCOMPARE(f.recorder.eventWaits, QList<int>{50});
     QCOMPARE(f.panel->robot_message,
-             explanation(1, QStringLiteral("&quot;(&quot; was not closed"),
+             explanation(1, QStringLiteral("\"(\" was not closed"),
                          QStringLiteral("x = foo()"), {QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, true));
     QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), UcChatBotView::fixedBtnTxt,
                                         UcChatBotView::noFixedBtnTxt}));
-    QCOMPARE(f.panel->parentHeight, 173.0);
+    QCOMPARE(f.panel->parentHeight, 173.0 + f.wrapExtra());
     QCOMPARE(f.panel->trueData, QStringLiteral("x = foo()"));
     // The typing picture is gone, the still robot back.
     QVERIFY(!f.panel->label_robot->movie());
@@ -218,7 +219,7 @@ void tst_RunErrorHelp::walkThroughThreeErrors()
     f.answerAndWait(QStringLiteral("Evet"));
     QCOMPARE(f.asked, (QList<int>{1, 2, 3}));
     QCOMPARE(f.panel->robot_message,
-             explanation(3, QStringLiteral("&quot;b&quot; is not defined"), QString(), {}, false));
+             explanation(3, QStringLiteral("\"b\" is not defined"), QString(), {}, false));
     // The last error without a suggestion: no row at all.
     QVERIFY(f.panel->frame_userButton->isHidden());
     QVERIFY(f.panel->errorButtons.isEmpty());
@@ -260,7 +261,7 @@ void tst_RunErrorHelp::captionsByWhatIsLeft()
     QCOMPARE(f.panel->frame_userButton->isHidden(), captions.isEmpty());
     if (!captions.isEmpty())
         QCOMPARE(f.rowTexts(), captions);
-    QCOMPARE(f.panel->parentHeight, height);
+    QCOMPARE(f.panel->parentHeight, height + f.wrapExtra());
 }
 
 void tst_RunErrorHelp::fixWritesOnlyTheFaultyLineAsOneUndoStep()
@@ -414,6 +415,17 @@ void tst_RunErrorHelp::typedAnswers()
         QVERIFY(f.recorder.pending.isEmpty());
     }
     {
+        // The last error's row is one line as packed, also where its texts wrap for the font: a
+        // typed answer counts there.
+        RunFixture f;
+        f.start({diag(1, QStringLiteral("hata"))});
+        f.answerAndWait(QStringLiteral("Evet"));
+        QCOMPARE(f.rowTexts(), (QStringList{UcChatBotView::fixedBtnTxt, UcChatBotView::noFixedBtnTxt}));
+        f.send(QStringLiteral("hayır"));
+        QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+        QVERIFY(f.panel->frame_userButton->isHidden());
+    }
+    {
         RunFixture f;
         f.start(threeErrors());
         f.send(QStringLiteral("Hayır"));
@@ -422,6 +434,37 @@ void tst_RunErrorHelp::typedAnswers()
         const QStringList log = f.logLines();
         QCOMPARE(log.at(log.size() - 1), log.at(log.size() - 3));
     }
+}
+
+void tst_RunErrorHelp::focusAfterAnswersAndExplanations()
+{
+    RunFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QLineEdit *input = f.panel->lineEdit_sendMessage;
+    f.editor->setFocus();
+    QVERIFY(f.editor->hasFocus());
+    // The offer after a run leaves the learner in the editor.
+    f.start(threeErrors());
+    QVERIFY(f.editor->hasFocus());
+    // An answer by button: the input line has the focus again, and the explanation keeps it.
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("1. Hata")));
+    QVERIFY(input->hasFocus());
+    // Gone back to the editor during the countdown: the explanation does not take the focus.
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    QVERIFY(input->hasFocus());
+    f.editor->setFocus();
+    QVERIFY(f.editor->hasFocus());
+    f.recorder.runPending();
+    for (int i = 0; i < 3; ++i)
+        f.panel->timerTimeout();
+    QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("2. Hata")));
+    QVERIFY(f.editor->hasFocus());
+    // The answer that ends the help gives the focus to the input line.
+    QTest::mouseClick(f.rowButton(QStringLiteral("Hayır")), Qt::LeftButton);
+    QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+    QVERIFY(input->hasFocus());
 }
 
 void tst_RunErrorHelp::secondYesDuringCountdownGivesOneExplanation()

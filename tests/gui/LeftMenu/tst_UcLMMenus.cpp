@@ -40,6 +40,8 @@ private slots:
     void stepping_data();
     void stepping();
     void treeRowsAndMarkers();
+    void markerTestsTheNameUpToItsFirstHash();
+    void longSnippetWrapsInItsRow();
     void waysOfTheTree();
     void loadingTwiceGivesTheSameTree();
     void dragPayload_data();
@@ -51,6 +53,7 @@ private slots:
     void badTreeFileStopsAStep();
     void badMenusFile_data();
     void badMenusFile();
+    void repeatedNamesCountOnce();
     void badTreeFileAtStartIsToldOnce();
 
 private:
@@ -301,8 +304,9 @@ void tst_UcLMMenus::treeRowsAndMarkers()
     QVERIFY(!panel.treeView->hasAutoScroll());
     QCOMPARE(topTexts(panel), (QStringList{"Ekrana Yazdırma Konusu", "KonuAdı", "Sayfasız Konu", "Sayfasız Çapa",
                                            "Dışarıdaki Sayfa", "Alt Klasör"}));
-    // Only a page file inside the help folder gives the marker.
-    const QList<bool> markers{true, false, false, false, false, true};
+    // The marker: something exists at the help folder + the name up to its first "#"; for
+    // "#ornekler …" that is the help folder itself.
+    const QList<bool> markers{true, false, false, true, false, true};
     for (int r = 0; r < markers.size(); ++r) {
         const QModelIndex cell = model->index(r, 1);
         QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), markers.at(r));
@@ -330,6 +334,46 @@ void tst_UcLMMenus::treeRowsAndMarkers()
              QStringLiteral("print(2)"));
     // Every row can be dragged, none edited (the view never starts an edit).
     QVERIFY(model->flags(code) & Qt::ItemIsDragEnabled);
+}
+
+void tst_UcLMMenus::markerTestsTheNameUpToItsFirstHash()
+{
+    QVERIFY(m_fx.helpPage(QStringLiteral("sayfa.html")));
+    QVERIFY(m_fx.tree(QStringLiteral("isaret.json"),
+                      "{\"sayfa.html#a Çapalı\": null, \"sayfa.html Çapasız\": null, \"sayfa.html Başlık#x\": null,"
+                      " \"alt#a Klasör\": null, \"yok.html#a Yok\": null}"));
+    TestPanel panel;
+    QVERIFY(panel.ReadFromFile(QStringLiteral("isaret.json")));
+    QStandardItemModel *model = treeModel(panel);
+    // The existence of the reference's page alone does not give the marker; a folder does.
+    const QList<bool> markers{true, false, false, true, false};
+    QCOMPARE(model->rowCount(), markers.size());
+    for (int r = 0; r < markers.size(); ++r)
+        QCOMPARE(!model->index(r, 1).data(Qt::DecorationRole).value<QIcon>().isNull(), markers.at(r));
+}
+
+void tst_UcLMMenus::longSnippetWrapsInItsRow()
+{
+    QVERIFY(m_fx.tree(QStringLiteral("uzun.json"),
+                      "{\"a.html#a Konu\": {\"Başlık\": {\"Alt\": \"print(\\\"Merhaba dünya, bugün Python ile ilk "
+                      "programımı yazıyorum\\\")\"}, \"Kısa\": \"x = 1\"}}"));
+    TestPanel panel;
+    panel.solGenislik(&panel);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.ReadFromFile(QStringLiteral("uzun.json")));
+    panel.hideTreeView(true);
+    panel.treeView->expandAll();
+    QCoreApplication::processEvents();
+    const QModelIndex longCode = panel.treeView->model()->index(0, 0, rowAt(panel, QStringLiteral("Konu/Başlık/Alt")));
+    const QModelIndex shortCode = panel.treeView->model()->index(0, 0, rowAt(panel, QStringLiteral("Konu/Kısa")));
+    QVERIFY(longCode.data().toString().startsWith(QStringLiteral("print(")));
+    QCOMPARE(shortCode.data().toString(), QStringLiteral("x = 1"));
+    // The long line wraps at its blanks: its row is taller by lines, not cut after a few letters.
+    const int line = QFontMetrics(panel.font).height();
+    const int longHeight = panel.treeView->sizeHintForIndex(longCode).height();
+    const int shortHeight = panel.treeView->sizeHintForIndex(shortCode).height();
+    QVERIFY2(longHeight >= shortHeight + 2 * line, qPrintable(QStringLiteral("%1 vs %2").arg(longHeight).arg(shortHeight)));
 }
 
 void tst_UcLMMenus::waysOfTheTree()
@@ -458,8 +502,6 @@ void tst_UcLMMenus::badTreeFileKeepsThePanel_data()
     QTest::newRow("array at the top") << QByteArray("[]") << QStringLiteral("nesnesi yok");
     QTest::newRow("array as content") << QByteArray("{\"a.html#a K\": {\"B\": [\"x\"]}}") << QStringLiteral("dizi");
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"a.html#a K\": null}") << QStringLiteral("BOM");
-    QTest::newRow("repeated member") << QByteArray("{\"a.html#a K\": {\"B\": \"1\", \"B\": \"2\"}}")
-                                     << QStringLiteral("“B”");
     QTest::newRow("not UTF-8") << QByteArray("{\"a.html#a K\xFC\": null}") << QStringLiteral("UTF-8");
     QTest::newRow("not JSON") << QByteArray("{\"a.html#a K\": ") << QStringLiteral("JSON");
 }
@@ -517,6 +559,41 @@ void tst_UcLMMenus::badTreeFileStopsAStep()
     QCOMPARE(topTexts(panel).value(0), QStringLiteral("Beta Konu"));
 }
 
+void tst_UcLMMenus::repeatedNamesCountOnce()
+{
+    // A caption twice in menus.json: one button, at the place of the first, with the last entry.
+    QVERIFY(m_fx.menus("{\"Alfa\": {\"jsonfile\": \"zeta.json\", \"icon\": \"i\"},"
+                       " \"Beta\": {\"jsonfile\": \"beta.json\", \"icon\": \"i\"},"
+                       " \"Alfa\": {\"jsonfile\": \"tekrar.json\", \"icon\": \"i\", \"forceNewPage\": false}}"));
+    // A topic and a caption twice in a tree file: one row each, with the later content.
+    QVERIFY(m_fx.tree(QStringLiteral("tekrar.json"),
+                      "{\"a.html#a Konu\": {\"B\": \"1\", \"C\": null, \"B\": \"2\"}, \"b.html#b Öteki\": null,"
+                      " \"a.html#a Konu\": {\"B\": \"3\", \"B\": \"4\"}}"));
+    TestPanel panel;
+    panel.solGenislik(&panel);
+    QCoreApplication::processEvents();
+    QVERIFY2(panel.messages.isEmpty(), qPrintable(panel.messages.join(QLatin1Char('\n'))));
+    QCOMPARE(panel.menuItemCount, 2);
+    QCOMPARE(panel.listWidget->count(), 2);
+    QCOMPARE(panel.toolButtons.value(1)->text(), QStringLiteral("Alfa"));
+    QCOMPARE(panel.toolButtons.value(2)->text(), QStringLiteral("Beta"));
+    const QList<QPair<QString, bool>> files{{"tekrar.json", true}, {"beta.json", false}};
+    QCOMPARE(panel.jsonFiles, files);
+    QCOMPARE(panel.descriptions.title(QStringLiteral("a.html#a")), std::optional<QString>(QStringLiteral("Konu")));
+
+    panel.toolButtons.value(1)->click();
+    QVERIFY(panel.messages.isEmpty());
+    QVERIFY(panel.forceNewPage);
+    QCOMPARE(topTexts(panel), (QStringList{QStringLiteral("Konu"), QStringLiteral("Öteki")}));
+    const QModelIndex topic = rowAt(panel, QStringLiteral("Konu"));
+    QCOMPARE(panel.treeView->model()->rowCount(topic), 1);
+    const QModelIndex caption = rowAt(panel, QStringLiteral("Konu/B"));
+    QVERIFY(caption.isValid());
+    QCOMPARE(panel.treeView->model()->rowCount(caption), 1);
+    QCOMPARE(panel.treeView->model()->index(0, 0, caption).data().toString(), QStringLiteral("4"));
+    QCOMPARE(panel.treeViewWay.size(), 1);
+}
+
 void tst_UcLMMenus::badMenusFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -525,10 +602,6 @@ void tst_UcLMMenus::badMenusFile_data()
     QTest::newRow("empty") << QByteArray() << QStringLiteral("boş");
     QTest::newRow("array") << QByteArray("[{\"jsonfile\": \"zeta.json\", \"icon\": \"i\"}]") << QStringLiteral("nesnesi yok");
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + fixture(QStringLiteral("menus.json")) << QStringLiteral("BOM");
-    QTest::newRow("repeated caption")
-        << QByteArray("{\"A\": {\"jsonfile\": \"zeta.json\", \"icon\": \"i\"}, \"A\": {\"jsonfile\": \"alfa.json\", "
-                      "\"icon\": \"i\"}}")
-        << QStringLiteral("“A”");
     QTest::newRow("not UTF-8") << QByteArray("{\"D\xF6ng\xFC\": {\"jsonfile\": \"zeta.json\", \"icon\": \"i\"}}")
                                << QStringLiteral("UTF-8");
     QTest::newRow("entry without jsonfile") << QByteArray("{\"A\": {\"icon\": \"i\"}}") << QStringLiteral("jsonfile");

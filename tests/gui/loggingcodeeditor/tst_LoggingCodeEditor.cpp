@@ -84,6 +84,8 @@ private slots:
     void dragEnter();
     void warningReplacedNotStacked();
     void dropRecordedAndCursorFixed();
+    void snippetPastTheEndStartsItsOwnLine_data();
+    void snippetPastTheEndStartsItsOwnLine();
     void f10WithWindowShortcutOpensOneInterpreter();
 
 private:
@@ -352,6 +354,56 @@ void tst_LoggingCodeEditor::dropRecordedAndCursorFixed()
     QVERIFY(m_editor->text().contains(QStringLiteral("print('sürükle')")));
     QVERIFY(!m_editor->hasSelectedText());
     QCOMPARE(actions(), QStringList{QStringLiteral("Sürükle: print('sürükle')")});
+}
+
+void tst_LoggingCodeEditor::snippetPastTheEndStartsItsOwnLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("where"); // "below": under the last line; "right": right of line 0; "inside": at index 2 of line 0
+    QTest::addColumn<QString>("snippet");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("below the last line") << "print(sayi)" << "below" << "sayi = 5" << "print(sayi)\nsayi = 5";
+    QTest::newRow("right of a line") << "a = 1\nprint(a)" << "right" << "sayi = 5" << "a = 1\nsayi = 5\nprint(a)";
+    QTest::newRow("several lines") << "x = 1" << "below" << "for i in range(2):\n    print(i)"
+                                   << "x = 1\nfor i in range(2):\n    print(i)";
+    QTest::newRow("last line empty") << "a = 1\n" << "below" << "sayi = 5" << "a = 1\nsayi = 5";
+    QTest::newRow("indentation only") << "if a:\n    " << "below" << "pass" << "if a:\n    pass";
+    QTest::newRow("empty editor") << "" << "below" << "sayi = 5" << "sayi = 5";
+    QTest::newRow("inside the text") << "print(sayi)" << "inside" << "x" << "prxint(sayi)";
+}
+
+void tst_LoggingCodeEditor::snippetPastTheEndStartsItsOwnLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, where);
+    QFETCH(QString, snippet);
+    QFETCH(QString, result);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    m_editor->setText(text);
+    QWidget *view = m_editor->viewport();
+    const int lineHeight = int(m_editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+    const int y0 = int(m_editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 0L)) + lineHeight / 2;
+    QPoint point;
+    if (where == QLatin1String("below")) {
+        point = QPoint(view->width() / 2, view->height() - 5);
+        QVERIFY(point.y() > y0 + lineHeight * (m_editor->lines() + 1)); // really below the text
+    } else if (where == QLatin1String("right")) {
+        point = QPoint(view->width() - 20, y0);
+    } else {
+        point = QPoint(int(m_editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, 2L)), y0);
+    }
+    QMimeData data;
+    data.setText(snippet);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
+    QCOMPARE(m_editor->text(), result);
+    QCOMPARE(actions(), QStringList{QStringLiteral("Sürükle: ") + snippet});
 }
 
 void tst_LoggingCodeEditor::f10WithWindowShortcutOpensOneInterpreter()

@@ -55,14 +55,29 @@ void TanimSayfasi::resizeEvent(QResizeEvent *event)
 TreeHelpDialog::TreeHelpDialog(const QString &dosyaAdi)
     : QDialog(nullptr)
 {
-    const std::optional<QString> reference = getKey(dosyaAdi);
+    build(getKey(dosyaAdi).value_or(QString()));
+}
+
+TreeHelpDialog::TreeHelpDialog(const QString &reference, ByReference)
+    : QDialog(nullptr)
+{
+    build(reference);
+}
+
+std::unique_ptr<TreeHelpDialog> TreeHelpDialog::forReference(const QString &reference)
+{
+    return std::unique_ptr<TreeHelpDialog>(new TreeHelpDialog(reference, ByReference()));
+}
+
+void TreeHelpDialog::build(const QString &reference)
+{
     setWindowTitle(QStringLiteral("Yardım Menüsü"));
     setWindowIcon(QIcon(QStringLiteral(":/icon/images/helpwinIcon.png")));
     auto *layout = new QVBoxLayout();
     setLayout(layout);
     setModal(false);
     pagesWidget = new QStackedWidget();
-    page = new TanimSayfasi(reference.value_or(QString()));
+    page = new TanimSayfasi(reference);
     pagesWidget->addWidget(page);
     layout->addWidget(pagesWidget);
 }

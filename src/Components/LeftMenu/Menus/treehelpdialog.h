@@ -6,6 +6,7 @@
 #include <QWebEnginePage>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 #include "configuration.h"
@@ -63,10 +64,18 @@ class TreeHelpDialog : public QDialog
     Q_OBJECT
 public:
     explicit TreeHelpDialog(const QString &dosyaAdi);
+    // The dialog on a help reference itself: a chat link that names a page of the help folder
+    // rather than a topic's title.
+    static std::unique_ptr<TreeHelpDialog> forReference(const QString &reference);
 
     // The first reference whose title equals val exactly; none when no entry has it.
     static std::optional<QString> getKey(const QString &val);
 
     QStackedWidget *pagesWidget = nullptr;
     TanimSayfasi *page = nullptr;
+
+private:
+    struct ByReference {};
+    TreeHelpDialog(const QString &reference, ByReference);
+    void build(const QString &reference);
 };

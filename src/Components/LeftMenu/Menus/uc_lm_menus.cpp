@@ -2,6 +2,8 @@
 // how problems with the menu files reach the learner.
 #include "uc_lm_menus.h"
 
+#include "snippetrowdelegate.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QIcon>
@@ -177,6 +179,9 @@ void UcLMMenus::setupUi(QWidget *Form)
     treeView->setDragDropMode(QAbstractItemView::DragOnly);
     treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeView->setHeaderHidden(true);
+    // Snippet code wraps at its blanks in the narrow tree, each row as tall as its text.
+    treeView->setWordWrap(true);
+    treeView->setItemDelegate(new SnippetRowDelegate(treeView));
 
     connect(treeView, &QTreeView::clicked, this, &UcLMMenus::expanded);
     connect(treeView, &QTreeView::expanded, this, &UcLMMenus::expandTreeView);

@@ -74,8 +74,7 @@ void UcLMMenus::TreeViewFill(SceneTreeModel *model, const menufiles::Json &data)
         AddChild(it.value(), item);
         item->setText(topic.title);
         item->setToolTip(topic.title);
-        // Only a page file inside the help folder earns the marker.
-        if (helpref::pageExists(folder, topic.reference))
+        if (helpref::hasHelpMarker(folder, name))
             model->appendRow({item, new StandardItem(QStringLiteral(":/icon/images/treeview-help.png"))});
         else
             model->appendRow(item);

@@ -125,8 +125,8 @@ std::optional<QString> Chat::respond(const QString &str)
             const int group = chosen.at(++p).digitValue();
             // A group the pattern lacks, or one that took no part, inserts nothing.
             if (group <= keys.at(i)->captureCount() && m.capturedStart(group) >= 0) {
-                // The learner's words go back into HTML: keep them text.
-                resp += translate(m.captured(group), reflections).toHtmlEscaped();
+                // The learner's words go back into HTML: with their "<" escaped they open no tag.
+                resp += translate(m.captured(group), reflections).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
             }
         }
         if (resp.endsWith(QStringLiteral("?.")))

@@ -36,9 +36,17 @@ ChatLoadResult loadChatData()
     try {
         if (!QFileInfo(path).isFile())
             throw SqliteError(QStringLiteral("%1: dosya yok").arg(path));
-        // A file that is not a database, or lacks the tables, fails here once instead of in
-        // every loader.
-        openChatDatabase()->query(QStringLiteral("SELECT count(*) FROM StaticMessages"));
+        // A file that is not a database, or lacks a table or column the assistant reads, fails
+        // here once instead of leaving some loader quietly empty.
+        {
+            const auto db = openChatDatabase();
+            for (const char *check : {"SELECT Id, Question FROM Questions LIMIT 0",
+                                      "SELECT QuestionId, Answer FROM Answers LIMIT 0",
+                                      "SELECT ReflectionKey, ReflectionValue FROM Reflections LIMIT 0",
+                                      "SELECT Id, Dialog, DialogKeyword FROM Dialogs LIMIT 0",
+                                      "SELECT MessageName, MessageValue FROM StaticMessages LIMIT 0"})
+                db->query(QString::fromLatin1(check));
+        }
         LoadChatbotPairs_Reflection();
         LoadUserMessages();
         LoadDialogButtons();

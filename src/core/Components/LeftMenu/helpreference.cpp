@@ -54,6 +54,11 @@ bool pageExists(const QString &helpFolder, const QString &reference)
     return staysInside(helpFolder, page) && QFileInfo(helpFolder + page).isFile();
 }
 
+bool hasHelpMarker(const QString &helpFolder, const QString &topicName)
+{
+    return QFileInfo::exists(helpFolder + pageOf(topicName));
+}
+
 Target resolve(const QString &helpFolder, const QString &reference)
 {
     Target target;

@@ -20,8 +20,13 @@ std::optional<QString> anchorOf(const QString &reference);
 // leaves the folder; when the file exists, its real path (links followed) is inside too.
 bool staysInside(const QString &helpFolder, const QString &page);
 
-// Whether the topic gets its help marker: its page is a file inside the help folder.
+// Whether a reference's page is a file inside the help folder.
 bool pageExists(const QString &helpFolder, const QString &reference);
+
+// Whether a topic of a category tree shows its help marker: a file or folder exists at the help
+// folder followed by the topic's whole member name up to its first "#" (the whole name without
+// one). Only the marker hangs on it; opening a page goes through resolve().
+bool hasHelpMarker(const QString &helpFolder, const QString &topicName);
 
 // The local-file URL that shows a reference: helpFolder + page, with the anchor as fragment (no
 // fragment when the reference has no "#"). Refused with a Turkish reason for a reference

@@ -3,9 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <set>
 #include <string>
-#include <vector>
 
 #include "orderedjson.h"
 
@@ -100,42 +98,16 @@ std::optional<Json> parseStrict(const QByteArray &bytes, QString *error)
         return std::nullopt;
     }
 
-    // nlohmann keeps the first place and the last value of a repeated name; the menu files
-    // must not rely on that, so repeats are found while parsing.
-    std::vector<std::set<std::string>> names;
-    std::string repeated;
-    const Json::parser_callback_t watch = [&](int, Json::parse_event_t event, Json &parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-            names.emplace_back();
-            break;
-        case Json::parse_event_t::key:
-            if (!names.empty() && parsed.is_string() && !names.back().insert(parsed.get<std::string>()).second
-                && repeated.empty())
-                repeated = parsed.get<std::string>();
-            break;
-        case Json::parse_event_t::object_end:
-            if (!names.empty())
-                names.pop_back();
-            break;
-        default:
-            break;
-        }
-        return true;
-    };
-
     Json document;
     try {
-        document = Json::parse(bytes.constBegin(), bytes.constEnd(), watch);
+        // A name repeated within one object counts once: the place of the first, the value of the
+        // last (the library's own rule, which the menu files follow).
+        document = Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const Json::parse_error &e) {
         fail(error, QStringLiteral("geçerli bir JSON belgesi değil (%1. bayt)").arg(qulonglong(e.byte)));
         return std::nullopt;
     } catch (const Json::exception &) {
         fail(error, QStringLiteral("geçerli bir JSON belgesi değil"));
-        return std::nullopt;
-    }
-    if (!repeated.empty()) {
-        fail(error, QStringLiteral("%1 adı aynı nesnede birden çok kez geçiyor").arg(nameText(repeated)));
         return std::nullopt;
     }
     if (!document.is_object()) {

@@ -12,14 +12,16 @@
 
 // The snippet menu files of the left menu: the category list "menus.json" and one category tree
 // file per category, both JSON objects whose member order is the order shown. Shipped data, read
-// strictly: a file that breaks a rule is refused whole, so the menu can keep what it showed.
+// strictly: a file that breaks a rule is refused whole, so the menu can keep what it showed. A
+// name repeated within one object is no fault: it counts once, at the place of its first
+// occurrence, with the value of its last.
 namespace menufiles {
 
 using Json = nlohmann::ordered_json;
 
 // Parses the bytes of a menu file. Refused, with a Turkish reason in *error: empty text, a
 // leading byte-order mark, bytes that are not UTF-8, text that is not one JSON document, a top
-// level that is not an object, a member name that repeats within one object (at any depth).
+// level that is not an object.
 std::optional<Json> parseStrict(const QByteArray &bytes, QString *error = nullptr);
 // Reads and parses a file as parseStrict does; a missing or unreadable file is refused too.
 std::optional<Json> readStrict(const QString &path, QString *error = nullptr);
