@@ -630,9 +630,13 @@ def main():
             return SKIP
         rc = os.path.join(road.work, "wmrc")
         with open(rc, "w") as fh:  # twm: place windows where they ask, never by hand
-            fh.write('UsePPosition "on"\nRandomPlacement\nNoGrabServer\n')
+            fh.write('UsePPosition "on"\nRandomPlacement\nNoGrabServer\n'
+                     + "".join('%sFont "fixed"\n' % f for f in ("Title", "Resize", "Menu", "Icon", "IconManager")))
         wm = subprocess.Popen([a.wm, "-f", rc], env=road.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
+        if wm.poll() is not None:
+            print("FAIL window manager %s ended at once (exit %s)" % (a.wm, wm.returncode))
+            return 1
     road.start()
     try:
         # Without the probe nothing can be seen; name the missing line rather than fail obscurely.

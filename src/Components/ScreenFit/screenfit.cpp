@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "geometry.h"
@@ -36,10 +37,9 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-            if (m_settling > 0) {
-                --m_settling;
-                keepInside();
-            }
+            // The window system tells the frame a moment after the move: look once it has.
+            if (m_settling > 0)
+                QTimer::singleShot(150, this, [this] { keepInside(); });
             break;
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
@@ -55,13 +55,16 @@ protected:
 private:
     void keepInside()
     {
-        if (!m_window || m_window->isMaximized() || m_window->isFullScreen())
+        if (m_settling <= 0 || !m_window || m_window->isMaximized() || m_window->isFullScreen())
             return;
         const QRect area = availableArea();
         const QRect frame = m_window->frameGeometry();
         const QRect client = m_window->geometry();
-        if (area.isEmpty() || frame == client || area.contains(frame))
-            return; // no frame yet, or it fits
+        if (area.isEmpty() || frame == client)
+            return; // no frame yet
+        --m_settling;
+        if (area.contains(frame))
+            return;
         const QSize decoration = frame.size() - client.size();
         const QSize room = geometry::fitted(client.size(), area.size() - decoration);
         m_window->setMinimumSize(m_window->minimumSize().boundedTo(room));
