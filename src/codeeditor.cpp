@@ -158,6 +158,10 @@ void CodeEditor::initUi(QWidget *parent)
     setTabWidth(tabWidthSetting);
     SendScintilla(SCI_SETUSETABS, 0);
     SendScintilla(SCI_SETCODEPAGE, 65001);
+    // A sideways scroll bar only once a line is wider than the view (Scintilla's default width
+    // of 2000 pixels gives even an empty document one).
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setAutoIndent(true);
     setTabIndents(true);
     setBackspaceUnindents(true);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -12,15 +13,17 @@
 #include "configuration.h"
 #include "customizemessagebox.h"
 #include "emptyrecent.h"
+#include "geometry.h"
 #include "historyrecentitem.h"
 #include "recentbox.h"
 #include "recentmanager.h"
+#include "screenfit.h"
 
 HistoryPopup::HistoryPopup(QWidget *mainWindow, OpenFile openFile, Configuration *settings)
     : QDialog(nullptr), m_mainWindow(mainWindow), m_openFile(std::move(openFile)), m_settings(settings)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Popup);
-    setMinimumSize(415, 218);
+    setMinimumSize(415, 218); // with rows, fitToRows() makes room for them
     setMaximumSize(415, 218);
 
     const Configuration fresh;
@@ -57,9 +60,33 @@ HistoryPopup::HistoryPopup(QWidget *mainWindow, OpenFile openFile, Configuration
         layout->addWidget(lbl_title_recent);
         layout->addWidget(lw_recent, 2);
         layout->setSpacing(10);
+        fitToRows();
     }
     if (m_mainWindow)
         move(m_mainWindow->geometry().topLeft() + QPoint(240, 107));
+}
+
+void HistoryPopup::fitToRows()
+{
+    // Wide enough for a whole row (nothing cut, no sideways scrolling) and high enough for up to
+    // four rows, within the screen's free area; never smaller than the placeholder's 415 x 218.
+    lw_recent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lw_recent->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    int rowWidth = 0;
+    int rowsHeight = 0;
+    for (int i = 0; i < lw_recent->count(); ++i) {
+        const QSize hint = lw_recent->item(i)->sizeHint();
+        rowWidth = qMax(rowWidth, hint.width());
+        if (i < 4)
+            rowsHeight += hint.height();
+    }
+    const int frame = 2 * lw_recent->frameWidth();
+    const int scrollBar = lw_recent->count() > 4 ? lw_recent->verticalScrollBar()->sizeHint().width() : 0;
+    lw_recent->setMinimumSize(qMax(400, rowWidth + scrollBar + frame), rowsHeight + frame);
+    const QSize wanted = layout()->sizeHint().expandedTo(QSize(415, 218));
+    const QSize fitted = geometry::fitted(wanted, screenfit::availableArea().size());
+    setMinimumSize(fitted);
+    setMaximumSize(fitted);
 }
 
 HistoryPopup::~HistoryPopup()

@@ -45,6 +45,7 @@ public slots:
     void removeItemClick();
 
 private:
+    void fitToRows();
     QPointer<QWidget> m_mainWindow;
     OpenFile m_openFile;
     Configuration *m_settings = nullptr;

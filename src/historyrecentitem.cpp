@@ -1,5 +1,7 @@
 #include "historyrecentitem.h"
 
+#include <QLabel>
+
 UcHistoryRecentItem::UcHistoryRecentItem(QWidget *parent)
     : RecentItemRow(parent)
 {
@@ -8,8 +10,12 @@ UcHistoryRecentItem::UcHistoryRecentItem(QWidget *parent)
     look.textSize = c->getHistoryMenuFontSize() + 3;
     look.titleSheet = QStringLiteral("color:#0070ba;");
     look.textSheet = QStringLiteral("color:#394b58;");
-    look.descriptionMaxWidth = 205;
+    look.descriptionMaxWidth = 300; // a path of 75 characters in two or three lines
     look.descriptionFixed = true;
     look.historyDate = true;
     setupUi(this, look);
+    // The whole date at whatever size the settings give the text.
+    const int dateWidth = lbl_date->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 6;
+    lbl_date->setMinimumWidth(dateWidth);
+    lbl_date->setMaximumWidth(dateWidth);
 }

@@ -1,5 +1,6 @@
 #include "loggingcodeeditor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -81,6 +82,42 @@ QString LoggingCodeEditor::keyName(int key, Qt::KeyboardModifiers modifiers, con
     if (mods != 0 && (mods & ~MOD_MASK) == 0 && key > 0 && !isModifierKey(key))
         name = QKeySequence(mods + key).toString();
     return name;
+}
+
+namespace {
+
+// Whether an enabled action of the window answers this key where the learner can reach it (one
+// of its widgets shown), as Qt's shortcut map would find it: with and without Shift, since
+// "Ctrl++" arrives as Ctrl+Shift+Plus on most keyboards.
+bool windowActionTakes(const QWidget *window, const QKeyEvent *key)
+{
+    if (!window || key->key() == 0 || key->key() == Qt::Key_unknown)
+        return false;
+    const int modifiers = int(key->modifiers() & ~Qt::KeypadModifier);
+    const QKeySequence exact(key->key() | modifiers);
+    const QKeySequence unshifted(key->key() | (modifiers & ~int(Qt::ShiftModifier)));
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (!action->isEnabled() || action->shortcut().isEmpty())
+            continue;
+        const QKeySequence s = action->shortcut();
+        if (s.matches(exact) != QKeySequence::ExactMatch && s.matches(unshifted) != QKeySequence::ExactMatch)
+            continue;
+        for (const QWidget *w : action->associatedWidgets())
+            if (w->isVisible())
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool LoggingCodeEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && windowActionTakes(window(), static_cast<QKeyEvent *>(event))) {
+        event->ignore(); // not overridden: the shortcut goes to the action
+        return true;
+    }
+    return CodeEditor::event(event);
 }
 
 void LoggingCodeEditor::keyPressEvent(QKeyEvent *event)

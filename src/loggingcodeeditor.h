@@ -46,6 +46,10 @@ public slots:
     void messenger(const QString &string) override;
 
 protected:
+    // Keys that an enabled, shown action of the window carries (Ctrl+Z "Geri Al", the zoom keys,
+    // ...) go to that action, so the keyboard triggers and logs it as a click does, instead of
+    // being taken by the editor's own key map.
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

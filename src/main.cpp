@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
@@ -92,6 +93,10 @@ void reportMissingFiles(const Configuration &c)
         if (!QFile(page).open(QIODevice::ReadOnly))
             say(QStringLiteral("Sayfa okunamadı: %1").arg(page));
     }
+    // Without it the message boxes show unstyled.
+    const QString boxSheet = home + QStringLiteral("qssfiles/qmessagebox.qss");
+    if (!QFile(boxSheet).open(QIODevice::ReadOnly))
+        say(QStringLiteral("Stil dosyası okunamadı: %1").arg(boxSheet));
     static const char *const icons[] = {
         "headerLogo1", "run_i", "robot-rotate", "addfile", "openfile", "history", "savefile",
         "save_as", "printicon", "undo_i", "redo_i", "zoom_in", "zoom_out", "search", "pythonstart",
@@ -125,13 +130,33 @@ int splashMilliseconds()
     return ok && ms >= 0 ? ms : 2000;
 }
 
+// A plain box (the program's own boxes read the same settings file) with the file, the line
+// and the fault; the exit code is 1 as for any failed start.
+int settingsUnusable(int argc, char *argv[], const ConfigError &e)
+{
+    const QString text = QStringLiteral("Ayar dosyası kullanılamıyor, Talvo kapanacak. Dosya değiştirilmedi.\n\n"
+                                        "Dosya: %1\n%2")
+                             .arg(QDir::toNativeSeparators(Configuration::getDir()), e.message());
+    say(text);
+    QApplication app(argc, argv);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1;
+}
+
 int startUp(int argc, char *argv[])
 {
     loadComponents();
 
-    // 1-2. Settings and the system tag.
-    Configuration c;
-    detectos().writeIni();
+    // 1-2. Settings and the system tag. A file that cannot be used stays as it is; the learner
+    // is told which file and what is wrong before the program ends.
+    try {
+        Configuration c;
+        detectos().writeIni();
+    } catch (const ConfigError &e) {
+        return settingsUnusable(argc, argv, e);
+    }
 
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
@@ -147,8 +172,8 @@ int startUp(int argc, char *argv[])
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
 
     // 6. Style sheet.
-    app.setStyleSheet(readStyleSheet(c.getHomeDir()));
-    reportMissingFiles(Configuration()); // c may predate the settings that step 2 wrote
+    app.setStyleSheet(readStyleSheet(Configuration::getHomeDir()));
+    reportMissingFiles(Configuration()); // as step 2 left the file
 
     // 7. Splash, closed by a single-shot timer that fires once events are processed.
     UcSplashScreen splashscreen;
@@ -156,7 +181,12 @@ int startUp(int argc, char *argv[])
     splashscreen.show();
     QTimer::singleShot(splashMilliseconds(), &splashscreen, [&splashscreen] { splashscreen.closeScreen(); });
 
-    // 8. The main window, hidden, without a tab.
+    // 8. The main window, hidden, without a tab. It moves the working folder home, so a relative
+    // file named on the command line is resolved first, against the folder the program was
+    // started from.
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty())
+        arguments[1] = QDir::current().absoluteFilePath(arguments.at(1));
     MainWindow main;
 
     // 9. Qt's translations for the system language.
@@ -165,7 +195,7 @@ int startUp(int argc, char *argv[])
     // 10. The start page, shown beside the splash; it shows the main window when the learner
     // has chosen (or at once for a file named on the command line). Closing it before that
     // leaves no window, and the program ends.
-    StartPage sp(&main);
+    StartPage sp(&main, arguments);
 
     // 11. The event loop; it ends when the last window has closed. Console threads still
     // handing a command to the shell are waited for.

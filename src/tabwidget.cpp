@@ -126,6 +126,8 @@ void TabWidget::saveNoClick()
 void TabWidget::removeTabAndEditor(int i)
 {
     QWidget *editor = widget(i);
+    if (editor)
+        emit editorClosed(editor);
     removeTab(i);
     if (editor) {
         editor->hide();

@@ -46,7 +46,10 @@ public:
     static QString fileNameOf(const QString &path);
 
 signals:
+    // At the start of every close, before anything is decided.
     void closingTab();
+    // When a tab really goes, just before it is removed: its editor, to forget what is held for it.
+    void editorClosed(QWidget *editor);
 
 protected:
     // The question "Dosya Kaydedilmedi / Şimdi Kaydet ?": Evet, Hayır, or dismissed (Escape).

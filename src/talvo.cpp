@@ -50,6 +50,7 @@
 #include "logginglmmenus.h"
 #include "recentbox.h"
 #include "recentmanager.h"
+#include "screenfit.h"
 #include "geometry.h"
 #include "programfolder.h"
 #include "gpldialog.h"
@@ -182,9 +183,7 @@ void MainWindow::initUI(QMainWindow *window)
     vBoxLayout->addLayout(hBoxLayout2);
     vBoxLayout->setContentsMargins(0, 0, 0, 0);
 
-    // 10. Geometry and title.
-    window->resize(1600, 900);
-    window->setMinimumSize(1200, 700);
+    // 10. Title; the geometry is set once the window is complete (step 20).
     setWindowTitle(QStringLiteral("TalVo Kod Editörü"));
 
     // 11. Splitters with invisible dividers.
@@ -204,7 +203,7 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 13. No tab yet. The tab set's own currentChanged handler came first, in its constructor.
     connect(notebook, &QTabWidget::currentChanged, this, [this](int) { tabChanged(); });
-    connect(notebook, &TabWidget::closingTab, this, &MainWindow::tabClosed);
+    connect(notebook, &TabWidget::editorClosed, this, &MainWindow::tabClosed);
     textPad = notebook->textPad;
 
     // 14. Editor column: nothing shows until a tab becomes current. The error list joins
@@ -263,6 +262,10 @@ void MainWindow::initUI(QMainWindow *window)
     statusBar->setMinimumHeight(30);
     statusBar->setObjectName(QStringLiteral("mainStatusBar"));
     window->setStatusBar(statusBar);
+
+    // 20. Geometry: 1600 x 900, at least 1200 x 700; a smaller screen (a 1366 x 768 laptop)
+    // limits both to its free area.
+    screenfit::fit(window, QSize(1600, 900), QSize(1200, 700));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -300,10 +303,12 @@ void MainWindow::tabChanged()
     }
 }
 
-void MainWindow::tabClosed()
+void MainWindow::tabClosed(QWidget *editor)
 {
-    if (textPad)
-        logAndInd->removeError(textPad);
+    // The closing tab's own diagnostics, only once it really goes: a background tab's close or
+    // a cancelled one must not cost the current tab its error list.
+    if (editor)
+        logAndInd->removeError(editor);
 }
 
 void MainWindow::closeErrorConsole()
@@ -583,7 +588,16 @@ bool MainWindow::openFile(const QString &filePath)
         activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
                              dynamic_cast<const activitylog::LogHost *>(this));
     } catch (const std::exception &e) {
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        // Every way of opening ends here (command line, start page, recent lists, "Aç"): the
+        // learner is told which file and why (for a file that is not UTF-8, which byte).
+        const QString why = QString::fromUtf8(e.what());
+        statusBar->showMessage(why, 3000);
+        try {
+            CustomizeMessageBox_Ok(QStringLiteral("Dosya açılamadı.<br><br>%1").arg(why.toHtmlEscaped()),
+                                   QMessageBox::Warning);
+        } catch (const std::exception &boxError) {
+            writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(boxError.what())));
+        }
     }
     if (notebook->count() > 0)
         changeToolbarButtonActive(true);

@@ -106,7 +106,7 @@ public:
 public slots:
     // Window-level slots.
     void tabChanged();
-    void tabClosed();
+    void tabClosed(QWidget *editor);
     void closeErrorConsole();
     void errorMoved(int pos, int index);
     void changeToolbarButtonActive(bool activeState);

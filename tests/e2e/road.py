@@ -5,7 +5,10 @@ Runs the built talvo binary on the current X display (xvfb-run supplies one in t
 private copy of the program folder, types with xdotool, and looks at the windows through the
 program's test probe (TALVO_PROBE_SOCKET). Each step checks what the learner would see.
 
-  road.py --app build/app/talvo [--shots DIR] [--bench]
+  road.py --app build/app/talvo [--shots DIR] [--bench] [--screen WxH] [--wm twm]
+
+--screen names the X screen's size (xvfb-run's -screen): every window the learner meets must
+then lie inside it. --wm starts that window manager first, so windows get frames as on a desktop.
 
 Exit code 0: every step passed (or was skipped with a reason); 1: a step failed;
 77: the road could not be started at all for a reason outside the program (skip).
@@ -118,8 +121,9 @@ def center(rect):
 
 
 class Road:
-    def __init__(self, app, shots, bench):
+    def __init__(self, app, shots, bench, screen=None):
         self.app = os.path.abspath(app)
+        self.screen = tuple(int(v) for v in screen.lower().split("x")[:2]) if screen else None
         self.shots = shots
         self.bench = bench
         self.times = {}
@@ -248,6 +252,17 @@ class Road:
         subprocess.run(["import", "-window", "root"] + crop + ["-resize", "1000x1000>", "-colors", "256", out],
                        check=False, env=self.env)
 
+    def check_fits(self, win, what):
+        """The window lies inside the screen given by --screen (nothing cut off at an edge)."""
+        if not self.screen or not win:
+            return
+        r = win["rect"]
+        w, h = self.screen
+        if r["x"] < 0 or r["y"] < 0 or r["x"] + r["w"] > w or r["y"] + r["h"] > h:
+            self.screenshot("does-not-fit-" + what.replace(" ", "-"))
+            raise StepFailed("%s does not fit the %dx%d screen: %dx%d at (%d, %d)"
+                             % (what, w, h, r["w"], r["h"], r["x"], r["y"]))
+
     def stamp(self, key, since):
         self.times[key] = time.monotonic() - since
 
@@ -270,6 +285,7 @@ class Road:
         if self.find(sp, lambda n: n.get("text", "").replace("&", "") == "Yeni") is None:
             raise StepFailed("start page has no \"Yeni\" action")
         self.wait("splash closed", lambda d: not self.window(d, lambda w: "Splash" in w["class"]), 10)
+        self.check_fits(sp, "start page")
         self.screenshot("start-page")
 
     def step_new(self):
@@ -282,6 +298,8 @@ class Road:
                        and self.main_window(d) and self.editor(d) and self.main_window(d), 15)
         if "TalVo" not in mw.get("windowTitle", ""):
             raise StepFailed("main window title is %r" % mw.get("windowTitle"))
+        time.sleep(0.5)  # a window manager may still be placing it
+        self.check_fits(self.main_window(self.dump()), "main window")
 
     def step_type(self):
         ed = self.editor(self.dump())
@@ -596,6 +614,8 @@ class Road:
         help_win = self.wait("help window", lambda d: self.window(d, lambda w: "Help" in w["class"]), 20)
         if not self.find(help_win, lambda n: "WebEngineView" in n["class"]):
             raise StepFailed("help window shows no help page")
+        time.sleep(0.5)
+        self.check_fits(self.window(self.dump(), lambda w: "Help" in w["class"]), "help window")
         close_window(self.env["DISPLAY"], int(help_win["winId"]))
         self.wait("help window closed", lambda d: not self.window(d, lambda w: "Help" in w["class"]), 10)
 
@@ -663,12 +683,28 @@ def main():
     ap.add_argument("--shots")
     ap.add_argument("--bench", action="store_true")
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--screen")
+    ap.add_argument("--wm")
     a = ap.parse_args()
     if not os.environ.get("DISPLAY"):
         print("no X display: run under xvfb-run")
         return SKIP
-    road = Road(a.app, a.shots, a.bench)
+    road = Road(a.app, a.shots, a.bench, a.screen)
     road.prepare()
+    wm = None
+    if a.wm:
+        if not shutil.which(a.wm):
+            print("SKIP: window manager %s is not installed" % a.wm)
+            return SKIP
+        rc = os.path.join(road.work, "wmrc")
+        with open(rc, "w") as fh:  # twm: place windows where they ask, never by hand
+            fh.write('UsePPosition "on"\nRandomPlacement\nNoGrabServer\n'
+                     + "".join('%sFont "fixed"\n' % f for f in ("Title", "Resize", "Menu", "Icon", "IconManager")))
+        wm = subprocess.Popen([a.wm, "-f", rc], env=road.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        if wm.poll() is not None:
+            print("FAIL window manager %s ended at once (exit %s)" % (a.wm, wm.returncode))
+            return 1
     road.start()
     try:
         # Without the probe nothing can be seen; name the missing line rather than fail obscurely.
@@ -682,6 +718,8 @@ def main():
         failed = road.run()
     finally:
         road.stop()
+        if wm:
+            wm.terminate()
     for status, title, why in road.results:
         print("%-4s %s%s" % (status, title, (": " + why) if why else ""))
     if a.bench or road.times:

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTextCodec>
 
+#include <cstdio>
+
 #include "configuration.h"
 
 MessageBoxError::MessageBoxError(const QString &message)
@@ -20,8 +22,18 @@ struct BoxLook {
     QString styleSheet;
 };
 
+// One line on standard error per distinct fault, not one per box.
+void sayOnce(const QString &line)
+{
+    static QString last;
+    if (line == last)
+        return;
+    last = line;
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
 // Reads the settings afresh for every box, so a change made by the settings dialog shows in
-// the next box. Throws before any widget exists.
+// the next box. Throws (ConfigError) before any widget exists when the settings cannot be read.
 BoxLook readLook()
 {
     const Configuration config;
@@ -29,17 +41,26 @@ BoxLook readLook()
     look.font.setFamily(config.getEditorFont());
     look.font.setPointSize(config.getHistoryMenuFontSize() + 6);
 
+    // A sheet that is missing or unreadable leaves the box unstyled, never unusable: every
+    // unsaved tab and the window itself can only be closed through a box.
     const QString path = Configuration::getHomeDir() + QStringLiteral("qssfiles/qmessagebox.qss");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw MessageBoxError(QStringLiteral("Mesaj kutusunun stil dosyası açılamadı: %1 (%2)").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        sayOnce(QStringLiteral("Mesaj kutusunun stil dosyası açılamadı: %1 (%2)").arg(path, file.errorString()));
+        return look;
+    }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw MessageBoxError(QStringLiteral("Mesaj kutusunun stil dosyası okunamadı: %1 (%2)").arg(path, file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        sayOnce(QStringLiteral("Mesaj kutusunun stil dosyası okunamadı: %1 (%2)").arg(path, file.errorString()));
+        return look;
+    }
     QTextCodec::ConverterState state;
-    look.styleSheet = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0)
-        throw MessageBoxError(QStringLiteral("Mesaj kutusunun stil dosyası UTF-8 değil: %1").arg(path));
+    const QString sheet = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0) {
+        sayOnce(QStringLiteral("Mesaj kutusunun stil dosyası UTF-8 değil: %1").arg(path));
+        return look;
+    }
+    look.styleSheet = sheet;
     return look;
 }
 

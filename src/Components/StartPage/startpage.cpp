@@ -17,6 +17,7 @@
 
 #include <exception>
 
+#include "compositing.h"
 #include "customizemessagebox.h"
 #include "emptyrecent.h"
 #include "geometry.h"
@@ -103,7 +104,10 @@ void StartPage::setupUi(QDialog *startpage_container)
 {
     startpage_container->setObjectName(QStringLiteral("StartPage"));
     startpage_container->setWindowFlags(startpage_container->windowFlags() | Qt::FramelessWindowHint);
-    startpage_container->setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a compositor; without one the window is drawn opaque, since its
+    // transparent parts (and the labels on them) would show black.
+    if (compositingManagerRunning())
+        startpage_container->setAttribute(Qt::WA_TranslucentBackground);
     startpage_container->setModal(false);
 
     container_widget = new QWidget(startpage_container);
@@ -268,7 +272,8 @@ void StartPage::openCommandLineFile(const QStringList &arguments)
     if (arguments.size() <= 1)
         return;
     const QString path = arguments.at(1);
-    // Relative to the working folder, which the main window set to the learner's home folder.
+    // The program resolves a relative name against the folder it was started from; a name that is
+    // still relative here is taken from the working folder.
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_host->open(true, path);
         m_host->show();

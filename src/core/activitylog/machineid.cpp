@@ -1,6 +1,5 @@
 #include "machineid.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,15 +28,11 @@ QString readFirstLine(const QString &path)
 quint64 platformAddress()
 {
 #if defined(Q_OS_LINUX)
-    if (const auto a = addressFromSysfs(QStringLiteral("/sys/class/net")))
-        return *a;
-    for (const char *file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-        if (const auto a = stableFallbackFrom(QString::fromLatin1(file)))
-            return *a;
-    }
-#endif
+    return addressOrStandIn(QStringLiteral("/sys/class/net"));
+#else
     // No adapter address on this platform layer: a random one for this process.
-    return (QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFULL) | kMulticastBit;
+    return addressOrStandIn(QString());
+#endif
 }
 
 } // namespace
@@ -87,16 +82,13 @@ std::optional<quint64> addressFromSysfs(const QString &sysClassNet)
     return found.front().address;
 }
 
-std::optional<quint64> stableFallbackFrom(const QString &machineIdFile)
+quint64 addressOrStandIn(const QString &sysClassNet)
 {
-    const QString id = readFirstLine(machineIdFile);
-    if (id.isEmpty())
-        return std::nullopt;
-    const QByteArray hash = QCryptographicHash::hash(id.toLatin1(), QCryptographicHash::Sha256);
-    quint64 value = 0;
-    for (int i = 0; i < 6; ++i)
-        value = (value << 8) | quint8(hash.at(i));
-    return value | kMulticastBit;
+    if (!sysClassNet.isEmpty()) {
+        if (const auto a = addressFromSysfs(sysClassNet))
+            return *a;
+    }
+    return (QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFULL) | kMulticastBit;
 }
 
 quint64 hardwareAddress()

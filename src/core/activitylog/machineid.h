@@ -20,12 +20,12 @@ std::optional<quint64> parseAddress(const QString &text);
 // come first, then by name. None when no adapter has an address.
 std::optional<quint64> addressFromSysfs(const QString &sysClassNet);
 
-// Stand-in when no adapter reports an address: 48 bits derived from the system's machine-id
-// file (so it stays the same between starts), with the multicast bit set. None when unreadable.
-std::optional<quint64> stableFallbackFrom(const QString &machineIdFile);
+// The address of the best adapter under the sysfs net folder; without one, a random 48-bit
+// number with the multicast bit set (the lowest bit of the first octet), new at every call.
+quint64 addressOrStandIn(const QString &sysClassNet);
 
-// The hardware address, asked for once per process and kept; where neither an adapter nor a
-// machine-id file is available, a random 48-bit number with the multicast bit set.
+// The hardware address, asked for once per process and kept: without an adapter the machine id
+// therefore differs from one program start to the next.
 quint64 hardwareAddress();
 
 // Tests pin the address (none returns to the platform's).

@@ -1,6 +1,8 @@
 #include "configuration.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QTextCodec>
 
 #include "programfolder.h"
@@ -113,6 +115,10 @@ IniContent IniContent::parse(const QByteArray &utf8)
     const auto sectionAt = [&out](int index) -> Section & {
         return index < 0 ? out.m_default : out.m_sections[index];
     };
+    // Names seen so far, so that a large file is read in one pass: section name to its index,
+    // and (section index, key) pairs.
+    QHash<QString, int> sectionIndex;
+    QHash<int, QSet<QString>> seenKeys;
 
     const QStringList lines = fileLines(text);
     for (int n = 0; n < lines.size(); ++n) {
@@ -138,10 +144,11 @@ IniContent IniContent::parse(const QByteArray &utf8)
             if (name == kDefault) {
                 current = -1;
             } else {
-                if (out.find(name))
+                if (sectionIndex.contains(name))
                     throw parseError(lineNo, QStringLiteral("'%1' bölümü iki kez var").arg(name));
                 out.m_sections.append(Section{name, {}});
                 current = out.m_sections.size() - 1;
+                sectionIndex.insert(name, current);
             }
             currentOption = -1;
             continue;
@@ -158,10 +165,11 @@ IniContent IniContent::parse(const QByteArray &utf8)
         if (key.isEmpty())
             throw parseError(lineNo, QStringLiteral("anahtar adı boş: %1").arg(value));
         Section &section = sectionAt(current);
-        for (const auto &item : section.items)
-            if (item.first == key)
-                throw parseError(lineNo, QStringLiteral("'%1' bölümünde '%2' anahtarı iki kez var")
-                                             .arg(section.name, key));
+        QSet<QString> &keys = seenKeys[current];
+        if (keys.contains(key))
+            throw parseError(lineNo, QStringLiteral("'%1' bölümünde '%2' anahtarı iki kez var")
+                                         .arg(section.name, key));
+        keys.insert(key);
         section.items.append({key, QString()});
         pending.append(Pending{current, section.items.size() - 1, {pystr::strip(value.mid(delim + 1))}});
         currentOption = pending.size() - 1;

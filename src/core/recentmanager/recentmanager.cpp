@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -45,7 +46,9 @@ Loaded readBytes(const QString &path, QByteArray *bytes)
     return r;
 }
 
-Loaded parseStore(const QByteArray &bytes)
+// A store whose entries all carry the fields named: recording needs "filepath" and
+// "opendate", removal only "filepath".
+Loaded parseStore(const QByteArray &bytes, bool needOpenDate)
 {
     Loaded r;
     r.damaged = true;
@@ -65,7 +68,11 @@ Loaded parseStore(const QByteArray &bytes)
         return r;
     }
     for (const Json &entry : (*value)["files"]) {
-        if (!entry.is_object() || !entry.contains("filepath") || !entry.contains("opendate")) {
+        if (!entry.is_object() || !entry.contains("filepath")) {
+            r.error = QStringLiteral("Kayıt eksik: \"filepath\" alanı gerekli");
+            return r;
+        }
+        if (needOpenDate && !entry.contains("opendate")) {
             r.error = QStringLiteral("Kayıt eksik: \"filepath\" ve \"opendate\" alanları gerekli");
             return r;
         }
@@ -75,13 +82,13 @@ Loaded parseStore(const QByteArray &bytes)
     return r;
 }
 
-Loaded loadStore(const QString &path)
+Loaded loadStore(const QString &path, bool needOpenDate = true)
 {
     QByteArray bytes;
     Loaded r = readBytes(path, &bytes);
     if (!r.error.isEmpty())
         return r;
-    return parseStore(bytes);
+    return parseStore(bytes, needOpenDate);
 }
 
 bool samePath(const Json &entry, const QString &path)
@@ -175,7 +182,7 @@ bool RecentManager::removeItem(const QString &pFilePath)
 {
     QString error;
     try {
-        Loaded loaded = loadStore(jsonFile);
+        Loaded loaded = loadStore(jsonFile, false);
         if (loaded.store) {
             Json &files = (*loaded.store)["files"];
             for (size_t i = 0; i < files.size(); ++i) {
@@ -215,7 +222,8 @@ void RecentManager::removeAllItemNotExist()
 
 QString RecentManager::formatOpenDate(const QDateTime &moment)
 {
-    return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    // The C locale: the system locale may write digits the reader does not take (Arabic-Indic).
+    return QLocale::c().toString(moment, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 std::optional<std::array<int, 6>> RecentManager::parseOpenDate(const QString &text)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QtTest>
 
 using nlohmann::ordered_json;
@@ -69,7 +70,7 @@ private slots:
     void machineIdFromAddress_data();
     void machineIdFromAddress();
     void adapterChoiceFromSysfs();
-    void stableFallback();
+    void randomStandInWithoutAdapter();
 
     void timeFormats();
     void fileNameFromIdAndStartTime();
@@ -158,17 +159,24 @@ void tst_ActivityLog::adapterChoiceFromSysfs()
     QCOMPARE(machineid::addressFromSysfs(net.path()), std::optional<quint64>(0x9c1a2b3c4d5eULL));
 }
 
-void tst_ActivityLog::stableFallback()
+void tst_ActivityLog::randomStandInWithoutAdapter()
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("machine-id"));
-    writeBytes(file, "0123456789abcdef0123456789abcdef\n");
-    const auto a = machineid::stableFallbackFrom(file);
-    QVERIFY(a);
-    QCOMPARE(machineid::stableFallbackFrom(file), a);
-    QVERIFY(*a & (1ULL << 40));        // multicast bit: never a real adapter's
-    QVERIFY(*a <= 0xFFFFFFFFFFFFULL);
-    QVERIFY(!machineid::stableFallbackFrom(dir.filePath(QStringLiteral("missing"))));
+    // No adapter (loopback only): a random number each time, never a real adapter's.
+    QTemporaryDir net;
+    QDir().mkpath(net.filePath(QStringLiteral("lo")));
+    writeBytes(net.filePath(QStringLiteral("lo/address")), "00:00:00:00:00:00\n");
+    QSet<quint64> seen;
+    for (int i = 0; i < 8; ++i) {
+        const quint64 a = machineid::addressOrStandIn(net.path());
+        QVERIFY(a & (1ULL << 40)); // multicast bit
+        QVERIFY(a <= 0xFFFFFFFFFFFFULL);
+        seen.insert(a);
+    }
+    QVERIFY(seen.size() > 1);
+    // An adapter is used as it is.
+    QDir().mkpath(net.filePath(QStringLiteral("eth0/device")));
+    writeBytes(net.filePath(QStringLiteral("eth0/address")), "9c:1a:2b:3c:4d:5e\n");
+    QCOMPARE(machineid::addressOrStandIn(net.path()), 0x9c1a2b3c4d5eULL);
 }
 
 void tst_ActivityLog::timeFormats()

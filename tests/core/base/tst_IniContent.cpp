@@ -27,6 +27,7 @@ private slots:
     void defaultContentEmptyTag();
     void windowsRunTemplate();
     void copiesAreIndependent();
+    void largeFileReadInOnePass();
 };
 
 void tst_IniContent::reading_data()
@@ -386,6 +387,30 @@ void tst_IniContent::copiesAreIndependent()
     b.addSection(QStringLiteral("B"));
     QCOMPARE(a.get(QStringLiteral("A"), QStringLiteral("k")), QStringLiteral("v"));
     QCOMPARE(a.sections(), QStringList{QStringLiteral("A")});
+}
+
+// A 5.6 MB file of many keys and sections. A read that compares every key with every earlier
+// one takes minutes here and runs into the test's time limit; one pass takes well under it.
+void tst_IniContent::largeFileReadInOnePass()
+{
+    QByteArray text;
+    text.reserve(6 * 1024 * 1024);
+    text += "[Genis]\n";
+    const int keys = 180000;
+    for (int i = 0; i < keys; ++i)
+        text += "anahtar" + QByteArray::number(i) + " = deger " + QByteArray::number(i) + "\n";
+    const int sections = 30000;
+    for (int i = 0; i < sections; ++i)
+        text += "[B" + QByteArray::number(i) + "]\nk = " + QByteArray::number(i) + "\n";
+    QVERIFY(text.size() > 5 * 1000 * 1000);
+    const IniContent c = IniContent::parse(text);
+    QCOMPARE(c.sections().size(), sections + 1);
+    QCOMPARE(c.get(QStringLiteral("Genis"), QStringLiteral("ANAHTAR179999")), QStringLiteral("deger 179999"));
+    QCOMPARE(c.get(QStringLiteral("B29999"), QStringLiteral("k")), QStringLiteral("29999"));
+    // The duplicate checks still hold at that size.
+    QVERIFY_EXCEPTION_THROWN(IniContent::parse(text + "[Genis]\n"), ConfigError);
+    QVERIFY_EXCEPTION_THROWN(IniContent::parse(text + "[B7]\n"), ConfigError);
+    QVERIFY_EXCEPTION_THROWN(IniContent::parse(text + "K = x\n"), ConfigError);
 }
 
 QTEST_GUILESS_MAIN(tst_IniContent)

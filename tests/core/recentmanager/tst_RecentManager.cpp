@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -137,6 +138,7 @@ private slots:
     void openDateParsing_data();
     void openDateParsing();
     void listingStopsAtFirstBadEntry();
+    void openDateIgnoresTheSystemLocale();
     void shorten_data();
     void shorten();
 
@@ -330,6 +332,13 @@ void tst_RecentManager::removeItem_data()
     QTest::newRow("the last entry leaves an empty store")
         << QByteArray("{\"files\":[{\"filename\":\"a.py\",\"filepath\":\"/a.py\",\"opendate\":\"x\"}]}")
         << QStringLiteral("/a.py") << QByteArray("{\"files\": []}");
+    QTest::newRow("an entry without opendate does not stop a removal")
+        << QByteArray("{\"files\": [{\"filename\": \"b.py\", \"filepath\": \"/b.py\"}, "
+                      "{\"filename\": \"a.py\", \"filepath\": \"/a.py\", \"opendate\": \"01/01/2024 10:00:00\"}]}")
+        << QStringLiteral("/a.py") << QByteArray("{\"files\": [{\"filename\": \"b.py\", \"filepath\": \"/b.py\"}]}");
+    QTest::newRow("the entry without opendate itself can be removed")
+        << QByteArray("{\"files\": [{\"filepath\": \"/b.py\"}]}") << QStringLiteral("/b.py")
+        << QByteArray("{\"files\": []}");
 }
 
 void tst_RecentManager::removeItem()
@@ -357,7 +366,11 @@ void tst_RecentManager::removeItemFailureIsReported()
     QVERIFY(writeBytes(jsonFile(), "{\"files\": [}"));
     QVERIFY(!rm.removeItem(QStringLiteral("/a.py")));
     QCOMPARE(readAll(jsonFile()), QByteArray("{\"files\": [}"));
-    QCOMPARE(reported, 2);
+    // An entry without the path that identifies entries is still refused.
+    QVERIFY(writeBytes(jsonFile(), "{\"files\": [{\"filename\": \"a.py\"}]}"));
+    QVERIFY(!rm.removeItem(QStringLiteral("/a.py")));
+    QCOMPARE(readAll(jsonFile()), QByteArray("{\"files\": [{\"filename\": \"a.py\"}]}"));
+    QCOMPARE(reported, 3);
 }
 
 void tst_RecentManager::firstRunReset_data()
@@ -498,6 +511,25 @@ void tst_RecentManager::listingStopsAtFirstBadEntry()
     const RecentListing bad = recentstore::readEntries(jsonFile());
     QVERIFY(bad.entries.isEmpty());
     QVERIFY(!bad.error.isEmpty());
+}
+
+// Registered a second time under an Arabic locale, whose digits the reader would not take.
+void tst_RecentManager::openDateIgnoresTheSystemLocale()
+{
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("ar")))
+        QVERIFY2(QLocale::system().zeroDigit() != QLatin1Char('0'), "the Arabic locale is not in effect");
+    const QDateTime moment(QDate(2024, 3, 5), QTime(14, 7, 9));
+    QCOMPARE(RecentManager::formatOpenDate(moment), QStringLiteral("05/03/2024 14:07:09"));
+    RecentManager rm;
+    rm.now = [] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); };
+    QVERIFY(writeBytes(jsonFile(), store(entries(10))));
+    QVERIFY(rm.addItem(QStringLiteral("yeni.py"), QStringLiteral("/d/yeni.py")));
+    // The new entry is the newest and stands first; the oldest went.
+    const QStringList paths = storedPaths(jsonFile());
+    QCOMPARE(paths.size(), 10);
+    QCOMPARE(paths.first(), QStringLiteral("/d/yeni.py"));
+    QVERIFY(!paths.contains(QStringLiteral("/d/p9.py")));
+    QVERIFY(readAll(jsonFile()).contains("\"opendate\": \"05/03/2024 14:07:09\""));
 }
 
 void tst_RecentManager::shorten_data()

@@ -264,26 +264,31 @@ void tst_CustomizeMessageBox::missingStyleSheet_data()
 
 void tst_CustomizeMessageBox::missingStyleSheet()
 {
+    // Without its sheet the box still shows, unstyled, and its answer still counts.
     QFETCH(bool, question);
     QVERIFY(QFile::remove(m_home->file(QStringLiteral("qssfiles/qmessagebox.qss"))));
     bool boxShown = false;
-    bool called = false;
+    QString sheet = QStringLiteral("unset");
+    QString title;
+    bool accepted = false;
+    bool cancelled = false;
     whenMessageBox([&](QMessageBox *box) {
         boxShown = true;
-        box->reject();
-    }, 5);
-    try {
-        if (question)
-            CustomizeMessageBox_Yes_No(QStringLiteral("Soru"), [&] { called = true; }, [&] { called = true; });
-        else
-            CustomizeMessageBox_Ok(QStringLiteral("Bilgi"), QMessageBox::Information);
-        QFAIL("no error for a missing style sheet");
-    } catch (const MessageBoxError &e) {
-        QVERIFY(e.message().contains(QStringLiteral("qmessagebox.qss")));
-    }
-    QTest::qWait(100); // let the driver look for a box that must not exist
-    QVERIFY(!boxShown);
-    QVERIFY(!called);
+        sheet = box->styleSheet();
+        title = box->windowTitle();
+        QAbstractButton *first = buttonWithText(box, question ? QStringLiteral("Evet") : QStringLiteral("Tamam"));
+        QVERIFY(first);
+        QTest::mouseClick(first, Qt::LeftButton);
+    });
+    if (question)
+        CustomizeMessageBox_Yes_No(QStringLiteral("Soru"), [&] { accepted = true; }, [&] { cancelled = true; });
+    else
+        CustomizeMessageBox_Ok(QStringLiteral("Bilgi"), QMessageBox::Information);
+    QVERIFY(boxShown);
+    QCOMPARE(sheet, QString());
+    QCOMPARE(title, QStringLiteral("Talvo Mesaj Kutusu"));
+    QCOMPARE(accepted, question);
+    QVERIFY(!cancelled);
 }
 
 void tst_CustomizeMessageBox::brokenSettings_data()

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +21,7 @@ private slots:
     void initTestCase();
     void frameAroundTheView();
     void withoutViewOpensEmpty();
+    void escapeCloses();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -42,7 +45,9 @@ void TestHelpDialog::frameAroundTheView()
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Yardım"));
         QCOMPARE(dialog.objectName(), QStringLiteral("HelpWidget"));
         QVERIFY(!dialog.windowIcon().isNull());
-        QCOMPARE(dialog.minimumSize(), QSize(1500, 900));
+        // 1500 x 900, or the screen's free area where that is smaller.
+        const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QCOMPARE(dialog.minimumSize(), geometry::fitted(QSize(1500, 900), area));
         QVERIFY(!dialog.isModal());
         QVERIFY(!dialog.isVisible());
         QVERIFY(dialog.isWindow());
@@ -51,7 +56,7 @@ void TestHelpDialog::frameAroundTheView()
         QCOMPARE(dialog.layout()->count(), 1);
         // Centred on the primary screen, whatever the parent's position.
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        QCOMPARE(dialog.pos(), geometry::centredOffset(screen, QSize(1500, 900)));
+        QCOMPARE(dialog.pos(), geometry::centredOffset(screen, dialog.size()));
     }
     QVERIFY(watch.isNull()); // the view goes with the window
 }
@@ -62,7 +67,23 @@ void TestHelpDialog::withoutViewOpensEmpty()
     HelpDialog dialog(&parent);
     QCOMPARE(dialog.layout()->count(), 0);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Yardım"));
-    QCOMPARE(dialog.size(), QSize(1500, 900));
+    QCOMPARE(dialog.size(), geometry::fitted(QSize(1500, 900), QGuiApplication::primaryScreen()->availableGeometry().size()));
+}
+
+// Escape closes the window even while its page holds the keyboard.
+void TestHelpDialog::escapeCloses()
+{
+    QWidget parent;
+    auto *page = new QLineEdit(); // takes keys, as the web view does
+    HelpDialog dialog(&parent, page);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    page->setFocus();
+    QTRY_VERIFY(page->hasFocus());
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::keyClick(page, Qt::Key_Escape);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(TestHelpDialog)

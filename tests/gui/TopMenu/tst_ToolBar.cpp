@@ -10,6 +10,8 @@
 
 #include "../talvo/windowtestsupport.h"
 #include "loggedaction.h"
+#include "loggingcodeeditor.h"
+#include "logginglmmenus.h"
 #include "tabmenu.h"
 #include "testhome.h"
 #include "toolbar.h"
@@ -49,6 +51,7 @@ private slots:
     void shortcutsAnswerOnTheirPageOnly();
     void closeShortcutOnEveryPage();
     void disabledActionRecordsNothing();
+    void editorKeysTriggerTheirActions();
     void noContextMenuOnToolbars();
 
 private:
@@ -238,6 +241,57 @@ void TestToolBar::disabledActionRecordsNothing()
     QTest::keyClick(&w, Qt::Key_F10);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(w.records.isEmpty());
+}
+
+// The editor's own key map knows Ctrl+Z and the zoom keys; typed in a tab's editor they must
+// still reach the toolbar's actions, which log them as a click would.
+void TestToolBar::editorKeysTriggerTheirActions()
+{
+    RecordingWindow w;
+    auto *editor = new LoggingCodeEditor(&w, w.logAndInd.get(), w.menus);
+    if (editor->autocomplete) {
+        QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
+        prepared.wait(5000);
+    }
+    editor->filename = QStringLiteral("/tmp/a.py");
+    w.notebook->newTab(editor);
+    w.textPad = editor;
+    w.changeToolbarButtonActive(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    editor->insert(QStringLiteral("x = 1"));
+    const int zoom = int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
+
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString record;
+    };
+    const QVector<Key> keys = {
+        {Qt::Key_Z, Qt::ControlModifier, QStringLiteral("Eylem: Geri Al")},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("Eylem: İleri Al")},
+        {Qt::Key_Plus, Qt::ControlModifier, QStringLiteral("Eylem: Yakınlaştır")},
+        {Qt::Key_Minus, Qt::ControlModifier, QStringLiteral("Eylem: Uzaklaştır")},
+    };
+    QStringList texts;
+    QList<int> zooms;
+    for (const Key &k : keys) {
+        QTest::keyClick(editor, Qt::Key(k.key), k.modifiers);
+        texts << editor->text();
+        zooms << int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
+    }
+    QStringList recorded;
+    for (const auto &r : w.records)
+        recorded << r.text;
+    QStringList wanted;
+    for (const Key &k : keys)
+        wanted << k.record;
+    QCOMPARE(recorded, wanted);
+    QCOMPARE(texts, QStringList({QString(), QStringLiteral("x = 1"), QStringLiteral("x = 1"), QStringLiteral("x = 1")}));
+    QCOMPARE(zooms, QList<int>({zoom, zoom, zoom + 1, zoom}));
+
 }
 
 void TestToolBar::noContextMenuOnToolbars()

@@ -150,6 +150,18 @@ private slots:
         QVERIFY(editor.wordDict.empty());
     }
 
+    // An empty document has no sideways scroll bar; a line wider than the view gives one.
+    void sidewaysScrollBarOnlyForWideLines()
+    {
+        CodeEditor editor;
+        editor.resize(600, 400);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTRY_VERIFY(!editor.horizontalScrollBar()->isVisible());
+        editor.setText(QStringLiteral("x = ") + QString(400, QLatin1Char('1')));
+        QTRY_VERIFY(editor.horizontalScrollBar()->isVisible());
+    }
+
     void contextMenuEntries()
     {
         CodeEditor editor;

@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QMessageBox>
@@ -19,6 +20,8 @@
 #include <memory>
 
 #include "codeview.h"
+#include "errorconsole.h"
+#include "SyntaxCheck.h"
 #include "runcontroller.h"
 #include "geometry.h"
 #include "help.h"
@@ -52,6 +55,8 @@ private slots:
     void licenseWindowShowsLicencePage();
     void guideFolderFollowsSettingsFile();
     void editCommandsReachCurrentEditor();
+    void closingATabForgetsOnlyItsOwnDiagnostics();
+    void failedLogWriteIsSaidOnce();
     void closeWithoutTabsAsksNothing();
     void closeAsksEachUnsavedTabInTurn();
     void closeStopsWhenUnsavedWorkStays();
@@ -97,8 +102,12 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     // The tab set names the window first, the outline second; the outline's name stays.
     QCOMPARE(w.objectName(), QStringLiteral("codeViewMainWidget"));
     QCOMPARE(w.windowTitle(), QStringLiteral("TalVo Kod Editörü"));
-    QCOMPARE(w.size(), QSize(1600, 900));
-    QCOMPARE(w.minimumSize(), QSize(1200, 700));
+    // 1600 x 900, at least 1200 x 700; a smaller screen limits both (down to what the window's
+    // own layout needs, on a screen smaller than any laptop's).
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize needed = w.minimumSizeHint().boundedTo(QSize(1200, 700));
+    QCOMPARE(w.minimumSize(), geometry::fitted(QSize(1200, 700), area).expandedTo(needed));
+    QCOMPARE(w.size(), geometry::fitted(QSize(1600, 900), area).expandedTo(w.minimumSize()));
     QCOMPARE(w.time_left_int, DURATION_INT);
     QVERIFY(w.timer && w.timer->isActive());
     QCOMPARE(w.timer->interval(), 1000);
@@ -136,6 +145,7 @@ void TestMainWindow::layoutOfHeaderAndColumn()
     // The outline is never placed anywhere.
     QVERIFY(!w.codeView->parent());
 
+    w.resize(1600, 900); // the test screen is smaller than that
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const int before = w.splitterV->width();
@@ -228,13 +238,13 @@ void TestMainWindow::centredWithFloorDivision()
     MainWindow w;
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     auto floorHalf = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
-    const QPoint expected(floorHalf(screen.width() - 1600), floorHalf(screen.height() - 900));
+    const QPoint expected(floorHalf(screen.width() - w.width()), floorHalf(screen.height() - w.height()));
     QCOMPARE(w.pos(), expected);
-    QCOMPARE(geometry::centredOffset(screen, QSize(1600, 900)), expected);
+    QCOMPARE(geometry::centredOffset(screen, QSize(1600, 900)), QPoint(floorHalf(screen.width() - 1600), floorHalf(screen.height() - 900)));
     // The help window centres itself by the same rule, at its minimum size.
     HelpDialog help(&w);
-    QCOMPARE(help.size(), QSize(1500, 900));
-    QCOMPARE(help.pos(), QPoint(floorHalf(screen.width() - 1500), floorHalf(screen.height() - 900)));
+    QCOMPARE(help.size(), help.minimumSize());
+    QCOMPARE(help.pos(), QPoint(floorHalf(screen.width() - help.width()), floorHalf(screen.height() - help.height())));
 }
 
 void TestMainWindow::f1OpensGuideOnEveryPage_data()
@@ -367,6 +377,67 @@ void TestMainWindow::editCommandsReachCurrentEditor()
     w.redo();
     QCOMPARE(second->text(), QStringLiteral("x = 1"));
     QCOMPARE(first->text(), QString());
+}
+
+void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
+{
+    MainWindow w;
+    CodeEditor *a = addTab(w, QStringLiteral("/tmp/a.py"));
+    CodeEditor *b = addTab(w, QStringLiteral("/tmp/b.py"));
+    CodeEditor *c = addTab(w, QStringLiteral("/tmp/c.py"));
+    for (CodeEditor *e : {a, b, c})
+        w.logAndInd->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
+    QVERIFY(w.logAndInd->hasStoredDiagnostics(a) && w.logAndInd->hasStoredDiagnostics(b)
+            && w.logAndInd->hasStoredDiagnostics(c));
+    QCOMPARE(w.textPad.data(), c);
+
+    // A background tab goes: its own list goes with it, the current tab keeps its own.
+    QVERIFY(w.notebook->closeTab(0));
+    QVERIFY(!w.logAndInd->hasStoredDiagnostics(a));
+    QVERIFY(w.logAndInd->hasStoredDiagnostics(b));
+    QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
+
+    // A close that the learner dismisses keeps the tab, and every list.
+    w.notebook->setTabText(w.notebook->indexOf(b), QStringLiteral("b.py*"));
+    {
+        ModalCatcher dismiss([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }); // unanswered
+        QVERIFY(!w.notebook->closeTab(w.notebook->indexOf(b)));
+        QCOMPARE(dismiss.seen.size(), 1);
+    }
+    QCOMPARE(w.notebook->count(), 2);
+    QVERIFY(w.logAndInd->hasStoredDiagnostics(b));
+    QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
+
+    // The current tab goes: its list goes, the other stays and is shown.
+    QCOMPARE(w.textPad.data(), b);
+    w.notebook->setTabText(w.notebook->indexOf(b), QStringLiteral("b.py"));
+    QVERIFY(w.notebook->closeTab(w.notebook->indexOf(b)));
+    QCOMPARE(w.textPad.data(), c);
+    QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
+    QCOMPARE(w.errorConsole->tableWidget->rowCount(), 1);
+}
+
+void TestMainWindow::failedLogWriteIsSaidOnce()
+{
+    // The log "folder" is a file: no record can be written.
+    QVERIFY(m_home->write(QStringLiteral("engel"), "x"));
+    const IniContent original = Configuration().config;
+    Configuration().updateConfig(QStringLiteral("Logging"), QStringLiteral("log_folder"), QStringLiteral("engel"));
+    {
+        MainWindow w;
+        addTab(w, QStringLiteral("/tmp/a.py"));
+        QStringList said;
+        connect(w.statusBar, &QStatusBar::messageChanged, this, [&said](const QString &m) {
+            if (m.startsWith(QStringLiteral("Etkinlik kaydı yazılamadı")))
+                said << m;
+        });
+        for (int i = 0; i < 3; ++i)
+            w.toolbar->zoomInAction->trigger();
+        w.toolbar->zoomOutAction->trigger();
+        QCOMPARE(said.size(), 1);
+        QVERIFY(said.first().contains(QStringLiteral("engel")));
+    }
+    Configuration::writeFile(original);
 }
 
 void TestMainWindow::closeWithoutTabsAsksNothing()

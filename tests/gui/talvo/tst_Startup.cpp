@@ -30,6 +30,8 @@ private slots:
     void missingShippedFilesStillStart_data();
     void missingShippedFilesStillStart();
     void logFolderThatCannotBeMadeEndsWithOne();
+    void unusableSettingsFileIsShownAndKept_data();
+    void unusableSettingsFileIsShownAndKept();
     void qtMessagesDiscardedUnlessAsked_data();
     void qtMessagesDiscardedUnlessAsked();
 
@@ -107,6 +109,7 @@ void TestStartup::missingShippedFilesStillStart_data()
     QTest::addColumn<QString>("missing");
     QTest::newRow("application style sheet") << QStringLiteral("qssfiles/style.qss");
     QTest::newRow("top menu style sheet") << QStringLiteral("qssfiles/qtabwidget.qss");
+    QTest::newRow("message box style sheet") << QStringLiteral("qssfiles/qmessagebox.qss");
     QTest::newRow("user guide") << QStringLiteral("Data/HtmlHelpFiles/TalVoKilavuz/index.html");
     QTest::newRow("licence page") << QStringLiteral("Data/LicenseFiles/license.html");
 }
@@ -151,6 +154,46 @@ void TestStartup::logFolderThatCannotBeMadeEndsWithOne()
     QCOMPARE(talvo.exitStatus(), QProcess::NormalExit);
     QCOMPARE(talvo.exitCode(), 1);
     QVERIFY(talvo.readAllStandardError().contains("Log"));
+}
+
+void TestStartup::unusableSettingsFileIsShownAndKept_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("key twice") << QByteArray("[System]\nsystem = xterm\n[Run]\nmate = a\nmate = b\n")
+                               << QStringLiteral("satır 5");
+    QTest::newRow("section twice") << QByteArray("[System]\nsystem = xterm\n[Tab]\ntab = 4\n[Tab]\n")
+                                   << QStringLiteral("satır 5");
+}
+
+void TestStartup::unusableSettingsFileIsShownAndKept()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, fault);
+    XTestServer x;
+    if (!x.isValid())
+        QSKIP("Xvfb is not available");
+    TestHome home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(QStringLiteral("Config/talvo.ini"), ini));
+
+    QProcess talvo;
+    talvo.setProcessEnvironment(environment(x.display()));
+    talvo.start(programPath(), QStringList());
+    QVERIFY(talvo.waitForStarted());
+    // A message box, not a silent end: the program waits until the learner has read it.
+    XTestServer::Window box;
+    QTRY_VERIFY_WITH_TIMEOUT((box = x.viewableByTitle(QStringLiteral("Talvo Mesaj Kutusu"))).id != 0, 30000);
+    QCOMPARE(talvo.state(), QProcess::Running);
+    QVERIFY(!x.viewableByTitle(mainTitle).id);
+    x.requestClose(box.id);
+    QVERIFY(talvo.waitForFinished(20000));
+    QCOMPARE(talvo.exitCode(), 1);
+    // The box's text names the file, the line and the fault (it is said on stderr as well).
+    const QString err = QString::fromUtf8(talvo.readAllStandardError());
+    QVERIFY2(err.contains(home.file(QStringLiteral("Config/talvo.ini"))), qPrintable(err));
+    QVERIFY2(err.contains(fault) && err.contains(QStringLiteral("iki kez")), qPrintable(err));
+    QCOMPARE(home.read(QStringLiteral("Config/talvo.ini")), ini);
 }
 
 void TestStartup::qtMessagesDiscardedUnlessAsked_data()

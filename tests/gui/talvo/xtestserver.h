@@ -22,20 +22,22 @@ public:
     struct Window {
         xcb_window_t id = 0;
         QString title;
+        int x = 0; // position on the root window (the frame's, under a window manager)
+        int y = 0;
         int width = 0;
         int height = 0;
         bool viewable = false;
     };
 
     // Starts Xvfb on the first free display from :90 on; isValid() tells whether it runs.
-    XTestServer()
+    explicit XTestServer(const QString &screen = QStringLiteral("1920x1080x24"))
     {
         for (int n = 90; n < 130 && !m_conn; ++n) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 continue;
             m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"),
                                                    QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                                   QStringLiteral("0"), QStringLiteral("1920x1080x24")});
+                                                   QStringLiteral("0"), screen});
             if (!m_server.waitForStarted(5000))
                 return; // no Xvfb on this machine
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
@@ -97,6 +99,8 @@ public:
                 std::free(attr);
             }
             if (auto *geo = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w.id), nullptr)) {
+                w.x = geo->x;
+                w.y = geo->y;
                 w.width = geo->width;
                 w.height = geo->height;
                 std::free(geo);

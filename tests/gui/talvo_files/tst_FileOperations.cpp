@@ -207,9 +207,17 @@ void tst_FileOperations::openBadInput()
     QVERIFY(putFile(work(QStringLiteral("latin1.py")), "print('\xfc')\n"));
     QVERIFY(QDir().mkpath(work(QStringLiteral("klasör"))));
     MainWindow w;
+    ModalScript script; // the message boxes are read and closed
     QVERIFY(w.open(true, work(name)));
     QCOMPARE(w.notebook->count(), 0);
     QVERIFY2(w.statusBar->currentMessage().startsWith(status), qPrintable(w.statusBar->currentMessage()));
+    // Said in a box as well, naming the file (and for a file that is not UTF-8, the byte).
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen[0].className, QStringLiteral("QMessageBox"));
+    QVERIFY2(script.seen[0].text.contains(status.toHtmlEscaped()) && script.seen[0].text.contains(work(name).toHtmlEscaped()),
+             qPrintable(script.seen[0].text));
+    if (name == QLatin1String("latin1.py"))
+        QVERIFY2(script.seen[0].text.contains(QStringLiteral("0xfc")), qPrintable(script.seen[0].text));
     QVERIFY(!w.toolbar->saveAction->isEnabled());
     QVERIFY(QFileInfo(box()).isDir()); // made with starter set, too
     QVERIFY(recentPaths(store()).isEmpty());
@@ -218,6 +226,7 @@ void tst_FileOperations::openBadInput()
     w.newFile();
     QVERIFY(w.openFile(work(name)));
     QCOMPARE(w.notebook->count(), 1);
+    QTRY_COMPARE(script.seen.size(), 2);
     QVERIFY(w.toolbar->saveAction->isEnabled());
 }
 
@@ -661,14 +670,20 @@ void tst_FileOperations::startPageHandsOverToTheWindow()
     QVERIFY(putFile(work(QStringLiteral("komut satırı.py")), "print(1)"));
     const QString path = argument == QLatin1String("FILE") ? work(QStringLiteral("komut satırı.py")) : work(QString());
     MainWindow w;
+    ModalScript script;
     StartPage page(&w, {QStringLiteral("talvo"), path});
     QVERIFY(w.isVisible());
     QVERIFY(!page.isVisible());
     QCOMPARE(w.notebook->count(), tabs);
-    if (tabs == 1)
+    if (tabs == 1) {
         QCOMPARE(current(w)->filename, path);
-    else
+        QVERIFY(script.seen.isEmpty());
+    } else {
         QVERIFY(!w.statusBar->currentMessage().isEmpty());
+        // The command line says why in a box, as every other way of opening does.
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY2(script.seen[0].text.contains(QStringLiteral("klasör")), qPrintable(script.seen[0].text));
+    }
     w.hide();
 }
 

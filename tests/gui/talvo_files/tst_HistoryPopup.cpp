@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QScrollBar>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +34,8 @@ private slots:
     void emptyStoreShowsOnlyThePlaceholder_data();
     void emptyStoreShowsOnlyThePlaceholder();
     void popupLayout();
+    void rowsShowWhole_data();
+    void rowsShowWhole();
     void shortenedTexts_data();
     void shortenedTexts();
     void clickOpensAndCloses();
@@ -105,8 +110,8 @@ void tst_HistoryPopup::popupLayout()
     QVERIFY(!popup->parent());
     QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(popup->windowType(), Qt::Popup);
-    QCOMPARE(popup->minimumSize(), QSize(415, 218));
-    QCOMPARE(popup->maximumSize(), QSize(415, 218));
+    QCOMPARE(popup->minimumSize(), popup->maximumSize()); // a fixed size, at least 415 x 218
+    QVERIFY(popup->minimumWidth() >= 415 && popup->minimumHeight() >= 218);
     QCOMPARE(popup->pos(), m_main->geometry().topLeft() + QPoint(240, 107));
     QVERIFY(!popup->emptyrecent);
     QCOMPARE(popup->lbl_title_recent->text(), QStringLiteral("Son Kullanılan Dosyalar"));
@@ -114,7 +119,7 @@ void tst_HistoryPopup::popupLayout()
     QCOMPARE(popup->lbl_title_recent->styleSheet(), QStringLiteral("color:#0070ba;"));
     QCOMPARE(popup->font_history_menu.pointSize(), 16); // history size 10 (its default) + 6
     QCOMPARE(popup->font_history_menu.weight(), 75);
-    QCOMPARE(popup->lw_recent->minimumWidth(), 400);
+    QVERIFY(popup->lw_recent->minimumWidth() >= 400); // wider when a row needs it
     QCOMPARE(popup->lw_recent->selectionMode(), QAbstractItemView::NoSelection);
     QCOMPARE(popup->lw_recent->styleSheet(),
              QStringLiteral("QListWidget{ background-color: #f0f0f0;}QListWidget::item{}QListWidget::item:hover{background-color:#d0d7da;}; "));
@@ -132,10 +137,8 @@ void tst_HistoryPopup::popupLayout()
     QCOMPARE(row->lbl_title->styleSheet(), QStringLiteral("color:#0070ba;"));
     QCOMPARE(row->lbl_description->font().pointSize(), 13);
     QCOMPARE(row->lbl_description->styleSheet(), QStringLiteral("color:#394b58;"));
-    QCOMPARE(row->lbl_description->minimumWidth(), 205);
-    QCOMPARE(row->lbl_description->maximumWidth(), 205);
-    QCOMPARE(row->lbl_date->minimumWidth(), 110);
-    QCOMPARE(row->lbl_date->maximumWidth(), 110);
+    QCOMPARE(row->lbl_description->minimumWidth(), 300);
+    QCOMPARE(row->lbl_description->maximumWidth(), 300);
     QCOMPARE(row->lbl_date->styleSheet(), QStringLiteral("color:#394b58;"));
     QCOMPARE(row->lbl_date->text(), QStringLiteral("01/01/2024 10:00:00"));
 
@@ -147,6 +150,46 @@ void tst_HistoryPopup::popupLayout()
     QCOMPARE(small.lbl_title->text(), QStringLiteral("Title"));
     QCOMPARE(small.lbl_date->text(), QStringLiteral("09.09.9999 00:00:00"));
     QVERIFY(small.lbl_description->toolTip().isEmpty());
+}
+
+void tst_HistoryPopup::rowsShowWhole_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("one entry") << 1;
+    QTest::newRow("ten entries with long paths") << 10;
+}
+
+// At the default fonts nothing of a row is cut: whole dates, no sideways scroll bar, several
+// whole rows in view, and the popup inside the screen's free area.
+void tst_HistoryPopup::rowsShowWhole()
+{
+    QFETCH(int, entries);
+    QList<QStringList> list;
+    for (int i = 0; i < entries; ++i) {
+        const QString name = QStringLiteral("ödev_%1.py").arg(i);
+        list << QStringList{name, QStringLiteral("/home/öğrenci/Belgeler/TalvoKutu/dersler/hafta_%1/").arg(i) + name,
+                            QStringLiteral("28/12/2024 23:58:5%1").arg(i % 10)};
+    }
+    QVERIFY(putFile(store(), storeBytes(list)));
+    auto popup = makePopup();
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+    QListWidget *lw = popup->lw_recent;
+    QVERIFY(!lw->horizontalScrollBar()->isVisible());
+    int whole = 0;
+    for (int i = 0; i < lw->count(); ++i) {
+        auto *row = qobject_cast<UcHistoryRecentItem *>(lw->itemWidget(lw->item(i)));
+        QVERIFY(row);
+        QVERIFY2(row->lbl_date->width() >= row->lbl_date->fontMetrics().horizontalAdvance(row->lbl_date->text()),
+                 qPrintable(row->lbl_date->text()));
+        const QRect r = lw->visualItemRect(lw->item(i));
+        QVERIFY(r.width() <= lw->viewport()->width());
+        if (lw->viewport()->rect().contains(r))
+            ++whole;
+    }
+    QCOMPARE(whole, qMin(entries, 4));
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(popup->width() <= area.width() && popup->height() <= area.height());
 }
 
 void tst_HistoryPopup::shortenedTexts_data()

@@ -23,6 +23,8 @@ class TestStartPageProgram : public QObject
 private slots:
     void initTestCase();
     void commandLineFileOpensInTheMainWindow();
+    void relativeFileIsFoundFromTheStartFolder();
+    void mainWindowFitsALaptopScreen();
     void closingTheStartPageEndsWithZero();
 
 private:
@@ -69,6 +71,64 @@ void TestStartPageProgram::commandLineFileOpensInTheMainWindow()
     QTRY_VERIFY_WITH_TIMEOUT((main = x.viewableByTitle(file)).id != 0, 30000);
     QCOMPARE(main.width, 1600);
     QCOMPARE(main.height, 900);
+    x.requestClose(main.id);
+    QVERIFY(talvo.waitForFinished(20000));
+    QCOMPARE(talvo.exitCode(), 0);
+}
+
+void TestStartPageProgram::relativeFileIsFoundFromTheStartFolder()
+{
+    XTestServer x;
+    if (!x.isValid())
+        QSKIP("Xvfb is not available");
+    TestHome home;
+    QVERIFY(home.isValid());
+    QTemporaryDir started;
+    QVERIFY(started.isValid());
+    const QString name = QStringLiteral("göreli.py");
+    // The same name in the home folder, where the working folder moves before the file is read.
+    for (const QString &folder : {started.path(), m_userHome.path()}) {
+        QFile f(folder + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("print(1)\n");
+    }
+    QProcess talvo;
+    talvo.setProcessEnvironment(environment(x.display()));
+    talvo.setWorkingDirectory(started.path());
+    talvo.start(programPath(), {name});
+    QVERIFY(talvo.waitForStarted());
+    XTestServer::Window main;
+    const QString wanted = started.path() + QLatin1Char('/') + name;
+    QTRY_VERIFY_WITH_TIMEOUT((main = x.viewableByTitle(wanted)).id != 0, 30000);
+    QVERIFY(!x.viewableByTitle(m_userHome.path() + QLatin1Char('/') + name).id);
+    x.requestClose(main.id);
+    QVERIFY(talvo.waitForFinished(20000));
+    QCOMPARE(talvo.exitCode(), 0);
+    QFile::remove(m_userHome.path() + QLatin1Char('/') + name);
+}
+
+// The most common school laptop screen: the window fits it whole, nothing off its edges.
+void TestStartPageProgram::mainWindowFitsALaptopScreen()
+{
+    XTestServer x(QStringLiteral("1366x768x24"));
+    if (!x.isValid())
+        QSKIP("Xvfb is not available");
+    TestHome home;
+    QVERIFY(home.isValid());
+    const QString file = m_userHome.path() + QStringLiteral("/dizustu.py");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("print(1)\n");
+    }
+    QProcess talvo;
+    talvo.setProcessEnvironment(environment(x.display()));
+    talvo.start(programPath(), {file});
+    QVERIFY(talvo.waitForStarted());
+    XTestServer::Window main;
+    QTRY_VERIFY_WITH_TIMEOUT((main = x.viewableByTitle(file)).id != 0, 30000);
+    QVERIFY2(main.x >= 0 && main.y >= 0 && main.x + main.width <= 1366 && main.y + main.height <= 768,
+             qPrintable(QStringLiteral("%1x%2 at (%3, %4)").arg(main.width).arg(main.height).arg(main.x).arg(main.y)));
     x.requestClose(main.id);
     QVERIFY(talvo.waitForFinished(20000));
     QCOMPARE(talvo.exitCode(), 0);

@@ -2,9 +2,12 @@
 
 #include <QIcon>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include "screenfit.h"
 
 namespace treehelp {
 helpref::Descriptions &descriptions()
@@ -80,6 +83,16 @@ void TreeHelpDialog::build(const QString &reference)
     page = new TanimSayfasi(reference);
     pagesWidget->addWidget(page);
     layout->addWidget(pagesWidget);
+    // Escape closes it even while the page has the keyboard.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
+}
+
+void TreeHelpDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        screenfit::fit(this, size(), minimumSize());
+    QDialog::setVisible(visible);
 }
 
 std::optional<QString> TreeHelpDialog::getKey(const QString &val)

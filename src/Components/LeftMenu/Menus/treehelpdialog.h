@@ -74,6 +74,9 @@ public:
     QStackedWidget *pagesWidget = nullptr;
     TanimSayfasi *page = nullptr;
 
+    // Before it shows, the sizes its caller set are limited to the screen's free area.
+    void setVisible(bool visible) override;
+
 private:
     struct ByReference {};
     TreeHelpDialog(const QString &reference, ByReference);

@@ -2,10 +2,12 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
 #include "configuration.h"
+#include "screenfit.h"
 #include "widgets.h"
 
 GPLDialog::GPLDialog(QWidget *parent, QWebEngineView *pView)
@@ -17,7 +19,8 @@ GPLDialog::GPLDialog(QWidget *parent, QWebEngineView *pView)
     auto *layout = new QVBoxLayout();
     setObjectName(QStringLiteral("GPLWidget"));
     setWindowTitle(QStringLiteral("TalVo Hakkında"));
-    setMinimumSize(800, 570);
+    screenfit::fitMinimum(this, QSize(800, 570));
+    resize(minimumSize());
     setLayout(layout);
     setModal(false);
     QFont font;
@@ -36,6 +39,8 @@ GPLDialog::GPLDialog(QWidget *parent, QWebEngineView *pView)
     if (pView)
         layout->addWidget(pView);
     layout->addWidget(closeButton);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
 }
 
 void GPLDialog::closeClicked()

@@ -3,9 +3,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "geometry.h"
+#include "screenfit.h"
 
 HelpDialog::HelpDialog(QWidget *parent, QWidget *pView)
     : Dialog(parent, pView)
@@ -15,11 +17,15 @@ HelpDialog::HelpDialog(QWidget *parent, QWidget *pView)
     auto *layout = new QVBoxLayout();
     setObjectName(QStringLiteral("HelpWidget"));
     setWindowTitle(QStringLiteral("Yardım"));
-    setMinimumSize(1500, 900);
+    screenfit::fitMinimum(this, QSize(1500, 900)); // at most the screen's free area
+    resize(minimumSize());
     setLayout(layout);
     setModal(false);
     if (pView)
         layout->addWidget(pView);
+    // Escape closes it even while the page has the keyboard.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QDialog::reject);
     center();
 }
 
