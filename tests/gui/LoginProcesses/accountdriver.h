@@ -64,15 +64,20 @@ private:
             return;
         }
         if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            const int nth = ++m_seen[dialog];
-            m_answer(dialog, nth);
+            // Counted per dialog object; a new dialog may reuse a deleted one's address.
+            if (m_dialog != dialog) {
+                m_dialog = dialog;
+                m_count = 0;
+            }
+            m_answer(dialog, ++m_count);
         }
     }
 
     std::function<void(QDialog *, int)> m_answer;
     QTimer m_timer;
     QPointer<QWidget> m_last;
-    QHash<QDialog *, int> m_seen;
+    QPointer<QDialog> m_dialog;
+    int m_count = 0;
 };
 
 // The program folder of a test with its settings written (as the start-up does) and pointed

@@ -107,7 +107,16 @@ private slots:
             {
                 ModalDriver driver([](QDialog *d, int nth) {
                     auto *reg = qobject_cast<Register *>(d);
-                    QVERIFY(reg && nth == 1);
+                    QVERIFY(reg);
+                    if (nth > 1) {
+                        // Active again between the success box and its closing, or left open by
+                        // a failure, which the box count then shows.
+                        QTimer::singleShot(0, reg, [reg] {
+                            if (reg->isVisible())
+                                reg->reject();
+                        });
+                        return;
+                    }
                     ModalDriver::type(reg->input_ad, QStringLiteral("Yeni"));
                     ModalDriver::type(reg->input_soyad, QStringLiteral("Öğrenci"));
                     ModalDriver::type(reg->input_email, QStringLiteral("yeni@ornek.okul"));
