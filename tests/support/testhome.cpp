@@ -66,6 +66,8 @@ TestHome::TestHome(bool withShippedFiles)
             else
                 QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
         }
+        // A sign-in stored by running the built program is no test's business.
+        QFile::remove(home + QStringLiteral("/Config/token"));
     }
     const QString runtime = m_dir.path() + QStringLiteral("/.runtime");
     QDir().mkpath(runtime);

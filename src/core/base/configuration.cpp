@@ -551,7 +551,7 @@ QString Configuration::getPythonInterpreter() const
 
 QString Configuration::getWebServiceUrl() const
 {
-    return valueOr(QStringLiteral("WebService"), QStringLiteral("base_url"), QStringLiteral("https://talvo.example"));
+    return valueOr(QStringLiteral("WebService"), QStringLiteral("base_url"), QString::fromLatin1(kDefaultWebServiceUrl));
 }
 
 QString Configuration::getPortalHost() const
@@ -564,6 +564,13 @@ int Configuration::getWebTimeout() const
     if (!config.has(QStringLiteral("WebService"), QStringLiteral("timeout")))
         return 10;
     return intValue(QStringLiteral("WebService"), QStringLiteral("timeout"));
+}
+
+int Configuration::getWebStartupTimeout() const
+{
+    if (!config.has(QStringLiteral("WebService"), QStringLiteral("startup_timeout")))
+        return 3;
+    return intValue(QStringLiteral("WebService"), QStringLiteral("startup_timeout"));
 }
 
 QString Configuration::getPackageIndexUrl() const

@@ -81,6 +81,9 @@ private:
                 QString &out) const;
 };
 
+// Where the bundled web service listens by default (the program's own loopback service).
+inline constexpr char kDefaultWebServiceUrl[] = "http://127.0.0.1:8765";
+
 // The settings store over Config/talvo.ini. Each instance reads the file once when built and
 // sees only its own copy afterwards; a write rewrites the whole file from that copy (atomically).
 // Getters throw ConfigError; keys that the default content lacks have getter defaults.
@@ -127,9 +130,11 @@ public:
 
     // Settings this program adds; each has a default and is in the file only when hand-set.
     QString getPythonInterpreter() const;   // [Python] interpreter, default "python3"
-    QString getWebServiceUrl() const;       // [WebService] base_url, default "https://talvo.example"
+    QString getWebServiceUrl() const;       // [WebService] base_url, default the bundled service's
+                                            // loopback address kDefaultWebServiceUrl
     QString getPortalHost() const;          // [WebService] portal_host, default "talvo.example"
     int getWebTimeout() const;              // [WebService] timeout, seconds, default 10
+    int getWebStartupTimeout() const;       // [WebService] startup_timeout, seconds, default 3
     QString getPackageIndexUrl() const;     // [PackageIndex] base_url, default "https://pypi.org"
 
     // Writes content to the settings file by the writing rules, atomically (QSaveFile); the

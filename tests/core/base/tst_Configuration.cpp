@@ -153,7 +153,8 @@ void tst_Configuration::getters_data()
     // Settings this program adds.
     QTest::newRow("interpreter default") << QByteArray() << Getter([](const Configuration &c) { return c.getPythonInterpreter(); }) << s("python3");
     QTest::newRow("interpreter set") << QByteArray("[Python]\ninterpreter = /opt/py/bin/python3\n") << Getter([](const Configuration &c) { return c.getPythonInterpreter(); }) << s("/opt/py/bin/python3");
-    QTest::newRow("web service default") << QByteArray() << Getter([](const Configuration &c) { return c.getWebServiceUrl(); }) << s("https://talvo.example");
+    QTest::newRow("web service default") << QByteArray() << Getter([](const Configuration &c) { return c.getWebServiceUrl(); }) << s("http://127.0.0.1:8765");
+    QTest::newRow("web start-up timeout default") << QByteArray() << Getter([](const Configuration &c) { return c.getWebStartupTimeout(); }) << QVariant(3);
     QTest::newRow("web service set") << QByteArray("[WebService]\nbase_url = http://127.0.0.1:8080\n") << Getter([](const Configuration &c) { return c.getWebServiceUrl(); }) << s("http://127.0.0.1:8080");
     QTest::newRow("portal default") << QByteArray() << Getter([](const Configuration &c) { return c.getPortalHost(); }) << s("talvo.example");
     QTest::newRow("timeout default") << QByteArray() << Getter([](const Configuration &c) { return c.getWebTimeout(); }) << QVariant(10);

@@ -1,0 +1,73 @@
+// The account area: sign-in, sign-up, user information and the learner's institution.
+#include "servicecontext.h"
+
+namespace {
+
+using json = ServiceContext::json;
+
+} // namespace
+
+void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
+{
+    ctx.post(server, "login", [&ctx](const httplib::Request &req, httplib::Response &res) {
+        const std::string email = ServiceContext::field(req, "email");
+        const std::string password = ServiceContext::field(req, "password");
+        if (email.empty() || password.empty()) {
+            ServiceContext::refuse(res, "E-posta adresi ve şifre gereklidir.");
+            return;
+        }
+        const auto user = ctx.store.checkPassword(email, password);
+        if (!user) {
+            ServiceContext::refuse(res, "E-posta adresi ya da şifre hatalı.", 401);
+            return;
+        }
+        ServiceContext::ok(res, {{"token", ctx.store.issueToken(user->id)}, {"user_fullname", user->fullName}});
+    });
+
+    ctx.post(server, "signup", [&ctx](const httplib::Request &req, httplib::Response &res) {
+        const std::string group = ServiceContext::field(req, "group");
+        const std::string fullName = ServiceContext::field(req, "user_fullname");
+        const std::string email = ServiceContext::field(req, "email");
+        const std::string password = ServiceContext::field(req, "password");
+        if (email.empty() || password.empty() || fullName.find_first_not_of(' ') == std::string::npos) {
+            ServiceContext::refuse(res, "Ad, e-posta adresi ve şifre gereklidir.");
+            return;
+        }
+        if (email.find('@') == std::string::npos) {
+            ServiceContext::refuse(res, "Geçerli bir e-posta adresi giriniz.");
+            return;
+        }
+        if (!ctx.store.addUser(email, fullName, password, group.empty() ? "student" : group)) {
+            ServiceContext::refuse(res, "Bu e-posta adresiyle kayıtlı bir hesap zaten var.", 409);
+            return;
+        }
+        ServiceContext::ok(res, {{"message", "Hesabınız oluşturuldu. E-posta adresiniz ve şifrenizle oturum "
+                                             "açabilirsiniz."}});
+    });
+
+    ctx.post(server, "info", [&ctx](const httplib::Request &req, httplib::Response &res) {
+        const auto user = ctx.authorize(req, res);
+        if (!user)
+            return;
+        ServiceContext::ok(res, {{"user_fullname", user->fullName}, {"email", user->email}});
+    });
+
+    ctx.post(server, "institution/student/info", [&ctx](const httplib::Request &req, httplib::Response &res) {
+        const auto user = ctx.authorize(req, res);
+        if (!user)
+            return;
+        if (!user->institutionId) {
+            ServiceContext::refuse(res, "Kullanıcının kayıtlı olduğu bir kurum bulunamadı.", 404);
+            return;
+        }
+        json data = {{"institution_id", *user->institutionId},
+                     {"institution_name", ctx.store.institutionName(*user->institutionId).value_or("")}};
+        if (user->teacherId) {
+            data["teacher_id"] = *user->teacherId;
+            data["teacher_name"] = ctx.store.teacherName(*user->teacherId).value_or("");
+        } else {
+            data["teacher_id"] = nullptr;
+        }
+        ServiceContext::ok(res, {{"data", data}});
+    });
+}

@@ -1,0 +1,132 @@
+// talvo-service: the program's own product web service on loopback.
+//   talvo-service [--host 127.0.0.1] [--port 8765] [--db FILE] [--test] [--cert FILE --key FILE]
+// --port 0 takes a free port. The first line on standard output is "PORT <n>" once listening.
+// --test turns on the recording and scripting endpoints (testcontrol.h); never for real use.
+#include <httplib.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "servicecontext.h"
+#include "servicestore.h"
+#include "testcontrol.h"
+
+namespace {
+
+std::string executableDir()
+{
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+int usage()
+{
+    std::cerr << "kullanım: talvo-service [--host ADRES] [--port N] [--db DOSYA] [--test] "
+                 "[--cert DOSYA --key DOSYA]\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string host = "127.0.0.1";
+    int port = 8765;
+    std::string db;
+    std::string cert, key;
+    bool testMode = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&](std::string &out) {
+            if (i + 1 >= argc)
+                return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--host" && next(host)) {
+        } else if (a == "--port" && next(v)) {
+            port = std::atoi(v.c_str());
+        } else if (a == "--db" && next(db)) {
+        } else if (a == "--cert" && next(cert)) {
+        } else if (a == "--key" && next(key)) {
+        } else if (a == "--test") {
+            testMode = true;
+        } else {
+            return usage();
+        }
+    }
+    if (db.empty()) {
+        const std::string dir = executableDir() + "/service-data";
+        mkdir(dir.c_str(), 0700);
+        db = dir + "/talvo-service.sqlite";
+    }
+
+    std::unique_ptr<ServiceStore> store;
+    try {
+        store = std::make_unique<ServiceStore>(db);
+    } catch (const std::exception &e) {
+        std::cerr << "talvo-service: " << e.what() << "\n";
+        return 1;
+    }
+
+    std::unique_ptr<httplib::Server> server;
+    if (!cert.empty() || !key.empty()) {
+        auto ssl = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+        if (!ssl->is_valid()) {
+            std::cerr << "talvo-service: sertifika ya da anahtar okunamadı\n";
+            return 1;
+        }
+        server = std::move(ssl);
+    } else {
+        server = std::make_unique<httplib::Server>();
+    }
+
+    // The raw multipart body is kept for the recording: httplib would otherwise take it apart
+    // and drop it, so its type is set aside before the body is read and restored for readers.
+    server->set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+        auto &r = const_cast<httplib::Request &>(req);
+        const std::string type = r.get_header_value("Content-Type");
+        if (type.find("multipart/form-data") != std::string::npos) {
+            r.headers.erase("Content-Type");
+            r.headers.emplace("Content-Type", "application/octet-stream");
+            r.headers.emplace(TestControl::kRawTypeHeader, type);
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    std::unique_ptr<TestControl> test;
+    if (testMode) {
+        test = std::make_unique<TestControl>();
+        test->registerRoutes(*server);
+    }
+    ServiceContext ctx(*store, test.get());
+    registerAccountRoutes(*server, ctx);
+    ctx.registerFallback(*server);
+
+    int bound = port;
+    if (port == 0) {
+        bound = server->bind_to_any_port(host);
+    } else if (!server->bind_to_port(host, port)) {
+        bound = -1;
+    }
+    if (bound <= 0) {
+        std::cerr << "talvo-service: " << host << ":" << port << " dinlenemiyor\n";
+        return 1;
+    }
+    std::printf("PORT %d\n", bound);
+    std::fflush(stdout);
+    return server->listen_after_bind() ? 0 : 1;
+}

@@ -1,0 +1,181 @@
+#include "servicecontext.h"
+
+#include <cctype>
+
+void ServiceContext::post(httplib::Server &server, const std::string &path, Handler handler)
+{
+    server.Post(std::string(kPrefix) + path, [this, handler](const httplib::Request &req, httplib::Response &res) {
+        handle(req, res, handler);
+    });
+}
+
+void ServiceContext::get(httplib::Server &server, const std::string &absolutePath, Handler handler)
+{
+    server.Get(absolutePath, [this, handler](const httplib::Request &req, httplib::Response &res) {
+        handle(req, res, handler);
+    });
+}
+
+void ServiceContext::registerFallback(httplib::Server &server)
+{
+    const Handler unknown = [](const httplib::Request &, httplib::Response &res) {
+        refuse(res, "Bilinmeyen istek.", 404);
+    };
+    server.Post(std::string(kPrefix) + ".*",
+                [this, unknown](const httplib::Request &req, httplib::Response &res) { handle(req, res, unknown); });
+    server.Get(std::string(kPrefix) + ".*",
+               [this, unknown](const httplib::Request &req, httplib::Response &res) { handle(req, res, unknown); });
+}
+
+void ServiceContext::handle(const httplib::Request &req, httplib::Response &res, const Handler &handler)
+{
+    if (test) {
+        test->record(req);
+        if (test->applyScript(req, res))
+            return;
+    }
+    try {
+        handler(req, res);
+    } catch (const std::exception &e) {
+        refuse(res, std::string("Sunucu hatası: ") + e.what(), 500);
+    }
+}
+
+void ServiceContext::ok(httplib::Response &res, json result)
+{
+    res.status = 200;
+    res.set_content(json{{"ok", true}, {"result", std::move(result)}}.dump(), "application/json");
+}
+
+void ServiceContext::refuse(httplib::Response &res, const std::string &description, int status)
+{
+    res.status = status;
+    res.set_content(json{{"ok", false}, {"description", description}}.dump(-1, ' ', false,
+                                                                          json::error_handler_t::replace),
+                    "application/json");
+}
+
+std::optional<ServiceStore::User> ServiceContext::authorize(const httplib::Request &req, httplib::Response &res)
+{
+    const std::string header = req.get_header_value("Authorization");
+    const std::string scheme = "Bearer ";
+    if (header.rfind(scheme, 0) != 0) {
+        refuse(res, "Oturum açmanız gerekiyor.", 401);
+        return std::nullopt;
+    }
+    auto user = store.userForToken(header.substr(scheme.size()));
+    if (!user)
+        refuse(res, "Oturumunuzun süresi dolmuş ya da geçersiz. Lütfen yeniden oturum açınız.", 401);
+    return user;
+}
+
+std::string ServiceContext::field(const httplib::Request &req, const std::string &name)
+{
+    return req.has_param(name.c_str()) ? req.get_param_value(name.c_str()) : std::string();
+}
+
+namespace {
+
+std::string lower(std::string s)
+{
+    for (char &c : s)
+        c = static_cast<char>(::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string trim(const std::string &s)
+{
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t'))
+        ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t'))
+        --b;
+    return s.substr(a, b - a);
+}
+
+// The value of a header parameter such as name="x" or boundary=x.
+bool param(const std::string &header, const std::string &key, std::string &out, bool &found)
+{
+    found = false;
+    size_t pos = 0;
+    while ((pos = header.find(';', pos)) != std::string::npos) {
+        ++pos;
+        while (pos < header.size() && header[pos] == ' ')
+            ++pos;
+        if (lower(header.substr(pos, key.size() + 1)) != key + "=")
+            continue;
+        pos += key.size() + 1;
+        if (pos < header.size() && header[pos] == '"') {
+            const size_t end = header.find('"', pos + 1);
+            if (end == std::string::npos)
+                return false;
+            out = header.substr(pos + 1, end - pos - 1);
+        } else {
+            const size_t end = header.find(';', pos);
+            out = trim(header.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        }
+        found = true;
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ServiceContext::multipart(const httplib::Request &req, std::vector<Part> &parts)
+{
+    parts.clear();
+    const std::string type = TestControl::contentType(req);
+    if (lower(type).rfind("multipart/form-data", 0) != 0)
+        return false;
+    std::string boundary;
+    bool found = false;
+    if (!param(type, "boundary", boundary, found) || !found || boundary.empty())
+        return false;
+    const std::string delimiter = "--" + boundary;
+    const std::string &body = req.body;
+    size_t pos = body.find(delimiter);
+    if (pos == std::string::npos)
+        return false;
+    while (true) {
+        pos += delimiter.size();
+        if (body.compare(pos, 2, "--") == 0)
+            return true;
+        if (body.compare(pos, 2, "\r\n") != 0)
+            return false;
+        pos += 2;
+        const size_t headersEnd = body.find("\r\n\r\n", pos);
+        if (headersEnd == std::string::npos)
+            return false;
+        Part part;
+        size_t line = pos;
+        while (line < headersEnd) {
+            size_t eol = body.find("\r\n", line);
+            if (eol == std::string::npos || eol > headersEnd)
+                eol = headersEnd;
+            const std::string h = body.substr(line, eol - line);
+            const size_t colon = h.find(':');
+            if (colon != std::string::npos) {
+                const std::string name = lower(trim(h.substr(0, colon)));
+                const std::string value = trim(h.substr(colon + 1));
+                if (name == "content-disposition") {
+                    bool has = false;
+                    if (!param(value, "name", part.name, has))
+                        return false;
+                    if (!param(value, "filename", part.fileName, part.hasFileName))
+                        return false;
+                } else if (name == "content-type") {
+                    part.contentType = value;
+                }
+            }
+            line = eol + 2;
+        }
+        const size_t contentStart = headersEnd + 4;
+        const size_t next = body.find("\r\n" + delimiter, contentStart);
+        if (next == std::string::npos)
+            return false;
+        part.content = body.substr(contentStart, next - contentStart);
+        parts.push_back(std::move(part));
+        pos = next + 2;
+    }
+}

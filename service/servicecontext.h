@@ -1,0 +1,71 @@
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "servicestore.h"
+#include "testcontrol.h"
+
+// What every routes file gets: the store, the test facilities, and the helpers that give each
+// endpoint the same envelope, the same bearer check and the same recording.
+//
+// A routes file defines   void registerXxxRoutes(httplib::Server &server, ServiceContext &ctx);
+// and adds endpoints with ctx.post(server, "login", handler): the path is relative to
+// "/api/v1/user/" and may be a regular expression (httplib matches the decoded path).
+class ServiceContext
+{
+public:
+    using json = nlohmann::ordered_json;
+    using Handler = std::function<void(const httplib::Request &, httplib::Response &)>;
+
+    ServiceContext(ServiceStore &store, TestControl *test)
+        : store(store)
+        , test(test)
+    {
+    }
+
+    ServiceStore &store;
+    TestControl *test; // none outside test mode
+
+    static constexpr const char *kPrefix = "/api/v1/user/";
+
+    // Registers a POST endpoint; every request is recorded and scripted replies win (test mode).
+    void post(httplib::Server &server, const std::string &path, Handler handler);
+    // The same for GET; the path is absolute here (e.g. a package index's "/pypi/(.+)/json").
+    void get(httplib::Server &server, const std::string &absolutePath, Handler handler);
+    // The reply to any other path under the prefix: a refusal with 404 (recorded as well).
+    void registerFallback(httplib::Server &server);
+
+    // Envelopes.
+    static void ok(httplib::Response &res, json result = json::object());
+    static void refuse(httplib::Response &res, const std::string &description, int status = 400);
+
+    // The user of the request's "Authorization: Bearer <token>"; none when absent or unknown
+    // (the reply then already holds the refusal).
+    std::optional<ServiceStore::User> authorize(const httplib::Request &req, httplib::Response &res);
+
+    // Form fields of an application/x-www-form-urlencoded body (httplib parses them).
+    static std::string field(const httplib::Request &req, const std::string &name);
+
+    // Parts of a multipart/form-data body (the raw body is kept for recording, so the parts are
+    // read here): name -> part. False when the body is no valid multipart.
+    struct Part {
+        std::string name;
+        std::string fileName;
+        bool hasFileName = false;
+        std::string contentType;
+        std::string content;
+    };
+    static bool multipart(const httplib::Request &req, std::vector<Part> &parts);
+
+private:
+    void handle(const httplib::Request &req, httplib::Response &res, const Handler &handler);
+};
+
+// The areas of the service; each lives in its own file.
+void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+// The service's SQLite storage: accounts, institutions, teachers and issued tokens; the cloud and
+// exam areas add their own tables through schema() of their routes. One connection, used under
+// the store's mutex (the HTTP server answers on several threads).
+class ServiceStore
+{
+public:
+    // Opens or creates the database; on first start writes the schema and the demo data.
+    // Throws std::runtime_error when the file cannot be opened.
+    explicit ServiceStore(const std::string &path);
+    ~ServiceStore();
+    ServiceStore(const ServiceStore &) = delete;
+    ServiceStore &operator=(const ServiceStore &) = delete;
+
+    std::mutex &mutex() { return m_mutex; }
+    sqlite3 *db() { return m_db; }
+
+    // Runs SQL without parameters (schema); throws on error. Caller holds the mutex.
+    void exec(const std::string &sql);
+
+    // A prepared statement whose values are always bound; finalised on destruction.
+    class Statement
+    {
+    public:
+        Statement(sqlite3 *db, const std::string &sql); // throws on a bad statement
+        ~Statement();
+        Statement(const Statement &) = delete;
+        Statement &operator=(const Statement &) = delete;
+        Statement &bind(int index, const std::string &text);
+        Statement &bind(int index, std::int64_t value);
+        Statement &bindNull(int index);
+        bool step();       // true while a row is there; throws on error
+        std::string text(int column) const;
+        std::int64_t integer(int column) const;
+        bool isNull(int column) const;
+
+    private:
+        sqlite3_stmt *m_stmt = nullptr;
+    };
+    Statement prepare(const std::string &sql) { return Statement(m_db, sql); }
+    std::int64_t lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+    struct User {
+        std::int64_t id = 0;
+        std::string email;
+        std::string fullName;
+        std::string group;
+        std::optional<std::int64_t> institutionId;
+        std::optional<std::int64_t> teacherId;
+    };
+
+    // The account calls; each takes the mutex itself.
+    std::optional<User> userByEmail(const std::string &email);
+    std::optional<User> userById(std::int64_t id);
+    // The user of a bearer token the service issued, none for any other text.
+    std::optional<User> userForToken(const std::string &token);
+    // The account when the password matches.
+    std::optional<User> checkPassword(const std::string &email, const std::string &password);
+    // New account; none when the e-mail is taken.
+    std::optional<std::int64_t> addUser(const std::string &email, const std::string &fullName,
+                                        const std::string &password, const std::string &group,
+                                        std::optional<std::int64_t> institutionId = std::nullopt,
+                                        std::optional<std::int64_t> teacherId = std::nullopt);
+    // A fresh random token for the user; only its hash is stored.
+    std::string issueToken(std::int64_t userId);
+    std::optional<std::string> institutionName(std::int64_t id);
+    std::optional<std::string> teacherName(std::int64_t id);
+
+    static std::string hashToken(const std::string &token);
+
+private:
+    void createSchema();
+    void seedDemo();
+    std::optional<User> readUser(Statement &st);
+
+    sqlite3 *m_db = nullptr;
+    std::mutex m_mutex;
+};
+
+// The demo account that exists from the first start (also named in README.md).
+namespace demo {
+inline constexpr char kLearnerName[] = "Ali Veli";
+inline constexpr char kLearnerEmail[] = "ali.veli@ornek.okul";
+inline constexpr char kLearnerPassword[] = "talvo123";
+inline constexpr char kInstitution[] = "Talvo Örnek Okulu";
+inline constexpr char kTeacher[] = "Ayşe Yılmaz";
+} // namespace demo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Test facilities of the service, on only with --test: every request under the API prefix is
+// recorded raw (method, raw target, headers, raw body), and replies can be scripted per path
+// prefix. Control endpoints (not recorded):
+//   GET  /__test/requests  -> [{"method","target","headers":[[name,value]...],"body_base64"}...]
+//   POST /__test/script    {"path":"login","status":200,"body":"<raw reply>","delay_ms":0,"times":1,
+//                           "headers":[["Location","/x"]]}
+//                          path is relative to /api/v1/user/ (for targets under it) and matches
+//                          the raw target's start
+//   POST /__test/reset     forgets records and scripts
+class TestControl
+{
+public:
+    void registerRoutes(httplib::Server &server);
+    void record(const httplib::Request &req);
+    // When a script matches the raw target, fills res (after its delay) and returns true.
+    bool applyScript(const httplib::Request &req, httplib::Response &res);
+
+    // The raw request headers of a multipart body are kept under this name while httplib
+    // reads the body as plain bytes (see main.cpp).
+    static constexpr const char *kRawTypeHeader = "X-Talvo-Raw-Content-Type";
+    static std::string contentType(const httplib::Request &req);
+
+private:
+    struct Record {
+        std::string method, target, body;
+        std::vector<std::pair<std::string, std::string>> headers;
+    };
+    struct Script {
+        std::string path;
+        int status = 200;
+        std::string body;
+        int delayMs = 0;
+        int times = 1;
+        std::vector<std::pair<std::string, std::string>> headers;
+    };
+    std::mutex m_mutex;
+    std::vector<Record> m_records;
+    std::deque<Script> m_scripts;
+};

@@ -1,0 +1,336 @@
+#include "productservice.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTextCodec>
+
+#include "configuration.h"
+#include "machineid.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/utsname.h>
+#endif
+
+using json = nlohmann::ordered_json;
+
+namespace productservice {
+
+namespace {
+
+QString jsonText(const json &value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    return QString::fromStdString(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+Result failed(const QString &error)
+{
+    Result r;
+    r.kind = Result::Failed;
+    r.error = error;
+    return r;
+}
+
+QString missingField(const QString &field)
+{
+    return QStringLiteral("Sunucunun yanıtı eksik: \"%1\" alanı yok ya da beklenen türde değil.").arg(field);
+}
+
+// The text field `name` of result; false when absent or not text.
+bool textField(const json &result, const char *name, QString &out)
+{
+    if (!result.is_object())
+        return false;
+    const auto it = result.find(name);
+    if (it == result.end() || !it->is_string())
+        return false;
+    out = QString::fromStdString(it->get<std::string>());
+    return true;
+}
+
+} // namespace
+
+bool okIsTrue(const json &value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number_integer())
+        return value.get<long long>() == 1;
+    if (value.is_number_unsigned())
+        return value.get<unsigned long long>() == 1;
+    if (value.is_number_float())
+        return value.get<double>() == 1.0;
+    return false;
+}
+
+Result readEnvelope(const webrequest::Reply &reply)
+{
+    if (!reply.transportOk)
+        return failed(reply.error);
+    json body;
+    try {
+        body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
+    } catch (const std::exception &) {
+        return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
+                          .arg(reply.status));
+    }
+    if (!body.is_object())
+        return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON nesnesi değil)."));
+    const auto ok = body.find("ok");
+    if (ok == body.end())
+        return failed(QStringLiteral("Sunucunun yanıtında \"ok\" alanı yok."));
+    Result r;
+    if (okIsTrue(*ok)) {
+        r.kind = Result::Success;
+        const auto result = body.find("result");
+        if (result != body.end())
+            r.result = *result;
+        return r;
+    }
+    r.kind = Result::Refused;
+    const auto description = body.find("description");
+    if (description == body.end())
+        return failed(QStringLiteral("Sunucu isteği reddetti, ancak yanıtında \"description\" alanı yok."));
+    r.description = jsonText(*description);
+    return r;
+}
+
+QString macAddressText(quint64 address)
+{
+    return QStringLiteral("0x") + QString::number(address & 0xFFFFFFFFFFFFULL, 16);
+}
+
+QString macAddress()
+{
+    return macAddressText(machineid::hardwareAddress());
+}
+
+QString baseName(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+bool readTextAsLf(const QString &path, QByteArray &out, QString &error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(baseName(path), f.errorString());
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        error = QStringLiteral("\"%1\" dosyası UTF-8 metin olarak okunamadı.").arg(baseName(path));
+        return false;
+    }
+    QString lf = text;
+    lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out = lf.toUtf8();
+    return true;
+}
+
+Computer thisComputer()
+{
+    Computer c;
+    c.networkName = QSysInfo::machineHostName();
+#if defined(Q_OS_WIN)
+    c.osName = QStringLiteral("Windows");
+    c.osVersion = QSysInfo::kernelVersion();
+#elif defined(Q_OS_UNIX)
+    struct utsname u;
+    if (uname(&u) == 0) {
+        c.osName = QString::fromLocal8Bit(u.sysname);
+        c.osVersion = QString::fromLocal8Bit(u.version);
+    }
+#endif
+    return c;
+}
+
+Client::Client(const QString &baseUrl, int timeoutMs)
+    : m_base(baseUrl)
+    , m_timeoutMs(timeoutMs)
+{
+    while (m_base.endsWith(QLatin1Char('/')))
+        m_base.chop(1);
+}
+
+Client Client::fromSettings(const Configuration &c)
+{
+    int seconds = 10;
+    try {
+        seconds = c.getWebTimeout();
+    } catch (const ConfigError &) {
+    }
+    if (seconds <= 0)
+        seconds = 10;
+    return Client(c.getWebServiceUrl(), seconds * 1000);
+}
+
+Client Client::forStartup(const Configuration &c)
+{
+    int seconds = 3;
+    try {
+        seconds = c.getWebStartupTimeout();
+    } catch (const ConfigError &) {
+    }
+    if (seconds <= 0)
+        seconds = 3;
+    return Client(c.getWebServiceUrl(), seconds * 1000);
+}
+
+QUrl Client::address(const QByteArray &encodedPath) const
+{
+    return QUrl::fromEncoded(m_base.toUtf8() + "/api/v1/user/" + encodedPath, QUrl::StrictMode);
+}
+
+webrequest::Reply Client::post(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                               const QByteArray &body) const
+{
+    webrequest::Request r;
+    r.method = "POST";
+    r.url = address(path);
+    if (!r.url.isValid() || r.url.host().isEmpty()) {
+        webrequest::Reply bad;
+        bad.error = QStringLiteral("Ayarlardaki web servisi adresi geçersiz: \"%1\".").arg(m_base);
+        return bad;
+    }
+    if (!token.isNull())
+        r.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
+    r.contentType = contentType;
+    r.body = body;
+    r.redirects = webrequest::Redirects::None;
+    r.timeoutMs = m_timeoutMs;
+    return webrequest::send(r);
+}
+
+namespace {
+const QByteArray kForm = QByteArrayLiteral("application/x-www-form-urlencoded");
+}
+
+Result Client::signIn(const QString &email, const QString &password, const Computer &computer) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("email"), email},
+                                                    {QStringLiteral("password"), password},
+                                                    {QStringLiteral("mac_address"), macAddress()},
+                                                    {QStringLiteral("network_name"), computer.networkName},
+                                                    {QStringLiteral("os_name"), computer.osName},
+                                                    {QStringLiteral("os_version"), computer.osVersion},
+                                                    {QStringLiteral("group"), QStringLiteral("student")}});
+    Result r = readEnvelope(post("login", QString(), kForm, body));
+    if (r.kind != Result::Success)
+        return r;
+    if (!textField(r.result, "token", r.token))
+        return failed(missingField(QStringLiteral("token")));
+    if (!textField(r.result, "user_fullname", r.fullName))
+        return failed(missingField(QStringLiteral("user_fullname")));
+    return r;
+}
+
+Result Client::signUp(const QString &fullName, const QString &email, const QString &password) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("group"), QStringLiteral("student")},
+                                                    {QStringLiteral("user_fullname"), fullName},
+                                                    {QStringLiteral("email"), email},
+                                                    {QStringLiteral("password"), password}});
+    Result r = readEnvelope(post("signup", QString(), kForm, body));
+    if (r.kind == Result::Success && !textField(r.result, "message", r.message))
+        return failed(missingField(QStringLiteral("message")));
+    return r;
+}
+
+Result Client::userInfo(const QString &token) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
+    Result r = readEnvelope(post("info", token, kForm, body));
+    if (r.kind == Result::Success && !textField(r.result, "user_fullname", r.fullName))
+        return failed(missingField(QStringLiteral("user_fullname")));
+    return r;
+}
+
+Result Client::institutionInfo(const QString &token) const
+{
+    Result r = readEnvelope(post("institution/student/info", token, QByteArray(), QByteArray()));
+    if (r.kind != Result::Success)
+        return r;
+    if (!r.result.is_object() || !r.result.contains("data") || !r.result["data"].is_object())
+        return failed(missingField(QStringLiteral("data")));
+    r.data = r.result["data"];
+    return r;
+}
+
+Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const
+{
+    QFile f(filePath);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(baseName(filePath), f.errorString()));
+    const QByteArray bytes = f.readAll();
+    webrequest::Multipart m;
+    m.addField(QStringLiteral("mac_address"), macAddress());
+    m.addField(QStringLiteral("teacher_id"), teacherId);
+    m.addFile(QStringLiteral("file"), filePath, "text/x-python", bytes);
+    return readEnvelope(post("student/assignments", token, m.contentType(), m.body()));
+}
+
+Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath) const
+{
+    QByteArray code;
+    QString error;
+    if (!readTextAsLf(filePath, code, error))
+        return failed(error);
+    QByteArray logs;
+    const bool withLog = !logPath.isEmpty() && QFileInfo(logPath).isFile();
+    if (withLog && !readTextAsLf(logPath, logs, error))
+        return failed(error);
+    webrequest::Multipart m;
+    m.addField(QStringLiteral("mac_address"), macAddress());
+    m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", code);
+    if (withLog)
+        m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
+    return readEnvelope(post("file/upload", token, m.contentType(), m.body()));
+}
+
+Result Client::fileList(const QString &token) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
+    Result r = readEnvelope(post("file/uploadedFiles", token, kForm, body));
+    if (r.kind != Result::Success)
+        return r;
+    if (!r.result.is_object() || !r.result.contains("files") || !r.result["files"].is_array())
+        return failed(missingField(QStringLiteral("files")));
+    for (const json &name : r.result["files"]) {
+        if (!name.is_string())
+            return failed(missingField(QStringLiteral("files")));
+        r.files << QString::fromStdString(name.get<std::string>());
+    }
+    return r;
+}
+
+Result Client::fileDownload(const QString &token, const QString &fileName) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
+    const webrequest::Reply reply = post("file/download/" + webrequest::quotePlus(fileName), token, kForm, body);
+    if (!reply.transportOk)
+        return failed(reply.error);
+    if (reply.status < 200 || reply.status > 299)
+        return failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+    Result r;
+    r.kind = Result::Success;
+    r.content = reply.body;
+    return r;
+}
+
+Result Client::fileRemove(const QString &token, const QString &fileName) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
+    Result r = readEnvelope(post("file/remove/" + webrequest::quotePlus(fileName), token, kForm, body));
+    if (r.kind == Result::Success && !textField(r.result, "message", r.message))
+        return failed(missingField(QStringLiteral("message")));
+    return r;
+}
+
+} // namespace productservice

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <nlohmann/json.hpp>
+
+#include "webrequest.h"
+
+class Configuration;
+
+// The nine requests of the product web service, all POST under <base>/api/v1/user/, on the one
+// request helper (webrequest.h): no redirects, TLS verified, plain http only to loopback.
+//
+//   const productservice::Client service = productservice::Client::fromSettings(Configuration());
+//   const productservice::Result r = service.signIn(email, password);
+//   switch (r.kind) {
+//   case productservice::Result::Success: use(r.token, r.fullName); break;
+//   case productservice::Result::Refused: critical(r.description); break;   // the service's text
+//   case productservice::Result::Failed:  critical(r.error); break;         // our Turkish text
+//   }
+//
+// Success means the envelope's `ok` equals true as Python's == sees it (true, 1, 1.0); the
+// status code is ignored. A body that is no JSON object, an envelope without `ok`, or a success
+// without the fields the request reads, is a failure. Service texts are plain text: escape them
+// before showing them as rich text.
+namespace productservice {
+
+struct Result {
+    enum Kind { Failed, Refused, Success };
+    Kind kind = Failed;
+    QString error;        // Failed: why, in Turkish; never holds the token or the password
+    QString description;  // Refused: the service's `description` (a non-text value as compact JSON)
+    nlohmann::ordered_json result; // Success: the reply's `result` (null when absent)
+
+    // Read on success, by request: sign-in token and fullName; user information fullName;
+    // sign-up and file removal message; file list files; institution information data (an
+    // object; its ids are left to the caller as they came); file download content.
+    QString token;
+    QString fullName;
+    QString message;
+    QStringList files;
+    nlohmann::ordered_json data;
+    QByteArray content;
+
+    bool succeeded() const { return kind == Success; }
+};
+
+// Python's `value == True`: the boolean true and the numbers equal to 1.
+bool okIsTrue(const nlohmann::ordered_json &value);
+// Turns a reply into Success/Refused/Failed by the envelope rule (no fields read but `ok`,
+// `result` and `description`).
+Result readEnvelope(const webrequest::Reply &reply);
+
+// "0x" and the lower-case hex digits of the 48-bit address, without leading zeros.
+QString macAddressText(quint64 address);
+// The field `mac_address` of this run (the hardware address asked for once per run).
+QString macAddress();
+
+// Name of the file as its path's last "/"-component (the whole path without "/").
+QString baseName(const QString &path);
+// Reads a file as UTF-8 text with every CR LF and lone CR turned into LF, sent back as UTF-8.
+// False with a Turkish reason when it cannot be read or is no UTF-8.
+bool readTextAsLf(const QString &path, QByteArray &out, QString &error);
+
+struct Computer {
+    QString networkName; // the host name
+    QString osName;      // "Linux", "Windows", "Darwin"
+    QString osVersion;   // the kernel's version text on Unix, the system version on Windows
+};
+Computer thisComputer();
+
+class Client
+{
+public:
+    Client(const QString &baseUrl, int timeoutMs);
+    // Base address and timeout from the settings ([WebService] base_url, timeout).
+    static Client fromSettings(const Configuration &c);
+    // The same service with the short timeout of the silent sign-in at start-up.
+    static Client forStartup(const Configuration &c);
+
+    QString baseUrl() const { return m_base; }
+    int timeoutMs() const { return m_timeoutMs; }
+    // <base>/api/v1/user/<encodedPath>; the path is taken as already percent-encoded.
+    QUrl address(const QByteArray &encodedPath) const;
+
+    Result signIn(const QString &email, const QString &password, const Computer &computer = thisComputer()) const;
+    Result signUp(const QString &fullName, const QString &email, const QString &password) const;
+    Result userInfo(const QString &token) const;
+    Result institutionInfo(const QString &token) const;
+    // teacherId as text exactly as it goes on the wire; filePath sent whole as the part's name.
+    Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const;
+    // logPath: the run's activity log, sent as part "logs" only when the file exists.
+    Result fileUpload(const QString &token, const QString &filePath, const QString &logPath) const;
+    Result fileList(const QString &token) const;
+    // Success carries the body bytes; an error status (or no reply) is a failure.
+    Result fileDownload(const QString &token, const QString &fileName) const;
+    Result fileRemove(const QString &token, const QString &fileName) const;
+
+private:
+    webrequest::Reply post(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                           const QByteArray &body) const;
+    QString m_base;
+    int m_timeoutMs;
+};
+
+} // namespace productservice

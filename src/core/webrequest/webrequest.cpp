@@ -1,0 +1,362 @@
+#include "webrequest.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace webrequest {
+
+bool isLoopbackHost(const QString &host)
+{
+    QString h = host.toLower();
+    if (h.startsWith(QLatin1Char('[')) && h.endsWith(QLatin1Char(']')))
+        h = h.mid(1, h.size() - 2);
+    if (h == QLatin1String("localhost"))
+        return true;
+    QHostAddress address;
+    return address.setAddress(h) && address.isLoopback();
+}
+
+QString addressProblem(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("Geçersiz sunucu adresi: \"%1\".").arg(url.toDisplayString(QUrl::RemoveUserInfo));
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return QString();
+    if (scheme == QLatin1String("http")) {
+        if (isLoopbackHost(url.host()))
+            return QString();
+        return QStringLiteral("Güvenli olmayan adrese bağlanılmadı: \"%1\". Bu bilgisayarın dışındaki bir "
+                              "sunucuya yalnızca https ile bağlanılabilir.")
+            .arg(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery));
+    }
+    return QStringLiteral("Desteklenmeyen adres türü: \"%1\". Yalnızca https (ve bu bilgisayardaki sunucular "
+                          "için http) kullanılabilir.")
+        .arg(scheme);
+}
+
+QByteArray quotePlus(const QString &text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() * 3);
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.'
+            || c == '-' || c == '~') {
+            out.append(static_cast<char>(c));
+        } else if (c == ' ') {
+            out.append('+');
+        } else {
+            out.append('%');
+            out.append(hex[c >> 4]);
+            out.append(hex[c & 0x0F]);
+        }
+    }
+    return out;
+}
+
+QByteArray formEncode(const QList<Field> &fields)
+{
+    QByteArray out;
+    for (const Field &f : fields) {
+        if (!out.isEmpty())
+            out.append('&');
+        out.append(quotePlus(f.first));
+        out.append('=');
+        out.append(quotePlus(f.second));
+    }
+    return out;
+}
+
+namespace {
+
+// A quoted header parameter: the quote and the line breaks are percent-encoded as browsers do,
+// so a file name can never end the header or start a new one.
+QByteArray headerParam(const QString &value)
+{
+    QByteArray v = value.toUtf8();
+    v.replace('"', "%22");
+    v.replace('\r', "%0D");
+    v.replace('\n', "%0A");
+    return v;
+}
+
+QByteArray randomBoundary()
+{
+    static const char hex[] = "0123456789abcdef";
+    QByteArray b;
+    for (int i = 0; i < 32; ++i)
+        b.append(hex[QRandomGenerator::system()->bounded(16)]);
+    return b;
+}
+
+} // namespace
+
+Multipart::Multipart()
+    : m_boundary(randomBoundary())
+{
+}
+
+Multipart::Multipart(const QByteArray &boundary)
+    : m_boundary(boundary)
+{
+}
+
+void Multipart::addField(const QString &name, const QString &value)
+{
+    m_body += "--" + m_boundary + "\r\n";
+    m_body += "Content-Disposition: form-data; name=\"" + headerParam(name) + "\"\r\n\r\n";
+    m_body += value.toUtf8();
+    m_body += "\r\n";
+}
+
+void Multipart::addFile(const QString &name, const QString &fileName, const QByteArray &contentType,
+                        const QByteArray &content)
+{
+    m_body += "--" + m_boundary + "\r\n";
+    m_body += "Content-Disposition: form-data; name=\"" + headerParam(name) + "\"; filename=\""
+        + headerParam(fileName) + "\"\r\n";
+    m_body += "Content-Type: " + contentType + "\r\n\r\n";
+    m_body += content;
+    m_body += "\r\n";
+}
+
+QByteArray Multipart::body() const
+{
+    return m_body + "--" + m_boundary + "--\r\n";
+}
+
+QByteArray Multipart::contentType() const
+{
+    return "multipart/form-data; boundary=" + m_boundary;
+}
+
+namespace {
+
+// Keeps nothing: no cookie of one reply reaches a later request, not even a redirect hop.
+class NoCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+};
+
+bool isTransportError(QNetworkReply::NetworkError e)
+{
+    // Connection, TLS and proxy errors; a reply that did arrive with an error status maps to
+    // the content, protocol and server groups instead.
+    return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied)
+        || e == QNetworkReply::ProtocolFailure || e == QNetworkReply::UnknownNetworkError;
+}
+
+QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &sslErrors)
+{
+    const QString host = url.host();
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Sunucuya bağlanılamadı: %1 bağlantıyı reddetti.").arg(host);
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(host);
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+    case QNetworkReply::SslHandshakeFailedError: {
+        QString text = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
+        if (!sslErrors.isEmpty())
+            text += QStringLiteral(" (%1)").arg(sslErrors.join(QStringLiteral("; ")));
+        return text;
+    }
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz.");
+    default:
+        return QStringLiteral("Bağlantı hatası: %1").arg(reply->errorString());
+    }
+}
+
+QString timeoutText(int timeoutMs)
+{
+    const int seconds = (timeoutMs + 999) / 1000;
+    return QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi. Lütfen daha sonra tekrar deneyiniz.").arg(seconds);
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(a.scheme() == QLatin1String("https") ? 443 : 80)
+        == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+Reply perform(Request request)
+{
+    Reply out;
+    QNetworkAccessManager nam;
+    nam.setCookieJar(new NoCookies(&nam));
+    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    QDeadlineTimer deadline(request.timeoutMs);
+    QUrl url = request.url;
+
+    for (int hop = 0;; ++hop) {
+        const QString problem = addressProblem(url);
+        if (!problem.isEmpty()) {
+            out.error = hop == 0 ? problem
+                                 : QStringLiteral("Sunucu güvenli olmayan bir adrese yönlendirdi; yönlendirme izlenmedi. ")
+                    + problem;
+            return out;
+        }
+        QNetworkRequest nr(url);
+        nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        nr.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        nr.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        nr.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        nr.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
+        nr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        nr.setSslConfiguration(ssl);
+        for (const Header &h : qAsConst(request.headers))
+            nr.setRawHeader(h.first, h.second);
+        nr.setRawHeader("Connection", "close");
+        const bool sendsBody = !request.body.isEmpty();
+        if (!request.contentType.isEmpty())
+            nr.setRawHeader("Content-Type", request.contentType);
+        if (!sendsBody && (request.method == "POST" || request.method == "PUT"))
+            // An empty body goes without a type and without an upload device.
+            nr.setRawHeader("Content-Length", "0");
+
+        QNetworkReply *reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
+                                         : nam.sendCustomRequest(nr, request.method);
+        QStringList sslErrors;
+        QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError> &errors) {
+            for (const QSslError &e : errors)
+                sslErrors << e.errorString();
+        });
+        bool timedOut = false;
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, reply, [&] {
+            timedOut = true;
+            reply->abort();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished()) {
+            timer.start(std::max<qint64>(0, deadline.remainingTime()));
+            loop.exec();
+        }
+        timer.stop();
+
+        if (timedOut) {
+            out.error = timeoutText(request.timeoutMs);
+            delete reply;
+            return out;
+        }
+        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (isTransportError(reply->error()) || !statusAttr.isValid()) {
+            out.error = transportText(reply, url, sslErrors);
+            delete reply;
+            return out;
+        }
+        out.status = statusAttr.toInt();
+        out.body = reply->readAll();
+        out.headers = reply->rawHeaderPairs();
+        out.finalUrl = url;
+        out.transportOk = true;
+        const QByteArray location = reply->rawHeader("Location");
+        delete reply;
+
+        if (request.redirects == Redirects::None || !isRedirect(out.status) || location.isEmpty())
+            return out;
+        if (hop + 1 > kMaxRedirects) {
+            out = Reply();
+            out.error = QStringLiteral("Sunucu çok fazla yönlendirme yaptı; istek durduruldu.");
+            return out;
+        }
+        const QUrl next = url.resolved(QUrl::fromEncoded(location));
+        if (!sameOrigin(url, next)) {
+            // Credentials stay with the address they were meant for.
+            for (int i = request.headers.size() - 1; i >= 0; --i)
+                if (request.headers[i].first.compare("Authorization", Qt::CaseInsensitive) == 0)
+                    request.headers.removeAt(i);
+        }
+        if (out.status == 303 || ((out.status == 301 || out.status == 302) && request.method == "POST")) {
+            request.method = "GET";
+            request.body.clear();
+            request.contentType.clear();
+        }
+        url = next;
+        out = Reply();
+    }
+}
+
+struct Shared {
+    QMutex mutex;
+    Reply reply;
+};
+
+class Worker : public QThread
+{
+public:
+    Worker(Request request, std::shared_ptr<Shared> shared)
+        : m_request(std::move(request))
+        , m_shared(std::move(shared))
+    {
+    }
+
+protected:
+    void run() override
+    {
+        Reply reply = perform(m_request);
+        QMutexLocker lock(&m_shared->mutex);
+        m_shared->reply = std::move(reply);
+    }
+
+private:
+    Request m_request;
+    std::shared_ptr<Shared> m_shared;
+};
+
+} // namespace
+
+Reply send(const Request &request)
+{
+    auto shared = std::make_shared<Shared>();
+    auto *worker = new Worker(request, shared);
+    worker->start();
+    // The worker ends itself at the deadline; the grace covers aborting a stuck connection.
+    if (worker->wait(QDeadlineTimer(qint64(request.timeoutMs) + 3000))) {
+        delete worker;
+        QMutexLocker lock(&shared->mutex);
+        return shared->reply;
+    }
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    Reply timedOut;
+    timedOut.error = timeoutText(request.timeoutMs);
+    return timedOut;
+}
+
+} // namespace webrequest

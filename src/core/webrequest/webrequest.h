@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+// The one HTTP client of the program: the product web service and the package index go through
+// it. Every call is fresh (no cookies, no kept connections), TLS is always verified, plain http
+// is allowed only to loopback addresses, and each call has a whole-request deadline.
+//
+// The caller's thread blocks without running an event loop: the request runs on a worker thread
+// of its own, so no timer, click or queued signal of the caller's thread can run mid-call.
+//
+//   webrequest::Request r;
+//   r.url = QUrl(QStringLiteral("https://pypi.org/pypi/requests/json"));
+//   r.method = "GET";
+//   r.redirects = webrequest::Redirects::SafeOnly;   // the product service uses None
+//   r.timeoutMs = 10000;
+//   webrequest::Reply reply = webrequest::send(r);
+//   if (!reply.transportOk) show(reply.error);        // Turkish text, never holds a secret
+//   else use(reply.status, reply.body);
+//
+// Form and multipart bodies: formEncode() (Python quote_plus rules) and Multipart.
+namespace webrequest {
+
+using Field = QPair<QString, QString>;
+using Header = QPair<QByteArray, QByteArray>;
+
+enum class Redirects {
+    None,     // a 3xx reply is handed to the caller as it came
+    SafeOnly  // followed up to kMaxRedirects hops, only to https or loopback http addresses
+};
+constexpr int kMaxRedirects = 5;
+
+struct Request {
+    QByteArray method = "POST";
+    QUrl url;
+    QList<Header> headers;       // sent as given (e.g. Authorization); never logged
+    QByteArray contentType;      // empty: no Content-Type header (and no body unless given)
+    QByteArray body;
+    Redirects redirects = Redirects::None;
+    int timeoutMs = 10000;       // the whole request, connection to last byte
+};
+
+struct Reply {
+    bool transportOk = false;    // a complete HTTP reply arrived
+    QString error;               // Turkish text when !transportOk
+    int status = 0;
+    QList<Header> headers;
+    QByteArray body;
+    QUrl finalUrl;               // after followed redirects
+};
+
+// Whether plain http may go to this host: "localhost", 127.0.0.0/8 or ::1.
+bool isLoopbackHost(const QString &host);
+// Empty when the address may be used; otherwise the Turkish reason (not http/https, plain http
+// to an address that is not loopback, no host).
+QString addressProblem(const QUrl &url);
+
+// Sends and waits for the whole reply or the deadline. Never throws.
+Reply send(const Request &request);
+
+// Python urllib.parse.quote_plus(s, safe=''): letters, digits and "_.-~" stay, a blank becomes
+// "+", every other UTF-8 byte "%XX" with upper-case digits ("/" and "+" included).
+QByteArray quotePlus(const QString &text);
+// application/x-www-form-urlencoded body: name=value pairs in the given order joined by "&".
+QByteArray formEncode(const QList<Field> &fields);
+
+// multipart/form-data body built by hand, parts in the order they are added: plain fields carry
+// only their Content-Disposition; file parts also a filename and a Content-Type.
+class Multipart
+{
+public:
+    Multipart();                                  // random boundary
+    explicit Multipart(const QByteArray &boundary);
+    void addField(const QString &name, const QString &value);
+    void addFile(const QString &name, const QString &fileName, const QByteArray &contentType,
+                 const QByteArray &content);
+    QByteArray body() const;                      // closing delimiter included
+    QByteArray contentType() const;               // "multipart/form-data; boundary=..."
+    QByteArray boundary() const { return m_boundary; }
+
+private:
+    QByteArray m_boundary;
+    QByteArray m_body;
+};
+
+} // namespace webrequest

@@ -1,0 +1,326 @@
+#include "machineid.h"
+#include "productservice.h"
+#include "serviceprocess.h"
+#include "webrequest.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using productservice::Client;
+using productservice::Result;
+using Recorded = ServiceProcess::Recorded;
+
+Q_DECLARE_METATYPE(Result::Kind)
+
+// The nine requests through the real HTTP path against the bundled service: the raw bytes it
+// received, its real answers, scripted envelopes, the deadline, refused connections and TLS.
+class TestProductService : public QObject
+{
+    Q_OBJECT
+
+    ServiceProcess service;
+    QTemporaryDir dir;
+
+    Client client(int timeoutMs = 10000) const { return Client(service.baseUrl(), timeoutMs); }
+    Recorded last()
+    {
+        const QList<Recorded> seen = service.requests();
+        return seen.isEmpty() ? Recorded() : seen.last();
+    }
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return path;
+    }
+    QString demoToken()
+    {
+        const Result r = client().signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        return r.token;
+    }
+    static QByteArray boundaryOf(const Recorded &r)
+    {
+        const QByteArray type = r.header("Content-Type");
+        const int at = type.indexOf("boundary=");
+        return at < 0 ? QByteArray() : type.mid(at + 9);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(service.start(), qPrintable(service.errorText()));
+        machineid::setHardwareAddressForTesting(0x001A2B3C4D5EULL);
+    }
+    void init() { QVERIFY(service.reset()); }
+
+    void signInSendsTheFormInOrder()
+    {
+        productservice::Computer pc{QStringLiteral("ev bilgisayarı"), QStringLiteral("Linux"),
+                                    QStringLiteral("#1 SMP a+b")};
+        const Result r = client().signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"), pc);
+        QCOMPARE(r.kind, Result::Success);
+        QCOMPARE(r.fullName, QStringLiteral("Ali Veli"));
+        QCOMPARE(r.token.size(), 64);
+        const Recorded req = last();
+        QCOMPARE(req.method, QByteArray("POST"));
+        QCOMPARE(req.target, QByteArray("/api/v1/user/login"));
+        QCOMPARE(req.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+        QVERIFY(!req.hasHeader("Authorization"));
+        QVERIFY(!req.hasHeader("Cookie"));
+        QCOMPARE(req.body, QByteArray("email=ali.veli%40ornek.okul&password=talvo123&mac_address=0x1a2b3c4d5e"
+                                      "&network_name=ev+bilgisayar%C4%B1&os_name=Linux&os_version=%231+SMP+a%2Bb"
+                                      "&group=student"));
+    }
+
+    void signInRefusedAndOddPasswords()
+    {
+        const Result wrong = client().signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("a+b&c=d ö"));
+        QCOMPARE(wrong.kind, Result::Refused);
+        QCOMPARE(wrong.description, QStringLiteral("E-posta adresi ya da şifre hatalı."));
+        QVERIFY(last().body.startsWith("email=ali.veli%40ornek.okul&password=a%2Bb%26c%3Dd+%C3%B6&"));
+    }
+
+    void signUpThenSignIn()
+    {
+        const Result r = client().signUp(QStringLiteral("Ayşe  Kaya"), QStringLiteral("ayse@ornek.okul"),
+                                         QStringLiteral("gizli 1"));
+        QCOMPARE(r.kind, Result::Success);
+        QVERIFY(!r.message.isEmpty());
+        const Recorded req = last();
+        QCOMPARE(req.target, QByteArray("/api/v1/user/signup"));
+        QVERIFY(!req.hasHeader("Authorization"));
+        QCOMPARE(req.body, QByteArray("group=student&user_fullname=Ay%C5%9Fe++Kaya&email=ayse%40ornek.okul"
+                                      "&password=gizli+1"));
+        const Result again = client().signUp(QStringLiteral("A B"), QStringLiteral("ayse@ornek.okul"), QStringLiteral("x"));
+        QCOMPARE(again.kind, Result::Refused);
+        const Result in = client().signIn(QStringLiteral("ayse@ornek.okul"), QStringLiteral("gizli 1"));
+        QCOMPARE(in.kind, Result::Success);
+        QCOMPARE(in.fullName, QStringLiteral("Ayşe  Kaya"));
+        // Without an institution the service says so in the text the teacher send looks for.
+        const Result inst = client().institutionInfo(in.token);
+        QCOMPARE(inst.kind, Result::Refused);
+        QCOMPARE(inst.description, QStringLiteral("Kullanıcının kayıtlı olduğu bir kurum bulunamadı."));
+    }
+
+    void userInfoCarriesTheBearerToken()
+    {
+        const QString token = demoToken();
+        QVERIFY(!token.isEmpty());
+        const Result r = client().userInfo(token);
+        QCOMPARE(r.kind, Result::Success);
+        QCOMPARE(r.fullName, QStringLiteral("Ali Veli"));
+        const Recorded req = last();
+        QCOMPARE(req.target, QByteArray("/api/v1/user/info"));
+        QVERIFY(req.header("Authorization") == "Bearer " + token.toUtf8()); // no token in the test log
+        QCOMPARE(req.body, QByteArray("mac_address=0x1a2b3c4d5e"));
+        QCOMPARE(client().userInfo(QStringLiteral("geçersiz")).kind, Result::Refused);
+    }
+
+    void institutionInfoHasAnEmptyBody()
+    {
+        const QString token = demoToken();
+        const Result r = client().institutionInfo(token);
+        QCOMPARE(r.kind, Result::Success);
+        QVERIFY(r.data.contains("institution_id"));
+        QVERIFY(r.data["teacher_id"].is_number_integer());
+        const Recorded req = last();
+        QCOMPARE(req.target, QByteArray("/api/v1/user/institution/student/info"));
+        QCOMPARE(req.body, QByteArray());
+        QVERIFY(!req.hasHeader("Content-Type"));
+        QVERIFY(req.header("Authorization") == "Bearer " + token.toUtf8()); // no token in the test log
+    }
+
+    void assignmentUploadSendsRawBytesUnderTheWholePath()
+    {
+        const QString path = writeFile(QStringLiteral("ödev.py"), "print(1)\r\nprint(2)\r");
+        QVERIFY(service.script(QStringLiteral("student/assignments"), 200, R"({"ok":true,"result":{}})"));
+        const Result r = client().assignmentUpload(QStringLiteral("tok"), QStringLiteral("1000000"), path);
+        QCOMPARE(r.kind, Result::Success);
+        const Recorded req = last();
+        QCOMPARE(req.target, QByteArray("/api/v1/user/student/assignments"));
+        QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
+        const QByteArray b = boundaryOf(req);
+        QVERIFY(!b.isEmpty());
+        QCOMPARE(req.body, "--" + b + "\r\nContent-Disposition: form-data; name=\"mac_address\"\r\n\r\n0x1a2b3c4d5e\r\n"
+                     "--" + b + "\r\nContent-Disposition: form-data; name=\"teacher_id\"\r\n\r\n1000000\r\n"
+                     "--" + b + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + path.toUtf8()
+                     + "\"\r\nContent-Type: text/x-python\r\n\r\nprint(1)\r\nprint(2)\r\r\n--" + b + "--\r\n");
+    }
+
+    void fileUploadSendsLfTextAndTheLogWhenItExists()
+    {
+        const QString code = writeFile(QStringLiteral("a b.py"), "x = 'ç'\r\ny\rz");
+        const QString log = writeFile(QStringLiteral("ABC-1.json"), "[\r\n]");
+        QVERIFY(service.script(QStringLiteral("file/upload"), 200, R"({"ok":true})", 0, 2));
+        QCOMPARE(client().fileUpload(QStringLiteral("tok"), code, log).kind, Result::Success);
+        Recorded req = last();
+        QByteArray b = boundaryOf(req);
+        QCOMPARE(req.target, QByteArray("/api/v1/user/file/upload"));
+        QCOMPARE(req.body, "--" + b + "\r\nContent-Disposition: form-data; name=\"mac_address\"\r\n\r\n0x1a2b3c4d5e\r\n"
+                     "--" + b + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a b.py\"\r\n"
+                     "Content-Type: text/x-python\r\n\r\nx = '\xc3\xa7'\ny\nz\r\n"
+                     "--" + b + "\r\nContent-Disposition: form-data; name=\"logs\"; filename=\"ABC-1.json\"\r\n"
+                     "Content-Type: application/json\r\n\r\n[\n]\r\n--" + b + "--\r\n");
+
+        QCOMPARE(client().fileUpload(QStringLiteral("tok"), code, dir.filePath(QStringLiteral("yok.json"))).kind,
+                 Result::Success);
+        req = last();
+        b = boundaryOf(req);
+        QVERIFY(req.body.endsWith("y\nz\r\n--" + b + "--\r\n"));
+        QVERIFY(!req.body.contains("name=\"logs\""));
+
+        // A file that is no UTF-8 text fails before anything is sent.
+        const int before = service.requests().size();
+        const QString bad = writeFile(QStringLiteral("bad.py"), "\xff\xfe");
+        QCOMPARE(client().fileUpload(QStringLiteral("tok"), bad, log).kind, Result::Failed);
+        QCOMPARE(service.requests().size(), before);
+    }
+
+    void fileListDownloadAndRemoveEncodeTheName()
+    {
+        QVERIFY(service.script(QStringLiteral("file/uploadedFiles"), 200,
+                               R"({"ok":true,"result":{"files":["ödev 1.py","a/b+c"]}})"));
+        const Result list = client().fileList(QStringLiteral("tok"));
+        QCOMPARE(list.kind, Result::Success);
+        QCOMPARE(list.files, (QStringList{QStringLiteral("ödev 1.py"), QStringLiteral("a/b+c")}));
+        QCOMPARE(last().body, QByteArray("mac_address=0x1a2b3c4d5e"));
+
+        QVERIFY(service.script(QStringLiteral("file/download/"), 200, QByteArray("print('ç')\r\n\x00\x01", 15)));
+        const Result down = client().fileDownload(QStringLiteral("tok"), QStringLiteral("ödev 1.py"));
+        QCOMPARE(down.kind, Result::Success);
+        QCOMPARE(down.content, QByteArray("print('ç')\r\n\x00\x01", 15));
+        QCOMPARE(last().target, QByteArray("/api/v1/user/file/download/%C3%B6dev+1.py"));
+        QCOMPARE(last().body, QByteArray("mac_address=0x1a2b3c4d5e"));
+
+        QVERIFY(service.script(QStringLiteral("file/download/"), 404, R"({"ok":false,"description":"yok"})"));
+        QCOMPARE(client().fileDownload(QStringLiteral("tok"), QStringLiteral("x")).kind, Result::Failed);
+
+        QVERIFY(service.script(QStringLiteral("file/remove/"), 200, R"({"ok":true,"result":{"message":"Silindi"}})"));
+        const Result rm = client().fileRemove(QStringLiteral("tok"), QStringLiteral("a/b+c"));
+        QCOMPARE(rm.kind, Result::Success);
+        QCOMPARE(rm.message, QStringLiteral("Silindi"));
+        QCOMPARE(last().target, QByteArray("/api/v1/user/file/remove/a%2Fb%2Bc"));
+    }
+
+    void listWithAnOddEntryFails()
+    {
+        QVERIFY(service.script(QStringLiteral("file/uploadedFiles"), 200, R"({"ok":true,"result":{"files":["a",1]}})"));
+        QCOMPARE(client().fileList(QStringLiteral("tok")).kind, Result::Failed);
+    }
+
+    void envelopesOverHttp_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Result::Kind>("kind");
+        QTest::newRow("refusal with description") << 200 << QByteArray(R"({"ok":false,"description":"<b>Hayır</b>"})")
+                                                  << Result::Refused;
+        QTest::newRow("no ok") << 200 << QByteArray(R"({"result":{"user_fullname":"A"}})") << Result::Failed;
+        QTest::newRow("not json") << 200 << QByteArray("<html>503</html>") << Result::Failed;
+        QTest::newRow("ok as text") << 200 << QByteArray(R"({"ok":"true","description":"d"})") << Result::Refused;
+        QTest::newRow("ok as 1") << 200 << QByteArray(R"({"ok":1,"result":{"user_fullname":"A"}})") << Result::Success;
+        QTest::newRow("ok as 1.0") << 200 << QByteArray(R"({"ok":1.0,"result":{"user_fullname":"A"}})")
+                                   << Result::Success;
+        QTest::newRow("ok null") << 200 << QByteArray(R"({"ok":null,"description":"d"})") << Result::Refused;
+        QTest::newRow("error status, ok true") << 500 << QByteArray(R"({"ok":true,"result":{"user_fullname":"A"}})")
+                                               << Result::Success;
+        QTest::newRow("ok true without the name") << 200 << QByteArray(R"({"ok":true,"result":{}})") << Result::Failed;
+        QTest::newRow("name not text") << 200 << QByteArray(R"({"ok":true,"result":{"user_fullname":null}})")
+                                       << Result::Failed;
+    }
+    void envelopesOverHttp()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(Result::Kind, kind);
+        QVERIFY(service.script(QStringLiteral("info"), status, body));
+        const Result r = client().userInfo(QStringLiteral("tok"));
+        QCOMPARE(r.kind, kind);
+        if (kind == Result::Refused)
+            QVERIFY(!r.description.isEmpty());
+        if (kind == Result::Failed)
+            QVERIFY(!r.error.isEmpty());
+    }
+
+    void slowReplyEndsAtTheDeadline()
+    {
+        QVERIFY(service.script(QStringLiteral("login"), 200, R"({"ok":true})", 4000));
+        const Result r = client(600).signIn(QStringLiteral("a"), QStringLiteral("b"));
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("yanıt vermedi")), qPrintable(r.error));
+        // The service itself goes on answering.
+        QCOMPARE(client().userInfo(QStringLiteral("x")).kind, Result::Refused);
+    }
+
+    void refusedConnection()
+    {
+        const Client c(QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()), 5000);
+        const Result r = c.signIn(QStringLiteral("a"), QStringLiteral("gizli"));
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("bağlan")), qPrintable(r.error));
+    }
+
+    void productServiceFollowsNoRedirect()
+    {
+        QVERIFY(service.script(QStringLiteral("info"), 302, QByteArray(), 0, 1,
+                               {{"Location", "/api/v1/user/elsewhere"}}));
+        QCOMPARE(client().userInfo(QStringLiteral("tok")).kind, Result::Failed);
+        QCOMPARE(last().target, QByteArray("/api/v1/user/info"));
+    }
+
+    void safeRedirectsOnlyToSafeAddresses()
+    {
+        webrequest::Request r;
+        r.method = "GET";
+        r.redirects = webrequest::Redirects::SafeOnly;
+        r.timeoutMs = 5000;
+        r.headers.append({QByteArray("Authorization"), QByteArray("Bearer gizli")});
+        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
+        QVERIFY(service.script(QStringLiteral("a"), 301, QByteArray(), 0, 1, {{"Location", "/api/v1/user/b"}}));
+        QVERIFY(service.script(QStringLiteral("b"), 200, "son"));
+        webrequest::Reply reply = webrequest::send(r);
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(reply.body, QByteArray("son"));
+        QCOMPARE(reply.finalUrl.path(), QStringLiteral("/api/v1/user/b"));
+
+        QVERIFY(service.script(QStringLiteral("a"), 302, QByteArray(), 0, 1, {{"Location", "http://okul.example/x"}}));
+        reply = webrequest::send(r);
+        QVERIFY(!reply.transportOk);
+        QVERIFY2(reply.error.contains(QStringLiteral("yönlendir")), qPrintable(reply.error));
+
+        QVERIFY(service.script(QStringLiteral("a"), 302, QByteArray(), 0, 10, {{"Location", "/api/v1/user/a"}}));
+        reply = webrequest::send(r);
+        QVERIFY(!reply.transportOk);
+    }
+
+    // A server whose certificate does not verify is refused; nothing reaches it but the handshake.
+    void selfSignedCertificateIsRefused()
+    {
+        const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+        const QString key = dir.filePath(QStringLiteral("key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                       QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"), QStringLiteral("-keyout"), key,
+                       QStringLiteral("-out"), cert});
+        QVERIFY(openssl.waitForFinished(60000));
+        QCOMPARE(openssl.exitCode(), 0);
+        ServiceProcess tls;
+        QVERIFY2(tls.start({QStringLiteral("--cert"), cert, QStringLiteral("--key"), key}), qPrintable(tls.errorText()));
+        for (const QString &host : {QStringLiteral("127.0.0.1"), QStringLiteral("localhost")}) {
+            const Client c(QStringLiteral("https://%1:%2").arg(host).arg(tls.port()), 10000);
+            const Result r = c.signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+            QCOMPARE(r.kind, Result::Failed);
+            QVERIFY2(r.error.contains(QStringLiteral("sertifika")), qPrintable(r.error));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProductService)
+#include "tst_productservice.moc"

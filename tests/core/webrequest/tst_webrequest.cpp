@@ -1,0 +1,235 @@
+#include "productservice.h"
+#include "webrequest.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using nlohmann::ordered_json;
+using productservice::Result;
+
+Q_DECLARE_METATYPE(Result::Kind)
+
+namespace {
+webrequest::Reply replyWith(int status, const QByteArray &body)
+{
+    webrequest::Reply r;
+    r.transportOk = true;
+    r.status = status;
+    r.body = body;
+    return r;
+}
+} // namespace
+
+// The pure pieces of the request helper: encodings, multipart bytes, the envelope rule and the
+// address policy; and the two transport failures that need no server (refused, no reply).
+class TestWebRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quotePlus_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("encoded");
+        QTest::newRow("password") << QStringLiteral("a+b&c=d ö") << QByteArray("a%2Bb%26c%3Dd+%C3%B6");
+        QTest::newRow("file name") << QStringLiteral("ödev 1.py") << QByteArray("%C3%B6dev+1.py");
+        QTest::newRow("slash and plus") << QStringLiteral("a/b+c") << QByteArray("a%2Fb%2Bc");
+        QTest::newRow("unreserved") << QStringLiteral("Az09_.-~") << QByteArray("Az09_.-~");
+        QTest::newRow("reserved") << QStringLiteral("?#%:@!*'()") << QByteArray("%3F%23%25%3A%40%21%2A%27%28%29");
+        QTest::newRow("control") << QStringLiteral("\r\n\t") << QByteArray("%0D%0A%09");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void quotePlus()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(webrequest::quotePlus(text), encoded);
+    }
+
+    void formKeepsOrderAndEncodesNames()
+    {
+        QCOMPARE(webrequest::formEncode({{QStringLiteral("email"), QStringLiteral(" ")},
+                                         {QStringLiteral("pass word"), QStringLiteral("x=y")},
+                                         {QStringLiteral("group"), QStringLiteral("student")}}),
+                 QByteArray("email=+&pass+word=x%3Dy&group=student"));
+        QCOMPARE(webrequest::formEncode({}), QByteArray());
+    }
+
+    void multipartBytes()
+    {
+        webrequest::Multipart m("BOUND");
+        m.addField(QStringLiteral("mac_address"), QStringLiteral("0x1a"));
+        m.addFile(QStringLiteral("file"), QStringLiteral("a\"b\r\nc.py"), "text/x-python", "x\r\ny");
+        QCOMPARE(m.contentType(), QByteArray("multipart/form-data; boundary=BOUND"));
+        QCOMPARE(m.body(), QByteArray("--BOUND\r\n"
+                                      "Content-Disposition: form-data; name=\"mac_address\"\r\n\r\n"
+                                      "0x1a\r\n"
+                                      "--BOUND\r\n"
+                                      "Content-Disposition: form-data; name=\"file\"; filename=\"a%22b%0D%0Ac.py\"\r\n"
+                                      "Content-Type: text/x-python\r\n\r\n"
+                                      "x\r\ny\r\n"
+                                      "--BOUND--\r\n"));
+        QVERIFY(webrequest::Multipart().boundary() != webrequest::Multipart().boundary());
+    }
+
+    void envelope_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Result::Kind>("kind");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("true with 500") << 500 << QByteArray(R"({"ok":true,"result":{}})") << Result::Success << QString();
+        QTest::newRow("false with 200") << 200 << QByteArray(R"({"ok":false,"description":"Hatalı şifre"})")
+                                        << Result::Refused << QStringLiteral("Hatalı şifre");
+        QTest::newRow("one") << 200 << QByteArray(R"({"ok":1})") << Result::Success << QString();
+        QTest::newRow("one point zero") << 200 << QByteArray(R"({"ok":1.0})") << Result::Success << QString();
+        QTest::newRow("text true") << 200 << QByteArray(R"({"ok":"true","description":"d"})") << Result::Refused
+                                   << QStringLiteral("d");
+        QTest::newRow("zero") << 200 << QByteArray(R"({"ok":0,"description":"d"})") << Result::Refused << QStringLiteral("d");
+        QTest::newRow("two") << 200 << QByteArray(R"({"ok":2,"description":"d"})") << Result::Refused << QStringLiteral("d");
+        QTest::newRow("null") << 200 << QByteArray(R"({"ok":null,"description":"d"})") << Result::Refused << QStringLiteral("d");
+        QTest::newRow("number description") << 200 << QByteArray(R"({"ok":false,"description":42})") << Result::Refused
+                                            << QStringLiteral("42");
+        QTest::newRow("list description") << 200 << QByteArray(R"({"ok":false,"description":["a",1]})")
+                                          << Result::Refused << QStringLiteral("[\"a\",1]");
+        QTest::newRow("refusal without description") << 200 << QByteArray(R"({"ok":false})") << Result::Failed << QString();
+        QTest::newRow("no ok") << 200 << QByteArray(R"({"result":{}})") << Result::Failed << QString();
+        QTest::newRow("not json") << 200 << QByteArray("<html>Bakımda</html>") << Result::Failed << QString();
+        QTest::newRow("array") << 200 << QByteArray(R"([{"ok":true}])") << Result::Failed << QString();
+        QTest::newRow("empty body") << 502 << QByteArray() << Result::Failed << QString();
+    }
+    void envelope()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(Result::Kind, kind);
+        QFETCH(QString, description);
+        const Result r = productservice::readEnvelope(replyWith(status, body));
+        QCOMPARE(r.kind, kind);
+        QCOMPARE(r.description, description);
+        if (kind == Result::Failed)
+            QVERIFY(!r.error.isEmpty());
+    }
+
+    void transportFailureKeepsItsText()
+    {
+        webrequest::Reply r;
+        r.error = QStringLiteral("Sunucuya bağlanılamadı");
+        const Result out = productservice::readEnvelope(r);
+        QCOMPARE(out.kind, Result::Failed);
+        QCOMPARE(out.error, r.error);
+    }
+
+    void macAddressText()
+    {
+        QCOMPARE(productservice::macAddressText(0x001A2B3C4D5EULL), QStringLiteral("0x1a2b3c4d5e"));
+        QCOMPARE(productservice::macAddressText(0x9C1A2B3C4D5EULL), QStringLiteral("0x9c1a2b3c4d5e"));
+        QCOMPARE(productservice::macAddressText(0), QStringLiteral("0x0"));
+    }
+
+    void addressPolicy_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://okul.example/api" << true;
+        QTest::newRow("loopback v4") << "http://127.0.0.1:8765" << true;
+        QTest::newRow("loopback v4 other") << "http://127.5.6.7" << true;
+        QTest::newRow("localhost") << "http://LocalHost:9" << true;
+        QTest::newRow("loopback v6") << "http://[::1]:9" << true;
+        QTest::newRow("plain http outside") << "http://okul.example" << false;
+        QTest::newRow("lan address") << "http://192.168.1.5" << false;
+        QTest::newRow("localhost lookalike") << "http://localhost.okul.example" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1" << false;
+        QTest::newRow("no host") << "https:///x" << false;
+    }
+    void addressPolicy()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(webrequest::addressProblem(QUrl(url)).isEmpty(), allowed);
+    }
+
+    void plainHttpOutsideIsNeverSent()
+    {
+        const productservice::Client client(QStringLiteral("http://okul.example"), 2000);
+        const Result r = client.signIn(QStringLiteral("a@b"), QStringLiteral("gizli-parola"));
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("https")), qPrintable(r.error));
+        QVERIFY(!r.error.contains(QStringLiteral("gizli-parola")));
+    }
+
+    void addressJoinsBaseAndEncodedPath()
+    {
+        const productservice::Client client(QStringLiteral("http://127.0.0.1:9/"), 1000);
+        QCOMPARE(client.address("file/download/" + webrequest::quotePlus(QStringLiteral("ödev 1.py"))).toEncoded(),
+                 QByteArray("http://127.0.0.1:9/api/v1/user/file/download/%C3%B6dev+1.py"));
+        QCOMPARE(client.address("file/remove/a%2Fb%2Bc").toEncoded(),
+                 QByteArray("http://127.0.0.1:9/api/v1/user/file/remove/a%2Fb%2Bc"));
+    }
+
+    void refusedConnection()
+    {
+        quint16 port;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            port = probe.serverPort();
+        }
+        const productservice::Client client(QStringLiteral("http://127.0.0.1:%1").arg(port), 5000);
+        const Result r = client.userInfo(QStringLiteral("gizli-jeton"));
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("bağlan")), qPrintable(r.error));
+        QVERIFY(!r.error.contains(QStringLiteral("gizli-jeton")));
+    }
+
+    // A server that takes the connection but never answers: the call ends at its deadline with a
+    // Turkish text, and nothing of the caller's thread runs while it waits.
+    void silentServerTimesOutWithoutReentry()
+    {
+        QTcpServer silent; // never accepts: the kernel completes the handshake, nobody replies
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start(0);
+        const productservice::Client client(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()), 400);
+        const Result r = client.signUp(QStringLiteral("A B"), QStringLiteral("a@b"), QStringLiteral("p"));
+        QCOMPARE(ticks, 0);
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("yanıt vermedi")), qPrintable(r.error));
+        QTRY_VERIFY(ticks > 0); // the timer was only held off, not lost
+    }
+
+    void textReadTurnsLineBreaksIntoLf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.py"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a\r\nb\rc\nç\r\n");
+        f.close();
+        QByteArray out;
+        QString error;
+        QVERIFY(productservice::readTextAsLf(path, out, error));
+        QCOMPARE(out, QByteArray("a\nb\nc\nç\n"));
+
+        QFile bad(dir.filePath(QStringLiteral("b.py")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("a\xff\xfe");
+        bad.close();
+        QVERIFY(!productservice::readTextAsLf(bad.fileName(), out, error));
+        QVERIFY(error.contains(QStringLiteral("UTF-8")));
+        QVERIFY(!productservice::readTextAsLf(dir.filePath(QStringLiteral("yok.py")), out, error));
+    }
+
+    void baseName()
+    {
+        QCOMPARE(productservice::baseName(QStringLiteral("/home/ali/ödev.py")), QStringLiteral("ödev.py"));
+        QCOMPARE(productservice::baseName(QStringLiteral("odev.py")), QStringLiteral("odev.py"));
+        QCOMPARE(productservice::baseName(QStringLiteral("C:\\x\\a.py")), QStringLiteral("C:\\x\\a.py"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWebRequest)
+#include "tst_webrequest.moc"
