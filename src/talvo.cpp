@@ -197,7 +197,8 @@ void MainWindow::initUI(QMainWindow *window)
     notebook = new TabWidget(this);
     codeView = new CodeView(this, notebook);
     errorConsole = new ErrorConsole();
-    chatbotview = new UcChatBotView(this);
+    const QPointer<MainWindow> self(this);
+    chatbotview = new UcChatBotView(this, {[self]() -> QLabel * { return self ? self->label_robot : nullptr; }});
     chatbotview->setFixedWidth(335);
     menus = new LoggingLMMenus(this, notebook);
     menus->solGenislik(menus);
@@ -255,7 +256,7 @@ void MainWindow::initUI(QMainWindow *window)
             }));
 
     // 18. Toolbars; the document actions and the run button start disabled.
-    toolbar = new ToolBar(this, tab_widget);
+    toolbar = new ToolBar(this, this, tab_widget);
     changeToolbarButtonActive(false);
 
     // 19. Status bar.
@@ -648,6 +649,11 @@ bool MainWindow::saveAs()
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
     }
+}
+
+void MainWindow::showWindow()
+{
+    show();
 }
 
 bool MainWindow::saveAsExample()

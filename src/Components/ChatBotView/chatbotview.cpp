@@ -30,7 +30,6 @@
 #include "pystr.h"
 #include "replace_emoji.h"
 #include "soundlib.h"
-#include "talvo.h"
 
 const QString UcChatBotView::fixedBtnTxt = QStringLiteral("Hatalı Satırı Düzelt");
 const QString UcChatBotView::noFixedBtnTxt = QStringLiteral("Hatalı Satırı Düzeltme");
@@ -93,15 +92,6 @@ QFont fontFromSettings()
 }
 
 } // namespace
-
-UcChatBotView::UcChatBotView(MainWindow *parent)
-    : QWidget(parent)
-    , mainWindow(parent)
-{
-    const QPointer<MainWindow> window(parent);
-    m_host.foldLabel = [window]() -> QLabel * { return window ? window->label_robot : nullptr; };
-    init();
-}
 
 UcChatBotView::UcChatBotView(QWidget *window, Host host, Services services)
     : QWidget(window)

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "talvo.h"
+#include "mainwindowops.h"
 #include "toolbar.h"
 
 LoggedAction::LoggedAction(const QIcon &a, const QString &b, QObject *parent)
@@ -18,7 +18,7 @@ void LoggedAction::log_action(bool)
         return;
     const QString message = QStringLiteral("Eylem: ") + text();
     auto *component = qobject_cast<ToolBar *>(parent());
-    MainWindow *mainWindow = component ? component->parent.data() : nullptr;
+    MainWindowOps *mainWindow = component ? component->operations() : nullptr;
     if (!mainWindow)
         return;
     // A record that cannot be written must not stop the action's own operation.
