@@ -103,11 +103,8 @@ MainWindow::MainWindow(QWidget *parent)
     centerOnScreen();
     wireRun();
 
-    // The window's own help action. F1 belongs to the toolbar's help action alone, which
+    // No help action of the window's own: F1 belongs to the toolbar's help action alone, which
     // answers on every page; a second F1 binding here would make Qt fire neither.
-    auto *helpAct = new QAction(this);
-    connect(helpAct, &QAction::triggered, this, &MainWindow::help);
-    addAction(helpAct);
 
     // The recent-files store; the account popup with its silent sign-in joins here in its
     // issue; without a token the exam badge stays empty.
@@ -402,16 +399,6 @@ void MainWindow::showHelp()
         view->load(QUrl::fromLocalFile(folder + QStringLiteral("TalVoKilavuz/index.html")));
         HelpDialog dialog(this, view.get());
         view.release(); // the dialog's layout owns it now
-        dialog.exec();
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
-    }
-}
-
-void MainWindow::help()
-{
-    try {
-        HelpDialog dialog(this);
         dialog.exec();
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));

@@ -125,7 +125,6 @@ public slots:
     void showPackage();
     void showLicense();
     void showHelp();
-    void help();
     void onSearch();
     void centerOnScreen();
 
