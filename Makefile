@@ -1,11 +1,12 @@
 # make run  — install what is missing, build, lay out the program folder, start the program
 # make test — install what is missing, build, run every test
+# make sanitize — the same tests on a Debug build with AddressSanitizer and UBSan, in its own folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TYPECHECK := tools/typecheck
 APP := $(BUILD)/app/talvo
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run clean sanitize
 
 all: build
 
@@ -23,6 +24,24 @@ build: deps $(TYPECHECK)/node_modules/.installed
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# Every sanitizer finding ends its test with a failure (UBSan halts instead of going on).
+# Leak checks run for the core tests only: the GUI tests and the end-to-end test load Qt's
+# platform plugins, fontconfig and WebEngine, whose one-time allocations live until exit and
+# would bury a real leak of ours; their use-after-free and overflow checks stay on.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-omit-frame-pointer
+
+sanitize: deps $(TYPECHECK)/node_modules/.installed
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)" \
+	  -DTALVO_TEST_TIMEOUT_FACTOR=4
+	# The build runs its own instrumented tools (icons, databases); Qt's leaks there are not ours.
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1; ok=0; \
+	  ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j $(JOBS) -L core || ok=1; \
+	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --no-tests=error -j $(JOBS) -LE core || ok=1; \
+	  exit $$ok
 
 run: build
 	@./tools/run.sh $(APP)

@@ -1,5 +1,13 @@
 # Each source folder with a CMakeLists.txt is one static module; its sources are globbed.
-# talvo_module(<name> CORE|GUI [DEPS <targets>...])
+# talvo_module(<name> CORE|SHARED|GUI [DEPS <targets>...])
+# The layers, each linking only those before it (src/CMakeLists.txt checks it):
+#   CORE    logic without windows (src/core/...);
+#   SHARED  widgets and dialogs that components use (src/shared, message boxes, help windows);
+#           they link core and other shared modules;
+#   GUI     a component (panel or dialog): links core and shared modules, never another
+#           component and never the top level; what it needs of the main window is an interface
+#           that the main window implements;
+#   the top level (src/*.cpp, the main window) links everything.
 function(talvo_module name kind)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -8,11 +16,19 @@ function(talvo_module name kind)
   if(kind STREQUAL "CORE")
     target_link_libraries(${name} PUBLIC Qt5::Core ${M_DEPS})
     set_property(GLOBAL APPEND PROPERTY TALVO_CORE_MODULES ${name})
-  else()
+  elseif(kind STREQUAL "SHARED")
+    target_link_libraries(${name} PUBLIC Qt5::Widgets ${M_DEPS})
+    set_property(GLOBAL APPEND PROPERTY TALVO_SHARED_MODULES ${name})
+  elseif(kind STREQUAL "GUI")
     target_link_libraries(${name} PUBLIC Qt5::Widgets ${M_DEPS})
     set_property(GLOBAL APPEND PROPERTY TALVO_GUI_MODULES ${name})
+  else()
+    message(FATAL_ERROR "talvo_module(${name} ${kind}): the kind is CORE, SHARED or GUI")
   endif()
 endfunction()
+
+# Slow builds (the sanitizer build) stretch every test's time limit by this factor.
+set(TALVO_TEST_TIMEOUT_FACTOR 1 CACHE STRING "Multiplier of the tests' time limits")
 
 # talvo_test(<name> [LIBS <targets>...] [ENV <VAR=value>...] [TIMEOUT <s>])
 # Test sources are <name>.cpp beside the calling CMakeLists.txt.
@@ -32,6 +48,10 @@ function(talvo_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
+  math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${TALVO_TEST_TIMEOUT_FACTOR}")
+  # "core" or "gui" after the folder the test lives in (make sanitize checks leaks of core only).
+  string(REGEX MATCH "/tests/([a-z0-9]+)" _label "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(_label "${CMAKE_MATCH_1}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${_label}"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_QT_MESSAGES=1;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;${T_ENV}")
 endfunction()

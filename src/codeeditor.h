@@ -29,6 +29,8 @@ class QStatusBar;
 class CodeEditor : public QsciScintilla
 {
     Q_OBJECT
+    // Read by the error list, which knows editors only as QsciScintilla.
+    Q_PROPERTY(QString filename MEMBER filename)
 public:
     static const QString comment_string; // "#"
     static const QString line_ending;    // "\n"

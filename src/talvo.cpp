@@ -106,11 +106,8 @@ MainWindow::MainWindow(QWidget *parent)
     centerOnScreen();
     wireRun();
 
-    // The window's own help action. F1 belongs to the toolbar's help action alone, which
+    // No help action of the window's own: F1 belongs to the toolbar's help action alone, which
     // answers on every page; a second F1 binding here would make Qt fire neither.
-    auto *helpAct = new QAction(this);
-    connect(helpAct, &QAction::triggered, this, &MainWindow::help);
-    addAction(helpAct);
 
     // The recent-files store, then the account popup with its silent sign-in, then the exam
     // badge, which reads the token the silent sign-in left.
@@ -209,7 +206,8 @@ void MainWindow::initUI(QMainWindow *window)
     notebook = new TabWidget(this);
     codeView = new CodeView(this, notebook);
     errorConsole = new ErrorConsole();
-    chatbotview = new UcChatBotView(this);
+    const QPointer<MainWindow> self(this);
+    chatbotview = new UcChatBotView(this, {[self]() -> QLabel * { return self ? self->label_robot : nullptr; }});
     chatbotview->setFixedWidth(335);
     menus = new LoggingLMMenus(this, notebook);
     menus->solGenislik(menus);
@@ -267,7 +265,7 @@ void MainWindow::initUI(QMainWindow *window)
             }));
 
     // 18. Toolbars; the document actions and the run button start disabled.
-    toolbar = new ToolBar(this, tab_widget);
+    toolbar = new ToolBar(this, this, tab_widget);
     changeToolbarButtonActive(false);
 
     // 19. Status bar.
@@ -419,16 +417,6 @@ void MainWindow::showHelp()
         view->load(QUrl::fromLocalFile(folder + QStringLiteral("TalVoKilavuz/index.html")));
         HelpDialog dialog(this, view.get());
         view.release(); // the dialog's layout owns it now
-        dialog.exec();
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
-    }
-}
-
-void MainWindow::help()
-{
-    try {
-        HelpDialog dialog(this);
         dialog.exec();
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
@@ -675,6 +663,11 @@ bool MainWindow::saveAs()
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
     }
+}
+
+void MainWindow::showWindow()
+{
+    show();
 }
 
 bool MainWindow::saveAsExample()

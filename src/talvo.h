@@ -13,6 +13,8 @@
 #include "configuration.h"
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
+#include "mainwindowops.h"
+#include "startpage.h"
 
 class CodeEditor;
 class CodeView;
@@ -44,12 +46,14 @@ inline constexpr int DURATION_INT = 180;
 QString plt();
 
 // The program's main window: the hub through which panels and dialogs reach each other. They
-// read its members and call its operations by name. Built once, hidden and without a tab, by the
-// start-up; lives until the process ends. GUI thread only.
+// call its operations through the interfaces it implements (the toolbars' MainWindowOps, the
+// start page's StartPageHost). Built once, hidden and without a tab, by the start-up; lives
+// until the process ends. GUI thread only.
 //
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
-class MainWindow : public QMainWindow, public activitylog::LogHost, public AccountHost
+class MainWindow : public QMainWindow, public activitylog::LogHost, public MainWindowOps, public StartPageHost,
+                   public AccountHost
 {
     Q_OBJECT
 public:
@@ -131,7 +135,6 @@ public slots:
     void showPackage();
     void showLicense();
     void showHelp();
-    void help();
     void onSearch();
     void centerOnScreen();
 
@@ -147,6 +150,8 @@ public slots:
     bool save();
     bool saveAs();
     bool saveAsExample();
+    // Shows the window: the start page's hand-over.
+    void showWindow() override;
     void onPrint();
     void history();
     void refresh(CodeEditor *textPad = nullptr);

@@ -30,7 +30,6 @@
 #include "pystr.h"
 #include "replace_emoji.h"
 #include "soundlib.h"
-#include "talvo.h"
 #include "treehelpdialog.h"
 
 const QString UcChatBotView::fixedBtnTxt = QStringLiteral("Hatalı Satırı Düzelt");
@@ -94,15 +93,6 @@ QFont fontFromSettings()
 }
 
 } // namespace
-
-UcChatBotView::UcChatBotView(MainWindow *parent)
-    : QWidget(parent)
-    , mainWindow(parent)
-{
-    const QPointer<MainWindow> window(parent);
-    m_host.foldLabel = [window]() -> QLabel * { return window ? window->label_robot : nullptr; };
-    init();
-}
 
 UcChatBotView::UcChatBotView(QWidget *window, Host host, Services services)
     : QWidget(window)

@@ -24,7 +24,6 @@
 #include "configuration.h"
 #include "diagnostic.h"
 
-class MainWindow;
 class QDialog;
 class QFrame;
 class QGridLayout;
@@ -79,9 +78,7 @@ public:
     static const QString fixedBtnTxt;   // "Hatalı Satırı Düzelt"
     static const QString noFixedBtnTxt; // "Hatalı Satırı Düzeltme"
 
-    // The panel of the main window: its fold label is the window's label_robot.
-    explicit UcChatBotView(MainWindow *parent);
-    // The panel inside any other window (tests): the host gives the fold label.
+    // The panel inside `window`; the host gives the fold label (the main window's label_robot).
     UcChatBotView(QWidget *window, Host host, Services services = {});
     ~UcChatBotView() override;
 

@@ -8,7 +8,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "codeeditor.h"
 #include "errorconsole.h"
 
 writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
@@ -53,8 +52,8 @@ writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
             errorgridlog(result);
     };
     host.filename = [](QObject *textPad) {
-        const auto *editor = qobject_cast<CodeEditor *>(textPad);
-        return editor ? editor->filename : QString();
+        // A tab editor's file name is its property "filename"; other editors have none.
+        return textPad ? textPad->property("filename").toString() : QString();
     };
     host.text = [](QObject *textPad) {
         const auto *editor = qobject_cast<QsciScintilla *>(textPad);

@@ -13,7 +13,8 @@ class QSplitter;
 // and its vertical splitter. errorgridlog is the main window's activity-log hand-over;
 // showCritical its critical message box (CustomizeMessageBox_Ok with QMessageBox::Critical).
 // When showCritical is empty a plain critical QMessageBox with the rich text is shown.
-// The editors reached through the hooks are CodeEditor objects.
+// The editors reached through the hooks are QsciScintilla objects; a tab editor names its file
+// in its property "filename".
 writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
                                 std::function<void(const nlohmann::ordered_json &result)> errorgridlog,
                                 std::function<void(const QString &richText)> showCritical = {});

@@ -23,7 +23,6 @@
 #include "geometry.h"
 #include "recentbox.h"
 #include "recentmanager.h"
-#include "talvo.h"
 #include "uc_sp_menuitem.h"
 #include "uc_sp_recentitem.h"
 
@@ -31,46 +30,12 @@ StartPageHost::~StartPageHost() = default;
 
 namespace {
 
-// The main window as the start page's host.
-class MainWindowHost final : public StartPageHost
-{
-public:
-    explicit MainWindowHost(MainWindow *window) : m_window(window) {}
-    void newFile() override
-    {
-        if (m_window)
-            m_window->newFile();
-    }
-    bool open(bool starter, const QString &getPath) override { return m_window && m_window->open(starter, getPath); }
-    bool saveAsExample() override { return m_window && m_window->saveAsExample(); }
-    void showHelp() override
-    {
-        if (m_window)
-            m_window->showHelp();
-    }
-    void show() override
-    {
-        if (m_window)
-            m_window->show();
-    }
-
-private:
-    QPointer<MainWindow> m_window;
-};
-
 void printError(const std::exception &e)
 {
     recentstore::printError(QString::fromUtf8(e.what()));
 }
 
 } // namespace
-
-StartPage::StartPage(MainWindow *parent, const QStringList &arguments)
-    : QDialog(nullptr), mainWindow(parent), m_ownHost(std::make_unique<MainWindowHost>(parent))
-{
-    m_host = m_ownHost.get();
-    construct(arguments);
-}
 
 StartPage::StartPage(StartPageHost *host, const QStringList &arguments)
     : QDialog(nullptr), m_host(host)
@@ -276,7 +241,7 @@ void StartPage::openCommandLineFile(const QStringList &arguments)
     // still relative here is taken from the working folder.
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_host->open(true, path);
-        m_host->show();
+        m_host->showWindow();
         hide();
         m_handedOver = true;
         return;
@@ -286,7 +251,7 @@ void StartPage::openCommandLineFile(const QStringList &arguments)
 
 void StartPage::handOver()
 {
-    m_host->show();
+    m_host->showWindow();
     hide();
     m_handedOver = true;
 }

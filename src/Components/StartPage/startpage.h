@@ -12,7 +12,6 @@
 #include "configuration.h"
 #include "startmenumager.h"
 
-class MainWindow;
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
@@ -25,8 +24,8 @@ class RecentManager;
 class UcEmptyRecent;
 class UcSpMenuItem;
 
-// What the start page asks of the main window. The program's host is the main window itself;
-// tests put a recording one in its place.
+// What the start page asks of the main window. The program's host is the main window itself,
+// which implements it; tests put a recording one in its place.
 class StartPageHost
 {
 public:
@@ -36,7 +35,8 @@ public:
     virtual bool open(bool starter, const QString &getPath) = 0;
     virtual bool saveAsExample() = 0;
     virtual void showHelp() = 0;
-    virtual void show() = 0;
+    // Shows the main window: the page hands over.
+    virtual void showWindow() = 0;
 };
 
 // The first window after the splash: the start actions and the help row on the left, the recent
@@ -50,14 +50,12 @@ public:
     // Builds, shows and fills the page, then opens the first command-line argument when it names
     // something that exists (or warns "Dosya bulunamadı"). Throws ConfigError for missing
     // settings and MessageBoxError when the warning cannot be shown.
-    explicit StartPage(MainWindow *parent, const QStringList &arguments = QCoreApplication::arguments());
-    // The same over another host (the host must outlive the page).
-    StartPage(StartPageHost *host, const QStringList &arguments);
+    // The host (the main window) must outlive the page.
+    explicit StartPage(StartPageHost *host, const QStringList &arguments = QCoreApplication::arguments());
     ~StartPage() override;
 
     std::unique_ptr<Configuration> c;
     QFont font_editor;
-    QPointer<MainWindow> mainWindow;  // kept for calls only, never the Qt parent
 
     QWidget *container_widget = nullptr;
     QGridLayout *gridLayout = nullptr;
@@ -112,7 +110,6 @@ private:
     void openCommandLineFile(const QStringList &arguments);
     void handOver();
 
-    std::unique_ptr<StartPageHost> m_ownHost;
     StartPageHost *m_host = nullptr;
     bool m_handedOver = false;
 };

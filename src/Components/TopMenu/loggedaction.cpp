@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "talvo.h"
+#include "activitylog.h"
+#include "mainwindowops.h"
 #include "toolbar.h"
 
 LoggedAction::LoggedAction(const QIcon &a, const QString &b, QObject *parent)
@@ -14,16 +15,16 @@ LoggedAction::LoggedAction(const QIcon &a, const QString &b, QObject *parent)
 
 void LoggedAction::log_action(bool)
 {
-    if (text() == QStringLiteral("Aç"))
+    const std::optional<QString> message = activitylog::actionMessage(text());
+    if (!message)
         return;
-    const QString message = QStringLiteral("Eylem: ") + text();
     auto *component = qobject_cast<ToolBar *>(parent());
-    MainWindow *mainWindow = component ? component->parent.data() : nullptr;
+    MainWindowOps *mainWindow = component ? component->operations() : nullptr;
     if (!mainWindow)
         return;
     // A record that cannot be written must not stop the action's own operation.
     try {
-        mainWindow->log_messenger(message);
+        mainWindow->log_messenger(*message);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "error: %s\n", e.what());
     }

@@ -5,17 +5,18 @@
 #include <QToolBar>
 
 #include "loggedaction.h"
+#include "mainwindowops.h"
 #include "tabmenu.h"
-#include "talvo.h"
 
 namespace {
 const QString hoverSheet = QStringLiteral("QToolButton::hover {background-color: #6b899f};");
 }
 
-ToolBar::ToolBar(MainWindow *parent, TabMenu *menu)
+ToolBar::ToolBar(QWidget *parent, MainWindowOps *ops, TabMenu *menu)
     : QWidget(parent)
     , parent(parent)
     , tabMenu(menu)
+    , m_ops(ops)
 {
     // Placed in no layout: keep it from covering the header's top-left corner, where it would
     // swallow clicks on the logo.
@@ -60,34 +61,35 @@ void ToolBar::CreateToolBar()
 
 void ToolBar::CreateFileActions()
 {
-    MainWindow *w = parent;
+    QWidget *window = parent;
+    MainWindowOps *w = m_ops;
     newAction = makeAction(QStringLiteral("addfile.png"), QStringLiteral("Yeni"), "Ctrl+N");
-    connect(newAction, &QAction::triggered, w, [w] { w->newFile(); });
+    connect(newAction, &QAction::triggered, window, [w] { w->newFile(); });
     closeAction = makeAction(QStringLiteral("addfile.png"), QStringLiteral("Kapat"), "Ctrl+W");
-    connect(closeAction, &QAction::triggered, w, [w] { w->closeFile(); });
+    connect(closeAction, &QAction::triggered, window, [w] { w->closeFile(); });
     openAction = makeAction(QStringLiteral("openfile.png"), QStringLiteral("Aç"), "Ctrl+O");
     // open() takes the triggered value as its starter: false, so it asks for the file.
-    connect(openAction, &QAction::triggered, w, [w](bool starter) { w->open(starter); });
+    connect(openAction, &QAction::triggered, window, [w](bool starter) { w->open(starter); });
     historyAction = makeAction(QStringLiteral("history.png"), QStringLiteral("Son Kullanılan Dosyalar"), "Ctrl+H");
-    connect(historyAction, &QAction::triggered, w, [w] { w->history(); });
+    connect(historyAction, &QAction::triggered, window, [w] { w->history(); });
     saveAction = makeAction(QStringLiteral("savefile.png"), QStringLiteral("Kaydet"), "Ctrl+S");
-    connect(saveAction, &QAction::triggered, w, [w] { w->save(); });
+    connect(saveAction, &QAction::triggered, window, [w] { w->save(); });
     saveAsAction = makeAction(QStringLiteral("save_as.png"), QStringLiteral("Farklı Kaydet"), "Ctrl+Shift+S");
-    connect(saveAsAction, &QAction::triggered, w, [w] { w->saveAs(); });
+    connect(saveAsAction, &QAction::triggered, window, [w] { w->saveAs(); });
     printAction = makeAction(QStringLiteral("printicon.png"), QStringLiteral("Yazdır"), "Ctrl+P");
-    connect(printAction, &QAction::triggered, w, [w] { w->onPrint(); });
+    connect(printAction, &QAction::triggered, window, [w] { w->onPrint(); });
     undoAction = makeAction(QStringLiteral("undo_i.png"), QStringLiteral("Geri Al"), "Ctrl+Z");
-    connect(undoAction, &QAction::triggered, w, [w] { w->undo(); });
+    connect(undoAction, &QAction::triggered, window, [w] { w->undo(); });
     redoAction = makeAction(QStringLiteral("redo_i.png"), QStringLiteral("İleri Al"), "Ctrl+Shift+Z");
-    connect(redoAction, &QAction::triggered, w, [w] { w->redo(); });
+    connect(redoAction, &QAction::triggered, window, [w] { w->redo(); });
     zoomInAction = makeAction(QStringLiteral("zoom_in.png"), QStringLiteral("Yakınlaştır"), "Ctrl++");
-    connect(zoomInAction, &QAction::triggered, w, [w] { w->zoomIn(); });
+    connect(zoomInAction, &QAction::triggered, window, [w] { w->zoomIn(); });
     zoomOutAction = makeAction(QStringLiteral("zoom_out.png"), QStringLiteral("Uzaklaştır"), "Ctrl+-");
-    connect(zoomOutAction, &QAction::triggered, w, [w] { w->zoomOut(); });
+    connect(zoomOutAction, &QAction::triggered, window, [w] { w->zoomOut(); });
     findAction = makeAction(QStringLiteral("search.png"), QStringLiteral("Bul & Değiştir"), "Ctrl+F");
-    connect(findAction, &QAction::triggered, w, [w] { w->onSearch(); });
+    connect(findAction, &QAction::triggered, window, [w] { w->onSearch(); });
     interpreterAction = makeAction(QStringLiteral("pythonstart.png"), QStringLiteral("Python Yorumlayıcıyı Başlat"), "F10");
-    connect(interpreterAction, &QAction::triggered, w, [w] { w->interpreter(); });
+    connect(interpreterAction, &QAction::triggered, window, [w] { w->interpreter(); });
 
     toolbarFile->addAction(newAction);
     toolbarFile->addAction(openAction);
@@ -107,26 +109,28 @@ void ToolBar::CreateFileActions()
 
 void ToolBar::CreateSettingsActions()
 {
-    MainWindow *w = parent;
+    QWidget *window = parent;
+    MainWindowOps *w = m_ops;
     settingsAction = makeAction(QStringLiteral("settings_i.png"), QStringLiteral("Ayarlar"), "F9");
-    connect(settingsAction, &QAction::triggered, w, [w] { w->showSettings(); });
+    connect(settingsAction, &QAction::triggered, window, [w] { w->showSettings(); });
     packageAction = makeAction(QStringLiteral("package.png"), QStringLiteral("Paket Yöneticisi"), "F8");
-    connect(packageAction, &QAction::triggered, w, [w] { w->showPackage(); });
+    connect(packageAction, &QAction::triggered, window, [w] { w->showPackage(); });
     toolbarSettings->addAction(settingsAction);
     toolbarSettings->addAction(packageAction);
 }
 
 void ToolBar::CreateCloudActions()
 {
-    MainWindow *w = parent;
+    QWidget *window = parent;
+    MainWindowOps *w = m_ops;
     sendCloud = makeAction(QStringLiteral("sendCloud.png"), QStringLiteral("Buluta Gönder"));
-    connect(sendCloud, &QAction::triggered, w, [w] { w->sendCloud(); });
+    connect(sendCloud, &QAction::triggered, window, [w] { w->sendCloud(); });
     installCloud = makeAction(QStringLiteral("installCloud.png"), QStringLiteral("Buluttan İndir"));
-    connect(installCloud, &QAction::triggered, w, [w] { w->installCloud(); });
+    connect(installCloud, &QAction::triggered, window, [w] { w->installCloud(); });
     sendTeacher = makeAction(QStringLiteral("sendTeacher.png"), QStringLiteral("Öğretmene Gönder"));
-    connect(sendTeacher, &QAction::triggered, w, [w] { w->sendTeacher(); });
+    connect(sendTeacher, &QAction::triggered, window, [w] { w->sendTeacher(); });
     talvoBox = makeAction(QStringLiteral("talvoBox.png"), QStringLiteral("Talvo Kutu"));
-    connect(talvoBox, &QAction::triggered, w, [w] { w->talvoBox(); });
+    connect(talvoBox, &QAction::triggered, window, [w] { w->talvoBox(); });
     toolbarCloud->addAction(sendCloud);
     toolbarCloud->addAction(installCloud);
     toolbarCloud->addAction(sendTeacher);
@@ -135,11 +139,12 @@ void ToolBar::CreateCloudActions()
 
 void ToolBar::CreateHelpActions()
 {
-    MainWindow *w = parent;
+    QWidget *window = parent;
+    MainWindowOps *w = m_ops;
     licenseAction = makeAction(QStringLiteral("license.png"), QStringLiteral("Talvo Hakkında"), "F2");
-    connect(licenseAction, &QAction::triggered, w, [w] { w->showLicense(); });
+    connect(licenseAction, &QAction::triggered, window, [w] { w->showLicense(); });
     helpAction = makeAction(QStringLiteral("help.png"), QStringLiteral("Yardım"), "F1");
-    connect(helpAction, &QAction::triggered, w, [w] { w->showHelp(); });
+    connect(helpAction, &QAction::triggered, window, [w] { w->showHelp(); });
     toolbarHelp->addAction(licenseAction);
     toolbarHelp->addAction(helpAction);
     // F1 is this action's alone, and opens the guide from every page: this widget carries it

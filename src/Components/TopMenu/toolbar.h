@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class LoggedAction;
-class MainWindow;
+class MainWindowOps;
 class QToolBar;
 class TabMenu;
 
@@ -16,7 +16,8 @@ class ToolBar : public QWidget
 {
     Q_OBJECT
 public:
-    ToolBar(MainWindow *parent, TabMenu *menu);
+    // `parent` is the main window and `ops` the same window's operations.
+    ToolBar(QWidget *parent, MainWindowOps *ops, TabMenu *menu);
 
     void CreateToolBar();
     void CreateFileActions();
@@ -26,7 +27,9 @@ public:
     // The nine document actions, enabled only while a tab is open.
     void changeToolbarButtonActive(bool activeState);
 
-    QPointer<MainWindow> parent;
+    QPointer<QWidget> parent;
+    // The main window's operations; none once the window is gone.
+    MainWindowOps *operations() const { return parent ? m_ops : nullptr; }
     QPointer<TabMenu> tabMenu;
 
     QToolBar *toolbarFile = nullptr;
@@ -57,6 +60,7 @@ public:
     LoggedAction *helpAction = nullptr;
 
 private:
+    MainWindowOps *m_ops = nullptr;
     QToolBar *makeToolBar(const QString &objectName);
     LoggedAction *makeAction(const QString &icon, const QString &text, const char *shortcut = nullptr);
 };

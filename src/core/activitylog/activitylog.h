@@ -64,8 +64,8 @@ bool errorgridlog(const nlohmann::ordered_json &hata_listesi_0, const LogHost *p
 // The record of a left-menu category activation: "Solmenü_Tıkla: " and the button's caption
 // with its line feeds removed (LoggingLMMenus.MenuActionClick).
 QString menuClickMessage(const QString &caption);
-// The record of a triggered logging action: "Eylem: " and its text; none for "Aç", whose file
-// opening records itself (LoggingAction.log_action).
+// The record of a triggered toolbar action: "Eylem: " and its text; none for "Aç", whose file
+// opening records itself (LoggedAction.log_action).
 std::optional<QString> actionMessage(const QString &text);
 
 // --- building blocks, exposed for tests ---------------------------------------------------

@@ -9,9 +9,9 @@
 #include "testhome.h"
 #include "unprivileged.h"
 
-Q_DECLARE_METATYPE(std::function<QVariant(const Configuration &)>)
-
 using Getter = std::function<QVariant(const Configuration &)>;
+// Declared by its alias: the spelled-out type is not a normalised type name, which Debug Qt rejects.
+Q_DECLARE_METATYPE(Getter)
 
 namespace {
 

@@ -697,7 +697,7 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         TestHome home;
         detectos().writeIni();
         MainWindow w;
-        auto *panel = new UcChatBotView(&w);
+        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return w.label_robot; }});
         PanelRecorder recorder;
         UcChatBotView::Services s = recorder.services();
         s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()")}; };

@@ -4,13 +4,24 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 #include <memory>
 
 // Acts on the next modal message box from inside its own event loop: waits on the GUI thread
-// until a QMessageBox is the active modal widget, then hands it to act. When act leaves the box
-// open, it is rejected a moment later so a failing check never hangs the test.
+// until a QMessageBox is the active modal widget, then hands it to act. act must close the box;
+// when it leaves it open the box is rejected, so the test ends, and the test fails (unless a
+// check inside act already failed it).
+inline void closeLeftOpen(QMessageBox *box)
+{
+    if (!box || !box->isVisible())
+        return;
+    box->reject();
+    if (!QTest::currentTestFailed())
+        QFAIL("a message box stayed open after its scripted answer");
+}
+
 inline void whenMessageBox(std::function<void(QMessageBox *)> act, int tries = 500)
 {
     QTimer::singleShot(5, [act = std::move(act), tries]() mutable {
@@ -22,16 +33,13 @@ inline void whenMessageBox(std::function<void(QMessageBox *)> act, int tries = 5
         }
         QPointer<QMessageBox> guard(box);
         act(box);
-        QTimer::singleShot(50, [guard] {
-            if (guard && guard->isVisible())
-                guard->reject();
-        });
+        closeLeftOpen(guard);
     });
 }
 
 // Handles every modal message box that shows while it lives (each once), polling on the GUI
-// thread; a box the handler leaves open is rejected. Scoped to one test, so no handler runs
-// after its test has ended.
+// thread; a box the handler leaves open is rejected and fails the test (see closeLeftOpen).
+// Scoped to one test, so no handler runs after its test has ended.
 class MessageBoxWatcher : public QObject
 {
 public:
@@ -44,8 +52,7 @@ public:
                 return;
             m_last = box;
             m_handler(box);
-            if (m_last && m_last->isVisible())
-                m_last->reject();
+            closeLeftOpen(m_last);
         });
         m_timer.start(5);
     }

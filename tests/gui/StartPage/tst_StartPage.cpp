@@ -44,7 +44,7 @@ public:
         return exampleResult;
     }
     void showHelp() override { calls << QStringLiteral("help"); }
-    void show() override { calls << QStringLiteral("show"); }
+    void showWindow() override { calls << QStringLiteral("show"); }
 };
 
 struct SeenBox {

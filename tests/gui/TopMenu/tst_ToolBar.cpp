@@ -74,7 +74,8 @@ void TestToolBar::toolbarsAndTheirButtons()
 {
     MainWindow w;
     ToolBar *t = w.toolbar;
-    QCOMPARE(t->parent.data(), &w);
+    QCOMPARE(t->parent.data(), static_cast<QWidget *>(&w));
+    QCOMPARE(t->operations(), static_cast<MainWindowOps *>(&w));
     QCOMPARE(t->parentWidget(), static_cast<QWidget *>(&w));
     QCOMPARE(t->tabMenu.data(), w.tab_widget);
     const struct {

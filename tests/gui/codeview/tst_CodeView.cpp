@@ -88,14 +88,18 @@ private slots:
         editor->debugging = true;
         // A new document whose save-as is cancelled has no file name afterwards.
         QTimer closer;
+        QStringList cancelled;
         closer.setInterval(20);
-        connect(&closer, &QTimer::timeout, [] {
-            if (QWidget *dialog = QApplication::activeModalWidget())
+        connect(&closer, &QTimer::timeout, [&cancelled] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                cancelled << QString::fromLatin1(dialog->metaObject()->className());
                 dialog->close();
+            }
         });
         closer.start();
         editor->breakpointAction->trigger();
         closer.stop();
+        QCOMPARE(cancelled, QStringList{QStringLiteral("QFileDialog")});
         QCOMPARE(f.window.statusBar->currentMessage(),
                  QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
         QVERIFY(!editor->debugging);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
@@ -73,7 +74,7 @@ private:
     QByteArray m_oldTmp;
     std::unique_ptr<TestHome> m_home;
     std::unique_ptr<FakeMain> m_main;
-    CodeEditor *m_editor = nullptr;
+    QPointer<CodeEditor> m_editor; // a test may close (delete) it
     std::unique_ptr<RunController> m_run;
     QStringList m_status;
     QStringList m_commands;
@@ -292,7 +293,7 @@ void tst_RunController::secondRunReplacesThePoll()
     m_run->run(m_editor);
     QVERIFY(first.isNull());
     QVERIFY(m_run->timer()->isActive());
-    QCOMPARE(m_run->runEditor(), m_editor);
+    QCOMPARE(m_run->runEditor(), m_editor.data());
 }
 
 void tst_RunController::closedEditorEndsItsPoll()
@@ -303,7 +304,7 @@ void tst_RunController::closedEditorEndsItsPoll()
     QSignalSpy stopped(m_run.get(), &RunController::pollStopped);
     if (m_editor->autocomplete)
         m_editor->autocomplete->cancelPreparation();
-    delete m_editor; // the tab was closed
+    delete m_editor.data(); // the tab was closed
     m_main->current = nullptr;
     QVERIFY(stopped.wait(10000));
     QVERIFY(!m_run->timer()->isActive());

@@ -66,6 +66,7 @@ struct Answerer {
                 }
             }
             box->reject();
+            QFAIL(qPrintable(QStringLiteral("the question has no button %1").arg(label)));
         });
         timer.start();
     }

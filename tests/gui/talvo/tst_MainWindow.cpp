@@ -51,7 +51,6 @@ private slots:
     void f1OpensGuideOnEveryPage();
     void logoReleaseOpensGuide_data();
     void logoReleaseOpensGuide();
-    void helpOpensEmptyHelpWindow();
     void licenseWindowShowsLicencePage();
     void guideFolderFollowsSettingsFile();
     void editCommandsReachCurrentEditor();
@@ -294,18 +293,6 @@ void TestMainWindow::logoReleaseOpensGuide()
     QTest::mouseClick(w.lbl_img_logo, Qt::MouseButton(button));
     QCOMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
-}
-
-void TestMainWindow::helpOpensEmptyHelpWindow()
-{
-    MainWindow w; // hidden and without a tab, as when the start page asks for help
-    bool hadView = true;
-    ModalCatcher catcher;
-    catcher.inspect = [&hadView](QWidget *modal) { hadView = modal->findChild<QWebEngineView *>() != nullptr; };
-    w.help();
-    QCOMPARE(catcher.seen.size(), 1);
-    QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
-    QVERIFY(!hadView);
 }
 
 void TestMainWindow::licenseWindowShowsLicencePage()
