@@ -193,6 +193,8 @@ void CodeEditor::initUi(QWidget *parent)
     selectAllAction = command(QStringLiteral("Tümünü Seç"), &CodeEditor::getContext);
     sepAction3 = separator();
     breakpointAction = command(QStringLiteral("Hata Ayıklayıcıyı Çalıştır"), &CodeEditor::breakpointContext);
+    styleCheckAction = command(QStringLiteral("Kod Stil Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"),
+                               &CodeEditor::styleCheckContext);
     sepAction4 = separator();
     terminalAction = command(QStringLiteral("Terminal Aç"), &CodeEditor::termContext);
     commentUncommentAction = command(QStringLiteral("Yorum işareti ekle/sil                 Ctrl+K"),
@@ -404,6 +406,12 @@ void CodeEditor::breakpointContext()
 {
     if (mainWindow && mainWindow->codeView)
         mainWindow->codeView->onCode();
+}
+
+void CodeEditor::styleCheckContext()
+{
+    if (mainWindow && mainWindow->codeView)
+        mainWindow->codeView->onCodeCheck();
 }
 
 void CodeEditor::termContext()

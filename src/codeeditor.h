@@ -71,6 +71,7 @@ public:
     QAction *selectAllAction = nullptr;
     QAction *sepAction3 = nullptr;
     QAction *breakpointAction = nullptr;
+    QAction *styleCheckAction = nullptr; // the style check of the code view, reachable here
     QAction *sepAction4 = nullptr;
     QAction *terminalAction = nullptr;
     QAction *commentUncommentAction = nullptr;
@@ -127,6 +128,7 @@ public slots:
     void pasteContext();
     void getContext();
     void breakpointContext();
+    void styleCheckContext();
     void termContext();
     void commentUncommentContext();
 

@@ -6,8 +6,12 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include <cstdio>
+
 #include "codeeditor.h"
 #include "configuration.h"
+#include "finddeadcodedialog.h"
+#include "pycodecheckerdialog.h"
 #include "pystr.h"
 #include "tabwidget.h"
 #include "talvo.h"
@@ -75,19 +79,23 @@ void CodeView::showStatus(const QString &text) const
 
 void CodeView::onCode()
 {
-    clearSelection();
-    if (!notebook || !notebook->textPad)
-        return;
-    if (mainWindow)
-        mainWindow->save();
-    QPointer<CodeEditor> editor = notebook ? notebook->textPad : nullptr;
+    QPointer<CodeEditor> editor = saveCurrentEditor();
     if (!editor)
         return;
     if (editor->filename.isEmpty()) {
         showStatus(QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
     } else {
-        // The dead-code list dialog comes with the dead-code checks; until then a saved file
-        // only gets saved here.
+        try {
+            FindDeadCodeDialog dialog(mainWindow, editor, this);
+            dialog.setModal(false);
+            editor->debugging = true;
+            dialog.exec();
+        } catch (const std::exception &e) {
+            const QByteArray line = QStringLiteral("Ölü kod bulunurken hata oluştu: %1\n")
+                                        .arg(QString::fromUtf8(e.what())).toUtf8();
+            std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+            std::fflush(stdout);
+        }
     }
     if (editor)
         editor->debugging = false;
@@ -108,9 +116,20 @@ void CodeView::onCodeCheck()
     QPointer<CodeEditor> editor = saveCurrentEditor();
     if (!editor)
         return;
-    if (editor->filename.isEmpty())
+    if (editor->filename.isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
-    editor->debugging = false;
+    } else {
+        try {
+            PyCodeCheckerDialog dialog(mainWindow, editor, this);
+            dialog.setModal(false);
+            editor->debugging = true;
+            dialog.exec();
+        } catch (const std::exception &e) {
+            showStatus(QString::fromUtf8(e.what()));
+        }
+    }
+    if (editor)
+        editor->debugging = false;
 }
 
 void CodeView::onCompile()

@@ -37,6 +37,7 @@
 #include "chatbotview.h"
 #include "diagnosticshost.h"
 #include "errorconsole.h"
+#include "findreplacedialog.h"
 #include "runcontroller.h"
 #include "SyntaxCheck.h"
 #include "codeeditor.h"
@@ -427,7 +428,12 @@ void MainWindow::onSearch()
 {
     if (!textPad)
         return;
-    notAvailable(QStringLiteral("Bul & Değiştir"));
+    try {
+        FindReplaceDialog dialog(this, textPad);
+        dialog.exec();
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
 }
 
 void MainWindow::centerOnScreen()

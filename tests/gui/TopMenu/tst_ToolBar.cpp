@@ -175,7 +175,20 @@ void TestToolBar::recordComesBeforeTheOperation()
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Yakınlaştır"));
     QCOMPARE(w.records[0].zoom, zoom); // recorded while the editor was still unzoomed
     QCOMPARE(int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM)), zoom + 1);
+    // The find and replace dialog opens on the tab and runs until it is closed.
+    int findDialogs = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&findDialogs] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("findAndReplaceWidget") && top->isVisible()) {
+                ++findDialogs;
+                top->close();
+            }
+    });
+    closer.start(10);
     w.toolbar->findAction->trigger();
+    closer.stop();
+    QCOMPARE(findDialogs, 1);
     QCOMPARE(w.records.last().text, QStringLiteral("Eylem: Bul & Değiştir")); // the "&" stays
 }
 

@@ -170,9 +170,11 @@ private slots:
         const QStringList expected = {
             QStringLiteral("Geri Al"), QStringLiteral("İleri Al"), QString(), QStringLiteral("Kes"),
             QStringLiteral("Kopyala"), QStringLiteral("Yapıştır"), QString(), QStringLiteral("Tümünü Seç"),
-            QString(), QStringLiteral("Hata Ayıklayıcıyı Çalıştır"), QString(), QStringLiteral("Terminal Aç"),
+            QString(), QStringLiteral("Hata Ayıklayıcıyı Çalıştır"),
+            QStringLiteral("Kod Stil Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"), QString(),
+            QStringLiteral("Terminal Aç"),
             QStringLiteral("Yorum işareti ekle/sil") + QString(17, QLatin1Char(' ')) + QStringLiteral("Ctrl+K")};
-        QCOMPARE(actions.size(), 13);
+        QCOMPARE(actions.size(), 14);
         for (int i = 0; i < actions.size(); ++i) {
             const QAction *a = actions[i];
             QCOMPARE(a->text(), expected[i]);
@@ -184,7 +186,8 @@ private slots:
             QVERIFY(a->isVisible());
         }
         QCOMPARE(editor.undoAction, actions[0]);
-        QCOMPARE(editor.commentUncommentAction, actions[12]);
+        QCOMPARE(editor.styleCheckAction, actions[10]);
+        QCOMPARE(editor.commentUncommentAction, actions[13]);
     }
 
     void contextActionsAndTheBreakpoint_data()

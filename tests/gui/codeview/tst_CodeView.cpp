@@ -1,11 +1,59 @@
-// The code outline: its map of class and def lines, its construction and the dead-code action.
+// The code outline: its map of class and def lines, its construction, and the dead-code and
+// style-check actions that open their result dialogs.
 
+#include <QListWidget>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
+#include <unistd.h>
+
+#include "checkerfixture.h"
 #include "editorfixture.h"
+#include "finddeadcodedialog.h"
+#include "pycodecheckerdialog.h"
+#include "toplevelwatcher.h"
+#include "widgets.h"
+
+namespace {
+
+// What the process writes to its standard output while it lives.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        if (m_file.open()) {
+            m_saved = ::dup(STDOUT_FILENO);
+            ::dup2(m_file.handle(), STDOUT_FILENO);
+        }
+    }
+    ~StdoutCapture() { take(); }
+    QByteArray take()
+    {
+        if (m_saved < 0)
+            return m_text;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+        m_file.seek(0);
+        m_text = m_file.readAll();
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QByteArray m_text;
+};
+
+} // namespace
 
 using Outline = QMap<int, QString>;
 Q_DECLARE_METATYPE(Outline)
@@ -104,6 +152,138 @@ private slots:
                  QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
         QVERIFY(!editor->debugging);
         f.window.codeView = nullptr;
+    }
+
+    // Both entries of the editor's menu save the document and open their dialog; the editor is
+    // "debugging" exactly while the dialog is open.
+    void checkActionsOpenTheirDialogs()
+    {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        WindowFixture f;
+        const QString path = files.filePath(QStringLiteral("kontrol et.py"));
+        QVERIFY(writeFile(path, ""));
+        CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
+        f.window.textPad = editor;
+        editor->setText(QStringLiteral("import os\nx=1\n"));
+
+        bool deadDebugging = false;
+        QStringList deadRows;
+        TopLevelWatcher<FindDeadCodeDialog> dead([&](FindDeadCodeDialog *d) {
+            deadDebugging = editor->debugging;
+            for (int i = 0; i < d->listWidget->count(); ++i)
+                deadRows << d->listWidget->item(i)->text();
+            QVERIFY(d->parent() == nullptr);
+            d->close();
+        });
+        editor->breakpointAction->trigger(); // returns when the dialog has closed
+        QCOMPARE(dead.count, 1);
+        QVERIFY(deadDebugging);
+        QVERIFY(!editor->debugging);
+        QCOMPARE(deadRows, (QStringList{QStringLiteral("Satır: .1\t->  unused import 'os' (90% confidence)"),
+                                        QStringLiteral("Satır: .2\t->  unused variable 'x' (60% confidence)")}));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("import os\nx=1\n"));
+
+        bool styleDebugging = false;
+        QStringList styleRows;
+        TopLevelWatcher<PyCodeCheckerDialog> style([&](PyCodeCheckerDialog *d) {
+            styleDebugging = editor->debugging;
+            for (int i = 0; i < d->listWidget->count(); ++i)
+                styleRows << d->listWidget->item(i)->text();
+            d->close();
+        });
+        editor->styleCheckAction->trigger();
+        QCOMPARE(style.count, 1);
+        QVERIFY(styleDebugging);
+        QVERIFY(!editor->debugging);
+        QCOMPARE(styleRows, QStringList{QStringLiteral("Satır: 2  Pozisyon: 2   E225 missing whitespace around operator")});
+        f.window.codeView->onCodeCheck(); // the outline's own entry does the same
+        QCOMPARE(style.count, 2);
+    }
+
+    void styleCheckWithoutFileName()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\n"));
+        f.window.textPad = editor;
+        TopLevelWatcher<PyCodeCheckerDialog> style([](PyCodeCheckerDialog *d) { d->close(); });
+        QTimer closer; // cancels the save-as dialog
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        closer.start();
+        editor->styleCheckAction->trigger();
+        closer.stop();
+        QCOMPARE(f.window.statusBar->currentMessage(), QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
+        QCOMPARE(style.count, 0);
+        QVERIFY(!editor->debugging);
+    }
+
+    // A tool that fails: the dead-code scan says so on standard output, the style check in the
+    // status bar, each with the tool's own text; no dialog opens.
+    void failingToolsAreReported()
+    {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        WindowFixture f;
+        const QString path = files.filePath(QStringLiteral("a.py"));
+        QVERIFY(writeFile(path, "import os\n"));
+        CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
+        f.window.textPad = editor;
+        const QString python = files.filePath(QStringLiteral("python3"));
+        TopLevelWatcher<FindDeadCodeDialog> dead([](FindDeadCodeDialog *d) { d->close(); });
+        TopLevelWatcher<PyCodeCheckerDialog> style([](PyCodeCheckerDialog *d) { d->close(); });
+
+        QVERIFY(writeMissingToolPython(python, "vulture"));
+        qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
+        StdoutCapture out;
+        f.window.codeView->onCode();
+        const QByteArray printed = out.take();
+        QCOMPARE(QString::fromUtf8(printed),
+                 QStringLiteral("Ölü kod bulunurken hata oluştu: vulture çalıştırılamadı: "
+                                "ModuleNotFoundError: No module named 'vulture'\n"));
+        QVERIFY(!editor->debugging);
+
+        QVERIFY(writeMissingToolPython(python, "pycodestyle"));
+        f.window.codeView->onCodeCheck();
+        qunsetenv("TALVO_CHECKER_PYTHON");
+        QCOMPARE(f.window.statusBar->currentMessage(),
+                 QStringLiteral("pycodestyle çalıştırılamadı: ModuleNotFoundError: No module named 'pycodestyle'"));
+        QVERIFY(!editor->debugging);
+        QCOMPARE(dead.count + style.count, 0);
+    }
+
+    // The learner closes the tab while a result dialog is open: the dialog closes, the opener
+    // returns and nothing touches the deleted editor.
+    void tabClosedWhileADialogIsOpen_data()
+    {
+        QTest::addColumn<bool>("styleCheck");
+        QTest::newRow("dead code") << false;
+        QTest::newRow("style") << true;
+    }
+    void tabClosedWhileADialogIsOpen()
+    {
+        QFETCH(bool, styleCheck);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        WindowFixture f;
+        const QString path = files.filePath(QStringLiteral("a.py"));
+        QVERIFY(writeFile(path, "import os\n"));
+        QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("import os\n"), path);
+        f.window.textPad = editor;
+        auto closeTab = [&editor](QWidget *) { delete editor.data(); };
+        TopLevelWatcher<FindDeadCodeDialog> dead([&](FindDeadCodeDialog *d) { closeTab(d); });
+        TopLevelWatcher<PyCodeCheckerDialog> style([&](PyCodeCheckerDialog *d) { closeTab(d); });
+        if (styleCheck)
+            f.window.codeView->onCodeCheck();
+        else
+            f.window.codeView->onCode();
+        QCOMPARE(dead.count + style.count, 1);
+        QVERIFY(editor.isNull());
     }
 };
 

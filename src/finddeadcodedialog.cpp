@@ -1,0 +1,120 @@
+#include "finddeadcodedialog.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "codeeditor.h"
+#include "codeview.h"
+#include "deadcodechecker.h"
+#include "talvo.h"
+#include "widgets.h"
+
+namespace {
+
+// The dialog keeps its place next to the code view's corner, moved only as far as it takes to
+// bring its whole frame onto the screen.
+void keepOnScreen(QWidget *dialog)
+{
+    const QScreen *screen = dialog->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    const int dx = frame.left() < area.left() ? area.left() - frame.left()
+                   : frame.right() > area.right() ? qMax(area.left() - frame.left(), area.right() - frame.right())
+                                                  : 0;
+    const int dy = frame.top() < area.top() ? area.top() - frame.top()
+                   : frame.bottom() > area.bottom() ? qMax(area.top() - frame.top(), area.bottom() - frame.bottom())
+                                                    : 0;
+    if (dx != 0 || dy != 0)
+        dialog->move(dialog->pos() + QPoint(dx, dy));
+}
+
+} // namespace
+
+FindDeadCodeDialog::FindDeadCodeDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView)
+    : QDialog(nullptr)
+    , mainWindow(parent)
+    , textPad(textPad)
+    , codeView(codeView)
+{
+    const QPoint corner = codeView ? QPoint(codeView->x(), codeView->y()) : QPoint();
+    resize(400, 300);
+    move(corner + QPoint(300, 400));
+    setWindowTitle(QStringLiteral("Ölü Kod Listesi"));
+    if (textPad)
+        connect(textPad, &QObject::destroyed, this, [this] {
+            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        });
+    initUI();
+}
+
+FindDeadCodeDialog::~FindDeadCodeDialog() = default;
+
+void FindDeadCodeDialog::initUI()
+{
+    auto *layout = new QVBoxLayout();
+    label = new WhiteLabel();
+    label->setAlignment(Qt::AlignCenter);
+    listWidget = new ListWidget();
+    auto *okButton = new PushButton(QStringLiteral("Tamam"));
+    connect(okButton, &QPushButton::clicked, this, &FindDeadCodeDialog::onClose);
+    auto *buttons = new QHBoxLayout();
+    buttons->addWidget(okButton);
+    layout->addWidget(label);
+    layout->addWidget(listWidget);
+    layout->addLayout(buttons);
+    setLayout(layout);
+    fillList();
+    connect(listWidget, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
+    show();
+    keepOnScreen(this);
+}
+
+void FindDeadCodeDialog::fillList()
+{
+    if (!textPad)
+        return;
+    label->setText(QFileInfo(textPad->filename).fileName());
+    const QStringList result = DeadCodeChecker(textPad->text()).getList();
+    lineNumberList.clear();
+    codeList.clear();
+    for (const QString &entry : result) {
+        const int blank = entry.indexOf(QLatin1Char(' '));
+        lineNumberList << (blank < 0 ? entry : entry.left(blank));
+        codeList << (blank < 0 ? QString() : entry.mid(blank));
+    }
+    for (int k = 0; k + 1 < result.size(); ++k)
+        listWidget->addItem(QStringLiteral("Satır: ") + lineNumberList[k] + QStringLiteral("\t-> ") + codeList[k]);
+}
+
+void FindDeadCodeDialog::gotoPos()
+{
+    const int k = listWidget->currentRow();
+    if (!textPad || k < 0 || k >= lineNumberList.size())
+        return;
+    QString digits = lineNumberList[k];
+    digits.remove(QLatin1Char('.'));
+    bool ok = false;
+    const int line = digits.toInt(&ok) - 1;
+    if (!ok || line < 0)
+        return;
+    // The name between the first and the last single quote; without quotes the message but its
+    // last character, with one quote nothing (so the search finds nothing).
+    const QString &message = codeList[k];
+    const int first = message.indexOf(QLatin1Char('\''));
+    const int last = message.lastIndexOf(QLatin1Char('\''));
+    const int from = first < 0 ? 0 : first + 1;
+    const int to = last < 0 ? message.size() - 1 : last;
+    const QString name = to > from ? message.mid(from, to - from) : QString();
+    textPad->findFirst(name, false, true, false, true, true, line, 0);
+    listWidget->clearSelection();
+    textPad->setFocus();
+}
+
+void FindDeadCodeDialog::onClose()
+{
+    close();
+}

@@ -1,0 +1,225 @@
+// The style result dialog against Debian's pycodestyle: its window and rows, the jump to a
+// finding's character, "Kaydet + Güncelle" on the dialog's own document, names with blanks,
+// quotes and colons, CRLF files, a missing file, a failing tool and an editor that goes away.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "checkerfixture.h"
+#include "checkertool.h"
+#include "editorfixture.h"
+#include "pycodecheckerdialog.h"
+#include "widgets.h"
+
+using Sel = QList<int>;
+
+class tst_PyCodeCheckerDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHome> m_home;
+    std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<WindowFixture> m_window;
+
+    CodeEditor *document(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_files->filePath(name);
+        if (!writeFile(path, bytes))
+            return nullptr;
+        CodeEditor *editor = m_window->addEditor(QString::fromUtf8(bytes), path);
+        m_window->window.textPad = editor;
+        return editor;
+    }
+    static QStringList rows(const PyCodeCheckerDialog &d)
+    {
+        QStringList texts;
+        for (int i = 0; i < d.listWidget->count(); ++i)
+            texts << d.listWidget->item(i)->text();
+        return texts;
+    }
+    static QPushButton *button(PyCodeCheckerDialog &d, const QString &text)
+    {
+        for (QPushButton *b : d.findChildren<QPushButton *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        QVERIFY(writeSettings());
+        m_files = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_files->isValid());
+        m_window = std::make_unique<WindowFixture>();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_files.reset();
+        m_home.reset();
+    }
+
+    void windowAndRows()
+    {
+        CodeEditor *e = document(QStringLiteral("stil.py"), "x=1\n\ndef f():\n    return 2\n");
+        QVERIFY(e);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        QVERIFY(d.isVisible());
+        QVERIFY(d.parent() == nullptr);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"));
+        QCOMPARE(d.size(), QSize(400, 300));
+        QCOMPARE(d.pos(), QPoint(200, 0)); // the frame's corner: the title bar stays on the screen
+        QCOMPARE(d.label->text(), QStringLiteral("stil.py"));
+        const QList<QPushButton *> buttons = d.findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        QVERIFY(button(d, QStringLiteral("Kaydet + Güncelle"))->x() < button(d, QStringLiteral("Tamam"))->x());
+        QCOMPARE(rows(d), (QStringList{QStringLiteral("Satır: 1  Pozisyon: 2   E225 missing whitespace around operator"),
+                                       QStringLiteral("Satır: 3  Pozisyon: 1   E302 expected 2 blank lines, found 1")}));
+        QCOMPARE(d.lineList, (QStringList{"1", "3"}));
+        QCOMPARE(d.cursorList, (QStringList{"2", "1"}));
+        button(d, QStringLiteral("Tamam"))->click();
+        QVERIFY(!d.isVisible());
+    }
+
+    // A finding's one character is selected; the list's selection stays.
+    void jump_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Sel>("expected");
+        QTest::addColumn<QString>("selected");
+
+        QTest::newRow("line 3, column 1") << "a.py" << QByteArray("x = 1\n\ndef f():\n    return 2\n") << 0
+                                          << Sel{2, 0, 2, 1} << "d";
+        QTest::newRow("column 80 of a long line")
+            << "a.py" << QByteArray("x = '" + QByteArray(80, 'a') + "'\n") << 0 << Sel{0, 79, 0, 80} << "a";
+        QTest::newRow("CRLF file") << "crlf.py" << QByteArray("y = 2\r\nx=1\r\n") << 0 << Sel{1, 1, 1, 2} << "=";
+        QTest::newRow("Turkish letters before the column") << "ç.py" << QByteArray("ğış = {1:2}\n") << 0
+                                                           << Sel{0, 8, 0, 9} << ":";
+        QTest::newRow("name with blanks and quotes") << "it's \"my\" file.py" << QByteArray("x=1\n") << 0
+                                                     << Sel{0, 1, 0, 2} << "=";
+        QTest::newRow("name with a colon") << "ders:1.py" << QByteArray("a = 1 \n") << 0 << Sel{0, 5, 0, 6} << " ";
+    }
+    void jump()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, row);
+        QFETCH(Sel, expected);
+        QFETCH(QString, selected);
+        CodeEditor *e = document(name, content);
+        QVERIFY(e);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        QCOMPARE(d.label->text(), name);
+        QVERIFY(d.listWidget->count() > row);
+        QListWidgetItem *item = d.listWidget->item(row);
+        d.listWidget->setCurrentItem(item);
+        emit d.listWidget->itemDoubleClicked(item);
+        Sel s{-1, -1, -1, -1};
+        e->getSelection(&s[0], &s[1], &s[2], &s[3]);
+        QCOMPARE(s, expected);
+        QCOMPARE(e->selectedText(), selected);
+        QCOMPARE(d.listWidget->currentRow(), row);
+    }
+
+    void missingFileIsOneE902Row()
+    {
+        CodeEditor *e = document(QStringLiteral("gitti.py"), "x=1\n");
+        QVERIFY(e);
+        QVERIFY(QFile::remove(e->filename));
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        QCOMPARE(d.listWidget->count(), 1);
+        QVERIFY2(d.listWidget->item(0)->text().startsWith(
+                     QStringLiteral("Satır: 1  Pozisyon: 1   E902 FileNotFoundError: ")),
+                 qPrintable(d.listWidget->item(0)->text()));
+    }
+
+    // "Kaydet + Güncelle" saves the dialog's own document, whichever tab is current, and lists
+    // each finding once however often it is pressed.
+    void saveAndRefresh()
+    {
+        CodeEditor *mine = document(QStringLiteral("benim.py"), "x=1\n");
+        QVERIFY(mine);
+        PyCodeCheckerDialog d(&m_window->window, mine, m_window->window.codeView);
+        QCOMPARE(d.listWidget->count(), 1);
+        QPushButton *refresh = button(d, QStringLiteral("Kaydet + Güncelle"));
+        QVERIFY(refresh);
+        refresh->click();
+        refresh->click();
+        QCOMPARE(d.listWidget->count(), 1);
+
+        CodeEditor *other = document(QStringLiteral("diger.py"), "y = 2\n");
+        QVERIFY(other);
+        other->setText(QStringLiteral("y=3\n")); // unsaved edits of the current tab
+        QCOMPARE(m_window->window.textPad.data(), other);
+        mine->setText(QStringLiteral("x = 1\nz=2\nw=3 \n"));
+        refresh->click();
+        QCOMPARE(rows(d), (QStringList{QStringLiteral("Satır: 2  Pozisyon: 2   E225 missing whitespace around operator"),
+                                       QStringLiteral("Satır: 3  Pozisyon: 2   E225 missing whitespace around operator"),
+                                       QStringLiteral("Satır: 3  Pozisyon: 4   W291 trailing whitespace")}));
+        QFile saved(mine->filename);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("x = 1\nz=2\nw=3 \n"));
+        QFile untouched(other->filename);
+        QVERIFY(untouched.open(QIODevice::ReadOnly));
+        QCOMPARE(untouched.readAll(), QByteArray("y = 2\n"));
+        QCOMPARE(m_window->window.textPad.data(), other); // still the current document
+    }
+
+    void failingTool()
+    {
+        CodeEditor *e = document(QStringLiteral("a.py"), "x=1\n");
+        QVERIFY(e);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString python = dir.filePath(QStringLiteral("python3"));
+        QVERIFY(writeMissingToolPython(python, "pycodestyle"));
+        const QString expected = QStringLiteral("pycodestyle çalıştırılamadı: ModuleNotFoundError: No module named 'pycodestyle'");
+
+        // While building: the constructor fails.
+        qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
+        QString message;
+        try {
+            PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        } catch (const checkertool::CheckerError &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, expected);
+        qunsetenv("TALVO_CHECKER_PYTHON");
+
+        // On "Kaydet + Güncelle": the status bar says why, the dialog stays.
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        QCOMPARE(d.listWidget->count(), 1);
+        qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
+        button(d, QStringLiteral("Kaydet + Güncelle"))->click();
+        qunsetenv("TALVO_CHECKER_PYTHON");
+        QCOMPARE(m_window->window.statusBar->currentMessage(), expected);
+        QCOMPARE(d.listWidget->count(), 0);
+        QVERIFY(d.isVisible());
+    }
+
+    void closesWhenItsEditorGoes()
+    {
+        CodeEditor *e = document(QStringLiteral("a.py"), "x=1\n");
+        QVERIFY(e);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        delete e;
+        QTRY_VERIFY(!d.isVisible());
+        d.listWidget->setCurrentRow(0);
+        d.gotoPos();
+        d.update();
+        QCOMPARE(d.listWidget->count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_PyCodeCheckerDialog)
+#include "tst_PyCodeCheckerDialog.moc"
