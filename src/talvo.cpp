@@ -38,6 +38,7 @@
 #include "diagnosticshost.h"
 #include "errorconsole.h"
 #include "runcontroller.h"
+#include "settingsdialog.h"
 #include "SyntaxCheck.h"
 #include "codeeditor.h"
 #include "codeview.h"
@@ -48,6 +49,7 @@
 #include "hoverbutton.h"
 #include "loggingcodeeditor.h"
 #include "logginglmmenus.h"
+#include "packagemanager.h"
 #include "recentbox.h"
 #include "recentmanager.h"
 #include "geometry.h"
@@ -369,12 +371,25 @@ void MainWindow::LogoClick()
 
 void MainWindow::showSettings()
 {
-    notAvailable(QStringLiteral("Ayarlar"));
+    try {
+        SettingsDialog dialog(this, textPad);
+        dialog.setModal(false);
+        dialog.exec();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::showPackage()
 {
-    notAvailable(QStringLiteral("Paket Yöneticisi"));
+    try {
+        // It outlives this call while an install it started still runs.
+        auto *dialog = new PMDialog(this, textPad);
+        dialog->exec();
+        dialog->releaseWhenDone();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show package: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::showLicense()
