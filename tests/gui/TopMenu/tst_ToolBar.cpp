@@ -206,6 +206,8 @@ void TestToolBar::shortcutsAnswerOnTheirPageOnly()
     ModalCatcher dismiss; // the settings dialog and the package manager open modally
     QTest::keyClick(&w, Qt::Key_F9);
     QCOMPARE(settings.count(), 1);
+    w.activateWindow(); // back from the settings dialog
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F8);
     QCOMPARE(package.count(), 1);
     QCOMPARE(dismiss.seen.size(), 2);
