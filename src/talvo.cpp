@@ -39,6 +39,7 @@
 #include "errorconsole.h"
 #include "findreplacedialog.h"
 #include "runcontroller.h"
+#include "settingsdialog.h"
 #include "SyntaxCheck.h"
 #include "codeeditor.h"
 #include "codeview.h"
@@ -50,6 +51,7 @@
 #include "loggingcodeeditor.h"
 #include "logginglmmenus.h"
 #include "loginwindow.h"
+#include "packagemanager.h"
 #include "recentbox.h"
 #include "recentmanager.h"
 #include "screenfit.h"
@@ -386,12 +388,25 @@ void MainWindow::LogoClick()
 
 void MainWindow::showSettings()
 {
-    notAvailable(QStringLiteral("Ayarlar"));
+    try {
+        SettingsDialog dialog(this, textPad);
+        dialog.setModal(false);
+        dialog.exec();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::showPackage()
 {
-    notAvailable(QStringLiteral("Paket Yöneticisi"));
+    try {
+        // It outlives this call while an install it started still runs.
+        auto *dialog = new PMDialog(this, textPad);
+        dialog->exec();
+        dialog->releaseWhenDone();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show package: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::showLicense()

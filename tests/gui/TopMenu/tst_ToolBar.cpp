@@ -220,10 +220,16 @@ void TestToolBar::shortcutsAnswerOnTheirPageOnly()
     w.tab_widget->TalvoTabs->setCurrentIndex(1);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(save.count(), 1);
+    ModalCatcher dismiss; // the settings dialog and the package manager open modally
     QTest::keyClick(&w, Qt::Key_F9);
     QCOMPARE(settings.count(), 1);
+    w.activateWindow(); // back from the settings dialog
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F8);
     QCOMPARE(package.count(), 1);
+    QCOMPARE(dismiss.seen.size(), 2);
+    QCOMPARE(dismiss.seen[0].className, QStringLiteral("SettingsDialog"));
+    QCOMPARE(dismiss.seen[1].className, QStringLiteral("PMDialog"));
     QCOMPARE(w.records.size(), 3);
     QCOMPARE(w.records[1].text, QStringLiteral("Eylem: Ayarlar"));
 }

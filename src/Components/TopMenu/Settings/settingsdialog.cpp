@@ -1,0 +1,363 @@
+#include "settingsdialog.h"
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "customizemessagebox.h"
+#include "geometry.h"
+#include "pystr.h"
+#include "usagedata.h"
+#include "widgets.h"
+
+namespace {
+
+void writeLine(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+void report(const char *handler, const std::exception &e)
+{
+    writeLine(QString::fromLatin1(handler) + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+}
+
+int wholeNumber(const QString &text, const QString &what)
+{
+    bool ok = false;
+    const int value = pystr::toInt(text, &ok);
+    if (!ok)
+        throw ConfigError(ConfigError::Kind::Value,
+                          QStringLiteral("%1 bir tam sayı değil: \"%2\"").arg(what, text));
+    return value;
+}
+
+const QString kOkSheet = QStringLiteral(
+    "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);} "
+    "QPushButton::hover{background-color:rgb(4, 124, 184)}");
+const QString kBoxSheet = QStringLiteral("color:rgb(82, 95, 99)");
+
+} // namespace
+
+clickableLabel::clickableLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void clickableLabel::mousePressEvent(QMouseEvent *ev)
+{
+    Q_UNUSED(ev)
+    emit clicked();
+}
+
+SettingsDialog::SettingsDialog(QWidget *parent, QObject *textPad)
+    : Dialog(parent, textPad)
+    , textPad(textPad)
+{
+    setWindowTitle(QStringLiteral("Editör Ayarları"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/images/settings_i.png")));
+    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
+    setMinimumSize(600, 363);
+    setMaximumSize(600, 363);
+    initUI();
+}
+
+void SettingsDialog::resizeFont()
+{
+    fontSize = settingsrules::dialogFontSize(c.getEditorFontSize(), logicalDpiX());
+}
+
+void SettingsDialog::initUI()
+{
+    QFont font;
+    font.setFamily(c.getEditorFont());
+    resizeFont();
+    font.setPointSize(fontSize);
+
+    // Handles of the chooser, never shown; the chooser itself runs through QFontDialog::getFont.
+    codeFontDialog = new QFontDialog(this);
+    editorFontDialog = new QFontDialog(this);
+
+    // The panel is built parentless and owned here until the layout takes it, so a failing
+    // read below leaves nothing behind.
+    auto groupBox = std::make_unique<QWidget>();
+    groupBox->setFont(font);
+    groupBox->setGeometry(0, 0, 500, 300);
+    groupBox->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
+    groupBox->setObjectName(QStringLiteral("settingsTab"));
+    QWidget *panel = groupBox.get();
+
+    auto label = [&](QLabel *l, int x, int y, int w, int h, const QString &text) {
+        l->setGeometry(x, y, w, h);
+        l->setText(text);
+        l->setFont(font);
+        l->setObjectName(QStringLiteral("settingsMenu"));
+    };
+    auto line = [&](int x, int y, int w, int h, const QString &text) {
+        auto *e = new QLineEdit(panel);
+        e->setGeometry(x, y, w, h);
+        e->setReadOnly(true);
+        e->setText(text);
+        e->setFont(font);
+        return e;
+    };
+    auto link = [&](int x, int y, int w, int h, const QString &text, void (SettingsDialog::*handler)()) {
+        auto *l = new clickableLabel(panel);
+        l->setGeometry(x, y, w, h);
+        l->setText(text);
+        l->setFont(font);
+        connect(l, &clickableLabel::clicked, this, handler);
+        l->setObjectName(QStringLiteral("settingsMenu"));
+        return l;
+    };
+    auto checkBox = [&](int x, int y, const QString &section, const QString &key) {
+        auto *b = new QCheckBox(panel);
+        b->setGeometry(x, y, 20, 20);
+        b->setStyleSheet(kBoxSheet);
+        b->setFont(font);
+        b->setCheckState(settingsrules::switchChecked(c.getParam(section, key)) ? Qt::Checked : Qt::Unchecked);
+        b->setTristate(false);
+        b->setObjectName(QStringLiteral("settingsCheckBox"));
+        return b;
+    };
+    const QString change = QStringLiteral("[<a href=#>Değiştir</a>]");
+
+    label(new Label(panel), 30, 38, 255, 25, QStringLiteral("Editör Yazı Tipi ve Boyutu:"));
+    editorBox = line(295, 40, 150, 25, c.getEditorFont());
+    editorSizeBox = line(455, 40, 30, 25, QString::number(c.getEditorFontSize()));
+    link(495, 40, 100, 22, change, &SettingsDialog::changeEditorFont);
+    label(new Label(panel), 30, 68, 255, 25, QStringLiteral("Kod Yazı Tipi ve Boyutu:"));
+    codeBox = line(295, 70, 150, 25, c.getCodeFont());
+    codeSizeBox = line(455, 70, 30, 25, c.getFontSize());
+    link(495, 70, 100, 22, change, &SettingsDialog::changeCodeFont);
+    label(new Label(panel), 30, 98, 320, 25, QStringLiteral("<Tab> Tuşu Genişliği:"));
+
+    tabWidthBox = new QSpinBox(panel);
+    tabWidthBox->setMinimum(2);
+    tabWidthBox->setMaximum(10);
+    tabWidthBox->setGeometry(295, 101, 42, 22);
+    tabWidthBox->setFont(font);
+    tabWidthBox->setValue(wholeNumber(c.getTab(), QStringLiteral("Sekme genişliği")));
+    tabWidthBox->setObjectName(QStringLiteral("settingsSpinBox"));
+
+    label(new WhiteLabel(panel), 30, 131, 250, 22, QStringLiteral("Hata düzeltme için sohbet robotunu kullan:"));
+    chatbotStatus = checkBox(295, 134, QStringLiteral("ChatbotStatus"), QStringLiteral("ChatbotStatus"));
+    label(new WhiteLabel(panel), 30, 161, 195, 22, QStringLiteral("Kullanım Verilerini Kaydet:"));
+    loggingCase = checkBox(295, 164, QStringLiteral("Logging"), QStringLiteral("logging"));
+    checkExam = checkBox(295, 194, QStringLiteral("ExamLogging"), QStringLiteral("ExamLogging"));
+    label(new WhiteLabel(panel), 30, 191, 195, 22, QStringLiteral("Sınav Verilerini Kaydet:"));
+    label(new WhiteLabel(panel), 317, 162, 70, 22, QStringLiteral("Evet"));
+    label(new WhiteLabel(panel), 317, 132, 70, 22, QStringLiteral("Evet"));
+    label(new WhiteLabel(panel), 317, 192, 300, 22, QStringLiteral("Evet(Sınav olabilmeniz için zorunludur.)"));
+    label(new WhiteLabel(panel), 30, 221, 200, 22, QStringLiteral("Kullanım Verileri:"));
+    link(295, 221, 140, 22, QStringLiteral("[<a href=#>Tüm Verileri Sil</a>]"), &SettingsDialog::deleteAllLogFolder);
+    label(new WhiteLabel(panel), 30, 251, 205, 22, QStringLiteral("Kullanım Verileri Konumu:"));
+    link(295, 251, 150, 22, QStringLiteral("[<a href=#>Veri Klasörünü Aç</a>]"), &SettingsDialog::openLogFolder);
+
+    auto *okButton = new PushButton(panel);
+    okButton->setGeometry(30, 285, 141, 41);
+    okButton->setText(QStringLiteral("TAMAM"));
+    okButton->setFont(font);
+    okButton->setStyleSheet(kOkSheet);
+    okButton->setObjectName(QStringLiteral("settingsMenu"));
+
+    // The boxes hold their stored states already, so building the dialog writes nothing.
+    connect(okButton, &QPushButton::pressed, this, &SettingsDialog::_okButton);
+    connect(loggingCase, &QCheckBox::stateChanged, this, &SettingsDialog::logging);
+    connect(checkExam, &QCheckBox::stateChanged, this, &SettingsDialog::examDataPermitControl);
+    connect(chatbotStatus, &QCheckBox::stateChanged, this, &SettingsDialog::chatbotControl);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(groupBox.release());
+    setLayout(layout);
+    center();
+}
+
+void SettingsDialog::center()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    move(geometry::centredOffset(screen->geometry().size(), geometry().size()));
+}
+
+// --- fonts ---------------------------------------------------------------------------------
+
+namespace {
+
+// Qt's font chooser, parented by a hidden window that carries the header logo.
+std::optional<QFont> chooseFont(const QFont &initial, QFontDialog::FontDialogOptions options)
+{
+    fontDialog holder;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, &holder, QStringLiteral("Font Ayarları"), options);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace
+
+void SettingsDialog::changeEditorFont()
+{
+    try {
+        // Each chooser opens at its own stored size, so choosing only a family keeps the size.
+        const QFont initial(c.getEditorFont(), c.getEditorFontSize());
+        if (const std::optional<QFont> chosen = chooseFont(initial, QFontDialog::ProportionalFonts))
+            applyEditorFont(*chosen);
+    } catch (const std::exception &e) {
+        report("changeEditorFont", e);
+    }
+}
+
+void SettingsDialog::changeCodeFont()
+{
+    try {
+        bool whole = false;
+        const int stored = pystr::toInt(c.getFontSize(), &whole);
+        const QFont initial(c.getCodeFont(), whole && stored > 0 ? stored : fontSize);
+        if (const std::optional<QFont> chosen = chooseFont(initial, QFontDialog::MonospacedFonts))
+            applyCodeFont(*chosen);
+    } catch (const std::exception &e) {
+        report("changeCodeFont", e);
+    }
+}
+
+void SettingsDialog::applyEditorFont(const QFont &font)
+{
+    c.setEditorFont(font.family());
+    c.updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"),
+                   QString::number(settingsrules::roundHalfEven(font.pointSizeF())));
+    editorBox->setText(c.getEditorFont());
+    editorSizeBox->setText(QString::number(c.getEditorFontSize()));
+}
+
+void SettingsDialog::applyCodeFont(const QFont &font)
+{
+    c.setCodeFont(font.family());
+    c.updateConfig(QStringLiteral("Size"), QStringLiteral("size"),
+                   QString::number(settingsrules::roundHalfEven(font.pointSizeF())));
+    codeBox->setText(c.getCodeFont());
+    codeSizeBox->setText(c.getFontSize());
+}
+
+// --- switches and TAMAM --------------------------------------------------------------------
+
+void SettingsDialog::storeSwitch(QCheckBox *box, const QString &section, const QString &key)
+{
+    c.updateConfig(section, key, settingsrules::switchText(box->checkState()));
+}
+
+void SettingsDialog::logging()
+{
+    try {
+        storeSwitch(loggingCase, QStringLiteral("Logging"), QStringLiteral("logging"));
+    } catch (const std::exception &e) {
+        report("logging", e);
+    }
+}
+
+void SettingsDialog::chatbotControl()
+{
+    try {
+        storeSwitch(chatbotStatus, QStringLiteral("ChatbotStatus"), QStringLiteral("ChatbotStatus"));
+    } catch (const std::exception &e) {
+        report("chatbotControl", e);
+    }
+}
+
+void SettingsDialog::examDataPermitControl()
+{
+    try {
+        storeSwitch(checkExam, QStringLiteral("ExamLogging"), QStringLiteral("ExamLogging"));
+    } catch (const std::exception &e) {
+        report("examDataPermitControl", e);
+    }
+}
+
+void SettingsDialog::_okButton()
+{
+    try {
+        CustomizeMessageBox_Ok(QStringLiteral("Bu ayarlarda yaptığınız değişiklikler Talvo Editörünü tekrar "
+                                              "başlattığınızda geçerli olacaktır."),
+                               QMessageBox::Warning);
+    } catch (const std::exception &e) {
+        report("_okButton", e); // an unshown notice must not keep the tab width from being saved
+    }
+    closeSaving();
+}
+
+void SettingsDialog::closeSaving()
+{
+    try {
+        c.updateConfig(QStringLiteral("Tab"), QStringLiteral("tab"), QString::number(tabWidthBox->value()));
+    } catch (const std::exception &e) {
+        report("close", e); // the dialog stays open, so the width is not lost unseen
+        return;
+    }
+    done(1);
+}
+
+// --- usage data ----------------------------------------------------------------------------
+
+void SettingsDialog::deleteAllLogFolder()
+{
+    try {
+        CustomizeMessageBox_Yes_No(QStringLiteral("Tüm Kullanım ve Hata Verileriniz Silinecek\n\t\"Onaylıyor musunuz ?\""),
+                                   [this] { yesButton(); });
+    } catch (const std::exception &e) {
+        report("deleteAllLogFolder", e);
+    }
+}
+
+void SettingsDialog::yesButton()
+{
+    usagedata::Removal removal;
+    try {
+        removal = usagedata::remove(usagedata::folder(c));
+    } catch (const std::exception &e) {
+        removal.error = QString::fromUtf8(e.what());
+    }
+    try {
+        if (removal.ok) {
+            CustomizeMessageBox_Ok(QStringLiteral("Tüm Kullanım Verileri Silindi"), QMessageBox::Information);
+            return;
+        }
+        writeLine(QStringLiteral("deleteAllLogFolder ") + removal.error);
+        CustomizeMessageBox_Ok(QStringLiteral("Kullanım verileri silinemedi.<br>") + removal.error.toHtmlEscaped(),
+                               QMessageBox::Critical);
+    } catch (const std::exception &e) {
+        report("deleteAllLogFolder", e);
+    }
+}
+
+void SettingsDialog::openLogFolder()
+{
+    try {
+        const usagedata::Command command = usagedata::fileManagerCommand(c.getSystem(), usagedata::folder(c));
+        QProcess process;
+        process.setProgram(command.program);
+        process.setArguments(command.arguments);
+        process.start();
+        if (!process.waitForStarted(-1)) {
+            writeLine(QStringLiteral("openLogFolder %1: %2").arg(command.program, process.errorString()));
+            return;
+        }
+        process.waitForFinished(-1);
+    } catch (const std::exception &e) {
+        report("openLogFolder", e);
+    }
+}

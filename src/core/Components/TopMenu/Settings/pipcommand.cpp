@@ -1,0 +1,163 @@
+#include "pipcommand.h"
+
+#include <QProcess>
+
+#include "orderedjson.h"
+
+namespace pip {
+
+namespace {
+
+const QString kNoVersionCheck = QStringLiteral("--disable-pip-version-check");
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+QString startError(const QProcess &process, const QString &program)
+{
+    return QStringLiteral("Python yorumlayıcısı başlatılamadı (%1): %2").arg(program, process.errorString());
+}
+
+// Starts the process with its output on a pipe; stdin closed so the installer never waits on
+// a question.
+bool start(QProcess &process, const QString &program, const QStringList &arguments, RunResult &result)
+{
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        result.end = RunResult::End::FailedToStart;
+        result.error = startError(process, program);
+        return false;
+    }
+    return true;
+}
+
+void finish(QProcess &process, RunResult &result)
+{
+    process.waitForFinished(-1);
+    result.errorOutput = process.readAllStandardError();
+    if (process.exitStatus() == QProcess::CrashExit) {
+        result.end = RunResult::End::Crashed;
+        result.error = QStringLiteral("Paket yükleyici beklenmedik biçimde sonlandı.");
+    } else {
+        result.end = RunResult::End::Exited;
+        result.exitCode = process.exitCode();
+    }
+}
+
+} // namespace
+
+QStringList listArguments()
+{
+    return {QStringLiteral("-m"), QStringLiteral("pip"), QStringLiteral("list"), QStringLiteral("--format"),
+            QStringLiteral("json"), kNoVersionCheck};
+}
+
+QStringList installArguments(const QString &name, const QString &version)
+{
+    return {QStringLiteral("-m"), QStringLiteral("pip"), QStringLiteral("install"), name + QStringLiteral("==") + version,
+            kNoVersionCheck};
+}
+
+QStringList uninstallArguments(const QString &name)
+{
+    return {QStringLiteral("-m"), QStringLiteral("pip"), QStringLiteral("uninstall"), QStringLiteral("-y"), name,
+            kNoVersionCheck};
+}
+
+std::optional<PackageList> parseList(const QByteArray &output, QString *error)
+{
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    QString parseError;
+    const std::optional<orderedjson::Json> doc = orderedjson::parse(output, &parseError);
+    if (!doc) {
+        *error = QStringLiteral("Paket listesi okunamadı: %1").arg(parseError);
+        return std::nullopt;
+    }
+    if (!doc->is_array()) {
+        *error = QStringLiteral("Paket listesi bir JSON dizisi değil.");
+        return std::nullopt;
+    }
+    PackageList out;
+    for (const orderedjson::Json &item : *doc) {
+        if (!item.is_object() || !item.contains("name") || !item["name"].is_string() || !item.contains("version")
+            || !item["version"].is_string()) {
+            *error = QStringLiteral("Paket listesinde adı ve sürümü olmayan bir kayıt var.");
+            return std::nullopt;
+        }
+        out.append({orderedjson::toQString(item["name"]), orderedjson::toQString(item["version"])});
+    }
+    return out;
+}
+
+QString outputLine(const QByteArray &line)
+{
+    int begin = 0;
+    int end = line.size();
+    while (begin < end && isAsciiSpace(line.at(begin)))
+        ++begin;
+    while (end > begin && isAsciiSpace(line.at(end - 1)))
+        --end;
+    return QString::fromUtf8(line.constData() + begin, end - begin) + QLatin1Char('\n');
+}
+
+RunResult runStreaming(const QString &program, const QStringList &arguments,
+                       const std::function<void(const QString &)> &onLine)
+{
+    RunResult result;
+    QProcess process;
+    if (!start(process, program, arguments, result))
+        return result;
+    auto deliver = [&](const QByteArray &line) {
+        if (!line.isEmpty())
+            onLine(outputLine(line));
+    };
+    // Read until the output ends (the process closed it or ended), then take what is left.
+    for (;;) {
+        while (process.canReadLine())
+            deliver(process.readLine());
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (!process.waitForReadyRead(-1) && process.state() != QProcess::NotRunning) {
+            process.waitForFinished(-1); // the output closed before the process ended
+            break;
+        }
+    }
+    finish(process, result);
+    while (process.canReadLine())
+        deliver(process.readLine());
+    deliver(process.readAllStandardOutput()); // a last line without its line end
+    return result;
+}
+
+RunResult runCollect(const QString &program, const QStringList &arguments)
+{
+    RunResult result;
+    QProcess process;
+    if (!start(process, program, arguments, result))
+        return result;
+    finish(process, result);
+    result.output = process.readAllStandardOutput();
+    return result;
+}
+
+QString describeFailure(const RunResult &result)
+{
+    switch (result.end) {
+    case RunResult::End::FailedToStart:
+    case RunResult::End::Crashed:
+        return result.error;
+    case RunResult::End::Exited:
+        break;
+    }
+    return QStringLiteral("Paket yükleyici %1 çıkış koduyla bitti.").arg(result.exitCode);
+}
+
+} // namespace pip

@@ -1,0 +1,596 @@
+// The settings dialog against the real settings store, message boxes, font chooser and files.
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+#include "configuration.h"
+#include "modaldriver.h"
+#include "settingsdialog.h"
+#include "startpagefixture.h"
+#include "talvoresources.h"
+#include "testhome.h"
+#include "widgets.h"
+
+namespace {
+
+QString ini()
+{
+    return Configuration::getDir();
+}
+
+QByteArray iniBytes()
+{
+    QFile f(ini());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString stored(const QString &section, const QString &key)
+{
+    return Configuration().getParam(section, key);
+}
+
+template <class T>
+T *childWithText(QWidget *root, const QString &text)
+{
+    for (T *w : root->findChildren<T *>())
+        if (w->text() == text)
+            return w;
+    return nullptr;
+}
+
+// Whether a printed line starts with the prefix (Qt's own warnings may be mixed in).
+bool hasLine(const QByteArray &printed, const QByteArray &prefix)
+{
+    for (const QByteArray &line : printed.split('\n'))
+        if (line.startsWith(prefix) && line.size() > prefix.size())
+            return true;
+    return false;
+}
+
+// Answers the next modal font chooser with the given font, or cancels it.
+void whenFontChooser(std::function<void(QFontDialog *)> act, int tries = 1000)
+{
+    QTimer::singleShot(5, [act = std::move(act), tries]() mutable {
+        auto *chooser = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible()) {
+            if (tries > 0)
+                whenFontChooser(std::move(act), tries - 1);
+            return;
+        }
+        act(chooser);
+        if (chooser->isVisible())
+            chooser->reject();
+    });
+}
+
+// A proportional and a monospaced family that this machine has.
+QString family(bool fixed)
+{
+    for (const QString &f : QFontDatabase().families())
+        if (QFontDatabase().isFixedPitch(f) == fixed && !f.contains(QLatin1Char('[')))
+            return f;
+    return QString();
+}
+
+} // namespace
+
+class tst_SettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowAndControls();
+    void openingWritesNothing();
+    void switchStartStates_data();
+    void switchStartStates();
+    void tabWidthShown_data();
+    void tabWidthShown();
+    void brokenSettingsEndConstruction_data();
+    void brokenSettingsEndConstruction();
+    void switchesWriteAtOnce();
+    void okShowsNoticeThenStoresTab();
+    void escapeStoresNothing();
+    void linkPressRunsHandler_data();
+    void linkPressRunsHandler();
+    void editorFontThroughChooser();
+    void codeFontKeepsItsOwnSize();
+    void cancelledChooserStoresNothing();
+    void fontSizesRounded_data();
+    void fontSizesRounded();
+    void familyWithComma();
+    void unwritableSettings();
+    void deleteUsageDataInConfiguredFolder();
+    void deleteAnsweredNo();
+    void deleteFailureIsShownAsFailure();
+    void openLogFolderPassesOneArgument();
+    void openLogFolderWithoutFileManager();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    QByteArray m_oldPath;
+    void setParam(const QString &section, const QString &key, const QString &value);
+};
+
+void tst_SettingsDialog::initTestCase()
+{
+    talvoInitResources();
+    m_oldPath = qgetenv("PATH");
+}
+
+void tst_SettingsDialog::init()
+{
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    writeStartSettings();
+    qputenv("PATH", m_oldPath);
+}
+
+void tst_SettingsDialog::cleanup()
+{
+    qputenv("PATH", m_oldPath);
+    m_home.reset();
+}
+
+void tst_SettingsDialog::setParam(const QString &section, const QString &key, const QString &value)
+{
+    Configuration c;
+    c.updateConfig(section, key, value);
+}
+
+void tst_SettingsDialog::windowAndControls()
+{
+    setParam(QStringLiteral("Size"), QStringLiteral("editorsize"), QStringLiteral("12"));
+    setParam(QStringLiteral("Size"), QStringLiteral("size"), QStringLiteral("012"));
+    QWidget main;
+    main.move(10, 20);
+    SettingsDialog d(&main);
+    QCOMPARE(d.windowTitle(), QStringLiteral("Editör Ayarları"));
+    QCOMPARE(d.minimumSize(), QSize(600, 363));
+    QCOMPARE(d.maximumSize(), QSize(600, 363));
+    QVERIFY(!d.parentWidget());
+    QCOMPARE(d.mainWindow.data(), &main);
+    // Not 120 dots per inch here: the stored size is used as it is.
+    QVERIFY(d.logicalDpiX() != 120);
+    QCOMPARE(d.fontSize, 12);
+    QCOMPARE(d.editorBox->text(), Configuration().getEditorFont());
+    QCOMPARE(d.editorSizeBox->text(), QStringLiteral("12"));
+    QCOMPARE(d.codeSizeBox->text(), QStringLiteral("012")); // as stored
+    QVERIFY(d.editorBox->isReadOnly() && d.codeSizeBox->isReadOnly());
+    QCOMPARE(d.tabWidthBox->minimum(), 2);
+    QCOMPARE(d.tabWidthBox->maximum(), 10);
+
+    QWidget *panel = d.findChild<QWidget *>(QStringLiteral("settingsTab"));
+    QVERIFY(panel);
+    const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(controls.size(), 24);
+    for (QWidget *w : controls)
+        QCOMPARE(w->font().pointSize(), 12);
+    for (const char *text : {"[<a href=#>Değiştir</a>]", "[<a href=#>Tüm Verileri Sil</a>]",
+                             "[<a href=#>Veri Klasörünü Aç</a>]"})
+        QVERIFY2(childWithText<clickableLabel>(panel, QString::fromUtf8(text)), text);
+    QLabel *tab = childWithText<QLabel>(panel, QStringLiteral("<Tab> Tuşu Genişliği:"));
+    QVERIFY(tab);
+    QVERIFY(!Qt::mightBeRichText(tab->text())); // shows with its angle brackets
+    QVERIFY(dynamic_cast<WhiteLabel *>(childWithText<QLabel>(panel, QStringLiteral("Evet(Sınav olabilmeniz için zorunludur.)"))));
+    QPushButton *ok = childWithText<QPushButton>(panel, QStringLiteral("TAMAM"));
+    QVERIFY(ok && ok->objectName() == QStringLiteral("settingsMenu"));
+    QCOMPARE(d.chatbotStatus->objectName(), QStringLiteral("settingsCheckBox"));
+    QVERIFY(!d.chatbotStatus->isTristate());
+
+    // Centred on the whole primary screen with floor division.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    auto floorHalf = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
+    QCOMPARE(d.pos(), QPoint(floorHalf(screen.width() - 600), floorHalf(screen.height() - 363)));
+}
+
+void tst_SettingsDialog::openingWritesNothing()
+{
+    const QByteArray before = iniBytes();
+    const QDateTime modified = QFileInfo(ini()).lastModified();
+    {
+        SettingsDialog d(nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.close(); // the window's own close: no notice, no write
+    }
+    QCOMPARE(iniBytes(), before);
+    QCOMPARE(QFileInfo(ini()).lastModified(), modified);
+}
+
+void tst_SettingsDialog::switchStartStates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("false (case counts)") << "false" << true;
+    QTest::newRow("0") << "0" << true;
+    QTest::newRow("empty") << "" << true;
+}
+
+void tst_SettingsDialog::switchStartStates()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, checked);
+    setParam(QStringLiteral("ChatbotStatus"), QStringLiteral("chatbotStatus"), text);
+    setParam(QStringLiteral("Logging"), QStringLiteral("logging"), text);
+    setParam(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), text);
+    SettingsDialog d(nullptr);
+    for (QCheckBox *b : {d.chatbotStatus, d.loggingCase, d.checkExam})
+        QCOMPARE(b->isChecked(), checked);
+}
+
+void tst_SettingsDialog::tabWidthShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("4") << "4" << 4;
+    QTest::newRow("12 shows the upper bound") << "12" << 10;
+    QTest::newRow("1 shows the lower bound") << "1" << 2;
+}
+
+void tst_SettingsDialog::tabWidthShown()
+{
+    QFETCH(QString, text);
+    QFETCH(int, shown);
+    setParam(QStringLiteral("Tab"), QStringLiteral("tab"), text);
+    SettingsDialog d(nullptr);
+    QCOMPARE(d.tabWidthBox->value(), shown);
+}
+
+void tst_SettingsDialog::brokenSettingsEndConstruction_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("tab 4.5") << "Tab" << "tab" << "4.5";
+    QTest::newRow("empty tab") << "Tab" << "tab" << "";
+    QTest::newRow("editor size not a number") << "Size" << "editorsize" << "on iki";
+}
+
+void tst_SettingsDialog::brokenSettingsEndConstruction()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    setParam(section, key, value);
+    const QByteArray before = iniBytes();
+    QVERIFY_EXCEPTION_THROWN(SettingsDialog(nullptr), ConfigError);
+    QCOMPARE(iniBytes(), before);
+}
+
+void tst_SettingsDialog::switchesWriteAtOnce()
+{
+    SettingsDialog d(nullptr);
+    QVERIFY(d.chatbotStatus->isChecked());
+    d.chatbotStatus->click();
+    QCOMPARE(stored(QStringLiteral("ChatbotStatus"), QStringLiteral("chatbotStatus")), QStringLiteral("False"));
+    d.chatbotStatus->click();
+    QCOMPARE(stored(QStringLiteral("ChatbotStatus"), QStringLiteral("chatbotStatus")), QStringLiteral("True"));
+    d.loggingCase->click();
+    d.checkExam->click();
+    QCOMPARE(stored(QStringLiteral("Logging"), QStringLiteral("logging")), QStringLiteral("False"));
+    QCOMPARE(stored(QStringLiteral("ExamLogging"), QStringLiteral("examLogging")), QStringLiteral("False"));
+    // One key per switch: the mixed-case key is the stored lower-case one.
+    QCOMPARE(Configuration().config.keys(QStringLiteral("ChatbotStatus")), QStringList{"chatbotstatus"});
+    QCOMPARE(Configuration().getChatbotStatusEnabled(), QStringLiteral("True"));
+}
+
+void tst_SettingsDialog::okShowsNoticeThenStoresTab()
+{
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.tabWidthBox->setValue(4);
+    QString notice;
+    QString tabWhileNotice;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    whenMessageBox([&](QMessageBox *box) {
+        notice = box->text();
+        icon = box->icon();
+        tabWhileNotice = stored(QStringLiteral("Tab"), QStringLiteral("tab"));
+        box->accept();
+    });
+    QSignalSpy finished(&d, &QDialog::finished);
+    QPushButton *ok = childWithText<QPushButton>(&d, QStringLiteral("TAMAM"));
+    QTest::mousePress(ok, Qt::LeftButton); // the press alone is enough
+    QCOMPARE(notice, QStringLiteral("Bu ayarlarda yaptığınız değişiklikler Talvo Editörünü tekrar başlattığınızda "
+                                    "geçerli olacaktır."));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(tabWhileNotice, QStringLiteral("6")); // stored only after the notice
+    QCOMPARE(stored(QStringLiteral("Tab"), QStringLiteral("tab")), QStringLiteral("4"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(d.result(), 1);
+}
+
+void tst_SettingsDialog::escapeStoresNothing()
+{
+    const QByteArray before = iniBytes();
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    d.tabWidthBox->setValue(3);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(d.result(), 0);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(iniBytes(), before);
+}
+
+void tst_SettingsDialog::linkPressRunsHandler_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("rightOfText");
+    QTest::newRow("left on the text") << int(Qt::LeftButton) << false;
+    QTest::newRow("right") << int(Qt::RightButton) << false;
+    QTest::newRow("middle, right of the text") << int(Qt::MiddleButton) << true;
+}
+
+void tst_SettingsDialog::linkPressRunsHandler()
+{
+    QFETCH(int, button);
+    QFETCH(bool, rightOfText);
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    clickableLabel *link = childWithText<clickableLabel>(&d, QStringLiteral("[<a href=#>Tüm Verileri Sil</a>]"));
+    QVERIFY(link);
+    QString question;
+    whenMessageBox([&](QMessageBox *box) { question = box->text(); }); // left open: rejected as "Hayır"
+    const QPoint at = rightOfText ? QPoint(link->width() - 2, link->height() / 2) : QPoint(10, link->height() / 2);
+    QTest::mousePress(link, Qt::MouseButton(button), Qt::NoModifier, at);
+    QCOMPARE(question, QStringLiteral("Tüm Kullanım ve Hata Verileriniz Silinecek\n\t\"Onaylıyor musunuz ?\""));
+}
+
+void tst_SettingsDialog::editorFontThroughChooser()
+{
+    const QString proportional = family(false);
+    QVERIFY(!proportional.isEmpty());
+    setParam(QStringLiteral("Size"), QStringLiteral("editorsize"), QStringLiteral("13"));
+    SettingsDialog d(nullptr);
+    QFont offered;
+    QString caption;
+    bool onlyProportional = false;
+    whenFontChooser([&](QFontDialog *chooser) {
+        offered = chooser->currentFont();
+        caption = chooser->windowTitle();
+        onlyProportional = chooser->testOption(QFontDialog::ProportionalFonts);
+        chooser->setCurrentFont(QFont(proportional, 15));
+        chooser->accept();
+    });
+    d.changeEditorFont();
+    QCOMPARE(caption, QStringLiteral("Font Ayarları"));
+    QVERIFY(onlyProportional);
+    QCOMPARE(offered.pointSize(), 13); // its own stored size
+    QCOMPARE(stored(QStringLiteral("Font"), QStringLiteral("editor_font")), proportional);
+    QCOMPARE(stored(QStringLiteral("Size"), QStringLiteral("editorsize")), QStringLiteral("15"));
+    QCOMPARE(d.editorBox->text(), proportional);
+    QCOMPARE(d.editorSizeBox->text(), QStringLiteral("15"));
+
+    // Opening it again starts on the new family at the new size.
+    whenFontChooser([&](QFontDialog *chooser) { offered = chooser->currentFont(); });
+    d.changeEditorFont();
+    QCOMPARE(offered.family(), proportional);
+    QCOMPARE(offered.pointSize(), 15);
+}
+
+void tst_SettingsDialog::codeFontKeepsItsOwnSize()
+{
+    const QString mono = family(true);
+    QVERIFY(!mono.isEmpty());
+    setParam(QStringLiteral("Size"), QStringLiteral("size"), QStringLiteral("17"));
+    SettingsDialog d(nullptr);
+    QVERIFY(d.fontSize != 17);
+    bool onlyMono = false;
+    int offeredSize = 0;
+    whenFontChooser([&](QFontDialog *chooser) {
+        onlyMono = chooser->testOption(QFontDialog::MonospacedFonts);
+        offeredSize = chooser->currentFont().pointSize();
+        QFont f = chooser->currentFont();
+        f.setFamily(mono); // only the family changes
+        chooser->setCurrentFont(f);
+        chooser->accept();
+    });
+    d.changeCodeFont();
+    QVERIFY(onlyMono);
+    QCOMPARE(offeredSize, 17);
+    QCOMPARE(stored(QStringLiteral("Font"), QStringLiteral("code_font")), mono);
+    QCOMPARE(stored(QStringLiteral("Size"), QStringLiteral("size")), QStringLiteral("17"));
+    QCOMPARE(d.codeBox->text(), mono);
+    QCOMPARE(d.codeSizeBox->text(), QStringLiteral("17"));
+}
+
+void tst_SettingsDialog::cancelledChooserStoresNothing()
+{
+    const QByteArray before = iniBytes();
+    SettingsDialog d(nullptr);
+    const QStringList fields{d.editorBox->text(), d.editorSizeBox->text(), d.codeBox->text(), d.codeSizeBox->text()};
+    for (auto change : {&SettingsDialog::changeEditorFont, &SettingsDialog::changeCodeFont}) {
+        bool seen = false;
+        whenFontChooser([&](QFontDialog *chooser) {
+            seen = true;
+            chooser->setCurrentFont(QFont(family(true), 20));
+            chooser->reject();
+        });
+        (d.*change)();
+        QVERIFY(seen);
+    }
+    QCOMPARE(iniBytes(), before);
+    QCOMPARE((QStringList{d.editorBox->text(), d.editorSizeBox->text(), d.codeBox->text(), d.codeSizeBox->text()}),
+             fields);
+}
+
+void tst_SettingsDialog::fontSizesRounded_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("12") << 12.0 << "12";
+    QTest::newRow("10.5 to even") << 10.5 << "10";
+    QTest::newRow("11.5 to even") << 11.5 << "12";
+}
+
+void tst_SettingsDialog::fontSizesRounded()
+{
+    QFETCH(double, points);
+    QFETCH(QString, stored);
+    SettingsDialog d(nullptr);
+    QFont f(family(false));
+    f.setPointSizeF(points);
+    d.applyEditorFont(f);
+    d.applyCodeFont(f);
+    QCOMPARE(::stored(QStringLiteral("Size"), QStringLiteral("editorsize")), stored);
+    QCOMPARE(::stored(QStringLiteral("Size"), QStringLiteral("size")), stored);
+    QCOMPARE(d.editorSizeBox->text(), stored);
+    QCOMPARE(d.codeSizeBox->text(), stored);
+}
+
+// A family whose name holds a comma is stored whole, and the size still comes through.
+void tst_SettingsDialog::familyWithComma()
+{
+    SettingsDialog d(nullptr);
+    QFont f;
+    f.setFamily(QStringLiteral("Virgül, Yazı"));
+    f.setPointSize(14);
+    d.applyEditorFont(f);
+    QCOMPARE(stored(QStringLiteral("Font"), QStringLiteral("editor_font")), QStringLiteral("Virgül, Yazı"));
+    QCOMPARE(stored(QStringLiteral("Size"), QStringLiteral("editorsize")), QStringLiteral("14"));
+}
+
+void tst_SettingsDialog::unwritableSettings()
+{
+    SettingsDialog d(nullptr);
+    const QString editor = d.editorBox->text();
+    const QString editorSize = d.editorSizeBox->text();
+    // The settings file turns into a folder: every whole-file write now fails.
+    QVERIFY(QFile::remove(ini()));
+    QVERIFY(QDir().mkdir(ini()));
+    whenFontChooser([&](QFontDialog *chooser) {
+        chooser->setCurrentFont(QFont(family(false), 16));
+        chooser->accept();
+    });
+    StdoutCapture out;
+    d.changeEditorFont();
+    const QByteArray printed = out.text();
+    QVERIFY2(hasLine(printed, "changeEditorFont "), printed.constData());
+    QCOMPARE(d.editorBox->text(), editor);
+    QCOMPARE(d.editorSizeBox->text(), editorSize);
+
+    // TAMAM: the notice cannot show (its settings are unreadable now) and the width cannot be
+    // stored; both are reported and the dialog stays open.
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    StdoutCapture out2;
+    d._okButton();
+    const QByteArray printed2 = out2.text();
+    QVERIFY2(hasLine(printed2, "_okButton "), printed2.constData());
+    QVERIFY2(hasLine(printed2, "close "), printed2.constData());
+    QVERIFY(d.isVisible());
+}
+
+void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
+{
+    setParam(QStringLiteral("Logging"), QStringLiteral("log_folder"), QStringLiteral("Kayitlar"));
+    QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Kayitlar/ExamLogs"))));
+    for (const char *name : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
+                             "Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
+                             "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
+        QVERIFY(m_home->write(QLatin1String(name), "{}"));
+    SettingsDialog d(nullptr);
+    QStringList boxes;
+    MessageBoxWatcher answer([&](QMessageBox *box) {
+        boxes << box->text();
+        if (QAbstractButton *yes = buttonWithText(box, QStringLiteral("Evet")))
+            yes->click();
+        else
+            box->accept();
+    });
+    d.deleteAllLogFolder();
+    QTRY_COMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(1), QStringLiteral("Tüm Kullanım Verileri Silindi"));
+    for (const char *gone : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json"})
+        QVERIFY2(!QFileInfo::exists(m_home->file(QLatin1String(gone))), gone);
+    for (const char *kept : {"Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
+                             "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
+        QVERIFY2(QFileInfo::exists(m_home->file(QLatin1String(kept))), kept);
+}
+
+void tst_SettingsDialog::deleteAnsweredNo()
+{
+    QVERIFY(m_home->write(QStringLiteral("Log/1-2024_01_01-10_00_00.000.json"), "{}"));
+    SettingsDialog d(nullptr);
+    QStringList boxes;
+    MessageBoxWatcher answer([&](QMessageBox *box) {
+        boxes << box->text();
+        if (QAbstractButton *no = buttonWithText(box, QStringLiteral("Hayır")))
+            no->click();
+    });
+    d.deleteAllLogFolder();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(QFileInfo::exists(m_home->file(QStringLiteral("Log/1-2024_01_01-10_00_00.000.json"))));
+}
+
+void tst_SettingsDialog::deleteFailureIsShownAsFailure()
+{
+    setParam(QStringLiteral("Logging"), QStringLiteral("log_folder"), QStringLiteral("YokBoyleKlasor"));
+    SettingsDialog d(nullptr);
+    QStringList boxes;
+    QMessageBox::Icon lastIcon = QMessageBox::NoIcon;
+    MessageBoxWatcher answer([&](QMessageBox *box) {
+        boxes << box->text();
+        lastIcon = box->icon();
+        if (QAbstractButton *yes = buttonWithText(box, QStringLiteral("Evet")))
+            yes->click();
+        else
+            box->accept();
+    });
+    StdoutCapture out;
+    d.deleteAllLogFolder();
+    QTRY_COMPARE(boxes.size(), 2);
+    const QByteArray printed = out.text();
+    QVERIFY2(hasLine(printed, "deleteAllLogFolder "), printed.constData());
+    QVERIFY(!boxes.at(1).contains(QStringLiteral("Silindi")));
+    QVERIFY(boxes.at(1).contains(QStringLiteral("YokBoyleKlasor")));
+    QCOMPARE(lastIcon, QMessageBox::Critical);
+}
+
+void tst_SettingsDialog::openLogFolderPassesOneArgument()
+{
+    // A file manager of our own records the arguments it is given.
+    const QString bin = m_home->file(QStringLiteral("fakebin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString record = m_home->file(QStringLiteral("opened.txt"));
+    QVERIFY(m_home->write(QStringLiteral("fakebin/xdg-open"),
+                          QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8()));
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + m_oldPath);
+    setParam(QStringLiteral("Logging"), QStringLiteral("log_folder"), QStringLiteral("Kullanım Kayıtları"));
+    QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Kullanım Kayıtları"))));
+    setParam(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("Windows")); // not "windows"
+    SettingsDialog d(nullptr);
+    d.openLogFolder(); // waits for the file manager
+    const QStringList lines = QString::fromUtf8(m_home->read(QStringLiteral("opened.txt"))).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("1"));
+    QCOMPARE(lines.value(1), QFileInfo(m_home->file(QStringLiteral("Kullanım Kayıtları"))).canonicalFilePath());
+}
+
+void tst_SettingsDialog::openLogFolderWithoutFileManager()
+{
+    qputenv("PATH", m_home->file(QStringLiteral("empty")).toUtf8());
+    SettingsDialog d(nullptr);
+    StdoutCapture out;
+    d.openLogFolder();
+    QVERIFY(hasLine(out.text(), "openLogFolder "));
+}
+
+QTEST_MAIN(tst_SettingsDialog)
+#include "tst_SettingsDialog.moc"
