@@ -35,6 +35,7 @@
 
 #include "activitylog.h"
 #include "chatbotview.h"
+#include "cloudactions.h"
 #include "diagnosticshost.h"
 #include "errorconsole.h"
 #include "runcontroller.h"
@@ -867,20 +868,42 @@ void MainWindow::setExamImage()
 
 void MainWindow::sendCloud()
 {
-    notAvailable(QStringLiteral("Buluta Gönder"));
+    try {
+        const QPointer<CodeEditor> editor = textPad;
+        const bool hadFile = editor && !editor->filename.isEmpty();
+        const int result = cloudactions::uploadCloud(!token.isNull(), token, editor, log);
+        cloudactions::reflectResult(this, editor, hadFile, result);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::installCloud()
 {
-    notAvailable(QStringLiteral("Buluttan İndir"));
+    try {
+        cloudactions::downloadCloud(!token.isNull(), token, this);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::sendTeacher()
 {
-    notAvailable(QStringLiteral("Öğretmene Gönder"));
+    try {
+        const QPointer<CodeEditor> editor = textPad;
+        const bool hadFile = editor && !editor->filename.isEmpty();
+        const int result = cloudactions::teacherUpCloud(!token.isNull(), token, editor);
+        cloudactions::reflectResult(this, editor, hadFile, result);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::talvoBox()
 {
-    notAvailable(QStringLiteral("Talvo Kutu"));
+    try {
+        cloudactions::openBoxFolder(Configuration().getSystem());
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("openLogFolder %1").arg(QString::fromUtf8(e.what())));
+    }
 }
