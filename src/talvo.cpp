@@ -49,8 +49,10 @@
 #include "hoverbutton.h"
 #include "loggingcodeeditor.h"
 #include "logginglmmenus.h"
+#include "loginwindow.h"
 #include "recentbox.h"
 #include "recentmanager.h"
+#include "userlabel.h"
 #include "geometry.h"
 #include "programfolder.h"
 #include "gpldialog.h"
@@ -110,10 +112,12 @@ MainWindow::MainWindow(QWidget *parent)
     connect(helpAct, &QAction::triggered, this, &MainWindow::help);
     addAction(helpAct);
 
-    // The recent-files store; the account popup with its silent sign-in joins here in its
-    // issue; without a token the exam badge stays empty.
+    // The recent-files store, then the account popup with its silent sign-in, then the exam
+    // badge, which reads the token the silent sign-in left.
     rm = std::make_unique<RecentManager>();
     useRemoveFailureBox(*rm);
+    loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
+    loginWindow->readToken();
     setExamImage();
 
     time_left_int = DURATION_INT;
@@ -169,8 +173,17 @@ void MainWindow::initUI(QMainWindow *window)
     connect(btnRun, &QToolButton::clicked, this, [this] { run(); });
     hBoxLayout->addWidget(btnRun);
 
-    // 7-8. The exam icon with its badge and the user icon join the row in the account and
-    // exam-list issue.
+    // 7. The exam icon with its badge joins the row with the exam list.
+    // 8. User icon; its click shows the account popup under it.
+    lbl_img_user = new UserLabel(header);
+    lbl_img_user->setMinimumSize(55, 55);
+    lbl_img_user->setMaximumSize(55, 55);
+    lbl_img_user->setPixmap(QPixmap(QStringLiteral(":/icon/images/user.png")));
+    lbl_img_user->setScaledContents(true);
+    lbl_img_user->setToolTip(QStringLiteral("Kullanıcı Girişi"));
+    lbl_img_user->setCursor(QCursor(Qt::PointingHandCursor));
+    hBoxLayout->addWidget(lbl_img_user);
+    connect(lbl_img_user, &UserLabel::clicked, this, &MainWindow::UserLoginClick);
     hBoxLayout->setContentsMargins(0, 0, 10, 0);
 
     // 9. The green strip under the header row.
@@ -851,6 +864,14 @@ void MainWindow::chatbotErrorButtonsClear()
 
 // --- account, exam list, cloud ----------------------------------------------------------------
 
+void MainWindow::UserLoginClick()
+{
+    if (!loginWindow)
+        loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
+    loginWindow->move(x() + width() - loginWindow->width(), y() + 2 * lbl_img_user->height());
+    loginWindow->show();
+}
+
 void MainWindow::timerTimeout()
 {
     time_left_int -= 1;
@@ -871,8 +892,8 @@ void MainWindow::sendCloud()
     try {
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
-        const int result = cloudactions::uploadCloud(!token.isNull(), token, editor, log);
-        cloudactions::reflectResult(this, editor, hadFile, result);
+        loginWindow->uploadCloud(editor, log);
+        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -881,7 +902,7 @@ void MainWindow::sendCloud()
 void MainWindow::installCloud()
 {
     try {
-        cloudactions::downloadCloud(!token.isNull(), token, this);
+        loginWindow->downloadCloud();
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -892,8 +913,8 @@ void MainWindow::sendTeacher()
     try {
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
-        const int result = cloudactions::teacherUpCloud(!token.isNull(), token, editor);
-        cloudactions::reflectResult(this, editor, hadFile, result);
+        loginWindow->teacherUpCloud(editor);
+        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }

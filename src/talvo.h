@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "accounthost.h"
 #include "activitylog.h"
 #include "configuration.h"
 #include "diagnostic.h"
@@ -17,6 +18,8 @@ class CodeEditor;
 class CodeView;
 class ErrorConsole;
 class LoggingLMMenus;
+class LoginWindow;
+class UserLabel;
 class RunController;
 class UcChatBotView;
 class writeLog;
@@ -46,7 +49,7 @@ QString plt();
 //
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
-class MainWindow : public QMainWindow, public activitylog::LogHost
+class MainWindow : public QMainWindow, public activitylog::LogHost, public AccountHost
 {
     Q_OBJECT
 public:
@@ -90,11 +93,17 @@ public:
     UcChatBotView *chatbotview = nullptr;    // the chat panel, right of the robot label
     LoggingLMMenus *menus = nullptr;         // the left snippet and help menu
     RunController *m_run = nullptr;          // the run action and its error-file poll
+    UserLabel *lbl_img_user = nullptr;       // the user icon at the right end of the header
+    std::unique_ptr<LoginWindow> loginWindow; // the account popup, made once at construction
 
     // Activity-log host.
     std::optional<activitylog::EditorState> currentEditorState() const override;
     QString startedExamLogFile() const override;
     void reportLogFailure(const QString &message) const override;
+
+    // Account host: the popup and its dialogs set the token and refresh the exam badge.
+    void setAccountToken(const QString &newToken) override { token = newToken; }
+    void refreshExamImage() override { setExamImage(); }
 
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
@@ -153,6 +162,7 @@ public slots:
     virtual void log_messenger(const QString &some_info);
 
     // Account, exam-list and cloud actions.
+    void UserLoginClick();
     void timerTimeout();
     void setExamImage();
     void sendCloud();

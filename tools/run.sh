@@ -4,10 +4,43 @@
 # TALVO_SCREENSHOT: where the screenshot goes (default: beside the program folder).
 # TALVO_RUN_SECONDS: without a display, end the program that many seconds after the screenshot
 # (default: it runs until it is closed or interrupted).
+# The bundled web service (talvo-service beside the program) is started in the background when
+# nothing listens on its default address yet, and stopped when the program ends.
 set -uo pipefail
 app=$1; shift
+
+service=$(dirname "$app")/talvo-service
+service_pid=
+stop_service() {
+  if [ -n "$service_pid" ]; then
+    kill "$service_pid" 2>/dev/null
+    wait "$service_pid" 2>/dev/null
+    service_pid=
+  fi
+}
+trap stop_service EXIT
+trap 'exit 130' INT TERM
+if [ -x "$service" ] && ! (exec 3<>/dev/tcp/127.0.0.1/8765) 2>/dev/null; then
+  service_out=$(mktemp)
+  "$service" --host 127.0.0.1 --port 8765 >"$service_out" &
+  service_pid=$!
+  for _ in $(seq 50); do
+    grep -q '^PORT' "$service_out" 2>/dev/null && break
+    kill -0 "$service_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if grep -q '^PORT' "$service_out" 2>/dev/null; then
+    echo "Web servisi başlatıldı: http://127.0.0.1:8765 (program kapanınca durdurulacak)."
+  else
+    echo "Web servisi başlatılamadı; oturum açma ve bulut işlemleri çalışmayabilir." >&2
+    service_pid=
+  fi
+  rm -f "$service_out"
+fi
+
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$app" "$@"
+  "$app" "$@"
+  exit $?
 fi
 echo "Ekran bulunamadı (DISPLAY yok): program Xvfb altında başlatılıyor."
 shot=${TALVO_SCREENSHOT:-$(cd "$(dirname "$app")/.." && pwd)/talvo-screenshot.png}

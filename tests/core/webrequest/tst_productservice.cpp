@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(r.fullName, QStringLiteral("Ali Veli"));
         const Recorded req = last();
         QCOMPARE(req.target, QByteArray("/api/v1/user/info"));
-        QCOMPARE(req.header("Authorization"), "Bearer " + token.toUtf8());
+        QVERIFY(req.header("Authorization") == "Bearer " + token.toUtf8()); // no token in the test log
         QCOMPARE(req.body, QByteArray("mac_address=0x1a2b3c4d5e"));
         QCOMPARE(client().userInfo(QStringLiteral("geçersiz")).kind, Result::Refused);
     }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(req.target, QByteArray("/api/v1/user/institution/student/info"));
         QCOMPARE(req.body, QByteArray());
         QVERIFY(!req.hasHeader("Content-Type"));
-        QCOMPARE(req.header("Authorization"), "Bearer " + token.toUtf8());
+        QVERIFY(req.header("Authorization") == "Bearer " + token.toUtf8()); // no token in the test log
     }
 
     void assignmentUploadSendsRawBytesUnderTheBaseName()

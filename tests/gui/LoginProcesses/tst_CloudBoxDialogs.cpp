@@ -206,7 +206,7 @@ void tst_CloudBoxDialogs::uploadNewDocumentSendsLfTextAndTheLog()
     QCOMPARE(script.seen.last().icon, QMessageBox::Information);
     const QList<ServiceProcess::Recorded> sent = requestsTo(m_service, "file/upload");
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.first().header("Authorization"), "Bearer " + m_fx->token.toUtf8());
+    QVERIFY(sent.first().header("Authorization") == "Bearer " + m_fx->token.toUtf8()); // no token in the log
     const QList<SentPart> parts = multipartParts(sent.first());
     QCOMPARE(parts.size(), 3);
     QCOMPARE(parts[0].name, QByteArray("mac_address"));

@@ -15,6 +15,7 @@
 #include "fileswindow.h"
 #include "fileuploadwindow.h"
 #include "loggedaction.h"
+#include "loginwindow.h"
 #include "machineid.h"
 #include "recentmanager.h"
 #include "tabwidget.h"
@@ -79,6 +80,11 @@ private:
             out << e.filepath;
         return out;
     }
+    // The learner signed in on an earlier run: the main window's silent sign-in takes it.
+    void rememberSignIn() const
+    {
+        QVERIFY(m_fx->home->write(QStringLiteral("Config/token"), "token: " + m_fx->token.toUtf8() + "\n"));
+    }
     // Drops the unsaved marks so the window goes without questions.
     static void settle(MainWindow &w)
     {
@@ -109,8 +115,10 @@ void tst_CloudMainWindow::cleanup()
 
 void tst_CloudMainWindow::cloudRoad()
 {
+    rememberSignIn();
     MainWindow w;
-    w.token = m_fx->token;
+    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    QVERIFY(w.token == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *first = current(w);
     QVERIFY(first);
@@ -176,8 +184,10 @@ void tst_CloudMainWindow::cloudRoad()
 
 void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
 {
+    rememberSignIn();
     MainWindow w;
-    w.token = m_fx->token;
+    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    QVERIFY(w.token == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);
@@ -215,6 +225,9 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
 void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
 {
     MainWindow w;
+    QVERIFY(w.loginWindow && !w.loginWindow->loginOk);
+    // Only the popup's sign-in counts, not a token the main window happens to hold.
+    w.token = m_fx->token;
     w.newFile();
     CodeEditor *editor = current(w);
     editor->setText(QStringLiteral("print(1)\n"));

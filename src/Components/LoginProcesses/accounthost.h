@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// What the account dialogs need of the main window: its bearer token and its exam badge.
+class AccountHost
+{
+public:
+    virtual ~AccountHost() = default;
+    // The token of the signed-in learner for this run; a null text signs out.
+    virtual void setAccountToken(const QString &token) = 0;
+    // Refreshes the exam list and badge with the current token; may throw (the caller reports).
+    virtual void refreshExamImage() = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "configuration.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The sign-up dialog: name, surname, e-mail and the password twice, and the sign-up request.
+// A successful sign-up signs nobody in and stores nothing. Built without a parent; run modally.
+class Register : public QDialog
+{
+    Q_OBJECT
+public:
+    // Throws ConfigError when the font settings are missing.
+    Register();
+
+    Configuration c;
+    QLabel *ad = nullptr;
+    QLabel *soyad = nullptr;
+    QLabel *email = nullptr;
+    QLabel *sifre = nullptr;
+    QLabel *sifre_r = nullptr;
+    QLineEdit *input_ad = nullptr;
+    QLineEdit *input_soyad = nullptr;
+    QLineEdit *input_email = nullptr;
+    QLineEdit *input_sifre = nullptr;
+    QLineEdit *input_sifre_r = nullptr;
+    QPushButton *button = nullptr;
+
+    void setUI();
+    void center();
+
+public slots:
+    // The button's slot ("register" is a C++ keyword).
+    void registerUser();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The learner's avatar: initials of the first two words of the full name (cut at blanks only),
+// upper-cased without regard to locale (i and ı become I), on the colour of the first initial.
+namespace avatar {
+
+QString initials(const QString &fullName);
+// The colour of the first initial's row; "#9400D3" when there is none (also for no initial).
+QString color(const QString &initials);
+
+} // namespace avatar

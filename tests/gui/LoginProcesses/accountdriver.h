@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+
+#include <functional>
+
+#include <QFileInfo>
+
+#include "configuration.h"
+#include "detectos.h"
+#include "serviceprocess.h"
+#include "testhome.h"
+
+// Answers the modal windows of the account dialogs while it lives: every message box is
+// recorded and closed; each time a dialog becomes the active modal window again, `answer`
+// gets it with the number of times it was seen. Clicks go through the event loop, so a box
+// that a click opens is seen by the next poll.
+class ModalDriver
+{
+public:
+    struct Box {
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    QVector<Box> boxes;
+
+    explicit ModalDriver(std::function<void(QDialog *, int)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    // Fills a line edit as typing would (non-ASCII included).
+    static void type(QLineEdit *edit, const QString &text)
+    {
+        edit->setFocus();
+        edit->clear();
+        edit->insert(text);
+    }
+    static void clickLater(QAbstractButton *button)
+    {
+        QTimer::singleShot(0, button, [button] { button->click(); });
+    }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last)
+            return;
+        m_last = modal;
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes.push_back({box->text(), box->icon()});
+            QTimer::singleShot(0, box, [box] { box->done(0); });
+            return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            const int nth = ++m_seen[dialog];
+            m_answer(dialog, nth);
+        }
+    }
+
+    std::function<void(QDialog *, int)> m_answer;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    QHash<QDialog *, int> m_seen;
+};
+
+// The program folder of a test with its settings written (as the start-up does) and pointed
+// at a service.
+inline bool pointSettingsAt(const TestHome &home, const QString &baseUrl, int startupTimeout = 3)
+{
+    try {
+        if (!QFileInfo::exists(home.file(QStringLiteral("Config/talvo.ini"))))
+            detectos().writeIni();
+        IniContent ini = IniContent::parse(home.read(QStringLiteral("Config/talvo.ini")));
+        ini.addSection(QStringLiteral("WebService"));
+        ini.set(QStringLiteral("WebService"), QStringLiteral("base_url"), baseUrl);
+        ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("10"));
+        ini.set(QStringLiteral("WebService"), QStringLiteral("startup_timeout"), QString::number(startupTimeout));
+        Configuration::writeFile(home.file(QStringLiteral("Config/talvo.ini")), ini);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}

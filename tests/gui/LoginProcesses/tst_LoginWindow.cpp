@@ -1,0 +1,414 @@
+#include "accounthost.h"
+#include "login.h"
+#include "loginwindow.h"
+#include "machineid.h"
+#include "productservice.h"
+#include "register.h"
+#include "talvoresources.h"
+#include "tokenfile.h"
+#include "userlabel.h"
+
+#include "accountdriver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+class FakeHost : public AccountHost
+{
+public:
+    QString token;
+    int refreshes = 0;
+    void setAccountToken(const QString &t) override { token = t; }
+    void refreshExamImage() override { ++refreshes; }
+};
+
+const QString kDemoEmail = QStringLiteral("ali.veli@ornek.okul");
+const QString kDemoPassword = QStringLiteral("talvo123");
+} // namespace
+
+// The account popup, the sign-in and sign-up dialogs and the silent sign-in against the
+// bundled service, with the token file of a private program folder.
+class TestLoginWindow : public QObject
+{
+    Q_OBJECT
+    ServiceProcess service;
+    std::unique_ptr<TestHome> home;
+    FakeHost host;
+    std::unique_ptr<UserLabel> avatarLabel;
+    std::unique_ptr<LoginWindow> popup;
+
+    QString tokenPath() const { return home->file(QStringLiteral("Config/token")); }
+    QString demoToken() const
+    {
+        return productservice::Client(service.baseUrl(), 10000).signIn(kDemoEmail, kDemoPassword).token;
+    }
+    void makePopup()
+    {
+        avatarLabel = std::make_unique<UserLabel>();
+        avatarLabel->setPixmap(QPixmap(QStringLiteral(":/icon/images/user.png")));
+        popup = std::make_unique<LoginWindow>(&host, avatarLabel.get());
+    }
+    int apiRequests()
+    {
+        int n = 0;
+        for (const auto &r : service.requests())
+            n += r.target.startsWith("/api/");
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        talvoInitResources();
+        QVERIFY2(service.start(), qPrintable(service.errorText()));
+        machineid::setHardwareAddressForTesting(0x001A2B3C4D5EULL);
+    }
+    void init()
+    {
+        home = std::make_unique<TestHome>();
+        QVERIFY(home->isValid());
+        QVERIFY(pointSettingsAt(*home, service.baseUrl()));
+        QVERIFY(service.reset());
+        host = FakeHost();
+        makePopup();
+    }
+    void cleanup()
+    {
+        popup.reset();
+        avatarLabel.reset();
+        home.reset();
+    }
+
+    void startsSignedOut()
+    {
+        QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Oturum açılmadı"));
+        QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+        QVERIFY(!popup->btn_register->isHidden());
+        QVERIFY(!popup->loginOk);
+        QVERIFY(popup->windowFlags() & Qt::Popup);
+        QCOMPARE(popup->size(), QSize(200, 270));
+    }
+
+    // Sign-in through the popup, then sign-out.
+    void signInThenSignOut()
+    {
+        ModalDriver driver([](QDialog *d, int nth) {
+            auto *login = qobject_cast<Login *>(d);
+            QVERIFY(login && nth == 1);
+            ModalDriver::type(login->input_email, kDemoEmail);
+            ModalDriver::type(login->input_sifre, kDemoPassword);
+            ModalDriver::clickLater(login->button);
+        });
+        popup->UserSignInClick();
+        QVERIFY(driver.boxes.isEmpty());
+        QVERIFY(popup->loginOk);
+        QCOMPARE(host.token.size(), 64);
+        QVERIFY(popup->signedIn()->token == host.token);
+        QCOMPARE(popup->signedIn()->kullanici, QStringLiteral("Ali Veli"));
+        QCOMPARE(host.refreshes, 1);
+        QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + host.token.toUtf8() + "\n");
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(tokenPath()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+        QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Hoşgeldin Ali Veli"));
+        QCOMPARE(popup->lbl_img_user->text(), QStringLiteral("AV"));
+        QCOMPARE(popup->lbl_img_user->styleSheet(),
+                 QStringLiteral("color : #dddddd; background-color: #f44336; border: 3px; border-radius: 50px;"));
+        QCOMPARE(avatarLabel->text(), QStringLiteral("AV"));
+        QCOMPARE(avatarLabel->styleSheet(),
+                 QStringLiteral("color : #dddddd; background-color: #f44336; border: 3px; border-radius: 27px"));
+        QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+        QVERIFY(popup->btn_register->isHidden());
+        // The password went only in the request body.
+        const auto seen = service.requests();
+        QCOMPARE(seen.last().target, QByteArray("/api/v1/user/login"));
+
+        popup->UserSignInClick();
+        QVERIFY(!popup->loginOk);
+        QVERIFY(host.token.isNull());
+        QCOMPARE(host.refreshes, 2);
+        QVERIFY(!QFileInfo::exists(tokenPath()));
+        QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+        QVERIFY(!popup->btn_register->isHidden());
+        QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Oturum açılmadı"));
+        QVERIFY(popup->lbl_img_user->pixmap() && !popup->lbl_img_user->pixmap()->isNull());
+        QVERIFY(avatarLabel->pixmap() && !avatarLabel->pixmap()->isNull());
+        QVERIFY(avatarLabel->text().isEmpty());
+        QVERIFY(driver.boxes.isEmpty());
+        QCOMPARE(apiRequests(), 1); // sign-out sends nothing
+    }
+
+    void refusedSignInShowsTheEscapedDescription()
+    {
+        QVERIFY(service.script(QStringLiteral("login"), 200,
+                               R"({"ok":false,"description":"<a href='http://x'>Şifre</a> & hatalı"})"));
+        ModalDriver driver([](QDialog *d, int nth) {
+            auto *login = qobject_cast<Login *>(d);
+            if (nth == 1) {
+                ModalDriver::type(login->input_email, kDemoEmail);
+                ModalDriver::type(login->input_sifre, QStringLiteral("yanlış"));
+                ModalDriver::clickLater(login->button);
+            } else {
+                // Still open with both entries as typed.
+                QCOMPARE(login->input_email->text(), kDemoEmail);
+                QCOMPARE(login->input_sifre->text(), QStringLiteral("yanlış"));
+                login->reject();
+            }
+        });
+        popup->UserSignInClick();
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(driver.boxes[0].text.contains(QStringLiteral("&lt;a href=")), qPrintable(driver.boxes[0].text));
+        QVERIFY(driver.boxes[0].text.contains(QStringLiteral("&amp; hatalı")));
+        QVERIFY(!popup->loginOk);
+        QVERIFY(host.token.isNull());
+        QVERIFY(!QFileInfo::exists(tokenPath()));
+        QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+    }
+
+    void emptyEntriesSendNothing()
+    {
+        ModalDriver driver([](QDialog *d, int) {
+            auto *login = qobject_cast<Login *>(d);
+            ModalDriver::type(login->input_email, QStringLiteral("a@b"));
+            login->button->click(); // empty password: nothing happens
+            login->input_email->clear();
+            ModalDriver::type(login->input_sifre, QStringLiteral("x"));
+            login->button->click();
+            QVERIFY(login->isVisible());
+            login->reject();
+        });
+        popup->UserSignInClick();
+        QVERIFY(driver.boxes.isEmpty());
+        QCOMPARE(apiRequests(), 0);
+    }
+
+    void unreachableServiceIsReportedInTurkish()
+    {
+        QVERIFY(pointSettingsAt(*home, QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort())));
+        ModalDriver driver([](QDialog *d, int nth) {
+            auto *login = qobject_cast<Login *>(d);
+            if (nth > 1) {
+                login->reject();
+                return;
+            }
+            ModalDriver::type(login->input_email, kDemoEmail);
+            ModalDriver::type(login->input_sifre, kDemoPassword);
+            ModalDriver::clickLater(login->button);
+        });
+        popup->UserSignInClick();
+        QCOMPARE(driver.boxes.size(), 1);
+        QVERIFY2(driver.boxes[0].text.contains(QStringLiteral("bağlan")), qPrintable(driver.boxes[0].text));
+        QVERIFY(!driver.boxes[0].text.contains(kDemoPassword));
+        QVERIFY(!popup->loginOk);
+    }
+
+    // A token that cannot be written signs in for this run and says it will not be remembered.
+    void failedTokenWriteSignsInForThisRun()
+    {
+        QVERIFY(QDir().mkpath(tokenPath() + QStringLiteral("/blocked")));
+        ModalDriver driver([](QDialog *d, int) {
+            auto *login = qobject_cast<Login *>(d);
+            ModalDriver::type(login->input_email, kDemoEmail);
+            ModalDriver::type(login->input_sifre, kDemoPassword);
+            ModalDriver::clickLater(login->button);
+        });
+        popup->UserSignInClick();
+        QVERIFY(popup->loginOk);
+        QVERIFY(!host.token.isEmpty());
+        QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY(driver.boxes[0].text.contains(QStringLiteral("kaydedilemedi")));
+        QCOMPARE(host.refreshes, 1);
+
+        // Its sign-out cannot delete the folder either: still signed out, and told so.
+        popup->UserSignInClick();
+        QVERIFY(!popup->loginOk);
+        QVERIFY(host.token.isNull());
+        QCOMPARE(host.refreshes, 2);
+        QCOMPARE(driver.boxes.size(), 2);
+        QCOMPARE(driver.boxes[1].icon, QMessageBox::Warning);
+        QVERIFY(driver.boxes[1].text.contains(QStringLiteral("silinemedi")));
+    }
+
+    void silentSignIn_data()
+    {
+        QTest::addColumn<QByteArray>("file");        // "<none>": no file; "{T}" stands for a valid token
+        QTest::addColumn<QByteArray>("reply");       // scripted reply of info; empty: the real service
+        QTest::addColumn<bool>("requested");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QByteArray>("fileAfter");   // "=": unchanged
+        QTest::newRow("no file") << QByteArray("<none>") << QByteArray() << false << false << QByteArray("<none>");
+        QTest::newRow("empty file") << QByteArray() << QByteArray() << false << false << QByteArray("=");
+        QTest::newRow("no token line") << QByteArray("a: 1\n") << QByteArray() << false << false << QByteArray("=");
+        QTest::newRow("blanks only") << QByteArray("token:   \n") << QByteArray() << false << false << QByteArray("=");
+        QTest::newRow("capital key") << QByteArray("Token: {T}\n") << QByteArray() << false << false << QByteArray("=");
+        QTest::newRow("valid, blanks around, crlf") << QByteArray("a: 1\r\ntoken:   {T}  \r\n") << QByteArray() << true
+                                                    << true << QByteArray("=");
+        QTest::newRow("refused, lines around") << QByteArray("x: 1\ntoken: bad\ntoken: worse\ny: 2")
+                                               << QByteArray() << true << false
+                                               << QByteArray("x: 1\ntoken: \ntoken: \ny: 2");
+        QTest::newRow("refused alone") << QByteArray("token: bad") << QByteArray() << true << false
+                                       << QByteArray("token: \n");
+        QTest::newRow("no ok") << QByteArray("token: abc\n") << QByteArray(R"({"result":{"user_fullname":"A"}})")
+                               << true << false << QByteArray("=");
+        QTest::newRow("not json") << QByteArray("token: abc\n") << QByteArray("<html/>") << true << false
+                                  << QByteArray("=");
+        QTest::newRow("ok without a name") << QByteArray("token: abc\n") << QByteArray(R"({"ok":true,"result":{}})")
+                                           << true << false << QByteArray("=");
+        QTest::newRow("ok 1, one-word name") << QByteArray("token: a:b\n")
+                                             << QByteArray(R"({"ok":1,"result":{"user_fullname":"ismail"}})") << true
+                                             << true << QByteArray("=");
+    }
+    void silentSignIn()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, requested);
+        QFETCH(bool, signedIn);
+        QFETCH(QByteArray, fileAfter);
+        const QByteArray token = demoToken().toUtf8();
+        QVERIFY(service.reset());
+        file.replace("{T}", token);
+        if (file != "<none>")
+            QVERIFY(home->write(QStringLiteral("Config/token"), file));
+        if (!reply.isEmpty())
+            QVERIFY(service.script(QStringLiteral("info"), 200, reply));
+        popup->readToken();
+
+        const auto seen = service.requests();
+        QCOMPARE(!seen.isEmpty(), requested);
+        if (requested) {
+            QCOMPARE(seen.last().target, QByteArray("/api/v1/user/info"));
+            QCOMPARE(seen.last().body, QByteArray("mac_address=0x1a2b3c4d5e"));
+            const QByteArray expected = reply.isEmpty() && signedIn ? token : file.mid(file.lastIndexOf("token:") + 6).trimmed();
+            if (signedIn && reply.isEmpty())
+                QVERIFY(seen.last().header("Authorization") == "Bearer " + expected);
+        }
+        QCOMPARE(popup->loginOk, signedIn);
+        QCOMPARE(!host.token.isNull(), signedIn);
+        QCOMPARE(popup->signedIn() != nullptr, signedIn);
+        QCOMPARE(host.refreshes, 0); // the main window refreshes after readToken
+        if (signedIn) {
+            QVERIFY(popup->lbl_user_account->text().startsWith(QStringLiteral("Hoşgeldin ")));
+            QVERIFY(popup->lbl_img_user->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
+            QVERIFY(popup->lbl_img_user->styleSheet().endsWith(QStringLiteral("border-radius: 27px;")));
+            QVERIFY(avatarLabel->styleSheet().endsWith(QStringLiteral("border-radius: 27px")));
+            QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+        } else {
+            QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Oturum açılmadı"));
+            QVERIFY(avatarLabel->text().isEmpty());
+        }
+        const QByteArray now = QFileInfo::exists(tokenPath()) ? home->read(QStringLiteral("Config/token")) : "<none>";
+        QVERIFY(now == (fileAfter == "=" ? file : fileAfter)); // holds a real token: not printed
+    }
+
+    void silentSignInSkipsAnUnreadableFile()
+    {
+        QVERIFY(QDir().mkpath(tokenPath() + QStringLiteral("/inside")));
+        popup->readToken();
+        QVERIFY(!popup->loginOk);
+        QVERIFY(service.requests().isEmpty());
+        QVERIFY(QDir(tokenPath()).removeRecursively());
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: \xff\xfe\n")); // not UTF-8
+        popup->readToken();
+        QVERIFY(service.requests().isEmpty());
+        QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \xff\xfe\n"));
+    }
+
+    void silentSignInGivesUpAtItsShortDeadline()
+    {
+        QVERIFY(pointSettingsAt(*home, service.baseUrl(), 1));
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: abc\n"));
+        QVERIFY(service.script(QStringLiteral("info"), 200, R"({"ok":true,"result":{"user_fullname":"A"}})", 4000));
+        makePopup();
+        popup->readToken();
+        QVERIFY(!popup->loginOk);
+        QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: abc\n"));
+    }
+
+    void signUp()
+    {
+        int step = 0;
+        ModalDriver driver([&step](QDialog *d, int) {
+            auto *reg = qobject_cast<Register *>(d);
+            QVERIFY(reg);
+            ++step;
+            if (step == 1) { // only the repeat field empty
+                ModalDriver::type(reg->input_ad, QStringLiteral("Çağla"));
+                ModalDriver::type(reg->input_soyad, QStringLiteral("Öz"));
+                ModalDriver::type(reg->input_email, QStringLiteral("cagla@ornek.okul"));
+                ModalDriver::type(reg->input_sifre, QStringLiteral("Gizli"));
+                ModalDriver::clickLater(reg->button);
+            } else if (step == 2) { // differ in letter case only
+                ModalDriver::type(reg->input_sifre_r, QStringLiteral("gizli"));
+                ModalDriver::clickLater(reg->button);
+            } else if (step == 3) {
+                ModalDriver::type(reg->input_sifre_r, QStringLiteral("Gizli"));
+                ModalDriver::clickLater(reg->button);
+            }
+        });
+        popup->UserRegisterClick();
+        QCOMPARE(step, 3);
+        QCOMPARE(driver.boxes.size(), 3);
+        QCOMPARE(driver.boxes[0].text, Qt::convertFromPlainText(QStringLiteral("Metin kutuları boş geçilemez."), Qt::WhiteSpaceNormal));
+        QCOMPARE(driver.boxes[1].text, Qt::convertFromPlainText(QStringLiteral("Şifreler birbirinin aynısı değil."), Qt::WhiteSpaceNormal));
+        QCOMPARE(driver.boxes[2].icon, QMessageBox::Information);
+        QVERIFY(driver.boxes[2].text.contains(QStringLiteral("Tebrikler! ")));
+        const auto seen = service.requests();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].target, QByteArray("/api/v1/user/signup"));
+        QCOMPARE(seen[0].body, QByteArray("group=student&user_fullname=%C3%87a%C4%9Fla+%C3%96z&email=cagla%40ornek.okul"
+                                          "&password=Gizli"));
+        QVERIFY(!popup->loginOk);
+        QVERIFY(host.token.isNull());
+        QVERIFY(!QFileInfo::exists(tokenPath()));
+    }
+
+    void refusedSignUpKeepsTheForm()
+    {
+        ModalDriver driver([](QDialog *d, int nth) {
+            auto *reg = qobject_cast<Register *>(d);
+            if (nth == 1) {
+                ModalDriver::type(reg->input_ad, QStringLiteral(" "));
+                ModalDriver::type(reg->input_soyad, QStringLiteral(" "));
+                ModalDriver::type(reg->input_email, kDemoEmail);
+                ModalDriver::type(reg->input_sifre, QStringLiteral("p"));
+                ModalDriver::type(reg->input_sifre_r, QStringLiteral("p"));
+                ModalDriver::clickLater(reg->button);
+            } else {
+                QCOMPARE(reg->input_sifre_r->text(), QStringLiteral("p"));
+                reg->reject();
+            }
+        });
+        popup->UserRegisterClick();
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(service.requests().last().body.left(30), QByteArray("group=student&user_fullname=++"));
+    }
+
+    void userLabelEmitsOnLeftReleaseOnly()
+    {
+        UserLabel label;
+        label.resize(55, 55);
+        QSignalSpy spy(&label, &UserLabel::clicked);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QTest::mouseClick(&label, Qt::RightButton);
+        QTest::mouseClick(&label, Qt::MiddleButton);
+        QCOMPARE(spy.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestLoginWindow)
+#include "tst_LoginWindow.moc"

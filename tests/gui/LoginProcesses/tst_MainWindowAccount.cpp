@@ -1,0 +1,165 @@
+// The account corner of the real main window against the bundled service: the silent sign-in at
+// construction, the user icon and its popup, sign-out, sign-in, sign-up, and the next start.
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "accountdriver.h"
+#include "login.h"
+#include "loginwindow.h"
+#include "productservice.h"
+#include "register.h"
+#include "userlabel.h"
+#include "windowtestsupport.h"
+
+class TestMainWindowAccount : public QObject
+{
+    Q_OBJECT
+    ServiceProcess service;
+    std::unique_ptr<TestHome> home;
+    QTemporaryDir userHome;
+    QByteArray oldHome;
+
+    QString tokenPath() const { return home->file(QStringLiteral("Config/token")); }
+
+    static void signInAnswer(QDialog *d, int)
+    {
+        auto *login = qobject_cast<Login *>(d);
+        QVERIFY(login);
+        ModalDriver::type(login->input_email, QStringLiteral("ali.veli@ornek.okul"));
+        ModalDriver::type(login->input_sifre, QStringLiteral("talvo123"));
+        ModalDriver::clickLater(login->button);
+    }
+
+    void openPopup(MainWindow &w)
+    {
+        QTest::mouseClick(w.lbl_img_user, Qt::LeftButton);
+        QVERIFY(w.loginWindow);
+        QTRY_VERIFY(w.loginWindow->isVisible());
+        QCOMPARE(w.loginWindow->pos(), QPoint(w.x() + w.width() - w.loginWindow->width(),
+                                              w.y() + 2 * w.lbl_img_user->height()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(userHome.isValid());
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(userHome.path()));
+        home = std::make_unique<TestHome>();
+        QVERIFY(home->isValid());
+        QVERIFY2(service.start(), qPrintable(service.errorText()));
+        QVERIFY(pointSettingsAt(*home, service.baseUrl()));
+    }
+    void cleanupTestCase()
+    {
+        home.reset();
+        qputenv("HOME", oldHome);
+    }
+
+    void userIconWithoutStoredSignIn()
+    {
+        QFile::remove(tokenPath());
+        MainWindow w;
+        QVERIFY(w.token.isNull());
+        QVERIFY(w.loginWindow && !w.loginWindow->loginOk);
+        QCOMPARE(w.lbl_img_user->size(), QSize(55, 55));
+        QCOMPARE(w.lbl_img_user->toolTip(), QStringLiteral("Kullanıcı Girişi"));
+        QCOMPARE(w.hBoxLayout->itemAt(w.hBoxLayout->count() - 1)->widget(), w.lbl_img_user);
+        QVERIFY(service.requests().isEmpty()); // no token file: nothing asked
+    }
+
+    void signInSignOutSignUpAndTheNextStart()
+    {
+        QFile::remove(tokenPath());
+        QString storedToken;
+        {
+            MainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+            // Sign in through the icon's popup.
+            {
+                ModalDriver driver(&TestMainWindowAccount::signInAnswer);
+                openPopup(w);
+                QCOMPARE(w.loginWindow->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+                QTest::mouseClick(w.loginWindow->btn_signIn, Qt::LeftButton);
+                QVERIFY(driver.boxes.isEmpty());
+            }
+            QCOMPARE(w.token.size(), 64);
+            QCOMPARE(w.lbl_img_user->text(), QStringLiteral("AV"));
+            storedToken = w.token;
+            QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + storedToken.toUtf8() + "\n");
+
+            // Sign out: the file goes, the icon shows the picture again.
+            openPopup(w);
+            QCOMPARE(w.loginWindow->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+            QTest::mouseClick(w.loginWindow->btn_signIn, Qt::LeftButton);
+            QVERIFY(w.token.isNull());
+            QVERIFY(!QFileInfo::exists(tokenPath()));
+            QVERIFY(w.lbl_img_user->text().isEmpty());
+            QVERIFY(w.lbl_img_user->pixmap() && !w.lbl_img_user->pixmap()->isNull());
+
+            // Sign up a new learner: signs nobody in.
+            {
+                ModalDriver driver([](QDialog *d, int nth) {
+                    auto *reg = qobject_cast<Register *>(d);
+                    QVERIFY(reg && nth == 1);
+                    ModalDriver::type(reg->input_ad, QStringLiteral("Yeni"));
+                    ModalDriver::type(reg->input_soyad, QStringLiteral("Öğrenci"));
+                    ModalDriver::type(reg->input_email, QStringLiteral("yeni@ornek.okul"));
+                    ModalDriver::type(reg->input_sifre, QStringLiteral("parola 1"));
+                    ModalDriver::type(reg->input_sifre_r, QStringLiteral("parola 1"));
+                    ModalDriver::clickLater(reg->button);
+                });
+                openPopup(w);
+                QVERIFY(!w.loginWindow->btn_register->isHidden());
+                QTest::mouseClick(w.loginWindow->btn_register, Qt::LeftButton);
+                QCOMPARE(driver.boxes.size(), 1);
+                QVERIFY(driver.boxes[0].text.contains(QStringLiteral("Tebrikler!")));
+            }
+            QVERIFY(w.token.isNull());
+            QVERIFY(!w.loginWindow->loginOk);
+
+            // The new learner signs in.
+            {
+                ModalDriver driver([](QDialog *d, int) {
+                    auto *login = qobject_cast<Login *>(d);
+                    ModalDriver::type(login->input_email, QStringLiteral("yeni@ornek.okul"));
+                    ModalDriver::type(login->input_sifre, QStringLiteral("parola 1"));
+                    ModalDriver::clickLater(login->button);
+                });
+                openPopup(w);
+                QTest::mouseClick(w.loginWindow->btn_signIn, Qt::LeftButton);
+            }
+            QCOMPARE(w.lbl_img_user->text(), QStringLiteral("YÖ"));
+            QCOMPARE(w.loginWindow->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
+            storedToken = w.token;
+            w.close();
+        }
+
+        // The next start signs in silently from the token file, before the window shows.
+        QVERIFY(service.reset());
+        MainWindow again;
+        QVERIFY(again.token == storedToken);
+        QVERIFY(again.loginWindow->loginOk);
+        QCOMPARE(again.lbl_img_user->text(), QStringLiteral("YÖ"));
+        QVERIFY(again.lbl_img_user->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
+        const auto seen = service.requests();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].target, QByteArray("/api/v1/user/info"));
+        QVERIFY(seen[0].header("Authorization") == "Bearer " + storedToken.toUtf8());
+
+        // A token the service no longer knows is blanked at the next start.
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
+        MainWindow third;
+        QVERIFY(third.token.isNull());
+        QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
+    }
+};
+
+TALVO_WEBVIEW_TEST_MAIN(TestMainWindowAccount)
+#include "tst_MainWindowAccount.moc"
