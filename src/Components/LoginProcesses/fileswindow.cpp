@@ -119,11 +119,11 @@ void FilesWindow::open()
         const QFileInfo there(path);
         if (there.exists() || there.isSymLink()) {
             CustomizeMessageBox_Yes_No(
-                QStringLiteral("Talvokutunuzda %1 adlı bir dosya zaten var. Buluttan indirebilmeniz için TalvoKutunuzdaki "
+                cloudboxmessages::plainForBox(QStringLiteral("Talvokutunuzda %1 adlı bir dosya zaten var. Buluttan indirebilmeniz için TalvoKutunuzdaki "
                                "dosyayı silmeniz veya farklı adlandırmanız gerekir.  Devam ederseniz TalvoKutunuzdaki "
                                "dosya silinecek ve buluttan indirilen dosya TalvoKutunuza kaydedilecektir. Devam etmek "
                                "istiyormusunuz?")
-                    .arg(fileName.toHtmlEscaped()),
+                    .arg(fileName)),
                 [this] { downSuccess(); }, [this] { downCancel(); });
             return;
         }

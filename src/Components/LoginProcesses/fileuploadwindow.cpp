@@ -111,7 +111,7 @@ bool fileUploadWindow::saveNewBoxFile(bool warnExisting)
     directoryPath = box.path;
     const QString path = directoryPath + fileName;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
-        CustomizeMessageBox_Ok(existingBefore + fileName + QLatin1Char('\'') + existingAfter,
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(existingBefore + fileName + QLatin1Char('\'') + existingAfter),
                                warnExisting ? QMessageBox::Warning : QMessageBox::Critical);
         return false;
     }

@@ -259,9 +259,8 @@ void tst_CloudBoxDialogs::refusedUploadThenRetry()
     QCOMPARE(afterRefusal, 2);
     QCOMPARE(script.seen.size(), 4);
     // The service's text is shown as it came, not as markup.
-    QVERIFY2(!script.seen[1].text.contains(QLatin1String("<b>doldu</b>")) || script.seen[1].text.contains(QLatin1String("&lt;")),
+    QVERIFY2(script.seen[1].text.contains(QLatin1String("Kota &lt;b&gt;doldu&lt;/b&gt; &amp; yer yok")),
              qPrintable(script.seen[1].text));
-    QVERIFY(script.seen[1].text.contains(QLatin1String("doldu")));
     QCOMPARE(script.seen[1].icon, QMessageBox::Critical);
     QCOMPARE(script.seen[3].text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya Buluta yüklendi"));
     QCOMPARE(requestsTo(m_service, "file/upload").size(), 2);
