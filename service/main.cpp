@@ -114,6 +114,7 @@ int main(int argc, char **argv)
     }
     ServiceContext ctx(*store, test.get());
     registerAccountRoutes(*server, ctx);
+    registerCloudRoutes(*server, ctx);
     ctx.registerFallback(*server);
 
     int bound = port;

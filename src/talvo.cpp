@@ -35,6 +35,7 @@
 
 #include "activitylog.h"
 #include "chatbotview.h"
+#include "cloudactions.h"
 #include "diagnosticshost.h"
 #include "errorconsole.h"
 #include "findreplacedialog.h"
@@ -916,20 +917,42 @@ void MainWindow::setExamImage()
 
 void MainWindow::sendCloud()
 {
-    notAvailable(QStringLiteral("Buluta Gönder"));
+    try {
+        const QPointer<CodeEditor> editor = textPad;
+        const bool hadFile = editor && !editor->filename.isEmpty();
+        loginWindow->uploadCloud(editor, log);
+        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::installCloud()
 {
-    notAvailable(QStringLiteral("Buluttan İndir"));
+    try {
+        loginWindow->downloadCloud();
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::sendTeacher()
 {
-    notAvailable(QStringLiteral("Öğretmene Gönder"));
+    try {
+        const QPointer<CodeEditor> editor = textPad;
+        const bool hadFile = editor && !editor->filename.isEmpty();
+        loginWindow->teacherUpCloud(editor);
+        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MainWindow::talvoBox()
 {
-    notAvailable(QStringLiteral("Talvo Kutu"));
+    try {
+        cloudactions::openBoxFolder(Configuration().getSystem());
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("openLogFolder %1").arg(QString::fromUtf8(e.what())));
+    }
 }

@@ -9,6 +9,7 @@
 #include "configuration.h"
 
 class AccountHost;
+class CodeEditor;
 class Login;
 class QLabel;
 class QPushButton;
@@ -44,6 +45,13 @@ public:
     void setupUi(QWidget *form);
     // The silent sign-in from the token file at start-up; shows nothing in any case.
     void readToken();
+
+    // The cloud box's entries (loginwindow_cloud.cpp): each leaves its result code in
+    // returnValue (0 for every refusal), runs to its end and never throws.
+    void uploadCloud(CodeEditor *textpad, const QString &log);
+    void teacherUpCloud(CodeEditor *textpad);
+    void downloadCloud();
+    void dialog_critical(const QString &text);
 
 public slots:
     void UserSignInClick();

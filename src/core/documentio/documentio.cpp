@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "pystr.h"
 #include "savefile.h"
@@ -202,16 +201,57 @@ FolderResult documentsFolder(const QString &platform)
         return folderOk(profile + QStringLiteral("/Documents"));
     }
     if (platform == QLatin1String("Linux")) {
-        QString docs = xdgDocuments();
-        if (docs.isEmpty())
-            docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString docs = xdgDocuments();
         if (!docs.isEmpty())
             return folderOk(docs);
     }
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty())
         return folderFailed(QStringLiteral("Belgeler klasörü bulunamadı: HOME tanımlı değil"));
+    if (platform == QLatin1String("Linux") && messagesLocaleTerritory() == QLatin1String("tr_TR"))
+        return folderOk(home + QStringLiteral("/Belgeler"));
     return folderOk(home + QStringLiteral("/Documents"));
+}
+
+QString messagesLocaleTerritory(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang)
+{
+    QByteArray name = !lcAll.isEmpty() ? lcAll : !lcMessages.isEmpty() ? lcMessages : lang;
+    for (const char cut : {'.', '@'}) {
+        const int at = name.indexOf(cut);
+        if (at >= 0)
+            name.truncate(at);
+    }
+    if (name == "C" || name == "POSIX")
+        return QString();
+    return QString::fromLatin1(name);
+}
+
+QString messagesLocaleTerritory()
+{
+    return messagesLocaleTerritory(qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
+}
+
+FolderResult cloudBoxFolder(const QString &platform)
+{
+    QString docs;
+    if (platform == QLatin1String("Windows")) {
+        const FolderResult r = documentsFolder(platform);
+        if (!r.ok)
+            return r;
+        docs = QString(r.path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    } else if (platform == QLatin1String("Linux")) {
+        const FolderResult r = documentsFolder(platform);
+        if (!r.ok)
+            return r;
+        docs = r.path;
+    } else {
+        return folderFailed(QStringLiteral("Bu işletim sisteminde TalvoKutu klasörü tanımlı değil."));
+    }
+    const QString box = docs + QStringLiteral("/TalvoKutu/");
+    // Anything at that path counts as the box; only the last level is ever made here.
+    if (!QFileInfo::exists(box.chopped(1)) && !QDir().mkdir(box))
+        return folderFailed(QStringLiteral("TalvoKutu klasörü oluşturulamadı: %1").arg(box));
+    return folderOk(box);
 }
 
 FolderResult boxFolder(const QString &platform)

@@ -47,16 +47,28 @@ struct FolderResult {
     QString error;  // Turkish, when !ok
 };
 
-// The learner's documents folder as the box-folder rule finds it for the platform name
+// The learner's documents folder, the one rule behind every box folder, for the platform name
 // ("Windows", "Linux", ...): USERPROFILE + "/Documents" on Windows; on Linux what
-// "xdg-user-dir DOCUMENTS" prints (run without a shell), falling back to the XDG documents
-// location and then to HOME + "/Documents" when the command is missing, fails or prints nothing;
-// HOME + "/Documents" on other platforms.
+// "xdg-user-dir DOCUMENTS" prints (run without a shell), falling back, when the command is
+// missing, fails or prints nothing, to HOME + "/Belgeler" for a Turkish (tr_TR) messages locale
+// and HOME + "/Documents" otherwise; HOME + "/Documents" on other platforms.
 FolderResult documentsFolder(const QString &platform);
+
+// The language-and-territory part ("tr_TR" of "tr_TR.UTF-8@euro") of the messages locale the
+// environment names: the first set one of LC_ALL, LC_MESSAGES and LANG, read from the
+// environment itself so that a locale that is not installed still counts. Empty for C/POSIX.
+QString messagesLocaleTerritory(const QByteArray &lcAll, const QByteArray &lcMessages, const QByteArray &lang);
+QString messagesLocaleTerritory();
 
 // The box folder "TalvoKutu" inside the documents folder (Windows: with a trailing "/"), created
 // with its missing parents when nothing exists at that path.
 FolderResult boxFolder(const QString &platform);
+
+// The cloud box's folder: the same "TalvoKutu" with "/" separators and a trailing "/"
+// (USERPROFILE's backslashes turned into "/"). When nothing exists at that path it is created one
+// level deep: a missing documents folder is an error, never created. No box folder exists on a
+// platform other than Windows and Linux.
+FolderResult cloudBoxFolder(const QString &platform);
 
 struct ExamplePath {
     QString folder;  // the proposed folder, absolute and cleaned, native separators

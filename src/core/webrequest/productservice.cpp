@@ -272,7 +272,8 @@ Result Client::assignmentUpload(const QString &token, const QString &teacherId, 
     webrequest::Multipart m;
     m.addField(QStringLiteral("mac_address"), macAddress());
     m.addField(QStringLiteral("teacher_id"), teacherId);
-    m.addFile(QStringLiteral("file"), filePath, "text/x-python", bytes);
+    // The base name only: the whole path would hand the service the learner's user name and folders.
+    m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", bytes);
     return readEnvelope(post("student/assignments", token, m.contentType(), m.body()));
 }
 

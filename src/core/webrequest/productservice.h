@@ -90,7 +90,7 @@ public:
     Result signUp(const QString &fullName, const QString &email, const QString &password) const;
     Result userInfo(const QString &token) const;
     Result institutionInfo(const QString &token) const;
-    // teacherId as text exactly as it goes on the wire; filePath sent whole as the part's name.
+    // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
     Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const;
     // logPath: the run's activity log, sent as part "logs" only when the file exists.
     Result fileUpload(const QString &token, const QString &filePath, const QString &logPath) const;

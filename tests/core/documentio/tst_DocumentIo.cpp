@@ -76,6 +76,14 @@ private slots:
     void linuxBoxFolderWithoutTheCommand();
     void boxFolderBlockedByAFile();
     void windowsDocumentsFolder();
+    void messagesLocaleTerritory_data();
+    void messagesLocaleTerritory();
+    void cloudBoxFolderByLocaleWithoutTheCommand_data();
+    void cloudBoxFolderByLocaleWithoutTheCommand();
+    void cloudBoxFolderFollowsXdg();
+    void cloudBoxFolderCreatesOneLevelOnly();
+    void cloudBoxFolderKeepsWhatExists();
+    void cloudBoxFolderOnWindowsAndElsewhere();
     void exampleProposedPath_data();
     void exampleProposedPath();
 
@@ -352,6 +360,129 @@ void tst_DocumentIo::windowsDocumentsFolder()
     const documentio::FolderResult r = documentio::documentsFolder(QStringLiteral("Windows"));
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
+}
+
+void tst_DocumentIo::messagesLocaleTerritory_data()
+{
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("territory");
+    QTest::newRow("LANG alone") << QByteArray() << QByteArray() << QByteArray("tr_TR.UTF-8") << QStringLiteral("tr_TR");
+    QTest::newRow("LC_MESSAGES over LANG") << QByteArray() << QByteArray("en_US.UTF-8") << QByteArray("tr_TR.UTF-8")
+                                           << QStringLiteral("en_US");
+    QTest::newRow("LC_ALL over both") << QByteArray("tr_TR.UTF-8") << QByteArray("en_US.UTF-8") << QByteArray("C")
+                                      << QStringLiteral("tr_TR");
+    QTest::newRow("modifier dropped") << QByteArray() << QByteArray() << QByteArray("tr_TR@euro") << QStringLiteral("tr_TR");
+    QTest::newRow("Cyprus") << QByteArray() << QByteArray() << QByteArray("tr_CY.UTF-8") << QStringLiteral("tr_CY");
+    QTest::newRow("C locale") << QByteArray() << QByteArray() << QByteArray("C") << QString();
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << QByteArray() << QByteArray("tr_TR.UTF-8") << QString();
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QString();
+}
+
+void tst_DocumentIo::messagesLocaleTerritory()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, territory);
+    QCOMPARE(documentio::messagesLocaleTerritory(lcAll, lcMessages, lang), territory);
+}
+
+void tst_DocumentIo::cloudBoxFolderByLocaleWithoutTheCommand_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("documents");
+    QTest::newRow("tr_TR.UTF-8") << QByteArray("tr_TR.UTF-8") << QStringLiteral("Belgeler");
+    QTest::newRow("en_US.UTF-8") << QByteArray("en_US.UTF-8") << QStringLiteral("Documents");
+    QTest::newRow("C") << QByteArray("C") << QStringLiteral("Documents");
+    QTest::newRow("tr_CY.UTF-8") << QByteArray("tr_CY.UTF-8") << QStringLiteral("Documents");
+}
+
+// Without xdg-user-dir the locale decides; tr_TR need not be installed on the machine.
+void tst_DocumentIo::cloudBoxFolderByLocaleWithoutTheCommand()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, documents);
+    const QString home = path(QStringLiteral("ogrenci"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Belgeler")));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("bos"))));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard p("PATH", QFile::encodeName(path(QStringLiteral("bos"))));
+    EnvGuard a("LC_ALL", QByteArray());
+    qunsetenv("LC_ALL");
+    EnvGuard m("LC_MESSAGES", QByteArray());
+    qunsetenv("LC_MESSAGES");
+    EnvGuard l("LANG", lang);
+    const documentio::FolderResult r = documentio::cloudBoxFolder(QStringLiteral("Linux"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.path, home + QLatin1Char('/') + documents + QStringLiteral("/TalvoKutu/"));
+    QVERIFY(QFileInfo(r.path).isDir());
+}
+
+// The cloud box and the file dialogs share one documents folder.
+void tst_DocumentIo::cloudBoxFolderFollowsXdg()
+{
+    const QString home = path(QStringLiteral("ev"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Dokumanlar")));
+    QVERIFY(writeBytes(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumanlar\"\n"));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    EnvGuard l("LANG", "tr_TR.UTF-8");
+    const documentio::FolderResult r = documentio::cloudBoxFolder(QStringLiteral("Linux"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.path, home + QStringLiteral("/Dokumanlar/TalvoKutu/"));
+    QCOMPARE(documentio::boxFolder(QStringLiteral("Linux")).path + QLatin1Char('/'), r.path);
+}
+
+void tst_DocumentIo::cloudBoxFolderCreatesOneLevelOnly()
+{
+    const QString home = path(QStringLiteral("ev"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+    QVERIFY(writeBytes(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n"));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    const documentio::FolderResult r = documentio::cloudBoxFolder(QStringLiteral("Linux"));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(home + QStringLiteral("/Belgeler/TalvoKutu/")), qPrintable(r.error));
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Belgeler")));
+}
+
+void tst_DocumentIo::cloudBoxFolderKeepsWhatExists()
+{
+    const QString home = path(QStringLiteral("ev"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Belgeler")));
+    QVERIFY(writeBytes(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n"));
+    QVERIFY(writeBytes(home + QStringLiteral("/Belgeler/TalvoKutu"), "dosya"));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    // A file of that name counts as existing: nothing is made, nothing replaced.
+    const documentio::FolderResult r = documentio::cloudBoxFolder(QStringLiteral("Linux"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.path, home + QStringLiteral("/Belgeler/TalvoKutu/"));
+    QCOMPARE(readAll(home + QStringLiteral("/Belgeler/TalvoKutu")), QByteArray("dosya"));
+}
+
+void tst_DocumentIo::cloudBoxFolderOnWindowsAndElsewhere()
+{
+    // A drive path is a plain relative folder name here, which lets the rule create its box.
+    const QString old = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(QDir().mkpath(QStringLiteral("C:/Users/ogrenci/Documents")));
+    {
+        EnvGuard u("USERPROFILE", "C:\\Users\\ogrenci");
+        const documentio::FolderResult r = documentio::cloudBoxFolder(QStringLiteral("Windows"));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.path, QStringLiteral("C:/Users/ogrenci/Documents/TalvoKutu/"));
+        QVERIFY(QFileInfo(QStringLiteral("C:/Users/ogrenci/Documents/TalvoKutu")).isDir());
+    }
+    QVERIFY(QDir::setCurrent(old));
+    const documentio::FolderResult mac = documentio::cloudBoxFolder(QStringLiteral("Darwin"));
+    QVERIFY(!mac.ok);
+    QVERIFY(!mac.error.isEmpty());
 }
 
 void tst_DocumentIo::exampleProposedPath_data()

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(req.header("Authorization") == "Bearer " + token.toUtf8()); // no token in the test log
     }
 
-    void assignmentUploadSendsRawBytesUnderTheWholePath()
+    void assignmentUploadSendsRawBytesUnderTheBaseName()
     {
         const QString path = writeFile(QStringLiteral("ödev.py"), "print(1)\r\nprint(2)\r");
         QVERIFY(service.script(QStringLiteral("student/assignments"), 200, R"({"ok":true,"result":{}})"));
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!b.isEmpty());
         QCOMPARE(req.body, "--" + b + "\r\nContent-Disposition: form-data; name=\"mac_address\"\r\n\r\n0x1a2b3c4d5e\r\n"
                      "--" + b + "\r\nContent-Disposition: form-data; name=\"teacher_id\"\r\n\r\n1000000\r\n"
-                     "--" + b + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + path.toUtf8()
+                     "--" + b + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + QByteArray("\xc3\xb6" "dev.py")
                      + "\"\r\nContent-Type: text/x-python\r\n\r\nprint(1)\r\nprint(2)\r\r\n--" + b + "--\r\n");
     }
 

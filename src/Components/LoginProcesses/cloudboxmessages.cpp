@@ -1,0 +1,56 @@
+#include "cloudboxmessages.h"
+
+#include <QTextDocument>
+
+#include <cstdio>
+
+#include "codeeditor.h"
+#include "customizemessagebox.h"
+
+namespace cloudboxmessages {
+
+const QString separatorInName = QStringLiteral("Dosya adında \"/\" ya da \"\\\" bulunamaz. Lütfen başka bir ad giriniz.");
+const QString editorGone = QStringLiteral("Dosyanın sekmesi kapatıldı; işlem yapılmadı.");
+const QString downloadFailed = QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.");
+
+QString plainForBox(const QString &text)
+{
+    // A plain text that the box would take for rich text is turned into the same text in HTML.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+QString success(const QString &text, const QString &name)
+{
+    QString filled = text;
+    filled.replace(QStringLiteral("{}"), name.toHtmlEscaped());
+    return QStringLiteral("<b>Başarılı!<br></b>") + filled;
+}
+
+QString portalMessage(const QString &portalHost)
+{
+    const QString address = (portalHost + QStringLiteral("/portal")).toHtmlEscaped();
+    return QStringLiteral("Öğretmene gönderebilmek için <a href='%1'>%1</a> adresinden öğrenci olarak giriş yaparak "
+                          "okuduğunuz okulu ve öğretmeninizi seçmelisiniz.")
+        .arg(address);
+}
+
+QByteArray editorBytes(CodeEditor *editor)
+{
+    const int length = editor->length();
+    QByteArray bytes(length + 1, '\0');
+    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
+    bytes.chop(1);
+    return bytes;
+}
+
+void report(const std::exception &e)
+{
+    const QString text = QString::fromUtf8(e.what());
+    try {
+        CustomizeMessageBox_Ok(plainForBox(text), QMessageBox::Critical);
+    } catch (const std::exception &) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+}
+
+} // namespace cloudboxmessages

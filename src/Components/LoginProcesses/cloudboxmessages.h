@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+class CodeEditor;
+
+// Texts and small helpers shared by the cloud box's dialogs. GUI thread only.
+namespace cloudboxmessages {
+
+extern const QString separatorInName;  // a typed box name holding "/" or "\"
+extern const QString editorGone;       // the tab was closed while the dialog was open
+extern const QString downloadFailed;   // every failure of a download (two blanks, as written)
+
+// Outside text (a service description, an error naming a path) for a message box that detects
+// rich text: shown literally, whatever tags or entities it holds.
+QString plainForBox(const QString &text);
+// "<b>Başarılı!<br></b>" followed by the text with its "{}" replaced by the escaped name.
+QString success(const QString &text, const QString &name);
+// The teacher send's portal message, the one link the program puts in a box.
+QString portalMessage(const QString &portalHost);
+// The editor's document as its own UTF-8 bytes (a byte-order mark kept).
+QByteArray editorBytes(CodeEditor *editor);
+// Last resort of a slot: the error's text in a critical box, or on standard error when even
+// the box cannot be shown.
+void report(const std::exception &e);
+
+} // namespace cloudboxmessages

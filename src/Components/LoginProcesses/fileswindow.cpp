@@ -1,0 +1,222 @@
+#include "fileswindow.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include "cloudbox.h"
+#include "cloudboxmessages.h"
+#include "cloudservice.h"
+#include "customizemessagebox.h"
+#include "documentio.h"
+#include "talvo.h"
+
+namespace {
+
+const QString buttonSheet = QStringLiteral(
+    "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);}"
+    " QPushButton::hover{background-color:rgb(4, 124, 184)}");
+
+void failure()
+{
+    CustomizeMessageBox_Ok(cloudboxmessages::downloadFailed, QMessageBox::Critical);
+}
+
+} // namespace
+
+FilesWindow::FilesWindow(const QString &name_, const QStringList *files, const QString &token)
+    : QDialog(nullptr), name(name_), authToken(token)
+{
+    c = std::make_unique<Configuration>();
+    QFont font;
+    font.setFamily(c->getEditorFont());
+    font.setPointSize(c->getEditorFontSize());
+
+    setWindowTitle(QStringLiteral("Bulut Yöneticisi"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    setMinimumSize(460, 250);
+    setMaximumSize(460, 250);
+    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
+
+    groupBox = new QWidget(this);
+    groupBox->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
+    groupBox->setObjectName(QStringLiteral("settingsTab"));
+    groupBox->setFont(font);
+
+    list = new QListWidget(groupBox);
+    list->setGeometry(10, 10, 300, 200);
+    list->setFont(font);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (files) {
+        list->addItems(*files);
+        if (list->count() > 0)
+            list->setCurrentRow(0);
+    }
+
+    const auto makeButton = [&](const QString &text, int y) {
+        auto *b = new QPushButton(text, groupBox);
+        b->setGeometry(320, y, 100, 40);
+        b->setStyleSheet(buttonSheet);
+        b->setFont(font);
+        b->setAutoDefault(false);
+        return b;
+    };
+    buttonOpen = makeButton(QStringLiteral("Dosyayı Aç"), 30);
+    buttonDel = makeButton(QStringLiteral("Dosyayı Sil"), 90);
+    buttonClose = makeButton(QStringLiteral("Çıkış"), 150);
+    connect(buttonOpen, &QPushButton::clicked, this, &FilesWindow::open);
+    connect(buttonDel, &QPushButton::clicked, this, &FilesWindow::deleteFile);
+    connect(buttonClose, &QPushButton::clicked, this, &FilesWindow::close);
+
+    hbox = new QHBoxLayout;
+    hbox->addWidget(groupBox);
+    setLayout(hbox);
+}
+
+FilesWindow::~FilesWindow() = default;
+
+QString FilesWindow::localPath(const QString &fileName) const
+{
+    return cloudbox::boxFilePath(directoryPath, fileName);
+}
+
+void FilesWindow::open()
+{
+    try {
+        QListWidgetItem *row = list->currentItem();
+        if (!row) {
+            failure();
+            return;
+        }
+        const QString fileName = row->text();
+        // A name that could not be written inside the box folder is not even fetched.
+        if (!cloudbox::isPlainFileName(fileName)) {
+            failure();
+            return;
+        }
+        const cloudbox::ServiceReply reply = cloudbox::downloadFile(authToken, fileName);
+        if (!reply.ok()) {
+            failure();
+            return;
+        }
+        res = reply.body;
+        const documentio::FolderResult box = documentio::cloudBoxFolder(plt());
+        if (!box.ok) {
+            failure();
+            return;
+        }
+        directoryPath = box.path;
+        const QString path = localPath(fileName);
+        if (path.isEmpty()) {
+            failure();
+            return;
+        }
+        const QFileInfo there(path);
+        if (there.exists() || there.isSymLink()) {
+            CustomizeMessageBox_Yes_No(
+                cloudboxmessages::plainForBox(QStringLiteral("Talvokutunuzda %1 adlı bir dosya zaten var. Buluttan indirebilmeniz için TalvoKutunuzdaki "
+                               "dosyayı silmeniz veya farklı adlandırmanız gerekir.  Devam ederseniz TalvoKutunuzdaki "
+                               "dosya silinecek ve buluttan indirilen dosya TalvoKutunuza kaydedilecektir. Devam etmek "
+                               "istiyormusunuz?")
+                    .arg(fileName)),
+                [this] { downSuccess(); }, [this] { downCancel(); });
+            return;
+        }
+        writeAndFinish(fileName, path);
+    } catch (const std::exception &) {
+        try {
+            failure();
+        } catch (const std::exception &e) {
+            cloudboxmessages::report(e);
+        }
+    }
+}
+
+void FilesWindow::writeAndFinish(const QString &fileName, const QString &path)
+{
+    const cloudbox::WriteResult written = cloudbox::writeDownload(path, res);
+    if (!written.ok) {
+        failure();
+        return;
+    }
+    CustomizeMessageBox_Ok(QStringLiteral("<b>İndirme Başarılı<br></b>Buluttan indirilen \"%1\" dosyası TalvoKutunuza kaydedildi")
+                               .arg(fileName.toHtmlEscaped()),
+                           QMessageBox::Information);
+    fullpath = path;
+    close();
+}
+
+void FilesWindow::downSuccess()
+{
+    try {
+        QListWidgetItem *row = list->currentItem();
+        const QString path = row ? localPath(row->text()) : QString();
+        if (path.isEmpty()) {
+            failure();
+            return;
+        }
+        writeAndFinish(row->text(), path);
+    } catch (const std::exception &) {
+        try {
+            failure();
+        } catch (const std::exception &e) {
+            cloudboxmessages::report(e);
+        }
+    }
+}
+
+void FilesWindow::downCancel()
+{
+    try {
+        CustomizeMessageBox_Ok(QStringLiteral("İndirme iptal edildi."), QMessageBox::Critical);
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+void FilesWindow::deleteFile()
+{
+    try {
+        CustomizeMessageBox_Yes_No(QStringLiteral("Dosyayı silmek istediğinize emin misiniz?"), [this] { deleteProcess(); });
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+void FilesWindow::deleteProcess()
+{
+    try {
+        QListWidgetItem *row = list->currentItem();
+        if (!row) {
+            CustomizeMessageBox_Ok(QStringLiteral("Silinecek bir dosya seçilmedi."), QMessageBox::Critical);
+            return;
+        }
+        const cloudbox::ServiceReply reply = cloudbox::removeFile(authToken, row->text());
+        if (reply.failed()) {
+            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
+            return;
+        }
+        if (reply.refused()) {
+            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Information);
+            return;
+        }
+        // The row of the file just removed goes, even when the learner had deselected it.
+        delete list->takeItem(list->row(row));
+        CustomizeMessageBox_Ok(QStringLiteral("<b>Başarılı!<br></b>") + reply.text.toHtmlEscaped(), QMessageBox::Information);
+        if (list->count() < 1)
+            accept();
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+bool FilesWindow::close()
+{
+    accept();
+    return true;
+}

@@ -1,0 +1,267 @@
+#include "fileuploadwindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "cloudbox.h"
+#include "cloudboxmessages.h"
+#include "cloudservice.h"
+#include "codeeditor.h"
+#include "customizemessagebox.h"
+#include "documentio.h"
+#include "geometry.h"
+#include "talvo.h"
+
+namespace {
+
+const QString buttonSheet = QStringLiteral(
+    "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);}"
+    " QPushButton::hover{background-color:rgb(4, 124, 184)}");
+
+const QString existingBefore = QStringLiteral("Belgelerim\\TalvoKutu klasörü altında '");
+const QString existingAfter =
+    QStringLiteral(" Adında bir dosya zaten bulunuyor. Lüften isim değişikliği yapıp tekrar kaydetmeyi deneyiniz.");
+
+} // namespace
+
+fileUploadWindow::fileUploadWindow(CodeEditor *textpad_, const QString &token_, const QString &log_, bool cloud)
+    : QDialog(nullptr), textpad(textpad_), token(token_), log(log_)
+{
+    setWindowTitle(QStringLiteral("Bulut Yöneticisi"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
+    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
+    setMinimumSize(360, 160);
+    setMaximumSize(360, 160);
+
+    c = std::make_unique<Configuration>();
+    QFont font;
+    font.setFamily(c->getEditorFont());
+    font.setPointSize(c->getEditorFontSize());
+
+    auto *panel = new QWidget(this);
+    panel->setFont(font);
+    panel->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
+    panel->setObjectName(QStringLiteral("settingsTab"));
+
+    name = new QLabel(QStringLiteral("Dosya İsmi: "), panel);
+    name->setGeometry(30, 30, 170, 25);
+    name->setFont(font);
+    inputName = new QLineEdit(panel);
+    inputName->setGeometry(125, 30, 170, 25);
+    inputName->setFont(font);
+    button = new QPushButton(QStringLiteral("Tamam"), panel);
+    button->setGeometry(120, 70, 100, 40);
+    button->setFont(font);
+    button->setStyleSheet(buttonSheet);
+    // Enter in the name field presses "Tamam" once, not twice.
+    button->setAutoDefault(false);
+    button->setDefault(true);
+
+    if (cloud)
+        connect(button, &QPushButton::clicked, this, &fileUploadWindow::uploadCloud);
+    else
+        connect(button, &QPushButton::clicked, this, &fileUploadWindow::uploadTeacher);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(panel);
+    setLayout(layout);
+    center();
+}
+
+fileUploadWindow::~fileUploadWindow() = default;
+
+void fileUploadWindow::center()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    move(geometry::centredOffset(s.size(), geometry().size()));
+}
+
+bool fileUploadWindow::saveNewBoxFile(bool warnExisting)
+{
+    const QString typed = inputName->text();
+    if (typed.isEmpty()) {
+        CustomizeMessageBox_Ok(QStringLiteral("Lütfen bir dosya adı giriniz."), QMessageBox::Critical);
+        return false;
+    }
+    // A new box file lies directly in the box folder, never in a folder of the typed name.
+    if (cloudbox::hasSeparator(typed)) {
+        CustomizeMessageBox_Ok(cloudboxmessages::separatorInName, QMessageBox::Critical);
+        return false;
+    }
+    const QString fileName = cloudbox::boxFileName(typed);
+    const documentio::FolderResult box = documentio::cloudBoxFolder(plt());
+    if (!box.ok) {
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(box.error), QMessageBox::Critical);
+        return false;
+    }
+    directoryPath = box.path;
+    const QString path = directoryPath + fileName;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(existingBefore + fileName + QLatin1Char('\'') + existingAfter),
+                               warnExisting ? QMessageBox::Warning : QMessageBox::Critical);
+        return false;
+    }
+    if (!textpad) {
+        CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
+        return false;
+    }
+    const cloudbox::WriteResult written = cloudbox::createBoxFile(path, cloudboxmessages::editorBytes(textpad));
+    if (!written.ok) {
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(written.error), QMessageBox::Critical);
+        return false;
+    }
+    textpad->filename = path;
+    returnValue = 1;
+    m_madeBoxFile = true;
+    return true;
+}
+
+bool fileUploadWindow::saveInPlace()
+{
+    if (!textpad) {
+        CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
+        return false;
+    }
+    QString error;
+    if (!documentio::writeDocumentBytes(textpad->filename, cloudboxmessages::editorBytes(textpad), &error)) {
+        // Sending what the file held before would send stale text: stop here.
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(error), QMessageBox::Critical);
+        return false;
+    }
+    return true;
+}
+
+void fileUploadWindow::uploadCloud()
+{
+    try {
+        if (!textpad) {
+            CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
+            return;
+        }
+        QString successText;
+        if (textpad->filename.isEmpty()) {
+            successText = QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve Buluta yüklendi");
+            if (!saveNewBoxFile(false))
+                return;
+        } else {
+            successText = QStringLiteral("{} adlı dosya Buluta yüklendi");
+            if (!saveInPlace())
+                return;
+        }
+        upload(successText);
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+void fileUploadWindow::upload(const QString &successText)
+{
+    const QString filename = textpad->filename;
+    const cloudbox::ServiceReply reply = cloudbox::uploadFile(token, filename, log);
+    if (reply.ok()) {
+        if (m_madeBoxFile)
+            returnValue = 1;
+        CustomizeMessageBox_Ok(cloudboxmessages::success(successText, cloudbox::baseName(filename)),
+                               QMessageBox::Information);
+        done(1);
+    } else if (reply.refused()) {
+        if (m_madeBoxFile)
+            returnValue = 2;
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
+    } else {
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
+    }
+}
+
+void fileUploadWindow::uploadTeacher()
+{
+    try {
+        if (!textpad) {
+            CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
+            return;
+        }
+        if (textpad->filename.isEmpty()) {
+            userMess = QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve öğretmene gönderildi.");
+            if (!saveNewBoxFile(true))
+                return;
+        } else {
+            userMess = QStringLiteral("{} adlı dosya öğretmene gönderildi.");
+            if (!saveInPlace())
+                return;
+        }
+        sendTeacherClick();
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+void fileUploadWindow::sendTeacherClick()
+{
+    try {
+        if (!textpad)
+            return;
+        const QString base = cloudbox::baseName(textpad->filename);
+        CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + base.toHtmlEscaped()
+                                       + QStringLiteral("</b> adlı dosya öğretmeninize gönderilecektir, Devam etmek istiyor musunuz?"),
+                                   [this] { sendTeacherButton(); });
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+void fileUploadWindow::sendTeacherButton()
+{
+    try {
+        if (!textpad) {
+            CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
+            return;
+        }
+        const cloudbox::ServiceReply info = cloudbox::institutionInfo(token);
+        if (info.refused()) {
+            if (info.text == QStringLiteral("Kullanıcının kayıtlı olduğu bir kurum bulunamadı."))
+                CustomizeMessageBox_Ok(cloudboxmessages::portalMessage(c->getPortalHost()), QMessageBox::Warning);
+            else
+                CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(info.text), QMessageBox::Critical);
+            return;
+        }
+        if (info.failed()) {
+            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(info.text), QMessageBox::Critical);
+            return;
+        }
+        if (!info.hasTeacher) {
+            CustomizeMessageBox_Ok(QStringLiteral("Lütfen portal üzerinden okul ve öğretmen adı seçiniz."),
+                                   QMessageBox::Critical);
+            done(1);
+            return;
+        }
+        const QString filename = textpad->filename;
+        const cloudbox::ServiceReply sent = cloudbox::uploadAssignment(token, info.teacherId, filename);
+        if (sent.ok()) {
+            if (m_madeBoxFile)
+                returnValue = 1;
+            CustomizeMessageBox_Ok(cloudboxmessages::success(userMess, cloudbox::baseName(filename)),
+                                   QMessageBox::Information);
+            done(1);
+        } else {
+            if (sent.refused() && m_madeBoxFile)
+                returnValue = 2;
+            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(sent.text), QMessageBox::Critical);
+        }
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "configuration.h"
+
+class CodeEditor;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The file-name dialog of the cloud box: made for one send action with the current tab's editor
+// and the learner's bearer token. For an unnamed document the caller runs it modally so that the
+// learner types a name; for a named one the caller calls the operation directly and the dialog
+// never shows. "Tamam" runs the cloud upload (cloud true) or the teacher send (cloud false).
+// The caller then reads returnValue: 0 nothing to reflect, 1 the document now lives in a new box
+// file named by the editor's filename, 2 the service refused that new box file. GUI thread only.
+class fileUploadWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    // Throws ConfigError when the font settings are missing.
+    explicit fileUploadWindow(CodeEditor *textpad = nullptr, const QString &token = QString(),
+                              const QString &log = QString(), bool cloud = false);
+    ~fileUploadWindow() override;
+
+    int returnValue = 0;
+    QPointer<CodeEditor> textpad;
+    QString token;
+    QString log;
+    std::unique_ptr<Configuration> c;
+    QString directoryPath;   // the box folder, "/"-terminated, once an operation worked it out
+    QString userMess;        // the teacher send's success text, one "{}" for the file's name
+    QLabel *name = nullptr;
+    QLineEdit *inputName = nullptr;
+    QPushButton *button = nullptr;
+
+    void center();
+
+public slots:
+    void uploadCloud();
+    void uploadTeacher();
+    void sendTeacherClick();
+    void sendTeacherButton();
+
+private:
+    // Path A: saves the unnamed document as a new box file under the typed name. False when the
+    // name was refused or the save failed (the learner has been told); the dialog stays open.
+    bool saveNewBoxFile(bool warnExisting);
+    // Path B: saves the document over its own file. False when the save failed (shown).
+    bool saveInPlace();
+    void upload(const QString &successText);
+
+    bool m_madeBoxFile = false; // this dialog made the editor's file in path A
+};

@@ -1,0 +1,41 @@
+// The account popup's cloud-box entries: the popup owns the signed-in state they need.
+#include "loginwindow.h"
+
+#include "cloudactions.h"
+#include "login.h"
+#include "talvo.h"
+
+namespace {
+
+QString bearer(const LoginWindow &popup)
+{
+    const Login *sw = popup.signedIn();
+    return sw ? sw->token : QString();
+}
+
+} // namespace
+
+void LoginWindow::uploadCloud(CodeEditor *textpad, const QString &log)
+{
+    returnValue = 0;
+    returnValue = cloudactions::uploadCloud(loginOk, bearer(*this), textpad, log);
+}
+
+void LoginWindow::teacherUpCloud(CodeEditor *textpad)
+{
+    returnValue = 0;
+    returnValue = cloudactions::teacherUpCloud(loginOk, bearer(*this), textpad);
+}
+
+void LoginWindow::downloadCloud()
+{
+    cloudactions::downloadCloud(loginOk, bearer(*this), dynamic_cast<MainWindow *>(parent));
+}
+
+void LoginWindow::dialog_critical(const QString &text)
+{
+    try {
+        cloudactions::dialog_critical(text);
+    } catch (const std::exception &) {
+    }
+}

@@ -1,0 +1,144 @@
+#include "cloudbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_CloudBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void boxFileName_data();
+    void boxFileName();
+    void typedNameWithSeparator_data();
+    void typedNameWithSeparator();
+    void plainFileName_data();
+    void plainFileName();
+    void boxFilePathStaysInTheFolder();
+    void createBoxFileNeverReplaces();
+    void writeDownloadIsByteExact();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString box() const { return QFileInfo(m_dir->path()).canonicalFilePath() + QStringLiteral("/TalvoKutu/"); }
+};
+
+void tst_CloudBox::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(box()));
+}
+
+void tst_CloudBox::boxFileName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("odev") << QStringLiteral("odev.py");
+    QTest::newRow("other extension") << QStringLiteral("odev.txt") << QStringLiteral("odev.py");
+    QTest::newRow("several dots") << QStringLiteral("a.b.c") << QStringLiteral("a.py");
+    QTest::newRow("trailing dot") << QStringLiteral("odev.") << QStringLiteral("odev.py");
+    QTest::newRow("leading dot") << QStringLiteral(".gizli") << QStringLiteral(".py");
+    QTest::newRow("blanks stay") << QStringLiteral(" ödev 1 ") << QStringLiteral(" ödev 1 .py");
+    QTest::newRow("already .py") << QStringLiteral("odev.py") << QStringLiteral("odev.py");
+}
+
+void tst_CloudBox::boxFileName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QCOMPARE(cloudbox::boxFileName(typed), name);
+}
+
+void tst_CloudBox::typedNameWithSeparator_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("plain") << QStringLiteral("odev") << false;
+    QTest::newRow("subfolder") << QStringLiteral("alt/odev") << true;
+    QTest::newRow("backslash") << QStringLiteral("alt\\odev") << true;
+    QTest::newRow("parent") << QStringLiteral("../odev") << true;
+}
+
+void tst_CloudBox::typedNameWithSeparator()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QCOMPARE(cloudbox::hasSeparator(typed), refused);
+}
+
+void tst_CloudBox::plainFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("ascii") << QStringLiteral("odev.py") << true;
+    QTest::newRow("blank and Turkish letters") << QStringLiteral("ödev 1.py") << true;
+    QTest::newRow("dot file") << QStringLiteral(".py") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("dot") << QStringLiteral(".") << false;
+    QTest::newRow("dot dot") << QStringLiteral("..") << false;
+    QTest::newRow("parent step") << QStringLiteral("../x.py") << false;
+    QTest::newRow("subfolder") << QStringLiteral("a/b.py") << false;
+    QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << false;
+    QTest::newRow("backslash") << QStringLiteral("a\\b.py") << false;
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << false;
+}
+
+void tst_CloudBox::plainFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(cloudbox::isPlainFileName(name), plain);
+    QCOMPARE(cloudbox::boxFilePath(box(), name).isEmpty(), !plain);
+}
+
+void tst_CloudBox::boxFilePathStaysInTheFolder()
+{
+    QCOMPARE(cloudbox::boxFilePath(box(), QStringLiteral("ödev 1.py")), box() + QStringLiteral("ödev 1.py"));
+    // A box folder that is a link to elsewhere is followed as a whole; the name still lies in it.
+    const QString link = m_dir->path() + QStringLiteral("/Kutu/");
+    QVERIFY(QFile::link(box(), link.chopped(1)));
+    QCOMPARE(cloudbox::boxFilePath(link, QStringLiteral("a.py")), link + QStringLiteral("a.py"));
+    // No folder, no path.
+    QVERIFY(cloudbox::boxFilePath(m_dir->path() + QStringLiteral("/yok/"), QStringLiteral("a.py")).isEmpty());
+}
+
+void tst_CloudBox::createBoxFileNeverReplaces()
+{
+    const QString path = box() + QStringLiteral("odev.py");
+    const cloudbox::WriteResult first = cloudbox::createBoxFile(path, "print(1)\n");
+    QVERIFY2(first.ok, qPrintable(first.error));
+    const cloudbox::WriteResult second = cloudbox::createBoxFile(path, "print(2)\n");
+    QVERIFY(!second.ok);
+    QVERIFY(!second.error.isEmpty());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("print(1)\n"));
+    // A missing folder is an error, not made on the way.
+    QVERIFY(!cloudbox::createBoxFile(box() + QStringLiteral("alt/odev.py"), "x").ok);
+    QVERIFY(!QFileInfo::exists(box() + QStringLiteral("alt")));
+}
+
+void tst_CloudBox::writeDownloadIsByteExact()
+{
+    const QString path = box() + QStringLiteral("indir.py");
+    const QByteArray bytes("a = 1\r\nb = '\xC3\xB6'\r\x00\xFF\n", 17);
+    QVERIFY(cloudbox::writeDownload(path, "eski").ok);
+    const cloudbox::WriteResult r = cloudbox::writeDownload(path, bytes);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+    QCOMPARE(QDir(box()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("indir.py")});
+    // A folder of that name is never replaced.
+    QVERIFY(QDir().mkpath(box() + QStringLiteral("klasor.py")));
+    QVERIFY(!cloudbox::writeDownload(box() + QStringLiteral("klasor.py"), bytes).ok);
+    QVERIFY(QFileInfo(box() + QStringLiteral("klasor.py")).isDir());
+}
+
+QTEST_GUILESS_MAIN(tst_CloudBox)
+#include "tst_CloudBox.moc"

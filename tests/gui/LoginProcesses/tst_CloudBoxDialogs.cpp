@@ -1,0 +1,617 @@
+// The cloud box's dialogs and entries against the bundled service over real HTTP: the upload,
+// the teacher send, the file list with download and delete, and their refusals and failures.
+#include <QJsonArray>
+#include <QLabel>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "cloudactions.h"
+#include "cloudfixture.h"
+#include "codeeditor.h"
+#include "filesfixture.h"
+#include "fileswindow.h"
+#include "fileuploadwindow.h"
+#include "machineid.h"
+#include "talvoresources.h"
+
+namespace {
+
+using Seen = ModalScript::Seen;
+
+// Types a name into the file-name dialog and presses "Tamam" once the handler has returned.
+ModalScript::Handler typeName(const QString &name)
+{
+    return [name](QWidget *w) {
+        auto *dialog = qobject_cast<fileUploadWindow *>(w);
+        QVERIFY2(dialog, qPrintable(QString::fromLatin1(w->metaObject()->className())));
+        dialog->inputName->setText(name);
+        QTimer::singleShot(0, dialog->button, &QPushButton::click);
+    };
+}
+
+ModalScript::Handler pressInList(const QString &row, const QString &button)
+{
+    return [row, button](QWidget *w) {
+        auto *window = qobject_cast<FilesWindow *>(w);
+        QVERIFY2(window, qPrintable(QString::fromLatin1(w->metaObject()->className())));
+        const QList<QListWidgetItem *> found = window->list->findItems(row, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(row));
+        window->list->setCurrentItem(found.first());
+        QPushButton *b = button == QStringLiteral("Dosyayı Aç") ? window->buttonOpen
+                         : button == QStringLiteral("Dosyayı Sil") ? window->buttonDel : window->buttonClose;
+        QTimer::singleShot(0, b, &QPushButton::click);
+    };
+}
+
+QStringList texts(const QVector<Seen> &seen)
+{
+    QStringList out;
+    for (const Seen &s : seen)
+        out << (s.className == QLatin1String("QMessageBox") ? s.text : s.className);
+    return out;
+}
+
+QByteArray fileBytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_CloudBoxDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fileNameDialogLooks();
+    void entryRefusals_data();
+    void entryRefusals();
+    void uploadNewDocumentSendsLfTextAndTheLog();
+    void uploadWithoutLogSendsOnlyTheFile();
+    void refusedUploadThenRetry();
+    void namedDocumentSavedInPlaceAndRefusalKeepsIt();
+    void failedSaveStopsTheUpload();
+    void transportFailureIsShown();
+    void typedNamesThatAreRefused();
+    void teacherSendStoresRawBytesForTheTeacher();
+    void teacherSendDeclinedKeepsTheBoxFile();
+    void teacherWithoutInstitutionOrTeacher();
+    void teacherRefusalGivesTwo();
+    void listDownloadsByteForByte();
+    void downloadAsksBeforeReplacing();
+    void hostileNamesAreRefused();
+    void deleteRemovesRowsAndClosesOnTheLast();
+    void deleteRefusalAndFailure();
+
+private:
+    ServiceProcess m_service;
+    std::unique_ptr<CloudFixture> m_fx;
+    std::unique_ptr<CodeEditor> editor(const QString &text, const QString &filename = QString())
+    {
+        auto e = std::make_unique<CodeEditor>();
+        e->setText(text);
+        e->filename = filename;
+        return e;
+    }
+    void upload(const QString &name, const QByteArray &bytes);
+};
+
+void tst_CloudBoxDialogs::initTestCase()
+{
+    talvoInitResources();
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    machineid::setHardwareAddressForTesting(0x001A2B3C4D5EULL);
+}
+
+void tst_CloudBoxDialogs::init()
+{
+    QVERIFY(m_service.reset());
+    m_fx = std::make_unique<CloudFixture>();
+    QString why;
+    QVERIFY2(m_fx->setUp(m_service, &why), qPrintable(why));
+}
+
+void tst_CloudBoxDialogs::cleanup()
+{
+    m_fx.reset();
+}
+
+// Puts a file into the demo learner's cloud box through the service itself.
+void tst_CloudBoxDialogs::upload(const QString &name, const QByteArray &bytes)
+{
+    QDir().mkpath(m_fx->learnerHome + QStringLiteral("/gonder"));
+    const QString path = m_fx->learnerHome + QStringLiteral("/gonder/") + name;
+    QVERIFY(putFile(path, bytes));
+    const productservice::Result r =
+        productservice::Client(m_service.baseUrl(), 10000).fileUpload(m_fx->token, path, QString());
+    QVERIFY2(r.succeeded(), qPrintable(r.error + r.description));
+}
+
+void tst_CloudBoxDialogs::fileNameDialogLooks()
+{
+    fileUploadWindow dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Bulut Yöneticisi"));
+    QCOMPARE(dialog.minimumSize(), QSize(360, 160));
+    QCOMPARE(dialog.maximumSize(), QSize(360, 160));
+    QCOMPARE(dialog.name->text(), QStringLiteral("Dosya İsmi: "));
+    QCOMPARE(dialog.button->text(), QStringLiteral("Tamam"));
+    QCOMPARE(dialog.returnValue, 0);
+    QVERIFY(!dialog.parent());
+}
+
+void tst_CloudBoxDialogs::entryRefusals_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<bool>("withEditor");
+    QTest::addColumn<QString>("message");
+    const QString signIn = QStringLiteral("Dosyanızı yükleyebilmeniz için sisteme giriş yapmış olmanız gerekmektedir.");
+    QTest::newRow("upload, signed out") << false << false << true << signIn;
+    QTest::newRow("upload, no editor") << false << true << false
+                                       << QStringLiteral("Dosya yükleyebilmeniz için bir dosya açmış olmalısınız");
+    QTest::newRow("upload, empty text") << false << true << true << QStringLiteral("Boş dosya yollayamazsınız");
+    QTest::newRow("teacher, signed out") << true << false << true << signIn;
+    QTest::newRow("teacher, no editor") << true << true << false
+                                        << QStringLiteral("Öğretmene gönderecek dosyayı açmış olmalısınız.");
+    QTest::newRow("teacher, empty text") << true << true << true << QStringLiteral("Boş dosya yollayamazsınız.");
+}
+
+void tst_CloudBoxDialogs::entryRefusals()
+{
+    QFETCH(bool, teacher);
+    QFETCH(bool, signedIn);
+    QFETCH(bool, withEditor);
+    QFETCH(QString, message);
+    const bool emptyText = message.startsWith(QStringLiteral("Boş"));
+    auto e = editor(emptyText ? QString() : QStringLiteral("print(1)\n"));
+    CloudScript script;
+    const int before = m_service.requests().size();
+    const int result = teacher ? cloudactions::teacherUpCloud(signedIn, m_fx->token, withEditor ? e.get() : nullptr)
+                               : cloudactions::uploadCloud(signedIn, m_fx->token, withEditor ? e.get() : nullptr,
+                                                           QString());
+    QCOMPARE(result, 0);
+    QCOMPARE(texts(script.seen), QStringList{message});
+    QCOMPARE(script.seen.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_service.requests().size(), before);
+    QVERIFY(!QFileInfo::exists(m_fx->box));
+}
+
+void tst_CloudBoxDialogs::uploadNewDocumentSendsLfTextAndTheLog()
+{
+    auto e = editor(QStringLiteral("x = 'ç'\r\nprint(x)\r"));
+    const QString log = m_fx->writeOwn(QStringLiteral("ABC-2026.json"), "[\r\n{\"a\": 1}\r\n]");
+    CloudScript script;
+    script.then(typeName(QStringLiteral("odev.txt"))).then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), log), 1);
+    const QString path = m_fx->box + QStringLiteral("odev.py");
+    QCOMPARE(e->filename, path);
+    // The box file holds the editor's text as it is; the upload carries it with LF line ends.
+    QCOMPARE(fileBytesOf(path), QByteArray("x = '\xc3\xa7'\r\nprint(x)\r"));
+    QCOMPARE(texts(script.seen),
+             (QStringList{QStringLiteral("fileUploadWindow"),
+                          QStringLiteral("<b>Başarılı!<br></b>Dosyanız odev.py olarak Belgelerim\\TalvoKutu klasörüne "
+                                         "kaydedildi ve Buluta yüklendi")}));
+    QCOMPARE(script.seen.last().icon, QMessageBox::Information);
+    const QList<ServiceProcess::Recorded> sent = requestsTo(m_service, "file/upload");
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.first().header("Authorization") == "Bearer " + m_fx->token.toUtf8()); // no token in the log
+    const QList<SentPart> parts = multipartParts(sent.first());
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts[0].name, QByteArray("mac_address"));
+    QVERIFY(!parts[0].hasFileName);
+    QCOMPARE(parts[0].content, QByteArray("0x1a2b3c4d5e"));
+    QCOMPARE(parts[1].name, QByteArray("file"));
+    QCOMPARE(parts[1].fileName, QByteArray("odev.py"));
+    QCOMPARE(parts[1].content, QByteArray("x = '\xc3\xa7'\nprint(x)\n"));
+    QCOMPARE(parts[2].name, QByteArray("logs"));
+    QCOMPARE(parts[2].fileName, QByteArray("ABC-2026.json"));
+    QCOMPARE(parts[2].content, QByteArray("[\n{\"a\": 1}\n]"));
+    // The service keeps it for this learner.
+    const productservice::Result list = productservice::Client(m_service.baseUrl(), 10000).fileList(m_fx->token);
+    QCOMPARE(list.files, QStringList{QStringLiteral("odev.py")});
+}
+
+void tst_CloudBoxDialogs::uploadWithoutLogSendsOnlyTheFile()
+{
+    auto e = editor(QStringLiteral("print(1)\n"));
+    CloudScript script;
+    script.then(typeName(QStringLiteral("kayitsiz"))).then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), m_fx->learnerHome + QStringLiteral("/yok.json")), 1);
+    const QList<SentPart> parts = multipartParts(requestsTo(m_service, "file/upload").value(0));
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts[0].name, QByteArray("mac_address"));
+    QCOMPARE(parts[1].name, QByteArray("file"));
+    QCOMPARE(parts[1].fileName, QByteArray("kayitsiz.py"));
+}
+
+void tst_CloudBoxDialogs::refusedUploadThenRetry()
+{
+    auto e = editor(QStringLiteral("print(1)\n"));
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200,
+                             R"({"ok":false,"description":"Kota <b>doldu</b> & yer yok"})"));
+    CloudScript script;
+    QPointer<fileUploadWindow> seenDialog;
+    int afterRefusal = -1;
+    script.then(typeName(QStringLiteral("odev")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then([&](QWidget *w) {
+            // Back in the dialog after the refusal: the box file stays and names the document.
+            seenDialog = qobject_cast<fileUploadWindow *>(w);
+            QVERIFY(seenDialog);
+            afterRefusal = seenDialog->returnValue;
+            QCOMPARE(seenDialog->inputName->text(), QStringLiteral("odev"));
+            QTimer::singleShot(0, seenDialog->button, &QPushButton::click);
+        })
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString()), 1);
+    QCOMPARE(afterRefusal, 2);
+    QCOMPARE(script.seen.size(), 4);
+    // The service's text is shown as it came, not as markup.
+    QVERIFY2(script.seen[1].text.contains(QLatin1String("Kota &lt;b&gt;doldu&lt;/b&gt; &amp; yer yok")),
+             qPrintable(script.seen[1].text));
+    QCOMPARE(script.seen[1].icon, QMessageBox::Critical);
+    QCOMPARE(script.seen[3].text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya Buluta yüklendi"));
+    QCOMPARE(requestsTo(m_service, "file/upload").size(), 2);
+
+    // Closing the dialog after a refusal leaves 2 for the main window.
+    auto other = editor(QStringLiteral("print(2)\n"));
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Hayır"})"));
+    CloudScript second;
+    second.then(typeName(QStringLiteral("ikinci"))).then(ModalScript::click(QStringLiteral("Tamam"))).then(ModalScript::reject());
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, other.get(), QString()), 2);
+    QCOMPARE(other->filename, m_fx->box + QStringLiteral("ikinci.py"));
+}
+
+void tst_CloudBoxDialogs::namedDocumentSavedInPlaceAndRefusalKeepsIt()
+{
+    const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "eski\n");
+    auto e = editor(QStringLiteral("yeni\r\n"), own);
+    CloudScript script;
+    script.then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString()), 0);
+    QCOMPARE(fileBytesOf(own), QByteArray("yeni\r\n"));
+    QCOMPARE(texts(script.seen), QStringList{QStringLiteral("<b>Başarılı!<br></b>kendi.py adlı dosya Buluta yüklendi")});
+
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
+    CloudScript refused;
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString()), 0);
+    QCOMPARE(texts(refused.seen), QStringList{QStringLiteral("Reddedildi")});
+    QCOMPARE(e->filename, own);
+    QVERIFY(QFileInfo::exists(own));
+}
+
+void tst_CloudBoxDialogs::failedSaveStopsTheUpload()
+{
+    // The document's file cannot be written (its folder's place holds a plain file, which stops
+    // root as well): nothing stale is sent and no success is shown.
+    QVERIFY(putFile(m_fx->learnerHome + QStringLiteral("/engel"), "dosya\n"));
+    const QString own = m_fx->learnerHome + QStringLiteral("/engel/a.py");
+    auto e = editor(QStringLiteral("yeni\n"), own);
+    for (const bool teacher : {false, true}) {
+        CloudScript script;
+        const int result = teacher ? cloudactions::teacherUpCloud(true, m_fx->token, e.get())
+                                   : cloudactions::uploadCloud(true, m_fx->token, e.get(), QString());
+        QCOMPARE(result, 0);
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen.first().icon, QMessageBox::Critical);
+        QVERIFY(!script.seen.first().text.contains(QStringLiteral("Başarılı")));
+        QCOMPARE(e->filename, own);
+    }
+    QVERIFY(requestsTo(m_service, "file/upload").isEmpty());
+    QVERIFY(requestsTo(m_service, "institution").isEmpty());
+    QVERIFY(requestsTo(m_service, "student/assignments").isEmpty());
+}
+
+void tst_CloudBoxDialogs::transportFailureIsShown()
+{
+    // A service that does not answer: the failure is said, for a named and a new document alike.
+    IniContent ini = Configuration().config;
+    ini.set(QStringLiteral("WebService"), QStringLiteral("base_url"),
+            QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
+    Configuration::writeFile(ini);
+    const QString own = m_fx->writeOwn(QStringLiteral("b.py"), "x\n");
+    auto named = editor(QStringLiteral("y\n"), own);
+    CloudScript script;
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, named.get(), QString()), 0);
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(script.seen.first().icon, QMessageBox::Critical);
+    QVERIFY(!script.seen.first().text.isEmpty());
+
+    CloudScript teacher;
+    teacher.then(ModalScript::click(QStringLiteral("Evet")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QCOMPARE(teacher.seen.size(), 2);
+    QCOMPARE(teacher.seen.last().icon, QMessageBox::Critical);
+
+    CloudScript list;
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(list.seen.size(), 1);
+    QCOMPARE(list.seen.first().icon, QMessageBox::Critical);
+}
+
+void tst_CloudBoxDialogs::typedNamesThatAreRefused()
+{
+    QVERIFY(QDir().mkpath(m_fx->box));
+    QVERIFY(putFile(m_fx->box + QStringLiteral("odev.py"), "ilk\n"));
+    for (const bool teacher : {false, true}) {
+        auto e = editor(QStringLiteral("ikinci\n"));
+        CloudScript script;
+        script.then(typeName(QString()))
+            .then(ModalScript::click(QStringLiteral("Tamam")))
+            .then(typeName(QStringLiteral("alt/odev")))
+            .then(ModalScript::click(QStringLiteral("Tamam")))
+            .then(typeName(QStringLiteral("odev.txt")))
+            .then(ModalScript::click(QStringLiteral("Tamam")))
+            .then(ModalScript::reject());
+        const int result = teacher ? cloudactions::teacherUpCloud(true, m_fx->token, e.get())
+                                   : cloudactions::uploadCloud(true, m_fx->token, e.get(), QString());
+        QCOMPARE(result, 0);
+        QCOMPARE(script.seen.size(), 7);
+        QCOMPARE(script.seen[1].text, QStringLiteral("Lütfen bir dosya adı giriniz."));
+        QVERIFY2(script.seen[3].text.contains(QLatin1String("\"/\"")), qPrintable(script.seen[3].text));
+        QCOMPARE(script.seen[5].text,
+                 QStringLiteral("Belgelerim\\TalvoKutu klasörü altında 'odev.py' Adında bir dosya zaten bulunuyor. "
+                                "Lüften isim değişikliği yapıp tekrar kaydetmeyi deneyiniz."));
+        // The teacher send warns, the upload refuses.
+        QCOMPARE(script.seen[5].icon, teacher ? QMessageBox::Warning : QMessageBox::Critical);
+        QVERIFY(e->filename.isEmpty());
+    }
+    QCOMPARE(fileBytesOf(m_fx->box + QStringLiteral("odev.py")), QByteArray("ilk\n"));
+    QCOMPARE(QDir(m_fx->box).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("odev.py")});
+    QVERIFY(requestsTo(m_service, "file/upload").isEmpty());
+}
+
+void tst_CloudBoxDialogs::teacherSendStoresRawBytesForTheTeacher()
+{
+    auto e = editor(QStringLiteral("print('ödev')\r\nprint(2)\r\n"));
+    CloudScript script;
+    script.then(typeName(QStringLiteral("odev")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, e.get()), 1);
+    QCOMPARE(texts(script.seen),
+             (QStringList{QStringLiteral("fileUploadWindow"),
+                          QStringLiteral("<b>odev.py</b> adlı dosya öğretmeninize gönderilecektir, Devam etmek istiyor musunuz?"),
+                          QStringLiteral("<b>Başarılı!<br></b>Dosyanız odev.py olarak Belgelerim\\TalvoKutu klasörüne "
+                                         "kaydedildi ve öğretmene gönderildi.")}));
+    const QByteArray raw("print('\xc3\xb6" "dev')\r\nprint(2)\r\n");
+    const QList<ServiceProcess::Recorded> info = requestsTo(m_service, "institution/student/info");
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(info.first().body, QByteArray());
+    const QList<SentPart> parts = multipartParts(requestsTo(m_service, "student/assignments").value(0));
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts[0].name, QByteArray("mac_address"));
+    QCOMPARE(parts[1].name, QByteArray("teacher_id"));
+    QCOMPARE(parts[2].name, QByteArray("file"));
+    // The base name only, never the learner's folders.
+    QCOMPARE(parts[2].fileName, QByteArray("odev.py"));
+    QCOMPARE(parts[2].content, raw);
+    const QList<StoredAssignment> stored = storedAssignments(m_service.databasePath());
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(QByteArray::number(stored.first().teacherId), parts[1].content);
+    QCOMPARE(stored.first().fileName, QStringLiteral("odev.py"));
+    QCOMPARE(stored.first().content, raw);
+}
+
+void tst_CloudBoxDialogs::teacherSendDeclinedKeepsTheBoxFile()
+{
+    auto e = editor(QStringLiteral("print(1)\n"));
+    CloudScript script;
+    script.then(typeName(QStringLiteral("odev")))
+        .then(ModalScript::click(QStringLiteral("Hayır")))
+        .then(ModalScript::reject());
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, e.get()), 1);
+    QVERIFY(QFileInfo::exists(m_fx->box + QStringLiteral("odev.py")));
+    QVERIFY(requestsTo(m_service, "institution").isEmpty());
+    QVERIFY(requestsTo(m_service, "student/assignments").isEmpty());
+}
+
+void tst_CloudBoxDialogs::teacherWithoutInstitutionOrTeacher()
+{
+    const QString own = m_fx->writeOwn(QStringLiteral("c.py"), "x\n");
+    auto e = editor(QStringLiteral("x\n"), own);
+    // A learner of no institution gets the portal message with its one link.
+    QVERIFY(m_service.script(QStringLiteral("institution/student/info"), 200,
+                             R"({"ok":false,"description":"Kullanıcının kayıtlı olduğu bir kurum bulunamadı."})"));
+    CloudScript portal;
+    portal.then(ModalScript::click(QStringLiteral("Evet")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, e.get()), 0);
+    QCOMPARE(portal.seen.size(), 2);
+    QCOMPARE(portal.seen[1].icon, QMessageBox::Warning);
+    QCOMPARE(portal.seen[1].text,
+             QStringLiteral("Öğretmene gönderebilmek için <a href='okul.example/portal'>okul.example/portal</a> adresinden "
+                            "öğrenci olarak giriş yaparak okuduğunuz okulu ve öğretmeninizi seçmelisiniz."));
+    // One character off is shown as it came.
+    QVERIFY(m_service.script(QStringLiteral("institution/student/info"), 200,
+                             R"({"ok":false,"description":"Kullanıcının kayıtlı olduğu bir kurum bulunamadı"})"));
+    CloudScript other;
+    other.then(ModalScript::click(QStringLiteral("Evet")));
+    cloudactions::teacherUpCloud(true, m_fx->token, e.get());
+    QCOMPARE(other.seen.value(1).text, QStringLiteral("Kullanıcının kayıtlı olduğu bir kurum bulunamadı"));
+    QCOMPARE(other.seen.value(1).icon, QMessageBox::Critical);
+    // A teacher that is null: the portal request, and nothing sent.
+    QVERIFY(m_service.script(QStringLiteral("institution/student/info"), 200,
+                             R"({"ok":true,"result":{"data":{"institution_id":3,"teacher_id":null}}})"));
+    CloudScript none;
+    none.then(ModalScript::click(QStringLiteral("Evet")));
+    cloudactions::teacherUpCloud(true, m_fx->token, e.get());
+    QCOMPARE(none.seen.value(1).text, QStringLiteral("Lütfen portal üzerinden okul ve öğretmen adı seçiniz."));
+    QVERIFY(requestsTo(m_service, "student/assignments").isEmpty());
+}
+
+void tst_CloudBoxDialogs::teacherRefusalGivesTwo()
+{
+    auto e = editor(QStringLiteral("print(1)\n"));
+    QVERIFY(m_service.script(QStringLiteral("student/assignments"), 200, R"({"ok":false,"description":"Ödev kapalı"})"));
+    CloudScript script;
+    script.then(typeName(QStringLiteral("odev")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then(ModalScript::reject());
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, e.get()), 2);
+    QCOMPARE(script.seen.value(2).text, QStringLiteral("Ödev kapalı"));
+    // A named document keeps 0 whatever the reply.
+    const QString own = m_fx->writeOwn(QStringLiteral("d.py"), "x\n");
+    auto named = editor(QStringLiteral("x\n"), own);
+    QVERIFY(m_service.script(QStringLiteral("student/assignments"), 200, R"({"ok":false,"description":"Ödev kapalı"})"));
+    CloudScript again;
+    again.then(ModalScript::click(QStringLiteral("Evet")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QVERIFY(QFileInfo::exists(own));
+}
+
+void tst_CloudBoxDialogs::listDownloadsByteForByte()
+{
+    static const char crlf[] = "a = 1\r\nb = '\xc3\xb6'\r\n\x00z";
+    static const char lf[] = "a = 1\nb = '\xc3\xb6'\n\x00z";
+    const QByteArray bytes(crlf, sizeof crlf - 1);
+    // The service keeps the upload's LF text; the download returns what it keeps unchanged.
+    upload(QStringLiteral("ödev 1.py"), bytes);
+    const QList<SentPart> parts = multipartParts(requestsTo(m_service, "file/upload").value(0));
+    CloudScript script;
+    script.then(pressInList(QStringLiteral("ödev 1.py"), QStringLiteral("Dosyayı Aç")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    const QList<ServiceProcess::Recorded> down = requestsTo(m_service, "file/download/");
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(down.first().target, QByteArray("/api/v1/user/file/download/%C3%B6dev+1.py"));
+    const QString path = m_fx->box + QStringLiteral("ödev 1.py");
+    QCOMPARE(parts.value(1).content, QByteArray(lf, sizeof lf - 1));
+    QCOMPARE(fileBytesOf(path), parts.value(1).content);
+    QCOMPARE(script.seen.value(1).text,
+             QStringLiteral("<b>İndirme Başarılı<br></b>Buluttan indirilen \"ödev 1.py\" dosyası TalvoKutunuza kaydedildi"));
+    QCOMPARE(script.seen.value(1).icon, QMessageBox::Information);
+}
+
+void tst_CloudBoxDialogs::downloadAsksBeforeReplacing()
+{
+    upload(QStringLiteral("odev.py"), "bulut\n");
+    QVERIFY(QDir().mkpath(m_fx->box));
+    const QString path = m_fx->box + QStringLiteral("odev.py");
+    QVERIFY(putFile(path, "yerel\n"));
+    CloudScript no;
+    no.then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç")))
+        .then(ModalScript::click(QStringLiteral("Hayır")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Çıkış")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QVERIFY2(no.seen.value(1).text.startsWith(QStringLiteral("Talvokutunuzda odev.py adlı bir dosya zaten var.")),
+             qPrintable(no.seen.value(1).text));
+    QCOMPARE(no.seen.value(2).text, QStringLiteral("İndirme iptal edildi."));
+    QCOMPARE(fileBytesOf(path), QByteArray("yerel\n"));
+
+    CloudScript yes;
+    FilesWindow *window = nullptr;
+    yes.then([&](QWidget *w) {
+           window = qobject_cast<FilesWindow *>(w);
+           pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç"))(w);
+       })
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(fileBytesOf(path), QByteArray("bulut\n"));
+    QCOMPARE(yes.seen.size(), 3);
+    QVERIFY(yes.seen.value(2).text.startsWith(QStringLiteral("<b>İndirme Başarılı")));
+}
+
+void tst_CloudBoxDialogs::hostileNamesAreRefused()
+{
+    QVERIFY(QDir().mkpath(m_fx->box));
+    const QStringList names{QStringLiteral("../x.py"), QStringLiteral("a/b.py"), QString(), QStringLiteral("."),
+                            QStringLiteral(".."), QStringLiteral("a\\b.py")};
+    QJsonArray files;
+    for (const QString &n : names)
+        files.append(n);
+    const QByteArray list = QJsonDocument(QJsonObject{{QStringLiteral("ok"), true},
+                                                      {QStringLiteral("result"), QJsonObject{{QStringLiteral("files"), files}}}})
+                                .toJson(QJsonDocument::Compact);
+    for (const QString &name : names) {
+        QVERIFY(m_service.script(QStringLiteral("file/uploadedFiles"), 200, list));
+        QVERIFY(m_service.script(QStringLiteral("file/download/"), 200, "print('kaçak')\n", 0, 5));
+        CloudScript script;
+        script.then(pressInList(name, QStringLiteral("Dosyayı Aç")))
+            .then(ModalScript::click(QStringLiteral("Tamam")))
+            .then(pressInList(name, QStringLiteral("Çıkış")));
+        cloudactions::downloadCloud(true, m_fx->token, nullptr);
+        QCOMPARE(script.seen.value(1).text, QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz."));
+        QCOMPARE(script.seen.value(1).icon, QMessageBox::Critical);
+    }
+    QVERIFY(!QFileInfo::exists(m_fx->learnerHome + QStringLiteral("/Belgeler/x.py")));
+    QVERIFY(QDir(m_fx->box).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void tst_CloudBoxDialogs::deleteRemovesRowsAndClosesOnTheLast()
+{
+    upload(QStringLiteral("bir.py"), "1\n");
+    upload(QStringLiteral("iki dosya.py"), "2\n");
+    QVERIFY(QDir().mkpath(m_fx->box));
+    QVERIFY(putFile(m_fx->box + QStringLiteral("bir.py"), "yerel\n"));
+    CloudScript script;
+    QStringList rowsAfterFirst;
+    script.then(pressInList(QStringLiteral("bir.py"), QStringLiteral("Dosyayı Sil")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then([&](QWidget *w) {
+            auto *window = qobject_cast<FilesWindow *>(w);
+            QVERIFY(window);
+            for (int i = 0; i < window->list->count(); ++i)
+                rowsAfterFirst << window->list->item(i)->text();
+            pressInList(QStringLiteral("iki dosya.py"), QStringLiteral("Dosyayı Sil"))(w);
+        })
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(script.seen.size(), 6);
+    QCOMPARE(rowsAfterFirst, QStringList{QStringLiteral("iki dosya.py")});
+    QCOMPARE(script.seen[1].text, QStringLiteral("Dosyayı silmek istediğinize emin misiniz?"));
+    QCOMPARE(script.seen[2].text, QStringLiteral("<b>Başarılı!<br></b>bir.py adlı dosya silindi."));
+    QCOMPARE(script.seen[2].icon, QMessageBox::Information);
+    QCOMPARE(requestsTo(m_service, "file/remove/").value(1).target,
+             QByteArray("/api/v1/user/file/remove/iki+dosya.py"));
+    QVERIFY(productservice::Client(m_service.baseUrl(), 10000).fileList(m_fx->token).files.isEmpty());
+    // The local copy is not the cloud's to remove.
+    QCOMPARE(fileBytesOf(m_fx->box + QStringLiteral("bir.py")), QByteArray("yerel\n"));
+}
+
+void tst_CloudBoxDialogs::deleteRefusalAndFailure()
+{
+    upload(QStringLiteral("kalan.py"), "1\n");
+    QVERIFY(m_service.script(QStringLiteral("file/remove/"), 200, R"({"ok":false,"description":"Silinemez"})"));
+    // A reply that is no envelope is a failure of the request, and is said too.
+    QVERIFY(m_service.script(QStringLiteral("file/remove/"), 200, "bozuk"));
+    CloudScript script;
+    QStringList rows;
+    script.then(pressInList(QStringLiteral("kalan.py"), QStringLiteral("Dosyayı Sil")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then(pressInList(QStringLiteral("kalan.py"), QStringLiteral("Dosyayı Sil")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then([&](QWidget *w) {
+            auto *window = qobject_cast<FilesWindow *>(w);
+            QVERIFY(window);
+            rows << window->list->item(0)->text();
+            pressInList(QStringLiteral("kalan.py"), QStringLiteral("Çıkış"))(w);
+        });
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(script.seen.value(2).text, QStringLiteral("Silinemez"));
+    QCOMPARE(script.seen.value(2).icon, QMessageBox::Information);
+    QCOMPARE(script.seen.value(5).icon, QMessageBox::Critical);
+    QVERIFY(!script.seen.value(5).text.isEmpty());
+    QCOMPARE(rows, QStringList{QStringLiteral("kalan.py")});
+}
+
+QTEST_MAIN(tst_CloudBoxDialogs)
+#include "tst_CloudBoxDialogs.moc"

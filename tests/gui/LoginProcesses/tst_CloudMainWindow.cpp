@@ -1,0 +1,275 @@
+// The cloud road from the real main window against the bundled service: upload a new document,
+// list and download it again, send it to the teacher, delete it, a refused upload, and the box
+// folder opened in the file manager.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "cloudfixture.h"
+#include "codeeditor.h"
+#include "filesfixture.h"
+#include "fileswindow.h"
+#include "fileuploadwindow.h"
+#include "loggedaction.h"
+#include "loginwindow.h"
+#include "machineid.h"
+#include "recentmanager.h"
+#include "tabwidget.h"
+#include "talvo.h"
+#include "talvoresources.h"
+#include "toolbar.h"
+
+namespace {
+
+ModalScript::Handler typeName(const QString &name)
+{
+    return [name](QWidget *w) {
+        auto *dialog = qobject_cast<fileUploadWindow *>(w);
+        QVERIFY2(dialog, qPrintable(QString::fromLatin1(w->metaObject()->className())));
+        dialog->inputName->setText(name);
+        QTimer::singleShot(0, dialog->button, &QPushButton::click);
+    };
+}
+
+ModalScript::Handler press(const QString &row, QPushButton *FilesWindow::*button)
+{
+    return [row, button](QWidget *w) {
+        auto *window = qobject_cast<FilesWindow *>(w);
+        QVERIFY2(window, qPrintable(QString::fromLatin1(w->metaObject()->className())));
+        const QList<QListWidgetItem *> found = window->list->findItems(row, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(row));
+        window->list->setCurrentItem(found.first());
+        QTimer::singleShot(0, window->*button, &QPushButton::click);
+    };
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_CloudMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cloudRoad();
+    void refusedNewUploadUnnamesTheDocument();
+    void signedOutRefusesWithoutTouchingTheDocument();
+    void talvoBoxOpensTheFolder();
+
+private:
+    ServiceProcess m_service;
+    std::unique_ptr<CloudFixture> m_fx;
+    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.notebook->currentWidget()); }
+    QString store() const { return m_fx->home->file(QStringLiteral("Data/recents.json")); }
+    QStringList recentPaths() const
+    {
+        QStringList out;
+        for (const RecentEntry &e : recentstore::readEntries(store()).entries)
+            out << e.filepath;
+        return out;
+    }
+    // The learner signed in on an earlier run: the main window's silent sign-in takes it.
+    void rememberSignIn() const
+    {
+        QVERIFY(m_fx->home->write(QStringLiteral("Config/token"), "token: " + m_fx->token.toUtf8() + "\n"));
+    }
+    // Drops the unsaved marks so the window goes without questions.
+    static void settle(MainWindow &w)
+    {
+        for (int i = 0; i < w.notebook->count(); ++i)
+            w.notebook->setTabText(i, w.notebook->tabText(i).remove(QLatin1Char('*')));
+    }
+};
+
+void tst_CloudMainWindow::initTestCase()
+{
+    talvoInitResources();
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    machineid::setHardwareAddressForTesting(0x001A2B3C4D5EULL);
+}
+
+void tst_CloudMainWindow::init()
+{
+    QVERIFY(m_service.reset());
+    m_fx = std::make_unique<CloudFixture>();
+    QString why;
+    QVERIFY2(m_fx->setUp(m_service, &why), qPrintable(why));
+}
+
+void tst_CloudMainWindow::cleanup()
+{
+    m_fx.reset();
+}
+
+void tst_CloudMainWindow::cloudRoad()
+{
+    rememberSignIn();
+    MainWindow w;
+    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    QVERIFY(w.token == m_fx->token); // no token in the log
+    w.newFile();
+    CodeEditor *first = current(w);
+    QVERIFY(first);
+    first->setText(QStringLiteral("print('bulut')\r\n"));
+
+    // Upload: the new document becomes a box file; its tab and the recent files say so.
+    {
+        CloudScript script;
+        script.then(typeName(QStringLiteral("odev"))).then(ModalScript::click(QStringLiteral("Tamam")));
+        w.toolbar->sendCloud->trigger();
+        QCOMPARE(script.seen.size(), 2);
+        QVERIFY2(script.seen[1].text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(script.seen[1].text));
+    }
+    const QString boxFile = m_fx->box + QStringLiteral("odev.py");
+    QCOMPARE(first->filename, boxFile);
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(first)), QStringLiteral("odev.py"));
+    QCOMPARE(recentPaths().value(0), boxFile);
+
+    // List and download on a machine without the box file: it is written and opens in a new tab.
+    QVERIFY(QFile::remove(boxFile));
+    const int tabs = w.notebook->count();
+    {
+        CloudScript script;
+        script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonOpen)).then(ModalScript::click(QStringLiteral("Tamam")));
+        w.toolbar->installCloud->trigger();
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[0].className, QStringLiteral("FilesWindow"));
+    }
+    QCOMPARE(bytesOf(boxFile), QByteArray("print('bulut')\n"));
+    QCOMPARE(w.notebook->count(), tabs + 1);
+    CodeEditor *downloaded = current(w);
+    QVERIFY(downloaded && downloaded != first);
+    QCOMPARE(downloaded->filename, boxFile);
+    QCOMPARE(downloaded->text(), QStringLiteral("print('bulut')\n"));
+
+    // Send to the teacher: saved in place, asked, stored for the learner's teacher.
+    {
+        CloudScript script;
+        script.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
+        w.toolbar->sendTeacher->trigger();
+        QCOMPARE(script.seen.size(), 2);
+        QCOMPARE(script.seen[1].text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya öğretmene gönderildi."));
+    }
+    const QList<StoredAssignment> stored = storedAssignments(m_service.databasePath());
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().fileName, QStringLiteral("odev.py"));
+    QCOMPARE(stored.first().content, QByteArray("print('bulut')\n"));
+
+    // Delete the only cloud file: the list closes itself and nothing opens.
+    const int before = w.notebook->count();
+    {
+        CloudScript script;
+        script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonDel))
+            .then(ModalScript::click(QStringLiteral("Evet")))
+            .then(ModalScript::click(QStringLiteral("Tamam")));
+        w.toolbar->installCloud->trigger();
+        QCOMPARE(script.seen.size(), 3);
+    }
+    QCOMPARE(w.notebook->count(), before);
+    QVERIFY(productservice::Client(m_service.baseUrl(), 10000).fileList(m_fx->token).files.isEmpty());
+    settle(w);
+}
+
+void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
+{
+    rememberSignIn();
+    MainWindow w;
+    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    QVERIFY(w.token == m_fx->token); // no token in the log
+    w.newFile();
+    CodeEditor *editor = current(w);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("print(1)\n"));
+    const QString tabText = w.notebook->tabText(w.notebook->indexOf(editor));
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
+    const QStringList recentsBefore = recentPaths();
+    CloudScript script;
+    script.then(typeName(QStringLiteral("red")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then(ModalScript::reject());
+    w.toolbar->sendCloud->trigger();
+    QCOMPARE(script.seen.size(), 3);
+    QVERIFY(editor->filename.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_fx->box + QStringLiteral("red.py")));
+    QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
+    // The text lives only in its tab now: the tab is marked unsaved.
+    QVERIFY2(w.notebook->tabText(w.notebook->indexOf(editor)).contains(QLatin1Char('*')),
+             qPrintable(w.notebook->tabText(w.notebook->indexOf(editor))));
+    QVERIFY(w.notebook->tabText(w.notebook->indexOf(editor)).startsWith(QString(tabText).remove(QLatin1Char('*'))));
+    QCOMPARE(recentPaths(), recentsBefore);
+
+    // A document with its own file keeps it after a refusal.
+    const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "x\n");
+    editor->filename = own;
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
+    CloudScript again;
+    w.toolbar->sendCloud->trigger();
+    QCOMPARE(again.seen.size(), 1);
+    QCOMPARE(editor->filename, own);
+    QVERIFY(QFileInfo::exists(own));
+    settle(w);
+}
+
+void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
+{
+    MainWindow w;
+    QVERIFY(w.loginWindow && !w.loginWindow->loginOk);
+    // Only the popup's sign-in counts, not a token the main window happens to hold.
+    w.token = m_fx->token;
+    w.newFile();
+    CodeEditor *editor = current(w);
+    editor->setText(QStringLiteral("print(1)\n"));
+    const QString tabText = w.notebook->tabText(w.notebook->indexOf(editor));
+    CloudScript script;
+    w.toolbar->sendCloud->trigger();
+    w.toolbar->sendTeacher->trigger();
+    w.toolbar->installCloud->trigger();
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(script.seen[2].text,
+             QStringLiteral("Dosyalarınızı Görebilmeniz için sisteme giriş yapmış olmanız gerekmektedir."));
+    QVERIFY(editor->filename.isEmpty());
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), tabText);
+    QVERIFY(m_service.requests().isEmpty() || requestsTo(m_service, "file").isEmpty());
+    settle(w);
+}
+
+void tst_CloudMainWindow::talvoBoxOpensTheFolder()
+{
+    // A file manager of the test's own records what it was asked to open.
+    const QString bin = m_fx->learnerHome + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    const QString record = m_fx->learnerHome + QStringLiteral("/acilan.txt");
+    QVERIFY(putFile(bin + QStringLiteral("/xdg-open"),
+                    "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > \"" + QFile::encodeName(record) + ".tmp\"\nmv \""
+                        + QFile::encodeName(record) + ".tmp\" \"" + QFile::encodeName(record) + "\"\n"));
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The documents folder has a blank in it and does not exist yet: it is made with its parents.
+    QVERIFY(putFile(m_fx->learnerHome + QStringLiteral("/.config/user-dirs.dirs"),
+                    "XDG_DOCUMENTS_DIR=\"$HOME/Benim Belgelerim\"\n"));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + oldPath);
+    {
+        MainWindow w;
+        w.toolbar->talvoBox->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
+    }
+    qputenv("PATH", oldPath);
+    const QString folder = m_fx->learnerHome + QStringLiteral("/Benim Belgelerim/TalvoKutu");
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(bytesOf(record), "1|" + QFile::encodeName(folder) + "\n");
+}
+
+QTEST_MAIN(tst_CloudMainWindow)
+#include "tst_CloudMainWindow.moc"
