@@ -21,13 +21,14 @@ bool nonEmpty(const std::optional<QString> &s)
     return s && !s->isEmpty();
 }
 
-// Stems worth a keyword search. A one-letter stem ("f" of "f-string", "s" of "ctrl+s") would
-// begin half the keywords of the database and pick a dialog at random, so it is left out.
+// Stems worth a keyword search. A stem of one or two letters ("f" of "f-string", "s" of "ctrl+s",
+// the greeting "sa") begins many keywords ("sa" begins "sayaç") and would pick a dialog that has
+// nothing to do with the message, so it is left out.
 QStringList keywordSearchStems(const QStringList &words)
 {
     QStringList out;
     for (const QString &w : words) {
-        if (pystr::length(w) > 1)
+        if (pystr::length(w) > 2)
             out.append(w);
     }
     return out;
