@@ -289,6 +289,11 @@ void tst_Dialogs::lookupRoutes()
     // One word, no keyword: the button route alone.
     QCOMPARE(*LoadDialog(QStringLiteral("sıralama")), QStringLiteral(".sort ile sıralanır.;"));
     QVERIFY(!LoadDialog(QStringLiteral("muz")));
+    // A word of one or two letters (the greeting "sa") is inside many keywords and button texts
+    // ("li" in "liste", "sı" in "Sıralama"): it selects no dialog, the pattern answers take it.
+    QVERIFY(!LoadDialog(QStringLiteral("li")));
+    QVERIFY(!LoadDialog(QStringLiteral("sı")));
+    QVERIFY(!LoadDialog(QStringLiteral("Sı?")));
     // Several words held whole by a button: that button, even though a keyword finds another dialog.
     QCOMPARE(*LoadDialog(QStringLiteral("Anahtar EKLEME")), QStringLiteral(".d[k] = v yazılır.;"));
     // Keywords beat a weak button match.

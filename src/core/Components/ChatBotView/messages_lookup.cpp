@@ -86,6 +86,10 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
 
         if (words.size() == 1) {
             const QString word = convertToLowercase(cleanStopWords(sentence).value(0));
+            // Searched inside keyword and button texts, a word of one or two letters would be found
+            // almost anywhere ("sa" in "Sayarak tekrarlamak"): such a word opens no dialog.
+            if (pystr::length(word) < 3)
+                return std::nullopt;
             const auto rows = db->query(chatsql::dialogByKeyword, {word});
             if (!rows.isEmpty())
                 return withLf(rows.first().value(0));
