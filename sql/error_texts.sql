@@ -130,7 +130,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: can''t multiply sequence by non-int of type ''float''',
      'multiply_float',
-     'Bir metin ya da liste yalnızca tam sayıyla (int) çarpılabilir; ondalıklı bir sayıyla (float) çarpılamaz.');
+     'Bir metin, liste ya da demet yalnızca tam sayıyla (int) çarpılabilir; ondalıklı bir sayıyla (float) çarpılamaz. Bir sayıyı 3,14 gibi virgülle yazdıysanız Python onu iki değerli bir demet sayar: ondalık ayırıcı olarak nokta kullanın (3.14).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: int() argument must be a string, a bytes-like object or a real number, not ''@1''',
      'int_argument',
@@ -278,7 +278,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: invalid character ''@1'' (U+@2)',
      'invalid_character',
-     'Satırda Python''un tanımadığı ''@1'' karakteri var. Bu karakteri silin ya da bir metnin içindeyse tırnak içine alın.');
+     'Satırda Python''un tanımadığı ''@1'' karakteri var. Bu karakteri silin ya da bir metnin içindeyse tırnak içine alın. Metni bir kelime işlemciden kopyaladıysanız eğik tırnakları (“ ” ‘ ’) klavyedeki düz tırnaklarla (" ya da '') değiştirin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: ''@1'' outside function',
      'outside_function',
@@ -323,3 +323,39 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('EOFError: EOF when reading a line',
      'eof_input',
      'input() okunacak bir giriş bulamadı; program girdi beklerken giriş kapandı.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. Maybe you meant ''@1'' or ''@2'' instead of ''@3''?',
+     'assign_in_condition',
+     'Koşulda = (atama) kullanılmış. İki değeri karşılaştırmak için ''@1'' yazın, örneğin: if sifre == "1234":');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot assign to ? ? here. Maybe you meant ''@1'' instead of ''@2''?',
+     'cannot_assign_here_two',
+     'Eşittirin soluna yalnızca bir değişken adı yazılabilir; burada solda bir fonksiyon çağrısı ya da bir ifade var. Karşılaştırma yapacaksanız = yerine ''@1'' kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot assign to ? here. Maybe you meant ''@1'' instead of ''@2''?',
+     'cannot_assign_here',
+     'Eşittirin soluna yalnızca bir değişken adı yazılabilir; burada solda bir değer ya da ifade var. Karşılaştırma yapacaksanız = yerine ''@1'' kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: chr() arg not in range(0x110000)',
+     'chr_range',
+     'chr() yalnızca 0 ile 1114111 arasındaki bir sayıyı karaktere çevirebilir. Verdiğiniz sayının eksi olmadığını ve çok büyük olmadığını denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndexError: Replacement index # out of range for positional args tuple',
+     'format_index',
+     'Metindeki {} yer tutucuları format() içine yazılan değerlerden çok: # numaralı yer tutucunun değeri yok (sayma 0 ile başlar). Her {} için format() içine bir değer yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: ''@1'' is not in list',
+     'not_in_list',
+     '''@1'' listede yok, bu yüzden sırası bulunamadı. Aramadan önce değerin listede olup olmadığını in ile denetleyin, örneğin: if deger in liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: list.index(x): x not in list',
+     'not_in_list_old',
+     'Aranan değer listede yok, bu yüzden sırası bulunamadı. Aramadan önce değerin listede olup olmadığını in ile denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ''@1'' is an invalid keyword argument for func()',
+     'invalid_keyword',
+     'func() fonksiyonunun ''@1'' adında bir argümanı yok. Adını doğru yazdığınızdan emin olun; print() için satır sonu end="" ve ayırıcı sep=" " ile verilir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: type <TYPE> doesn''t define __round__ method',
+     'round_type',
+     'round() yalnızca sayıları yuvarlayabilir; burada <TYPE> türünde bir değer verildi. Metni önce float() ile sayıya çevirin.');

@@ -43,7 +43,7 @@ private slots:
     void cutFromDatabase();
     void keywordStatements();
     void intersect();
-    void keywordSearchSkipsOneLetterStems();
+    void keywordSearchSkipsShortStems();
     void lookupRoutes();
     void lookupFailures();
     void treeExample();
@@ -241,12 +241,13 @@ void tst_Dialogs::intersect()
     QCOMPARE(*IntersecOfSets({Ids{1, 2, 3}, Ids{2, 3}, Ids{3}}), Ids{3});
 }
 
-void tst_Dialogs::keywordSearchSkipsOneLetterStems()
+void tst_Dialogs::keywordSearchSkipsShortStems()
 {
     ChatFixture f;
     f.build(QString());
     f.addDialog(1, QStringLiteral(".Fonksiyonlar def ile tanımlanır.;\n"), QStringLiteral("fonksiyon fonksiyonlar"));
     f.addDialog(2, QStringLiteral(".Sözlükler anahtar tutar.;\n"), QStringLiteral("sözlük"));
+    f.addDialog(3, QStringLiteral(".Döngüler tekrar eder.;\n"), QStringLiteral("döngü sayaç"));
     SqliteDb db(f.dbPath(), SqliteDb::Mode::ReadOnly);
     auto id = [&](const QStringList &words) {
         const auto found = GetSentenceId(db, words);
@@ -256,9 +257,14 @@ void tst_Dialogs::keywordSearchSkipsOneLetterStems()
     QCOMPARE(id({QStringLiteral("f"), QStringLiteral("string")}), -1);
     QCOMPARE(id({QStringLiteral("ctrl"), QStringLiteral("s")}), -1);
     QCOMPARE(id({QStringLiteral("f")}), -1);
-    // Longer stems still search as before, beside a skipped letter too.
+    // A two-letter greeting begins "sayaç" but must not open the loops dialog.
+    QCOMPARE(id({QStringLiteral("sa"), QStringLiteral("hocam")}), -1);
+    QCOMPARE(id({QStringLiteral("sa")}), -1);
+    QCOMPARE(id({QStringLiteral("sö"), QStringLiteral("x")}), -1);
+    // Stems of three letters and more still search, beside a skipped short word too.
     QCOMPARE(id({QStringLiteral("fonksiyon"), QStringLiteral("f")}), 1);
-    QCOMPARE(id({QStringLiteral("sö"), QStringLiteral("x")}), 2);
+    QCOMPARE(id({QStringLiteral("söz"), QStringLiteral("x")}), 2);
+    QCOMPARE(id({QStringLiteral("sa"), QStringLiteral("sayaç")}), 3);
 }
 
 void tst_Dialogs::lookupRoutes()
@@ -283,6 +289,11 @@ void tst_Dialogs::lookupRoutes()
     // One word, no keyword: the button route alone.
     QCOMPARE(*LoadDialog(QStringLiteral("sıralama")), QStringLiteral(".sort ile sıralanır.;"));
     QVERIFY(!LoadDialog(QStringLiteral("muz")));
+    // A word of one or two letters (the greeting "sa") is inside many keywords and button texts
+    // ("li" in "liste", "sı" in "Sıralama"): it selects no dialog, the pattern answers take it.
+    QVERIFY(!LoadDialog(QStringLiteral("li")));
+    QVERIFY(!LoadDialog(QStringLiteral("sı")));
+    QVERIFY(!LoadDialog(QStringLiteral("Sı?")));
     // Several words held whole by a button: that button, even though a keyword finds another dialog.
     QCOMPARE(*LoadDialog(QStringLiteral("Anahtar EKLEME")), QStringLiteral(".d[k] = v yazılır.;"));
     // Keywords beat a weak button match.

@@ -21,13 +21,14 @@ bool nonEmpty(const std::optional<QString> &s)
     return s && !s->isEmpty();
 }
 
-// Stems worth a keyword search. A one-letter stem ("f" of "f-string", "s" of "ctrl+s") would
-// begin half the keywords of the database and pick a dialog at random, so it is left out.
+// Stems worth a keyword search. A stem of one or two letters ("f" of "f-string", "s" of "ctrl+s",
+// the greeting "sa") begins many keywords ("sa" begins "sayaç") and would pick a dialog that has
+// nothing to do with the message, so it is left out.
 QStringList keywordSearchStems(const QStringList &words)
 {
     QStringList out;
     for (const QString &w : words) {
-        if (pystr::length(w) > 1)
+        if (pystr::length(w) > 2)
             out.append(w);
     }
     return out;
@@ -85,6 +86,10 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
 
         if (words.size() == 1) {
             const QString word = convertToLowercase(cleanStopWords(sentence).value(0));
+            // Searched inside keyword and button texts, a word of one or two letters would be found
+            // almost anywhere ("sa" in "Sayarak tekrarlamak"): such a word opens no dialog.
+            if (pystr::length(word) < 3)
+                return std::nullopt;
             const auto rows = db->query(chatsql::dialogByKeyword, {word});
             if (!rows.isEmpty())
                 return withLf(rows.first().value(0));

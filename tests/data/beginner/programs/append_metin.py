@@ -1,0 +1,3 @@
+isim = "Can"
+isim.append("Ece")
+print(isim)

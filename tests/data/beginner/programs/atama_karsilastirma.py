@@ -1,0 +1,3 @@
+sifre = "1234"
+if sifre = "1234":
+    print("Giriş başarılı")

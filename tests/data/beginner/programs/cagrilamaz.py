@@ -1,0 +1,3 @@
+fiyat = 50
+indirim = fiyat(10)
+print(indirim)

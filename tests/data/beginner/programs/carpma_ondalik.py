@@ -1,0 +1,2 @@
+yildiz = "*"
+print(yildiz * 2.5)

@@ -1,0 +1,2 @@
+ad, soyad = "Ali Veli Yılmaz".split()
+print(ad, soyad)

@@ -1,0 +1,3 @@
+# Klasörü dosya gibi açmaya çalıştık
+dosya = open(".")
+print(dosya.read())

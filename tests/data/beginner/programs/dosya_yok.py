@@ -1,0 +1,2 @@
+dosya = open("notlarım.txt")
+print(dosya.read())

@@ -1,0 +1,2 @@
+isim = input("Adın ne? ")
+print("Merhaba", isim)

@@ -1,0 +1,4 @@
+def selamla(isim, yas):
+    print("Merhaba", isim, yas)
+
+selamla("Elif")

@@ -1,0 +1,4 @@
+def kare(sayi):
+    return sayi * sayi
+
+print(kare(3, 4))

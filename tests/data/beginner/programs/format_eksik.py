@@ -1,0 +1,2 @@
+mesaj = "{} ve {}".format("Ali")
+print(mesaj)

@@ -1,0 +1,2 @@
+isim = "Ahmet"
+    print(isim)

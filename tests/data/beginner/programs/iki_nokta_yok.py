@@ -1,0 +1,3 @@
+yas = 14
+if yas > 12
+    print("genç")

@@ -1,0 +1,2 @@
+from math import karekok
+print(karekok(16))

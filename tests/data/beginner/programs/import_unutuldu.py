@@ -1,0 +1,2 @@
+sayi = random.randint(1, 10)
+print(sayi)

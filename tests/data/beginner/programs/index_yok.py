@@ -1,0 +1,2 @@
+renkler = ["mavi", "yeşil"]
+print(renkler.index("mor"))

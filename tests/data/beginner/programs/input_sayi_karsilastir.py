@@ -1,0 +1,5 @@
+import io, sys
+sys.stdin = io.StringIO("17\n")
+yas = input("Yaşın? ")
+if yas >= 18:
+    print("Oy verebilirsin")

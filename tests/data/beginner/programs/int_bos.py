@@ -1,0 +1,3 @@
+cevap = ""
+sayi = int(cevap)
+print(sayi)

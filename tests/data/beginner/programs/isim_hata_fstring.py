@@ -1,0 +1,2 @@
+ad = "Zeynep"
+print(f"Merhaba {adi}")

@@ -1,0 +1,3 @@
+yas = "15"
+if yas > 18:
+    print("Reşit")

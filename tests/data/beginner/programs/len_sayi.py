@@ -1,0 +1,2 @@
+puan = 95
+print(len(puan))

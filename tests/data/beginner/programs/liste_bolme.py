@@ -1,0 +1,2 @@
+sayilar = [10, 20]
+print(sayilar / 2)

@@ -1,0 +1,2 @@
+meyveler = ["elma", "armut", "kiraz"]
+print(meyveler[3])

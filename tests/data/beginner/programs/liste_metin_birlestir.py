@@ -1,0 +1,2 @@
+alisveris = ["süt", "ekmek"]
+print(alisveris + "yumurta")

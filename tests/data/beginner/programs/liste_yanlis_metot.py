@@ -1,0 +1,3 @@
+sayilar = [3, 1, 2]
+sayilar.push(4)
+print(sayilar)

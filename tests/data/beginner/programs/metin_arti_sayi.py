@@ -1,0 +1,3 @@
+isim = "Ayşe"
+yas = 12
+print("Merhaba " + isim + ", yaşın " + yas)

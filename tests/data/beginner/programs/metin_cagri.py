@@ -1,0 +1,2 @@
+mesaj = "Merhaba"
+print(mesaj())

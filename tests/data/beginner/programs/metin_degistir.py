@@ -1,0 +1,3 @@
+kelime = "kalem"
+kelime[0] = "K"
+print(kelime)

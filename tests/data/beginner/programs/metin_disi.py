@@ -1,0 +1,2 @@
+kelime = "kedi"
+print(kelime[10])

@@ -1,0 +1,2 @@
+kelime = "merhaba"
+print(kelime - "a")

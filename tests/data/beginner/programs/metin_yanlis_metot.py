@@ -1,0 +1,2 @@
+sehir = "izmir"
+print(sehir.uper())

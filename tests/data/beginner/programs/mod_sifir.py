@@ -1,0 +1,3 @@
+sayi = 7
+bolen = 0
+print(sayi % bolen)

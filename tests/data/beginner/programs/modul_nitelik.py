@@ -1,0 +1,2 @@
+import random
+print(random.randit(1, 10))

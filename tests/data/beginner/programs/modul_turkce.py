@@ -1,0 +1,2 @@
+import rastgele
+print(rastgele.randint(1, 6))

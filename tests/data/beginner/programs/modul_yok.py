@@ -1,0 +1,2 @@
+import matplotlb
+print("çizim")

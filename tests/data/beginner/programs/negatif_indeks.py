@@ -1,0 +1,2 @@
+bos_liste = []
+print(bos_liste[-1])

@@ -1,0 +1,2 @@
+isim = "Mehmet"
+print(ısım)

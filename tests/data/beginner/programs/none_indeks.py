@@ -1,0 +1,5 @@
+def bul():
+    print("aranıyor")
+
+sonuc = bul()
+print(sonuc[0])

@@ -1,0 +1,3 @@
+liste = [3, 1, 2]
+sirali = liste.sort()
+print(sirali.reverse())

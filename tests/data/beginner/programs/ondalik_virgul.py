@@ -1,0 +1,4 @@
+# Fiyatı virgülle yazdık
+fiyat = "3,75"
+toplam = float(fiyat) * 2
+print(toplam)

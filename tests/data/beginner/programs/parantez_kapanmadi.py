@@ -1,0 +1,1 @@
+print("Toplam:", (3 + 4)

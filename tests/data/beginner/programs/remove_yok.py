@@ -1,0 +1,3 @@
+hayvanlar = ["kedi", "köpek"]
+hayvanlar.remove("kuş")
+print(hayvanlar)

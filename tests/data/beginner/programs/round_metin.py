@@ -1,0 +1,2 @@
+sonuc = "3.14159"
+print(round(sonuc, 2))

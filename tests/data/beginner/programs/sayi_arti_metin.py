@@ -1,0 +1,3 @@
+elma = 5
+armut = "3"
+print(elma + armut)

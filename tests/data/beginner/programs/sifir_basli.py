@@ -1,0 +1,2 @@
+ogrenci_no = 0123
+print(ogrenci_no)

@@ -1,0 +1,4 @@
+toplam = 100
+kisi = 0
+pay = toplam / kisi
+print(pay)

@@ -1,0 +1,6 @@
+class Ogrenci:
+    def __init__(self, isim):
+        self.isim = isim
+
+ogr = Ogrenci("Selin")
+print(ogr.soyisim)

@@ -1,0 +1,6 @@
+class Kedi:
+    def miyavla():
+        print("Miyav")
+
+tekir = Kedi()
+tekir.miyavla()

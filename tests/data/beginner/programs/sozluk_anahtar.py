@@ -1,0 +1,2 @@
+notlar = {"Ali": 85, "Zeynep": 92}
+print(notlar["Ayşe"])

@@ -1,0 +1,2 @@
+sepet = {}
+sepet[["elma"]] = 3

@@ -1,0 +1,3 @@
+telefonlar = {"Ali": "555"}
+for isim, numara in telefonlar:
+    print(isim, numara)

@@ -1,0 +1,2 @@
+gunler = {1: "Pazartesi", 2: "Salı"}
+print(gunler[7])

@@ -1,0 +1,3 @@
+kalem = "3"
+defter = 2
+print(kalem * defter + 1)

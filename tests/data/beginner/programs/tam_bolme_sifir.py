@@ -1,0 +1,3 @@
+sekerler = 20
+cocuk = 0
+print(sekerler // cocuk)

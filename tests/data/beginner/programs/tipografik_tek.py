@@ -1,0 +1,2 @@
+mesaj = ‘Günaydın’
+print(mesaj)

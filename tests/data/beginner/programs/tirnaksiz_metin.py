@@ -1,0 +1,2 @@
+renk = kirmizi
+print(renk)

@@ -1,0 +1,3 @@
+while sayac < 5:
+    print(sayac)
+    sayac += 1

@@ -1,0 +1,7 @@
+sayac = 0
+
+def artir():
+    sayac = sayac + 1
+
+artir()
+print(sayac)

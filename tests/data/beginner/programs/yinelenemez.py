@@ -1,0 +1,3 @@
+adet = 5
+for i in adet:
+    print(i)
