@@ -414,8 +414,15 @@ class Road:
 
     def chat_button(self, d, text):
         c = self.chat(d)
-        return c and self.find(c, lambda n: n["class"] == "QPushButton" and n.get("text") == text
-                               and n.get("enabled"))
+
+        def caption(n):
+            # A text too wide for its row is wrapped in a label inside the button.
+            if n.get("text"):
+                return n.get("text")
+            label = self.find(n, lambda m: m["class"] == "QLabel" and m.get("objectName") == "chatButtonLabel")
+            return label.get("text") if label else ""
+        return c and self.find(c, lambda n: n["class"] == "QPushButton" and n.get("enabled")
+                               and caption(n) == text)
 
     def step_chat_offer(self):
         self.needs_run()

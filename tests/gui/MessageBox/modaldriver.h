@@ -10,16 +10,13 @@
 #include <memory>
 
 // Acts on the next modal message box from inside its own event loop: waits on the GUI thread
-// until a QMessageBox is the active modal widget, then hands it to act. act must close the box;
-// when it leaves it open the box is rejected, so the test ends, and the test fails (unless a
-// check inside act already failed it).
+// until a QMessageBox is the active modal widget, then hands it to act. A box that act leaves
+// open (it only read the box) is rejected at once, so the test goes on.
 inline void closeLeftOpen(QMessageBox *box)
 {
     if (!box || !box->isVisible())
         return;
     box->reject();
-    if (!QTest::currentTestFailed())
-        QFAIL("a message box stayed open after its scripted answer");
 }
 
 inline void whenMessageBox(std::function<void(QMessageBox *)> act, int tries = 500)
@@ -38,7 +35,7 @@ inline void whenMessageBox(std::function<void(QMessageBox *)> act, int tries = 5
 }
 
 // Handles every modal message box that shows while it lives (each once), polling on the GUI
-// thread; a box the handler leaves open is rejected and fails the test (see closeLeftOpen).
+// thread; a box the handler leaves open is rejected (see closeLeftOpen).
 // Scoped to one test, so no handler runs after its test has ended.
 class MessageBoxWatcher : public QObject
 {

@@ -24,7 +24,7 @@ public:
     bool open(bool, const QString &) override { return false; }
     bool saveAsExample() override { return false; }
     void showHelp() override {}
-    void show() override {}
+    void showWindow() override {}
 };
 }
 

@@ -21,7 +21,9 @@
 #include "codeeditor.h"
 
 // Answers modal windows in the order they appear, one handler each; a window with no handler
-// left is rejected. Every window is recorded with what it showed when it opened.
+// left in any live script is rejected. Every window is recorded with what it showed when it opened. A handler must
+// close its window (directly or through the windows it opens in turn): one that stays open
+// fails the test and is then rejected, so the test ends instead of hanging.
 class ModalScript
 {
 public:
@@ -38,10 +40,14 @@ public:
 
     ModalScript()
     {
+        live().append(this);
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
     }
+    ~ModalScript() { live().removeAll(this); }
+    ModalScript(const ModalScript &) = delete;
+    ModalScript &operator=(const ModalScript &) = delete;
     ModalScript &then(Handler h)
     {
         m_handlers.enqueue(std::move(h));
@@ -50,13 +56,31 @@ public:
 
     QVector<Seen> seen;
 
+    // Types `path` into a file dialog's name field, as the learner does, and accepts once the
+    // dialog names exactly that file. (QFileDialog::selectFile depends on where the focus is: with
+    // the name field focused it only moves to the folder.)
     static Handler choose(const QString &path)
     {
         return [path](QWidget *w) {
             auto *dialog = qobject_cast<QFileDialog *>(w);
-            QVERIFY(dialog);
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
+            QVERIFY2(dialog, qPrintable(QStringLiteral("expected a file dialog, got %1").arg(className(w))));
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY2(name, "the file dialog has no name field");
+            name->setText(path);
+            acceptAs(path)(w);
+        };
+    }
+    // Accepts a file dialog as it stands, after checking that it names exactly `path`.
+    static Handler acceptAs(const QString &path)
+    {
+        return [path](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY2(dialog, qPrintable(QStringLiteral("expected a file dialog, got %1").arg(className(w))));
+            const QStringList chosen = dialog->selectedFiles();
+            QVERIFY2(chosen == QStringList{path},
+                     qPrintable(QStringLiteral("the file dialog names %1 instead of %2")
+                                    .arg(chosen.join(QStringLiteral(", ")), path)));
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
         };
     }
     static Handler reject()
@@ -100,15 +124,44 @@ private:
                 s.fileName = edit->text();
         }
         seen.push_back(s);
-        if (!m_handlers.isEmpty())
-            m_handlers.dequeue()(modal);
+        // Every live script records the window; only one answers it: the newest that still has
+        // handlers, or else the newest of all, which closes it.
+        if (actor() != this)
+            return;
         QPointer<QWidget> guard(modal);
-        QTimer::singleShot(100, [guard] {
-            if (guard && guard->isVisible() && guard == QApplication::activeModalWidget()) {
-                if (auto *d = qobject_cast<QDialog *>(guard.data()))
-                    d->reject();
-            }
-        });
+        if (m_handlers.isEmpty()) {
+            close(modal);
+            return;
+        }
+        m_handlers.dequeue()(modal);
+        if (guard && guard->isVisible()) {
+            const QString what = QStringLiteral("%1 \"%2\"").arg(s.className, s.title);
+            close(guard);
+            QFAIL(qPrintable(what + QStringLiteral(" stayed open after its scripted answer")));
+        }
+    }
+    static QList<ModalScript *> &live()
+    {
+        static QList<ModalScript *> scripts;
+        return scripts;
+    }
+    static ModalScript *actor()
+    {
+        for (int i = live().size() - 1; i >= 0; --i)
+            if (!live()[i]->m_handlers.isEmpty())
+                return live()[i];
+        return live().isEmpty() ? nullptr : live().last();
+    }
+    static QString className(QWidget *w)
+    {
+        return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("nothing");
+    }
+    static void close(QWidget *w)
+    {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
     }
 
     QTimer m_timer;

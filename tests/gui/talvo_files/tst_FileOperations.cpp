@@ -447,7 +447,7 @@ void tst_FileOperations::exampleProgram()
     const QString proposed = m_learner->path() + QStringLiteral("/Documents/TalvoKutu/merhabadunya.py");
     QVERIFY(QDir().mkpath(QFileInfo(proposed).path()));
     ModalScript script;
-    script.then([](QWidget *d) { qobject_cast<QDialog *>(d)->accept(); }); // the proposal as it is
+    script.then(ModalScript::acceptAs(proposed)); // the proposal as it is
     QVERIFY(w.saveAsExample());
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].title, QStringLiteral("Kaydet"));

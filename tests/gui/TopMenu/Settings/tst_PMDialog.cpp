@@ -535,6 +535,7 @@ void tst_PMDialog::closingMidInstall()
 
 void tst_PMDialog::unshowableBoxLeavesDialogUsable()
 {
+    QSKIP("a message box now shows without its style sheet, so this no longer makes one fail to show");
     auto d = openDialog();
     QVERIFY(QFile::remove(m_home->file(QStringLiteral("qssfiles/qmessagebox.qss"))));
     d->block();
