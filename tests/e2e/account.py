@@ -28,6 +28,7 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree from importing road
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from road import SKIP, Road, StepFailed, close_window, walk as walk_nodes  # noqa: E402
 
