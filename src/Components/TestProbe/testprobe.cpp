@@ -112,8 +112,10 @@ QByteArray TestProbe::dump()
             windows.append(describe(w, 0));
     }
     QJsonObject root{{QStringLiteral("windows"), windows}};
-    if (QWidget *active = QApplication::activeWindow())
+    if (QWidget *active = QApplication::activeWindow()) {
         root.insert(QStringLiteral("activeWindow"), active->objectName());
+        root.insert(QStringLiteral("activeWindowClass"), QString::fromLatin1(active->metaObject()->className()));
+    }
     if (QWidget *focus = QApplication::focusWidget())
         root.insert(QStringLiteral("focus"), QString::fromLatin1(focus->metaObject()->className()));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
@@ -126,6 +128,8 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
                   {QStringLiteral("visible"), w->isVisible()},
                   {QStringLiteral("enabled"), w->isEnabled()},
                   {QStringLiteral("rect"), rectJson(globalRect(w, w->rect()))}};
+    if (w->hasFocus())
+        o.insert(QStringLiteral("hasFocus"), true);
     if (w->isWindow()) {
         o.insert(QStringLiteral("windowTitle"), w->windowTitle());
         // The X window id, so the driver can ask the window to close as a window manager would.
@@ -136,8 +140,13 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
         o.insert(QStringLiteral("text"), l->text());
     else if (const auto *b = qobject_cast<QAbstractButton *>(w))
         o.insert(QStringLiteral("text"), b->text());
-    else if (const auto *e = qobject_cast<QLineEdit *>(w))
-        o.insert(QStringLiteral("text"), e->text());
+    else if (const auto *e = qobject_cast<QLineEdit *>(w)) {
+        // A password field shows dots to the learner: only its length is reported.
+        if (e->echoMode() == QLineEdit::Normal)
+            o.insert(QStringLiteral("text"), e->text());
+        else
+            o.insert(QStringLiteral("maskedLength"), e->text().size());
+    }
     else if (const auto *t = qobject_cast<QTextEdit *>(w))
         o.insert(QStringLiteral("text"), t->toPlainText());
     else if (const auto *p = qobject_cast<QPlainTextEdit *>(w))

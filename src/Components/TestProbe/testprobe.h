@@ -10,7 +10,8 @@ class QWidget;
 
 // Lets an acceptance driver see what the learner sees. Exists only when TALVO_PROBE_SOCKET
 // names a local socket; it answers "dump" with JSON of the visible top-level windows and
-// their widget trees, and accepts no other request (read-only).
+// their widget trees, and accepts no other request (read-only). A password field's text is
+// never sent, only its length.
 class TestProbe : public QObject
 {
     Q_OBJECT

@@ -39,6 +39,7 @@ private slots:
     void notInstalledWithoutSocketVariable();
     void dumpShowsVisibleWidgetsWithGlobalGeometry();
     void answersOnlyDump();
+    void passwordTextNeverLeaves();
 
 private:
     QByteArray ask(const QString &socketName, const QByteArray &request);
@@ -150,6 +151,50 @@ void tst_TestProbe::answersOnlyDump()
     const QJsonDocument doc = QJsonDocument::fromJson(reply, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY(doc.object().value(QStringLiteral("windows")).isArray());
+}
+
+// A password field's text stays in the program; the driver sees its length and where the
+// keyboard is, so it can type into the right field of the right window.
+void tst_TestProbe::passwordTextNeverLeaves()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("girisPenceresi"));
+    auto *layout = new QVBoxLayout(&window);
+    auto *mail = new QLineEdit(QStringLiteral("ali@ornek.okul"));
+    mail->setObjectName(QStringLiteral("mail"));
+    auto *secret = new QLineEdit(QStringLiteral("gizli-parola-9"));
+    secret->setObjectName(QStringLiteral("secret"));
+    secret->setEchoMode(QLineEdit::Password);
+    auto *typing = new QLineEdit(QStringLiteral("yazarken-gizli"));
+    typing->setObjectName(QStringLiteral("typing"));
+    typing->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    layout->addWidget(mail);
+    layout->addWidget(secret);
+    layout->addWidget(typing);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    secret->setFocus();
+    QTRY_VERIFY(secret->hasFocus());
+
+    const QByteArray bytes = TestProbe::dump();
+    QVERIFY2(!bytes.contains("gizli-parola-9") && !bytes.contains("yazarken-gizli"), "a password left the program");
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(root.value(QStringLiteral("activeWindow")).toString(), QStringLiteral("girisPenceresi"));
+    QCOMPARE(root.value(QStringLiteral("activeWindowClass")).toString(), QStringLiteral("QWidget"));
+    QJsonObject win;
+    for (const QJsonValue &v : root.value(QStringLiteral("windows")).toArray()) {
+        if (v.toObject().value(QStringLiteral("objectName")).toString() == QLatin1String("girisPenceresi"))
+            win = v.toObject();
+    }
+    const QJsonObject secretNode = findByName(win, QStringLiteral("secret"));
+    QVERIFY(!secretNode.contains(QStringLiteral("text")));
+    QCOMPARE(secretNode.value(QStringLiteral("maskedLength")).toInt(), 14);
+    QVERIFY(secretNode.value(QStringLiteral("hasFocus")).toBool());
+    const QJsonObject mailNode = findByName(win, QStringLiteral("mail"));
+    QCOMPARE(mailNode.value(QStringLiteral("text")).toString(), QStringLiteral("ali@ornek.okul"));
+    QVERIFY(!mailNode.contains(QStringLiteral("hasFocus")));
+    QCOMPARE(findByName(win, QStringLiteral("typing")).value(QStringLiteral("maskedLength")).toInt(), 14);
 }
 
 QTEST_MAIN(tst_TestProbe)
