@@ -86,6 +86,27 @@ def close_window(display, wid):
     x.XCloseDisplay(dpy)
 
 
+def xdnd_owner(display):
+    """The X window owning the drag selection (XdndSelection): a program owns it once it drags."""
+    import ctypes
+    import ctypes.util
+    x = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XGetSelectionOwner.restype = ctypes.c_ulong
+    x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x.XOpenDisplay(display.encode())
+    if not dpy:
+        raise StepFailed("cannot open display " + display)
+    try:
+        return x.XGetSelectionOwner(dpy, x.XInternAtom(dpy, b"XdndSelection", 0))
+    finally:
+        x.XCloseDisplay(dpy)
+
+
 class Probe:
     def __init__(self, path):
         self.path = path
@@ -227,6 +248,12 @@ class Road:
 
     def xdo(self, *args):
         subprocess.run(["xdotool"] + [str(a) for a in args], check=True, env=self.env)
+
+    def pointer(self):
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                             env=self.env, check=True).stdout
+        v = dict(l.split("=", 1) for l in out.split() if "=" in l)
+        return int(v["X"]), int(v["Y"])
 
     def click(self, rect):
         x, y = center(rect)
@@ -562,47 +589,68 @@ class Road:
             self.click(cat["rect"])
             tree = self.wait("snippet tree of \"%s\"" % cat["text"].replace("\n", " "), snippet_tree, 10)
         self.screenshot("left-menu")
-        # Snippets are the leaves: category, group, snippet. Open the first branch until a leaf shows.
+        # Snippets are the leaves: topic, group, name, code. Open branches until a leaf shows.
         leaf = None
-        for _ in range(3):
+        for _ in range(6):
             rows = [r for r in tree["rows"] if r.get("rect")]
-            leaves = [r for r in rows if r["level"] >= 2]
+            if any("hasChildren" not in r for r in rows):
+                raise StepFailed("the probe does not tell the tree's leaves from its branches")
+            leaves = [r for r in rows if not r["hasChildren"]]
             if leaves:
                 leaf = leaves[0]
                 break
-            deepest = max(r["level"] for r in rows)
-            branch = next(r for r in rows if r["level"] == deepest and not r.get("expanded"))
+            shut = [r for r in rows if not r["expanded"]]
+            if not shut:
+                break
+            deepest = max(r["level"] for r in shut)
+            branch = next(r for r in shut if r["level"] == deepest)
             x, y = center(branch["rect"])
             self.xdo("mousemove", "--sync", x, y)
             self.xdo("click", "--repeat", "2", "--delay", "80", "1")
-            time.sleep(0.5)
-            tree = self.find(self.dump(), lambda n: n["class"] == "QTreeView" and n.get("rows"))
+
+            def opened(d, name=branch["cells"][0], level=branch["level"]):
+                t = snippet_tree(d)
+                return t if t and any(r["cells"][0] == name and r["level"] == level and r["expanded"]
+                                      for r in t["rows"]) else None
+            tree = self.wait("\"%s\" opened in the snippet tree" % branch["cells"][0], opened, 10)
         if leaf is None:
             raise StepFailed("no snippet shows in the left menu's tree")
+        snippet = leaf["cells"][0]
         before = self.editor_text()
         ed = self.editor(self.dump())
         sx, sy = center(leaf["rect"])
         ex, ey = ed["rect"]["x"] + ed["rect"]["w"] // 2, ed["rect"]["y"] + ed["rect"]["h"] - 30
         self.xdo("mousemove", "--sync", sx, sy)
+        if self.pointer() != (sx, sy):
+            raise StepFailed("the pointer is at %r, not on the snippet at %r" % (self.pointer(), (sx, sy)))
+        owner = xdnd_owner(self.env["DISPLAY"])
         self.xdo("mousedown", "1")
-        # Small steps first, so the drag starts past Qt's start distance, then on to the editor.
+        # Small steps first, so the drag starts past Qt's start distance; the program then owns
+        # the X drag selection.
         for dx in (3, 6, 12, 20):
             self.xdo("mousemove", sx + dx, sy)
             time.sleep(0.05)
+        end = time.monotonic() + 10
+        wiggle = 0
+        while xdnd_owner(self.env["DISPLAY"]) in (0, owner) and time.monotonic() < end:
+            wiggle = 1 - wiggle  # a loaded program may take a while to start the drag
+            self.xdo("mousemove", sx + 20 + wiggle, sy)
+            time.sleep(0.1)
+        if xdnd_owner(self.env["DISPLAY"]) in (0, owner):
+            self.xdo("mouseup", "1")
+            raise StepFailed("pressing on the snippet \"%s\" and moving started no drag" % snippet)
         for i in range(1, 21):
             self.xdo("mousemove", sx + (ex - sx) * i // 20, sy + (ey - sy) * i // 20)
             time.sleep(0.05)
-        time.sleep(0.3)
         self.xdo("mousemove", ex + 2, ey + 2)
         time.sleep(0.3)
+        if self.pointer() != (ex + 2, ey + 2):
+            raise StepFailed("the pointer is at %r, not over the editor at %r" % (self.pointer(), (ex + 2, ey + 2)))
         self.xdo("mouseup", "1")
-        try:
-            self.wait("snippet dropped into the editor", lambda d: len(self.editor_text(d)) > len(before), 10)
-        except StepFailed:
-            # Open item: the drag starts on the tree but nothing reaches the editor under Xvfb;
-            # not yet known whether the X drag protocol without a window manager or the drop is at fault.
-            raise StepSkipped("the snippet \"%s\" dragged onto the editor was not dropped "
-                              "(unresolved: Xvfb drag without a window manager, or the drop)" % leaf["cells"][0])
+        after = self.wait("the snippet's code in the editor",
+                          lambda d: (lambda t: t if snippet in t else None)(self.editor_text(d)), 10)
+        if not after.startswith(before.rstrip("\n")):
+            raise StepFailed("the drop changed the text that was there: %r -> %r" % (before, after))
         self.xdo("key", "ctrl+s")
         self.wait("snippet saved", lambda d: self.saved_text() == self.editor_text(d), 10)
 

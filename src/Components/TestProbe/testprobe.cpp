@@ -52,8 +52,11 @@ void addRows(const QAbstractItemView *view, const QModelIndex &parent, int level
         const QRect vr = view->visualRect(first);
         if (vr.isValid() && view->viewport()->rect().intersects(vr))
             row.insert(QStringLiteral("rect"), rectJson(globalRect(view->viewport(), vr)));
-        if (tree)
+        if (tree) {
             row.insert(QStringLiteral("expanded"), tree->isExpanded(first));
+            // A leaf (a snippet's code, not a group of them) is what a drag can carry.
+            row.insert(QStringLiteral("hasChildren"), model->hasChildren(first));
+        }
         rows.append(row);
         if (model->hasChildren(first) && (!tree || tree->isExpanded(first)))
             addRows(view, first, level + 1, rows);

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -38,6 +40,7 @@ class tst_TestProbe : public QObject
 private slots:
     void notInstalledWithoutSocketVariable();
     void dumpShowsVisibleWidgetsWithGlobalGeometry();
+    void treeRowsTellLeavesFromBranches();
     void answersOnlyDump();
     void passwordTextNeverLeaves();
 
@@ -130,6 +133,43 @@ void tst_TestProbe::dumpShowsVisibleWidgetsWithGlobalGeometry()
     QCOMPARE(QRect(rowRect.value(QStringLiteral("x")).toInt(), rowRect.value(QStringLiteral("y")).toInt(),
                    rowRect.value(QStringLiteral("w")).toInt(), rowRect.value(QStringLiteral("h")).toInt()),
              itemGlobal);
+}
+
+// A driver drags only leaves (a snippet's code); a collapsed branch must not pass for one.
+void tst_TestProbe::treeRowsTellLeavesFromBranches()
+{
+    QStandardItemModel model;
+    auto *topic = new QStandardItem(QStringLiteral("Döngüler"));
+    auto *group = new QStandardItem(QStringLiteral("Sayma"));
+    group->appendRow(new QStandardItem(QStringLiteral("for i in range(5):")));
+    topic->appendRow(group);
+    auto *closed = new QStandardItem(QStringLiteral("Kapalı"));
+    closed->appendRow(new QStandardItem(QStringLiteral("gizli")));
+    topic->appendRow(closed);
+    model.appendRow(topic);
+    QTreeView tree;
+    tree.setObjectName(QStringLiteral("tree"));
+    tree.setModel(&model);
+    tree.expand(topic->index());
+    tree.expand(group->index());
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+
+    QJsonObject node;
+    for (const QJsonValue &v : QJsonDocument::fromJson(TestProbe::dump()).object().value(QStringLiteral("windows")).toArray())
+        if (v.toObject().value(QStringLiteral("objectName")).toString() == QLatin1String("tree"))
+            node = v.toObject();
+    QStringList seen;
+    for (const QJsonValue &v : node.value(QStringLiteral("rows")).toArray()) {
+        const QJsonObject row = v.toObject();
+        seen << QStringLiteral("%1:%2:%3:%4")
+                    .arg(row.value(QStringLiteral("cells")).toArray().at(0).toString())
+                    .arg(row.value(QStringLiteral("level")).toInt())
+                    .arg(row.value(QStringLiteral("expanded")).toBool() ? QStringLiteral("open") : QStringLiteral("shut"))
+                    .arg(row.value(QStringLiteral("hasChildren")).toBool() ? QStringLiteral("branch") : QStringLiteral("leaf"));
+    }
+    QCOMPARE(seen, (QStringList{"Döngüler:0:open:branch", "Sayma:1:open:branch", "for i in range(5)::2:shut:leaf",
+                                "Kapalı:1:shut:branch"}));
 }
 
 void tst_TestProbe::answersOnlyDump()
