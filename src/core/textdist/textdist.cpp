@@ -314,6 +314,36 @@ struct CharIndex
         }
     }
 
+    // Only the position bits, for a text of at most 64 characters: enough for smallFind, not
+    // for lookup().
+    void buildBits(const char32_t *b, int n)
+    {
+        for (char32_t c : asciiSet)
+            asciiBits[c] = 0;
+        asciiSet.clear();
+        wideChars.clear();
+        wideBits.clear();
+        small = true;
+        for (int j = 0; j < n; ++j) {
+            const char32_t c = b[j];
+            const std::uint64_t bit = std::uint64_t(1) << j;
+            if (c < 128) {
+                if (!asciiBits[c])
+                    asciiSet.push_back(c);
+                asciiBits[c] |= bit;
+                continue;
+            }
+            const auto it = std::lower_bound(wideChars.begin(), wideChars.end(), c);
+            const std::size_t g = std::size_t(it - wideChars.begin());
+            if (it == wideChars.end() || *it != c) {
+                wideChars.insert(it, c);
+                wideBits.insert(wideBits.begin() + long(g), bit);
+            } else {
+                wideBits[g] |= bit;
+            }
+        }
+    }
+
     std::pair<const int *, const int *> lookup(char32_t c) const
     {
         if (c < 128)
@@ -481,9 +511,83 @@ int firstIn(const char32_t *hay, int lo, int hi, const char32_t *needle, int n)
     return lo + int(view.find(std::u32string_view(needle, std::size_t(n))));
 }
 
+constexpr int kSmallA = 200; // first texts below this go through smallFind with a small second text
+
+// Ratcliff-Obershelp match count of a (fewer than 200 characters) and a second text of at most
+// 64 characters whose position bits `index` holds. Every part is then under 200 on both sides,
+// so the longest block of a part is the earliest in a, then in b. The search of a part keeps
+// only the rows where a run is still alive: level k holds, per row, the bits of b where a run of
+// k equal characters ends, so each level costs its live rows and the last level holds the block.
+long smallFind(const char32_t *a, int na, int nb, const CharIndex &index)
+{
+    std::uint64_t eq[kSmallA];
+    for (int i = 0; i < na; ++i)
+        eq[i] = index.bitsOf(a[i]);
+    struct Part
+    {
+        int alo, ahi, blo, bhi;
+    };
+    // Parts on the stack are non-empty and disjoint in b: at most 64, plus the two just pushed.
+    Part stack[72];
+    int top = 0;
+    stack[top++] = {0, na, 0, nb};
+    int rows[2][kSmallA];
+    std::uint64_t bits[2][kSmallA];
+    long matched = 0;
+    while (top > 0) {
+        const Part p = stack[--top];
+        const std::uint64_t upper = p.bhi >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << p.bhi) - 1;
+        const std::uint64_t range = upper & ~((std::uint64_t(1) << p.blo) - 1);
+        int cur = 0;
+        int n = 0;
+        for (int r = p.alo; r < p.ahi; ++r) {
+            const std::uint64_t v = eq[r] & range;
+            if (v) {
+                rows[0][n] = r;
+                bits[0][n] = v;
+                ++n;
+            }
+        }
+        if (n == 0)
+            continue;
+        int k = 1;
+        for (;;) {
+            const int nxt = cur ^ 1;
+            int m = 0;
+            for (int x = 0; x < n; ++x) {
+                const int r = rows[cur][x] + 1;
+                if (r >= p.ahi)
+                    break; // rows ascend: only the last one can reach the end
+                const std::uint64_t v = eq[r] & range & (bits[cur][x] << 1);
+                if (v) {
+                    rows[nxt][m] = r;
+                    bits[nxt][m] = v;
+                    ++m;
+                }
+            }
+            if (m == 0)
+                break;
+            cur = nxt;
+            n = m;
+            ++k;
+        }
+        const int a0 = rows[cur][0] - k + 1;
+        const int b0 = __builtin_ctzll(bits[cur][0]) - k + 1;
+        matched += k;
+        if (a0 > p.alo && b0 > p.blo)
+            stack[top++] = {p.alo, a0, p.blo, b0};
+        if (a0 + k < p.ahi && b0 + k < p.bhi)
+            stack[top++] = {a0 + k, p.ahi, b0 + k, p.bhi};
+    }
+    return matched;
+}
+
 // Ratcliff-Obershelp match count of a and b, with an explicit stack of the parts still to match.
 long findFast(const Text &aText, const Text &bText, const CharIndex &index)
 {
+    if (index.small && aText.size() < std::size_t(kSmallA))
+        return smallFind(aText.data(), int(aText.size()), int(bText.size()), index);
+
     const char32_t *a = aText.data();
     const char32_t *b = bText.data();
     const int bsize = int(bText.size());
@@ -553,6 +657,18 @@ CharIndex &sharedIndex()
 {
     thread_local CharIndex index;
     return index;
+}
+
+// The match count of two non-empty texts; the second one's index is built for this pair only.
+long pairMatches(const Text &a, const Text &b)
+{
+    CharIndex &index = sharedIndex();
+    if (b.size() <= 64 && a.size() < std::size_t(kSmallA)) {
+        index.buildBits(b.data(), int(b.size()));
+        return smallFind(a.data(), int(a.size()), int(b.size()), index);
+    }
+    index.build(b.data(), int(b.size()));
+    return findFast(a, b, index);
 }
 
 } // namespace
@@ -1056,9 +1172,7 @@ long RatcliffObershelp::_find(const Texts &sequences) const
     if (sequences.size() == 2) {
         if (sequences[0].empty() || sequences[1].empty())
             return 0;
-        CharIndex &index = sharedIndex();
-        index.build(sequences[1].data(), int(sequences[1].size()));
-        return findFast(sequences[0], sequences[1], index);
+        return pairMatches(sequences[0], sequences[1]);
     }
     return findT(sequences);
 }
@@ -1086,9 +1200,7 @@ double RatcliffObershelp::distance(const Text &a, const Text &b) const
     if (a == b)
         sim = 1;
     else if (!a.empty() && !b.empty()) {
-        CharIndex &index = sharedIndex();
-        index.build(b.data(), int(b.size()));
-        sim = double(2 * findFast(a, b, index)) / double(a.size() + b.size());
+        sim = double(2 * pairMatches(a, b)) / double(a.size() + b.size());
     }
     return 1 - sim;
 }
