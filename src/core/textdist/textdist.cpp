@@ -314,36 +314,6 @@ struct CharIndex
         }
     }
 
-    // Only the position bits, for a text of at most 64 characters: enough for smallFind, not
-    // for lookup().
-    void buildBits(const char32_t *b, int n)
-    {
-        for (char32_t c : asciiSet)
-            asciiBits[c] = 0;
-        asciiSet.clear();
-        wideChars.clear();
-        wideBits.clear();
-        small = true;
-        for (int j = 0; j < n; ++j) {
-            const char32_t c = b[j];
-            const std::uint64_t bit = std::uint64_t(1) << j;
-            if (c < 128) {
-                if (!asciiBits[c])
-                    asciiSet.push_back(c);
-                asciiBits[c] |= bit;
-                continue;
-            }
-            const auto it = std::lower_bound(wideChars.begin(), wideChars.end(), c);
-            const std::size_t g = std::size_t(it - wideChars.begin());
-            if (it == wideChars.end() || *it != c) {
-                wideChars.insert(it, c);
-                wideBits.insert(wideBits.begin() + long(g), bit);
-            } else {
-                wideBits[g] |= bit;
-            }
-        }
-    }
-
     std::pair<const int *, const int *> lookup(char32_t c) const
     {
         if (c < 128)
@@ -518,11 +488,9 @@ constexpr int kSmallA = 200; // first texts below this go through smallFind with
 // so the longest block of a part is the earliest in a, then in b. The search of a part keeps
 // only the rows where a run is still alive: level k holds, per row, the bits of b where a run of
 // k equal characters ends, so each level costs its live rows and the last level holds the block.
-long smallFind(const char32_t *a, int na, int nb, const CharIndex &index)
+// eq[i] holds the positions in b of the character a[i].
+long smallFind(const std::uint64_t *eq, int na, int nb)
 {
-    std::uint64_t eq[kSmallA];
-    for (int i = 0; i < na; ++i)
-        eq[i] = index.bitsOf(a[i]);
     struct Part
     {
         int alo, ahi, blo, bhi;
@@ -538,32 +506,45 @@ long smallFind(const char32_t *a, int na, int nb, const CharIndex &index)
         const Part p = stack[--top];
         const std::uint64_t upper = p.bhi >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << p.bhi) - 1;
         const std::uint64_t range = upper & ~((std::uint64_t(1) << p.blo) - 1);
+        // Levels 1 and 2 in one pass: most blocks of unlike lines are one or two long.
+        int first = p.alo; // the first row with a match: the block when none is two long
+        while (first < p.ahi && !(eq[first] & range))
+            ++first;
+        if (first == p.ahi)
+            continue;
         int cur = 0;
         int n = 0;
-        for (int r = p.alo; r < p.ahi; ++r) {
+        std::uint64_t prev = eq[first] & range;
+        for (int r = first + 1; r < p.ahi; ++r) {
+            // Without branches: which rows go on is data, not a pattern to predict.
             const std::uint64_t v = eq[r] & range;
-            if (v) {
-                rows[0][n] = r;
-                bits[0][n] = v;
-                ++n;
-            }
+            const std::uint64_t two = v & (prev << 1);
+            prev = v;
+            rows[0][n] = r;
+            bits[0][n] = two;
+            n += two != 0;
         }
-        if (n == 0)
+        if (n == 0) {
+            const int b1 = __builtin_ctzll(eq[first] & range);
+            matched += 1;
+            if (first > p.alo && b1 > p.blo)
+                stack[top++] = {p.alo, first, p.blo, b1};
+            if (first + 1 < p.ahi && b1 + 1 < p.bhi)
+                stack[top++] = {first + 1, p.ahi, b1 + 1, p.bhi};
             continue;
-        int k = 1;
+        }
+        int k = 2;
         for (;;) {
             const int nxt = cur ^ 1;
             int m = 0;
-            for (int x = 0; x < n; ++x) {
+            // Rows ascend: only the last one can reach the end of the part.
+            const int live = rows[cur][n - 1] + 1 >= p.ahi ? n - 1 : n;
+            for (int x = 0; x < live; ++x) {
                 const int r = rows[cur][x] + 1;
-                if (r >= p.ahi)
-                    break; // rows ascend: only the last one can reach the end
                 const std::uint64_t v = eq[r] & range & (bits[cur][x] << 1);
-                if (v) {
-                    rows[nxt][m] = r;
-                    bits[nxt][m] = v;
-                    ++m;
-                }
+                rows[nxt][m] = r;
+                bits[nxt][m] = v;
+                m += v != 0;
             }
             if (m == 0)
                 break;
@@ -585,8 +566,12 @@ long smallFind(const char32_t *a, int na, int nb, const CharIndex &index)
 // Ratcliff-Obershelp match count of a and b, with an explicit stack of the parts still to match.
 long findFast(const Text &aText, const Text &bText, const CharIndex &index)
 {
-    if (index.small && aText.size() < std::size_t(kSmallA))
-        return smallFind(aText.data(), int(aText.size()), int(bText.size()), index);
+    if (index.small && aText.size() < std::size_t(kSmallA)) {
+        std::uint64_t eq[kSmallA];
+        for (std::size_t i = 0; i < aText.size(); ++i)
+            eq[i] = index.bitsOf(aText[i]);
+        return smallFind(eq, int(aText.size()), int(bText.size()));
+    }
 
     const char32_t *a = aText.data();
     const char32_t *b = bText.data();
@@ -662,11 +647,38 @@ CharIndex &sharedIndex()
 // The match count of two non-empty texts; the second one's index is built for this pair only.
 long pairMatches(const Text &a, const Text &b)
 {
-    CharIndex &index = sharedIndex();
     if (b.size() <= 64 && a.size() < std::size_t(kSmallA)) {
-        index.buildBits(b.data(), int(b.size()));
-        return smallFind(a.data(), int(a.size()), int(b.size()), index);
+        // The positions of b's ASCII characters in a table left all zero after each pair; the
+        // rare other characters are looked up in b itself.
+        thread_local std::uint64_t ascii[128] = {};
+        const int na = int(a.size());
+        const int nb = int(b.size());
+        bool wide = false;
+        for (int j = 0; j < nb; ++j) {
+            if (b[std::size_t(j)] < 128)
+                ascii[b[std::size_t(j)]] |= std::uint64_t(1) << j;
+            else
+                wide = true;
+        }
+        std::uint64_t eq[kSmallA];
+        for (int i = 0; i < na; ++i) {
+            const char32_t c = a[std::size_t(i)];
+            if (c < 128) {
+                eq[i] = ascii[c];
+            } else {
+                std::uint64_t m = 0;
+                for (int j = 0; wide && j < nb; ++j)
+                    m |= std::uint64_t(b[std::size_t(j)] == c) << j;
+                eq[i] = m;
+            }
+        }
+        for (int j = 0; j < nb; ++j) {
+            if (b[std::size_t(j)] < 128)
+                ascii[b[std::size_t(j)]] = 0;
+        }
+        return smallFind(eq, na, nb);
     }
+    CharIndex &index = sharedIndex();
     index.build(b.data(), int(b.size()));
     return findFast(a, b, index);
 }
