@@ -72,6 +72,9 @@ void MainWindow::setExamImage()
 
 void MainWindow::exams()
 {
+    // A click that reaches the icon while the popup runs must not replace the running popup.
+    if (examWindow && examWindow->isVisible())
+        return;
     try {
         try {
             setExamImage();
