@@ -334,4 +334,27 @@ Result Client::fileRemove(const QString &token, const QString &fileName) const
     return r;
 }
 
+Result Client::examList(const QString &token) const
+{
+    const webrequest::Reply reply = post("student/exams", token, QByteArray(), QByteArray());
+    if (!reply.transportOk)
+        return failed(reply.error);
+    json body;
+    try {
+        body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
+    } catch (const std::exception &) {
+        return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
+                          .arg(reply.status));
+    }
+    const auto result = body.is_object() ? body.find("result") : body.end();
+    if (!body.is_object() || result == body.end() || !result->is_object() || !result->contains("data")
+        || !(*result)["data"].is_array())
+        return failed(missingField(QStringLiteral("result.data")));
+    Result r;
+    r.kind = Result::Success;
+    r.result = *result;
+    r.data = (*result)["data"];
+    return r;
+}
+
 } // namespace productservice

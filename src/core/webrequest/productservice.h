@@ -99,6 +99,10 @@ public:
     Result fileDownload(const QString &token, const QString &fileName) const;
     Result fileRemove(const QString &token, const QString &fileName) const;
 
+    // The learner's exam records: result.data of the reply (a list) in data, whatever `ok` says;
+    // the request has no body. Anything else (no reply, no JSON object, no such list) fails.
+    Result examList(const QString &token) const;
+
 private:
     webrequest::Reply post(const QByteArray &path, const QString &token, const QByteArray &contentType,
                            const QByteArray &body) const;
