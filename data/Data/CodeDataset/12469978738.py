@@ -72,7 +72,7 @@ def fibonacci(n):
 
 for i in range(10):
     print(fibonacci(i), end=" ")
-print()
+print("")
 
 # Sayı okuma fonksiyonu
 def sayi_oku(mesaj):

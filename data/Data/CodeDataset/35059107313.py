@@ -19,7 +19,7 @@ for i in range(satir_sayisi, 0, -1):
 for i in range(1, satir_sayisi + 1):
     for j in range(1, i + 1):
         print(j, end=" ")
-    print()
+    print("\n")
 
 # Kare çerçeve
 boyut = 5
@@ -43,7 +43,7 @@ for satir in range(8):
 for i in range(1, 10):
     for j in range(1, 10):
         print(f"{i * j:3}", end=" ")
-    print()
+    print(" ")
 
 # Elmas
 n = 4

@@ -4,11 +4,11 @@ for i in range(5):
 
 for i in range(1, 11):
     print(i, end=" ")
-print()
+print("")
 
 for i in range(0, 20, 2):
     print(i, end=" ")
-print()
+print("*" * 10)
 
 for i in range(10, 0, -1):
     print(i)
@@ -55,7 +55,7 @@ print(n, "! =", faktoriyel)
 for satir in range(1, 4):
     for sutun in range(1, 4):
         print(satir * sutun, end="\t")
-    print()
+    print("\n")
 
 # Yıldız üçgeni
 for i in range(1, 6):

@@ -9,6 +9,9 @@
 // suggestion repairs them. Shared by tst_Mutations and bench_HelpShares.
 namespace mutationshares {
 
+// The seed of the slips that the test and the benchmark both measure.
+constexpr quint32 kSeed = 22;
+
 // One slip in one line of one program.
 struct Mutant
 {
