@@ -50,8 +50,8 @@ print(f"{ad} {soyad} {yas} yaşında.")
 print("{} {} {} yaşında.".format(ad, soyad, yas))
 
 # Metin tekrarı
-print("-" * 30)
-print("=" * 30)
+print("------------------------------")
+print("==============================")
 print("ha" * 3)
 
 # Karakter kontrolleri

@@ -11,6 +11,12 @@ tam_sayi = 45
 yazi = str(tam_sayi)
 print("Sayı metin oldu: " + yazi)
 
+# Sayıyı metne eklemeden önce str ile çevirmek
+print("Toplam: " + str(15))
+print("Yaş: " + str(12))
+print("Sonuç: " + str(3 + 4))
+print("Not: " + str(85) + " puan")
+
 mantiksal = bool(1)
 print(mantiksal)
 print(bool(0))

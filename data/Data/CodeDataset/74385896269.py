@@ -36,7 +36,7 @@ for aday in range(2, 51):
             break
     else:
         print(aday, end=" ")
-print("-" * 20)
+print("")
 
 # Fibonacci dizisi
 adet = int(input("Kaç terim? "))
@@ -45,7 +45,7 @@ simdiki = 1
 for i in range(adet):
     print(onceki, end=" ")
     onceki, simdiki = simdiki, onceki + simdiki
-print("=" * 20)
+print(" ")
 
 # Basamak sayısı
 sayi = int(input("Bir sayı: "))

@@ -8,7 +8,7 @@ print("")
 
 for i in range(0, 20, 2):
     print(i, end=" ")
-print("*" * 10)
+print("")
 
 for i in range(10, 0, -1):
     print(i)

@@ -45,7 +45,7 @@ void tst_Mutations::sharesOfRepairedLines()
     QVERIFY(t.all.total >= 400);
     QVERIFY2(t.untokenised.size() <= 2, qPrintable(t.untokenised.join('\n')));
 
-    // Floors a little under the shares measured when the dataset was written (74.1% and 22.7%):
+    // Floors a little under the shares measured when the dataset was written (76.2% and 23.0%):
     // a change of the data or the search that loses repairs fails here.
     QVERIFY2(t.all.compiles * 100 >= 65 * t.all.total, qPrintable(share(t.all.compiles, t.all.total)));
     QVERIFY2(t.all.equal * 100 >= 15 * t.all.total, qPrintable(share(t.all.equal, t.all.total)));
