@@ -13,6 +13,7 @@
 #include "configuration.h"
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
+#include "examhost.h"
 #include "mainwindowops.h"
 #include "startpage.h"
 
@@ -53,7 +54,7 @@ QString plt();
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
 class MainWindow : public QMainWindow, public activitylog::LogHost, public MainWindowOps, public StartPageHost,
-                   public AccountHost
+                   public AccountHost, public ExamHost
 {
     Q_OBJECT
 public:
@@ -108,6 +109,15 @@ public:
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
     void setAccountToken(const QString &newToken) override { token = newToken; }
     void refreshExamImage() override { setExamImage(); }
+
+    // Exam host: the open exam window's view of the tabs, the editor and the exam fields.
+    void examWindowClosed(QWidget *window, bool keepOpenExam) override;
+    int editorTabCount() const override;
+    int currentEditorIndex() const override;
+    std::optional<QString> currentEditorText() const override;
+    QString currentEditorFileName() const override;
+    void setCurrentEditorFileName(const QString &path) override;
+    void clearOpenExam() override { openExam = nullptr; }
 
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
