@@ -461,6 +461,37 @@ private slots:
         last->close();
     }
 
+    // The frameless window is dragged by its title bar with the left button only.
+    void dragByTheTitleBar()
+    {
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->move(100, 100);
+        const QPoint start = w->pos();
+        const QPoint onTitle = w->titleBar->geometry().center();
+        auto send = [&](QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        send(QEvent::MouseButtonPress, onTitle, Qt::RightButton, Qt::RightButton);
+        send(QEvent::MouseMove, onTitle + QPoint(40, 0), Qt::NoButton, Qt::RightButton);
+        QCOMPARE(w->pos(), start);
+        const QPoint onPage = w->titleBar->geometry().bottomLeft() + QPoint(30, 100);
+        send(QEvent::MouseButtonPress, onPage, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, onPage + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(w->pos(), start);
+        send(QEvent::MouseButtonPress, onTitle, Qt::LeftButton, Qt::LeftButton);
+        QMouseEvent move(QEvent::MouseMove, onTitle, w->mapToGlobal(onTitle) + QPoint(40, 25), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QCOMPARE(w->pos(), start + QPoint(40, 25));
+        send(QEvent::MouseButtonRelease, onTitle, Qt::LeftButton, Qt::NoButton);
+        const QPoint after = w->pos();
+        QMouseEvent later(QEvent::MouseMove, onTitle, w->mapToGlobal(onTitle) + QPoint(90, 90), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &later);
+        QCOMPARE(w->pos(), after);
+    }
+
     void viewerGeometry()
     {
         Frame f(nullptr, QStringLiteral("E"), std::make_shared<QStringList>(), QStringLiteral("0"));
