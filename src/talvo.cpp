@@ -887,8 +887,45 @@ std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
 
 QString MainWindow::startedExamLogFile() const
 {
-    // The exam window joins in its issue; until then no exam is ever started.
-    return QString();
+    if (!activeExamWindow || !activeExamWindow->property("isStarted").toBool())
+        return QString();
+    return activeExamWindow->property("exam_file_to_write").toString();
+}
+
+void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
+{
+    if (activeExamWindow == window)
+        activeExamWindow = nullptr;
+    if (!keepOpenExam)
+        openExam = nullptr;
+}
+
+int MainWindow::editorTabCount() const
+{
+    return notebook ? notebook->count() : 0;
+}
+
+int MainWindow::currentEditorIndex() const
+{
+    return notebook ? notebook->currentIndex() : -1;
+}
+
+std::optional<QString> MainWindow::currentEditorText() const
+{
+    if (!textPad)
+        return std::nullopt;
+    return textPad->text();
+}
+
+QString MainWindow::currentEditorFileName() const
+{
+    return textPad ? textPad->filename : QString();
+}
+
+void MainWindow::setCurrentEditorFileName(const QString &path)
+{
+    if (textPad)
+        textPad->filename = path;
 }
 
 void MainWindow::reportLogFailure(const QString &message) const

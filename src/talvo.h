@@ -135,6 +135,14 @@ public:
     // Fills lw_exams with the open exams of examList.
     void loadExams();
 
+    // Exam host: the open exam window's view of the tabs, the editor and the exam fields.
+    int editorTabCount() const override;
+    int currentEditorIndex() const override;
+    std::optional<QString> currentEditorText() const override;
+    QString currentEditorFileName() const override;
+    void setCurrentEditorFileName(const QString &path) override;
+    void clearOpenExam() override { openExam = nullptr; }
+
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
     void chatbotErrorButtonsClear();

@@ -209,12 +209,3 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
     }
 }
 
-void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
-{
-    if (!activeExamWindow || activeExamWindow == window)
-        activeExamWindow = nullptr;
-    if (!keepOpenExam)
-        openExam = nullptr;
-    if (window)
-        window->deleteLater();
-}

@@ -357,4 +357,47 @@ Result Client::examList(const QString &token) const
     return r;
 }
 
+
+Result Client::examStart(const QString &token, const QString &examId) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("start_exam_id"), examId}});
+    Result r = readEnvelope(post("student/exams", token, kForm, body));
+    if (r.kind != Result::Success)
+        return r;
+    if (!r.result.is_object() || !r.result.contains("data") || !r.result["data"].is_object())
+        return failed(missingField(QStringLiteral("data")));
+    r.data = r.result["data"];
+    return r;
+}
+
+Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
+                         const QString &questionId) const
+{
+    const QByteArray body = webrequest::formEncode(
+        {{QStringLiteral("exam_id"), examId}, {QStringLiteral("question_id"), questionId}});
+    const webrequest::Reply reply = post("student/media/" + mediaSegment, token, kForm, body);
+    if (!reply.transportOk)
+        return failed(reply.error);
+    Result r;
+    r.kind = Result::Success;
+    r.content = reply.body;
+    return r;
+}
+
+Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
+                          const QString &logPath) const
+{
+    QByteArray code;
+    QByteArray logs;
+    QString error;
+    if (!readTextAsLf(answerPath, code, error) || !readTextAsLf(logPath, logs, error))
+        return failed(error);
+    webrequest::Multipart m;
+    m.addField(QStringLiteral("mac_address"), macAddress());
+    m.addField(QStringLiteral("finish_exam_id"), examId);
+    m.addFile(QStringLiteral("file"), baseName(answerPath), "text/x-python", code);
+    m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
+    return readEnvelope(post("student/exams", token, m.contentType(), m.body()));
+}
+
 } // namespace productservice
