@@ -19,7 +19,6 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
-#include <QSysInfo>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -63,18 +62,6 @@
 #include "tabmenu.h"
 #include "tabwidget.h"
 #include "toolbar.h"
-
-QString plt()
-{
-#if defined(Q_OS_WIN)
-    return QStringLiteral("Windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("Darwin");
-#else
-    const QString kernel = QSysInfo::kernelType(); // "linux", "freebsd", ...
-    return kernel.isEmpty() ? kernel : kernel.left(1).toUpper() + kernel.mid(1);
-#endif
-}
 
 namespace {
 // The window's own sheet for the header bar, one rule a line.
@@ -921,7 +908,7 @@ void MainWindow::sendCloud()
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->uploadCloud(editor, log);
-        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
+        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -942,7 +929,7 @@ void MainWindow::sendTeacher()
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->teacherUpCloud(editor);
-        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
+        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }

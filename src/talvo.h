@@ -14,6 +14,7 @@
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
 #include "mainwindowops.h"
+#include "platformname.h"
 #include "startpage.h"
 
 class CodeEditor;
@@ -42,8 +43,6 @@ class ToolBar;
 
 // Ticks of the one-second exam-list countdown between two refreshes of the exam list.
 inline constexpr int DURATION_INT = 180;
-// The operating system's name ("Windows", "Linux", "Darwin"); it alone picks the box folder.
-QString plt();
 
 // The program's main window: the hub through which panels and dialogs reach each other. They
 // call its operations through the interfaces it implements (the toolbars' MainWindowOps, the
@@ -108,6 +107,7 @@ public:
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
     void setAccountToken(const QString &newToken) override { token = newToken; }
     void refreshExamImage() override { setExamImage(); }
+    void openCloudFile(const QString &path) override { open(true, path); }
 
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
