@@ -91,7 +91,7 @@ namespace {
 // Whether an enabled action of the window answers this key where the learner can reach it (one
 // of its widgets shown), as Qt's shortcut map would find it: with and without Shift, since
 // "Ctrl++" arrives as Ctrl+Shift+Plus on most keyboards.
-bool windowActionTakes(const QWidget *window, const QKeyEvent *key)
+bool windowActionTakes(const QWidget *window, const QKeyEvent *key, bool shownOnly = true)
 {
     if (!window || key->key() == 0 || key->key() == Qt::Key_unknown)
         return false;
@@ -104,6 +104,8 @@ bool windowActionTakes(const QWidget *window, const QKeyEvent *key)
         const QKeySequence s = action->shortcut();
         if (s.matches(exact) != QKeySequence::ExactMatch && s.matches(unshifted) != QKeySequence::ExactMatch)
             continue;
+        if (!shownOnly)
+            return true;
         for (const QWidget *w : action->associatedWidgets())
             if (w->isVisible())
                 return true;
@@ -130,7 +132,8 @@ bool LoggingCodeEditor::event(QEvent *event)
         // A Ctrl key brings the first ribbon page forward (keyPressEvent); one of the editor's own
         // map does so first, so that Ctrl+Z typed while another page shows is still the action
         // "Geri Al" on that page, logged as such, not an undo of the editor's logged as a key.
-        if (!toAction && (key->modifiers() & Qt::ControlModifier) && editorMapTakes(this, key)) {
+        if (!toAction && (key->modifiers() & Qt::ControlModifier) && editorMapTakes(this, key)
+            && windowActionTakes(window(), key, false)) {
             showFirstRibbonPage();
             toAction = windowActionTakes(window(), key);
         }
