@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVariant>
 
+#include <Qsci/qscicommandset.h>
+
 #include "SyntaxCheck.h"
 #include "activitylog.h"
 #include "configuration.h"
@@ -89,7 +91,7 @@ namespace {
 // Whether an enabled action of the window answers this key where the learner can reach it (one
 // of its widgets shown), as Qt's shortcut map would find it: with and without Shift, since
 // "Ctrl++" arrives as Ctrl+Shift+Plus on most keyboards.
-bool windowActionTakes(const QWidget *window, const QKeyEvent *key)
+bool windowActionTakes(const QWidget *window, const QKeyEvent *key, bool shownOnly = true)
 {
     if (!window || key->key() == 0 || key->key() == Qt::Key_unknown)
         return false;
@@ -102,6 +104,8 @@ bool windowActionTakes(const QWidget *window, const QKeyEvent *key)
         const QKeySequence s = action->shortcut();
         if (s.matches(exact) != QKeySequence::ExactMatch && s.matches(unshifted) != QKeySequence::ExactMatch)
             continue;
+        if (!shownOnly)
+            return true;
         for (const QWidget *w : action->associatedWidgets())
             if (w->isVisible())
                 return true;
@@ -109,13 +113,34 @@ bool windowActionTakes(const QWidget *window, const QKeyEvent *key)
     return false;
 }
 
+// Whether the editor's own key map binds this key (Ctrl+Z, Ctrl+Shift+Z, the zoom keys, ...).
+bool editorMapTakes(QsciScintilla *editor, const QKeyEvent *key)
+{
+    const int modifiers = int(key->modifiers() & ~Qt::KeypadModifier);
+    QsciCommandSet *commands = editor->standardCommands();
+    return commands->boundTo(key->key() | modifiers)
+           || commands->boundTo(key->key() | (modifiers & ~int(Qt::ShiftModifier)));
+}
+
 } // namespace
 
 bool LoggingCodeEditor::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && windowActionTakes(window(), static_cast<QKeyEvent *>(event))) {
-        event->ignore(); // not overridden: the shortcut goes to the action
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        bool toAction = windowActionTakes(window(), key);
+        // A Ctrl key brings the first ribbon page forward (keyPressEvent); one of the editor's own
+        // map does so first, so that Ctrl+Z typed while another page shows is still the action
+        // "Geri Al" on that page, logged as such, not an undo of the editor's logged as a key.
+        if (!toAction && (key->modifiers() & Qt::ControlModifier) && editorMapTakes(this, key)
+            && windowActionTakes(window(), key, false)) {
+            showFirstRibbonPage();
+            toAction = windowActionTakes(window(), key);
+        }
+        if (toAction) {
+            event->ignore(); // not overridden: the shortcut goes to the action
+            return true;
+        }
     }
     return CodeEditor::event(event);
 }

@@ -20,7 +20,6 @@
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
-#include <QSysInfo>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrl>
@@ -64,18 +63,6 @@
 #include "tabmenu.h"
 #include "tabwidget.h"
 #include "toolbar.h"
-
-QString plt()
-{
-#if defined(Q_OS_WIN)
-    return QStringLiteral("Windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("Darwin");
-#else
-    const QString kernel = QSysInfo::kernelType(); // "linux", "freebsd", ...
-    return kernel.isEmpty() ? kernel : kernel.left(1).toUpper() + kernel.mid(1);
-#endif
-}
 
 namespace {
 // The window's own sheet for the header bar, one rule a line.
@@ -977,7 +964,7 @@ void MainWindow::sendCloud()
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->uploadCloud(editor, log);
-        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
+        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -998,7 +985,7 @@ void MainWindow::sendTeacher()
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->teacherUpCloud(editor);
-        cloudactions::reflectResult(this, editor, hadFile, loginWindow->returnValue);
+        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }

@@ -17,6 +17,7 @@
 #include "examhost.h"
 #include "examlist.h"
 #include "mainwindowops.h"
+#include "platformname.h"
 #include "startpage.h"
 
 class CodeEditor;
@@ -48,8 +49,6 @@ class ToolBar;
 
 // Ticks of the one-second exam-list countdown between two refreshes of the exam list.
 inline constexpr int DURATION_INT = 180;
-// The operating system's name ("Windows", "Linux", "Darwin"); it alone picks the box folder.
-QString plt();
 
 // The program's main window: the hub through which panels and dialogs reach each other. They
 // call its operations through the interfaces it implements (the toolbars' MainWindowOps, the
@@ -114,6 +113,7 @@ public:
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
     void setAccountToken(const QString &newToken) override { token = newToken; }
     void refreshExamImage() override { setExamImage(); }
+    void openCloudFile(const QString &path) override { open(true, path); }
 
     // Exam host: the exam window closes; the exam stays open while its submission is pending.
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;

@@ -280,10 +280,11 @@ class Road:
                        check=False, env=self.env)
 
     def check_fits(self, win, what):
-        """The window lies inside the screen given by --screen (nothing cut off at an edge)."""
+        """The window, with its frame under a window manager, lies inside the screen given by
+        --screen (nothing cut off at an edge)."""
         if not self.screen or not win:
             return
-        r = win["rect"]
+        r = win.get("frame") or win["rect"]
         w, h = self.screen
         if r["x"] < 0 or r["y"] < 0 or r["x"] + r["w"] > w or r["y"] + r["h"] > h:
             self.screenshot("does-not-fit-" + what.replace(" ", "-"))

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// What the account dialogs need of the main window: its bearer token and its exam badge.
+// What the account dialogs need of the main window: its bearer token, its exam badge and the
+// opening of a file the cloud box downloaded.
 class AccountHost
 {
 public:
@@ -11,4 +12,6 @@ public:
     virtual void setAccountToken(const QString &token) = 0;
     // Refreshes the exam list and badge with the current token; may throw (the caller reports).
     virtual void refreshExamImage() = 0;
+    // Opens a file the cloud box wrote, as the start page's "Aç" does with a chosen one.
+    virtual void openCloudFile(const QString &path) = 0;
 };

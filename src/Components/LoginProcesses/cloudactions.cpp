@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStringList>
+#include <QTabWidget>
+
+#include <Qsci/qsciscintilla.h>
 
 #include <stdexcept>
 
@@ -13,14 +16,13 @@
 #include "cloudboxmessages.h"
 #include "cloudbox.h"
 #include "cloudservice.h"
-#include "codeeditor.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
 #include "fileswindow.h"
 #include "fileuploadwindow.h"
 #include "recentmanager.h"
-#include "tabwidget.h"
-#include "talvo.h"
+#include "accounthost.h"
+#include "platformname.h"
 
 namespace cloudactions {
 
@@ -30,9 +32,9 @@ const QString signInFirst =
     QStringLiteral("Dosyanızı yükleyebilmeniz için sisteme giriş yapmış olmanız gerekmektedir.");
 
 // Runs the dialog for an unnamed document, the operation directly for a named one.
-int runDialog(fileUploadWindow &dialog, CodeEditor *textpad, void (fileUploadWindow::*operation)())
+int runDialog(fileUploadWindow &dialog, QsciScintilla *textpad, void (fileUploadWindow::*operation)())
 {
-    if (textpad->filename.isEmpty())
+    if (cloudboxmessages::documentFile(textpad).isEmpty())
         dialog.exec();
     else
         (dialog.*operation)();
@@ -46,7 +48,7 @@ void dialog_critical(const QString &text)
     CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(text), QMessageBox::Critical);
 }
 
-int uploadCloud(bool loginOk, const QString &token, CodeEditor *textpad, const QString &log)
+int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log)
 {
     try {
         if (!loginOk) {
@@ -69,7 +71,7 @@ int uploadCloud(bool loginOk, const QString &token, CodeEditor *textpad, const Q
     }
 }
 
-int teacherUpCloud(bool loginOk, const QString &token, CodeEditor *textpad)
+int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad)
 {
     try {
         if (!loginOk) {
@@ -92,7 +94,7 @@ int teacherUpCloud(bool loginOk, const QString &token, CodeEditor *textpad)
     }
 }
 
-void downloadCloud(bool loginOk, const QString &token, MainWindow *parent)
+void downloadCloud(bool loginOk, const QString &token, AccountHost *parent)
 {
     try {
         if (!loginOk) {
@@ -107,7 +109,7 @@ void downloadCloud(bool loginOk, const QString &token, MainWindow *parent)
         FilesWindow window(QStringLiteral("Dosyalar"), &reply.files, token);
         window.exec();
         if (!window.fullpath.isNull() && parent)
-            parent->open(true, window.fullpath);
+            parent->openCloudFile(window.fullpath);
     } catch (const std::exception &e) {
         try {
             dialog_critical(QString::fromUtf8(e.what()));
@@ -117,24 +119,23 @@ void downloadCloud(bool loginOk, const QString &token, MainWindow *parent)
     }
 }
 
-void reflectResult(MainWindow *window, CodeEditor *editor, bool hadFile, int result)
+void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result)
 {
-    if (!window || !editor || !window->notebook)
+    if (!notebook || !editor)
         return;
-    TabWidget *notebook = window->notebook;
     const int own = notebook->indexOf(editor);
     const int index = own >= 0 ? own : notebook->currentIndex();
     if (result == 1) {
-        const QString path = editor->filename;
+        const QString path = cloudboxmessages::documentFile(editor);
         const QString name = cloudbox::baseName(path);
         notebook->setTabText(index, name);
-        if (window->rm)
-            window->rm->addItem(name, path);
+        if (recent)
+            recent->addItem(name, path);
     } else if (result == 2 && !hadFile) {
-        const QString path = editor->filename;
+        const QString path = cloudboxmessages::documentFile(editor);
         if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
             throw std::runtime_error(QStringLiteral("%1 silinemedi").arg(path).toStdString());
-        editor->filename.clear();
+        cloudboxmessages::setDocumentFile(editor, QString());
         // The text now lives nowhere but in its tab.
         const QString tabText = notebook->tabText(index);
         if (!tabText.contains(QLatin1Char('*')))

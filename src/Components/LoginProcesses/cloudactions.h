@@ -2,8 +2,10 @@
 
 #include <QString>
 
-class CodeEditor;
-class MainWindow;
+class AccountHost;
+class QTabWidget;
+class QsciScintilla;
+class RecentManager;
 
 // The entries of the cloud box's three actions, with the account state they need handed in:
 // whether the learner is signed in and the bearer token of that sign-in. The account popup's
@@ -14,18 +16,19 @@ namespace cloudactions {
 // The result code of an upload or a teacher send: 0 nothing for the main window to reflect
 // (also every refusal of the entry), 1 the document was saved as a new box file that the
 // editor's filename now names, 2 the service refused that new box file.
-int uploadCloud(bool loginOk, const QString &token, CodeEditor *textpad, const QString &log);
-int teacherUpCloud(bool loginOk, const QString &token, CodeEditor *textpad);
+int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log);
+int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad);
 
 // Lists the cloud files; a file the list dialog wrote is opened through the main window.
-void downloadCloud(bool loginOk, const QString &token, MainWindow *parent);
+void downloadCloud(bool loginOk, const QString &token, AccountHost *parent);
 
-// The main window's side of an upload or a teacher send of `editor`, which had a file before the
+// The main window's side (its tab set and recent files) of an upload or a teacher send of
+// `editor`, a tab of notebook, which had a file before the
 // action when hadFile: 1 names its tab after the new box file and records it among the recent
 // files; 2 for a document that had no file removes the refused box file, unnames the document
 // again and marks its tab unsaved, so closing it still asks. Throws when the file cannot be
 // removed (the caller writes the failure line).
-void reflectResult(MainWindow *window, CodeEditor *editor, bool hadFile, int result);
+void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result);
 
 // Opens the box folder in the system's file manager ("explorer" for the system tag "windows",
 // "xdg-open" otherwise), making it with its parents first. Throws when the folder cannot be

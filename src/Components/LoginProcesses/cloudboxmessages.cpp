@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "codeeditor.h"
+#include <Qsci/qsciscintilla.h>
+
 #include "customizemessagebox.h"
 
 namespace cloudboxmessages {
@@ -34,13 +35,24 @@ QString portalMessage(const QString &portalHost)
         .arg(address);
 }
 
-QByteArray editorBytes(CodeEditor *editor)
+QByteArray editorBytes(QsciScintilla *editor)
 {
     const int length = editor->length();
     QByteArray bytes(length + 1, '\0');
     editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
     bytes.chop(1);
     return bytes;
+}
+
+QString documentFile(const QsciScintilla *editor)
+{
+    return editor ? editor->property("filename").toString() : QString();
+}
+
+void setDocumentFile(QsciScintilla *editor, const QString &path)
+{
+    if (editor)
+        editor->setProperty("filename", path);
 }
 
 void report(const std::exception &e)

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-class CodeEditor;
+class QsciScintilla;
 
 // Texts and small helpers shared by the cloud box's dialogs. GUI thread only.
 namespace cloudboxmessages {
@@ -22,7 +22,11 @@ QString success(const QString &text, const QString &name);
 // The teacher send's portal message, the one link the program puts in a box.
 QString portalMessage(const QString &portalHost);
 // The editor's document as its own UTF-8 bytes (a byte-order mark kept).
-QByteArray editorBytes(CodeEditor *editor);
+QByteArray editorBytes(QsciScintilla *editor);
+// The file of a tab's editor, which the cloud dialogs know only as a QsciScintilla: its
+// "filename" property (null for a new document).
+QString documentFile(const QsciScintilla *editor);
+void setDocumentFile(QsciScintilla *editor, const QString &path);
 // Last resort of a slot: the error's text in a critical box, or on standard error when even
 // the box cannot be shown.
 void report(const std::exception &e);

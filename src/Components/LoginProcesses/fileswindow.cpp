@@ -14,7 +14,7 @@
 #include "cloudservice.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
-#include "talvo.h"
+#include "platformname.h"
 
 namespace {
 

@@ -17,11 +17,10 @@
 #include "cloudbox.h"
 #include "cloudboxmessages.h"
 #include "cloudservice.h"
-#include "codeeditor.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
 #include "geometry.h"
-#include "talvo.h"
+#include "platformname.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ const QString existingAfter =
 
 } // namespace
 
-fileUploadWindow::fileUploadWindow(CodeEditor *textpad_, const QString &token_, const QString &log_, bool cloud)
+fileUploadWindow::fileUploadWindow(QsciScintilla *textpad_, const QString &token_, const QString &log_, bool cloud)
     : QDialog(nullptr), textpad(textpad_), token(token_), log(log_)
 {
     setWindowTitle(QStringLiteral("Bulut Yöneticisi"));
@@ -124,7 +123,7 @@ bool fileUploadWindow::saveNewBoxFile(bool warnExisting)
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(written.error), QMessageBox::Critical);
         return false;
     }
-    textpad->filename = path;
+    cloudboxmessages::setDocumentFile(textpad, path);
     returnValue = 1;
     m_madeBoxFile = true;
     return true;
@@ -137,7 +136,7 @@ bool fileUploadWindow::saveInPlace()
         return false;
     }
     QString error;
-    if (!documentio::writeDocumentBytes(textpad->filename, cloudboxmessages::editorBytes(textpad), &error)) {
+    if (!documentio::writeDocumentBytes(cloudboxmessages::documentFile(textpad), cloudboxmessages::editorBytes(textpad), &error)) {
         // Sending what the file held before would send stale text: stop here.
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(error), QMessageBox::Critical);
         return false;
@@ -153,7 +152,7 @@ void fileUploadWindow::uploadCloud()
             return;
         }
         QString successText;
-        if (textpad->filename.isEmpty()) {
+        if (cloudboxmessages::documentFile(textpad).isEmpty()) {
             successText = QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve Buluta yüklendi");
             if (!saveNewBoxFile(false))
                 return;
@@ -170,7 +169,7 @@ void fileUploadWindow::uploadCloud()
 
 void fileUploadWindow::upload(const QString &successText)
 {
-    const QString filename = textpad->filename;
+    const QString filename = cloudboxmessages::documentFile(textpad);
     const cloudbox::ServiceReply reply = cloudbox::uploadFile(token, filename, log);
     if (reply.ok()) {
         if (m_madeBoxFile)
@@ -194,7 +193,7 @@ void fileUploadWindow::uploadTeacher()
             CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
             return;
         }
-        if (textpad->filename.isEmpty()) {
+        if (cloudboxmessages::documentFile(textpad).isEmpty()) {
             userMess = QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve öğretmene gönderildi.");
             if (!saveNewBoxFile(true))
                 return;
@@ -214,7 +213,7 @@ void fileUploadWindow::sendTeacherClick()
     try {
         if (!textpad)
             return;
-        const QString base = cloudbox::baseName(textpad->filename);
+        const QString base = cloudbox::baseName(cloudboxmessages::documentFile(textpad));
         CustomizeMessageBox_Yes_No(QStringLiteral("<b>") + base.toHtmlEscaped()
                                        + QStringLiteral("</b> adlı dosya öğretmeninize gönderilecektir, Devam etmek istiyor musunuz?"),
                                    [this] { sendTeacherButton(); });
@@ -248,7 +247,7 @@ void fileUploadWindow::sendTeacherButton()
             done(1);
             return;
         }
-        const QString filename = textpad->filename;
+        const QString filename = cloudboxmessages::documentFile(textpad);
         const cloudbox::ServiceReply sent = cloudbox::uploadAssignment(token, info.teacherId, filename);
         if (sent.ok()) {
             if (m_madeBoxFile)

@@ -6,9 +6,10 @@
 
 #include <memory>
 
+#include <Qsci/qsciscintilla.h>
+
 #include "configuration.h"
 
-class CodeEditor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,12 +25,12 @@ class fileUploadWindow : public QDialog
     Q_OBJECT
 public:
     // Throws ConfigError when the font settings are missing.
-    explicit fileUploadWindow(CodeEditor *textpad = nullptr, const QString &token = QString(),
+    explicit fileUploadWindow(QsciScintilla *textpad = nullptr, const QString &token = QString(),
                               const QString &log = QString(), bool cloud = false);
     ~fileUploadWindow() override;
 
     int returnValue = 0;
-    QPointer<CodeEditor> textpad;
+    QPointer<QsciScintilla> textpad; // the tab's editor; its file is its "filename" property
     QString token;
     QString log;
     std::unique_ptr<Configuration> c;

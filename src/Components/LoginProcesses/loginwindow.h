@@ -9,7 +9,7 @@
 #include "configuration.h"
 
 class AccountHost;
-class CodeEditor;
+class QsciScintilla;
 class Login;
 class QLabel;
 class QPushButton;
@@ -48,8 +48,8 @@ public:
 
     // The cloud box's entries (loginwindow_cloud.cpp): each leaves its result code in
     // returnValue (0 for every refusal), runs to its end and never throws.
-    void uploadCloud(CodeEditor *textpad, const QString &log);
-    void teacherUpCloud(CodeEditor *textpad);
+    void uploadCloud(QsciScintilla *textpad, const QString &log);
+    void teacherUpCloud(QsciScintilla *textpad);
     void downloadCloud();
     void dialog_critical(const QString &text);
 

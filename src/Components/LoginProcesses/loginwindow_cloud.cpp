@@ -3,7 +3,6 @@
 
 #include "cloudactions.h"
 #include "login.h"
-#include "talvo.h"
 
 namespace {
 
@@ -15,13 +14,13 @@ QString bearer(const LoginWindow &popup)
 
 } // namespace
 
-void LoginWindow::uploadCloud(CodeEditor *textpad, const QString &log)
+void LoginWindow::uploadCloud(QsciScintilla *textpad, const QString &log)
 {
     returnValue = 0;
     returnValue = cloudactions::uploadCloud(loginOk, bearer(*this), textpad, log);
 }
 
-void LoginWindow::teacherUpCloud(CodeEditor *textpad)
+void LoginWindow::teacherUpCloud(QsciScintilla *textpad)
 {
     returnValue = 0;
     returnValue = cloudactions::teacherUpCloud(loginOk, bearer(*this), textpad);
@@ -29,7 +28,7 @@ void LoginWindow::teacherUpCloud(CodeEditor *textpad)
 
 void LoginWindow::downloadCloud()
 {
-    cloudactions::downloadCloud(loginOk, bearer(*this), dynamic_cast<MainWindow *>(parent));
+    cloudactions::downloadCloud(loginOk, bearer(*this), parent);
 }
 
 void LoginWindow::dialog_critical(const QString &text)

@@ -12,10 +12,11 @@ namespace screenfit {
 // The available area of the primary screen; empty when there is no screen.
 QRect availableArea();
 
-// Sets the window's minimum size and size to `minimum` and `wanted`, each at most the available
-// area, and keeps its frame inside that area once the window system has given it one: a title
-// bar that would push the window past the screen's edge makes the window that much smaller and
-// moves it in. Centring stays with the caller.
+// Sets the window's minimum size and size to `minimum` and `wanted`, each small enough that the
+// window with its frame (title bar and borders, as seen on the program's windows shown before)
+// fits the available area, and keeps its frame inside that area once the window system has given
+// it one: a title bar that would push the window past the screen's edge makes the window that
+// much smaller and moves it in. Centring stays with the caller.
 void fit(QWidget *window, const QSize &wanted, const QSize &minimum);
 
 // Only the minimum size (for windows that are not resized by their caller), limited likewise.

@@ -137,6 +137,8 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
         o.insert(QStringLiteral("windowTitle"), w->windowTitle());
         // The X window id, so the driver can ask the window to close as a window manager would.
         o.insert(QStringLiteral("winId"), QString::number(w->winId()));
+        // With the window manager's title bar and borders, as far as the window system told.
+        o.insert(QStringLiteral("frame"), rectJson(w->frameGeometry()));
     }
 
     if (const auto *l = qobject_cast<QLabel *>(w))

@@ -6,6 +6,7 @@
 
 #include "loggingcodeeditor.h"
 #include "menufixture.h"
+#include "snippetrowdelegate.h"
 
 class tst_ShippedLeftMenu : public QObject
 {
@@ -15,6 +16,7 @@ private slots:
     void everyCategoryOpens();
     void everyTopicOpensItsPage();
     void examplesNeedANewPage();
+    void everySnippetShowsWhole();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -100,6 +102,46 @@ void tst_ShippedLeftMenu::examplesNeedANewPage()
     QVERIFY(!intoWritten.isAccepted());
     QVERIFY(written.warningMes);
     written.warningMes->close();
+}
+
+// Every row of every shipped tree shows its text whole: the rows wrap only at blanks, so each
+// word of a snippet's code (a call such as print(renkler.index("mor")) is one) must fit the
+// width its row has at its depth, less the row's padding and the style's text margins.
+void tst_ShippedLeftMenu::everySnippetShowsWhole()
+{
+    TestPanel panel;
+    panel.solGenislik(&panel);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *rows = qobject_cast<SnippetRowDelegate *>(panel.treeView->itemDelegate());
+    QVERIFY(rows);
+    constexpr int margins = 10 + 2 * 4; // "padding-left: 10px" of the items, the text margins
+    QStringList cut;
+    int snippets = 0;
+    for (const auto &entry : qAsConst(panel.jsonFiles)) {
+        QVERIFY(panel.ReadFromFile(entry.first));
+        panel.treeView->ensurePolished();
+        const QFontMetrics metrics(panel.treeView->font());
+        QAbstractItemModel *model = panel.treeView->model();
+        QVector<QModelIndex> todo{QModelIndex()};
+        while (!todo.isEmpty()) {
+            const QModelIndex parent = todo.takeLast();
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                const QModelIndex at = model->index(r, 0, parent);
+                todo.append(at);
+                if (model->rowCount(at) == 0)
+                    ++snippets;
+                const int room = rows->rowWidth(at) - margins;
+                for (const QString &line : at.data().toString().split(QLatin1Char('\n')))
+                    for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        if (metrics.horizontalAdvance(word) > room)
+                            cut << QStringLiteral("%1: %2 (%3 > %4)").arg(entry.first, word)
+                                       .arg(metrics.horizontalAdvance(word)).arg(room);
+            }
+        }
+    }
+    QVERIFY(snippets >= 50);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 LEFTMENU_TEST_MAIN(tst_ShippedLeftMenu)

@@ -100,8 +100,8 @@ void tst_UcLMMenus::widgetsOfThePanel()
     QTreeView *tree = panel.treeView;
     QCOMPARE(tree->objectName(), QStringLiteral("treeView"));
     QCOMPARE(tree->parentWidget(), static_cast<QWidget *>(&panel));
-    QCOMPARE(tree->minimumSize(), QSize(310, 410));
-    QCOMPARE(tree->maximumSize(), QSize(310, 16777215));
+    QCOMPARE(tree->minimumSize(), QSize(UcLMMenus::treeWidth, 410));
+    QCOMPARE(tree->maximumSize(), QSize(UcLMMenus::treeWidth, 16777215));
     QCOMPARE(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(tree->indentation(), 32);
     QCOMPARE(tree->dragDropMode(), QAbstractItemView::DragOnly);
@@ -177,10 +177,10 @@ void tst_UcLMMenus::openingAndClosingTheTree()
     QCOMPARE(panel.solmenu.data(), &container);
     panel.hideTreeView();
     QVERIFY(panel.treeView->isVisible());
-    QCOMPARE(container.maximumWidth(), 427);
+    QCOMPARE(container.maximumWidth(), UcLMMenus::openWidth);
     panel.hideTreeView(true);
     QVERIFY(panel.treeView->isVisible());
-    QCOMPARE(container.maximumWidth(), 427);
+    QCOMPARE(container.maximumWidth(), UcLMMenus::openWidth);
     panel.hideTreeView();
     QVERIFY(!panel.treeView->isVisible());
     QCOMPARE(container.maximumWidth(), 115);
@@ -226,7 +226,7 @@ void tst_UcLMMenus::activationSequences()
         panel.toolButtons.value(k)->click();
     QCOMPARE(panel.activeMenu, active);
     QCOMPARE(panel.treeView->isVisible(), shown);
-    QCOMPARE(panel.maximumWidth(), shown ? 427 : 115);
+    QCOMPARE(panel.maximumWidth(), shown ? UcLMMenus::openWidth : 115);
     QCOMPARE(panel.forceNewPage, flag);
     QCOMPARE(panel.property("forceNewPage").toBool(), flag);
     QCOMPARE(topTexts(panel).value(0), firstTopic);
@@ -286,7 +286,7 @@ void tst_UcLMMenus::stepping()
     QCOMPARE(panel.treeView->isVisible(), shown);
     QCOMPARE(panel.treeView->model() != nullptr, loaded);
     if (shown)
-        QCOMPARE(panel.maximumWidth(), 427);
+        QCOMPARE(panel.maximumWidth(), UcLMMenus::openWidth);
     QCOMPARE(panel.toolButtons.value(active)->styleSheet(), panel.activeButtonSheet());
     if (presses == QLatin1String("du")) // the button left keeps the 10-point normal style
         QCOMPARE(panel.toolButtons.value(2)->styleSheet(),
@@ -300,7 +300,7 @@ void tst_UcLMMenus::treeRowsAndMarkers()
     QStandardItemModel *model = treeModel(panel);
     QVERIFY(qobject_cast<SceneTreeModel *>(model));
     QCOMPARE(model->columnCount(), 2);
-    QCOMPARE(panel.treeView->columnWidth(0), 260);
+    QCOMPARE(panel.treeView->columnWidth(0), UcLMMenus::treeColumnWidth);
     QVERIFY(!panel.treeView->hasAutoScroll());
     QCOMPARE(topTexts(panel), (QStringList{"Ekrana Yazdırma Konusu", "KonuAdı", "Sayfasız Konu", "Sayfasız Çapa",
                                            "Dışarıdaki Sayfa", "Alt Klasör"}));

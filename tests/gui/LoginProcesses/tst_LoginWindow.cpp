@@ -30,6 +30,7 @@ public:
     int refreshes = 0;
     void setAccountToken(const QString &t) override { token = t; }
     void refreshExamImage() override { ++refreshes; }
+    void openCloudFile(const QString &) override {}
 };
 
 const QString kDemoEmail = QStringLiteral("ali.veli@ornek.okul");

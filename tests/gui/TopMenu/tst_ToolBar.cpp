@@ -51,6 +51,7 @@ private slots:
     void shortcutsAnswerOnTheirPageOnly();
     void closeShortcutOnEveryPage();
     void disabledActionRecordsNothing();
+    void editorKeysTriggerTheirActions_data();
     void editorKeysTriggerTheirActions();
     void noContextMenuOnToolbars();
 
@@ -263,10 +264,18 @@ void TestToolBar::disabledActionRecordsNothing()
     QVERIFY(w.records.isEmpty());
 }
 
+void TestToolBar::editorKeysTriggerTheirActions_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("Dosya") << 0;
+    QTest::newRow("Bulut") << 2; // a Ctrl key in the editor brings "Dosya" forward first
+}
+
 // The editor's own key map knows Ctrl+Z and the zoom keys; typed in a tab's editor they must
-// still reach the toolbar's actions, which log them as a click would.
+// still reach the toolbar's actions, which log them as a click would, whichever ribbon page shows.
 void TestToolBar::editorKeysTriggerTheirActions()
 {
+    QFETCH(int, page);
     RecordingWindow w;
     auto *editor = new LoggingCodeEditor(&w, w.logAndInd.get(), w.menus);
     if (editor->autocomplete) {
@@ -297,8 +306,11 @@ void TestToolBar::editorKeysTriggerTheirActions()
     };
     QStringList texts;
     QList<int> zooms;
+    QList<int> pages;
     for (const Key &k : keys) {
+        w.tab_widget->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(editor, Qt::Key(k.key), k.modifiers);
+        pages << w.tab_widget->TalvoTabs->currentIndex();
         texts << editor->text();
         zooms << int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
     }
@@ -311,6 +323,7 @@ void TestToolBar::editorKeysTriggerTheirActions()
     QCOMPARE(recorded, wanted);
     QCOMPARE(texts, QStringList({QString(), QStringLiteral("x = 1"), QStringLiteral("x = 1"), QStringLiteral("x = 1")}));
     QCOMPARE(zooms, QList<int>({zoom, zoom, zoom + 1, zoom}));
+    QCOMPARE(pages, QList<int>({0, 0, 0, 0}));
 
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "configuration.h"
+#include "customizemessagebox.h"
 #include "dialog.h"
 #include "modaldriver.h"
 #include "talvoresources.h"
@@ -87,7 +88,7 @@ private slots:
     void renameFolderOntoExistingFolder();
     void createFolder_data();
     void createFolder();
-    void failureWithoutStyleSheetDoesNotEscape();
+    void unshowableBoxDoesNotEscape();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -452,15 +453,22 @@ void tst_dialog::createFolder()
     }
 }
 
-void tst_dialog::failureWithoutStyleSheetDoesNotEscape()
+void tst_dialog::unshowableBoxDoesNotEscape()
 {
-    QSKIP("a message box now shows without its style sheet, so this no longer makes one fail to show");
-    QVERIFY(QFile::remove(m_home->file(QStringLiteral("qssfiles/qmessagebox.qss"))));
     const QString file = m_root + QStringLiteral("a.txt");
     const QString other = m_root + QStringLiteral("b.txt");
     QVERIFY(writeFile(file, "a"));
     QVERIFY(writeFile(other, "b"));
     EnterDialog d(nullptr, QStringLiteral("a.txt"), file, false, QVariant());
+    EnterDialog create(nullptr, QString(), QString(), false, QVariant(), false, m_root + QStringLiteral("yok/"));
+    // Every box reads the settings afresh: a settings file broken while the program runs (here a
+    // repeated section) makes it fail before it shows.
+    const QByteArray settings = m_home->read(QStringLiteral("Config/talvo.ini"));
+    QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), settings + "\n[Font]\neditor_font = Sans\n"));
+    int shown = 0; // a box that shows after all is closed and counted, never waited on
+    MessageBoxWatcher watcher([&shown](QMessageBox *) { ++shown; });
+    QVERIFY_EXCEPTION_THROWN(CustomizeMessageBox_Ok(QStringLiteral("x"), QMessageBox::Critical), std::exception);
+
     d.show();
     d.text->setText(QStringLiteral("b.txt")); // the question cannot be shown: nothing is renamed
     pressOk(d);
@@ -468,11 +476,11 @@ void tst_dialog::failureWithoutStyleSheetDoesNotEscape()
     QCOMPARE(readFile(file), QByteArray("a"));
     QCOMPARE(readFile(other), QByteArray("b"));
 
-    EnterDialog create(nullptr, QString(), QString(), false, QVariant(), false, m_root + QStringLiteral("yok/"));
     create.show();
     create.text->setText(QStringLiteral("x"));
     create.buttonBox->button(QDialogButtonBox::Ok)->click(); // fails; its message goes to stderr
     QVERIFY(!create.isVisible());
+    QCOMPARE(shown, 0);
 }
 
 QTEST_MAIN(tst_dialog)

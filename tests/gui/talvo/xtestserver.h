@@ -69,6 +69,11 @@ public:
 
     ~XTestServer()
     {
+        if (m_wm.state() != QProcess::NotRunning) {
+            m_wm.terminate();
+            if (!m_wm.waitForFinished(5000))
+                m_wm.kill();
+        }
         if (m_conn)
             xcb_disconnect(m_conn);
         if (m_server.state() != QProcess::NotRunning) {
@@ -80,6 +85,66 @@ public:
     }
 
     bool isValid() const { return m_conn != nullptr; }
+
+    // Starts twm on the server, as a desktop's window manager: every window then gets a frame with
+    // a title bar. Windows are placed where they ask, never by hand. False when twm cannot start.
+    bool startWindowManager(const QString &rcFile)
+    {
+        QFile rc(rcFile);
+        if (!rc.open(QIODevice::WriteOnly))
+            return false;
+        rc.write("UsePPosition \"on\"\nRandomPlacement\nNoGrabServer\n");
+        for (const char *font : {"Title", "Resize", "Menu", "Icon", "IconManager"})
+            rc.write(QByteArray(font) + "Font \"fixed\"\n");
+        rc.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(QStringLiteral("twm"), {QStringLiteral("-f"), rcFile});
+        if (!m_wm.waitForStarted(5000))
+            return false;
+        // Running once it has selected the root window's redirect events.
+        QElapsedTimer t;
+        t.start();
+        while (m_wm.state() == QProcess::Running && t.elapsed() < 10000) {
+            if (auto *attr = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, m_root), nullptr)) {
+                const bool managed = attr->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+                std::free(attr);
+                if (managed)
+                    return true;
+            }
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    // The outermost window holding `client` below the root (the window manager's frame, or the
+    // client itself without one), with its place on the root window.
+    Window frameOf(xcb_window_t client)
+    {
+        Window w;
+        xcb_window_t at = client;
+        for (int depth = 0; depth < 16; ++depth) {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, at), nullptr);
+            if (!tree)
+                return w;
+            const xcb_window_t parent = tree->parent;
+            std::free(tree);
+            if (parent == m_root || parent == XCB_WINDOW_NONE)
+                break;
+            at = parent;
+        }
+        w.id = at;
+        if (auto *geo = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, at), nullptr)) {
+            w.x = geo->x;
+            w.y = geo->y;
+            w.width = geo->width + 2 * geo->border_width;
+            w.height = geo->height + 2 * geo->border_width;
+            std::free(geo);
+        }
+        w.viewable = true;
+        return w;
+    }
     QString display() const { return m_display; }
 
     // The top-level windows, in stacking order.
@@ -160,6 +225,7 @@ private:
     }
 
     QProcess m_server;
+    QProcess m_wm;
     QString m_display;
     xcb_connection_t *m_conn = nullptr;
     xcb_window_t m_root = 0;

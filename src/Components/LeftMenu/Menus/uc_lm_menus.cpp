@@ -169,8 +169,8 @@ void UcLMMenus::setupUi(QWidget *Form)
 
     treeView->setObjectName(QStringLiteral("treeView"));
     treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    treeView->setMinimumSize(310, 410);
-    treeView->setMaximumSize(310, 16777215);
+    treeView->setMinimumSize(treeWidth, 410);
+    treeView->setMaximumSize(treeWidth, 16777215);
     gridLayout->addWidget(treeView, 0, 1, 1, 1);
     treeView->setCursor(Qt::PointingHandCursor);
     treeView->setIndentation(32);
@@ -211,7 +211,7 @@ void UcLMMenus::hideTreeView(bool control)
     if (!treeView->isVisible() || control) {
         treeView->show();
         if (solmenu)
-            solmenu->setFixedWidth(427);
+            solmenu->setFixedWidth(openWidth);
     } else {
         treeView->hide();
         if (solmenu)

@@ -74,6 +74,13 @@ class UcLMMenus : public QWidget
     Q_PROPERTY(bool forceNewPage MEMBER forceNewPage)
 public:
     static constexpr int leftToolMenuWidth = 115;
+    // The snippet tree, its first column and the panel with the tree open. Each is 80 pixels
+    // wider than the 310, 260 and 427 first laid out: in 260 pixels a snippet three levels deep
+    // had some 150 pixels left, which cut its longer code (a call such as
+    // print(renkler.index("mor"))) instead of showing it whole; 1366-pixel screens still fit.
+    static constexpr int treeWidth = 390;
+    static constexpr int treeColumnWidth = 340;
+    static constexpr int openWidth = 507;
 
     // Throws ConfigError when the font settings are missing; bad menu files do not throw.
     explicit UcLMMenus(QWidget *parent = nullptr);

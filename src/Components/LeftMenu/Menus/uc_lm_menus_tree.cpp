@@ -58,7 +58,7 @@ bool UcLMMenus::ReadFromFile(const QString &dosya, QString *error)
     if (old && old->parent() == nullptr)
         delete old;
     treeView->setAutoScroll(false);
-    treeView->setColumnWidth(0, 260);
+    treeView->setColumnWidth(0, treeColumnWidth);
     return true;
 }
 

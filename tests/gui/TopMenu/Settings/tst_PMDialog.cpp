@@ -535,9 +535,13 @@ void tst_PMDialog::closingMidInstall()
 
 void tst_PMDialog::unshowableBoxLeavesDialogUsable()
 {
-    QSKIP("a message box now shows without its style sheet, so this no longer makes one fail to show");
     auto d = openDialog();
-    QVERIFY(QFile::remove(m_home->file(QStringLiteral("qssfiles/qmessagebox.qss"))));
+    // Every box reads the settings afresh: a settings file broken while the dialog is open (here a
+    // repeated section) makes it fail before it shows.
+    const QByteArray settings = m_home->read(QStringLiteral("Config/talvo.ini"));
+    QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), settings + "\n[Font]\neditor_font = Sans\n"));
+    int shown = 0; // a box that shows after all is closed and counted, never waited on
+    MessageBoxWatcher watch([&shown](QMessageBox *) { ++shown; });
     d->block();
     StdoutCapture out;
     d->_messages(1, QStringLiteral("Kurulum yapılırken bir hata oluştu."));
@@ -548,6 +552,7 @@ void tst_PMDialog::unshowableBoxLeavesDialogUsable()
     d->Search_line->setText(QStringLiteral("missing"));
     d->_searchQuery(d->Search_line);
     QVERIFY(d->Search_button->isEnabled());
+    QCOMPARE(shown, 0);
 }
 
 QTEST_MAIN(tst_PMDialog)

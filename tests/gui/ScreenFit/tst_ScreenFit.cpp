@@ -1,0 +1,137 @@
+// Windows laid out for a large screen, shown under a real window manager (twm, which puts a
+// title bar above every window) on a 1366x768 laptop screen: each window's frame, title bar
+// included, lies inside the screen's free area, so nothing of it is off the screen.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "detectos.h"
+#include "gpldialog.h"
+#include "help.h"
+#include "talvo.h"
+#include "talvoresources.h"
+#include "testhome.h"
+#include "treehelpdialog.h"
+#include "xtestserver.h"
+
+namespace {
+XTestServer *server = nullptr;
+bool managed = false; // twm runs on the server
+} // namespace
+
+class tst_ScreenFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void frameFitsTheScreen_data();
+    void frameFitsTheScreen();
+
+private:
+    std::unique_ptr<TestHome> m_home;
+    QTemporaryDir m_userHome;
+    QWidget m_parent;
+};
+
+void tst_ScreenFit::initTestCase()
+{
+    if (!server || !server->isValid())
+        QSKIP("Xvfb is not available");
+    if (!managed)
+        QSKIP("twm is not available");
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
+    talvoInitResources();
+    QVERIFY(m_userHome.isValid());
+    qputenv("HOME", QFile::encodeName(m_userHome.path()));
+    m_home = std::make_unique<TestHome>();
+    QVERIFY(m_home->isValid());
+    detectos().writeIni();
+}
+
+void tst_ScreenFit::cleanupTestCase()
+{
+    m_home.reset();
+}
+
+void tst_ScreenFit::frameFitsTheScreen_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("main window") << 0;
+    QTest::newRow("Yardım") << 1;
+    QTest::newRow("Yardım Menüsü") << 2;
+    QTest::newRow("about window") << 3;
+}
+
+void tst_ScreenFit::frameFitsTheScreen()
+{
+    QFETCH(int, window);
+    std::unique_ptr<QWidget> w;
+    switch (window) {
+    case 0:
+        w = std::make_unique<MainWindow>();
+        break;
+    case 1:
+        w = std::make_unique<HelpDialog>(&m_parent);
+        break;
+    case 2: {
+        // As the left menu opens a topic's page.
+        auto help = std::make_unique<TreeHelpDialog>(QStringLiteral("yok.html#a"));
+        help->setMinimumSize(1200, 800);
+        w = std::move(help);
+        break;
+    }
+    default:
+        w = std::make_unique<GPLDialog>(&m_parent);
+        break;
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto client = xcb_window_t(w->winId());
+    XTestServer::Window frame;
+    // twm puts its frame around the window first; then the window must settle inside the area.
+    QTRY_VERIFY_WITH_TIMEOUT((frame = server->frameOf(client)).id != client, 20000);
+    const auto inside = [&] {
+        frame = server->frameOf(client);
+        return area.contains(QRect(frame.x, frame.y, frame.width, frame.height));
+    };
+    const auto seen = [&] {
+        const QRect qt = w->frameGeometry();
+        return QStringLiteral("frame %1x%2 at (%3, %4), window %5x%6 at (%7, %8), Qt's frame %9x%10 at (%11, %12)")
+            .arg(frame.width).arg(frame.height).arg(frame.x).arg(frame.y).arg(w->width()).arg(w->height())
+            .arg(w->x()).arg(w->y()).arg(qt.width()).arg(qt.height()).arg(qt.x()).arg(qt.y());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(inside(), qPrintable(seen()), 20000);
+    // And stays there once the window system is done with it.
+    QTest::qWait(300);
+    QVERIFY2(inside(), qPrintable(seen()));
+    // Still at least as large as the window's own layout needs.
+    QVERIFY(w->width() >= w->minimumSizeHint().boundedTo(area.size()).width() - 1);
+}
+
+int main(int argc, char **argv)
+{
+    // A private X server with a window manager, before the application connects to it.
+    XTestServer x(QStringLiteral("1366x768x24"));
+    server = &x;
+    QTemporaryDir rc;
+    if (x.isValid()) {
+        managed = x.startWindowManager(rc.path() + QStringLiteral("/twmrc"));
+        qputenv("DISPLAY", x.display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tst_ScreenFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ScreenFit.moc"
