@@ -1,12 +1,13 @@
 # make run  — install what is missing, build, lay out the program folder, start the program
 # make test — install what is missing, build, run every test
+# make bench — build and run every benchmark (bench_*), printing their figures
 # make sanitize — the same tests on a Debug build with AddressSanitizer and UBSan, in its own folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TYPECHECK := tools/typecheck
 APP := $(BUILD)/app/talvo
 
-.PHONY: all deps build test run clean sanitize
+.PHONY: all deps build test run clean sanitize bench
 
 all: build
 
@@ -42,6 +43,11 @@ sanitize: deps $(TYPECHECK)/node_modules/.installed
 	  ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j $(JOBS) -L core || ok=1; \
 	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --no-tests=error -j $(JOBS) -LE core || ok=1; \
 	  exit $$ok
+
+# Figures only, no pass or fail: each benchmark prints what it measured.
+bench: build
+	@set -e; for b in $$(find $(BUILD) -type f -perm -u+x -name 'bench_*' | sort); do \
+	  echo "== $$(basename $$b)"; $$b; done
 
 run: build
 	@./tools/run.sh $(APP)

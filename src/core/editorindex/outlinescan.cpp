@@ -51,6 +51,29 @@ int spaceAt(const uchar8 *p, const uchar8 *end)
     }
 }
 
+struct BreakStarts {
+    bool table[256] = {};
+    BreakStarts()
+    {
+        for (const int c : {int('\n'), int('\r'), 0x0b, 0x0c, 0x1c, 0x1d, 0x1e, 0xc2, 0xe2})
+            table[c] = true;
+    }
+    bool operator[](uchar8 c) const { return table[c]; }
+};
+const BreakStarts breakStart;
+
+// Python's strip of a line without line breaks; ASCII ends are stripped here, the rest by pystr.
+QString stripped(const uchar8 *from, const uchar8 *to)
+{
+    auto ascii = [](uchar8 c) { return c == ' ' || c == '\t' || c == 0x1f; };
+    while (from < to && ascii(*from))
+        ++from;
+    while (to > from && ascii(to[-1]))
+        --to;
+    const QString line = QString::fromUtf8(reinterpret_cast<const char *>(from), int(to - from));
+    return (from < to && (*from >= 0x80 || to[-1] >= 0x80)) ? pystr::strip(line) : line;
+}
+
 bool startsWith(const uchar8 *p, const uchar8 *end, const char *word)
 {
     const size_t n = std::strlen(word);
@@ -78,9 +101,8 @@ QMap<int, QString> outline(const char *text, int length)
             q += space;
         const bool candidate = q < end && (startsWith(q, end, "class ") || startsWith(q, end, "def "));
         while (q < end) {
-            const uchar8 c = *q;
             // Only these bytes begin a line break.
-            if (c == '\n' || c == '\r' || c == 0x0b || c == 0x0c || (c >= 0x1c && c <= 0x1e) || c == 0xc2 || c == 0xe2) {
+            if (breakStart[*q]) {
                 breakLength = lineBreakAt(q, end);
                 if (breakLength > 0) {
                     lineEnd = q;
@@ -92,11 +114,10 @@ QMap<int, QString> outline(const char *text, int length)
         if (!lineEnd)
             lineEnd = end;
         if (candidate) {
-            const QString stripped = pystr::strip(
-                QString::fromUtf8(reinterpret_cast<const char *>(lineStart), int(lineEnd - lineStart)));
+            const QString line = stripped(lineStart, lineEnd);
             // Blanks after the word are stripped with the line's end ("def " alone is no entry).
-            if (stripped.startsWith(QLatin1String("class ")) || stripped.startsWith(QLatin1String("def ")))
-                result.insert(lineNumber, stripped);
+            if (line.startsWith(QLatin1String("class ")) || line.startsWith(QLatin1String("def ")))
+                result.insert(lineNumber, line);
         }
         p = lineEnd + breakLength;
     }
