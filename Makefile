@@ -47,7 +47,7 @@ sanitize: deps $(TYPECHECK)/node_modules/.installed
 # Every bench_* program of the build, one after the other; a benchmark that fails its own check
 # is named at the end and fails the target, after the others have run.
 bench: build
-	@failed=""; for b in $$(find $(BUILD) -type f -name 'bench_*' -perm -u+x -not -path '*/CMakeFiles/*' | sort); do \
+	@export TALVO_AUDIO_SINK="fakesink sync=false"; failed=""; for b in $$(find $(BUILD) -type f -name 'bench_*' -perm -u+x -not -path '*/CMakeFiles/*' | sort); do \
 	  echo "== $$(basename $$b)"; $$b || failed="$$failed $$(basename $$b)"; done; \
 	  if [ -n "$$failed" ]; then echo "failed:$$failed"; exit 1; fi
 

@@ -14,15 +14,18 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QThread>
 #include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "codeview.h"
 #include "gpldialog.h"
 #include "loggingqsciapis.h"
 #include "orderedjson.h"
+#include "outlinescan.h"
 #include "pystr.h"
 #include "pythonlexer.h"
 #include "runthread.h"
@@ -96,12 +99,19 @@ CodeEditor::CodeEditor(QWidget *parent)
     initUi(parent);
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
     connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
+    // Sent before the text changes, so ahead of textChanged and its marking pass.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::recordChange);
     loadHelpKeywords();
     wordDict.clear();
 }
 
 CodeEditor::~CodeEditor()
 {
+    if (wordListWorker) {
+        wordListWorker->disconnect(this);
+        wordListWorker->wait(); // it only reads its own copy of the text
+        delete wordListWorker;
+    }
     QsciLexer *lex = lexer();
     setLexer(nullptr);
     releaseLexer(lex);
@@ -309,6 +319,28 @@ void CodeEditor::setText(const QString &text)
     indicatorFill();
 }
 
+void CodeEditor::recordChange(int position, int modificationType, const char *, int length, int, int,
+                              int, int, int, int)
+{
+    if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
+        return;
+    if (changes.isEmpty())
+        lengthBeforeChanges = int(SendScintilla(SCI_GETLENGTH));
+    if (modificationType & SC_MOD_BEFOREINSERT)
+        changes.append({position, 0, length});
+    else
+        changes.append({position, length, 0});
+}
+
+void CodeEditor::fillMarks(const std::vector<std::pair<int, int>> &occurrences)
+{
+    for (const auto &o : occurrences)
+        SendScintilla(SCI_INDICATORFILLRANGE, o.first, o.second);
+}
+
+// The result is that of a search of the whole text for every keyword (indicator 0 over every
+// occurrence, `wordDict` from start to keyword), but after a single change only the bytes around
+// it are searched again and only the marks there are drawn anew.
 void CodeEditor::indicatorFill()
 {
     indicatorDefine(QsciScintilla::RoundBoxIndicator, 0);
@@ -316,22 +348,37 @@ void CodeEditor::indicatorFill()
     setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")));
     setIndicatorDrawUnder(true);
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
-    const QByteArray bytes = text().toUtf8();
-    SendScintilla(SCI_INDICATORCLEARRANGE, 0, bytes.size());
-    // The table always describes the current text, so no release finds a word that is gone.
-    wordDict.clear();
-    for (const auto &entry : qAsConst(valueList)) {
-        const QByteArray key = entry.first.toUtf8();
-        if (key.isEmpty())
-            continue;
-        int from = 0;
-        int at;
-        while ((at = bytes.indexOf(key, from)) >= 0) {
-            wordDict[at] = entry.first;
-            SendScintilla(SCI_INDICATORFILLRANGE, at, key.size());
-            from = at + key.size();
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    int expectedLength = lengthBeforeChanges;
+    for (const TextChange &change : qAsConst(changes))
+        expectedLength += change.inserted - change.removed;
+    // Several changes without a pass between them, or a changed keyword list: search it all.
+    const bool whole = !marksBuilt || marksKeywords != valueList || changes.size() > 1
+        || (!changes.isEmpty() && expectedLength != length);
+    if (whole) {
+        if (marksKeywords != valueList || !marksBuilt) {
+            std::vector<std::pair<QByteArray, QString>> keys;
+            for (const auto &entry : qAsConst(valueList))
+                keys.emplace_back(entry.first.toUtf8(), entry.first);
+            marks.setKeywords(keys);
+            marksKeywords = valueList;
+        }
+        SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
+        // The table always describes the current text, so no release finds a word that is gone.
+        marks.rebuild(bytes, length, wordDict);
+        fillMarks(marks.allOccurrences());
+        marksBuilt = true;
+    } else if (!changes.isEmpty()) {
+        const TextChange change = changes.first();
+        const KeywordMarks::Range dirty =
+            marks.edit(change.pos, change.removed, change.inserted, bytes, length, wordDict);
+        if (dirty.to > dirty.from) {
+            SendScintilla(SCI_INDICATORCLEARRANGE, dirty.from, dirty.to - dirty.from);
+            fillMarks(marks.occurrencesIn(dirty.from, dirty.to));
         }
     }
+    changes.clear();
 }
 
 // --- margin and context menu ---
@@ -587,13 +634,16 @@ QStringList CodeEditor::wordListEntries(const QStringList &keywordPieces, const 
         replaced.replace(ch, QLatin1Char(' '));
     const QStringList lines = replaced.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
 
-    static const QRegularExpression startsWithDigit(QStringLiteral("^[0-9]"));
+    // Also runs on a worker thread (see updateAutoCompleteLater): nothing shared is written.
+    auto startsWithDigit = [](const QString &word) {
+        return !word.isEmpty() && word.at(0) >= QLatin1Char('0') && word.at(0) <= QLatin1Char('9');
+    };
     for (const QString &line : lines) {
         if (pystr::strip(line).startsWith(QLatin1Char('#')))
             continue;
         for (const QString &word : pystr::split(line)) {
             const int length = pystr::length(word);
-            if (startsWithDigit.match(word).hasMatch() || word.contains(QLatin1Char('#'))
+            if (startsWithDigit(word) || word.contains(QLatin1Char('#'))
                 || keywordSet.contains(word) || seen.contains(word) || length > 15 || length < 3)
                 continue;
             QString name = word;
@@ -616,6 +666,8 @@ void CodeEditor::updateAutoComplete()
     QsciLexer *lex = lexer();
     if (!lex)
         return;
+    wordListTarget = nullptr; // an unfinished background rebuild is superseded
+    wordListWanted = false;
     QPointer<QsciAPIs> previous = autocomplete;
     auto *apis = new LoggingQsciAPIs(lex);
     autocomplete = apis;
@@ -629,11 +681,65 @@ void CodeEditor::updateAutoComplete()
         delete previous.data();
 }
 
+void CodeEditor::updateAutoCompleteLater()
+{
+    QsciLexer *lex = lexer();
+    if (!lex)
+        return;
+    QPointer<QsciAPIs> previous = autocomplete;
+    auto *apis = new LoggingQsciAPIs(lex);
+    autocomplete = apis;
+    wordListTarget = apis;
+    keywords = keywordPieces(lex->keywords(1));
+    registerImage(1, QPixmap(QStringLiteral(":/icon/images/redball.png")));
+    // Releasing a full list takes milliseconds: it goes when the new one is filled.
+    if (previous && previous != apis) {
+        if (retiredWordList && retiredWordList != previous)
+            delete retiredWordList.data();
+        retiredWordList = previous;
+    }
+    if (wordListWorker)
+        wordListWanted = true; // its copy of the text is out of date
+    else
+        startWordListWorker();
+}
+
+void CodeEditor::startWordListWorker()
+{
+    wordListWanted = false;
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    const QByteArray bytes(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+    const QStringList pieces = keywords;
+    auto entries = std::make_shared<QStringList>();
+    wordListWorker = QThread::create([bytes, pieces, entries] {
+        *entries = wordListEntries(pieces, QString::fromUtf8(bytes));
+    });
+    connect(wordListWorker, &QThread::finished, this, [this, entries] {
+        wordListWorker->deleteLater();
+        wordListWorker = nullptr;
+        if (retiredWordList && retiredWordList != autocomplete)
+            delete retiredWordList.data();
+        if (wordListWanted && wordListTarget) {
+            startWordListWorker();
+            return;
+        }
+        if (wordListTarget && wordListTarget == autocomplete) {
+            for (const QString &entry : qAsConst(*entries))
+                wordListTarget->add(entry);
+            wordListTarget->prepare();
+        }
+        wordListTarget = nullptr;
+    });
+    wordListWorker->start();
+}
+
 void CodeEditor::setNoneAutocomplete()
 {
     QsciLexer *lex = lexer();
     if (!lex)
         return;
+    wordListTarget = nullptr;
+    wordListWanted = false;
     QPointer<QsciAPIs> previous = autocomplete;
     auto *apis = new QsciAPIs(lex);
     autocomplete = apis;
@@ -656,9 +762,15 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
-    updateCodeView(text());
+    // The outline of the whole text, as updateCodeView(text()) gives it, read straight from the
+    // document's bytes.
+    if (mainWindow && mainWindow->codeView) {
+        const int length = int(SendScintilla(SCI_GETLENGTH));
+        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+        mainWindow->codeView->updateCodeView(outlinescan::outline(bytes, length));
+    }
     if (e->key() == Qt::Key_Return)
-        updateAutoComplete();
+        updateAutoCompleteLater();
     if (e->key() == Qt::Key_Backspace)
         resetBreakpoint();
 }

@@ -16,12 +16,14 @@
 #include <utility>
 
 #include "configuration.h"
+#include "keywordmarks.h"
 
 class MainWindow;
 class PythonLexer;
 class QAction;
 class QsciAPIs;
 class QStatusBar;
+class QThread;
 
 // The Python source editor of every document tab. The document is UTF-8 (code page 65001), so
 // every position is a byte offset into the text's UTF-8 bytes; line/index pairs count characters.
@@ -89,6 +91,9 @@ public:
     void resetBreakpoint();
     void updateCodeView(const QString &text = QString());
     void updateAutoComplete();
+    // The same rebuild with the entries gathered on a worker thread: the new list is in place at
+    // once and filled when they are ready (a newer rebuild supersedes an unfinished one).
+    void updateAutoCompleteLater();
     void setPythonPrintStyle();
     void setNoneAutocomplete();
     void resetPythonPrintStyle();
@@ -145,4 +150,25 @@ private:
     int lineEndPosition(int line) const;
     QString lineWithoutEnd(int line) const;
     QString lineEndOf(int line) const;
+
+    // The marking pass works from the changes since the previous pass (see indicatorFill).
+    struct TextChange {
+        int pos;
+        int removed;
+        int inserted;
+    };
+    void recordChange(int position, int modificationType, const char *text, int length, int, int, int,
+                      int, int, int);
+    void fillMarks(const std::vector<std::pair<int, int>> &occurrences);
+    KeywordMarks marks;
+    QVector<QPair<QString, QString>> marksKeywords; // the valueList the marks were found with
+    bool marksBuilt = false;
+    QVector<TextChange> changes;  // text changes since the last pass, in order
+    int lengthBeforeChanges = 0;  // document length before the first of them
+
+    void startWordListWorker();
+    QThread *wordListWorker = nullptr;  // gathers the entries of a rebuild from a copy of the text
+    QPointer<QsciAPIs> wordListTarget; // the list waiting for them; none when nothing waits
+    bool wordListWanted = false;       // a rebuild was asked for after the worker took its copy
+    QPointer<QsciAPIs> retiredWordList; // the list a background rebuild replaced, released after it
 };

@@ -1,16 +1,20 @@
 // The program's start-up: from launch to the event loop, in a fixed order.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QTranslator>
 
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <stdexcept>
 
@@ -130,6 +134,33 @@ int splashMilliseconds()
     return ok && ms >= 0 ? ms : 2000;
 }
 
+// TALVO_STARTUP_LOG=1 (the start-up benchmark): moments of the start on the monotonic clock, in ms.
+void startupLog(const char *what)
+{
+    static const bool wanted = qEnvironmentVariable("TALVO_STARTUP_LOG") == QLatin1String("1");
+    if (wanted)
+        {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "talvo-startup %s %.3f\n", what, now.tv_sec * 1e3 + now.tv_nsec / 1e6);
+    }
+}
+
+// Lets the window reach the screen now: events are handled until it is exposed and painted
+// (at most half a second; a server that never exposes it only delays nothing further).
+void showNow(QWidget &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 500) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    window.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // A plain box (the program's own boxes read the same settings file) with the file, the line
 // and the fault; the exit code is 1 as for any failed start.
 int settingsUnusable(int argc, char *argv[], const ConfigError &e)
@@ -161,10 +192,6 @@ int startUp(int argc, char *argv[])
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
-    // 4. The chat tables, once for the process; a missing database is said and the panel
-    // still answers with its built-in texts.
-    chat::loadChatData();
-
     // 5. Application object; web views need shared GL contexts, set before it exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -173,13 +200,29 @@ int startUp(int argc, char *argv[])
 
     // 6. Style sheet.
     app.setStyleSheet(readStyleSheet(Configuration::getHomeDir()));
-    reportMissingFiles(Configuration()); // as step 2 left the file
 
-    // 7. Splash, closed by a single-shot timer that fires once events are processed.
+    // 7. Splash, on screen before anything else is built (the event loop starts only once the
+    // main window and the start page exist), and closed 2000 ms after it was shown by a
+    // precise single-shot timer.
     UcSplashScreen splashscreen;
     splashscreen.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     splashscreen.show();
-    QTimer::singleShot(splashMilliseconds(), &splashscreen, [&splashscreen] { splashscreen.closeScreen(); });
+    showNow(splashscreen);
+    QTimer splashTimer;
+    splashTimer.setSingleShot(true);
+    splashTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&splashTimer, &QTimer::timeout, &splashscreen, [&splashscreen] {
+        splashscreen.closeScreen();
+        startupLog("splash-closed");
+    });
+    splashTimer.start(splashMilliseconds());
+    startupLog("splash-shown");
+
+    reportMissingFiles(Configuration()); // as step 2 left the file
+
+    // The chat tables, once for the process; a missing database is said and the panel still
+    // answers with its built-in texts.
+    chat::loadChatData();
 
     // 8. The main window, hidden, without a tab. It moves the working folder home, so a relative
     // file named on the command line is resolved first, against the folder the program was
@@ -208,6 +251,7 @@ int startUp(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    startupLog("main");
     try {
         return startUp(argc, argv);
     } catch (const std::exception &e) {

@@ -1,12 +1,23 @@
 // Figures for a 10,000-line Python document in the editor: opening it (text set, help keywords
 // marked), rebuilding the autocompletion word list, and one keystroke's full handling
 // (text change with marking, key release with the outline, Return with the word list).
+// Then, per kind of key (a letter, Return, Backspace, a paste of 50 lines), the median over
+// several keys of the GUI thread's CPU time and of the time from the key press to the editor's
+// repaint, with the window shown (offscreen).
 // Run: bench_CodeEditor [lines]   (not a test: it prints milliseconds)
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+
+#include <time.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "codeeditor.h"
 #include "codeview.h"
@@ -34,6 +45,43 @@ QString document(int lines)
 }
 
 double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Sees the editor's viewport being painted.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Lets pending work (timers, a finished word-list worker) run before the next key.
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
 }
 
 int main(int argc, char *argv[])
@@ -76,6 +124,49 @@ int main(int argc, char *argv[])
     t.restart();
     QTest::keyClick(editor, Qt::Key_Return);
     const double returnKey = ms(t);
+
+    // Keys with the window on screen: the press, the release, and the paint they cause.
+    window.notebook->setCurrentIndex(window.notebook->indexOf(editor));
+    window.show();
+    editor->setFocus();
+    settle(300);
+    PaintWatch watch;
+    editor->viewport()->installEventFilter(&watch);
+    QString fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += QStringLiteral("        sonuc_%1 = hesapla(değer, %1)  # satır\n").arg(i);
+    QApplication::clipboard()->setText(fifty);
+    struct Kind {
+        const char *name;
+        std::function<void()> key;
+    };
+    const std::vector<Kind> kinds = {
+        {"letter", [&] { QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_unknown, QStringLiteral("ş"), Qt::NoModifier);
+                         QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, QStringLiteral("ş"), Qt::NoModifier); }},
+        {"Return", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
+        {"Backspace", [&] { QTest::keyClick(editor, Qt::Key_Backspace); }},
+        {"paste of 50 lines", [&] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    const int rounds = 15;
+    std::printf("per key, median of %d, window shown:   GUI-thread CPU   key to repaint\n", rounds);
+    for (const Kind &kind : kinds) {
+        std::vector<double> cpu, wall;
+        for (int i = 0; i < rounds; ++i) {
+            editor->setCursorPosition(lines / 2 + i, 4);
+            settle(kind.name[0] == 'R' ? 250 : 40); // Return's word list finishes in the background
+            watch.painted = false;
+            QElapsedTimer w;
+            const double c0 = threadCpuMs();
+            w.start();
+            kind.key();
+            while (!watch.painted && w.elapsed() < 2000)
+                QCoreApplication::processEvents();
+            wall.push_back(ms(w));
+            cpu.push_back(threadCpuMs() - c0);
+        }
+        std::printf("  %-18s                    %8.2f ms      %8.2f ms\n", kind.name, median(cpu), median(wall));
+    }
+    editor->viewport()->removeEventFilter(&watch);
 
     std::printf("lines: %d, bytes: %d, marked help words: %d\n", lines, int(text.toUtf8().size()),
                 int(editor->wordDict.size()));
