@@ -8,6 +8,7 @@
 
 #include "backend.h"
 #include "examfixture.h"
+#include "screenfit.h"
 #include "imageviewer.h"
 #include "talvoresources.h"
 #include "timerwindow.h"
@@ -94,7 +95,8 @@ private slots:
         QVERIFY(!w->sendExamBtn->isEnabled());
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->property("isStarted").toBool(), false);
-        QCOMPARE(w->size(), QSize(850, 850));
+        const QSize screen = screenfit::availableArea().size();
+        QCOMPARE(w->size(), QSize(850, 850).boundedTo(screen)); // never taller than the screen
         w->show();
         w->resize(850, 850); // the offscreen screen may give the shown window another size
         QTRY_COMPARE(w->timerLabel->geometry(), QRect(550, 3, 260, 70));

@@ -17,6 +17,7 @@
 #include "loginwindow.h"
 #include "modaldriver.h"
 #include "productservice.h"
+#include "screenfit.h"
 #include "uc_sp_examitem.h"
 #include "userlabel.h"
 #include "windowtestsupport.h"
@@ -93,6 +94,14 @@ class TestMainWindowExams : public QObject
     }
 
 private slots:
+    // An exam window left open holds a web page, which must go before the application does.
+    void cleanup()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<ExamWindow *>(top))
+                delete top;
+    }
+
     void initTestCase()
     {
         QVERIFY(userHome.isValid());
@@ -237,6 +246,9 @@ private slots:
         auto w = signedIn();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // The window is fitted, frame and all, a moment after it shows; the popup is placed from
+        // the settled geometry.
+        QTRY_VERIFY(screenfit::availableArea().contains(w->frameGeometry()));
         const QString longName = QStringLiteral("Çok Uzun Adlı Bir Python Sınavı"); // 31 characters
         const json list = json::array({record(1, QStringLiteral("Sınav A"), -60, 600),
                                        record(2, QStringLiteral("Gelecek"), 600, 1200),

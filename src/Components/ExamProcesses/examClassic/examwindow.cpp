@@ -22,6 +22,7 @@
 #include "examhost.h"
 #include "productservice.h"
 #include "questionpage.h"
+#include "screenfit.h"
 #include "timerwindow.h"
 
 using json = nlohmann::ordered_json;
@@ -244,6 +245,8 @@ ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const json
     lesson = textMember(record, "exam_name");
     setProperty("isStarted", false);
     setupUi(this);
+    // 850 x 850 is taller than a 1366 x 768 school laptop's screen.
+    screenfit::fit(this, size(), QSize(0, 0));
     inicializao();
     IsExamStarted = false;
     title_label->setText(lesson);
