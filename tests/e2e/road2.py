@@ -209,7 +209,12 @@ class Road2(Account):
             raise StepFailed("[Size] size is %r before the change, not a whole number" % before)
         self.old_size = int(before)
         self.new_size = self.old_size + 6
-        self.activate_main()
+        # An editor open before the change, to see that it keeps its size until the restart.
+        self.key_in("MainWindow", "ctrl+n")
+        self.wait("a new tab", lambda d: len(self.tab_names(d)) == 1 and self.editor(d), 15)
+        if self.editor_state().get("fontPointSize") != self.old_size:
+            raise StepFailed("a new editor draws at %r points, not the stored %d"
+                             % (self.editor_state().get("fontPointSize"), self.old_size))
         self.top_action("Ayarlar", "Ayarlar")
         dlg = self.active("SettingsDialog", "the settings dialog after \"Ayarlar\"")
         self.wait_viewable(dlg, "the settings dialog")
@@ -259,10 +264,13 @@ class Road2(Account):
         self.click(tamam["rect"])
         self.answer_box(RESTART_NOTE, "closing the settings")
         self.wait("settings dialog closed", lambda d: not self.by_class(d, "SettingsDialog"), 15)
-        # Open windows keep their settings: an editor already there is not changed.
-        ed = self.editor(self.dump())
-        if ed and ed.get("fontPointSize") != self.old_size:
+        # Open windows keep their settings until the next start.
+        ed = self.editor_state()
+        if ed.get("fontPointSize") != self.old_size:
             raise StepFailed("the open editor changed to %r points before the restart" % ed.get("fontPointSize"))
+        self.key_in("MainWindow", "ctrl+w")
+        self.answer_box("Dosya Kaydedilmedi", "closing the new empty tab", "Hayır")
+        self.wait("the new tab closed", lambda d: not self.tab_names(d), 10)
 
     def step_restart_font(self):
         self.close_all()
