@@ -1,12 +1,13 @@
 # make run  — install what is missing, build, lay out the program folder, start the program
 # make test — install what is missing, build, run every test
+# make bench — build, then run every benchmark program (bench_*); each prints its figures
 # make sanitize — the same tests on a Debug build with AddressSanitizer and UBSan, in its own folder
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TYPECHECK := tools/typecheck
 APP := $(BUILD)/app/talvo
 
-.PHONY: all deps build test run clean sanitize
+.PHONY: all deps build test run clean sanitize bench
 
 all: build
 
@@ -42,6 +43,13 @@ sanitize: deps $(TYPECHECK)/node_modules/.installed
 	  ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure --no-tests=error -j $(JOBS) -L core || ok=1; \
 	  ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure --no-tests=error -j $(JOBS) -LE core || ok=1; \
 	  exit $$ok
+
+# Every bench_* program of the build, one after the other; a benchmark that fails its own check
+# is named at the end and fails the target, after the others have run.
+bench: build
+	@failed=""; for b in $$(find $(BUILD) -type f -name 'bench_*' -perm -u+x -not -path '*/CMakeFiles/*' | sort); do \
+	  echo "== $$(basename $$b)"; $$b || failed="$$failed $$(basename $$b)"; done; \
+	  if [ -n "$$failed" ]; then echo "failed:$$failed"; exit 1; fi
 
 run: build
 	@./tools/run.sh $(APP)

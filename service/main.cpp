@@ -115,6 +115,7 @@ int main(int argc, char **argv)
     ServiceContext ctx(*store, test.get());
     registerAccountRoutes(*server, ctx);
     registerCloudRoutes(*server, ctx);
+    registerExamRoutes(*server, ctx);
     ctx.registerFallback(*server);
 
     int bound = port;

@@ -70,3 +70,4 @@ private:
 // The areas of the service; each lives in its own file.
 void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx);
 void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx);
+void registerExamRoutes(httplib::Server &server, ServiceContext &ctx);

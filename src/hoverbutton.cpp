@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QRegion>
+#include <QShortcutEvent>
 
 HoverButton::HoverButton(QWidget *parent)
     : QToolButton(parent)
@@ -10,6 +11,17 @@ HoverButton::HoverButton(QWidget *parent)
     setFixedWidth(55);
     setFixedHeight(55);
     setCursor(QCursor(Qt::PointingHandCursor));
+}
+
+bool HoverButton::event(QEvent *event)
+{
+    // Only its own shortcut reaches the button; an ambiguous one keeps Qt's handling.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+        if (isEnabled())
+            click();
+        return true;
+    }
+    return QToolButton::event(event);
 }
 
 void HoverButton::resizeEvent(QResizeEvent *event)

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 #include "activitylog.h"
 #include "codedataset.h"
@@ -82,7 +84,9 @@ void RunController::run(CodeEditor *textPad)
         }
 
         m_interpreter = consolecommand::resolveInterpreter(interpreter);
-        if (!compilecheck::compiles(m_interpreter, filename))
+        // The compile check only chooses the minimised console; a command without "cmd.exe"
+        // is the same either way, so nothing waits for the interpreter there.
+        if (command.contains(QLatin1String("cmd.exe")) && !compilecheck::compiles(m_interpreter, filename))
             command = consolecommand::minimised(command);
         if (hooks.clearIndicator)
             hooks.clearIndicator(editor);
@@ -123,19 +127,32 @@ void RunController::command(const QString &command, const QString &directory)
     if (!errorfile::removeErrorFile(directory, &error))
         status(error);
     m_lastCommand = command;
-    bool started = false;
     if (startConsoleForTesting) {
-        started = startConsoleForTesting(command, &error);
-    } else {
-        // The launcher in Bin/run stands first on the console's PATH as python3: it hands the
-        // program's error output to the error file when the program ends.
-        const QProcessEnvironment env = consolecommand::runEnvironment(
-            QProcessEnvironment::systemEnvironment(), Configuration::getHomeDir() + QStringLiteral("Bin/run"),
-            m_interpreter, directory);
-        started = consolecommand::startConsole(command, env, QDir::currentPath(), &error);
+        if (!startConsoleForTesting(command, &error))
+            status(error);
+        return;
     }
-    if (!started)
-        status(error);
+    // The launcher in Bin/run stands first on the console's PATH as python3: it hands the
+    // program's error output to the error file when the program ends.
+    const QProcessEnvironment env = consolecommand::runEnvironment(
+        QProcessEnvironment::systemEnvironment(), Configuration::getHomeDir() + QStringLiteral("Bin/run"),
+        m_interpreter, directory);
+    const QString workingDir = QDir::currentPath();
+    // Starting the shell costs a fork and an exec that the type checker does not need: it
+    // happens on a thread of its own while the checker runs. Only a failure comes back, to the
+    // status bar, and only while this controller lives.
+    auto failure = std::make_shared<QString>();
+    QThread *starter = QThread::create([command, env, workingDir, failure] {
+        QString why;
+        if (!consolecommand::startConsole(command, env, workingDir, &why))
+            *failure = why.isEmpty() ? QStringLiteral("Konsol başlatılamadı.") : why;
+    });
+    connect(starter, &QThread::finished, this, [this, failure] {
+        if (!failure->isEmpty())
+            status(*failure);
+    });
+    connect(starter, &QThread::finished, starter, &QObject::deleteLater);
+    starter->start();
 }
 
 RunPoll::Host RunController::pollHost()

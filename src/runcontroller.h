@@ -57,7 +57,8 @@ public:
 
     // MainWindow.run for the current editor. Never throws.
     void run(CodeEditor *textPad);
-    // MainWindow.command: deletes the error file `directory`, then starts the console command.
+    // MainWindow.command: deletes the error file `directory`, then starts the console command
+    // (on a thread of its own, so that the type-checker pass does not wait for it).
     void command(const QString &command, const QString &directory);
     // MainWindow.currentErrorsChange.
     void currentErrorsChange();

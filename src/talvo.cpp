@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -119,7 +120,11 @@ MainWindow::MainWindow(QWidget *parent)
     useRemoveFailureBox(*rm);
     loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
     loginWindow->readToken();
-    setExamImage();
+    // A failed first refresh leaves the window as the refresh left it.
+    try {
+        setExamImage();
+    } catch (const std::exception &) {
+    }
 
     time_left_int = DURATION_INT;
     timer = new QTimer(this);
@@ -131,6 +136,7 @@ MainWindow::~MainWindow()
 {
     if (timer)
         timer->stop();
+    delete activeExamWindow; // parentless; it must not outlive the host it calls back
     delete codeView; // parentless by its own construction
 }
 
@@ -174,7 +180,22 @@ void MainWindow::initUI(QMainWindow *window)
     connect(btnRun, &QToolButton::clicked, this, [this] { run(); });
     hBoxLayout->addWidget(btnRun);
 
-    // 7. The exam icon with its badge joins the row with the exam list.
+    // 7. Exam icon with its count badge; its click lists the open exams.
+    lbl_exam = new UserLabel();
+    lbl_exam->setObjectName(QStringLiteral("lbl_exam"));
+    lbl_exam_text = new QLabel(lbl_exam);
+    lbl_exam_text->setGeometry(25, 0, 25, 20);
+    lbl_exam_text->setAlignment(Qt::AlignCenter);
+    lbl_exam->setPixmap(QPixmap(QStringLiteral(":/icon/images/exam.png")));
+    lbl_exam->setStyleSheet(QStringLiteral(" QLabel{background-color:transparent; font-size: 20px; color:#ffffff;}\n"
+                                           "QToolTip { background-color: white;color: black;border: black solid 1px}"));
+    lbl_exam->setToolTip(QStringLiteral("Sınavlarınız"));
+    lbl_exam->setMinimumSize(55, 55);
+    lbl_exam->setMaximumSize(55, 55);
+    lbl_exam->setScaledContents(true);
+    lbl_exam->setCursor(QCursor(Qt::PointingHandCursor));
+    hBoxLayout->addWidget(lbl_exam);
+    connect(lbl_exam, &UserLabel::clicked, this, &MainWindow::exams);
     // 8. User icon; its click shows the account popup under it.
     lbl_img_user = new UserLabel(header);
     lbl_img_user->setMinimumSize(55, 55);
@@ -866,8 +887,45 @@ std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
 
 QString MainWindow::startedExamLogFile() const
 {
-    // The exam window joins in its issue; until then no exam is ever started.
-    return QString();
+    if (!activeExamWindow || !activeExamWindow->property("isStarted").toBool())
+        return QString();
+    return activeExamWindow->property("exam_file_to_write").toString();
+}
+
+void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
+{
+    if (activeExamWindow == window)
+        activeExamWindow = nullptr;
+    if (!keepOpenExam)
+        openExam = nullptr;
+}
+
+int MainWindow::editorTabCount() const
+{
+    return notebook ? notebook->count() : 0;
+}
+
+int MainWindow::currentEditorIndex() const
+{
+    return notebook ? notebook->currentIndex() : -1;
+}
+
+std::optional<QString> MainWindow::currentEditorText() const
+{
+    if (!textPad)
+        return std::nullopt;
+    return textPad->text();
+}
+
+QString MainWindow::currentEditorFileName() const
+{
+    return textPad ? textPad->filename : QString();
+}
+
+void MainWindow::setCurrentEditorFileName(const QString &path)
+{
+    if (textPad)
+        textPad->filename = path;
 }
 
 void MainWindow::reportLogFailure(const QString &message) const
@@ -904,15 +962,13 @@ void MainWindow::timerTimeout()
 {
     time_left_int -= 1;
     if (time_left_int <= 0) {
-        setExamImage();
+        // A failed periodic refresh is silent; the next one comes 180 ticks later all the same.
+        try {
+            setExamImage();
+        } catch (const std::exception &) {
+        }
         time_left_int = DURATION_INT;
     }
-}
-
-void MainWindow::setExamImage()
-{
-    // Refreshes the exam list and its badge; without a token there is nothing to fetch. The
-    // exam icon and the web request join in the account and exam-list issue.
 }
 
 void MainWindow::sendCloud()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -13,6 +14,8 @@
 #include "configuration.h"
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
+#include "examhost.h"
+#include "examlist.h"
 #include "mainwindowops.h"
 #include "startpage.h"
 
@@ -27,8 +30,11 @@ class UcChatBotView;
 class writeLog;
 class HistoryPopup;
 class HoverButton;
+class QDialog;
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QMenuBar;
 class QMouseEvent;
 class QSplitter;
@@ -53,7 +59,7 @@ QString plt();
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
 class MainWindow : public QMainWindow, public activitylog::LogHost, public MainWindowOps, public StartPageHost,
-                   public AccountHost
+                   public AccountHost, public ExamHost
 {
     Q_OBJECT
 public:
@@ -65,7 +71,7 @@ public:
     QString token;                           // the web service's bearer token; null when signed out
     QPointer<QWidget> activeExamWindow;      // the open exam window, or none; its "isStarted"
                                              // property is true once the exam has started
-    nlohmann::ordered_json openExam;         // the record of the open exam; null when none
+    nlohmann::ordered_json openExam;         // the name of the open exam (text); null when none
     nlohmann::ordered_json examList = nlohmann::ordered_json::array();
     int exCount = 0;
     Configuration c;                         // the window's settings copy
@@ -108,6 +114,34 @@ public:
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
     void setAccountToken(const QString &newToken) override { token = newToken; }
     void refreshExamImage() override { setExamImage(); }
+
+    // Exam host: the exam window closes; the exam stays open while its submission is pending.
+    void examWindowClosed(QWidget *window, bool keepOpenExam) override;
+
+    // --- exam list (talvo_exams.cpp) ---
+    UserLabel *lbl_exam = nullptr;           // the exam icon in the header
+    QLabel *lbl_exam_text = nullptr;         // its count badge
+    std::unique_ptr<QDialog> examWindow;     // the exam-list popup of the latest click
+    QFont font_exam_menu;
+    QPointer<QLabel> lbl_title_exam;
+    QPointer<QListWidget> lw_exams;
+    examlist::Clock examClock = examlist::systemClock; // the open-exam test's clock
+    // Replaces examList with the service's list (signed in only); throws ExamListError.
+    void fetchExams();
+    // The open exams of examList; throws ExamListError for a record it cannot read.
+    int getCount();
+    // The sign-in question for a learner who is signed out.
+    void control();
+    // Fills lw_exams with the open exams of examList.
+    void loadExams();
+
+    // Exam host: the open exam window's view of the tabs, the editor and the exam fields.
+    int editorTabCount() const override;
+    int currentEditorIndex() const override;
+    std::optional<QString> currentEditorText() const override;
+    QString currentEditorFileName() const override;
+    void setCurrentEditorFileName(const QString &path) override;
+    void clearOpenExam() override { openExam = nullptr; }
 
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
@@ -169,7 +203,11 @@ public slots:
     // Account, exam-list and cloud actions.
     void UserLoginClick();
     void timerTimeout();
+    // Refreshes examList and the badge; throws ExamListError (the callers report).
     void setExamImage();
+    // The exam icon's click: refreshes, then lists the open exams in a popup.
+    void exams();
+    void onClickExamItem(QListWidgetItem *item);
     void sendCloud();
     void installCloud();
     void sendTeacher();

@@ -279,7 +279,9 @@ class Account(Road):
 
     def user_icon(self, d):
         mw = self.main_window(d)
-        return mw and self.find(mw, lambda n: n["class"] == "UserLabel")
+        # The header holds two clickable icons (exams, then the user): the user icon is the right one.
+        icons = self.find_all(mw, lambda n: n["class"] == "UserLabel") if mw else []
+        return max(icons, key=lambda n: n["rect"]["x"]) if icons else None
 
     def wait_viewable(self, win, what):
         end = time.monotonic() + 10

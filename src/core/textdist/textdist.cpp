@@ -481,9 +481,98 @@ int firstIn(const char32_t *hay, int lo, int hi, const char32_t *needle, int n)
     return lo + int(view.find(std::u32string_view(needle, std::size_t(n))));
 }
 
+constexpr int kSmallA = 200; // first texts below this go through smallFind with a small second text
+
+// Ratcliff-Obershelp match count of a (fewer than 200 characters) and a second text of at most
+// 64 characters whose position bits `index` holds. Every part is then under 200 on both sides,
+// so the longest block of a part is the earliest in a, then in b. The search of a part keeps
+// only the rows where a run is still alive: level k holds, per row, the bits of b where a run of
+// k equal characters ends, so each level costs its live rows and the last level holds the block.
+// eq[i] holds the positions in b of the character a[i].
+long smallFind(const std::uint64_t *eq, int na, int nb)
+{
+    struct Part
+    {
+        int alo, ahi, blo, bhi;
+    };
+    // Parts on the stack are non-empty and disjoint in b: at most 64, plus the two just pushed.
+    Part stack[72];
+    int top = 0;
+    stack[top++] = {0, na, 0, nb};
+    int rows[2][kSmallA];
+    std::uint64_t bits[2][kSmallA];
+    long matched = 0;
+    while (top > 0) {
+        const Part p = stack[--top];
+        const std::uint64_t upper = p.bhi >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << p.bhi) - 1;
+        const std::uint64_t range = upper & ~((std::uint64_t(1) << p.blo) - 1);
+        // Levels 1 and 2 in one pass: most blocks of unlike lines are one or two long.
+        int first = p.alo; // the first row with a match: the block when none is two long
+        while (first < p.ahi && !(eq[first] & range))
+            ++first;
+        if (first == p.ahi)
+            continue;
+        int cur = 0;
+        int n = 0;
+        std::uint64_t prev = eq[first] & range;
+        for (int r = first + 1; r < p.ahi; ++r) {
+            // Without branches: which rows go on is data, not a pattern to predict.
+            const std::uint64_t v = eq[r] & range;
+            const std::uint64_t two = v & (prev << 1);
+            prev = v;
+            rows[0][n] = r;
+            bits[0][n] = two;
+            n += two != 0;
+        }
+        if (n == 0) {
+            const int b1 = __builtin_ctzll(eq[first] & range);
+            matched += 1;
+            if (first > p.alo && b1 > p.blo)
+                stack[top++] = {p.alo, first, p.blo, b1};
+            if (first + 1 < p.ahi && b1 + 1 < p.bhi)
+                stack[top++] = {first + 1, p.ahi, b1 + 1, p.bhi};
+            continue;
+        }
+        int k = 2;
+        for (;;) {
+            const int nxt = cur ^ 1;
+            int m = 0;
+            // Rows ascend: only the last one can reach the end of the part.
+            const int live = rows[cur][n - 1] + 1 >= p.ahi ? n - 1 : n;
+            for (int x = 0; x < live; ++x) {
+                const int r = rows[cur][x] + 1;
+                const std::uint64_t v = eq[r] & range & (bits[cur][x] << 1);
+                rows[nxt][m] = r;
+                bits[nxt][m] = v;
+                m += v != 0;
+            }
+            if (m == 0)
+                break;
+            cur = nxt;
+            n = m;
+            ++k;
+        }
+        const int a0 = rows[cur][0] - k + 1;
+        const int b0 = __builtin_ctzll(bits[cur][0]) - k + 1;
+        matched += k;
+        if (a0 > p.alo && b0 > p.blo)
+            stack[top++] = {p.alo, a0, p.blo, b0};
+        if (a0 + k < p.ahi && b0 + k < p.bhi)
+            stack[top++] = {a0 + k, p.ahi, b0 + k, p.bhi};
+    }
+    return matched;
+}
+
 // Ratcliff-Obershelp match count of a and b, with an explicit stack of the parts still to match.
 long findFast(const Text &aText, const Text &bText, const CharIndex &index)
 {
+    if (index.small && aText.size() < std::size_t(kSmallA)) {
+        std::uint64_t eq[kSmallA];
+        for (std::size_t i = 0; i < aText.size(); ++i)
+            eq[i] = index.bitsOf(aText[i]);
+        return smallFind(eq, int(aText.size()), int(bText.size()));
+    }
+
     const char32_t *a = aText.data();
     const char32_t *b = bText.data();
     const int bsize = int(bText.size());
@@ -553,6 +642,45 @@ CharIndex &sharedIndex()
 {
     thread_local CharIndex index;
     return index;
+}
+
+// The match count of two non-empty texts; the second one's index is built for this pair only.
+long pairMatches(const Text &a, const Text &b)
+{
+    if (b.size() <= 64 && a.size() < std::size_t(kSmallA)) {
+        // The positions of b's ASCII characters in a table left all zero after each pair; the
+        // rare other characters are looked up in b itself.
+        thread_local std::uint64_t ascii[128] = {};
+        const int na = int(a.size());
+        const int nb = int(b.size());
+        bool wide = false;
+        for (int j = 0; j < nb; ++j) {
+            if (b[std::size_t(j)] < 128)
+                ascii[b[std::size_t(j)]] |= std::uint64_t(1) << j;
+            else
+                wide = true;
+        }
+        std::uint64_t eq[kSmallA];
+        for (int i = 0; i < na; ++i) {
+            const char32_t c = a[std::size_t(i)];
+            if (c < 128) {
+                eq[i] = ascii[c];
+            } else {
+                std::uint64_t m = 0;
+                for (int j = 0; wide && j < nb; ++j)
+                    m |= std::uint64_t(b[std::size_t(j)] == c) << j;
+                eq[i] = m;
+            }
+        }
+        for (int j = 0; j < nb; ++j) {
+            if (b[std::size_t(j)] < 128)
+                ascii[b[std::size_t(j)]] = 0;
+        }
+        return smallFind(eq, na, nb);
+    }
+    CharIndex &index = sharedIndex();
+    index.build(b.data(), int(b.size()));
+    return findFast(a, b, index);
 }
 
 } // namespace
@@ -1056,9 +1184,7 @@ long RatcliffObershelp::_find(const Texts &sequences) const
     if (sequences.size() == 2) {
         if (sequences[0].empty() || sequences[1].empty())
             return 0;
-        CharIndex &index = sharedIndex();
-        index.build(sequences[1].data(), int(sequences[1].size()));
-        return findFast(sequences[0], sequences[1], index);
+        return pairMatches(sequences[0], sequences[1]);
     }
     return findT(sequences);
 }
@@ -1086,9 +1212,7 @@ double RatcliffObershelp::distance(const Text &a, const Text &b) const
     if (a == b)
         sim = 1;
     else if (!a.empty() && !b.empty()) {
-        CharIndex &index = sharedIndex();
-        index.build(b.data(), int(b.size()));
-        sim = double(2 * findFast(a, b, index)) / double(a.size() + b.size());
+        sim = double(2 * pairMatches(a, b)) / double(a.size() + b.size());
     }
     return 1 - sim;
 }

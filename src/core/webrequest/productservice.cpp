@@ -334,4 +334,70 @@ Result Client::fileRemove(const QString &token, const QString &fileName) const
     return r;
 }
 
+Result Client::examList(const QString &token) const
+{
+    const webrequest::Reply reply = post("student/exams", token, QByteArray(), QByteArray());
+    if (!reply.transportOk)
+        return failed(reply.error);
+    json body;
+    try {
+        body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
+    } catch (const std::exception &) {
+        return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
+                          .arg(reply.status));
+    }
+    const auto result = body.is_object() ? body.find("result") : body.end();
+    if (!body.is_object() || result == body.end() || !result->is_object() || !result->contains("data")
+        || !(*result)["data"].is_array())
+        return failed(missingField(QStringLiteral("result.data")));
+    Result r;
+    r.kind = Result::Success;
+    r.result = *result;
+    r.data = (*result)["data"];
+    return r;
+}
+
+
+Result Client::examStart(const QString &token, const QString &examId) const
+{
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("start_exam_id"), examId}});
+    Result r = readEnvelope(post("student/exams", token, kForm, body));
+    if (r.kind != Result::Success)
+        return r;
+    if (!r.result.is_object() || !r.result.contains("data") || !r.result["data"].is_object())
+        return failed(missingField(QStringLiteral("data")));
+    r.data = r.result["data"];
+    return r;
+}
+
+Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
+                         const QString &questionId) const
+{
+    const QByteArray body = webrequest::formEncode(
+        {{QStringLiteral("exam_id"), examId}, {QStringLiteral("question_id"), questionId}});
+    const webrequest::Reply reply = post("student/media/" + mediaSegment, token, kForm, body);
+    if (!reply.transportOk)
+        return failed(reply.error);
+    Result r;
+    r.kind = Result::Success;
+    r.content = reply.body;
+    return r;
+}
+
+Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
+                          const QString &logPath) const
+{
+    QByteArray code;
+    QByteArray logs;
+    QString error;
+    if (!readTextAsLf(answerPath, code, error) || !readTextAsLf(logPath, logs, error))
+        return failed(error);
+    webrequest::Multipart m;
+    m.addField(QStringLiteral("mac_address"), macAddress());
+    m.addField(QStringLiteral("finish_exam_id"), examId);
+    m.addFile(QStringLiteral("file"), baseName(answerPath), "text/x-python", code);
+    m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
+    return readEnvelope(post("student/exams", token, m.contentType(), m.body()));
+}
+
 } // namespace productservice

@@ -99,6 +99,24 @@ public:
     Result fileDownload(const QString &token, const QString &fileName) const;
     Result fileRemove(const QString &token, const QString &fileName) const;
 
+    // The learner's exam records: result.data of the reply (a list) in data, whatever `ok` says;
+    // the request has no body. Anything else (no reply, no JSON object, no such list) fails.
+    Result examList(const QString &token) const;
+
+    // Timed exams. The start and the finish share the path student/exams with the exam list and
+    // are told apart by their bodies.
+    // Start: form start_exam_id. Success (ok true) carries result.data, an object, in `data`.
+    Result examStart(const QString &token, const QString &examId) const;
+    // One image of the question: student/media/<mediaSegment> (already percent-encoded), form
+    // exam_id then question_id. Success carries the body as it came, whatever the status.
+    Result examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
+                     const QString &questionId) const;
+    // Finish: multipart mac_address, finish_exam_id, file (text/x-python) and logs
+    // (application/json), both files read as UTF-8 with LF line ends, named by their base names.
+    // A file that cannot be read is a failure and nothing is sent.
+    Result examFinish(const QString &token, const QString &examId, const QString &answerPath,
+                      const QString &logPath) const;
+
 private:
     webrequest::Reply post(const QByteArray &path, const QString &token, const QByteArray &contentType,
                            const QByteArray &body) const;

@@ -2,9 +2,11 @@
 //   bench_checkError [python]
 // (a) the Ratcliff-Obershelp distance on real code-line pairs against CPython's difflib on the
 //     same pairs, with the results compared value for value;
-// (b) one full suggestion against a dataset of 10,000 lines.
+// (b) the nearest-example search alone over the 10,000 lines of that dataset (distances to every
+//     line and the five nearest), then one full suggestion (the files read, tokens, alignment).
 // Each side is timed as the best of several rounds. Exits with 1 when the results differ, the
-// distance is less than 20 times faster than difflib, or a suggestion takes 100 ms or more.
+// distance is less than 60 times faster than difflib, the search takes more than 5 ms or a
+// suggestion takes 100 ms or more.
 
 #include "checkError.h"
 #include "textdist.h"
@@ -172,10 +174,39 @@ int main(int argc, char **argv)
         }
         f.write(data);
     }
+    std::vector<textdist::Text> datasetLines;
+    {
+        QDirIterator it(home.filePath(QStringLiteral("Data/CodeDataset")), QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                return 2;
+            for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                datasetLines.push_back(textdist::toText(l + QLatin1Char('\n')));
+        }
+    }
     const QStringList faulty{QStringLiteral("prnt(\"Merhaba Dünya\")"), QStringLiteral("for i in range(10)"),
                              QStringLiteral("    if sayi % 2 = 0:"), QStringLiteral("ad = input(\"Adınız: \""),
                              QStringLiteral("def topla(a, b)"), QStringLiteral("print(f\"{ad} {yas} yaşında\""),
                              QStringLiteral("x = [1, 2, 3"), QStringLiteral("whille sayac < 5:")};
+    std::vector<double> searchMs;
+    for (const QString &line : faulty) {
+        double best = 1e9;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            const std::vector<std::size_t> near = checkError::nearestLines(datasetLines, line, 5);
+            best = std::min(best, timer.nsecsElapsed() / 1e6);
+            sink += double(near.size());
+        }
+        searchMs.push_back(best);
+    }
+    const double searchMedian = medianOf(searchMs);
+    const double searchWorst = *std::max_element(searchMs.begin(), searchMs.end());
+    out() << "nearest-example search over " << datasetLines.size() << " lines: median "
+          << QString::number(searchMedian, 'f', 2) << " ms, slowest " << QString::number(searchWorst, 'f', 2)
+          << " ms\n";
+
     std::vector<double> ms;
     QString sample;
     for (int round = 0; round < 3; ++round) {
@@ -203,5 +234,5 @@ int main(int argc, char **argv)
     out() << "suggestion for a line of " << longLine.size() << " characters: " << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1)
           << " ms\n";
     out().flush();
-    return (differ || speedup < 20 || worst >= 100) ? 1 : 0;
+    return (differ || speedup < 60 || searchWorst > 5 || worst >= 100) ? 1 : 0;
 }

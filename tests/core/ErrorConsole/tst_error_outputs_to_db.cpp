@@ -33,6 +33,7 @@ private slots:
     void pyrightRows();
     void ruleMissingGivesNull();
     void emptyListCreatesTable();
+    void pyrightRowsOfAPassCommittedOnce();
     void newLogSkipsEmptyText();
     void cmdErrorColumns();
     void machineIdIsText();
@@ -118,6 +119,41 @@ void tst_error_outputs_to_db::emptyListCreatesTable()
     error_outputs_to_db log;
     log.writePyrightError({}, QString());
     QCOMPARE(rows(QStringLiteral("id")).size(), 0);
+}
+
+// The file change counter in the database header (bytes 24..27) counts committed transactions.
+static quint32 changeCounter(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray h = f.read(28);
+    if (h.size() < 28)
+        return 0;
+    return (quint32(quint8(h[24])) << 24) | (quint32(quint8(h[25])) << 16) | (quint32(quint8(h[26])) << 8)
+        | quint32(quint8(h[27]));
+}
+
+void tst_error_outputs_to_db::pyrightRowsOfAPassCommittedOnce()
+{
+    error_outputs_to_db log;
+    log.writeNewLog(QStringLiteral("/a.py"), QStringLiteral("önceki satır")); // the table exists
+    const QString path = m_home->file(QStringLiteral("Config/errors.db"));
+    const quint32 before = changeCounter(path);
+    QVERIFY(before > 0);
+    DiagnosticVector list;
+    for (int i = 0; i < 8; ++i)
+        list.push_back(record(i, 0, i, 1, QStringLiteral("kural%1").arg(i)));
+    log.writePyrightError(list, QStringLiteral("s0\ns1\ns2\ns3\ns4\ns5\ns6\ns7"));
+    QCOMPARE(changeCounter(path), before + 1);
+    const auto r = rows(QStringLiteral("id, rule, startLine, IndicatedText"));
+    QCOMPARE(r.size(), 9);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(r[i + 1][0].toLongLong(), r[i][0].toLongLong() + 1);
+        QCOMPARE(r[i + 1][1].toString(), QStringLiteral("kural%1").arg(i));
+        QCOMPARE(r[i + 1][2].toInt(), i + 1);
+        QCOMPARE(r[i + 1][3].toString(), QStringLiteral("s%1").arg(i));
+    }
 }
 
 void tst_error_outputs_to_db::newLogSkipsEmptyText()

@@ -403,9 +403,11 @@ void tst_TextDist::agreesWithDifflib()
                                 QStringLiteral("aşğıüöç🙂\t"), QStringLiteral("abcdefghijklmnopqrstuvwxyz(). ")};
     QJsonArray pairs;
     std::vector<std::pair<QString, QString>> cases;
-    for (int i = 0; i < 400; ++i) {
+    // Lengths on both sides of one machine word of positions (64) and of the 200-character rule.
+    const int maxLens[] = {40, 199, 63, 64, 65, 130};
+    for (int i = 0; i < 1200; ++i) {
         const QString &alphabet = alphabets[i % alphabets.size()];
-        const int maxLen = i % 4 == 0 ? 199 : 40;
+        const int maxLen = maxLens[(i / alphabets.size()) % 6];
         cases.emplace_back(randomText(rng, alphabet, maxLen), randomText(rng, alphabet, maxLen));
         pairs.append(QJsonArray{cases.back().first, cases.back().second});
     }
@@ -429,6 +431,11 @@ void tst_TextDist::agreesWithDifflib()
         if (ours != theirs)
             QFAIL(qPrintable(QStringLiteral("%1 / %2: %3 against difflib %4")
                                  .arg(cases[i].first, cases[i].second, QString::number(ours, 'g', 17), ratios[int(i)])));
+        // The search's own forms: a pair's distance and the distance to a prepared second text.
+        const double expected = (cases[i].first.isEmpty() && cases[i].second.isEmpty()) ? 0 : 1 - theirs;
+        const RatcliffObershelp::Target target(t(cases[i].second));
+        QCOMPARE(ratcliff_obershelp.distance(t(cases[i].first), t(cases[i].second)), expected);
+        QCOMPARE(ratcliff_obershelp.distance(t(cases[i].first), target), expected);
     }
 }
 

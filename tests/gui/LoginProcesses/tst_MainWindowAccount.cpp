@@ -158,9 +158,13 @@ private slots:
         QCOMPARE(again.lbl_img_user->text(), QStringLiteral("YÖ"));
         QVERIFY(again.lbl_img_user->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
         const auto seen = service.requests();
-        QCOMPARE(seen.size(), 1);
+        // The confirmation, then the exam list for the badge.
+        QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].target, QByteArray("/api/v1/user/info"));
         QVERIFY(seen[0].header("Authorization") == "Bearer " + storedToken.toUtf8());
+        QCOMPARE(seen[1].target, QByteArray("/api/v1/user/student/exams"));
+        QVERIFY(seen[1].header("Authorization") == "Bearer " + storedToken.toUtf8());
+        QCOMPARE(again.lbl_exam_text->text(), QStringLiteral("0")); // a new learner has no exams
 
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));

@@ -57,6 +57,7 @@ private slots:
 
     void withoutFileNameNothingRuns();
     void failedCompileMinimisesWindowsConsole();
+    void compileCheckOnlyWhereItChoosesTheConsole();
     void staleErrorFileDeletedBeforeConsole();
     void tracebackArrivesWhileWindowStaysFree();
     void cleanRunCopiedIntoDataset();
@@ -210,6 +211,35 @@ void tst_RunController::failedCompileMinimisesWindowsConsole()
     QVERIFY(m_commands.at(1).contains(QStringLiteral("& python \"")));
     QCOMPARE(actions(), (QStringList{QStringLiteral("Eylem: Çalıştır"), QStringLiteral("Eylem: Çalıştır")}));
     QCOMPARE(m_parsed, 2);
+}
+
+void tst_RunController::compileCheckOnlyWhereItChoosesTheConsole()
+{
+    // An interpreter that notes each start before it does the real work.
+    const QString calls = m_home->file(QStringLiteral("interpreter-calls"));
+    const QString wrapper = m_home->file(QStringLiteral("python-wrapper"));
+    QVERIFY(write(wrapper, QStringLiteral("#!/bin/sh\necho calisti >> '%1'\nexec '%2' \"$@\"\n").arg(calls, m_python).toUtf8()));
+    QVERIFY(QFile::setPermissions(wrapper, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const auto settings = [&](const QString &tag, const QString &runTemplate) {
+        writeSettings(tag, runTemplate);
+        IniContent ini = Configuration().config;
+        ini.set(QStringLiteral("Python"), QStringLiteral("interpreter"), wrapper);
+        Configuration::writeFile(ini);
+    };
+    m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
+    saveAs(QStringLiteral("bozuk.py"), "print('a'\n");
+
+    settings(QStringLiteral("xterm"), QStringLiteral("xterm -hold -e \"python3 {}\""));
+    m_run->run(m_editor);
+    QCOMPARE(m_parsed, 1);
+    QVERIFY2(!QFile::exists(calls), read(calls).constData()); // the command holds no "cmd.exe"
+    QVERIFY(m_commands.value(0).startsWith(QStringLiteral("xterm -hold -e")));
+
+    settings(QStringLiteral("windows"), Configuration().setStandard().get(QStringLiteral("Run"), QStringLiteral("windows")));
+    m_run->run(m_editor);
+    QCOMPARE(m_parsed, 2);
+    QCOMPARE(read(calls).count('\n'), 1);
+    QVERIFY2(m_commands.value(1).startsWith(QStringLiteral("start /min cmd.exe")), qPrintable(m_commands.value(1)));
 }
 
 void tst_RunController::staleErrorFileDeletedBeforeConsole()

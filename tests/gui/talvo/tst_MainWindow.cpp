@@ -204,15 +204,16 @@ void TestMainWindow::runButtonAndF12()
     QCOMPARE(w.btnRun->shortcut(), QKeySequence(Qt::Key_F12));
     QSignalSpy clicked(w.btnRun, &QAbstractButton::clicked);
     QTest::keyClick(&w, Qt::Key_F12);
-    QTest::qWait(300); // a shortcut click is animated: it would arrive within this
+    QTest::qWait(300); // an animated click would arrive within this
     QCOMPARE(clicked.count(), 0); // no tab: F12 does nothing
     addTab(w, QStringLiteral("/tmp/a.py"));
+    // The key itself clicks the button, with no animation delay before the run.
     QTest::keyClick(&w, Qt::Key_F12);
-    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.count(), 1);
     // From a page other than "Dosya" as well.
     w.tab_widget->TalvoTabs->setCurrentIndex(2);
     QTest::keyClick(&w, Qt::Key_F12);
-    QTRY_COMPARE(clicked.count(), 2);
+    QCOMPARE(clicked.count(), 2);
 }
 
 void TestMainWindow::runButtonMaskIgnoresCorners()

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 class QWidget;
 
 // What the exam window needs of the main window that opened it.
@@ -9,6 +13,19 @@ public:
     virtual ~ExamHost() = default;
     // Refreshes the exam list and badge with the current token; may throw (the caller reports).
     virtual void refreshExamImage() = 0;
-    // The exam window is closing; keepOpenExam is true while its submission is still pending.
+    // The exam window is closing: activeExamWindow becomes none when it is this window, and
+    // openExam becomes none unless keepOpenExam.
     virtual void examWindowClosed(QWidget *window, bool keepOpenExam) = 0;
+
+    // The document tabs, for the start's checks: the tab count and the current index (-1: none).
+    virtual int editorTabCount() const = 0;
+    virtual int currentEditorIndex() const = 0;
+    // The current editor's whole text; none while no editor is open.
+    virtual std::optional<QString> currentEditorText() const = 0;
+    // The current editor's file; empty for a document never saved (or no editor).
+    virtual QString currentEditorFileName() const = 0;
+    // Names the current editor's file (the new answer file); nothing else of the tab changes.
+    virtual void setCurrentEditorFileName(const QString &path) = 0;
+    // The submission ends the open exam: openExam becomes none.
+    virtual void clearOpenExam() = 0;
 };

@@ -1,21 +1,643 @@
 #include "examwindow.h"
 
-#include "examhost.h"
-
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEngineView>
 
-ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const nlohmann::ordered_json &record)
-    : QWidget(nullptr), parent(parentWindow), token(bearer), questionInfo(record)
+#include <cstdio>
+
+#include "backend.h"
+#include "customizemessagebox.h"
+#include "documentio.h"
+#include "examhost.h"
+#include "productservice.h"
+#include "questionpage.h"
+#include "timerwindow.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kSubmitQuestion = QStringLiteral(
+    "Sınavınızı tamamlamak istediğinize emin misiniz?<br/>Bu işlem <b>geri alınamaz.</b> <br/>Şuan <b>sınav "
+    "sürenizin</b> gittiğini unutmayınız");
+const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
+const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
+const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
+
+void printError(const std::exception &e)
 {
-    if (record.contains("exam_name") && record["exam_name"].is_string())
-        lesson = QString::fromStdString(record["exam_name"].get<std::string>());
+    std::fprintf(stderr, "error: %s\n", e.what());
+}
+
+QString textMember(const json &object, const char *key)
+{
+    if (!object.is_object() || !object.contains(key) || !object[key].is_string())
+        return QString();
+    return QString::fromStdString(object[key].get<std::string>());
+}
+
+ExamWindow::Dialogs boxDialogs()
+{
+    ExamWindow::Dialogs d;
+    d.ask = [](const QString &message) {
+        bool yes = false;
+        try {
+            CustomizeMessageBox_Yes_No(message, [&yes] { yes = true; });
+        } catch (const std::exception &e) {
+            printError(e);
+        }
+        return yes;
+    };
+    d.tell = [](const QString &message, QMessageBox::Icon icon) {
+        try {
+            CustomizeMessageBox_Ok(message, icon);
+        } catch (const std::exception &e) {
+            printError(e);
+        }
+    };
+    return d;
+}
+
+} // namespace
+
+// --- layout ------------------------------------------------------------------------------------
+
+ShadowWindow::ShadowWindow()
+    : QWidget(nullptr)
+{
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void UI_Exam::setupUi(ExamWindow *Exam)
+{
+    Exam->openImage = std::make_shared<QStringList>();
+    Exam->setObjectName(QStringLiteral("Exam"));
+    Exam->resize(850, 850);
+    QSizePolicy fixed(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    Exam->setSizePolicy(fixed);
+    Exam->setLayoutDirection(Qt::LeftToRight);
+
+    verticalLayout = new QVBoxLayout(Exam);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setContentsMargins(13, 13, 13, 13);
+    verticalLayout->setSpacing(0);
+
+    titleBar = new QWidget(Exam);
+    titleBar->setObjectName(QStringLiteral("titleBar"));
+    titleBar->setMinimumSize(0, 30);
+    titleBar->setMaximumSize(16777215, 30);
+    titleBar->setMouseTracking(true);
+    horizontalLayout = new QHBoxLayout(titleBar);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setContentsMargins(0, 0, 20, 0);
+    horizontalLayout->setSpacing(6);
+    title_label = new QLabel(titleBar);
+    title_label->setObjectName(QStringLiteral("title_label"));
+    title_label->setSizePolicy(fixed);
+    QFont titleFont(QStringLiteral("Arial"), 17);
+    titleFont.setBold(false);
+    titleFont.setWeight(50);
+    title_label->setFont(titleFont);
+    title_label->setAlignment(Qt::AlignCenter);
+    title_label->setWordWrap(false);
+    title_label->setScaledContents(false);
+    title_label->setMouseTracking(true);
+    title_label->setLayoutDirection(Qt::LeftToRight);
+    title_label->setTextFormat(Qt::PlainText); // the exam's name comes from the service
+    horizontalLayout->addWidget(title_label, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    maxBtn = new QPushButton(titleBar);
+    maxBtn->setObjectName(QStringLiteral("maxBtn"));
+    maxBtn->setFixedSize(18, 18);
+    maxBtn->setSizePolicy(fixed);
+    maxBtn->setIcon(QIcon(QStringLiteral(":/icon/images/restore.png")));
+    maxBtn->setIconSize(QSize(10, 10));
+    QFont maxFont;
+    maxFont.setPointSize(10);
+    maxFont.setKerning(true);
+    maxBtn->setFont(maxFont);
+    horizontalLayout->addWidget(maxBtn, 0, Qt::AlignVCenter);
+    closeBtn = new QPushButton(titleBar);
+    closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    closeBtn->setFixedSize(18, 18);
+    closeBtn->setSizePolicy(fixed);
+    closeBtn->setIcon(QIcon(QStringLiteral(":/icon/images/close-white.png")));
+    closeBtn->setIconSize(QSize(10, 10));
+    horizontalLayout->addWidget(closeBtn, 0, Qt::AlignVCenter);
+    horizontalLayout->setStretch(0, 1);
+    horizontalLayout->setStretch(1, 0);
+    horizontalLayout->setStretch(2, 0);
+    verticalLayout->addWidget(titleBar);
+
+    centerStackedWidget = new QStackedWidget(Exam);
+    centerStackedWidget->setObjectName(QStringLiteral("centerStackedWidget"));
+    centerStackedWidget->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred));
+    centerStackedWidget->setMinimumSize(0, 0);
+    centerStackedWidget->setStyleSheet(QString());
+    centerStackedWidget->setFrameShape(QFrame::NoFrame);
+    examPage = new QWidget();
+    examPage->setObjectName(QStringLiteral("examPage"));
+    examPage->setSizePolicy(fixed);
+    examPage->setStyleSheet(QStringLiteral(
+        "QWidget#examPage{background-color:#202020;background-image: url(:/icon/images/exam-background.png);"
+        "background-repeat: no-repeat;background-position: center;}"));
+
+    textQuestionHtmlView = new QWebEngineView(examPage);
+    questionPage = new QuestionPage(textQuestionHtmlView);
+    textQuestionHtmlView->setPage(questionPage);
+    questionPage->setBackgroundColor(Qt::transparent);
+    questionPage->showHtml(QString());
+
+    startExamBtn = new QPushButton(examPage);
+    startExamBtn->setObjectName(QStringLiteral("startExamBtn"));
+    startExamBtn->setGeometry(5, 5, 50, 50);
+    startExamBtn->setStyleSheet(kButtonSheet);
+    startExamBtn->setIcon(QIcon(QStringLiteral(":/icon/images/start.png")));
+    startExamBtn->setIconSize(QSize(45, 45));
+    startExamBtn->setCursor(Qt::PointingHandCursor);
+    startExamBtn->setToolTip(QStringLiteral("Sınavı Başlat"));
+    startExamBtn->setEnabled(true);
+    sendExamBtn = new QPushButton(examPage);
+    sendExamBtn->setObjectName(QStringLiteral("sendExamBtn"));
+    sendExamBtn->setMinimumSize(50, 50);
+    sendExamBtn->setGeometry(56, 5, 50, 50);
+    sendExamBtn->setStyleSheet(kButtonSheet);
+    sendExamBtn->setIcon(QIcon(QStringLiteral(":/icon/images/sendexam.png")));
+    sendExamBtn->setIconSize(QSize(45, 45));
+    sendExamBtn->setCursor(Qt::PointingHandCursor);
+    sendExamBtn->setToolTip(QStringLiteral("Sınavı Gönder"));
+    sendExamBtn->setEnabled(false);
+    timerLabel = new QLabel(examPage);
+    timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #ff1f3d;"));
+    timerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    Exam->time_left_int = Exam->DURATION_INT;
+    Exam->timer = new QTimer(Exam);
+    Exam->update_gui();
+
+    centerStackedWidget->addWidget(examPage);
+    verticalLayout->addWidget(centerStackedWidget);
+
+    statusBarExam = new QWidget(Exam);
+    statusBarExam->setObjectName(QStringLiteral("statusBarExam"));
+    statusBarExam->setMinimumSize(0, 30);
+    statusBarExam->setMaximumSize(16777215, 30);
+    horizontalLayout_3 = new QHBoxLayout(statusBarExam);
+    horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
+    horizontalLayout_3->setContentsMargins(20, 0, 20, 0);
+    horizontalLayout_3->setSpacing(0);
+    ipInfo = new QLabel(statusBarExam);
+    ipInfo->setObjectName(QStringLiteral("ipInfo"));
+    ipInfo->setStyleSheet(QStringLiteral(".QLabel{color:white;background:#202020}"));
+    // The notice's length must not widen the fixed-size window.
+    ipInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    horizontalLayout_3->addWidget(ipInfo, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    verticalLayout->addWidget(statusBarExam);
+
+    retranslateUi(Exam);
+    centerStackedWidget->setCurrentIndex(0);
+
+    QObject::connect(closeBtn, &QPushButton::clicked, Exam, &ExamWindow::examClose);
+    QObject::connect(maxBtn, &QPushButton::clicked, Exam, &ExamWindow::maxAndNormal);
+
+    backend = new Backend(Exam);
+    QObject::connect(backend, &Backend::valueChanged, Exam, &ExamWindow::foo_function);
+    channel = new QWebChannel(Exam);
+    channel->registerObject(QStringLiteral("backend"), backend);
+    questionPage->setWebChannel(channel);
+
+    c = std::make_unique<Configuration>();
+}
+
+void UI_Exam::retranslateUi(ExamWindow *Exam)
+{
+    Exam->setWindowTitle(QCoreApplication::translate("Exam", "Sınav Pencereniz"));
+    ipInfo->setText(QCoreApplication::translate("Start", "Sınavı başlattığınızda işlemi geri alamazsınız. Süre bitimine "
+                                                         "kadar göndermediyseniz cevaplarınız otomatik gönderilir."));
+}
+
+// --- construction ------------------------------------------------------------------------------
+
+ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const json &record)
+    : parent(parentWindow)
+    , token(bearer)
+    , questionInfo(record)
+{
+    dialogs = boxDialogs();
+    now = [] { return QDateTime::currentDateTime(); };
+    setWindowIcon(QIcon(QStringLiteral(":/icon/images/start.png")));
+    if (record.is_object() && record.contains("exam_time"))
+        durationSeconds = examcore::durationSeconds(record["exam_time"]);
+    DURATION_INT = durationSeconds.value_or(0);
+    run = examcore::ExamRun(DURATION_INT);
+    lesson = textMember(record, "exam_name");
     setProperty("isStarted", false);
-    setWindowTitle(lesson);
+    setupUi(this);
+    inicializao();
+    IsExamStarted = false;
+    title_label->setText(lesson);
+}
+
+ExamWindow::~ExamWindow()
+{
+    if (timerWindow)
+        delete timerWindow.data();
+}
+
+void ExamWindow::inicializao()
+{
+    connect(startExamBtn, &QPushButton::clicked, this, &ExamWindow::startExamClick);
+    connect(sendExamBtn, &QPushButton::clicked, this, &ExamWindow::sendExamClick);
+}
+
+QString ExamWindow::initHtmlExamPath() const
+{
+    return Configuration::getHomeDir() + c->getHtmlExamPath(QStringLiteral("html_exam"));
+}
+
+void ExamWindow::showError(const QString &text)
+{
+    dialogs.tell(text, QMessageBox::Critical);
+}
+
+// --- start -------------------------------------------------------------------------------------
+
+void ExamWindow::startExamClick()
+{
+    try {
+        if (run.started())
+            return;
+        if (!durationSeconds) {
+            showError(QStringLiteral("Bu sınavın süresi geçersiz; sınav başlatılamaz. Öğretmeniniz ile iletişime geçiniz."));
+            return;
+        }
+        const QString message = QStringLiteral("<b>") + lesson.toHtmlEscaped()
+            + QStringLiteral("</b> adlı sınavınızı başlatmak istediğinize emin misiniz?<br/>Bu işlem <b>geri alınamaz.</b>");
+        if (dialogs.ask(message))
+            startButton();
+    } catch (const std::exception &e) {
+        printError(e);
+    }
+}
+
+void ExamWindow::startButton()
+{
+    try {
+        if (run.started() || !durationSeconds)
+            return;
+        if (parent->currentEditorIndex() == -1) {
+            showError(QStringLiteral("Sınava başlamadan önce sadece 1 adet boş kod editörü açmış olmanız ve sınavınız "
+                                     "bitene kadar kapatmamanız gerekmektedir."));
+            return;
+        }
+        if (parent->editorTabCount() > 1) {
+            showError(QStringLiteral("Sadece 1 adet boş kod editörü açmış olmanız ve sınavınız bitene kadar "
+                                     "kapatmamanız gerekmektedir."));
+            return;
+        }
+        const std::optional<QString> text = parent->currentEditorText();
+        if (!text || !text->isEmpty()) {
+            showError(QStringLiteral("Kod editörünüz boş olmalıdır ve sınavınız bitene kadar kapatmamanız "
+                                     "gerekmektedir."));
+            return;
+        }
+        if (!setExamLogFileName())
+            return;
+        isStarted = true;
+        setProperty("isStarted", true);
+        startExamBtn->setEnabled(false);
+        sendExamBtn->setEnabled(true);
+        run.start();
+        time_left_int = DURATION_INT;
+        connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
+        timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
+        timerWindow = new TimerWindow(time_left_int, this);
+        timerWindow->timerWidget->timer->start(1000);
+        timer->start(1000);
+        IsExamStarted = true;
+        loadQuestion();
+    } catch (const std::exception &e) {
+        printError(e);
+    }
+}
+
+bool ExamWindow::setExamLogFileName()
+{
+    QString folder;
+    try {
+        folder = QDir(Configuration::getHomeDir()).filePath(c->getExamLogFolder());
+    } catch (const std::exception &e) {
+        showError(QStringLiteral("Sınav günlüğü klasörü ayarlardan okunamadı: %1").arg(QString::fromUtf8(e.what())).toHtmlEscaped());
+        return false;
+    }
+    const examcore::LogFile log = examcore::createExamLog(folder, lesson, now());
+    if (!log.ok) {
+        showError(log.error.toHtmlEscaped());
+        return false;
+    }
+    exam_file_to_write = log.path;
+    setProperty("exam_file_to_write", log.path);
+    return true;
+}
+
+// --- countdown ---------------------------------------------------------------------------------
+
+void ExamWindow::timerTimeout()
+{
+    try {
+        const examcore::ExamRun::Tick tick = run.tick();
+        if (tick == examcore::ExamRun::NotRunning) {
+            timer->stop();
+            return;
+        }
+        time_left_int = run.timeLeft();
+        if (tick == examcore::ExamRun::TimedOut) {
+            timer->stop();
+            if (timerWindow)
+                timerWindow->close();
+            if (run.beginSubmit())
+                stopExam1();
+        }
+        update_gui();
+    } catch (const std::exception &e) {
+        printError(e);
+    }
+}
+
+void ExamWindow::update_gui()
+{
+    timerLabel->setText(secs_to_minsec(time_left_int));
+}
+
+// --- send and close ----------------------------------------------------------------------------
+
+void ExamWindow::sendExamClick()
+{
+    try {
+        if (run.state() != examcore::ExamRun::Started)
+            return;
+        timer->stop();
+        askAndSubmit(true);
+    } catch (const std::exception &e) {
+        printError(e);
+    }
+}
+
+void ExamWindow::askAndSubmit(bool clockStopped)
+{
+    if (run.timeLeft() <= 0) {
+        if (run.beginSubmit())
+            stopExam1();
+        return;
+    }
+    if (!run.beginAsk())
+        return;
+    const bool yes = dialogs.ask(kSubmitQuestion);
+    switch (run.answer(yes)) {
+    case examcore::ExamRun::Submit:
+        stopExam1();
+        break;
+    case examcore::ExamRun::Resume:
+        if (clockStopped) {
+            startExamBtn->setEnabled(false);
+            timer->start(1000);
+        }
+        break;
+    case examcore::ExamRun::Ignored: // the time ran out meanwhile and the exam is sent already
+        break;
+    }
+}
+
+void ExamWindow::examClose()
+{
+    try {
+        if (!IsExamStarted) {
+            m_closing = true;
+            parent->examWindowClosed(this, false);
+            close();
+            return;
+        }
+        if (run.state() == examcore::ExamRun::Started)
+            askAndSubmit(false);
+    } catch (const std::exception &e) {
+        printError(e);
+    }
 }
 
 void ExamWindow::closeEvent(QCloseEvent *event)
 {
-    if (parent)
+    try {
+        if (!m_closing && !IsExamStarted) {
+            m_closing = true;
+            parent->examWindowClosed(this, false);
+        } else if (!m_closing && run.state() == examcore::ExamRun::Started) {
+            // A close from the window system asks like the close button; "Hayır" keeps the window.
+            askAndSubmit(false);
+        }
+        const bool done = m_closing || run.state() == examcore::ExamRun::Submitted;
+        if (!done) {
+            event->ignore();
+            return;
+        }
         parent->examWindowClosed(this, false);
-    event->accept();
+        event->accept();
+        deleteLater();
+    } catch (const std::exception &e) {
+        printError(e);
+        event->ignore();
+    }
+}
+
+// --- submission --------------------------------------------------------------------------------
+
+void ExamWindow::stopExam1()
+{
+    timer->stop();
+    bool ok = false;
+    try {
+        ok = finishExam();
+    } catch (const std::exception &e) {
+        printError(e);
+    }
+    lastSubmissionOk = ok;
+    parent->clearOpenExam();
+    run.finish();
+    // A close question left open over the time-out is answered by the submission itself.
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+        if (box->text() == kSubmitQuestion)
+            box->reject();
+    m_closing = true;
+    close();
+    if (timerWindow)
+        timerWindow->close();
+    if (ok) {
+        try {
+            parent->refreshExamImage();
+        } catch (const std::exception &e) {
+            printError(e);
+        }
+        dialogs.tell(kSuccess, QMessageBox::Information);
+    } else {
+        dialogs.tell(kFailure, QMessageBox::Critical);
+    }
+}
+
+bool ExamWindow::finishExam()
+{
+    const QString text = parent->currentEditorText().value_or(QString());
+    const QString editorFile = parent->currentEditorFileName();
+    QString boxFolder;
+    if (editorFile.isEmpty()) {
+        const documentio::FolderResult box = documentio::cloudBoxFolder(productservice::thisComputer().osName);
+        if (!box.ok) {
+            printError(std::runtime_error(box.error.toStdString()));
+            return false;
+        }
+        boxFolder = box.path;
+    }
+    const examcore::AnswerFile answer = examcore::saveAnswer(text, editorFile, boxFolder, lesson, now());
+    if (!answer.ok) {
+        printError(std::runtime_error(answer.error.toStdString()));
+        return false;
+    }
+    lastAnswerFile = answer.path;
+    if (answer.madeNew)
+        parent->setCurrentEditorFileName(answer.path);
+    if (!answer.writeWarning.isEmpty())
+        showError(answer.writeWarning.toHtmlEscaped());
+    const productservice::Client client = productservice::Client::fromSettings(*c);
+    const productservice::Result r =
+        client.examFinish(token, examcore::idText(questionInfo.value("exam_id", json())), answer.path, exam_file_to_write);
+    if (r.kind == productservice::Result::Failed)
+        printError(std::runtime_error(r.error.toStdString()));
+    return r.succeeded();
+}
+
+// --- question page -----------------------------------------------------------------------------
+
+void ExamWindow::loadQuestion()
+{
+    try {
+        const productservice::Client client = productservice::Client::fromSettings(*c);
+        const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
+        const productservice::Result start = client.examStart(token, examId);
+        if (start.kind == productservice::Result::Refused)
+            return;
+        if (start.kind == productservice::Result::Failed) {
+            showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı "
+                                     "göndermeyi unutmayınız.").arg(start.error.toHtmlEscaped()));
+            return;
+        }
+        const json &data = start.data;
+        const json exam = data.value("exam", json());
+        if (exam.is_object() && exam.contains("exam_name") && exam["exam_name"].is_string())
+            lesson = QString::fromStdString(exam["exam_name"].get<std::string>());
+        const json question = data.value("question", json());
+        const QString questionText = textMember(question, "question");
+        if (!question.is_object() || !question.contains("question") || !question["question"].is_string())
+            throw std::runtime_error("Sunucunun yanıtında soru metni yok.");
+        const QString questionId = examcore::idText(question.value("id", json()));
+        QStringList mediaErrors;
+        const json medias = question.value("medias", json::array());
+        if (medias.is_array()) {
+            for (const json &media : medias) {
+                if (!media.is_object() || !media.contains("file_name") || media["file_name"].is_null())
+                    continue;
+                const QString name = textMember(media, "file_name");
+                const std::optional<QByteArray> segment = examcore::mediaPathSegment(name);
+                if (!segment) {
+                    images.append(QByteArray());
+                    continue;
+                }
+                const productservice::Result m = client.examMedia(token, *segment, examId, questionId);
+                if (!m.succeeded())
+                    mediaErrors << m.error;
+                images.append(m.content);
+            }
+        }
+        const documentio::ReadResult tpl =
+            documentio::readDocument(initHtmlExamPath() + QStringLiteral("classicTemplate.html"));
+        if (!tpl.ok)
+            throw std::runtime_error(tpl.error.toStdString());
+        QString tags;
+        for (int i = 0; i < images.size(); ++i)
+            tags += examcore::imageTag(i, images.at(i));
+        html = examcore::fillTemplate(tpl.text, tags, questionText);
+        examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
+        questionPage->showHtml(html);
+        if (!mediaErrors.isEmpty())
+            showError(QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(mediaErrors.first().toHtmlEscaped()));
+    } catch (const std::exception &e) {
+        showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı göndermeyi "
+                                 "unutmayınız.").arg(QString::fromUtf8(e.what()).toHtmlEscaped()));
+    }
+}
+
+void ExamWindow::foo_function(const QString &value)
+{
+    try {
+        const std::optional<examcore::BridgeValue> v = examcore::parseBridgeValue(value);
+        if (!v || openImage->contains(v->index))
+            return;
+        openImage->append(v->index);
+        box = new Frame(nullptr, lesson, openImage, v->index);
+        auto *layout = new QVBoxLayout(box->contentWidget());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *image = new ImageWidget(v->base64);
+        image->setMinimumWidth(300);
+        image->setMinimumHeight(300);
+        layout->addWidget(image);
+        box->show();
+    } catch (const std::exception &e) {
+        printError(e);
+    }
+}
+
+// --- window ------------------------------------------------------------------------------------
+
+void ExamWindow::maxAndNormal()
+{
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void ExamWindow::resizeEvent(QResizeEvent *)
+{
+    const int W = width();
+    const int H = height();
+    timerLabel->setGeometry(W - 300, 3, 260, 70);
+    textQuestionHtmlView->setGeometry(27, 150, W - 80, 80);
+    textQuestionHtmlView->setFixedHeight(H - 220);
+}
+
+void ExamWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && titleBar->geometry().contains(event->pos())) {
+        m_leftButtonPress = true;
+        m_movePoint = event->pos();
+    }
+}
+
+void ExamWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_leftButtonPress)
+        move(event->globalPos() - m_movePoint);
+}
+
+void ExamWindow::mouseReleaseEvent(QMouseEvent *)
+{
+    m_leftButtonPress = false;
 }

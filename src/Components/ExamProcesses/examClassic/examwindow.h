@@ -1,24 +1,146 @@
 #pragma once
 
+#include <QDateTime>
+#include <QMessageBox>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
 #include <nlohmann/json.hpp>
 
-class ExamHost;
+#include <functional>
+#include <memory>
+#include <optional>
 
-// The top-level window in which the learner takes one timed exam.
-class ExamWindow : public QWidget
+#include "configuration.h"
+#include "examcore.h"
+#include "imageviewer.h"
+
+class Backend;
+class ExamHost;
+class ExamWindow;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class QWebChannel;
+class QWebEngineView;
+class QuestionPage;
+class TimerWindow;
+
+// The frameless, translucent widget base of the exam window.
+class ShadowWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ShadowWindow();
+};
+
+// The widgets of the exam window and their build.
+class UI_Exam
+{
+public:
+    void setupUi(ExamWindow *Exam);
+    void retranslateUi(ExamWindow *Exam);
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QWidget *titleBar = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    QLabel *title_label = nullptr;
+    QPushButton *maxBtn = nullptr;
+    QPushButton *closeBtn = nullptr;
+    QStackedWidget *centerStackedWidget = nullptr;
+    QWidget *examPage = nullptr;
+    QWebEngineView *textQuestionHtmlView = nullptr;
+    QuestionPage *questionPage = nullptr;
+    QPushButton *startExamBtn = nullptr;
+    QPushButton *sendExamBtn = nullptr;
+    QLabel *timerLabel = nullptr;
+    QWidget *statusBarExam = nullptr;
+    QHBoxLayout *horizontalLayout_3 = nullptr;
+    QLabel *ipInfo = nullptr;
+    QWebChannel *channel = nullptr;
+    Backend *backend = nullptr;
+    std::unique_ptr<Configuration> c;
+};
+
+// The window in which the learner takes one timed exam: start with its checks, question page,
+// countdown, exam log and exactly one submission. Top level without a Qt parent; the main
+// window reaches it through its "isStarted" and "exam_file_to_write" properties.
+//
+//   auto *w = new ExamWindow(host, token, record);   // the exam list
+//   w->show();
+class ExamWindow : public ShadowWindow, public UI_Exam
 {
     Q_OBJECT
 public:
     ExamWindow(ExamHost *parent, const QString &token, const nlohmann::ordered_json &questionInfo);
+    ~ExamWindow() override;
+
+    // The questions and messages the window shows; tests replace them.
+    struct Dialogs {
+        std::function<bool(const QString &)> ask;                       // true for "Evet"
+        std::function<void(const QString &, QMessageBox::Icon)> tell;
+    };
+    Dialogs dialogs;
+    std::function<QDateTime()> now; // the local time (the exam log's and answer file's names)
 
     ExamHost *parent;
     QString token;
     nlohmann::ordered_json questionInfo;
+    std::optional<int> durationSeconds; // none: the record's length is refused
+    int DURATION_INT = 0;
     QString lesson;
+    QList<QByteArray> images;
     bool isStarted = false;
+    bool IsExamStarted = false;
+    int time_left_int = 0;
+    QTimer *timer = nullptr;
+    QPointer<TimerWindow> timerWindow;
+    QString exam_file_to_write;
+    OpenImages openImage;
+    QPointer<Frame> box;
+    QString html;
+    examcore::ExamRun run{0};
+    // What the last submission reported ("" before any): the answer file and the outcome.
+    QString lastAnswerFile;
+    bool lastSubmissionOk = false;
+
+    static QString secs_to_minsec(long long secs) { return examcore::clockText(secs); }
+    QString initHtmlExamPath() const;
+
+public slots:
+    void startExamClick();
+    void startButton();
+    bool setExamLogFileName();
+    void timerTimeout();
+    void update_gui();
+    void sendExamClick();
+    void examClose();
+    void maxAndNormal();
+    void loadQuestion();
+    void foo_function(const QString &value);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void inicializao();
+    // The send or close question (with time left) or straight to the submission (none left).
+    void askAndSubmit(bool clockStopped);
+    // The submission: answer file, finish request, closing, outcome. Runs once.
+    void stopExam1();
+    bool finishExam();
+    void showError(const QString &text);
+
+    bool m_closing = false; // the window may close now
+    bool m_leftButtonPress = false;
+    QPoint m_movePoint;
 };

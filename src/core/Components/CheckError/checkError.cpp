@@ -118,6 +118,25 @@ FixSuggestion checkError::parse(const QStringList &text, int line) const
     return kNN(errorLine);
 }
 
+std::vector<std::size_t> checkError::nearestLines(const std::vector<std::u32string> &lines, const QString &masked,
+                                                 std::size_t wanted)
+{
+    const textdist::RatcliffObershelp::Target target(textdist::toText(masked));
+    std::vector<double> distance(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        distance[i] = textdist::ratcliff_obershelp.distance(lines[i], target);
+    std::vector<std::size_t> order(lines.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    wanted = std::min(wanted, order.size());
+    std::partial_sort(order.begin(), order.begin() + long(wanted), order.end(), [&](std::size_t x, std::size_t y) {
+        if (distance[x] != distance[y])
+            return distance[x] < distance[y];
+        return lines[x] < lines[y];
+    });
+    order.resize(wanted);
+    return order;
+}
+
 FixSuggestion checkError::kNN(const QString &errorLine) const
 {
     // 1. Every line of every dataset file, each with its line break.
@@ -152,18 +171,8 @@ FixSuggestion checkError::kNN(const QString &errorLine) const
     }
 
     // 5.-6. Distances, then the order by distance and by code points of the line.
-    const textdist::RatcliffObershelp::Target target(textdist::toText(masked));
-    std::vector<double> distance(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        distance[i] = textdist::ratcliff_obershelp.distance(lines[i], target);
-    std::vector<std::size_t> order(lines.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    const std::size_t wanted = std::min<std::size_t>(5, order.size());
-    std::partial_sort(order.begin(), order.begin() + long(wanted), order.end(), [&](std::size_t x, std::size_t y) {
-        if (distance[x] != distance[y])
-            return distance[x] < distance[y];
-        return lines[x] < lines[y];
-    });
+    const std::vector<std::size_t> order = nearestLines(lines, masked, 5);
+    const std::size_t wanted = order.size();
 
     // 7.-8. The five nearest lines; a line that cannot be tokenised ends the list.
     QStringList knnReturnList;

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 // A suggested correction of one faulty line: the nearest correctly written dataset lines (at most
 // five, nearest first, stripped) and the line rebuilt from the best-aligned of them.
@@ -39,6 +42,12 @@ public:
     FixSuggestion run(const QStringList &text, int line) const;
     FixSuggestion parse(const QStringList &text, int line) const;
     FixSuggestion kNN(const QString &errorLine) const;
+
+    // The nearest-example search: the indices of the `wanted` lines nearest to `masked` by the
+    // Ratcliff-Obershelp distance, nearest first, a tie going to the line that sorts first by
+    // code points. `lines` are the dataset's lines with their line breaks.
+    static std::vector<std::size_t> nearestLines(const std::vector<std::u32string> &lines, const QString &masked,
+                                                 std::size_t wanted);
 
     // Language words from the example (`alg`), everything else from the faulty line (`err`).
     QStringList is_user_defined(const QStringList &alg, const QStringList &err) const;

@@ -158,21 +158,36 @@ void error_outputs_to_db::writePyrightError(const DiagnosticVector &errorMessage
 {
     SqliteDb db(databasePath(), SqliteDb::Mode::ReadWriteCreate);
     db.exec(createStatement);
-    for (const Diagnostic &d : errorMessage) {
-        const qint64 startLine = qint64(d.start.line) + 1;
-        const qint64 endLine = qint64(d.end.line) + 1;
-        // The lines are those of the text split at line feeds (a CR before one stays). Lines
-        // that the text does not have contribute nothing, so a record past the end cannot
-        // stop the log half-way.
-        const QStringList lines = documentText.split(QLatin1Char('\n'));
-        QString indicated;
-        for (qint64 n = startLine; n <= endLine; ++n)
-            if (n >= 1 && n <= lines.size())
-                indicated += lines.at(int(n - 1));
-        const QVariant machineId = QVariant::fromValue<qulonglong>(generate_system_id());
-        db.exec(insertPyrightError, {machineId, now(), d.file, d.severity, d.message, startLine, d.start.character,
-                                     endLine, d.end.character, ruleValue(d.rule), indicated});
+    if (errorMessage.empty())
+        return;
+    // The lines are those of the text split at line feeds (a CR before one stays). Lines that
+    // the text does not have contribute nothing, so a record past the end cannot stop the log
+    // half-way.
+    const QStringList lines = documentText.split(QLatin1Char('\n'));
+    // The rows of one pass go in one transaction: the file is synced once, not once per row.
+    // A row that fails still leaves the rows before it stored, as committing each would.
+    db.exec(QStringLiteral("BEGIN"));
+    try {
+        for (const Diagnostic &d : errorMessage) {
+            const qint64 startLine = qint64(d.start.line) + 1;
+            const qint64 endLine = qint64(d.end.line) + 1;
+            QString indicated;
+            for (qint64 n = startLine; n <= endLine; ++n)
+                if (n >= 1 && n <= lines.size())
+                    indicated += lines.at(int(n - 1));
+            const QVariant machineId = QVariant::fromValue<qulonglong>(generate_system_id());
+            db.exec(insertPyrightError, {machineId, now(), d.file, d.severity, d.message, startLine,
+                                         d.start.character, endLine, d.end.character, ruleValue(d.rule), indicated});
+        }
+    } catch (...) {
+        try {
+            db.exec(QStringLiteral("COMMIT"));
+        } catch (const SqliteError &) {
+            // The failure rolled the transaction back itself; nothing is left to keep.
+        }
+        throw;
     }
+    db.exec(QStringLiteral("COMMIT"));
 }
 
 QVariantList error_outputs_to_db::parseLog(const ordered_json &diagnostics)

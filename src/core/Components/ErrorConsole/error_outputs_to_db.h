@@ -26,7 +26,8 @@ public:
     // One "runtime error" row of an explained traceback.
     void writeCmdError(const QString &file, const QString &message, int startLine, const QString &rule,
                        const QString &IndicatedText);
-    // One row per record, each committed on its own; documentText is the editor's whole text.
+    // One row per record, in order, all in one transaction (rows before a failing one are kept);
+    // documentText is the editor's whole text.
     void writePyrightError(const DiagnosticVector &errorMessage, const QString &documentText);
 
     // A whole decoded report, dated with its own "time", committed once; nothing of the call is

@@ -1,0 +1,321 @@
+#include "examcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <climits>
+#include <cmath>
+
+#include "documentio.h"
+#include "pystr.h"
+#include "webrequest.h"
+
+using json = nlohmann::ordered_json;
+
+namespace examcore {
+
+namespace {
+
+const QString kPngPrefix = QStringLiteral("data:image/png;base64,");
+
+QByteArray lineEnd()
+{
+#if defined(Q_OS_WIN)
+    return QByteArrayLiteral("\r\n");
+#else
+    return QByteArrayLiteral("\n");
+#endif
+}
+
+bool isBase64Char(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+        || c == '=';
+}
+
+std::optional<int> secondsOf(long long minutes)
+{
+    if (minutes <= 0 || minutes > INT_MAX / 60)
+        return std::nullopt;
+    return static_cast<int>(minutes * 60);
+}
+
+// Whether path names a file directly inside folder.
+bool insideFolder(const QString &path, const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+} // namespace
+
+std::optional<int> durationSeconds(const json &examTime)
+{
+    if (examTime.is_number_unsigned()) {
+        const unsigned long long v = examTime.get<unsigned long long>();
+        return v > static_cast<unsigned long long>(INT_MAX) ? std::nullopt : secondsOf(static_cast<long long>(v));
+    }
+    if (examTime.is_number_integer())
+        return secondsOf(examTime.get<long long>());
+    if (examTime.is_number_float()) {
+        const double v = examTime.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > INT_MAX)
+            return std::nullopt;
+        return secondsOf(static_cast<long long>(std::trunc(v))); // int(40.5) is 40
+    }
+    if (examTime.is_string()) {
+        bool ok = false;
+        const int v = pystr::toInt(QString::fromStdString(examTime.get<std::string>()), &ok);
+        if (!ok)
+            return std::nullopt;
+        return secondsOf(v);
+    }
+    return std::nullopt;
+}
+
+QString clockText(long long secs)
+{
+    if (secs < 0)
+        secs = 0;
+    const long long hours = secs / 3600;
+    const long long minutes = (secs - hours * 3600) / 60;
+    const long long seconds = secs - hours * 3600 - minutes * 60;
+    return QStringLiteral("%1:%2:%3")
+        .arg(hours, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+bool isPlainNameComponent(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString idText(const json &id)
+{
+    if (id.is_string())
+        return QString::fromStdString(id.get<std::string>());
+    if (id.is_number_unsigned())
+        return QString::number(id.get<quint64>());
+    if (id.is_number_integer())
+        return QString::number(id.get<qint64>());
+    if (id.is_number_float()) {
+        const double v = id.get<double>();
+        if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e16)
+            return QString::number(v, 'f', 0) + QStringLiteral(".0");
+        return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    }
+    if (id.is_boolean())
+        return id.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
+    if (id.is_null())
+        return QStringLiteral("None");
+    return QString::fromStdString(id.dump());
+}
+
+LogFile createExamLog(const QString &folder, const QString &lesson, const QDateTime &now)
+{
+    LogFile out;
+    if (!isPlainNameComponent(lesson)) {
+        out.error = QStringLiteral("Sınavın adı bir dosya adı olarak kullanılamıyor (\"/\", \"\\\" ya da \"..\" "
+                                   "içeriyor); sınav günlüğü oluşturulamadı.");
+        return out;
+    }
+    if (!QDir().mkpath(folder)) {
+        out.error = QStringLiteral("Sınav günlüğü klasörü oluşturulamadı: %1").arg(folder);
+        return out;
+    }
+    const QString stamp = now.toString(QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz"));
+    const QString path = QDir(folder).filePath(lesson + QLatin1Char('-') + stamp + QStringLiteral(".json"));
+    if (!insideFolder(path, folder)) {
+        out.error = QStringLiteral("Sınav günlüğü kendi klasörünün dışına yazılamaz.");
+        return out;
+    }
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        QFile f(path);
+        const QByteArray bytes = QByteArrayLiteral("[") + lineEnd() + QByteArrayLiteral("]");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
+            out.error = QStringLiteral("Sınav günlüğü oluşturulamadı: %1").arg(f.errorString());
+            return out;
+        }
+    }
+    out.ok = true;
+    out.path = path;
+    return out;
+}
+
+QString answerFileName(const QString &lesson, const QDateTime &now)
+{
+    QString piece = lesson.section(QLatin1Char('.'), 0, 0);
+    piece.replace(QLatin1Char('/'), QLatin1Char('_'));
+    piece.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    piece.replace(QChar(0), QLatin1Char('_'));
+    QString name = piece + QLatin1Char('_') + now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".py");
+    name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return name;
+}
+
+AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
+                      const QString &lesson, const QDateTime &now)
+{
+    AnswerFile out;
+    if (!editorFile.isEmpty()) {
+        QString error;
+        if (!documentio::writeDocument(editorFile, text, &error))
+            out.writeWarning = error;
+        out.ok = true;
+        out.path = editorFile;
+        return out;
+    }
+    if (boxFolder.isEmpty()) {
+        out.error = QStringLiteral("Bu sistemde cevabın kaydedileceği kutu klasörü yok.");
+        return out;
+    }
+    const QString path = boxFolder + answerFileName(lesson, now);
+    if (!insideFolder(path, boxFolder)) {
+        out.error = QStringLiteral("Cevap dosyası kutu klasörünün dışına yazılamaz.");
+        return out;
+    }
+    QString error;
+    if (!documentio::writeDocument(path, text, &error)) {
+        out.error = error;
+        return out;
+    }
+    out.ok = true;
+    out.path = path;
+    out.madeNew = true;
+    return out;
+}
+
+bool isPngDataUrl(const QByteArray &body)
+{
+    const QByteArray prefix = kPngPrefix.toLatin1();
+    if (!body.startsWith(prefix) || body.size() == prefix.size())
+        return false;
+    for (int i = prefix.size(); i < body.size(); ++i)
+        if (!isBase64Char(body.at(i)))
+            return false;
+    return true;
+}
+
+std::optional<QByteArray> mediaPathSegment(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return std::nullopt;
+    for (const QChar c : fileName) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('?') || c == QLatin1Char('#')
+            || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return std::nullopt;
+    }
+    return webrequest::quotePlus(fileName);
+}
+
+QString imageTag(int index, const QByteArray &body)
+{
+    const QString n = QString::number(index);
+    if (!isPngDataUrl(body))
+        return QStringLiteral("<span id=\"img%1\" class=\"noimage\">Görüntü yüklenemedi.</span>").arg(n);
+    return QStringLiteral("<img id=\"img") + n + QStringLiteral("\" src=\"") + QString::fromLatin1(body).toHtmlEscaped()
+        + QStringLiteral("\" onclick='func_img") + n + QStringLiteral("()'/>");
+}
+
+QString fillTemplate(const QString &templateText, const QString &imageTags, const QString &question)
+{
+    static const QString images = QStringLiteral("images");
+    static const QString metin = QStringLiteral("metin");
+    const QString soru = QStringLiteral("<b style=\"color:red\">Soru: </b>") + question;
+    QString out;
+    out.reserve(templateText.size() + imageTags.size() + soru.size());
+    int i = 0;
+    while (i < templateText.size()) {
+        if (templateText.midRef(i, images.size()) == images) {
+            out += imageTags;
+            i += images.size();
+        } else if (templateText.midRef(i, metin.size()) == metin) {
+            out += soru;
+            i += metin.size();
+        } else {
+            out += templateText.at(i);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::optional<BridgeValue> parseBridgeValue(const QString &value)
+{
+    int digits = 0;
+    while (digits < value.size() && value.at(digits) >= QLatin1Char('0') && value.at(digits) <= QLatin1Char('9'))
+        ++digits;
+    if (digits == 0 || digits > 6)
+        return std::nullopt;
+    BridgeValue out;
+    out.index = value.left(digits);
+    QString rest = value.mid(digits);
+    rest.remove(kPngPrefix);
+    out.base64 = rest.toLatin1();
+    return out;
+}
+
+ExamRun::ExamRun(int durationSeconds)
+    : m_duration(durationSeconds)
+    , m_timeLeft(durationSeconds)
+{
+}
+
+bool ExamRun::start()
+{
+    if (m_state != Opened)
+        return false;
+    m_state = Started;
+    m_timeLeft = m_duration;
+    return true;
+}
+
+ExamRun::Tick ExamRun::tick()
+{
+    if (m_state != Started && m_state != Asking)
+        return NotRunning;
+    if (m_timeLeft > INT_MIN)
+        --m_timeLeft;
+    return m_timeLeft <= 0 ? TimedOut : Counting;
+}
+
+bool ExamRun::beginAsk()
+{
+    if (m_state != Started)
+        return false;
+    m_state = Asking;
+    return true;
+}
+
+ExamRun::Answer ExamRun::answer(bool yes)
+{
+    if (m_state != Asking)
+        return Ignored;
+    if (yes) {
+        m_state = Submitting;
+        return Submit;
+    }
+    m_state = Started;
+    return Resume;
+}
+
+bool ExamRun::beginSubmit()
+{
+    if (m_state != Started && m_state != Asking)
+        return false;
+    m_state = Submitting;
+    return true;
+}
+
+void ExamRun::finish()
+{
+    if (m_state == Submitting)
+        m_state = Submitted;
+}
+
+} // namespace examcore

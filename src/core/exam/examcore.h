@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+// Window-free rules of a timed exam: its length, the clock text, the exam log file, the answer
+// file's name, the question page's filling and the values that travel over the page bridge.
+namespace examcore {
+
+// --- length and clock ----------------------------------------------------------------------
+
+// The exam length in seconds from the record's `exam_time` (whole minutes, a number or the text
+// of a whole number as Python's int() reads it). None for a length of 0 or less, a fraction, a
+// text that is no whole number, or a length that does not fit.
+std::optional<int> durationSeconds(const nlohmann::ordered_json &examTime);
+
+// hours:minutes:seconds, each at least two digits, hours unbounded; below 0 reads as 0.
+QString clockText(long long secs);
+
+// --- names ---------------------------------------------------------------------------------
+
+// Whether the exam name can stand as one file-name component: not empty, not "." or "..", and
+// without "/", "\" or NUL.
+bool isPlainNameComponent(const QString &name);
+
+// The id as Python's str() writes it (text unchanged, numbers in decimal, 7.0 for a whole float).
+QString idText(const nlohmann::ordered_json &id);
+
+// --- exam log ------------------------------------------------------------------------------
+
+struct LogFile {
+    bool ok = false;
+    QString path;
+    QString error; // Turkish, when !ok
+};
+
+// Creates (when missing) the exam log <folder>/<lesson>-<yyyy_MM_dd-HH_mm_ss.zzz>.json holding
+// "[", a line end and "]"; an existing file is left as it is. The folder is created when missing.
+// A name that is not one plain component is refused before anything is made.
+LogFile createExamLog(const QString &folder, const QString &lesson, const QDateTime &now);
+
+// --- answer file ---------------------------------------------------------------------------
+
+// <first "."-piece of lesson>_<yyyy-MM-dd HH:mm:ss>.py with every ":" turned into "-"; "/", "\"
+// and NUL in the name become "_" so that the file stays inside the box folder.
+QString answerFileName(const QString &lesson, const QDateTime &now);
+
+struct AnswerFile {
+    bool ok = false;
+    QString path;          // the file that holds the answer
+    bool madeNew = false;  // the editor had no file; path is new in the box folder
+    QString writeWarning;  // a named file could not be overwritten; the file on disk is sent
+    QString error;         // Turkish, when !ok
+};
+
+// Saves the editor's text as the answer: over its own file when it has one (failure: a warning,
+// the file on disk stays the answer), else as a new file in the box folder (boxFolder ends in "/").
+AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
+                      const QString &lesson, const QDateTime &now);
+
+// --- question page -------------------------------------------------------------------------
+
+// Whether a media reply is "data:image/png;base64," followed by base64 characters only.
+bool isPngDataUrl(const QByteArray &body);
+
+// The path segment of a media request, percent-encoded; none for a name that could leave the
+// media folder (empty, ".", "..", "/", "\", "?", "#", control characters).
+std::optional<QByteArray> mediaPathSegment(const QString &fileName);
+
+// <img id="imgN" src="D" onclick='func_imgN()'/> for a checked data URL (escaped), or a plain
+// notice in the image's place for a body that is no PNG data URL.
+QString imageTag(int index, const QByteArray &body);
+
+// The page: every "images" of the template becomes the joined tags and every "metin" the red
+// "Soru: " label and the question, in one pass over the template's own text (neither the
+// inserted tags nor the question are searched again).
+QString fillTemplate(const QString &templateText, const QString &imageTags, const QString &question);
+
+// A bridge value: the image index (all leading digits) and its picture's base64 text (the rest
+// with every "data:image/png;base64," removed). None without a leading digit.
+struct BridgeValue {
+    QString index;
+    QByteArray base64;
+};
+std::optional<BridgeValue> parseBridgeValue(const QString &value);
+
+// --- the run of one exam window ------------------------------------------------------------
+
+// The states of one exam and the one guard that lets exactly one submission through, whatever
+// the order of the time-out, the close question and the learner's answers.
+//
+//   ExamRun run(2400);
+//   run.start();                        // Opened -> Started
+//   if (run.tick() == ExamRun::TimedOut && run.beginSubmit()) submit();
+//   if (run.beginAsk()) { const auto a = run.answer(ask()); ... }
+class ExamRun
+{
+public:
+    enum State { Opened, Started, Asking, Submitting, Submitted };
+    enum Tick { Counting, TimedOut, NotRunning };
+    enum Answer { Submit, Resume, Ignored };
+
+    explicit ExamRun(int durationSeconds);
+
+    State state() const { return m_state; }
+    int timeLeft() const { return m_timeLeft; }
+    bool started() const { return m_state != Opened; }
+
+    // Opened -> Started with the full length; false in any other state.
+    bool start();
+    // One second off while the exam runs (Started or Asking); TimedOut once the count is 0 or
+    // less, as often as ticks come until a submission begins.
+    Tick tick();
+    // Started -> Asking; false while a question is open or a submission has begun.
+    bool beginAsk();
+    // The answer to the open question: "Evet" begins the submission, "Hayır" resumes; a late
+    // answer (a submission began meanwhile) is ignored.
+    Answer answer(bool yes);
+    // Started or Asking -> Submitting; false when a submission has already begun.
+    bool beginSubmit();
+    // Submitting -> Submitted.
+    void finish();
+
+private:
+    State m_state = Opened;
+    int m_duration;
+    int m_timeLeft;
+};
+
+} // namespace examcore

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+// The exam list's window-free rules: the date-time texts of an exam record, the open-exam test
+// and count, and the texts of a list row. Records are the service's JSON objects, as they came.
+namespace examlist {
+
+using json = nlohmann::ordered_json;
+// The local clock; tests give their own. Read anew for every comparison.
+using Clock = std::function<QDateTime()>;
+QDateTime systemClock();
+
+// A record that the rules cannot read; the text says why (Turkish, for the learner).
+class ExamListError : public std::runtime_error
+{
+public:
+    explicit ExamListError(const QString &message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// The count's reading: characters 1-10 the date ("-" between year, month, day), character 11 not
+// read, the rest hours[:minutes[:seconds]] as decimal integers (leading zeros optional), local
+// time without a zone. Throws ExamListError for any other text (a fraction, a zone, no time).
+QDateTime readExamDateTime(const QString &text);
+// The row's reading, ISO 8601 as the row writes it: YYYY-MM-DD, one separator, then HH, HH:MM or
+// HH:MM:SS with two-digit fields, an optional fraction of 3 or 6 digits and an optional zone
+// (Z or +HH:MM), which is not converted. Throws ExamListError otherwise.
+QDateTime readIsoDateTime(const QString &text);
+
+// The open-exam test: started_at null, start_date < now < due_date (both dates read before the
+// test; the clock read once per comparison). Throws ExamListError for a record without
+// started_at, or one not started whose dates are missing or unreadable.
+bool isOpenExam(const json &record, const Clock &now = systemClock);
+// How many records of the list are open exams. Throws like isOpenExam (and for a non-list).
+int countOpenExams(const json &list, const Clock &now = systemClock);
+
+// The name of a row: the whole name up to 28 characters, else its first 25 and "...".
+QString shownName(const QString &examName);
+// "Sınav Süresi     :<t> dk\nBaşlangıç Tarihi:<start>\nBitiş Tarih         :<due>", the dates
+// as "dd-MM-yyyy, HH:mm:ss". Throws ExamListError when a field is missing or a date unreadable.
+QString description(const json &record);
+// exam_time as Python's str() writes it: 40 for the number 40 and for the text "40".
+QString examTimeText(const json &value);
+// The exam_name of a record as text; throws ExamListError when missing or not text.
+QString examName(const json &record);
+
+// The first record of the list whose exam_name equals name exactly; none when no record does.
+const json *findExam(const json &list, const QString &name);
+
+} // namespace examlist

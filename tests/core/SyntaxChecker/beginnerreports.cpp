@@ -1,0 +1,81 @@
+#include "beginnerreports.h"
+
+#include "diagnostic.h"
+#include "runtimeerrortable.h"
+#include "sqlitedb.h"
+#include "tracebackexplainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace beginnerreports {
+
+namespace {
+const QString kFolder = QStringLiteral("/home/ogrenci/odev/");
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// Python's line: the last frame in the program's own file.
+int pythonLine(const QString &report, const QString &file)
+{
+    static const QRegularExpression frame(QStringLiteral("File \"([^\"]*)\", line (\\d+)"));
+    int line = 0;
+    for (auto it = frame.globalMatch(report); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) == file)
+            line = m.captured(2).toInt();
+    }
+    return line;
+}
+} // namespace
+
+Tally explainAll(const QString &dataDir, const QString &db)
+{
+    RuntimeErrorList rows = readRuntimeErrorRows(db);
+    transformRuntimeErrorRows(rows);
+    const auto lookup = [&db](const QVariant &key) {
+        SqliteDb conn(db, SqliteDb::Mode::ReadOnly);
+        const auto found = conn.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+        if (found.isEmpty())
+            throw DiagnosticsError(QStringLiteral("no row"));
+        return found.first().at(0).toString();
+    };
+
+    Tally tally;
+    const QDir programs(dataDir + QStringLiteral("/programs"));
+    const QStringList names = programs.entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
+    tally.total = int(names.size());
+    for (const QString &name : names) {
+        const QString base = name.chopped(3);
+        const QString report = readText(dataDir + QStringLiteral("/tracebacks/%1.txt").arg(base));
+        const QString file = kFolder + name;
+        const int line = pythonLine(report, file);
+        if (report.isEmpty() || line == 0) {
+            tally.faults.append(base + QStringLiteral(": no stored report naming the program"));
+            continue;
+        }
+        try {
+            const TracebackExplanation ex = explainTraceback(report, rows, lookup, file);
+            if (ex.positionLine != line)
+                tally.faults.append(QStringLiteral("%1: line %2, Python names %3").arg(base).arg(ex.positionLine).arg(line));
+            else if (ex.explanation.isEmpty() || ex.explanation.contains(QLatin1Char('@')))
+                tally.faults.append(QStringLiteral("%1: unfilled text %2").arg(base, ex.explanation));
+            else
+                ++tally.explained;
+        } catch (const std::exception &e) {
+            tally.faults.append(QStringLiteral("%1: raw text (%2) for %3")
+                                    .arg(base, QString::fromUtf8(e.what()),
+                                         report.trimmed().section(QLatin1Char('\n'), -1)));
+        }
+    }
+    return tally;
+}
+
+} // namespace beginnerreports

@@ -1,0 +1,387 @@
+#include "examcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "activitylog.h"
+
+using json = nlohmann::ordered_json;
+using examcore::ExamRun;
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+const QDateTime kStart(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
+} // namespace
+
+// The window-free rules of an exam: length, clock, exam log, answer name, page filling, bridge
+// values and the one-submission guard, with the time given and ticks called directly.
+class TestExamCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clockText_data()
+    {
+        QTest::addColumn<long long>("secs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0LL << "00:00:00";
+        QTest::newRow("59") << 59LL << "00:00:59";
+        QTest::newRow("2400") << 2400LL << "00:40:00";
+        QTest::newRow("2399") << 2399LL << "00:39:59";
+        QTest::newRow("3599") << 3599LL << "00:59:59";
+        QTest::newRow("3600") << 3600LL << "01:00:00";
+        QTest::newRow("3661") << 3661LL << "01:01:01";
+        QTest::newRow("360000") << 360000LL << "100:00:00";
+        QTest::newRow("negative reads as zero") << -5LL << "00:00:00";
+    }
+    void clockText()
+    {
+        QFETCH(long long, secs);
+        QFETCH(QString, text);
+        QCOMPARE(examcore::clockText(secs), text);
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<QByteArray>("examTime");
+        QTest::addColumn<int>("seconds"); // -1: refused
+        QTest::newRow("number") << QByteArray("40") << 2400;
+        QTest::newRow("text") << QByteArray("\"40\"") << 2400;
+        QTest::newRow("text with blanks") << QByteArray("\" 3 \"") << 180;
+        QTest::newRow("fraction truncated as int() does") << QByteArray("2.5") << 120;
+        QTest::newRow("zero") << QByteArray("0") << -1;
+        QTest::newRow("negative") << QByteArray("-3") << -1;
+        QTest::newRow("text zero") << QByteArray("\"0\"") << -1;
+        QTest::newRow("not a number") << QByteArray("\"kırk\"") << -1;
+        QTest::newRow("fraction text") << QByteArray("\"2.5\"") << -1;
+        QTest::newRow("null") << QByteArray("null") << -1;
+        QTest::newRow("boolean") << QByteArray("true") << -1;
+        QTest::newRow("too long") << QByteArray("99999999999") << -1;
+    }
+    void duration()
+    {
+        QFETCH(QByteArray, examTime);
+        QFETCH(int, seconds);
+        const std::optional<int> got = examcore::durationSeconds(json::parse(examTime.toStdString()));
+        QCOMPARE(got.value_or(-1), seconds);
+    }
+
+    void nameComponents_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("Turkish") << QStringLiteral("Döngüler") << true;
+        QTest::newRow("dots inside") << QStringLiteral("a..b") << true;
+        QTest::newRow("slash") << QStringLiteral("a/b") << false;
+        QTest::newRow("leading slash") << QStringLiteral("/etc/x") << false;
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("NUL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void nameComponents()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(examcore::isPlainNameComponent(name), plain);
+    }
+
+    // The exam log's name and bytes, and the activity log appending to it by the same rule.
+    void examLogBytes()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Log/ExamLogs")); // missing: created
+        const examcore::LogFile log = examcore::createExamLog(folder, QStringLiteral("Döngüler"), kStart);
+        QVERIFY2(log.ok, qPrintable(log.error));
+        QCOMPARE(QFileInfo(log.path).fileName(), QStringLiteral("Döngüler-2024_03_05-14_07_09.123.json"));
+        QCOMPARE(QFileInfo(log.path).absolutePath(), QDir(folder).absolutePath());
+        QCOMPARE(readAll(log.path), QByteArray("[\n]"));
+
+        json first;
+        first["action"] = "Eylem: Çalıştır";
+        first["totalchars"] = 3;
+        json second;
+        second["z"] = 1;
+        second["a"] = "ü";
+        QVERIFY(activitylog::appendRecord(log.path, activitylog::recordBytes(first), nullptr));
+        QCOMPARE(readAll(log.path), "[\n" + activitylog::recordBytes(first) + "]");
+        QVERIFY(activitylog::appendRecord(log.path, activitylog::recordBytes(second), nullptr));
+        const QByteArray bytes = readAll(log.path);
+        QCOMPARE(bytes, "[\n" + activitylog::recordBytes(first) + ",\n" + activitylog::recordBytes(second) + "]");
+        QVERIFY(bytes.contains("\"z\": 1,\n    \"a\": \"ü\"")); // member order and raw letters kept
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(doc.array().size(), 2);
+
+        // The same exam in the same millisecond: the existing log is kept as it is.
+        const examcore::LogFile again = examcore::createExamLog(folder, QStringLiteral("Döngüler"), kStart);
+        QVERIFY(again.ok);
+        QCOMPARE(again.path, log.path);
+        QCOMPARE(readAll(log.path), bytes);
+    }
+
+    void hostileExamNamesMakeNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << QStringLiteral("a/b");
+        QTest::newRow("leading slash") << QStringLiteral("/tmp/x");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("backslash") << QStringLiteral("..\\x");
+    }
+    void hostileExamNamesMakeNoFile()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("logs"));
+        const examcore::LogFile log = examcore::createExamLog(folder, name, kStart);
+        QVERIFY(!log.ok);
+        QVERIFY(!log.error.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder)); // refused before anything was made
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void answerFileName_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no dot") << QStringLiteral("Sınav") << QStringLiteral("Sınav_2024-03-05 14-07-09.py");
+        QTest::newRow("dots") << QStringLiteral("a.b.c") << QStringLiteral("a_2024-03-05 14-07-09.py");
+        QTest::newRow("Final.py") << QStringLiteral("Final.py") << QStringLiteral("Final_2024-03-05 14-07-09.py");
+        QTest::newRow("colon") << QStringLiteral("a:b") << QStringLiteral("a-b_2024-03-05 14-07-09.py");
+        QTest::newRow("slash stays inside") << QStringLiteral("../x/y") << QStringLiteral("_2024-03-05 14-07-09.py");
+        QTest::newRow("slash") << QStringLiteral("a/b") << QStringLiteral("a_b_2024-03-05 14-07-09.py");
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a_b_2024-03-05 14-07-09.py");
+    }
+    void answerFileName()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(QString, name);
+        QCOMPARE(examcore::answerFileName(lesson, kStart), name);
+    }
+
+    void saveAnswer()
+    {
+        QTemporaryDir dir;
+        const QString box = dir.path() + QStringLiteral("/");
+        // A new document: a new file in the box folder.
+        const examcore::AnswerFile made =
+            examcore::saveAnswer(QStringLiteral("print('ö')\n"), QString(), box, QStringLiteral("a/b"), kStart);
+        QVERIFY2(made.ok, qPrintable(made.error));
+        QVERIFY(made.madeNew);
+        QCOMPARE(made.path, box + QStringLiteral("a_b_2024-03-05 14-07-09.py"));
+        QCOMPARE(readAll(made.path), QByteArray("print('ö')\n"));
+        // A named file is overwritten in place, line ends as they are.
+        const examcore::AnswerFile named =
+            examcore::saveAnswer(QStringLiteral("x = 1\r\n"), made.path, box, QStringLiteral("ignored"), kStart);
+        QVERIFY(named.ok);
+        QVERIFY(!named.madeNew);
+        QCOMPARE(named.path, made.path);
+        QCOMPARE(readAll(made.path), QByteArray("x = 1\r\n"));
+        // No box folder on this system: no answer.
+        QVERIFY(!examcore::saveAnswer(QStringLiteral("x"), QString(), QString(), QStringLiteral("e"), kStart).ok);
+        // A named file that cannot be written: a warning, and the file on disk is the answer.
+        const examcore::AnswerFile gone = examcore::saveAnswer(
+            QStringLiteral("x"), dir.filePath(QStringLiteral("missing/a.py")), box, QStringLiteral("e"), kStart);
+        QVERIFY(gone.ok);
+        QVERIFY(!gone.writeWarning.isEmpty());
+    }
+
+    void mediaValues_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("png") << QByteArray("data:image/png;base64,iVBORw0KGgo=") << true;
+        QTest::newRow("base64 holding metin") << QByteArray("data:image/png;base64,metinAA==") << true;
+        QTest::newRow("quote breaks out") << QByteArray("data:image/png;base64,AA\" onerror=\"x()") << false;
+        QTest::newRow("angle bracket") << QByteArray("data:image/png;base64,AA<script>") << false;
+        QTest::newRow("other type") << QByteArray("data:image/svg+xml;base64,AA==") << false;
+        QTest::newRow("prefix only") << QByteArray("data:image/png;base64,") << false;
+        QTest::newRow("404 JSON") << QByteArray("{\"ok\":false,\"description\":\"yok\"}") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void mediaValues()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QCOMPARE(examcore::isPngDataUrl(body), accepted);
+        const QString tag = examcore::imageTag(3, body);
+        if (accepted) {
+            QCOMPARE(tag, QStringLiteral("<img id=\"img3\" src=\"") + QString::fromLatin1(body)
+                         + QStringLiteral("\" onclick='func_img3()'/>"));
+        } else {
+            QVERIFY(!tag.contains(QStringLiteral("<img")));
+            QVERIFY(!tag.contains(QString::fromLatin1(body)) || body.isEmpty());
+        }
+    }
+
+    void mediaNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("segment"); // empty: refused
+        QTest::newRow("plain") << QStringLiteral("soru1.png") << QByteArray("soru1.png");
+        QTest::newRow("blank and letters") << QStringLiteral("şekil 1.png") << QByteArray("%C5%9Fekil+1.png");
+        QTest::newRow("slash") << QStringLiteral("../etc/passwd") << QByteArray();
+        QTest::newRow("dot dot") << QStringLiteral("..") << QByteArray();
+        QTest::newRow("query") << QStringLiteral("a?b=1") << QByteArray();
+        QTest::newRow("fragment") << QStringLiteral("a#b") << QByteArray();
+        QTest::newRow("control") << QStringLiteral("a\nb") << QByteArray();
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+    void mediaNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, segment);
+        QCOMPARE(examcore::mediaPathSegment(name).value_or(QByteArray()), segment);
+    }
+
+    void fillTemplate_data()
+    {
+        QTest::addColumn<QString>("tpl");
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("page");
+        const QString soru = QStringLiteral("<b style=\"color:red\">Soru: </b>");
+        QTest::newRow("both") << "<p>metin</p><div>images</div>" << "<img/>" << "Topla"
+                              << "<p>" + soru + "Topla</p><div><img/></div>";
+        QTest::newRow("no images") << "metin|images|images" << "" << "Q" << soru + "Q||";
+        QTest::newRow("inside longer words") << "imagesize metinler" << "T" << "Q" << "Tize " + soru + "Qler";
+        QTest::newRow("question holds the words") << "metin" << "" << "images and metin <i>x</i>"
+                                                  << soru + "images and metin <i>x</i>";
+        QTest::newRow("tags hold metin") << "images metin" << "<img src=\"data:image/png;base64,metinAA==\"/>"
+                                         << "Q" << "<img src=\"data:image/png;base64,metinAA==\"/> " + soru + "Q";
+    }
+    void fillTemplate()
+    {
+        QFETCH(QString, tpl);
+        QFETCH(QString, tags);
+        QFETCH(QString, question);
+        QFETCH(QString, page);
+        QCOMPARE(examcore::fillTemplate(tpl, tags, question), page);
+    }
+
+    void bridgeValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("index"); // empty: ignored
+        QTest::addColumn<QByteArray>("base64");
+        QTest::newRow("image 0") << "0data:image/png;base64,QUJD" << "0" << QByteArray("QUJD");
+        QTest::newRow("image 12") << "12data:image/png;base64,QUJD" << "12" << QByteArray("QUJD");
+        QTest::newRow("empty") << "" << "" << QByteArray();
+        QTest::newRow("no index") << "data:image/png;base64,QUJD" << "" << QByteArray();
+        QTest::newRow("other prefix kept") << "3data:image/gif;base64,QQ" << "3"
+                                           << QByteArray("data:image/gif;base64,QQ");
+    }
+    void bridgeValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, index);
+        QFETCH(QByteArray, base64);
+        const std::optional<examcore::BridgeValue> v = examcore::parseBridgeValue(value);
+        QCOMPARE(v.has_value(), !index.isEmpty());
+        if (v) {
+            QCOMPARE(v->index, index);
+            QCOMPARE(v->base64, base64);
+        }
+    }
+
+    void idText_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << QByteArray("7") << "7";
+        QTest::newRow("text") << QByteArray("\"e-7\"") << "e-7";
+        QTest::newRow("whole float") << QByteArray("7.0") << "7.0";
+    }
+    void idText()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, text);
+        QCOMPARE(examcore::idText(json::parse(id.toStdString())), text);
+    }
+
+    // A 40-minute exam times out with its 2400th tick, once; declines lose one second per tick.
+    void countdownTimesOutOnce()
+    {
+        ExamRun run(2400);
+        QCOMPARE(run.tick(), ExamRun::NotRunning); // not started: nothing counts
+        QVERIFY(run.start());
+        QVERIFY(!run.start());
+        int timeouts = 0;
+        int submissions = 0;
+        for (int i = 1; i <= 2400; ++i) {
+            if (i == 100 || i == 200) { // two declined questions on the way
+                QVERIFY(run.beginAsk());
+                QCOMPARE(run.answer(false), ExamRun::Resume);
+            }
+            if (run.tick() == ExamRun::TimedOut) {
+                ++timeouts;
+                QCOMPARE(i, 2400);
+                if (run.beginSubmit())
+                    ++submissions;
+            }
+            QCOMPARE(run.timeLeft(), 2400 - i);
+        }
+        QCOMPARE(timeouts, 1);
+        QCOMPARE(submissions, 1);
+        QCOMPARE(run.tick(), ExamRun::NotRunning); // the submission stops the count
+        run.finish();
+        QCOMPARE(run.state(), ExamRun::Submitted);
+        QVERIFY(!run.beginSubmit());
+        QVERIFY(!run.beginAsk());
+    }
+
+    // The clock reaches 0 while the close question is open: the time-out submits and the late
+    // answer is ignored, whichever it is.
+    void lateAnswerAfterTimeOutIsIgnored_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Evet") << true;
+        QTest::newRow("Hayır") << false;
+    }
+    void lateAnswerAfterTimeOutIsIgnored()
+    {
+        QFETCH(bool, yes);
+        ExamRun run(2);
+        run.start();
+        QVERIFY(run.beginAsk());
+        QCOMPARE(run.tick(), ExamRun::Counting);
+        QCOMPARE(run.tick(), ExamRun::TimedOut);
+        QVERIFY(run.beginSubmit());
+        QCOMPARE(run.answer(yes), ExamRun::Ignored);
+        QCOMPARE(run.state(), ExamRun::Submitting);
+        QVERIFY(!run.beginSubmit());
+    }
+
+    void questionWhileAsking()
+    {
+        ExamRun run(60);
+        run.start();
+        QVERIFY(run.beginAsk());
+        QVERIFY(!run.beginAsk()); // a second question while one is open is not asked
+        QCOMPARE(run.answer(true), ExamRun::Submit);
+        QVERIFY(!run.beginSubmit()); // already submitting
+        QCOMPARE(run.answer(true), ExamRun::Ignored);
+    }
+
+    void zeroLengthTimesOutAtOnce()
+    {
+        ExamRun run(0);
+        run.start();
+        QCOMPARE(run.tick(), ExamRun::TimedOut); // never a count that runs below 0 for ever
+        QVERIFY(run.beginSubmit());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExamCore)
+#include "tst_ExamCore.moc"

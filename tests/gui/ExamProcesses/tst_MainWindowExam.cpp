@@ -1,0 +1,118 @@
+// The main window's side of an exam: what it gives the exam window, and its activity logger
+// appending to the started exam's log.
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "activitylog.h"
+#include "codeeditor.h"
+#include "startpagefixture.h"
+#include "tabwidget.h"
+#include "talvo.h"
+#include "talvoresources.h"
+#include "testhome.h"
+
+class tst_MainWindowExam : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHome> m_home;
+
+private slots:
+    void initTestCase() { talvoInitResources(); }
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+    }
+    void cleanup() { m_home.reset(); }
+
+    void hostGivesTheEditor()
+    {
+        writeStartSettings();
+        MainWindow w;
+        ExamHost &host = w;
+        QCOMPARE(host.currentEditorIndex(), -1);
+        QCOMPARE(host.currentEditorText(), std::optional<QString>());
+        w.newFile();
+        QCOMPARE(host.editorTabCount(), 1);
+        QCOMPARE(host.currentEditorIndex(), 0);
+        QCOMPARE(host.currentEditorText(), std::optional<QString>(QString()));
+        w.textPad->setText(QStringLiteral("print(1)"));
+        QCOMPARE(host.currentEditorText().value_or(QString()), QStringLiteral("print(1)"));
+        QCOMPARE(host.currentEditorFileName(), QString());
+        host.setCurrentEditorFileName(QStringLiteral("/tmp/a.py"));
+        QCOMPARE(w.textPad->filename, QStringLiteral("/tmp/a.py"));
+        w.newFile();
+        QCOMPARE(host.editorTabCount(), 2);
+
+        QWidget exam;
+        w.activeExamWindow = &exam;
+        w.openExam = nlohmann::ordered_json::object({{"exam_id", 7}});
+        host.examWindowClosed(&exam, true);
+        QVERIFY(!w.activeExamWindow);
+        QVERIFY(!w.openExam.is_null());
+        host.clearOpenExam();
+        QVERIFY(w.openExam.is_null());
+    }
+
+    // While a started exam window is open and the exam-data switch is "True", every recorded
+    // action is appended to its exam log by the exam log's own rule.
+    void actionsReachTheExamLog_data()
+    {
+        QTest::addColumn<QString>("examLogging");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("started") << "True" << true << true;
+        QTest::newRow("not started") << "True" << false << false;
+        QTest::newRow("switch off") << "False" << true << false;
+    }
+    void actionsReachTheExamLog()
+    {
+        QFETCH(QString, examLogging);
+        QFETCH(bool, started);
+        QFETCH(bool, appended);
+        writeStartSettings({{QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), examLogging}});
+        MainWindow w;
+        w.newFile();
+        const QString log = m_home->file(QStringLiteral("Log/ExamLogs/Döngüler-2024_03_05-14_07_09.123.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(log).absolutePath()));
+        QVERIFY(putFile(log, "[\n]"));
+        QWidget exam;
+        exam.setProperty("isStarted", started);
+        exam.setProperty("exam_file_to_write", log);
+        w.activeExamWindow = &exam;
+        QCOMPARE(w.startedExamLogFile(), started ? log : QString());
+
+        w.log_messenger(QStringLiteral("Eylem: Çalıştır"));
+        w.log_messenger(QStringLiteral("Eylem: Kaydet"));
+        const QByteArray bytes = fileBytes(log);
+        if (!appended) {
+            QCOMPARE(bytes, QByteArray("[\n]"));
+            return;
+        }
+        QVERIFY(bytes.startsWith("[\n{\n    \"MachineId\""));
+        QVERIFY(bytes.contains("\"action\": \"Eylem: Çalıştır\""));
+        QVERIFY(bytes.contains("},\n{\n"));
+        QVERIFY(bytes.endsWith("}]"));
+        QJsonParseError error;
+        QCOMPARE(QJsonDocument::fromJson(bytes, &error).array().size(), 2);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        w.activeExamWindow = nullptr;
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_MainWindowExam tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_MainWindowExam.moc"

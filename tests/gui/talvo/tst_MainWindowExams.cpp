@@ -1,0 +1,476 @@
+// The exam corner of the real main window against the bundled service: the badge and its
+// refreshes, the countdown driven tick by tick, the popup of open exams and the exam window it
+// opens, and the three cases the list mends (a failed refresh on a click, a record that left
+// the list, a kept exam name without a window).
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "accountdriver.h"
+#include "examwindow.h"
+#include "hoverbutton.h"
+#include "loginwindow.h"
+#include "modaldriver.h"
+#include "productservice.h"
+#include "uc_sp_examitem.h"
+#include "userlabel.h"
+#include "windowtestsupport.h"
+
+using json = nlohmann::ordered_json;
+
+class TestMainWindowExams : public QObject
+{
+    Q_OBJECT
+    ServiceProcess service;
+    std::unique_ptr<TestHome> home;
+    QTemporaryDir userHome;
+    QByteArray oldHome;
+    QString demoToken;
+
+    static QString local(qint64 secondsFromNow)
+    {
+        return QDateTime::currentDateTime().addSecs(secondsFromNow).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    }
+    static json record(int id, const QString &name, qint64 startFromNow, qint64 dueFromNow, json started = nullptr)
+    {
+        return json{{"exam_id", id}, {"exam_name", name.toStdString()}, {"exam_time", 40},
+                    {"start_date", local(startFromNow).toStdString()}, {"due_date", local(dueFromNow).toStdString()},
+                    {"started_at", started}};
+    }
+    static QByteArray reply(const json &list)
+    {
+        return QByteArray::fromStdString(json{{"ok", true}, {"description", ""}, {"result", {{"data", list}}}}.dump());
+    }
+    // The next exam-list request gets this list.
+    bool serve(const json &list, int times = 1) { return service.script(QStringLiteral("student/exams"), 200, reply(list), 0, times); }
+    int examRequests()
+    {
+        int n = 0;
+        for (const auto &r : service.requests())
+            if (r.target == "/api/v1/user/student/exams")
+                ++n;
+        return n;
+    }
+    static QImage picture(const QString &resource) { return QPixmap(resource).toImage(); }
+    static QImage shown(QLabel *label) { return label->pixmap() ? label->pixmap()->toImage() : QImage(); }
+
+    // A signed-in window without a stored sign-in: the token is handed over as sign-in does.
+    std::unique_ptr<MainWindow> signedIn()
+    {
+        QFile::remove(home->file(QStringLiteral("Config/token")));
+        auto w = std::make_unique<MainWindow>();
+        w->token = demoToken;
+        return w;
+    }
+    // Runs `inside` once the popup of the click is up (inside its modal run), then lets it close.
+    static void whenPopup(MainWindow *w, std::function<void()> inside, bool *ran)
+    {
+        auto tries = std::make_shared<int>(500);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [w, inside, ran, tries, poll] {
+            if (w->examWindow && w->examWindow->isVisible()) {
+                *ran = true;
+                inside();
+                if (w->examWindow && w->examWindow->isVisible())
+                    w->examWindow->hide();
+                return;
+            }
+            if (--*tries > 0)
+                QTimer::singleShot(10, *poll);
+        };
+        QTimer::singleShot(10, *poll);
+    }
+    static void clickRow(QListWidget *list, int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(userHome.isValid());
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(userHome.path()));
+        home = std::make_unique<TestHome>();
+        QVERIFY(home->isValid());
+        QVERIFY2(service.start(), qPrintable(service.errorText()));
+        QVERIFY(pointSettingsAt(*home, service.baseUrl()));
+        demoToken = productservice::Client(service.baseUrl(), 10000)
+                        .signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"))
+                        .token;
+        QVERIFY(!demoToken.isEmpty());
+    }
+    void cleanupTestCase()
+    {
+        home.reset();
+        qputenv("HOME", oldHome);
+    }
+    void init() { QVERIFY(service.reset()); }
+
+    void badgeFollowsTheSignInAndTheList()
+    {
+        QFile::remove(home->file(QStringLiteral("Config/token")));
+        MainWindow w;
+        // The icon sits between the run button and the user icon.
+        const int at = w.hBoxLayout->indexOf(w.lbl_exam);
+        QVERIFY(at > 0);
+        QCOMPARE(w.hBoxLayout->itemAt(at + 1)->widget(), w.lbl_img_user);
+        QCOMPARE(w.hBoxLayout->itemAt(at - 1)->widget(), static_cast<QWidget *>(w.btnRun));
+        QCOMPARE(w.lbl_exam->size(), QSize(55, 55));
+        QCOMPARE(w.lbl_exam->toolTip(), QStringLiteral("Sınavlarınız"));
+        QCOMPARE(w.lbl_exam_text->parentWidget(), w.lbl_exam);
+        QCOMPARE(w.lbl_exam_text->geometry(), QRect(25, 0, 25, 20));
+        QCOMPARE(w.lbl_exam_text->alignment(), Qt::AlignCenter);
+
+        // Signed out at start: no request, the plain picture, no number.
+        QCOMPARE(examRequests(), 0);
+        QVERIFY(w.lbl_exam_text->text().isEmpty());
+        QCOMPARE(shown(w.lbl_exam), picture(QStringLiteral(":/icon/images/exam.png")));
+
+        // Signed in: the demo learner's one open exam.
+        w.token = demoToken;
+        w.setExamImage();
+        QCOMPARE(examRequests(), 1);
+        QCOMPARE(w.examList.size(), size_t(4));
+        QCOMPARE(w.exCount, 1);
+        QCOMPARE(w.lbl_exam_text->text(), QStringLiteral("1"));
+        QCOMPARE(shown(w.lbl_exam), picture(QStringLiteral(":/icon/images/exam_number.png")));
+
+        // An empty list shows the digit zero.
+        QVERIFY(serve(json::array()));
+        w.setExamImage();
+        QCOMPARE(w.exCount, 0);
+        QCOMPARE(w.lbl_exam_text->text(), QStringLiteral("0"));
+
+        // Started, future and past exams do not count; a blank between date and time reads the same.
+        json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600, "x"),
+                                 record(3, QStringLiteral("C"), 600, 1200), record(4, QStringLiteral("D"), -1200, -600),
+                                 record(5, QStringLiteral("E"), -60, 600)});
+        list[4]["start_date"] = local(-60).replace(QLatin1Char('T'), QLatin1Char(' ')).toStdString();
+        QVERIFY(serve(list));
+        w.setExamImage();
+        QCOMPARE(w.exCount, 2);
+        QCOMPARE(w.lbl_exam_text->text(), QStringLiteral("2"));
+
+        // Sign-out: no request, the plain picture, but the list and count are kept.
+        const int before = examRequests();
+        w.token = QString();
+        w.setExamImage();
+        QCOMPARE(examRequests(), before);
+        QVERIFY(w.lbl_exam_text->text().isEmpty());
+        QCOMPARE(shown(w.lbl_exam), picture(QStringLiteral(":/icon/images/exam.png")));
+        QCOMPARE(w.exCount, 2);
+        QCOMPARE(w.examList, list);
+    }
+
+    void failedRefreshesChangeOnlyWhatTheyReached()
+    {
+        auto w = signedIn();
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        w->setExamImage();
+        QCOMPARE(w->exCount, 1);
+        const json held = w->examList;
+
+        // No list: nothing changes, the failure reaches the caller.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 500, "<html>hata</html>"));
+        QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{"data":{}}})"));
+        QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
+        QCOMPARE(w->examList, held);
+        QCOMPARE(w->exCount, 1);
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+
+        // A list that cannot be counted: the list is new, the number empty, count and picture kept.
+        json bad = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)});
+        bad[1]["due_date"] = (local(600) + QStringLiteral(".5")).toStdString();
+        QVERIFY(serve(bad));
+        QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
+        QCOMPARE(w->examList, bad);
+        QCOMPARE(w->exCount, 1);
+        QVERIFY(w->lbl_exam_text->text().isEmpty());
+        QCOMPARE(shown(w->lbl_exam), picture(QStringLiteral(":/icon/images/exam_number.png")));
+    }
+
+    void theCountdownRefreshesEvery180Ticks()
+    {
+        auto w = signedIn();
+        QVERIFY(w->timer && w->timer->isActive());
+        QCOMPARE(w->timer->interval(), 1000);
+        QVERIFY(!w->timer->isSingleShot());
+        w->timer->stop(); // the test gives the ticks itself
+        QCOMPARE(w->time_left_int, DURATION_INT);
+
+        for (int i = 0; i < 179; ++i)
+            w->timerTimeout();
+        QCOMPARE(examRequests(), 0);
+        QCOMPARE(w->time_left_int, 1);
+        // A refresh from elsewhere leaves the countdown alone.
+        w->setExamImage();
+        QCOMPARE(examRequests(), 1);
+        QCOMPARE(w->time_left_int, 1);
+        w->timerTimeout();
+        QCOMPARE(examRequests(), 2);
+        QCOMPARE(w->time_left_int, DURATION_INT);
+        QCOMPARE(w->exCount, 1);
+
+        // A failed periodic refresh is silent and the next one comes 180 ticks later.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 500, "kapalı"));
+        for (int i = 0; i < 180; ++i)
+            w->timerTimeout();
+        QCOMPARE(examRequests(), 3);
+        QCOMPARE(w->time_left_int, DURATION_INT);
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+        for (int i = 0; i < 180; ++i)
+            w->timerTimeout();
+        QCOMPARE(examRequests(), 4);
+    }
+
+    void thePopupListsTheOpenExamsAndOpensOne()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString longName = QStringLiteral("Çok Uzun Adlı Bir Python Sınavı"); // 31 characters
+        const json list = json::array({record(1, QStringLiteral("Sınav A"), -60, 600),
+                                       record(2, QStringLiteral("Gelecek"), 600, 1200),
+                                       record(3, QStringLiteral("Başlanmış"), -60, 600, "2026-01-01T10:00:00"),
+                                       record(4, longName, -60, 600)});
+        QVERIFY(serve(list, 3));
+        QVector<QString> boxes;
+        MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QDialog *popup = w->examWindow.get();
+            QCOMPARE(popup->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup), Qt::FramelessWindowHint | Qt::Popup);
+            QVERIFY(!popup->parentWidget());
+            QCOMPARE(popup->size(), QSize(315, 260));
+            const QRect g = w->geometry();
+            QCOMPARE(popup->pos(), QPoint(g.x() + g.width() - 385, g.y() + 107));
+            QCOMPARE(w->lbl_title_exam->text(), QStringLiteral("Sınavlarınız"));
+            QCOMPARE(w->lbl_title_exam->objectName(), QStringLiteral("lblTitleRecent"));
+            QCOMPARE(w->font_exam_menu.pointSize(), w->c.getHistoryMenuFontSize() + 6);
+            QCOMPARE(w->font_exam_menu.weight(), 75);
+            QCOMPARE(w->lw_exams->selectionMode(), QAbstractItemView::NoSelection);
+            QCOMPARE(w->lw_exams->frameShape(), QFrame::NoFrame);
+            QVERIFY(!w->lw_exams->currentIndex().isValid());
+
+            // Two open exams, in list order, each row holding the whole name.
+            QCOMPARE(w->lw_exams->count(), 2);
+            QCOMPARE(w->lw_exams->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Sınav A"));
+            QCOMPARE(w->lw_exams->item(1)->data(Qt::UserRole).toString(), longName);
+            auto *row = qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(1)));
+            QVERIFY(row);
+            QCOMPARE(row->lbl_title->text(), longName.left(25) + QStringLiteral("..."));
+            QVERIFY(row->lbl_description->text().startsWith(QStringLiteral("Sınav Süresi     :40 dk\nBaşlangıç Tarihi:")));
+            QCOMPARE(row->lbl_description->toolTip(), row->lbl_description->text());
+            QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(w->lw_exams->item(1)->sizeHint(), row->sizeHint());
+
+            // A click opens the exam's window (the window system then closes the popup, as any
+            // popup closes when another window comes up).
+            clickRow(w->lw_exams, 0);
+            auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+            QVERIFY(exam);
+            QVERIFY(exam->isVisible());
+            QCOMPARE(exam->lesson, QStringLiteral("Sınav A"));
+            QCOMPARE(exam->token, demoToken);
+            QCOMPARE(exam->questionInfo, list[0]);
+            QCOMPARE(w->openExam, json("Sınav A"));
+            QVERIFY(boxes.isEmpty());
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QPointer<QWidget> exam = w->activeExamWindow;
+        QVERIFY(exam);
+
+        // Another exam while one is open: the popup closes, the refusal is shown, nothing new opens.
+        ran = false;
+        whenPopup(w.get(), [&] {
+            clickRow(w->lw_exams, 1);
+            QVERIFY(!w->examWindow->isVisible());
+            QCOMPARE(w->activeExamWindow.data(), exam.data());
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0], QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek "
+                                          "için mevcut olanı kapatıp yeniden seçim yapabilirsiniz"));
+        QCOMPARE(w->openExam, json("Sınav A"));
+
+        // The open exam's own row: the popup closes, no message.
+        boxes.clear();
+        ran = false;
+        whenPopup(w.get(), [&] {
+            clickRow(w->lw_exams, 0);
+            QVERIFY(!w->examWindow->isVisible());
+            QCOMPARE(w->activeExamWindow.data(), exam.data());
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QVERIFY(boxes.isEmpty());
+
+        // Closing the exam window before its start frees the list again.
+        exam->close();
+        QVERIFY(!w->activeExamWindow);
+        QVERIFY(w->openExam.is_null());
+        QTRY_VERIFY(!exam); // handed back for deletion
+    }
+
+    void noPopupWithoutOpenExams()
+    {
+        auto w = signedIn();
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        // No open exam at the refresh.
+        QVERIFY(serve(json::array({record(1, QStringLiteral("B"), 600, 1200)})));
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QCOMPARE(w->exCount, 0);
+        QVERIFY(!w->examWindow);
+
+        // Open at the count, closed by the time the rows are made: no popup either.
+        const QDateTime now = QDateTime::currentDateTime();
+        int reads = 0;
+        w->examClock = [&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); };
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QCOMPARE(w->exCount, 1);
+        QVERIFY(w->examWindow);
+        QVERIFY(!w->examWindow->isVisible());
+        QCOMPARE(w->lw_exams->count(), 0);
+
+        // A record the rows cannot read ends the listing there: the rows before it stay.
+        w->examClock = examlist::systemClock;
+        json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600),
+                                 record(3, QStringLiteral("C"), -60, 600)});
+        // Yesterday at 0:00:00: read by the count, but no ISO date and time for the row.
+        list[1]["start_date"] = (QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"))
+                                 + QStringLiteral("T0:00:00")).toStdString();
+        QVERIFY(serve(list));
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QCOMPARE(w->lw_exams->count(), 1);
+            QCOMPARE(w->lw_exams->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+    }
+
+    void signedOutAsksToSignIn()
+    {
+        QFile::remove(home->file(QStringLiteral("Config/token")));
+        MainWindow w;
+        w.exCount = 3; // held from an earlier sign-in: never shown signed out
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVector<QString> boxes;
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
+                boxes.push_back(box->text());
+                buttonWithText(box, QStringLiteral("Hayır"))->click();
+            });
+            QTest::mouseClick(w.lbl_exam, Qt::LeftButton);
+        }
+        QCOMPARE(boxes, QVector<QString>{QStringLiteral("Sınavlarınızı görebilmek için <b>giriş</b> yapmanız "
+                                                        "gerekmektedir. Giriş yapmak istermisiniz?")});
+        QVERIFY(!w.examWindow);
+        QVERIFY(!w.loginWindow->isVisible());
+        {
+            MessageBoxWatcher watcher([](QMessageBox *box) { buttonWithText(box, QStringLiteral("Evet"))->click(); });
+            QTest::mouseClick(w.lbl_exam, Qt::LeftButton);
+        }
+        QTRY_VERIFY(w.loginWindow->isVisible());
+        QVERIFY(!w.examWindow);
+        QCOMPARE(examRequests(), 0);
+        w.loginWindow->hide();
+    }
+
+    void theExamDataSwitchOffRefusesToOpen()
+    {
+        auto w = signedIn();
+        w->c.config.set(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        QVector<QMessageBox::Icon> icons;
+        QVector<QString> texts;
+        MessageBoxWatcher watcher([&](QMessageBox *box) {
+            icons.push_back(box->icon());
+            texts.push_back(box->text());
+        });
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QCOMPARE(texts, QVector<QString>{QStringLiteral("Sınava Başlayabilmek için Ayarlar penceresi altındaki 'Sınav "
+                                                        "verilerini kaydet' alanını seçmelisiniz'")});
+        QCOMPARE(icons, QVector<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(!w->activeExamWindow);
+        QVERIFY(w->openExam.is_null());
+    }
+
+    // The mends.
+    void aFailedRefreshOnAClickShowsTheErrorAndNoPopup()
+    {
+        auto w = signedIn();
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        w->setExamImage();
+        QCOMPARE(w->exCount, 1); // an older list with an open exam is held
+        QVERIFY(service.script(QStringLiteral("student/exams"), 502, "<b>ağ geçidi</b>"));
+        QVector<QString> texts;
+        QVector<QMessageBox::Icon> icons;
+        MessageBoxWatcher watcher([&](QMessageBox *box) {
+            texts.push_back(box->text());
+            icons.push_back(box->icon());
+        });
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(!w->examWindow);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(texts[0]));
+        QCOMPARE(icons[0], QMessageBox::Critical);
+    }
+
+    void aRecordThatLeftTheListClosesThePopup()
+    {
+        auto w = signedIn();
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            // A periodic refresh replaced the list while the popup was open.
+            w->examList = json::array({record(2, QStringLiteral("B"), -60, 600)});
+            clickRow(w->lw_exams, 0);
+            QVERIFY(!w->examWindow->isVisible());
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QVERIFY(!w->activeExamWindow);
+        QVERIFY(w->openExam.is_null());
+    }
+
+    void aKeptExamNameWithoutAWindowCountsAsNoExam()
+    {
+        auto w = signedIn();
+        w->openExam = "Önceki"; // its window closed while its submission was pending
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        QVERIFY(exam);
+        QCOMPARE(exam->lesson, QStringLiteral("A"));
+        QCOMPARE(w->openExam, json("A"));
+        // A close while the submission is pending keeps the name.
+        w->examWindowClosed(exam, true);
+        QVERIFY(!w->activeExamWindow);
+        QCOMPARE(w->openExam, json("A"));
+    }
+};
+
+TALVO_WEBVIEW_TEST_MAIN(TestMainWindowExams)
+#include "tst_MainWindowExams.moc"
