@@ -18,6 +18,7 @@ Exit code 0: every step passed; 1: a step failed; 77: the program could not be s
 
 import argparse
 import configparser
+import glob
 import json
 import os
 import shutil
@@ -141,9 +142,9 @@ class Road2(Account):
             and n.get("enabled") and n["rect"]["w"] > 0), 10)
         self.click(act["rect"])
 
-    def answer_box(self, expected, doing, button="Tamam", last=False):
+    def answer_box(self, expected, doing, button="Tamam", last=False, wait=30):
         """Waits for the message box that must come, checks it says what it must, answers it."""
-        box = self.wait("a message box while %s" % doing, lambda d: self.by_class(d, "QMessageBox"), 30)
+        box = self.wait("a message box while %s" % doing, lambda d: self.by_class(d, "QMessageBox"), wait)
         text = self.box_text(box)
         if expected not in text:
             raise StepFailed("while %s the message box says: %s" % (doing, text))
@@ -471,15 +472,207 @@ class Road2(Account):
         if ed.get("text") or ed.get("modified"):
             raise StepFailed("the one tab left is not an empty new tab")
 
-    def exam_pieces(self):
-        """Whether the program has the exam list in its header (the exam work is merged)."""
-        d = self.dump()
-        return self.find(self.main_window(d), lambda n: "Exam" in n["class"] or "exam" in n.get("objectName", ""))
+    # ---- the exam ---------------------------------------------------------------------------
+    # The learner's answer to the demo exam's question (the bar heights, the tallest bar's place).
+    ANSWER_LINES = ["boylar = [30, 70, 50, 20]", "print(boylar.index(max(boylar)) + 1)"]
+
+    def open_exams(self):
+        """The demo learner's open exams in the service's data: not started, open at this moment."""
+        user_id, _ = self.demo_ids()
+        now = int(time.time())
+        return self.db_rows("SELECT id, name, exam_time FROM exams WHERE user_id = ? AND started_at IS NULL"
+                            " AND start_epoch < ? AND due_epoch > ? ORDER BY id", (user_id, now, now))
+
+    def exam_icon(self, d):
+        mw = self.main_window(d)
+        return mw and self.find(mw, lambda n: n.get("objectName") == "lbl_exam")
+
+    def badge(self, d):
+        icon = self.exam_icon(d)
+        label = icon and next((n for n in walk(icon) if n is not icon and n["class"] == "QLabel"), None)
+        return label.get("text") if label else None
+
+    def exam_popup(self, d):
+        return self.window(d, lambda w: self.find(w, lambda n: n.get("objectName") == "lblTitleRecent"
+                                                  and n.get("text") == "Sınavlarınız"))
+
+    def exam_window(self, d):
+        return self.by_class(d, "ExamWindow")
+
+    def submissions(self):
+        user_id, _ = self.demo_ids()
+        return self.db_rows("SELECT exam_id, file_name, code, log_name, log FROM exam_submissions WHERE user_id = ?",
+                            (user_id,))
+
+    def open_exam_window(self, exam_name):
+        """The exam icon, the popup's row of that exam: its exam window, not started."""
+        self.activate_main()
+        self.click(self.exam_icon(self.dump())["rect"])
+        popup = self.wait("the exam list under the exam icon", self.exam_popup, 20)
+        self.wait_viewable(popup, "the exam list")
+        rows = self.find_all(popup, lambda n: n["class"] == "UcSpExamItem")
+        titles = [[n.get("text") for n in walk(r) if n["class"].endswith("Label") and n.get("text")] for r in rows]
+        hit = [r for r, t in zip(rows, titles) if exam_name in t]
+        if len(rows) != 1 or not hit:
+            raise StepFailed("the exam list shows %r, not just \"%s\"" % (titles, exam_name))
+        self.click(hit[0]["rect"])
+        win = self.wait("the exam window of \"%s\"" % exam_name, self.exam_window, 20)
+        if self.exam_popup(self.dump()):
+            # The list is a popup: it goes when the learner presses Escape or clicks elsewhere.
+            self.xdo("key", "Escape")
+            self.wait("the exam list closed", lambda d: not self.exam_popup(d), 10)
+        self.wait_viewable(win, "the exam window")
+        win = self.exam_window(self.dump())
+        title = self.find(win, lambda n: n.get("objectName") == "title_label")
+        if not title or title.get("text") != exam_name:
+            raise StepFailed("the exam window's title is %r" % (title or {}).get("text"))
+        start = self.find(win, lambda n: n.get("objectName") == "startExamBtn")
+        send = self.find(win, lambda n: n.get("objectName") == "sendExamBtn")
+        if not start or not start.get("enabled") or not send or send.get("enabled"):
+            raise StepFailed("before the start the exam window must offer the start and not the send")
+        return win
+
+    def start_exam(self, exam_name):
+        win = self.exam_window(self.dump())
+        self.click(self.find(win, lambda n: n.get("objectName") == "startExamBtn")["rect"])
+        self.answer_box("adlı sınavınızı başlatmak istediğinize emin misiniz?", "confirming the start", "Evet")
+        win = self.wait("the exam started: the send offered, the countdown shown",
+                        lambda d: not self.no_box(d, "starting the exam") and self.exam_window(d) and self.find(
+                            self.exam_window(d), lambda n: n.get("objectName") == "sendExamBtn" and n.get("enabled"))
+                        and self.by_class(d, "TimerWindow") and self.exam_window(d), 20)
+        if self.find(win, lambda n: n.get("objectName") == "startExamBtn").get("enabled"):
+            raise StepFailed("the start is still offered after the exam started")
+        starts = [r for r in self.posts("student/exams") if b"start_exam_id=" in r["body"]]
+        if len(starts) != 1:
+            raise StepFailed("the service saw %d exam starts, not one" % len(starts))
+        self.with_token(starts, "the exam start")
+        logs = glob.glob(os.path.join(self.home, "Log", "ExamLogs", exam_name + "-*.json"))
+        if len(logs) != 1:
+            raise StepFailed("%d exam logs named after \"%s\" in Log/ExamLogs, not one" % (len(logs), exam_name))
+        return logs[0]
 
     def step_exam(self):
-        if not self.exam_pieces():
-            raise StepSkipped("the exam list, its badge and the exam window are not in this program yet")
-        raise StepSkipped("the exam steps are not written yet")
+        """Badge, list, start, answer in the editor, submission: the service holds one submission."""
+        open_exams = self.open_exams()
+        if len(open_exams) != 1:
+            raise StepFailed("the service holds %d open demo exams, not one" % len(open_exams))
+        exam_id, exam_name, _ = open_exams[0]
+        if self.submissions():
+            raise StepFailed("the service holds a submission before the exam")
+        self.wait("the exam badge shows 1", lambda d: self.badge(d) == "1", 20)
+        names = self.tab_names()
+        if len(names) != 1 or self.editor_text():
+            raise StepFailed("the exam needs one empty tab; open: %r" % names)
+        self.service.reset()
+        self.open_exam_window(exam_name)
+        log_path = self.start_exam(exam_name)
+        medias = [r for r in self.posts_under("student/media/")]
+        if len(medias) != 2:
+            raise StepFailed("the question's two pictures were asked for %d times" % len(medias))
+        if not self.find(self.exam_window(self.dump()), lambda n: "WebEngineView" in n["class"]):
+            raise StepFailed("the exam window shows no question page")
+        # Answer in the main window's one editor.
+        ed = self.editor_state()
+        self.click(ed["rect"])
+        self.wait("keyboard in the editor", lambda d: (self.editor(d) or {}).get("hasFocus"), 10)
+        self.type_lines(self.ANSWER_LINES)
+        self.wait("the answer in the editor", lambda d: self.lines_of(self.editor_text(d)) == self.ANSWER_LINES, 10)
+        # While the exam runs no other file may be opened.
+        if self.exam_window(self.dump()) is None:
+            raise StepFailed("the exam window went away while answering")
+        win = self.exam_window(self.dump())
+        self.click(self.find(win, lambda n: n.get("objectName") == "sendExamBtn")["rect"])
+        self.answer_box("Sınavınızı tamamlamak istediğinize emin misiniz?", "confirming the submission", "Evet")
+        self.answer_box("Sınavınız başarıyla tamamlanmıştır.", "submitting")
+        self.wait("the exam window and the countdown closed", lambda d: not self.exam_window(d)
+                  and not self.by_class(d, "TimerWindow"), 15)
+        self.check_submission(exam_id, exam_name, log_path, self.ANSWER_LINES)
+        self.wait("the exam badge shows 0 after the submission", lambda d: self.badge(d) == "0", 20)
+
+    def step_exam_timeout(self):
+        """A one-minute exam left to run out: the program submits the answer by itself."""
+        open_exams = self.open_exams()
+        if len(open_exams) != 1:
+            raise StepFailed("the service holds %d open demo exams, not one" % len(open_exams))
+        exam_id, exam_name, _ = open_exams[0]
+        if self.submissions():
+            raise StepFailed("the service holds a submission before the exam")
+        self.wait("the exam badge shows 1", lambda d: self.badge(d) == "1", 20)
+        user_id, _ = self.demo_ids()
+        row = self.db_rows("SELECT start_date, due_date FROM exams WHERE id = ?", (exam_id,))[0]
+        # The service's demo exams last minutes; its test mode lets the exam list it sends name
+        # the open exam with the shortest whole length, one minute. The start and the finish stay
+        # the service's own.
+        record = {"exam_id": exam_id, "exam_name": exam_name, "exam_time": 1, "start_date": row[0],
+                  "due_date": row[1], "started_at": None}
+        reply = json.dumps({"ok": True, "result": {"data": [record]}}, ensure_ascii=False)
+        self.service.reset()
+        self.service.control("POST", "/__test/script", json.dumps(
+            {"path": "student/exams", "status": 200, "body": reply, "times": 1}).encode("utf-8"))
+        self.key_in("MainWindow", "ctrl+n")
+        self.wait("one empty tab", lambda d: len(self.tab_names(d)) == 1 and self.editor(d)
+                  and self.editor_text(d) == "", 15)
+        self.open_exam_window(exam_name)
+        lists = [r for r in self.posts("student/exams") if not r["body"]]
+        if len(lists) != 1:
+            raise StepFailed("the exam icon asked for the exam list %d times, not once" % len(lists))
+        log_path = self.start_exam(exam_name)
+        clock = self.find(self.exam_window(self.dump()), lambda n: n["class"] == "QLabel"
+                          and (n.get("text") or "").startswith("00:0"))
+        if not clock:
+            raise StepFailed("the exam window shows no clock under one minute")
+        ed = self.editor_state()
+        self.click(ed["rect"])
+        self.wait("keyboard in the editor", lambda d: (self.editor(d) or {}).get("hasFocus"), 10)
+        self.type_lines(self.ANSWER_LINES)
+        self.wait("the answer in the editor", lambda d: self.lines_of(self.editor_text(d)) == self.ANSWER_LINES, 10)
+        # Nothing more is pressed: the countdown ends the exam and sends the answer.
+        self.answer_box("Sınavınız başarıyla tamamlanmıştır.", "waiting for the time to run out (one minute)",
+                        wait=120)
+        self.wait("the exam window and the countdown closed", lambda d: not self.exam_window(d)
+                  and not self.by_class(d, "TimerWindow"), 15)
+        self.check_submission(exam_id, exam_name, log_path, self.ANSWER_LINES)
+
+    def step_one_new_tab(self):
+        self.key_in("MainWindow", "ctrl+n")
+        self.wait("one empty tab", lambda d: len(self.tab_names(d)) == 1 and self.editor(d)
+                  and self.editor_text(d) == "", 15)
+
+    def posts_under(self, prefix):
+        return [r for r in self.service.requests() if r["target"].startswith("/api/v1/user/" + prefix)]
+
+    def check_submission(self, exam_id, exam_name, log_path, answer_lines):
+        rows = self.submissions()
+        if len(rows) != 1:
+            raise StepFailed("the service holds %d submissions, not one" % len(rows))
+        got_id, file_name, code, log_name, log = rows[0]
+        as_text = lambda v: v.decode("utf-8") if isinstance(v, bytes) else v
+        if got_id != exam_id:
+            raise StepFailed("the submission is for exam %r, not %r" % (got_id, exam_id))
+        if not (file_name.startswith(exam_name.split(".")[0] + "_") and file_name.endswith(".py")):
+            raise StepFailed("the answer file is named %r" % file_name)
+        if self.lines_of(as_text(code)) != answer_lines:
+            raise StepFailed("the service holds the answer %r" % as_text(code))
+        answer_path = os.path.join(self.box, file_name)
+        if not os.path.exists(answer_path) or self.file_lines(answer_path) != answer_lines:
+            raise StepFailed("the answer is not kept in TalvoKutu as %s" % file_name)
+        if log_name != os.path.basename(log_path):
+            raise StepFailed("the submission's log is %r, not the exam log %s" % (log_name, os.path.basename(log_path)))
+        try:
+            records = json.loads(as_text(log))
+        except ValueError:
+            raise StepFailed("the submitted exam log is not JSON")
+        with open(log_path, encoding="utf-8") as fh:
+            on_disk = json.load(fh)
+        if not isinstance(records, list) or records != on_disk:
+            raise StepFailed("the submitted exam log differs from Log/ExamLogs/%s" % os.path.basename(log_path))
+        # The answer was typed during the exam: its keys are in the log.
+        if not any("Basılan Tuş" in str(r.get("action", "")) for r in records if isinstance(r, dict)):
+            raise StepFailed("the submitted exam log (%d records) holds no typed key" % len(records))
+        finishes = [r for r in self.posts("student/exams") if b'name="finish_exam_id"' in r["body"]]
+        if len(finishes) != 1:
+            raise StepFailed("the service saw %d exam finish requests, not one" % len(finishes))
+        self.with_token(finishes, "the exam finish")
 
     def step_sign_out_close(self):
         self.sign_out()
@@ -507,8 +700,17 @@ class Road2(Account):
         except (OSError, ValueError):
             pass
 
+    def run_timeout(self):
+        return self.run_steps([
+            ("the service runs; \"Atla\", the demo learner signs in", self.step_sign_in),
+            ("a one-minute exam started in one empty tab, answered, left to run out: the service holds "
+             "the answer and the log", self.step_exam_timeout),
+            ("\"Çıkış Yap\", the program closed: exit code 0, no token kept", self.step_sign_out_close),
+            ("no password or token in the program's or the service's output", self.step_no_secret_leaked),
+        ])
+
     def run(self):
-        steps = [
+        return self.run_steps([
             ("the service runs; \"Atla\", the demo learner signs in", self.step_sign_in),
             ("\"Ayarlar\": the code font size changed in the settings, kept in Config/talvo.ini", self.step_code_font),
             ("restart: signed in at once, a new editor draws at the new size", self.step_restart_font),
@@ -523,7 +725,9 @@ class Road2(Account):
             ("the exam: badge, start, answer, submission", self.step_exam),
             ("\"Çıkış Yap\", the program closed: exit code 0, no token kept", self.step_sign_out_close),
             ("no password or token in the program's or the service's output", self.step_no_secret_leaked),
-        ]
+        ])
+
+    def run_steps(self, steps):
         failed = False
         for title, fn in steps:
             try:
@@ -544,6 +748,8 @@ def main():
     ap.add_argument("--app", required=True)
     ap.add_argument("--service")
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--exam-timeout", action="store_true",
+                    help="the other road: a one-minute exam left to run out")
     a = ap.parse_args()
     if not os.environ.get("DISPLAY"):
         print("no X display: run under xvfb-run")
@@ -556,7 +762,7 @@ def main():
     road = Road2(a.app, service)
     road.prepare()
     try:
-        failed = road.run()
+        failed = road.run_timeout() if a.exam_timeout else road.run()
     finally:
         road.stop()
     for status, title, why in road.results:
