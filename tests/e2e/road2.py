@@ -551,6 +551,17 @@ class Road2(Account):
             raise StepFailed("%d exam logs named after \"%s\" in Log/ExamLogs, not one" % (len(logs), exam_name))
         return logs[0]
 
+    def step_exam_badge(self):
+        """After the sign-in the exam icon counts the learner's open exams."""
+        count = len(self.open_exams())
+        if count < 1:
+            raise StepFailed("the service holds no open demo exam")
+        lists = [r for r in self.service.requests() if r["target"] == "/api/v1/user/student/exams" and not r["body"]]
+        if not lists:
+            raise StepFailed("the sign-in asked for no exam list")
+        self.with_token(lists, "the exam list request")
+        self.wait("the exam badge shows %d" % count, lambda d: self.badge(d) == str(count), 20)
+
     def step_exam(self):
         """Badge, list, start, answer in the editor, submission: the service holds one submission."""
         open_exams = self.open_exams()
@@ -712,6 +723,7 @@ class Road2(Account):
     def run(self):
         return self.run_steps([
             ("the service runs; \"Atla\", the demo learner signs in", self.step_sign_in),
+            ("the exam badge counts the open exam", self.step_exam_badge),
             ("\"Ayarlar\": the code font size changed in the settings, kept in Config/talvo.ini", self.step_code_font),
             ("restart: signed in at once, a new editor draws at the new size", self.step_restart_font),
             ("a program typed and saved as %s" % FILE_NAME, self.step_type_save),
