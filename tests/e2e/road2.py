@@ -10,7 +10,11 @@ Drives the built talvo binary with xdotool on the current X display (xvfb-run su
 looking through the program's test probe; every step checks the state it starts from and the
 state it leaves, on the screen, on disk and in the service's stored data and recorded requests.
 
-  road2.py --app build/app/talvo [--service build/app/talvo-service] [--keep]
+  road2.py --app build/app/talvo [--service build/app/talvo-service] [--keep] [--exam-timeout]
+
+--exam-timeout runs the other road: signed in, one empty tab, a one-minute exam (the exam list
+the service's test mode sends names the open exam with that length) started, answered and left
+to run out, so that the countdown submits it.
 
 The password typed and the tokens issued never appear in this script's output.
 Exit code 0: every step passed; 1: a step failed; 77: the program could not be started at all.
@@ -30,7 +34,7 @@ import time
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree from importing the others
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from road import SKIP, StepFailed, StepSkipped, center, close_window, walk  # noqa: E402
-from account import (DEMO_EMAIL, DEMO_INITIALS, DEMO_NAME, DEMO_PASSWORD, SECRETS,  # noqa: E402
+from account import (DEMO_EMAIL, DEMO_INITIALS,  # noqa: E402
                      Account, say, tolerate_gone_windows)
 
 FILE_NAME = "kutu_odev.py"
@@ -577,7 +581,7 @@ class Road2(Account):
         self.service.reset()
         self.open_exam_window(exam_name)
         log_path = self.start_exam(exam_name)
-        medias = [r for r in self.posts_under("student/media/")]
+        medias = self.posts_under("student/media/")
         if len(medias) != 2:
             raise StepFailed("the question's two pictures were asked for %d times" % len(medias))
         if not self.find(self.exam_window(self.dump()), lambda n: "WebEngineView" in n["class"]):
@@ -588,10 +592,14 @@ class Road2(Account):
         self.wait("keyboard in the editor", lambda d: (self.editor(d) or {}).get("hasFocus"), 10)
         self.type_lines(self.ANSWER_LINES)
         self.wait("the answer in the editor", lambda d: self.lines_of(self.editor_text(d)) == self.ANSWER_LINES, 10)
-        # While the exam runs no other file may be opened.
-        if self.exam_window(self.dump()) is None:
-            raise StepFailed("the exam window went away while answering")
+        # While the exam runs no other document may be opened.
+        self.key_in("MainWindow", "ctrl+n")
+        self.answer_box("Aktif Sınavınız varken yeni pencere açamazsınız", "asking for a new tab in the exam")
+        if len(self.tab_names()) != 1 or self.lines_of(self.editor_text()) != self.ANSWER_LINES:
+            raise StepFailed("a new tab was asked for in the exam: the tabs are %r" % self.tab_names())
         win = self.exam_window(self.dump())
+        if not win:
+            raise StepFailed("the exam window went away while answering")
         self.click(self.find(win, lambda n: n.get("objectName") == "sendExamBtn")["rect"])
         self.answer_box("Sınavınızı tamamlamak istediğinize emin misiniz?", "confirming the submission", "Evet")
         self.answer_box("Sınavınız başarıyla tamamlanmıştır.", "submitting")
