@@ -1,6 +1,7 @@
 #include "testprobe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
@@ -159,6 +161,12 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
     else if (const auto *s = qobject_cast<QsciScintilla *>(w)) {
         o.insert(QStringLiteral("text"), s->text());
         o.insert(QStringLiteral("modified"), s->isModified());
+        // The size the editor draws its text in (style 0), not what a setting says it should be.
+        o.insert(QStringLiteral("fontPointSize"),
+                 int(s->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, 0UL, 0L)));
+        int lineFrom = -1, indexFrom = -1, lineTo = -1, indexTo = -1;
+        s->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+        o.insert(QStringLiteral("selection"), QJsonArray{lineFrom, indexFrom, lineTo, indexTo});
     } else if (const auto *c = qobject_cast<QComboBox *>(w))
         o.insert(QStringLiteral("text"), c->currentText());
     else if (const auto *sb = qobject_cast<QStatusBar *>(w))
@@ -171,6 +179,18 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
                                      {QStringLiteral("rect"), rectJson(globalRect(w, tabs->tabRect(i)))}});
         o.insert(QStringLiteral("tabs"), names);
         o.insert(QStringLiteral("currentIndex"), tabs->currentIndex());
+    }
+    if (const auto *menu = qobject_cast<QMenu *>(w)) {
+        // A popup menu's entries are actions, not widgets: their texts and places.
+        QJsonArray actions;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            actions.append(QJsonObject{{QStringLiteral("text"), a->text()},
+                                       {QStringLiteral("enabled"), a->isEnabled()},
+                                       {QStringLiteral("rect"), rectJson(globalRect(w, menu->actionGeometry(a)))}});
+        }
+        o.insert(QStringLiteral("actions"), actions);
     }
     if (const auto *tw = qobject_cast<QTabWidget *>(w))
         o.insert(QStringLiteral("currentIndex"), tw->currentIndex());
