@@ -223,6 +223,7 @@ class Road2(Account):
         self.top_action("Ayarlar", "Ayarlar")
         dlg = self.active("SettingsDialog", "the settings dialog after \"Ayarlar\"")
         self.wait_viewable(dlg, "the settings dialog")
+        self.screenshot("settings")
         edits = self.line_edits(dlg)
         shown = [e.get("text") for e in edits]
         if before not in shown:
@@ -337,6 +338,7 @@ class Road2(Account):
             raise StepFailed("the replace's message names other words: %s" % said)
         if self.lines_of(self.editor_text()) != REPLACED_LINES:
             raise StepFailed("the editor holds %r after the replace" % self.editor_text())
+        self.screenshot("find-replace")
         dlg = self.by_class(self.dump(), "FindReplaceDialog")
         close_window(self.env["DISPLAY"], int(dlg["winId"]))
         self.wait("find and replace closed", lambda d: not self.by_class(d, "FindReplaceDialog"), 10)
@@ -381,6 +383,7 @@ class Road2(Account):
         self.xdo("click", "--repeat", "2", "--delay", "80", "1")
         self.wait("the finding's character selected in the editor (line %d, column %d)" % (STYLE_LINE, STYLE_COLUMN),
                   lambda d: (self.editor(d) or {}).get("selection") == target, 10)
+        self.screenshot("style-check")
         ok = self.button_in(self.by_class(self.dump(), "PyCodeCheckerDialog"), "Tamam")
         self.click(ok["rect"])
         self.wait("style check's dialog closed", lambda d: not self.by_class(d, "PyCodeCheckerDialog"), 10)
@@ -411,6 +414,7 @@ class Road2(Account):
         names = [r["cells"][0] for r in (lst or {}).get("rows", [])]
         if names != [FILE_NAME]:
             raise StepFailed("the cloud file list shows %r, not just %s" % (names, FILE_NAME))
+        self.screenshot("cloud-box")
         self.with_token(self.posts("file/uploadedFiles"), "the list request")
         self.click(lst["rows"][0]["rect"])
         opener = self.button_in(self.by_class(self.dump(), "FilesWindow"), "Dosyayı Aç")
@@ -592,6 +596,7 @@ class Road2(Account):
         self.wait("keyboard in the editor", lambda d: (self.editor(d) or {}).get("hasFocus"), 10)
         self.type_lines(self.ANSWER_LINES)
         self.wait("the answer in the editor", lambda d: self.lines_of(self.editor_text(d)) == self.ANSWER_LINES, 10)
+        self.screenshot("exam")
         # While the exam runs no other document may be opened.
         self.key_in("MainWindow", "ctrl+n")
         self.answer_box("Aktif Sınavınız varken yeni pencere açamazsınız", "asking for a new tab in the exam")
@@ -768,6 +773,7 @@ def main():
     ap.add_argument("--app", required=True)
     ap.add_argument("--service")
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--shots", help="a folder for screenshots of the windows on the road")
     ap.add_argument("--exam-timeout", action="store_true",
                     help="the other road: a one-minute exam left to run out")
     a = ap.parse_args()
@@ -780,6 +786,7 @@ def main():
         return SKIP
     tolerate_gone_windows()
     road = Road2(a.app, service)
+    road.shots = a.shots
     road.prepare()
     try:
         failed = road.run_timeout() if a.exam_timeout else road.run()
