@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "configuration.h"
+#include "examlist.h"
 #include "packagemanager.h"
 #include "productservice.h"
 #include "serviceprocess.h"
@@ -105,6 +106,41 @@ int main(int argc, char **argv)
         return r.succeeded() && r.files.size() >= 30;
     });
     service.stop();
+
+    // --- the exam start: each start uses up the open demo exam, and every start of the service
+    // opens a fresh one, so each round restarts the service on the same database ------------
+    {
+        const QString db = home.file(QStringLiteral("exams.sqlite"));
+        const int rounds = std::min(runs, 10);
+        std::vector<double> ms;
+        for (int i = 0; i < rounds; ++i) {
+            ServiceProcess s;
+            if (!s.start({QStringLiteral("--db"), db}))
+                fail(s.errorText());
+            const productservice::Client c(s.baseUrl(), 20000);
+            const productservice::Result in = c.signIn(kEmail, kPassword);
+            const productservice::Result list = c.examList(in.token);
+            QString examId;
+            if (list.data.is_array())
+                for (const auto &record : list.data)
+                    if (examlist::isOpenExam(record) && record.contains("exam_id"))
+                        examId = QString::fromStdString(record["exam_id"].dump());
+            if (!in.succeeded() || examId.isEmpty())
+                fail(QStringLiteral("no open exam to start in round %1").arg(i + 1));
+            QElapsedTimer t;
+            t.start();
+            const productservice::Result started = c.examStart(in.token, examId);
+            ms.push_back(t.nsecsElapsed() / 1e6);
+            if (!started.succeeded())
+                fail(QStringLiteral("the exam start failed in round %1").arg(i + 1));
+            s.stop();
+        }
+        std::sort(ms.begin(), ms.end());
+        const double median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+        std::printf("%-34s median %8.1f ms   min %8.1f ms   max %8.1f ms   (%d runs)\n", "exam start (question, no pictures)",
+                    median, ms.front(), ms.back(), rounds);
+        std::fflush(stdout);
+    }
 
     // --- the package manager's lookup on the test index -------------------------------------
     // Nothing from this machine's pip set-up may reach the listing the dialog starts.
