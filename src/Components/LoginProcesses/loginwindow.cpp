@@ -54,7 +54,9 @@ void LoginWindow::retranslateUi(QWidget *)
 void LoginWindow::setupUi(QWidget *form)
 {
     form->setObjectName(QStringLiteral("Form"));
-    form->setWindowFlags(form->windowFlags() | Qt::FramelessWindowHint | Qt::Popup);
+    // The dialog's own window type is replaced, not combined: Qt::Dialog | Qt::Popup is
+    // Qt::Tool, which neither closes on an outside click nor on Escape.
+    form->setWindowFlags((form->windowFlags() & ~Qt::WindowType_Mask) | Qt::FramelessWindowHint | Qt::Popup);
     lbl_img_user->setFixedSize(100, 100);
     lbl_img_user->setPixmap(QPixmap(kSignedOutPicture));
     lbl_img_user->setScaledContents(true);

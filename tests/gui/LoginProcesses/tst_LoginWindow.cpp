@@ -100,6 +100,24 @@ private slots:
         QCOMPARE(popup->size(), QSize(200, 270));
     }
 
+    // A real popup (Qt::Dialog | Qt::Popup would be a tool window): Escape and a click outside
+    // close it.
+    void popupClosesOnEscapeAndOutsideClick()
+    {
+        QCOMPARE(popup->windowType(), Qt::Popup);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+        QCOMPARE(QApplication::activePopupWidget(), popup.get());
+        QTest::keyClick(popup.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+        QCOMPARE(QApplication::activePopupWidget(), popup.get());
+        QTest::mouseClick(popup.get(), Qt::LeftButton, {}, QPoint(-20, -20)); // outside its rectangle
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
     // Sign-in through the popup, then sign-out.
     void signInThenSignOut()
     {
