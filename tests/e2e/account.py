@@ -400,7 +400,16 @@ class Account(Road):
             raise StepFailed("the popup says %r, not %r" % (self.popup_text(popup), WELCOME + name))
         if not self.button(popup, "Çıkış Yap") or self.button(popup, "Kayıt Ol"):
             raise StepFailed("the signed-in popup does not offer just \"Çıkış Yap\"")
-        return token
+        # Closed as a learner closes it; while open it holds the keyboard. A key sent before the
+        # popup holds the keyboard goes elsewhere, so the learner presses Escape again.
+        for _ in range(3):
+            self.xdo("key", "Escape")
+            deadline = time.time() + 5
+            while time.time() < deadline:
+                if not self.by_class(self.dump(), "LoginWindow"):
+                    return token
+                time.sleep(0.1)
+        raise StepFailed("the account popup did not close on Escape")
 
     def shows_signed_in(self, d, initials):
         icon = self.user_icon(d)
