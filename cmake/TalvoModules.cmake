@@ -1,5 +1,5 @@
 # Each source folder with a CMakeLists.txt is one static module; its sources are globbed.
-# talvo_module(<name> CORE|SHARED|GUI [DEPS <targets>...])
+# talvo_module(<name> CORE|SHARED|GUI [WEB] [DEPS <targets>...])
 # The layers, each linking only those before it (src/CMakeLists.txt checks it):
 #   CORE    logic without windows (src/core/...);
 #   SHARED  widgets and dialogs that components use (src/shared, message boxes, help windows);
@@ -7,9 +7,12 @@
 #   GUI     a component (panel or dialog): links core and shared modules, never another
 #           component and never the top level; what it needs of the main window is an interface
 #           that the main window implements;
-#   the top level (src/*.cpp, the main window) links everything.
+#   the top level (src/*.cpp, the main window) links everything but the web modules.
+# WEB marks a module whose windows show web pages: the program does not link it, but loads it
+# with the web engine in the web module lib/talvo_web.so when the first web page opens
+# (src/shared/webpages.h is what the rest of the program sees of it). No other module links one.
 function(talvo_module name kind)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "WEB" "" "DEPS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -24,6 +27,11 @@ function(talvo_module name kind)
     set_property(GLOBAL APPEND PROPERTY TALVO_GUI_MODULES ${name})
   else()
     message(FATAL_ERROR "talvo_module(${name} ${kind}): the kind is CORE, SHARED or GUI")
+  endif()
+  if(M_WEB)
+    # Its archive goes whole into the web module, a shared object.
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    set_property(GLOBAL APPEND PROPERTY TALVO_WEB_MODULES ${name})
   endif()
 endfunction()
 

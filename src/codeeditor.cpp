@@ -15,19 +15,18 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QThread>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
 
 #include "codeview.h"
-#include "gpldialog.h"
 #include "loggingqsciapis.h"
 #include "orderedjson.h"
 #include "outlinescan.h"
 #include "pystr.h"
 #include "pythonlexer.h"
+#include "webpages.h"
 #include "runthread.h"
 #include "tabwidget.h"
 #include "talvo.h"
@@ -281,10 +280,8 @@ void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
         }
         const Configuration settings;
         const QString folder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
-        auto *view = new QWebEngineView();
-        view->load(helpPageUrl(folder, page));
-        GPLDialog dialog(mainWindow, view);
-        dialog.exec();
+        if (WebPages *pages = webpages::get())
+            pages->execPage(mainWindow, helpPageUrl(folder, page));
     } catch (const std::exception &e) {
         qWarning("Yardım sayfası açılamadı: %s", e.what());
     }

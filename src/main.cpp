@@ -192,8 +192,9 @@ int startUp(int argc, char *argv[])
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
-    // 5. Application object; web views need shared GL contexts, set before it exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // 5. Application object. No shared GL context is asked for: it would start the GL driver
+    // now for the web views, which live in a module loaded with the first web page (the web
+    // engine then renders without one).
     QApplication app(argc, argv);
     talvoInitResources();
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)

@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtWebEngineWidgets/QWebEngineView>
 
 #include <Qsci/qsciprinter.h>
 
@@ -46,7 +45,7 @@
 #include "codeview.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
-#include "help.h"
+#include "webpages.h"
 #include "historypopup.h"
 #include "hoverbutton.h"
 #include "loggingcodeeditor.h"
@@ -59,7 +58,6 @@
 #include "userlabel.h"
 #include "geometry.h"
 #include "programfolder.h"
-#include "gpldialog.h"
 #include "tabmenu.h"
 #include "tabwidget.h"
 #include "toolbar.h"
@@ -421,13 +419,8 @@ void MainWindow::showPackage()
 void MainWindow::showLicense()
 {
     try {
-        Configuration settings;
-        auto view = std::make_unique<QWebEngineView>();
-        const QString folder = settings.getHomeDir() + settings.getLicenseFiles(QStringLiteral("license_files"));
-        view->load(QUrl::fromLocalFile(folder + QStringLiteral("license.html")));
-        GPLDialog dialog(this, view.get());
-        view.release(); // the dialog's layout owns it now
-        dialog.exec();
+        if (WebPages *pages = webpages::get())
+            pages->execLicense(this);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show license: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -436,13 +429,8 @@ void MainWindow::showLicense()
 void MainWindow::showHelp()
 {
     try {
-        Configuration settings;
-        auto view = std::make_unique<QWebEngineView>();
-        const QString folder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
-        view->load(QUrl::fromLocalFile(folder + QStringLiteral("TalVoKilavuz/index.html")));
-        HelpDialog dialog(this, view.get());
-        view.release(); // the dialog's layout owns it now
-        dialog.exec();
+        if (WebPages *pages = webpages::get())
+            pages->execHelp(this);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
     }

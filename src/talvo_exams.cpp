@@ -17,7 +17,7 @@
 
 #include "customizemessagebox.h"
 #include "examlist.h"
-#include "examwindow.h"
+#include "webpages.h"
 #include "productservice.h"
 #include "uc_sp_examitem.h"
 #include "userlabel.h"
@@ -192,8 +192,11 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
                     examWindow->hide();
                 return;
             }
+            WebPages *pages = webpages::get();
+            if (!pages)
+                return;
             openExam = name.toStdString();
-            auto *window = new ExamWindow(this, token, *record);
+            QWidget *window = pages->examWindow(this, token, *record);
             activeExamWindow = window;
             window->show();
             return;
@@ -201,8 +204,9 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
         if (examWindow)
             examWindow->hide();
         activeExamWindow->activateWindow();
-        const auto *open = qobject_cast<ExamWindow *>(activeExamWindow.data());
-        if (open && open->lesson != name)
+        // An exam window exists, so the web module is loaded.
+        WebPages *pages = webpages::get();
+        if (pages && pages->examLesson(activeExamWindow) != name)
             CustomizeMessageBox_Ok(kOtherExamOpen, QMessageBox::Critical);
     } catch (const std::exception &e) {
         writeError(e.what());

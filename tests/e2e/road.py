@@ -655,8 +655,18 @@ class Road:
         self.xdo("key", "ctrl+s")
         self.wait("snippet saved", lambda d: self.saved_text() == self.editor_text(d), 10)
 
+    def web_mapped(self):
+        """The web engine's files mapped into the program (it loads them with the first web page)."""
+        with open("/proc/%d/maps" % self.proc.pid) as f:
+            names = {line.split()[-1] for line in f if "/" in line}
+        return sorted(os.path.basename(n) for n in names if "WebEngine" in n or n.endswith("/talvo_web.so"))
+
     def step_help(self):
-        # The learner opens the "Yardım" tab of the top menu and its help action.
+        # The learner opens the "Yardım" tab of the top menu and its help action. No web page has
+        # been opened on the road so far: the web engine is not loaded yet.
+        mapped = self.web_mapped()
+        if mapped:
+            raise StepFailed("the web engine is loaded before any web page opened: %s" % ", ".join(mapped))
         d = self.dump()
         bar = self.find(self.main_window(d), lambda n: n["class"] == "QTabBar" and
                         any(t["text"].replace("&", "") == "Yardım" for t in n.get("tabs", [])))
@@ -670,6 +680,10 @@ class Road:
         help_win = self.wait("help window", lambda d: self.window(d, lambda w: "Help" in w["class"]), 20)
         if not self.find(help_win, lambda n: "WebEngineView" in n["class"]):
             raise StepFailed("help window shows no help page")
+        if not any(n.startswith("libQt5WebEngineCore") for n in self.web_mapped()) or \
+                "talvo_web.so" not in self.web_mapped():
+            raise StepFailed("help window open, yet the web module is not loaded: %s" % self.web_mapped())
+        self.screenshot("help")
         time.sleep(0.5)
         self.check_fits(self.window(self.dump(), lambda w: "Help" in w["class"]), "help window")
         close_window(self.env["DISPLAY"], int(help_win["winId"]))

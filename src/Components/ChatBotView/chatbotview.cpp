@@ -30,7 +30,8 @@
 #include "pystr.h"
 #include "replace_emoji.h"
 #include "soundlib.h"
-#include "treehelpdialog.h"
+#include "helptitles.h"
+#include "webpages.h"
 
 const QString UcChatBotView::fixedBtnTxt = QStringLiteral("Hatalı Satırı Düzelt");
 const QString UcChatBotView::noFixedBtnTxt = QStringLiteral("Hatalı Satırı Düzeltme");
@@ -130,7 +131,7 @@ void UcChatBotView::init()
     defaults.singleShot = [this](int ms, std::function<void()> f) { QTimer::singleShot(ms, this, std::move(f)); };
     defaults.playSound = [](const QString &path) { playsoundAsync(path); };
     defaults.execPopup = [](QDialog *popup) { popup->exec(); };
-    defaults.execHelpDialog = [](TreeHelpDialog *dialog) { dialog->exec(); };
+    defaults.execHelpDialog = [](QDialog *dialog) { dialog->exec(); };
     defaults.now = [] { return QDateTime::currentDateTime(); };
     defaults.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
     defaults.checkSuggestion = [this](const QStringList &text, int line, const QString &suggestion) {
@@ -359,7 +360,7 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
     const QString name = event.path(QUrl::FullyDecoded);
     std::optional<QString> titled;
     if (event.scheme().isEmpty() && event.host().isEmpty())
-        titled = TreeHelpDialog::getKey(name);
+        titled = treehelp::getKey(name);
     QUrl link = event;
     if (titled) {
         link = QUrl();
@@ -370,9 +371,12 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
         appendNote(target.error);
         return;
     }
-    std::unique_ptr<TreeHelpDialog> dialog;
+    WebPages *pages = webpages::get();
+    if (!pages)
+        return;
+    std::unique_ptr<QDialog> dialog;
     try {
-        dialog = titled ? std::make_unique<TreeHelpDialog>(name) : TreeHelpDialog::forReference(target.reference);
+        dialog = titled ? pages->helpPageDialog(name) : pages->helpPageDialogForReference(target.reference);
     } catch (const std::exception &e) {
         appendNote(QStringLiteral("Yardım sayfası açılamadı: %1").arg(QString::fromUtf8(e.what())));
         return;

@@ -38,7 +38,6 @@ class QTextBrowser;
 class QTimer;
 class QVBoxLayout;
 class QsciScintilla;
-class TreeHelpDialog;
 
 // The chat assistant panel at the right edge of the main window: the transcript of balloons,
 // the answer buttons, the input row with the emoji picker and the clear-chat popup, and the
@@ -60,7 +59,7 @@ public:
         std::function<void(int ms, std::function<void()>)> singleShot;  // bound to the panel's life
         std::function<void(const QString &path)> playSound;             // never waited for
         std::function<void(QDialog *popup)> execPopup;                  // runs a popup modally
-        std::function<void(TreeHelpDialog *dialog)> execHelpDialog;    // the help-page dialog, modally
+        std::function<void(QDialog *dialog)> execHelpDialog;            // the help-page dialog, modally
         std::function<QDateTime()> now;                                 // the clock of the balloons
         // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
         std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;

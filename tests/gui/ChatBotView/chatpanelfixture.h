@@ -89,7 +89,9 @@ struct PanelRecorder
             if (onPopup)
                 onPopup(popup);
         };
-        s.execHelpDialog = [this](TreeHelpDialog *dialog) {
+        s.execHelpDialog = [this](QDialog *shown) {
+            auto *dialog = qobject_cast<TreeHelpDialog *>(shown);
+            QVERIFY2(dialog, "the panel opened a dialog that is not the help-page dialog");
             helpPages.append(dialog->page ? dialog->page->url : QUrl());
             helpDialogs.append({dialog->windowTitle(), dialog->minimumSize(), dialog->maximumSize(),
                                 dialog->windowFlags()});

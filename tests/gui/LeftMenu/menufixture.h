@@ -53,8 +53,10 @@ public:
 
 protected:
     void showMenuError(const QString &message) override { messages << message; }
-    void execHelpDialog(TreeHelpDialog *dialog) override
+    void execHelpDialog(QDialog *shown) override
     {
+        auto *dialog = qobject_cast<TreeHelpDialog *>(shown);
+        QVERIFY2(dialog, "the left menu opened a dialog that is not the help-page dialog");
         OpenedHelp o;
         o.windowTitle = dialog->windowTitle();
         o.minimum = dialog->minimumSize();

@@ -18,7 +18,7 @@
 #include <iostream>
 
 #include "customizemessagebox.h"
-#include "treehelpdialog.h"
+#include "helptitles.h"
 
 namespace {
 
@@ -280,7 +280,7 @@ void UcLMMenus::showMenuError(const QString &message)
     }
 }
 
-void UcLMMenus::execHelpDialog(TreeHelpDialog *helpDialog)
+void UcLMMenus::execHelpDialog(QDialog *helpDialog)
 {
     helpDialog->exec();
 }

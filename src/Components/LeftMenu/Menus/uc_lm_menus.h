@@ -25,7 +25,7 @@ class QListWidget;
 class QToolButton;
 class QTreeView;
 class QVBoxLayout;
-class TreeHelpDialog;
+class QDialog;
 
 // Push button of the category bar's arrows: the given icon, 50 pixels high.
 class MenuButton : public QPushButton
@@ -143,7 +143,7 @@ protected:
     // Tells the learner about a menu file or help page that cannot be used. Overridable for tests.
     virtual void showMenuError(const QString &message);
     // Runs the help-page dialog modally. Overridable for tests.
-    virtual void execHelpDialog(TreeHelpDialog *helpDialog);
+    virtual void execHelpDialog(QDialog *helpDialog);
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -10,7 +10,7 @@
 
 #include <exception>
 
-#include "treehelpdialog.h"
+#include "helptitles.h"
 
 // --- category bar -----------------------------------------------------------------------------
 

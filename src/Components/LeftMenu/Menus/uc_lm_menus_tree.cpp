@@ -2,13 +2,15 @@
 // and keeping one branch of the tree open.
 #include "uc_lm_menus.h"
 
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
 #include <exception>
 
 #include "orderedjson.h"
-#include "treehelpdialog.h"
+#include "helptitles.h"
+#include "webpages.h"
 
 namespace {
 const QString kSnippetTip = QStringLiteral("Bu kodu editöre sürükle-bırak şeklinde taşıyabilirsiniz");
@@ -116,17 +118,20 @@ void UcLMMenus::expanded(const QModelIndex &index)
         const QString dosyaAdi = treeView->model()->index(index.row(), 0).data(Qt::DisplayRole).toString();
         if (!descriptions.hasTitle(dosyaAdi))
             return;
-        const std::optional<QString> reference = TreeHelpDialog::getKey(dosyaAdi);
+        const std::optional<QString> reference = treehelp::getKey(dosyaAdi);
         const helpref::Target target = helpref::resolve(helpFolder(), reference.value_or(QString()));
         if (!target.ok) {
             showMenuError(target.error.toHtmlEscaped());
             return;
         }
-        TreeHelpDialog helpDialog(dosyaAdi);
-        helpDialog.setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        helpDialog.setMinimumSize(1200, 800);
-        helpDialog.setMaximumSize(16777215, 16777215);
-        execHelpDialog(&helpDialog);
+        WebPages *pages = webpages::get();
+        if (!pages)
+            return;
+        const std::unique_ptr<QDialog> helpDialog = pages->helpPageDialog(dosyaAdi);
+        helpDialog->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        helpDialog->setMinimumSize(1200, 800);
+        helpDialog->setMaximumSize(16777215, 16777215);
+        execHelpDialog(helpDialog.get());
     } catch (const std::exception &e) {
         showMenuError(QString::fromUtf8(e.what()).toHtmlEscaped());
     }

@@ -9,19 +9,6 @@
 
 #include "screenfit.h"
 
-namespace treehelp {
-helpref::Descriptions &descriptions()
-{
-    static helpref::Descriptions table;
-    return table;
-}
-} // namespace treehelp
-
-void TreeViewItemFill(const helpref::Descriptions &des)
-{
-    treehelp::descriptions().merge(des);
-}
-
 HelpPage::HelpPage(const QString &helpFolder, QObject *parent)
     : QWebEnginePage(parent)
     , m_helpFolder(helpFolder)
@@ -97,5 +84,5 @@ void TreeHelpDialog::setVisible(bool visible)
 
 std::optional<QString> TreeHelpDialog::getKey(const QString &val)
 {
-    return treehelp::descriptions().getKey(val);
+    return treehelp::getKey(val);
 }

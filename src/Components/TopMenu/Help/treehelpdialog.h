@@ -11,20 +11,11 @@
 
 #include "configuration.h"
 #include "helpreference.h"
+#include "helptitles.h"
 
 class QResizeEvent;
 class QStackedWidget;
 class QWebEngineView;
-
-namespace treehelp {
-// The process-wide table of help reference → title, filled once at start-up by the left menu
-// (TreeViewItemFill) and read by the help-page dialog. GUI thread only.
-helpref::Descriptions &descriptions();
-} // namespace treehelp
-
-// Merges des into the process-wide table: new references are appended, known ones take the new
-// title and keep their place.
-void TreeViewItemFill(const helpref::Descriptions &des);
 
 // The web page of a help view: navigations go only to local files inside the help folder.
 class HelpPage : public QWebEnginePage
