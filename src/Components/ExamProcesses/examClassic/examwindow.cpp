@@ -454,6 +454,7 @@ void ExamWindow::closeEvent(QCloseEvent *event)
             return;
         }
         parent->examWindowClosed(this, false);
+        questionPage->dropPageFile();
         event->accept();
         deleteLater();
     } catch (const std::exception &e) {
@@ -577,8 +578,10 @@ void ExamWindow::loadQuestion()
         for (int i = 0; i < images.size(); ++i)
             tags += examcore::imageTag(i, images.at(i));
         html = examcore::fillTemplate(tpl.text, tags, questionText);
+        QString pageError;
+        if (!questionPage->showHtml(html, &pageError))
+            throw std::runtime_error(pageError.toStdString());
         examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
-        questionPage->showHtml(html);
         if (!mediaErrors.isEmpty())
             showError(QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(mediaErrors.first().toHtmlEscaped()));
     } catch (const std::exception &e) {
