@@ -188,6 +188,12 @@ void tst_TreeHelpDialog::viewTakesThePageHeight()
     QTRY_VERIFY(dialog.page->height() > 0);
     QTRY_COMPARE(dialog.page->view->height(), dialog.page->height());
     QCOMPARE(dialog.page->view->minimumHeight(), dialog.page->height());
+    // The page's own height must not feed back into a larger minimum: the window keeps its size.
+    // (A size well inside the test screen, so that fitting it to the screen changes nothing.)
+    dialog.resize(500, 400);
+    QTRY_COMPARE(dialog.size(), QSize(500, 400));
+    QTest::qWait(300);
+    QCOMPARE(dialog.size(), QSize(500, 400));
     dialog.close();
 }
 
@@ -213,8 +219,10 @@ void tst_TreeHelpDialog::pageLoads()
 {
     TanimSayfasi sayfa(QStringLiteral("print.html#fstring"));
     QSignalSpy loaded(sayfa.view, &QWebEngineView::loadFinished);
+    sayfa.resize(400, 300);
     sayfa.show();
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    QCOMPARE(sayfa.height(), 300);
     QCOMPARE(loaded.first().first().toBool(), true);
     QCOMPARE(sayfa.view->page()->requestedUrl(), sayfa.url);
 }

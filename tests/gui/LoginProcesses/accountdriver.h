@@ -90,7 +90,8 @@ inline bool pointSettingsAt(const TestHome &home, const QString &baseUrl, int st
         IniContent ini = IniContent::parse(home.read(QStringLiteral("Config/talvo.ini")));
         ini.addSection(QStringLiteral("WebService"));
         ini.set(QStringLiteral("WebService"), QStringLiteral("base_url"), baseUrl);
-        ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("10"));
+        // Generous: under the sanitizer build on a loaded machine a reply can take seconds.
+        ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("30"));
         ini.set(QStringLiteral("WebService"), QStringLiteral("startup_timeout"), QString::number(startupTimeout));
         Configuration::writeFile(home.file(QStringLiteral("Config/talvo.ini")), ini);
         return true;

@@ -379,8 +379,11 @@ private slots:
             }
         });
         popup->UserRegisterClick();
-        QCOMPARE(step, 3);
-        QCOMPARE(driver.boxes.size(), 3);
+        QStringList texts;
+        for (const auto &box : qAsConst(driver.boxes))
+            texts << box.text;
+        QVERIFY2(step == 3 && driver.boxes.size() == 3,
+                 qPrintable(QStringLiteral("steps %1, boxes: %2").arg(step).arg(texts.join(QStringLiteral(" | ")))));
         QCOMPARE(driver.boxes[0].text, Qt::convertFromPlainText(QStringLiteral("Metin kutuları boş geçilemez."), Qt::WhiteSpaceNormal));
         QCOMPARE(driver.boxes[1].text, Qt::convertFromPlainText(QStringLiteral("Şifreler birbirinin aynısı değil."), Qt::WhiteSpaceNormal));
         QCOMPARE(driver.boxes[2].icon, QMessageBox::Information);

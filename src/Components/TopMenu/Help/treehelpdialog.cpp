@@ -31,9 +31,17 @@ TanimSayfasi::TanimSayfasi(const QString &dosyaAdi)
         url = target.url;
         view->load(url);
     }
+    // No margins: the view takes the page's full height, so the layout asks for no more than
+    // the page has (with margins every resize asked for more and the window grew without end).
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
     layout->addStretch(1);
     setLayout(layout);
+}
+
+QSize TanimSayfasi::minimumSizeHint() const
+{
+    return QSize(QWidget::minimumSizeHint().width(), 0);
 }
 
 void TanimSayfasi::resizeEvent(QResizeEvent *event)

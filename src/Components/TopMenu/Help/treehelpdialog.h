@@ -44,6 +44,10 @@ public:
     Configuration c;
     QUrl url; // what the view was given; empty when nothing could be loaded
 
+    // The view's fixed height follows the page; it must not become the page's minimum, or the
+    // dialog could never be made smaller again.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 };
