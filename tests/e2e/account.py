@@ -350,7 +350,31 @@ class Account(Road):
             raise StepFailed("field %d of %s did not take the keyboard (active window: %s, focus: %s)"
                              % (index + 1, cls, d.get("activeWindowClass"), d.get("focus")))
         self.xdo("key", "ctrl+a")
-        self.xdo("type", "--delay", "20", text)
+
+        def content(d):
+            f = focused(d)
+            if not f:
+                return None
+            return f.get("maskedLength") if secret else f.get("text")
+
+        # xdotool types a letter that is not on the keyboard map by remapping a spare key for
+        # it; on a loaded machine the program may read that key after the map went back and the
+        # letter is lost. Each letter is looked for in the field, and a lost one typed again.
+        for i, ch in enumerate(text):
+            want = len(text[:i + 1]) if secret else text[:i + 1]
+            before = content(self.dump())
+            for attempt in range(3):
+                self.xdo("type", "--delay", "20", ch)
+                try:
+                    self.wait("letter %d in field %d of %s" % (i + 1, index + 1, cls),
+                              lambda d: content(d) == want, 5)
+                    break
+                except StepFailed:
+                    now = content(self.dump())
+                    if now != before or attempt == 2:
+                        raise StepFailed("field %d of %s holds %s after typing letter %d of %s"
+                                         % (index + 1, cls, now, i + 1,
+                                            ("%d characters" % len(text)) if secret else repr(text)))
 
         def typed(d):
             f = focused(d)
