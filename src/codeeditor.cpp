@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -78,6 +80,18 @@ void releaseLexer(QsciLexer *lexer)
     const auto lists = lexer->findChildren<QsciAbstractAPIs *>(QString(), Qt::FindDirectChildrenOnly);
     qDeleteAll(lists);
     delete lexer;
+}
+
+// The image of the word-list entries, decoded once (every Return registers it again).
+QPixmap listImage()
+{
+    const QString path = QStringLiteral(":/icon/images/redball.png");
+    QPixmap image;
+    if (!QPixmapCache::find(path, &image)) {
+        image.load(path);
+        QPixmapCache::insert(path, image);
+    }
+    return image;
 }
 
 const QStringList &fixedWords()
@@ -329,6 +343,20 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
         changes.append({position, length, 0});
 }
 
+std::vector<long> CodeEditor::indicatorSettings() const
+{
+    auto *self = const_cast<CodeEditor *>(this);
+    static const unsigned queries[] = {SCI_INDICGETSTYLE, SCI_INDICGETHOVERSTYLE, SCI_INDICGETFLAGS,
+                                       SCI_INDICGETFORE,  SCI_INDICGETHOVERFORE,  SCI_INDICGETALPHA,
+                                       SCI_INDICGETOUTLINEALPHA, SCI_INDICGETUNDER};
+    std::vector<long> settings;
+    settings.reserve((INDIC_MAX + 1) * std::size(queries));
+    for (int indicator = 0; indicator <= INDIC_MAX; ++indicator)
+        for (const unsigned query : queries)
+            settings.push_back(self->SendScintilla(query, indicator));
+    return settings;
+}
+
 void CodeEditor::fillMarks(const std::vector<std::pair<int, int>> &occurrences)
 {
     for (const auto &o : occurrences)
@@ -340,10 +368,16 @@ void CodeEditor::fillMarks(const std::vector<std::pair<int, int>> &occurrences)
 // it are searched again and only the marks there are drawn anew.
 void CodeEditor::indicatorFill()
 {
-    indicatorDefine(QsciScintilla::RoundBoxIndicator, 0);
-    setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")));
-    setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")));
-    setIndicatorDrawUnder(true);
+    // Every setting of an indicator makes the widget lay out and restyle all it shows (two or
+    // three times for a Return, whose auto-indent is a second change), so the look is set again
+    // only when something changed it since the last pass; the settings are then the same.
+    if (indicatorSettings() != indicatorLook) {
+        indicatorDefine(QsciScintilla::RoundBoxIndicator, 0);
+        setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")));
+        setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")));
+        setIndicatorDrawUnder(true);
+        indicatorLook = indicatorSettings();
+    }
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
     const int length = int(SendScintilla(SCI_GETLENGTH));
     const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
@@ -669,7 +703,7 @@ void CodeEditor::updateAutoComplete()
     auto *apis = new LoggingQsciAPIs(lex);
     autocomplete = apis;
     keywords = keywordPieces(lex->keywords(1));
-    registerImage(1, QPixmap(QStringLiteral(":/icon/images/redball.png")));
+    registerImage(1, listImage());
     for (const QString &entry : wordListEntries(keywords, text()))
         apis->add(entry);
     apis->prepare();
@@ -688,7 +722,7 @@ void CodeEditor::updateAutoCompleteLater()
     autocomplete = apis;
     wordListTarget = apis;
     keywords = keywordPieces(lex->keywords(1));
-    registerImage(1, QPixmap(QStringLiteral(":/icon/images/redball.png")));
+    registerImage(1, listImage());
     // Releasing a full list takes milliseconds: it goes when the new one is filled.
     if (previous && previous != apis) {
         if (retiredWordList && retiredWordList != previous)

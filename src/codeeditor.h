@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "configuration.h"
 #include "keywordmarks.h"
@@ -160,6 +161,8 @@ private:
     void recordChange(int position, int modificationType, const char *text, int length, int, int, int,
                       int, int, int);
     void fillMarks(const std::vector<std::pair<int, int>> &occurrences);
+    std::vector<long> indicatorSettings() const; // style, colours, alpha, under of every indicator
+    std::vector<long> indicatorLook;             // the settings the last marking pass left
     KeywordMarks marks;
     QVector<QPair<QString, QString>> marksKeywords; // the valueList the marks were found with
     bool marksBuilt = false;

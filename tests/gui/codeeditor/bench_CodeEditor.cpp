@@ -4,7 +4,8 @@
 // Then, per kind of key (a letter, Return, Backspace, a paste of 50 lines), the median over
 // several keys of the GUI thread's CPU time and of the time from the key press to the editor's
 // repaint, with the window shown (offscreen).
-// Run: bench_CodeEditor [lines]   (not a test: it prints milliseconds)
+// Run: bench_CodeEditor [lines [kind]]   (not a test: it prints milliseconds; a kind, e.g.
+// "Return", measures only the keys of that kind, for a profiler)
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,6 +91,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     TestHome home;
     IniContent content = Configuration().setStandard();
     content.set(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
@@ -147,9 +149,11 @@ int main(int argc, char *argv[])
         {"Backspace", [&] { QTest::keyClick(editor, Qt::Key_Backspace); }},
         {"paste of 50 lines", [&] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); }},
     };
-    const int rounds = 15;
+    const int rounds = only.isEmpty() ? 15 : 60; // more samples for a profiler
     std::printf("per key, median of %d, window shown:   GUI-thread CPU   key to repaint\n", rounds);
     for (const Kind &kind : kinds) {
+        if (!only.isEmpty() && only != QLatin1String(kind.name))
+            continue;
         std::vector<double> cpu, wall;
         for (int i = 0; i < rounds; ++i) {
             editor->setCursorPosition(lines / 2 + i, 4);

@@ -162,6 +162,32 @@ private slots:
         QCOMPARE(QColor(int(fore & 0xff), int((fore >> 8) & 0xff), int((fore >> 16) & 0xff)), QColor("#acd33b"));
     }
 
+    // Each pass leaves every indicator with the marking's look, also after another part of the
+    // program (the error list) gave one of them its own.
+    void indicatorLooksComeBackAfterAChange()
+    {
+        CodeEditor editor;
+        editor.setText(QStringLiteral("print(1)"));
+        auto foreOf = [&editor](int indicator) {
+            return editor.SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, indicator);
+        };
+        const long green = foreOf(5);
+        editor.indicatorDefine(QsciScintilla::ThickCompositionIndicator, 5);
+        editor.setIndicatorForegroundColor(QColor(QStringLiteral("#ff0000")), 5);
+        editor.setIndicatorDrawUnder(false, 5);
+        editor.SendScintilla(QsciScintillaBase::SCI_INDICSETSTYLE, 0, QsciScintillaBase::INDIC_BOX);
+        QVERIFY(foreOf(5) != green);
+        editor.insertAt(QStringLiteral("x"), 0, 0);
+        QCOMPARE(foreOf(5), green);
+        QVERIFY(editor.SendScintilla(QsciScintillaBase::SCI_INDICGETUNDER, 5));
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_INDICGETSTYLE, 5)),
+                 int(QsciScintillaBase::INDIC_COMPOSITIONTHICK)); // only indicator 0 is defined anew
+        QCOMPARE(int(editor.SendScintilla(QsciScintillaBase::SCI_INDICGETSTYLE, 0)),
+                 int(QsciScintillaBase::INDIC_ROUNDBOX));
+        const long hover = editor.SendScintilla(QsciScintillaBase::SCI_INDICGETHOVERFORE, 0);
+        QCOMPARE(QColor(int(hover & 0xff), int((hover >> 8) & 0xff), int((hover >> 16) & 0xff)), QColor("#00acea"));
+    }
+
     void staleEntriesAreCleared()
     {
         QVERIFY(writeHelpKeywords(*m_home, R"({"print": "print.html", "input": "input.html"})"));
