@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -329,7 +331,12 @@ QString UcChatBotView::initDataPaht() const
 
 void UcChatBotView::showUserMessage(const QString &message)
 {
-    textEdit_message->setAlignment(Qt::AlignLeft);
+    // Through a copy of the view's cursor: QTextEdit::setAlignment hands the cursor back to the
+    // view, which lays out the whole transcript to keep it in sight.
+    QTextCursor cursor = textEdit_message->textCursor();
+    QTextBlockFormat left;
+    left.setAlignment(Qt::AlignLeft);
+    cursor.mergeBlockFormat(left);
     textEdit_message->append(message);
 }
 
