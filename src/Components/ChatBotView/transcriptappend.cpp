@@ -94,6 +94,8 @@ private:
                     area = area.isNull() ? r : area.united(r);
                 }
             }
+            if (area.isNull())
+                continue;
             const qreal pad = format.doubleProperty(kBoxPadding);
             area.adjust(-pad, -pad, pad, pad);
             painter.setBrush(format.property(kBoxColor).value<QBrush>());
@@ -174,8 +176,10 @@ void append(QTextBrowser *view, const QString &text)
             // Room for the padding above the box's first and below its last paragraph.
             const bool opens = table != openTable;
             const bool closes = i + 1 == blocks.size() || colouredTable(blocks.at(i + 1), &brush) != table;
-            format.setTopMargin(opens ? pad : 0);
-            format.setBottomMargin(closes ? pad : 0);
+            if (opens)
+                format.setTopMargin(format.topMargin() + pad);
+            if (closes)
+                format.setBottomMargin(format.bottomMargin() + pad);
         }
         openTable = table;
         const QTextCharFormat blockChars = block.charFormat();
