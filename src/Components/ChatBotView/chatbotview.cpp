@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +24,7 @@
 #include <cstdio>
 
 #include "balloontext.h"
+#include "transcriptappend.h"
 #include "chatlog.h"
 #include "chatreport.h"
 #include "checkError.h"
@@ -253,12 +256,13 @@ void UcChatBotView::setupUi(QWidget *Form)
     connect(pushButton_trush, &QPushButton::clicked, this, [this] { guarded([this] { btnTrushClicked(); }); });
 
     textEdit_message = new QTextBrowser(frame_sagMenuParent);
+    transcript::installBalloons(textEdit_message);
     textEdit_message->setObjectName(QStringLiteral("TextEditMessage"));
     textEdit_message->setSizePolicy(P);
     textEdit_message->setMinimumSize(300, 200);
 
     // The welcome; a failed balloon leaves an empty paragraph.
-    textEdit_message->append(robotBalloonMessage().value_or(QString()));
+    transcript::append(textEdit_message, robotBalloonMessage().value_or(QString()));
     log_mesaj_ekle(QString(), robot_message);
     // Without its database the assistant can only greet: say so once, not answer wrongly unseen.
     if (!chat::chatDataStatus().ok)
@@ -330,8 +334,13 @@ QString UcChatBotView::initDataPaht() const
 
 void UcChatBotView::showUserMessage(const QString &message)
 {
-    textEdit_message->setAlignment(Qt::AlignLeft);
-    textEdit_message->append(message);
+    // Through a copy of the view's cursor: QTextEdit::setAlignment hands the cursor back to the
+    // view, which lays out the whole transcript to keep it in sight.
+    QTextCursor cursor = textEdit_message->textCursor();
+    QTextBlockFormat left;
+    left.setAlignment(Qt::AlignLeft);
+    cursor.mergeBlockFormat(left);
+    transcript::append(textEdit_message, message);
 }
 
 void UcChatBotView::setChatbotEnable(bool boolValue)
@@ -393,7 +402,7 @@ void UcChatBotView::appendNote(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     if (textEdit_message)
-        textEdit_message->append(QStringLiteral("<p style=\"color:#cf222e;\">%1</p>").arg(control(text)));
+        transcript::append(textEdit_message, QStringLiteral("<p style=\"color:#cf222e;\">%1</p>").arg(control(text)));
 }
 
 void UcChatBotView::sayOnce(const QString &key, const QString &text)
@@ -457,9 +466,9 @@ void UcChatBotView::enterSendAndReceive()
         if (message && !message->isEmpty()) {
             showUserMessage(*message);
             m_services.sleep(200);
-            textEdit_message->append(QStringLiteral("\n"));
-            textEdit_message->append(robotBalloonMessage().value_or(QString()));
-            textEdit_message->append(QStringLiteral("\n"));
+            transcript::append(textEdit_message, QStringLiteral("\n"));
+            transcript::append(textEdit_message, robotBalloonMessage().value_or(QString()));
+            transcript::append(textEdit_message, QStringLiteral("\n"));
         }
     }
     textEdit_message->setReadOnly(true);
@@ -860,9 +869,9 @@ void UcChatBotView::chatButtonClicked(const QString &buttonText)
         return; // an option of an earlier step: nothing to follow
     const int number = answerButton->value(buttonText);
     showUserMessage(userBalloonMessage(buttonText).value_or(QString()));
-    textEdit_message->append(QStringLiteral("\n"));
-    textEdit_message->append(robotBalloonMessage({std::nullopt, number, false}).value_or(QString()));
-    textEdit_message->append(QStringLiteral("\n"));
+    transcript::append(textEdit_message, QStringLiteral("\n"));
+    transcript::append(textEdit_message, robotBalloonMessage({std::nullopt, number, false}).value_or(QString()));
+    transcript::append(textEdit_message, QStringLiteral("\n"));
     textEdit_message->moveCursor(QTextCursor::End);
     log_mesaj_ekle(user_message, robot_message);
     focusInput();

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "balloontext.h"
+#include "transcriptappend.h"
 #include "chatlog.h"
 #include "checkError.h"
 #include "compilecheck.h"
@@ -95,7 +96,7 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runEr
     if (form->isHidden())
         result = closeForm();
     m_services.sleep(200);
-    textEdit_message->append(robotBalloonMessage({offer, std::nullopt, true}).value_or(QString()));
+    transcript::append(textEdit_message, robotBalloonMessage({offer, std::nullopt, true}).value_or(QString()));
     textEdit_message->setReadOnly(true);
     lineEdit_sendMessage->clear();
     log_mesaj_ekle(QString(), robot_message);
@@ -106,9 +107,9 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runEr
 
 void UcChatBotView::errorButtonClicked(const QString &buttonText)
 {
-    textEdit_message->append(QStringLiteral("\n"));
+    transcript::append(textEdit_message, QStringLiteral("\n"));
     showUserMessage(userBalloonMessage(buttonText).value_or(QString()));
-    textEdit_message->append(QStringLiteral("\n"));
+    transcript::append(textEdit_message, QStringLiteral("\n"));
 
     QString reply = chat::replaceToEmoji(kGoodbye);
     const QString answer = buttonText.toLower();
@@ -130,8 +131,8 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
             }
         });
     } else {
-        textEdit_message->append(robotBalloonMessage({reply, std::nullopt, false}).value_or(QString()));
-        textEdit_message->append(QStringLiteral("\n"));
+        transcript::append(textEdit_message, robotBalloonMessage({reply, std::nullopt, false}).value_or(QString()));
+        transcript::append(textEdit_message, QStringLiteral("\n"));
     }
     textEdit_message->moveCursor(QTextCursor::End);
     log_mesaj_ekle(user_message, robot_message);
@@ -235,7 +236,7 @@ void UcChatBotView::showRunErrorMessage()
         explanation += kExampleMark + control(example) + QStringLiteral("<br/>");
     explanation += runErrors.empty() ? QStringLiteral("<br/>") : kContinue;
 
-    textEdit_message->append(robotBalloonMessage({explanation, std::nullopt, false}).value_or(QString()));
+    transcript::append(textEdit_message, robotBalloonMessage({explanation, std::nullopt, false}).value_or(QString()));
 
     QStringList captions;
     if (!runErrors.empty())
@@ -262,13 +263,13 @@ void UcChatBotView::ErrorButtonsClear(bool chatClear)
 
 std::optional<bool> UcChatBotView::offerRunErrorHelp(const DiagnosticVector &errors, QsciScintilla *editor)
 {
-    textEdit_message->append(QStringLiteral("\n"));
+    transcript::append(textEdit_message, QStringLiteral("\n"));
     const QStringList lines = editor ? editor->text().split(QLatin1Char('\n')) : QStringList();
     const std::optional<bool> unfolded = RunErrorMessage(errors, lines, editor);
     if (unfolded && *unfolded) {
         if (QLabel *fold = m_host.foldLabel ? m_host.foldLabel() : nullptr)
             fold->hide();
     }
-    textEdit_message->append(QStringLiteral("\n"));
+    transcript::append(textEdit_message, QStringLiteral("\n"));
     return unfolded;
 }
