@@ -96,10 +96,18 @@ void RunController::run(CodeEditor *textPad)
         m_errorFile = errorfile::errorFilePath(&folderError);
         if (m_errorFile.isEmpty())
             status(folderError, 5000); // the program still runs; its errors are not collected
-        this->command(command, m_errorFile);
-
-        if (editor && hooks.parser)
-            hooks.parser(editor);
+        // The console starts as soon as the checker has been launched: a process start of this
+        // large program blocks its other threads, so the two starts never overlap. The learner's
+        // program then runs beside the checker, as before.
+        prepareConsole(command, m_errorFile);
+        try {
+            if (editor && hooks.parser)
+                hooks.parser(editor, [this] { startPreparedConsole(); });
+        } catch (...) {
+            startPreparedConsole();
+            throw;
+        }
+        startPreparedConsole(); // when the pass never got as far as its checker
 
         // A new poll replaces the previous run's: the old timer never fires again.
         delete m_timer;
@@ -123,13 +131,22 @@ void RunController::run(CodeEditor *textPad)
 
 void RunController::command(const QString &command, const QString &directory)
 {
+    prepareConsole(command, directory);
+    startPreparedConsole();
+}
+
+void RunController::prepareConsole(const QString &command, const QString &directory)
+{
     QString error;
     if (!errorfile::removeErrorFile(directory, &error))
         status(error);
     m_lastCommand = command;
     if (startConsoleForTesting) {
-        if (!startConsoleForTesting(command, &error))
-            status(error);
+        m_preparedConsole = [this, command] {
+            QString why;
+            if (!startConsoleForTesting(command, &why))
+                status(why);
+        };
         return;
     }
     // The launcher in Bin/run stands first on the console's PATH as python3: it hands the
@@ -138,21 +155,32 @@ void RunController::command(const QString &command, const QString &directory)
         QProcessEnvironment::systemEnvironment(), Configuration::getHomeDir() + QStringLiteral("Bin/run"),
         m_interpreter, directory);
     const QString workingDir = QDir::currentPath();
-    // Starting the shell costs a fork and an exec that the type checker does not need: it
-    // happens on a thread of its own while the checker runs. Only a failure comes back, to the
-    // status bar, and only while this controller lives.
-    auto failure = std::make_shared<QString>();
-    QThread *starter = QThread::create([command, env, workingDir, failure] {
-        QString why;
-        if (!consolecommand::startConsole(command, env, workingDir, &why))
-            *failure = why.isEmpty() ? QStringLiteral("Konsol başlatılamadı.") : why;
-    });
-    connect(starter, &QThread::finished, this, [this, failure] {
-        if (!failure->isEmpty())
-            status(*failure);
-    });
-    connect(starter, &QThread::finished, starter, &QObject::deleteLater);
-    starter->start();
+    m_preparedConsole = [this, command, env, workingDir] {
+        // Starting the shell costs a fork and an exec that the type checker does not need: it
+        // happens on a thread of its own while the checker runs. Only a failure comes back, to
+        // the status bar, and only while this controller lives.
+        auto failure = std::make_shared<QString>();
+        QThread *starter = QThread::create([command, env, workingDir, failure] {
+            QString why;
+            if (!consolecommand::startConsole(command, env, workingDir, &why))
+                *failure = why.isEmpty() ? QStringLiteral("Konsol başlatılamadı.") : why;
+        });
+        connect(starter, &QThread::finished, this, [this, failure] {
+            if (!failure->isEmpty())
+                status(*failure);
+        });
+        connect(starter, &QThread::finished, starter, &QObject::deleteLater);
+        starter->start();
+    };
+}
+
+void RunController::startPreparedConsole()
+{
+    if (!m_preparedConsole)
+        return;
+    const std::function<void()> launch = std::move(m_preparedConsole);
+    m_preparedConsole = nullptr;
+    launch();
 }
 
 RunPoll::Host RunController::pollHost()

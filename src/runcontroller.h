@@ -35,7 +35,9 @@ public:
         std::function<void()> enableErrorSplitter;                 // splitterV->handle(1) enabled
         std::function<void(const QString &text, int ms)> showStatus; // statusBar->showMessage
         std::function<void(CodeEditor *)> clearIndicator;          // logAndInd.clearIndıcator
-        std::function<void(CodeEditor *)> parser;                  // logAndInd.parser: the checker pass
+        // logAndInd.parser: the checker pass; it calls `checkerStarted` once its checker process
+        // has been launched, and the run's console starts then (at the latest when it returns).
+        std::function<void(CodeEditor *, const std::function<void()> &checkerStarted)> parser;
         std::function<int()> cmdControl;                           // logAndInd.cmdControl
         std::function<int()> errorRowCount;                        // errorConsole rows
         std::function<bool()> errorMessageSet;                     // errorConsole.message is set
@@ -84,6 +86,10 @@ private:
     void showMessage(); // one poll tick
     void status(const QString &text, int ms = 3000) const;
     void startConsoleCommand(const QString &section);
+    // command() in two steps: the run deletes the error file at once and launches the console
+    // once the checker has been launched, so that the two process starts never compete.
+    void prepareConsole(const QString &command, const QString &directory);
+    void startPreparedConsole();
     RunPoll::Host pollHost();
 
     const activitylog::LogHost *m_logParent;
@@ -93,4 +99,5 @@ private:
     QString m_errorFile;
     QString m_interpreter;
     QString m_lastCommand;
+    std::function<void()> m_preparedConsole; // the launch prepared by prepareConsole()
 };

@@ -795,11 +795,16 @@ void MainWindow::wireRun()
     };
     h.showStatus = [this](const QString &text, int ms) { statusBar->showMessage(text, ms); };
     h.clearIndicator = [this](CodeEditor *e) { logAndInd->clearIndıcator(e); };
-    h.parser = [this](CodeEditor *e) { logAndInd->parser(e); };
+    h.parser = [this](CodeEditor *e, const std::function<void()> &checkerStarted) {
+        logAndInd->parser(e, checkerStarted);
+    };
     h.cmdControl = [this] { return logAndInd->cmdControl; };
     h.errorRowCount = [this] { return errorConsole->tableWidget->rowCount(); };
     h.errorMessageSet = [this] { return bool(errorConsole->message); };
-    h.writeNewLog = [this](const QString &file, const QString &text) { errorToDb.writeNewLog(file, text); };
+    h.writeNewLog = [this](const QString &file, const QString &text) {
+        logAndInd->flushErrorLog(); // the checker's rows of this run come first
+        errorToDb.writeNewLog(file, text);
+    };
     h.showCmdMessage = [this](const QString &text, CodeEditor *e) { return logAndInd->showCmdMessage(text, e); };
     h.chatbotStatus = [this] { return Configuration().getChatbotStatusEnabled(); };
     h.chatbotAddErrorMessage = [this] {

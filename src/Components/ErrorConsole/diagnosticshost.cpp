@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QPointer>
 #include <QSplitter>
+#include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -64,6 +65,14 @@ writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
         auto *window = panel ? qobject_cast<QMainWindow *>(panel->window()) : nullptr;
         if (window && window->statusBar())
             window->statusBar()->showMessage(message, 10000);
+    };
+    // The list is drawn by the paint that the event loop handles first when it gets control
+    // back; a timer comes after it.
+    host.afterListShown = [panel](std::function<void()> job) {
+        if (panel)
+            QTimer::singleShot(1, panel, std::move(job));
+        else
+            job();
     };
     return host;
 }

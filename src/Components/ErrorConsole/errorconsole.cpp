@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -160,10 +161,16 @@ void ErrorConsole::add(const DiagnosticList &message_, QsciScintilla *textPad_, 
     const int count = message ? int(message->size()) : 0;
     tableWidget->setRowCount(count);
     const QString folder = programFolder();
+    // One icon per picture, so that each image file is read once and not once per row.
+    QHash<QString, QIcon> icons;
     for (int i = 0; i < count; ++i) {
         const Diagnostic &r = message->at(std::size_t(i));
         auto *icon = new QTableWidgetItem;
-        icon->setIcon(QIcon(folder + severityPicture(r.severity)));
+        const QString picture = severityPicture(r.severity);
+        auto known = icons.find(picture);
+        if (known == icons.end())
+            known = icons.insert(picture, QIcon(folder + picture));
+        icon->setIcon(*known);
         tableWidget->setItem(i, 0, icon);
         tableWidget->setItem(i, 1, new QTableWidgetItem(cellMessage(r.message)));
         tableWidget->setItem(i, 2, new QTableWidgetItem(displayFileName(r.file)));

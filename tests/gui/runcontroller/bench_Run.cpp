@@ -1,10 +1,13 @@
 // Run benchmark (not a test): F12 on a file with eight type-checker errors until the error list
-// has painted its rows, against the type checker alone on the same file (the same program and
-// arguments as the run gives it). Rounds alternate the two; medians are printed. Because the
-// checker's own time varies by seconds on a loaded machine, the run's checker is also timed
-// inside the run (a wrapper notes the wall clock around it), and the time beyond it in the
-// same run is the figure that counts.
-// Usage: bench_Run [rounds]   (default 7)
+// has painted its rows, against the type checker alone on the same file, started as the run
+// starts it (the same program, arguments, working folder and configuration beside the file).
+// The headline is the difference of the two medians: what the learner waits beyond the checker.
+// Both go through the same wrapper, which notes the wall clock around the real checker, so the
+// wrapper costs both sides alike and the run's own checker time can be told apart from the rest.
+// Rounds alternate which of the two goes first, and each waits until the run's program has
+// ended, so neither side inherits the other's leftovers. The learner's interpreter is the
+// system's (/usr/bin/python3 where it exists), as on a learner's machine.
+// Usage: bench_Run [rounds]   (default 9)
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include "codeeditor.h"
 #include "configuration.h"
 #include "errorconsole.h"
+#include "runcontroller.h"
 #include "talvo.h"
 #include "testhome.h"
 
@@ -70,6 +75,30 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The wall clock in milliseconds, as the wrapper's `date +%s%N` gives it.
+double wallMs()
+{
+    return double(QDateTime::currentMSecsSinceEpoch());
+}
+
+struct Stamps {
+    bool ok = false;
+    double start = 0; // ms since the epoch
+    double end = 0;
+};
+
+Stamps readStamps(const TestHome &home)
+{
+    Stamps s;
+    const QList<QByteArray> times = home.read(QStringLiteral("checker-times")).trimmed().split('\n');
+    if (times.size() != 2)
+        return s;
+    s.ok = true;
+    s.start = times[0].toLongLong() / 1e6;
+    s.end = times[1].toLongLong() / 1e6;
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,7 +106,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     TestHome home;
     if (!home.isValid())
         return 2;
@@ -85,6 +114,10 @@ int main(int argc, char *argv[])
     content.set(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
     // The learner's program runs detached and ends at once; no console window on this machine.
     content.set(QStringLiteral("Run"), QStringLiteral("xterm"), QStringLiteral("python3 {} > /dev/null"));
+    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                 : QStringLiteral("python3");
+    content.addSection(QStringLiteral("Python"));
+    content.set(QStringLiteral("Python"), QStringLiteral("interpreter"), python);
     Configuration::writeFile(content);
     QDir().mkpath(home.file(QStringLiteral("work")));
     const QString file = home.file(QStringLiteral("work/odev.py"));
@@ -95,6 +128,11 @@ int main(int argc, char *argv[])
     w.show();
     if (!QTest::qWaitForWindowExposed(&w) || !w.openFile(file) || !w.textPad) {
         std::fprintf(stderr, "the main window did not open the file\n");
+        return 2;
+    }
+    auto *run = w.findChild<RunController *>();
+    if (!run) {
+        std::fprintf(stderr, "the main window has no run controller\n");
         return 2;
     }
     QTest::qWait(200);
@@ -110,7 +148,7 @@ int main(int argc, char *argv[])
                                + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback")),
                            QStringLiteral("--outputjson"), QFileInfo(file).absoluteFilePath()};
     const QString config = home.file(QStringLiteral("work/pyrightconfig.json"));
-    // The run's checker, wrapped: the wall clock in nanoseconds before and after it.
+    // The checker, wrapped for both sides: the wall clock in nanoseconds before and after it.
     const QString realChecker = home.file(QStringLiteral("Bin/pyright-real"));
     const QString stamps = home.file(QStringLiteral("checker-times"));
     if (!QFile::rename(checker, realChecker)
@@ -121,47 +159,82 @@ int main(int argc, char *argv[])
         || !QFile::setPermissions(checker, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return 2;
 
-    std::vector<double> runMs, checkerMs, beyondMs;
-    int rows = 0;
-    for (int r = 0; r < rounds + 1; ++r) { // round 0 warms the caches and is not counted
-        // The type checker alone, as the run starts it (its configuration beside the file).
+    // The type checker alone, as the run starts it (its configuration beside the file).
+    const auto alone = [&](double *own) {
+        QFile::remove(stamps);
         QFile::copy(home.file(QStringLiteral("Bin/pyrightconfig.json")), config);
         QElapsedTimer t;
         t.start();
         QProcess p;
         p.setWorkingDirectory(QFileInfo(file).absolutePath());
-        p.start(realChecker, args, QIODevice::ReadOnly);
+        p.start(checker, args, QIODevice::ReadOnly);
         p.waitForFinished(-1);
-        const double alone = t.nsecsElapsed() / 1e6;
+        const double ms = t.nsecsElapsed() / 1e6;
         QFile::remove(config);
+        const Stamps s = readStamps(home);
+        *own = s.ok ? s.end - s.start : -1;
+        return ms;
+    };
 
-        // F12 in the window until the list has painted its rows.
+    int rows = 0;
+    // F12 in the window until the list has painted its rows; then the run's program and its
+    // poll are let finish, so that the next measurement starts on a quiet window.
+    const auto f12 = [&](double *own, double *before) {
         w.errorConsole->clear();
         QCoreApplication::processEvents();
         watch.painted = false;
         QFile::remove(stamps);
-        const qint64 wallStart = QDateTime::currentMSecsSinceEpoch();
+        const double wallStart = wallMs();
         clock.start();
         QTest::keyClick(&w, Qt::Key_F12);
-        while (!watch.painted && clock.elapsed() < 60000)
+        while (!watch.painted && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double run = watch.at / 1e6;
-        const QList<QByteArray> times = home.read(QStringLiteral("checker-times")).trimmed().split('\n');
-        const double inRun = times.size() == 2 ? (times[1].toLongLong() - times[0].toLongLong()) / 1e6 : -1;
-        const double before = times.size() == 2 ? times[0].toLongLong() / 1e6 - double(wallStart) : -1;
+        const double ms = watch.at / 1e6;
+        const Stamps s = readStamps(home);
+        *own = s.ok ? s.end - s.start : -1;
+        *before = s.ok ? s.start - wallStart : -1;
         rows = w.errorConsole->tableWidget->rowCount();
-        QTest::qWait(300); // the poll's hand-over and the program's end
+        // The program's traceback reaches the error file when it ends.
+        QElapsedTimer wait;
+        wait.start();
+        while (!QFileInfo::exists(run->errorFile()) && wait.elapsed() < 30000)
+            QTest::qWait(20);
+        while (run->timer() && run->timer()->isActive() && wait.elapsed() < 30000)
+            QTest::qWait(20);
+        QTest::qWait(300); // the sound and the program's exit
+        return ms;
+    };
+
+    std::vector<double> runMs, aloneMs, diffMs, beyondMs, ownRunMs, ownAloneMs;
+    for (int r = 0; r < rounds + 1; ++r) { // round 0 warms the caches and is not counted
+        double a = 0, ownA = 0, f = 0, ownF = 0, before = 0;
+        if (r % 2 == 0) {
+            a = alone(&ownA);
+            f = f12(&ownF, &before);
+        } else {
+            f = f12(&ownF, &before);
+            a = alone(&ownA);
+        }
         if (r == 0)
             continue;
-        runMs.push_back(run);
-        checkerMs.push_back(alone);
-        beyondMs.push_back(run - inRun);
-        std::printf("round %d: F12 -> error list %7.1f ms (its checker %7.1f ms, started after %5.1f ms, beyond it "
-                    "%6.1f ms); type checker alone %7.1f ms\n",
-                    r, run, inRun, before, run - inRun, alone);
+        runMs.push_back(f);
+        aloneMs.push_back(a);
+        diffMs.push_back(f - a);
+        beyondMs.push_back(f - ownF);
+        ownRunMs.push_back(ownF);
+        ownAloneMs.push_back(ownA);
+        std::printf("round %d (%s first): F12 -> error list %7.1f ms (its checker %7.1f ms, started after %5.1f ms, "
+                    "beyond it %6.1f ms); type checker alone %7.1f ms (inside the wrapper %7.1f ms); difference %+7.1f ms\n",
+                    r, r % 2 == 0 ? "alone" : "F12", f, ownF, before, f - ownF, a, ownA, f - a);
+        std::fflush(stdout);
     }
-    std::printf("rows listed: %d\n", rows);
-    std::printf("median F12 -> error list: %.1f ms; type checker alone: %.1f ms\n", median(runMs), median(checkerMs));
+    std::printf("learner's interpreter: %s; rows listed: %d\n", qPrintable(python), rows);
+    std::printf("median F12 -> error list: %.1f ms; type checker alone: %.1f ms\n", median(runMs), median(aloneMs));
+    std::printf("median checker inside the run: %.1f ms; alone: %.1f ms (each inside the wrapper)\n",
+                median(ownRunMs), median(ownAloneMs));
     std::printf("median time of the run beyond its own type checker: %.1f ms\n", median(beyondMs));
+    std::printf("median of the rounds' differences: %+.1f ms\n", median(diffMs));
+    std::printf("F12 -> error list beyond the type checker alone (difference of the medians): %+.1f ms\n",
+                median(runMs) - median(aloneMs));
     return rows == 8 ? 0 : 1;
 }

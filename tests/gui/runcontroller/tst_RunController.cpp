@@ -136,7 +136,7 @@ void tst_RunController::init()
     RunController::Hooks &h = m_run->hooks;
     h.save = [] { return true; };
     h.showStatus = [this](const QString &text, int ms) { m_status << QStringLiteral("%1|%2").arg(text).arg(ms); };
-    h.parser = [this](CodeEditor *) { ++m_parsed; };
+    h.parser = [this](CodeEditor *, const std::function<void()> &) { ++m_parsed; };
     h.cmdControl = [this] { return m_cmdControl; };
     h.errorRowCount = [this] { return m_rows; };
     h.errorMessageSet = [this] { return m_rows > 0; };
@@ -347,14 +347,14 @@ void tst_RunController::errorCountsAcrossRuns()
     saveAs(QStringLiteral("a.py"), "x = 1\n");
     // The checker finds one error.
     m_cmdControl = 1;
-    m_run->hooks.parser = [this](CodeEditor *) { m_rows = 1; };
+    m_run->hooks.parser = [this](CodeEditor *, const std::function<void()> &) { m_rows = 1; };
     m_run->run(m_editor);
     QVERIFY(m_run->state.styntaxError);
     QCOMPARE(m_run->state.activeErrorCount, 1);
     QVERIFY(m_buttonsCleared.isEmpty());
     // The next run finds none: the assistant's earlier conversation is dropped.
     m_cmdControl = 2;
-    m_run->hooks.parser = [this](CodeEditor *) { m_rows = 0; };
+    m_run->hooks.parser = [this](CodeEditor *, const std::function<void()> &) { m_rows = 0; };
     m_run->run(m_editor);
     QVERIFY(!m_run->state.styntaxError);
     QCOMPARE(m_run->state.previousErrorCount, 1);

@@ -111,6 +111,11 @@ writeLog::writeLog(const QString &data_folder_, Host host)
     initalizeRuntimeErrorList();
 }
 
+writeLog::~writeLog()
+{
+    flushErrorLog();
+}
+
 // --- the per-tab store ------------------------------------------------------------------
 
 writeLog::Entry *writeLog::entry(QObject *textPad) const
@@ -234,7 +239,7 @@ QString writeLog::checkerFailureMessage(const QString &siteBase, const QString &
 }
 
 CheckerProcessResult writeLog::runChecker(const QString &program, const QStringList &arguments,
-                                          const QString &workingFolder) const
+                                          const QString &workingFolder, const std::function<void()> &started) const
 {
     CheckerProcessResult r;
     QProcess process;
@@ -243,6 +248,8 @@ CheckerProcessResult writeLog::runChecker(const QString &program, const QStringL
     // The checker reads its configuration from its working folder: the folder of the file.
     process.setWorkingDirectory(workingFolder);
     process.start(QIODevice::ReadOnly);
+    if (started)
+        started();
     if (!process.waitForStarted(30000)) {
         r.errorString = process.errorString();
         process.kill();
@@ -263,11 +270,18 @@ CheckerProcessResult writeLog::runChecker(const QString &program, const QStringL
     return r;
 }
 
-void writeLog::parser(QObject *textPad)
+void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStarted)
 {
     cmdControl = 0;
     const QString programFolder = parentdir;
     QString copy;
+    bool told = false;
+    const auto started = [&] {
+        if (!told && checkerStarted) {
+            told = true;
+            checkerStarted();
+        }
+    };
     try {
         const QString filename = m_host.filename ? m_host.filename(textPad) : QString();
         if (filename.isEmpty())
@@ -282,7 +296,8 @@ void writeLog::parser(QObject *textPad)
         const QString stubs = QStringLiteral("--typeshed-path=")
             + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback"));
         // An absolute path, so that a file name starting with "-" is never read as an option.
-        result = runChecker(executable, {stubs, QStringLiteral("--outputjson"), file.absoluteFilePath()}, folder);
+        result = runChecker(executable, {stubs, QStringLiteral("--outputjson"), file.absoluteFilePath()}, folder,
+                            started);
         if (!copy.isEmpty()) {
             QFile::remove(copy);
             copy.clear();
@@ -296,15 +311,27 @@ void writeLog::parser(QObject *textPad)
             addErrorConsole(textPad);
             m_host.setSizes(openSizes);
             cmdControl = 1;
-            const DiagnosticList rows = parseData->diagnostics;
+            // The rows as this pass found them: line tracking may move the listed ones later.
+            const DiagnosticVector rows = *parseData->diagnostics;
             const QString text = m_host.text ? m_host.text(textPad) : QString();
-            writeErrorLog([&] { dataBase.writePyrightError(*rows, text); });
+            const auto write = [this, rows, text] { dataBase.writePyrightError(rows, text); };
+            if (m_host.afterListShown) {
+                m_pendingLog.push_back(write);
+                const std::weak_ptr<int> alive = m_alive;
+                m_host.afterListShown([this, alive] {
+                    if (!alive.expired())
+                        flushErrorLog();
+                });
+            } else {
+                writeErrorLog(write);
+            }
         } else {
             closePressed(textPad);
             m_host.setSizes(closedSizes);
             cmdControl = 2;
         }
     } catch (const std::exception &e) {
+        started(); // before the failure box, which waits for the learner
         if (!copy.isEmpty())
             QFile::remove(copy);
         // Without a checker the run's own traceback is still worth explaining.
@@ -400,7 +427,22 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
     return message;
 }
 
+void writeLog::flushErrorLog()
+{
+    while (!m_pendingLog.empty()) {
+        const std::function<void()> write = std::move(m_pendingLog.front());
+        m_pendingLog.erase(m_pendingLog.begin());
+        runErrorLogWrite(write);
+    }
+}
+
 void writeLog::writeErrorLog(const std::function<void()> &write)
+{
+    flushErrorLog();
+    runErrorLogWrite(write);
+}
+
+void writeLog::runErrorLogWrite(const std::function<void()> &write)
 {
     QString detail;
     try {

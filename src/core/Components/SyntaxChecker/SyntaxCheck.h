@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,12 +61,19 @@ public:
         std::function<QString(QObject *textPad)> text;
         // Told once per start when the error log cannot be written; the errors are still shown.
         std::function<void(const QString &message)> logWriteFailed;
+        // Runs `job` once the error list has been drawn; empty: the pass runs it at once. The
+        // pass hands it the error-log write of its rows, whose disk syncs the list need not wait
+        // for; whatever happens first, the rows are written before any later error-log row.
+        std::function<void(std::function<void()> job)> afterListShown;
     };
 
     // data_folder: the program folder. Reads the settings (ConfigError when one is missing) and
     // loads the run-time error table; a table that cannot be loaded leaves it empty, said once
     // on standard error, and every traceback is then shown as it is.
     writeLog(const QString &data_folder, Host host);
+    ~writeLog(); // writes the rows of a pass still waiting for afterListShown
+    writeLog(const writeLog &) = delete;
+    writeLog &operator=(const writeLog &) = delete;
 
     // 0 undecided, 1 the checker found errors, 2 it found none, 3 (kCheckerDidNotRun) it could
     // not run: a traceback of the run is then still explained.
@@ -81,8 +89,11 @@ public:
     std::optional<DiagnosticsResult> parseData;
     int checkerTimeoutMs = 60000; // a checker still running after this is stopped
 
-    // The type-checker pass on the saved file of textPad.
-    void parser(QObject *textPad);
+    // The type-checker pass on the saved file of textPad. `checkerStarted`, when given, is
+    // called once per pass as soon as the checker process has been launched (or the pass knows
+    // it will not launch one), before the pass waits for it or shows its failure box: work that
+    // the checker does not need can start then without delaying the checker's own start.
+    void parser(QObject *textPad, const std::function<void()> &checkerStarted = {});
     void addErrorConsole(QObject *textPad, bool sound = true);
     void newErrorConsole(QObject *textPad);
     void removeError(QObject *textPad);
@@ -101,6 +112,10 @@ public:
     std::optional<QString> showCmdMessage(const QString &message, QObject *textPad);
 
     void updateLines(QObject *textPad, QPair<int, int> prev_position, QPair<int, int> position);
+
+    // Writes the error-log rows that a pass left waiting (Host::afterListShown), in order. The
+    // owner calls it before it writes an error-log row of its own.
+    void flushErrorLog();
 
     // The tab's stored list, or null (no entry, or its editor is gone).
     DiagnosticList storedDiagnostics(QObject *textPad) const;
@@ -123,8 +138,13 @@ private:
     void setEntry(QObject *textPad, const DiagnosticList &list);
     void eraseEntry(QObject *textPad);
     QString lookupTemplate(const QVariant &key) const;
-    // Runs one write of the error log; a failure is told once and goes no further.
+    std::vector<std::function<void()>> m_pendingLog;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // for jobs handed to the host
+
+    // Runs one write of the error log, after the waiting ones; a failure is told once and goes
+    // no further.
     void writeErrorLog(const std::function<void()> &write);
+    void runErrorLogWrite(const std::function<void()> &write);
     CheckerProcessResult runChecker(const QString &program, const QStringList &arguments,
-                                    const QString &workingFolder) const;
+                                    const QString &workingFolder, const std::function<void()> &started) const;
 };
