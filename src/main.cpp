@@ -22,6 +22,7 @@
 #include "configuration.h"
 #include "detectos.h"
 #include "runthread.h"
+#include "soundlib.h"
 #include "splashscreen.h"
 #include "startpage.h"
 #include "talvo.h"
@@ -245,6 +246,8 @@ int startUp(int argc, char *argv[])
     // handing a command to the shell are waited for.
     const int rc = app.exec();
     RunThread::waitForAll();
+    // A sound thread must not be inside GStreamer while the process tears down.
+    playsoundStopAll();
     return rc;
 }
 

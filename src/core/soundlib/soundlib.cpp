@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QUrl>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 #if defined(Q_OS_WIN)
@@ -18,6 +21,16 @@
 #else
 #include <gst/gst.h>
 #endif
+
+namespace {
+
+// The playsoundAsync threads still running, and whether the program is ending.
+std::mutex s_asyncLock;
+std::condition_variable s_asyncEnded;
+int s_asyncRunning = 0;
+std::atomic<bool> s_stopping{false};
+
+} // namespace
 
 PlaysoundException::PlaysoundException(const QString &message)
     : std::runtime_error(message.toStdString())
@@ -192,9 +205,12 @@ void _playsoundNix(const QString &sound, bool block)
     // the wait, so a bad sound never holds its thread for ever.
     // gst_bus_poll would run a GLib main loop on the default context, which the GUI thread owns
     // (Qt's GLib dispatcher), so a worker thread would wait on it; popping needs no main loop.
+    // Looked at every 50 ms, so that the end of the program stops the sound.
     GstBus *bus = gst_element_get_bus(playbin.element);
-    GstMessage *message = gst_bus_timed_pop_filtered(
-        bus, GST_CLOCK_TIME_NONE, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    GstMessage *message = nullptr;
+    while (!message && !s_stopping.load())
+        message = gst_bus_timed_pop_filtered(bus, 50 * GST_MSECOND,
+                                             static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
     gst_object_unref(bus);
     QString failure;
     if (message && GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
@@ -248,6 +264,12 @@ void playsound(const QString &sound, bool block)
 
 void playsoundAsync(const QString &path, std::function<void(const QString &error)> done)
 {
+    {
+        std::lock_guard<std::mutex> guard(s_asyncLock);
+        if (s_stopping.load())
+            return;
+        ++s_asyncRunning;
+    }
     std::thread([path, done = std::move(done)] {
         QString error;
         try {
@@ -261,5 +283,15 @@ void playsoundAsync(const QString &path, std::function<void(const QString &error
             std::fprintf(stderr, "Ses çalınamadı (%s): %s\n", qUtf8Printable(path), qUtf8Printable(error));
         if (done)
             done(error);
+        std::lock_guard<std::mutex> guard(s_asyncLock);
+        --s_asyncRunning;
+        s_asyncEnded.notify_all();
     }).detach();
+}
+
+void playsoundStopAll()
+{
+    std::unique_lock<std::mutex> guard(s_asyncLock);
+    s_stopping.store(true);
+    s_asyncEnded.wait(guard, [] { return s_asyncRunning == 0; });
 }

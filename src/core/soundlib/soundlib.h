@@ -34,6 +34,10 @@ void playsound(const QString &sound, bool block = true);
 // leaves one line on standard error. done, when given, runs on the worker thread at the end with
 // the error text (empty after a sound played to its end).
 void playsoundAsync(const QString &path, std::function<void(const QString &error)> done = {});
+// At exit: sounds still playing stop at once, and the call returns when every playsoundAsync
+// thread has ended (GStreamer must not be loading plugins while the process tears down).
+// Later playsoundAsync calls play nothing.
+void playsoundStopAll();
 
 namespace soundlib {
 

@@ -50,6 +50,7 @@ private slots:
     void badFileRaises();
     void failingThreadLeavesProcessAndNextSound();
     void overlappingSounds();
+    void stopAllEndsEveryThreadFirst();
 };
 
 void tst_soundlib::bodyChoice_data()
@@ -185,6 +186,22 @@ void tst_soundlib::overlappingSounds()
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
     QVERIFY(results.finished.tryAcquire(2, 30000));
     QCOMPARE(results.errors, QStringList({QString(), QString()}));
+}
+
+// Last: it ends sound for the rest of the process.
+void tst_soundlib::stopAllEndsEveryThreadFirst()
+{
+    TestHome home;
+    AsyncResults results;
+    // Played in real time, so both are still playing when the program ends.
+    qputenv("TALVO_AUDIO_SINK", "fakesink sync=true");
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
+    playsoundStopAll();
+    // Every thread has reported before the call returned.
+    QCOMPARE(results.finished.available(), 2);
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());
+    QVERIFY(!results.finished.tryAcquire(3, 500));
 }
 
 QTEST_GUILESS_MAIN(tst_soundlib)
