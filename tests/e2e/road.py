@@ -683,6 +683,8 @@ class Road:
         if not any(n.startswith("libQt5WebEngineCore") for n in self.web_mapped()) or \
                 "talvo_web.so" not in self.web_mapped():
             raise StepFailed("help window open, yet the web module is not loaded: %s" % self.web_mapped())
+        if self.shots:
+            time.sleep(3)  # the web engine has just been loaded: its first page paints late
         self.screenshot("help")
         time.sleep(0.5)
         self.check_fits(self.window(self.dump(), lambda w: "Help" in w["class"]), "help window")
