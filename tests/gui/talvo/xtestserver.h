@@ -29,34 +29,36 @@ public:
         bool viewable = false;
     };
 
-    // Starts Xvfb on the first free display from :90 on; isValid() tells whether it runs.
+    // Starts Xvfb on a free display; isValid() tells whether it runs. The server picks the display
+    // itself and names it once it accepts connections: choosing one by its lock file raced with
+    // other tests starting a server at the same moment, and the loser connected to the winner's.
     explicit XTestServer(const QString &screen = QStringLiteral("1920x1080x24"))
     {
-        for (int n = 90; n < 130 && !m_conn; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"),
-                                                   QStringLiteral("tcp"), QStringLiteral("-screen"),
-                                                   QStringLiteral("0"), screen});
-            if (!m_server.waitForStarted(5000))
-                return; // no Xvfb on this machine
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            QElapsedTimer t;
-            t.start();
-            while (!QFile::exists(socket) && m_server.state() == QProcess::Running && t.elapsed() < 10000)
-                QThread::msleep(20);
-            if (m_server.state() != QProcess::Running)
-                continue; // taken after all: try the next one
-            m_display = QStringLiteral(":%1").arg(n);
-            for (int i = 0; i < 100 && !m_conn; ++i) {
-                xcb_connection_t *c = xcb_connect(qPrintable(m_display), nullptr);
-                if (!xcb_connection_has_error(c)) {
-                    m_conn = c;
-                    break;
-                }
-                xcb_disconnect(c);
-                QThread::msleep(20);
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"), screen});
+        if (!m_server.waitForStarted(5000))
+            return; // no Xvfb on this machine
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains('\n') && m_server.state() == QProcess::Running && t.elapsed() < 30000) {
+            m_server.waitForReadyRead(200);
+            out += m_server.readAllStandardOutput();
+        }
+        bool ok = false;
+        const int n = out.trimmed().toInt(&ok);
+        if (!out.contains('\n') || !ok || m_server.state() != QProcess::Running)
+            return;
+        m_display = QStringLiteral(":%1").arg(n);
+        for (int i = 0; i < 100 && !m_conn; ++i) {
+            xcb_connection_t *c = xcb_connect(qPrintable(m_display), nullptr);
+            if (!xcb_connection_has_error(c)) {
+                m_conn = c;
+                break;
             }
+            xcb_disconnect(c);
+            QThread::msleep(20);
         }
         if (m_conn) {
             m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
