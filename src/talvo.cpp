@@ -303,12 +303,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::notAvailable(const QString &what)
-{
-    if (statusBar)
-        statusBar->showMessage(QStringLiteral("%1 bu sürümde henüz kullanılamıyor.").arg(what), 3000);
-}
-
 // --- window-level slots -------------------------------------------------------------------
 
 void MainWindow::tabChanged()

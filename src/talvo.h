@@ -220,6 +220,4 @@ protected:
 private:
     // Creates the run controller and gives it its hooks into the panels.
     void wireRun();
-    // Says in the status bar that an operation is not available in this build yet.
-    void notAvailable(const QString &what);
 };

@@ -341,8 +341,6 @@ class Road:
                   lambda d: same_lines((self.editor(d) or {}).get("text", ""), PROGRAM_LINES), 10)
         self.screenshot("main-window")
 
-    NOT_AVAILABLE = "bu sürümde henüz kullanılamıyor"
-
     def status_text(self, d):
         sb = self.find(d, lambda n: n["class"] == "QStatusBar" or n.get("objectName") == "mainStatusBar")
         return (sb or {}).get("text", "")
@@ -369,18 +367,7 @@ class Road:
         self.close_terminals()
         self.xdo("key", "F12")
         # A new document goes through the save-as dialog first.
-        seen = self.wait("save-as dialog (or a note that running is not available)",
-                         lambda d: self.file_dialog(d) or
-                         (self.NOT_AVAILABLE in self.status_text(d) and "missing"), 15)
-        if seen == "missing":
-            self.run_missing = True
-            # Keep the learner's text: save it by hand so the rest of the road still holds.
-            self.xdo("key", "ctrl+s")
-            dlg = self.wait("save-as dialog for Ctrl+S", self.file_dialog, 15)
-            self.fill_file_dialog(dlg, self.path)
-            self.wait("file saved", lambda d: os.path.exists(self.path), 10)
-            raise StepSkipped("the run action is not wired into the main window yet (status bar: \"%s\")"
-                              % self.status_text(self.dump()))
+        seen = self.wait("save-as dialog", self.file_dialog, 15)
         t = time.monotonic()
         self.fill_file_dialog(seen, self.path)
         self.wait_terminal(t)
