@@ -518,6 +518,17 @@ bool mayReplace(const QString &chosen, const QString &path)
     return yes;
 }
 
+// The tab whose editor holds this file under any of its names, or -1.
+int tabOfFile(const TabWidget *notebook, const QString &path)
+{
+    for (int i = 0; i < notebook->count(); ++i) {
+        const auto *editor = qobject_cast<const CodeEditor *>(notebook->widget(i));
+        if (editor && documentio::sameFile(editor->filename, path))
+            return i;
+    }
+    return -1;
+}
+
 // The editor's document as its UTF-8 bytes: text() would drop a leading byte-order mark.
 QByteArray documentBytes(CodeEditor *editor)
 {
@@ -586,6 +597,16 @@ bool MainWindow::openFile(const QString &filePath)
     try {
         // Kept absolute, so that a later change of working folder cannot redirect a save.
         const QString path = documentio::absoluteFileName(filePath);
+        // One tab per file: a second tab of it would let a save of the older one overwrite the
+        // newer edits. The open tab comes forward instead, whichever way the file was asked for.
+        const int already = tabOfFile(notebook, path);
+        if (already >= 0) {
+            showTab(already);
+            if (rm && textPad)
+                rm->addItem(documentio::fileNamePart(textPad->filename, plt()), textPad->filename);
+            changeToolbarButtonActive(true);
+            return true;
+        }
         const documentio::ReadResult read = documentio::readDocument(path);
         if (!read.ok)
             throw std::runtime_error(read.error.toStdString());
@@ -699,6 +720,14 @@ bool MainWindow::saveAsExample()
             return false;
         }
         statusBar->showMessage(fullpath + QStringLiteral(" kaydedildi"), 3000);
+        const int already = tabOfFile(notebook, fullpath);
+        if (already >= 0) {
+            takeReplacedFile(already);
+            if (rm)
+                rm->addItem(documentio::fileNamePart(fullpath, plt()), fullpath);
+            changeToolbarButtonActive(true);
+            return true;
+        }
         const documentio::ReadResult read = documentio::readDocument(fullpath);
         if (!read.ok) {
             writeLine(read.error);
@@ -719,6 +748,64 @@ bool MainWindow::saveAsExample()
         writeLine(QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+void MainWindow::showTab(int index)
+{
+    notebook->setCurrentIndex(index);
+    if (auto *editor = qobject_cast<CodeEditor *>(notebook->widget(index))) {
+        notebook->textPad = editor;
+        textPad = editor;
+    }
+}
+
+void MainWindow::takeReplacedFile(int index)
+{
+    const QPointer<CodeEditor> editor = qobject_cast<CodeEditor *>(notebook->widget(index));
+    if (!editor)
+        return;
+    showTab(index);
+    const QString name = documentio::fileNamePart(editor->filename, plt());
+    if (notebook->tabText(index).contains(QLatin1Char('*'))) {
+        bool yes = false;
+        CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> sekmesinde kaydedilmemiş değişiklikler var.<br><br>"
+                                                  "Dosyanın yeni hâli yüklensin mi ? (Değişiklikler kaybolur.)")
+                                       .arg(name.toHtmlEscaped()),
+                                   [&yes] { yes = true; });
+        if (!editor)
+            return;
+        if (!yes) {
+            statusBar->showMessage(QStringLiteral("%1 sekmesindeki değişiklikler korundu; dosyanın yeni hâli yüklenmedi.")
+                                       .arg(name),
+                                   3000);
+            return;
+        }
+    }
+    const documentio::ReadResult read = documentio::readDocument(editor->filename);
+    if (!read.ok) {
+        statusBar->showMessage(read.error, 3000);
+        return;
+    }
+    // Undoable, as any edit: the learner can still go back to the old text.
+    editor->setText(read.text);
+    notebook->setTabText(notebook->indexOf(editor), name);
+    logAndInd->closePressed(editor);
+    activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename, nlohmann::ordered_json(),
+                         dynamic_cast<const activitylog::LogHost *>(this));
+}
+
+void MainWindow::openCloudFile(const QString &path)
+{
+    const int already = tabOfFile(notebook, documentio::absoluteFileName(path));
+    if (already < 0) {
+        open(true, path);
+        return;
+    }
+    if (examRefuses(*this))
+        return;
+    takeReplacedFile(already);
+    if (rm && textPad)
+        rm->addItem(documentio::fileNamePart(textPad->filename, plt()), textPad->filename);
 }
 
 void MainWindow::onPrint()

@@ -113,7 +113,8 @@ public:
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
     void setAccountToken(const QString &newToken) override { token = newToken; }
     void refreshExamImage() override { setExamImage(); }
-    void openCloudFile(const QString &path) override { open(true, path); }
+    // A downloaded file opens in a tab; a tab that already holds it takes the new text instead.
+    void openCloudFile(const QString &path) override;
 
     // Exam host: the exam window closes; the exam stays open while its submission is pending.
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;
@@ -220,4 +221,9 @@ protected:
 private:
     // Creates the run controller and gives it its hooks into the panels.
     void wireRun();
+    // Makes tab `index` the current one, with its editor as textPad.
+    void showTab(int index);
+    // The file of tab `index` was just replaced on disk: the tab takes the new text (after asking
+    // when it holds unsaved edits) and forgets the diagnostics of the old one.
+    void takeReplacedFile(int index);
 };

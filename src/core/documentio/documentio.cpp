@@ -142,6 +142,27 @@ QString absoluteFileName(const QString &path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+namespace {
+QString fileIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+} // namespace
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+#if defined(Q_OS_WIN)
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    return a.compare(b, cs) == 0 || fileIdentity(a).compare(fileIdentity(b), cs) == 0;
+}
+
 QString fileNamePart(const QString &path, const QString &platform)
 {
     int cut = path.lastIndexOf(QLatin1Char('/'));

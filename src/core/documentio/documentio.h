@@ -35,6 +35,11 @@ int firstInvalidUtf8(const QByteArray &bytes);
 // an empty path stays empty. Symbolic links are kept.
 QString absoluteFileName(const QString &path);
 
+// Whether two names denote one file: their canonical paths (symbolic links, "." and ".."
+// resolved) are equal, or, for a name whose file does not exist, its absolute cleaned path.
+// Case-insensitive on Windows. Two empty names are no file.
+bool sameFile(const QString &a, const QString &b);
+
 // The last path component: after the last "/", on Windows also after the last backslash.
 QString fileNamePart(const QString &path, const QString &platform);
 

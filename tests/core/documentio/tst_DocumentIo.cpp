@@ -67,6 +67,8 @@ private slots:
     void writeFailures();
     void writeReadOnlyKeepsOldContent();
     void absoluteFileName();
+    void sameFile_data();
+    void sameFile();
     void fileNamePart_data();
     void fileNamePart();
     void withPyExtension_data();
@@ -258,6 +260,49 @@ void tst_DocumentIo::absoluteFileName()
     QVERIFY(abs2.endsWith(QLatin1String("/alt/x/y.py")));
     QCOMPARE(documentio::absoluteFileName(QStringLiteral("/a//b/../c.py")), QStringLiteral("/a/c.py"));
     QCOMPARE(documentio::absoluteFileName(QString()), QString());
+}
+
+void tst_DocumentIo::sameFile_data()
+{
+    // Names relative to the test folder; "@" stands for the folder itself.
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("one spelling") << "@/ödev 1.py" << "@/ödev 1.py" << true;
+    QTest::newRow("through ..") << "@/ödev 1.py" << "@/alt/../ödev 1.py" << true;
+    QTest::newRow("through . and //") << "@/ödev 1.py" << "@/./alt//../ödev 1.py" << true;
+    QTest::newRow("relative to the working folder") << "@/ödev 1.py" << "ödev 1.py" << true;
+    QTest::newRow("a link to the file") << "@/ödev 1.py" << "@/bağ.py" << true;
+    QTest::newRow("the file in a linked folder") << "@/ödev 1.py" << "@/klasör bağı/ödev 1.py" << true;
+    QTest::newRow("another file") << "@/ödev 1.py" << "@/alt/ödev 1.py" << false;
+    QTest::newRow("case differs") << "@/ödev 1.py" << "@/Ödev 1.py" << false;
+    QTest::newRow("missing file, two spellings") << "@/yok.py" << "@/alt/../yok.py" << true;
+    QTest::newRow("missing and existing") << "@/yok.py" << "@/ödev 1.py" << false;
+    QTest::newRow("empty names") << "" << "" << false;
+}
+
+void tst_DocumentIo::sameFile()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("alt"))));
+    QFile file(path(QStringLiteral("ödev 1.py")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile other(path(QStringLiteral("alt/ödev 1.py")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QVERIFY(QFile::link(path(QStringLiteral("ödev 1.py")), path(QStringLiteral("bağ.py"))));
+    QVERIFY(QFile::link(m_dir->path(), path(QStringLiteral("klasör bağı"))));
+    const auto resolve = [this](QString name) { return name.replace(QLatin1Char('@'), m_dir->path()); };
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const bool got = documentio::sameFile(resolve(a), resolve(b));
+    const bool back = documentio::sameFile(resolve(b), resolve(a));
+    QDir::setCurrent(before);
+    QCOMPARE(got, same);
+    QCOMPARE(back, same);
 }
 
 void tst_DocumentIo::fileNamePart_data()

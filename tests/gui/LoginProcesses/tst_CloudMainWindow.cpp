@@ -137,8 +137,12 @@ void tst_CloudMainWindow::cloudRoad()
     QCOMPARE(w.notebook->tabText(w.notebook->indexOf(first)), QStringLiteral("odev.py"));
     QCOMPARE(recentPaths().value(0), boxFile);
 
-    // List and download on a machine without the box file: it is written and opens in a new tab.
+    // List and download on a machine without the box file: it is written, and the tab that
+    // still names it takes its text instead of a second tab of the same file.
     QVERIFY(QFile::remove(boxFile));
+    first->setText(QStringLiteral("print('yerel')\n"));
+    w.notebook->setTabText(w.notebook->indexOf(first), QStringLiteral("odev.py"));
+    w.newFile();
     const int tabs = w.notebook->count();
     {
         CloudScript script;
@@ -148,11 +152,11 @@ void tst_CloudMainWindow::cloudRoad()
         QCOMPARE(script.seen[0].className, QStringLiteral("FilesWindow"));
     }
     QCOMPARE(bytesOf(boxFile), QByteArray("print('bulut')\n"));
-    QCOMPARE(w.notebook->count(), tabs + 1);
-    CodeEditor *downloaded = current(w);
-    QVERIFY(downloaded && downloaded != first);
-    QCOMPARE(downloaded->filename, boxFile);
-    QCOMPARE(downloaded->text(), QStringLiteral("print('bulut')\n"));
+    QCOMPARE(w.notebook->count(), tabs);
+    QCOMPARE(current(w), first);
+    QCOMPARE(first->filename, boxFile);
+    QCOMPARE(first->text(), QStringLiteral("print('bulut')\n"));
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(first)), QStringLiteral("odev.py"));
 
     // Send to the teacher: saved in place, asked, stored for the learner's teacher.
     {

@@ -68,6 +68,10 @@ private slots:
     void openBadInput();
     void openKeepsTheNameAbsolute();
     void openSameFileTwiceAndSavedTabStaysClean();
+    void oneTabPerFile_data();
+    void oneTabPerFile();
+    void replacedFileOfAnOpenTab_data();
+    void replacedFileOfAnOpenTab();
     void saveWritesByteForByte();
     void saveAsNames_data();
     void saveAsNames();
@@ -257,23 +261,170 @@ void tst_FileOperations::openSameFileTwiceAndSavedTabStaysClean()
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
     QVERIFY(w.openFile(work(QStringLiteral("bos.py"))));
-    QCOMPARE(w.notebook->count(), 3);
+    QCOMPARE(w.notebook->count(), 2);
     QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
-    QCOMPARE(w.notebook->tabText(1), QStringLiteral("a.py"));
-    QCOMPARE(w.notebook->tabText(2), QStringLiteral("bos.py"));
-    QCOMPARE(w.notebook->currentIndex(), 2);
-    QVERIFY(w.notebook->widget(0) != w.notebook->widget(1));
+    QCOMPARE(w.notebook->tabText(1), QStringLiteral("bos.py"));
+    QCOMPARE(w.notebook->currentIndex(), 1);
     // The byte-order mark is the document's first character, and a save keeps it.
     auto *first = qobject_cast<CodeEditor *>(w.notebook->widget(0));
     QCOMPARE(int(first->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), 8);
     QCOMPARE(first->text(0).right(5), QStringLiteral("x = 1"));
     QVERIFY(current(w)->text().isEmpty());
-    QCOMPARE(w.notebook->tabText(2), QStringLiteral("bos.py"));
     w.notebook->setCurrentIndex(0);
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("\xEF\xBB\xBFx = 1"));
     // The same path twice renews its entry instead of adding another.
     QCOMPARE(recentPaths(store()).size(), 2);
+}
+
+void tst_FileOperations::oneTabPerFile_data()
+{
+    // How the file is asked for again, and under which name ("@" is the learner's work folder).
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("recent popup, same name") << "openFile" << "@/a.py";
+    QTest::newRow("through ..") << "openFile" << "@/alt/../a.py";
+    QTest::newRow("through a link") << "openFile" << "@/bağ.py";
+    QTest::newRow("start page, relative to the working folder") << "open" << "a.py";
+    QTest::newRow("Aç dialog, through a link") << "dialog" << "@/bağ.py";
+    QTest::newRow("recent popup row") << "history" << "@/alt/../a.py";
+    QTest::newRow("command line") << "commandLine" << "@/bağ.py";
+    QTest::newRow("cloud download") << "cloud" << "@/a.py";
+}
+
+void tst_FileOperations::oneTabPerFile()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    QVERIFY(QDir().mkpath(work(QStringLiteral("alt"))));
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "x = 1\n"));
+    QVERIFY(putFile(work(QStringLiteral("b.py")), "y = 2\n"));
+    QVERIFY(QFile::link(work(QStringLiteral("a.py")), work(QStringLiteral("bağ.py"))));
+    const QString again = QString(name).replace(QLatin1Char('@'), work(QString()).chopped(1));
+
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    auto *first = current(w);
+    first->setText(QStringLiteral("x = 2  # yeni\n"));
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QVERIFY(w.openFile(work(QStringLiteral("b.py"))));
+    QCOMPARE(w.notebook->currentIndex(), 1);
+    QVERIFY(QDir::setCurrent(work(QString()))); // where b.py's tab has put it
+
+    ModalScript script;
+    if (way == QLatin1String("openFile")) {
+        QVERIFY(w.openFile(again));
+    } else if (way == QLatin1String("open")) {
+        QVERIFY(w.open(true, again));
+    } else if (way == QLatin1String("dialog")) {
+        script.then(ModalScript::choose(again));
+        QVERIFY(w.open());
+    } else if (way == QLatin1String("history")) {
+        QVERIFY(putFile(store(), storeBytes({{QStringLiteral("a.py"), again, QStringLiteral("01/01/2024 10:00:00")}})));
+        script.then([](QWidget *d) {
+            auto *popup = qobject_cast<HistoryPopup *>(d);
+            QVERIFY(popup);
+            QCOMPARE(popup->lw_recent->count(), 1);
+            clickRow(popup->lw_recent, popup->lw_recent->item(0));
+        });
+        w.history();
+    } else if (way == QLatin1String("commandLine")) {
+        StartPage page(&w, {QStringLiteral("talvo"), again});
+        QVERIFY(page.handedOver());
+        w.hide();
+    } else if (way == QLatin1String("cloud")) {
+        // A tab with unsaved edits keeps them when the learner says so.
+        script.then(ModalScript::click(QStringLiteral("Hayır")));
+        w.openCloudFile(again);
+    }
+
+    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(current(w), first);
+    QCOMPARE(w.textPad.data(), first);
+    QCOMPARE(w.notebook->textPad.data(), first);
+    QCOMPARE(first->filename, work(QStringLiteral("a.py")));
+    QCOMPARE(first->text(), QStringLiteral("x = 2  # yeni\n"));
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QCOMPARE(w.windowTitle(), work(QStringLiteral("a.py")));
+    QCOMPARE(recentPaths(store()).value(0), work(QStringLiteral("a.py")));
+    QVERIFY(w.save());
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("x = 2  # yeni\n"));
+    w.notebook->setTabText(1, QStringLiteral("b.py"));
+}
+
+void tst_FileOperations::replacedFileOfAnOpenTab_data()
+{
+    // A file that is open in a tab is written anew (a cloud download, the example program):
+    // the tab takes the new text, after asking when it holds unsaved edits.
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QString>("answer"); // to the question about the edits; empty: none asked
+    QTest::addColumn<bool>("takesNewText");
+    QTest::newRow("download, clean tab") << "cloud" << false << QString() << true;
+    QTest::newRow("download, edits dropped on Evet") << "cloud" << true << "Evet" << true;
+    QTest::newRow("download, edits kept on Hayır") << "cloud" << true << "Hayır" << false;
+    QTest::newRow("example, clean tab") << "example" << false << QString() << true;
+    QTest::newRow("example, edits kept on Hayır") << "example" << true << "Hayır" << false;
+}
+
+void tst_FileOperations::replacedFileOfAnOpenTab()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, edited);
+    QFETCH(QString, answer);
+    QFETCH(bool, takesNewText);
+    const bool cloud = way == QLatin1String("cloud");
+    const QString path = cloud ? box() + QStringLiteral("/odev.py")
+                               : m_learner->path() + QStringLiteral("/Documents/TalvoKutu/merhabadunya.py");
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(putFile(path, "eski = 1\n"));
+    const QString newText = cloud ? QStringLiteral("print('bulut')\n") : documentio::exampleText;
+
+    MainWindow w;
+    QVERIFY(w.openFile(path));
+    w.newFile();
+    auto *tab = qobject_cast<CodeEditor *>(w.notebook->widget(0));
+    if (edited)
+        tab->setText(QStringLiteral("eski = 2\n"));
+    const QString oldText = tab->text();
+
+    ModalScript script;
+    if (cloud) {
+        QVERIFY(putFile(path, newText.toUtf8())); // what the download wrote
+    } else {
+        // Qt's own question about replacing the file would open inside this answer, where the
+        // script cannot reach it: the learner's "Yes" to it is taken as given.
+        script.then([path](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            QVERIFY(dialog);
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            ModalScript::acceptAs(path)(d);
+        });
+    }
+    if (!answer.isEmpty())
+        script.then(ModalScript::click(answer));
+    if (cloud)
+        w.openCloudFile(QFileInfo(path).path() + QStringLiteral("/./odev.py"));
+    else
+        QVERIFY(w.saveAsExample());
+
+    const QString question = QStringLiteral("<b>%1</b> sekmesinde kaydedilmemiş değişiklikler var.<br><br>"
+                                            "Dosyanın yeni hâli yüklensin mi ? (Değişiklikler kaybolur.)")
+                                 .arg(QFileInfo(path).fileName());
+    int asked = 0;
+    for (const ModalScript::Seen &seen : script.seen)
+        asked += seen.text == question ? 1 : 0;
+    QCOMPARE(asked, answer.isEmpty() ? 0 : 1);
+    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(current(w), tab);
+    QCOMPARE(w.textPad.data(), tab);
+    QCOMPARE(tab->text(), takesNewText ? newText : oldText);
+    const QString name = QFileInfo(path).fileName();
+    QCOMPARE(w.notebook->tabText(0), takesNewText || !edited ? name : name + QLatin1Char('*'));
+    QCOMPARE(fileBytes(path), newText.toUtf8());
+    QCOMPARE(recentPaths(store()).value(0), path);
+    for (int i = 0; i < w.notebook->count(); ++i)
+        w.notebook->setTabText(i, QStringLiteral("x"));
 }
 
 void tst_FileOperations::saveWritesByteForByte()
