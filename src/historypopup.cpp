@@ -106,10 +106,7 @@ void HistoryPopup::loadRecents()
         Configuration c;
         if (m_settings)
             *m_settings = c;
-        const QString path = c.getHomeDir() + c.getJsonPath(QStringLiteral("recentJson"));
-        if (!QFileInfo::exists(path))
-            rm->createRecentJson();
-        const RecentListing listing = recentstore::readEntries(path);
+        const RecentListing listing = rm->listEntries();
         for (const RecentEntry &entry : listing.entries) {
             auto *row = new UcHistoryRecentItem(m_mainWindow);
             row->setCursor(QCursor(Qt::PointingHandCursor));

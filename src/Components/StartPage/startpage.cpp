@@ -192,6 +192,17 @@ void StartPage::rightPanelUI(QFrame *panel)
     loadRecents();
 
     rightVLayout = new QVBoxLayout(panel);
+    // Said once, on the page that first read the list: a set-aside store reads fine next time.
+    if (!m_recentNotice.isEmpty()) {
+        lbl_recent_notice = new QLabel(panel);
+        lbl_recent_notice->setObjectName(QStringLiteral("lblRecentNotice"));
+        lbl_recent_notice->setTextFormat(Qt::PlainText);
+        lbl_recent_notice->setWordWrap(true);
+        lbl_recent_notice->setContentsMargins(10, 10, 10, 0);
+        lbl_recent_notice->setStyleSheet(QStringLiteral("color:#b3261e;"));
+        lbl_recent_notice->setText(m_recentNotice);
+        rightVLayout->addWidget(lbl_recent_notice);
+    }
     if (lw_recent->count() == 0) {
         emptyrecent = new UcEmptyRecent(panel);
         rightVLayout->addWidget(emptyrecent);
@@ -262,10 +273,7 @@ void StartPage::loadRecents()
     try {
         lw_recent->clear();
         c = std::make_unique<Configuration>();
-        const QString path = c->getHomeDir() + c->getJsonPath(QStringLiteral("recentJson"));
-        if (!QFileInfo::exists(path))
-            rm->createRecentJson();
-        const RecentListing listing = recentstore::readEntries(path);
+        const RecentListing listing = rm->listEntries();
         for (const RecentEntry &entry : listing.entries) {
             auto *row = new UcSpRecentItem(this);
             row->setValue(entry.filename, entry.filepath, entry.opendate);
@@ -278,6 +286,7 @@ void StartPage::loadRecents()
         }
         if (!listing.error.isEmpty())
             recentstore::printError(listing.error);
+        m_recentNotice = listing.notice();
     } catch (const std::exception &e) {
         printError(e);
     }

@@ -82,6 +82,8 @@ public:
     QVBoxLayout *rightVLayout = nullptr;
     std::unique_ptr<RecentManager> rm;
     QString removeItemPath;  // path of the recent row clicked last
+    // Why the list could not be read when the page was built; none when it was.
+    QPointer<QLabel> lbl_recent_notice;
 
     void setupUi(QDialog *startpage_container);
     void leftPanelUI(QFrame *panel);
@@ -112,4 +114,5 @@ private:
 
     StartPageHost *m_host = nullptr;
     bool m_handedOver = false;
+    QString m_recentNotice; // the latest listing's notice
 };

@@ -113,9 +113,9 @@ void RecentManager::createRecentJson()
 
 bool RecentManager::setAside(QString *error)
 {
-    QString target = jsonFile + QStringLiteral(".bad");
+    QString target = jsonFile + QStringLiteral(".bozuk");
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = jsonFile + QStringLiteral(".bad%1").arg(n);
+        target = jsonFile + QStringLiteral(".bozuk%1").arg(n);
     if (!QFile::rename(jsonFile, target)) {
         *error = QStringLiteral("%1 kenara alınamadı").arg(jsonFile);
         return false;
@@ -176,6 +176,35 @@ bool RecentManager::addItem(const QString &pFileName, const QString &pFilePath)
         recentstore::printError(QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+RecentListing RecentManager::listEntries()
+{
+    if (!QFileInfo::exists(jsonFile))
+        createRecentJson();
+    RecentListing out = recentstore::readEntries(jsonFile);
+    if (out.error.isEmpty())
+        return out;
+    QByteArray bytes;
+    Loaded loaded = readBytes(jsonFile, &bytes);
+    if (loaded.error.isEmpty())
+        loaded = parseStore(bytes, true);
+    if (!loaded.damaged)
+        return out; // unreadable, or a store with an entry the lists cannot show
+    out.damaged = true;
+    out.entries.clear();
+    QString why;
+    if (!setAside(&why)) {
+        out.error += QStringLiteral("; ") + why;
+        return out;
+    }
+    out.setAside = m_setAside;
+    try {
+        createRecentJson();
+    } catch (const RecentError &e) {
+        out.error += QStringLiteral("; ") + e.message(); // addItem starts the store later
+    }
+    return out;
 }
 
 bool RecentManager::removeItem(const QString &pFilePath)
@@ -272,6 +301,17 @@ void RecentManager::sortNewestFirst(Json &files)
 QByteArray RecentManager::serialize(const Json &store)
 {
     return orderedjson::dumpPython(store, -1, true);
+}
+
+QString RecentListing::notice() const
+{
+    if (error.isEmpty())
+        return QString();
+    if (!setAside.isEmpty())
+        return QStringLiteral("Son kullanılan dosyalar listesi okunamadı, yeni bir liste başlatıldı. "
+                              "Eski liste %1 olarak saklandı.")
+            .arg(QFileInfo(setAside).fileName());
+    return QStringLiteral("Son kullanılan dosyalar listesi okunamadı: %1").arg(error);
 }
 
 namespace recentstore {

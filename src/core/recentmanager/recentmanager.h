@@ -20,6 +20,24 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// One entry as the lists show it.
+struct RecentEntry {
+    QString filename;
+    QString filepath;
+    QString opendate;
+};
+
+// What a list reads from the store file: the entries in stored order up to the first one that
+// cannot be shown, and the reason it stopped (empty when it read them all).
+struct RecentListing {
+    QVector<RecentEntry> entries;
+    QString error;
+    bool damaged = false; // the file was read but holds no store
+    QString setAside;     // where listEntries moved the damaged file; empty when it stayed
+    // The learner's one line about a store that could not be read; empty when it was read.
+    QString notice() const;
+};
+
 // The recent-files store over recents.json: at most `limit` entries, newest first, written as
 // one ASCII line. It keeps nothing of the list between calls; every operation reads the whole
 // file and writes it back whole (atomically). Two stores over one file are fine on one thread.
@@ -45,8 +63,12 @@ public:
     void createRecentJson();
     // Records the file as used now. Never throws; prints "error: {0}" on failure. A store that
     // does not parse or is not a store (a damaged or foreign file) is moved aside to a
-    // "<name>.bad" file and a fresh store holding this entry takes its place.
+    // "<name>.bozuk" file and a fresh store holding this entry takes its place.
     bool addItem(const QString &pFileName, const QString &pFilePath);
+    // What the recent lists show: the store's entries, the store created empty when missing
+    // (a RecentError when that fails). A damaged store is moved aside as addItem does and a
+    // fresh empty one takes its place; the listing then says where the old one went.
+    RecentListing listEntries();
     // Removes the first entry with exactly this path and writes the store back (also when
     // nothing matched). False after a failure, which removeFailed has reported.
     bool removeItem(const QString &pFilePath);
@@ -70,20 +92,6 @@ public:
 private:
     QString m_setAside;
     bool setAside(QString *error);
-};
-
-// One entry as the lists show it.
-struct RecentEntry {
-    QString filename;
-    QString filepath;
-    QString opendate;
-};
-
-// What a list reads from the store file: the entries in stored order up to the first one that
-// cannot be shown, and the reason it stopped (empty when it read them all).
-struct RecentListing {
-    QVector<RecentEntry> entries;
-    QString error;
 };
 
 namespace recentstore {

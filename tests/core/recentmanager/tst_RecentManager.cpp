@@ -133,6 +133,9 @@ private slots:
     void firstRunResetNeedsTheFlag();
     void damagedStoreIsSetAside_data();
     void damagedStoreIsSetAside();
+    void listingSetsADamagedStoreAside_data() { damagedStoreIsSetAside_data(); }
+    void listingSetsADamagedStoreAside();
+    void listingKeepsWhatItCannotShow();
     void unreadableStoreIsLeftAlone();
     void missingFolderFails();
     void openDateParsing_data();
@@ -436,7 +439,7 @@ void tst_RecentManager::damagedStoreIsSetAside()
     QVERIFY2(printed.startsWith("error: "), printed.constData());
     QCOMPARE(printed.count('\n'), 1);
     // The damaged bytes are kept whole beside the fresh store.
-    QCOMPARE(rm.setAsidePath(), jsonFile() + QStringLiteral(".bad"));
+    QCOMPARE(rm.setAsidePath(), jsonFile() + QStringLiteral(".bozuk"));
     QCOMPARE(readAll(rm.setAsidePath()), bytes);
     QCOMPARE(readAll(jsonFile()), store({entry("a.py", "/a.py", "05/03/2022 14:07:09")}));
 
@@ -445,9 +448,52 @@ void tst_RecentManager::damagedStoreIsSetAside()
     StdoutCapture out2;
     QVERIFY(rm.addItem(QStringLiteral("b.py"), QStringLiteral("/b.py")));
     out2.text();
-    QCOMPARE(rm.setAsidePath(), jsonFile() + QStringLiteral(".bad2"));
-    QCOMPARE(readAll(jsonFile() + QStringLiteral(".bad")), bytes);
+    QCOMPARE(rm.setAsidePath(), jsonFile() + QStringLiteral(".bozuk2"));
+    QCOMPARE(readAll(jsonFile() + QStringLiteral(".bozuk")), bytes);
     QCOMPARE(storedPaths(jsonFile()), QStringList{QStringLiteral("/b.py")});
+}
+
+void tst_RecentManager::listingSetsADamagedStoreAside()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeBytes(jsonFile(), bytes));
+    RecentManager rm;
+    const RecentListing listing = rm.listEntries();
+    QVERIFY(listing.damaged);
+    QVERIFY(!listing.error.isEmpty());
+    QVERIFY(listing.entries.isEmpty());
+    // Kept whole under its own name; a new, empty list takes its place.
+    QCOMPARE(listing.setAside, jsonFile() + QStringLiteral(".bozuk"));
+    QCOMPARE(readAll(listing.setAside), bytes);
+    QCOMPARE(readAll(jsonFile()), QByteArray("{\"files\": []}"));
+    QCOMPARE(listing.notice(), QStringLiteral("Son kullanılan dosyalar listesi okunamadı, yeni bir liste başlatıldı. "
+                                              "Eski liste recents.json.bozuk olarak saklandı."));
+    // Told once: the next reading finds the new list.
+    const RecentListing next = rm.listEntries();
+    QVERIFY(next.error.isEmpty());
+    QVERIFY(next.notice().isEmpty());
+    QVERIFY(!QFileInfo::exists(jsonFile() + QStringLiteral(".bozuk2")));
+}
+
+void tst_RecentManager::listingKeepsWhatItCannotShow()
+{
+    // A store whose second entry lacks a name is still a store: its first row shows, nothing
+    // moves, and the learner is told why the rest is missing.
+    const QByteArray bytes = "{\"files\": [" + entry("a.py", "/a.py", "01/01/2024 10:00:00")
+        + ", {\"filepath\": \"/b.py\", \"opendate\": \"01/01/2024 09:00:00\"}]}";
+    QVERIFY(writeBytes(jsonFile(), bytes));
+    RecentManager rm;
+    const RecentListing listing = rm.listEntries();
+    QVERIFY(!listing.damaged);
+    QCOMPARE(listing.entries.size(), 1);
+    QVERIFY(listing.setAside.isEmpty());
+    QCOMPARE(readAll(jsonFile()), bytes);
+    QVERIFY(listing.notice().startsWith(QStringLiteral("Son kullanılan dosyalar listesi okunamadı: ")));
+    // A missing store is made empty and is no failure.
+    QVERIFY(QFile::remove(jsonFile()));
+    const RecentListing fresh = rm.listEntries();
+    QVERIFY(fresh.error.isEmpty() && fresh.entries.isEmpty());
+    QCOMPARE(readAll(jsonFile()), QByteArray("{\"files\": []}"));
 }
 
 void tst_RecentManager::unreadableStoreIsLeftAlone()
@@ -459,7 +505,10 @@ void tst_RecentManager::unreadableStoreIsLeftAlone()
     QVERIFY(!rm.addItem(QStringLiteral("a.py"), QStringLiteral("/a.py")));
     QVERIFY(out.text().startsWith("error: "));
     QVERIFY(QFileInfo(jsonFile()).isDir());
-    QVERIFY(!QFileInfo::exists(jsonFile() + QStringLiteral(".bad")));
+    QVERIFY(!QFileInfo::exists(jsonFile() + QStringLiteral(".bozuk")));
+    const RecentListing listing = rm.listEntries();
+    QVERIFY(!listing.damaged && listing.setAside.isEmpty());
+    QVERIFY(QFileInfo(jsonFile()).isDir());
 }
 
 void tst_RecentManager::missingFolderFails()

@@ -254,17 +254,23 @@ void tst_StartPage::unreadableStore_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("rows");
-    QTest::newRow("not JSON") << QByteArray("{\"files\": [") << 0;
+    QTest::addColumn<bool>("setAside"); // a damaged store is kept aside and a new one started
+    QTest::newRow("not JSON") << QByteArray("{\"files\": [") << 0 << true;
     QTest::newRow("second entry has no date")
         << QByteArray("{\"files\": [{\"filename\": \"a\", \"filepath\": \"/a\", \"opendate\": \"x\"}, "
                       "{\"filename\": \"b\", \"filepath\": \"/b\"}, {\"filename\": \"c\", \"filepath\": \"/c\", \"opendate\": \"x\"}]}")
-        << 1;
+        << 0 << true;
+    QTest::newRow("second entry has no name")
+        << QByteArray("{\"files\": [{\"filename\": \"a\", \"filepath\": \"/a\", \"opendate\": \"x\"}, "
+                      "{\"filepath\": \"/b\", \"opendate\": \"x\"}]}")
+        << 1 << false;
 }
 
 void tst_StartPage::unreadableStore()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, rows);
+    QFETCH(bool, setAside);
     QVERIFY(putFile(store(), bytes));
     StdoutCapture out;
     auto page = makePage();
@@ -272,8 +278,31 @@ void tst_StartPage::unreadableStore()
     QVERIFY2(printed.startsWith("error: ") && printed.count('\n') == 1, printed.constData());
     QCOMPARE(page->lw_recent->count(), rows);
     QCOMPARE(bool(page->emptyrecent), rows == 0);
-    // Reading never changes the store.
-    QCOMPARE(fileBytes(store()), bytes);
+    // The page says that the list could not be read, above the list or the placeholder.
+    QVERIFY(page->lbl_recent_notice);
+    QVERIFY(page->lbl_recent_notice->isVisibleTo(page.get()));
+    QCOMPARE(page->lbl_recent_notice->textFormat(), Qt::PlainText);
+    if (setAside) {
+        QCOMPARE(page->lbl_recent_notice->text(),
+                 QStringLiteral("Son kullanılan dosyalar listesi okunamadı, yeni bir liste başlatıldı. "
+                                "Eski liste recents.json.bozuk olarak saklandı."));
+        QCOMPARE(fileBytes(store() + QStringLiteral(".bozuk")), bytes);
+        QCOMPARE(fileBytes(store()), QByteArray("{\"files\": []}"));
+    } else {
+        QVERIFY2(page->lbl_recent_notice->text().startsWith(QStringLiteral("Son kullanılan dosyalar listesi okunamadı: ")),
+                 qPrintable(page->lbl_recent_notice->text()));
+        QCOMPARE(fileBytes(store()), bytes); // a store it can read in part stays as it is
+        QVERIFY(!QFileInfo::exists(store() + QStringLiteral(".bozuk")));
+    }
+    if (setAside) {
+        // Said once: the next start finds the new list and says nothing.
+        page.reset();
+        StdoutCapture quiet;
+        auto next = makePage();
+        QVERIFY(quiet.text().isEmpty());
+        QVERIFY(!next->lbl_recent_notice);
+        QVERIFY(next->emptyrecent);
+    }
 }
 
 void tst_StartPage::startActions_data()

@@ -291,7 +291,9 @@ void tst_HistoryPopup::damagedStorePrintsAndShowsPlaceholder()
     const QByteArray printed = out.text();
     QVERIFY2(printed.startsWith("error: "), printed.constData());
     QVERIFY(popup->emptyrecent);
-    QCOMPARE(fileBytes(store()), QByteArray("{bozuk"));
+    // Kept aside, as the start page does, and a new list started.
+    QCOMPARE(fileBytes(store() + QStringLiteral(".bozuk")), QByteArray("{bozuk"));
+    QCOMPARE(fileBytes(store()), QByteArray("{\"files\": []}"));
 }
 
 void tst_HistoryPopup::loadReplacesTheWindowSettings()
