@@ -14,6 +14,8 @@ private slots:
     void tables();
     void replaceToEmoji_data();
     void replaceToEmoji();
+    void emoticonsToEmoji_data();
+    void emoticonsToEmoji();
     void getEmojiText_data();
     void getEmojiText();
     void areAllEmojis_data();
@@ -63,21 +65,28 @@ void tst_Emoticons::tables()
 
 void tst_Emoticons::replaceToEmoji_data()
 {
+    // An emoticon turns into its emoji only where it stands as a word of its own.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::newRow("Merhaba :)") << QStringLiteral("Merhaba :)") << QStringLiteral("Merhaba 😄");
     QTest::newRow(":D :P") << QStringLiteral(":D :P") << QStringLiteral("😄 😜");
     QTest::newRow("hearts") << QStringLiteral("<3 </3") << QStringLiteral("💗 💔");
     QTest::newRow(":-)) whole") << QStringLiteral(":-))") << QStringLiteral("😃");
-    QTest::newRow("0:) inner first") << QStringLiteral("0:)") << QStringLiteral("0😄");
-    QTest::newRow(">:) inner first") << QStringLiteral(">:)") << QStringLiteral(">😄");
-    QTest::newRow("xD: row 15 first") << QStringLiteral("xD:") << QStringLiteral("😁:");
-    QTest::newRow("export") << QStringLiteral("export") << QStringLiteral("e😜ort");
-    QTest::newRow("print(8)") << QStringLiteral("print(8)") << QStringLiteral("print(😄");
-    QTest::newRow("no emoticon") << QStringLiteral("Döngüler nasıl çalışır?") << QStringLiteral("Döngüler nasıl çalışır?");
-    QTest::newRow("backslash row: o/ of row 1 goes first") << QStringLiteral("\\o/") << QStringLiteral("\\👋");
+    QTest::newRow("0:) whole") << QStringLiteral("0:)") << QStringLiteral("😇");
+    QTest::newRow(">:) whole") << QStringLiteral(">:)") << QStringLiteral("😈");
+    QTest::newRow("\\o/ whole") << QStringLiteral("\\o/") << QStringLiteral("🙆");
     QTest::newRow("katakana row") << QStringLiteral(":\u3063)") << QStringLiteral("😄");
-    QTest::newRow("every occurrence") << QStringLiteral(":(:(") << QStringLiteral("😒😒");
+    QTest::newRow("start, middle and end") << QStringLiteral(";) tamam :( peki :P") << QStringLiteral("😉 tamam 😒 peki 😜");
+    QTest::newRow("blanks kept as they are") << QStringLiteral("  :)   :(  ") << QStringLiteral("  😄   😒  ");
+    QTest::newRow("a line feed or a tab is a blank too") << QStringLiteral("satır\n:)\t:(") << QStringLiteral("satır\n😄\t😒");
+    QTest::newRow("code of the learner") << QStringLiteral("print(8) ve a[1:/2]") << QStringLiteral("print(8) ve a[1:/2]");
+    QTest::newRow("inside a word") << QStringLiteral("export") << QStringLiteral("export");
+    QTest::newRow("glued to a word") << QStringLiteral("harika:)") << QStringLiteral("harika:)");
+    QTest::newRow("punctuation after it") << QStringLiteral("Merhaba :).") << QStringLiteral("Merhaba :).");
+    QTest::newRow("two glued together") << QStringLiteral(":(:(") << QStringLiteral(":(:(");
+    QTest::newRow("xD: is no emoticon") << QStringLiteral("xD:") << QStringLiteral("xD:");
+    QTest::newRow("emoji stay") << QStringLiteral("😀 :) 👋") << QStringLiteral("😀 😄 👋");
+    QTest::newRow("no emoticon") << QStringLiteral("Döngüler nasıl çalışır?") << QStringLiteral("Döngüler nasıl çalışır?");
     QTest::newRow("empty") << QString() << QString();
 }
 
@@ -86,6 +95,25 @@ void tst_Emoticons::replaceToEmoji()
     QFETCH(QString, text);
     QFETCH(QString, result);
     QCOMPARE(chat::replaceToEmoji(text), result);
+}
+
+void tst_Emoticons::emoticonsToEmoji_data()
+{
+    // The echo of a message made of emoticons: every emoticon, row by row, also glued ones.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("glued") << QStringLiteral(":(:(") << QStringLiteral("😒😒");
+    QTest::newRow(":-)):(") << QStringLiteral(":-)):(") << QStringLiteral("😃😒");
+    QTest::newRow("xD: row 15 first") << QStringLiteral("xD:") << QStringLiteral("😁:");
+    QTest::newRow("backslash row: o/ of row 1 goes first") << QStringLiteral("\\o/") << QStringLiteral("\\👋");
+    QTest::newRow("<3 xD") << QStringLiteral("<3 xD") << QStringLiteral("💗 😁");
+}
+
+void tst_Emoticons::emoticonsToEmoji()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(chat::emoticonsToEmoji(text), result);
 }
 
 void tst_Emoticons::getEmojiText_data()

@@ -22,6 +22,7 @@ private slots:
     void typedMessageIsShownAsTyped_data();
     void typedMessageIsShownAsTyped();
     void robotMarkupAndSound();
+    void emoticonsOnlyAsWords();
     void emptyReturnAddsNothing();
     void blanksAndLongMessages();
     void dialogButtonsWalkTheDialog();
@@ -189,6 +190,17 @@ void tst_ChatBotView::robotMarkupAndSound()
     f.send(QStringLiteral("<3"));
     QVERIFY(!f.panel->user_message.contains(QStringLiteral("&lt;")));
     QVERIFY(!f.panel->user_message.contains(QStringLiteral("<3")));
+}
+
+void tst_ChatBotView::emoticonsOnlyAsWords()
+{
+    // Code in a learner's message stays as typed; an emoticon of its own becomes its emoji.
+    PanelFixture f;
+    f.send(QStringLiteral("print(8) ve a[1:/2]"));
+    QCOMPARE(f.panel->user_message, QStringLiteral("print(8) ve a[1:/2]"));
+    QVERIFY2(f.plain().contains(QStringLiteral("print(8) ve a[1:/2]")), qPrintable(f.plain()));
+    f.send(QStringLiteral("teşekkürler :) 😀"));
+    QCOMPARE(f.panel->user_message, QStringLiteral("teşekkürler 😄 😀"));
 }
 
 void tst_ChatBotView::emptyReturnAddsNothing()

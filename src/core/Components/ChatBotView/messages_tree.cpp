@@ -107,7 +107,7 @@ Message::Link LoadMessage(const QString &word)
 {
     std::optional<QString> script;
     if (pystr::length(word) > 2 && areAllEmojis(word))
-        script = QLatin1Char('.') + replaceToEmoji(word) + QLatin1Char(';');
+        script = QLatin1Char('.') + emoticonsToEmoji(word) + QLatin1Char(';');
     else
         script = LoadDialog(word);
     if (!script)

@@ -185,6 +185,32 @@ const QVector<QPair<QString, QString>> &onlyIcon()
 
 QString replaceToEmoji(const QString &text)
 {
+    static const QHash<QString, QString> emojiOf = [] {
+        QHash<QString, QString> h;
+        for (const EmoticonRow &row : translation_emoticons())
+            h.insert(row.emoticon, row.emoji);
+        return h;
+    }();
+    QString out;
+    out.reserve(text.size());
+    const int n = text.size();
+    for (int i = 0; i < n;) {
+        if (text.at(i).isSpace()) {
+            out += text.at(i++);
+            continue;
+        }
+        int end = i;
+        while (end < n && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(i, end - i);
+        out += emojiOf.value(word, word);
+        i = end;
+    }
+    return out;
+}
+
+QString emoticonsToEmoji(const QString &text)
+{
     QString t = text;
     for (const EmoticonRow &row : translation_emoticons()) {
         // QString::replace scans left to right without overlaps, like str.replace.
