@@ -262,17 +262,23 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 17. The diagnostics controller over the error list.
     connect(errorConsole->closeButton, &QAbstractButton::pressed, this, &MainWindow::closeErrorConsole);
-    logAndInd = std::make_unique<writeLog>(
-        programfolder::path(),
-        errorConsoleHost(
-            errorConsole, splitterV, [this](const nlohmann::ordered_json &result) { errorgridlog(result); },
-            [](const QString &text) {
-                try {
-                    CustomizeMessageBox_Ok(text, QMessageBox::Critical);
-                } catch (const std::exception &e) {
-                    writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
-                }
-            }));
+    writeLog::Host diagnosticsHost = errorConsoleHost(
+        errorConsole, splitterV, [this](const nlohmann::ordered_json &result) { errorgridlog(result); },
+        [](const QString &text) {
+            try {
+                CustomizeMessageBox_Ok(text, QMessageBox::Critical);
+            } catch (const std::exception &e) {
+                writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+            }
+        });
+    // Beside the English traceback, the chat panel says why it is not explained; it unfolds
+    // for that, as it does for the run-error help.
+    diagnosticsHost.explainerUnavailable = [this](const QString &note) {
+        chatbotview->sayOnce(QStringLiteral("error-texts"), note);
+        if (chatbotview->form->isHidden())
+            closeChatBotView(nullptr);
+    };
+    logAndInd = std::make_unique<writeLog>(programfolder::path(), std::move(diagnosticsHost));
 
     // 18. Toolbars; the document actions and the run button start disabled.
     toolbar = new ToolBar(this, this, tab_widget);

@@ -202,6 +202,9 @@ public:
     QPushButton *emojiButton = nullptr;
     QPushButton *trushButton = nullptr;
 
+    // A short note to the learner in the transcript (and on standard error), once per key.
+    void sayOnce(const QString &key, const QString &text);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -210,8 +213,6 @@ private:
     // The template file's text, or the built-in balloon (said once) when it cannot be used.
     QString balloonTemplate(const QString &fileName);
     QString fillBalloon(const QString &fileName, const QString &text);
-    // A short note to the learner in the transcript (and on standard error), once per key.
-    void sayOnce(const QString &key, const QString &text);
     void appendNote(const QString &text);
     std::optional<QString> chatbotStatus() const;
     bool isCurrentRow(const QPushButton *button) const;

@@ -24,10 +24,12 @@ struct FakeWindow {
     QVector<nlohmann::ordered_json> activity;
     QHash<QObject *, QString> files;
     QHash<QObject *, QString> texts;
+    QStringList notes;
 
     writeLog::Host host()
     {
         writeLog::Host h;
+        h.explainerUnavailable = [this](const QString &note) { notes << note; };
         h.add = [this](const DiagnosticList &m, QObject *tp, bool sound) {
             calls << QStringLiteral("add");
             lastAdd = m;
@@ -411,6 +413,7 @@ void tst_writeLog::fallbackAndTurtle()
     QCOMPARE(m_window.lastAdd->front().message, raw);
     QCOMPARE(m_window.lastAdd->front().start.line, 2); // the line the traceback names, not line 0
     QCOMPARE(rowCount(m_home->path()), 1);
+    QVERIFY(m_window.notes.isEmpty()); // the texts loaded; this error simply has none
 
     m_window.calls.clear();
     const QString turtle = QStringLiteral("Traceback (most recent call last):\n  File \"t.py\", line 3, in <module>\n"
@@ -497,6 +500,11 @@ void tst_writeLog::missingOrCorruptTable()
     const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"a.py\", line 3, in <module>\n"
                                       "    1/0\nZeroDivisionError: division by zero\n");
     QCOMPARE(log->showCmdMessage(tb, m_editor.get()), std::optional<QString>(tb));
+    // The learner is told once why the traceback stays English.
+    QCOMPARE(m_window.notes, QStringList{writeLog::noErrorTextsNote});
+    QVERIFY(writeLog::noErrorTextsNote.contains(QStringLiteral("Config/error_texts.db")));
+    QCOMPARE(log->showCmdMessage(tb, m_editor.get()), std::optional<QString>(tb));
+    QCOMPARE(m_window.notes.size(), 1);
 }
 
 void tst_writeLog::updateLinesRelistsSilently()

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QMessageBox>
 #include <QtTest>
@@ -19,6 +20,7 @@
 
 #include <memory>
 
+#include "chatbotview.h"
 #include "codeview.h"
 #include "errorconsole.h"
 #include "SyntaxCheck.h"
@@ -56,6 +58,7 @@ private slots:
     void editCommandsReachCurrentEditor();
     void closingATabForgetsOnlyItsOwnDiagnostics();
     void failedLogWriteIsSaidOnce();
+    void missingErrorTextsAreSaidOnceInTheChatPanel();
     void closeWithoutTabsAsksNothing();
     void closeAsksEachUnsavedTabInTurn();
     void closeStopsWhenUnsavedWorkStays();
@@ -426,6 +429,26 @@ void TestMainWindow::failedLogWriteIsSaidOnce()
         QVERIFY(said.first().contains(QStringLiteral("engel")));
     }
     Configuration::writeFile(original);
+}
+
+void TestMainWindow::missingErrorTextsAreSaidOnceInTheChatPanel()
+{
+    const QString db = m_home->file(QStringLiteral("Config/error_texts.db"));
+    QVERIFY(QFile::rename(db, db + QStringLiteral(".yok")));
+    {
+        MainWindow w;
+        CodeEditor *editor = addTab(w, QStringLiteral("/tmp/a.py"));
+        QVERIFY(w.chatbotview->form->isHidden()); // folded at the start
+        const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/a.py\", line 1, in <module>\n"
+                                          "    1/0\nZeroDivisionError: division by zero\n");
+        QCOMPARE(w.logAndInd->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        QCOMPARE(w.logAndInd->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        const QString transcript = w.chatbotview->textEdit_message->toPlainText();
+        QCOMPARE(transcript.count(writeLog::noErrorTextsNote), 1);
+        QVERIFY(!w.chatbotview->form->isHidden()); // unfolded, so that the note is seen
+        QVERIFY(w.label_robot->isHidden());
+    }
+    QVERIFY(QFile::rename(db + QStringLiteral(".yok"), db));
 }
 
 void TestMainWindow::closeWithoutTabsAsksNothing()

@@ -348,6 +348,10 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
 
 // --- the run-time error table -----------------------------------------------------------
 
+const QString writeLog::noErrorTextsNote = QStringLiteral(
+    "Hata açıklamaları yüklenemedi (Config/error_texts.db). Çalışma hataları Python'un kendi "
+    "İngilizce metniyle gösteriliyor.");
+
 void writeLog::initalizeRuntimeErrorList()
 {
     const QString path = parentdir + QStringLiteral("/Config/error_texts.db");
@@ -420,6 +424,10 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
         if (piece == QLatin1String("turtle.Terminator")
             || piece == QLatin1String("_tkinter.TclError: invalid command name \".!canvas\""))
             return std::nullopt;
+    }
+    if (!runtimeErrorListError.isEmpty() && !m_toldNoErrorTexts && m_host.explainerUnavailable) {
+        m_toldNoErrorTexts = true;
+        m_host.explainerUnavailable(noErrorTextsNote);
     }
     m_host.add(r.diagnostics, textPad, true);
     m_host.setSizes(openSizes);

@@ -65,7 +65,13 @@ public:
         // pass hands it the error-log write of its rows, whose disk syncs the list need not wait
         // for; whatever happens first, the rows are written before any later error-log row.
         std::function<void(std::function<void()> job)> afterListShown;
+        // Told once per start, at the first traceback shown as it is because the error texts
+        // could not be loaded: the learner's note saying so.
+        std::function<void(const QString &note)> explainerUnavailable;
     };
+
+    // The note for Host::explainerUnavailable.
+    static const QString noErrorTextsNote;
 
     // data_folder: the program folder. Reads the settings (ConfigError when one is missing) and
     // loads the run-time error table; a table that cannot be loaded leaves it empty, said once
@@ -133,6 +139,7 @@ private:
     };
     mutable std::vector<Entry> m_errDict;
     Host m_host;
+    bool m_toldNoErrorTexts = false;
 
     Entry *entry(QObject *textPad) const;
     void setEntry(QObject *textPad, const DiagnosticList &list);
