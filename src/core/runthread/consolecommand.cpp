@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 
 #include <cstdlib>
+#if !defined(Q_OS_WIN)
+#include <locale.h>
+#endif
 
 namespace consolecommand {
 namespace {
@@ -108,6 +111,17 @@ QString buildWindows(const QString &tmpl, const QString &path)
     return out;
 }
 
+#if !defined(Q_OS_WIN)
+bool localeInstalled(const QString &name)
+{
+    const locale_t loc = newlocale(LC_ALL_MASK, name.toLocal8Bit().constData(), locale_t(nullptr));
+    if (!loc)
+        return false;
+    freelocale(loc);
+    return true;
+}
+#endif
+
 } // namespace
 
 QString shellQuote(const QString &text)
@@ -150,6 +164,20 @@ QProcessEnvironment runEnvironment(const QProcessEnvironment &base, const QStrin
     env.insert(QString::fromLatin1(kPythonVariable), interpreter);
     env.insert(QString::fromLatin1(kErrorFileVariable), errorFile);
 #if !defined(Q_OS_WIN)
+    // A locale that is not installed makes the console fall back to C for everything, Latin-1
+    // title included: such a LANG or LC_ALL becomes C.UTF-8, such an LC_* goes.
+    for (const char *name : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                             "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                             "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANG"}) {
+        const QString var = QString::fromLatin1(name);
+        const QString value = env.value(var);
+        if (value.isEmpty() || localeInstalled(value))
+            continue;
+        if (var == QLatin1String("LC_ALL") || var == QLatin1String("LANG"))
+            env.insert(var, QStringLiteral("C.UTF-8"));
+        else
+            env.remove(var);
+    }
     // A console in a locale without UTF-8 (C, POSIX) shows no Turkish letter: the console gets
     // the UTF-8 form of the C locale, which every glibc has.
     const QString ctype = !env.value(QStringLiteral("LC_ALL")).isEmpty() ? env.value(QStringLiteral("LC_ALL"))

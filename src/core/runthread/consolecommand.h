@@ -30,7 +30,8 @@ inline constexpr const char kPythonVariable[] = "TALVO_PYTHON";
 inline constexpr const char kErrorFileVariable[] = "TALVO_ERROR_FILE";
 
 // The environment of a run's console: `launcherDir` first on PATH, the learner's interpreter
-// and the error file for the launcher (an empty error file: nothing is captured).
+// and the error file for the launcher (an empty error file: nothing is captured). A character
+// locale that is not UTF-8, or not installed, becomes C.UTF-8.
 QProcessEnvironment runEnvironment(const QProcessEnvironment &base, const QString &launcherDir,
                                    const QString &interpreter, const QString &errorFile);
 

@@ -166,7 +166,9 @@ void tst_ConsoleCommand::runEnvironmentPutsLauncherFirst()
     QCOMPARE(env.value(QStringLiteral("TALVO_PYTHON")), QStringLiteral("/usr/bin/python3"));
     QCOMPARE(env.value(QStringLiteral("TALVO_ERROR_FILE")), QStringLiteral("/tmp/t/hata.txt"));
 
-    // The console's character set: a locale without UTF-8 gets C.UTF-8, a UTF-8 one is kept.
+    // The console's character set: a locale without UTF-8, or one that is not installed, gets
+    // C.UTF-8; an installed UTF-8 one is kept. (xx_XX is a locale no system has: LANG and LC_ALL
+    // naming it become C.UTF-8, another LC_* naming it goes.)
     struct Case {
         QStringList given; // name=value
         QString name;
@@ -175,9 +177,14 @@ void tst_ConsoleCommand::runEnvironmentPutsLauncherFirst()
     const QVector<Case> cases{
         {{}, QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8")},
         {{QStringLiteral("LANG=C")}, QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8")},
-        {{QStringLiteral("LANG=tr_TR.UTF-8")}, QStringLiteral("LC_CTYPE"), QString()},
-        {{QStringLiteral("LC_CTYPE=tr_TR.utf8"), QStringLiteral("LANG=C")}, QStringLiteral("LC_CTYPE"), QStringLiteral("tr_TR.utf8")},
-        {{QStringLiteral("LC_ALL=POSIX"), QStringLiteral("LANG=tr_TR.UTF-8")}, QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+        {{QStringLiteral("LANG=C.UTF-8")}, QStringLiteral("LC_CTYPE"), QString()},
+        {{QStringLiteral("LC_CTYPE=C.utf8"), QStringLiteral("LANG=C")}, QStringLiteral("LC_CTYPE"), QStringLiteral("C.utf8")},
+        {{QStringLiteral("LC_ALL=POSIX"), QStringLiteral("LANG=C.UTF-8")}, QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+        {{QStringLiteral("LANG=xx_XX.UTF-8")}, QStringLiteral("LANG"), QStringLiteral("C.UTF-8")},
+        {{QStringLiteral("LANG=xx_XX.UTF-8")}, QStringLiteral("LC_CTYPE"), QString()},
+        {{QStringLiteral("LC_ALL=xx_XX.utf8")}, QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")},
+        {{QStringLiteral("LC_MESSAGES=xx_XX.UTF-8"), QStringLiteral("LANG=C.UTF-8")}, QStringLiteral("LC_MESSAGES"), QString()},
+        {{QStringLiteral("LC_CTYPE=xx_XX.UTF-8"), QStringLiteral("LANG=C")}, QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8")},
     };
     for (const Case &c : cases) {
         QProcessEnvironment given;

@@ -31,6 +31,8 @@ private slots:
     void largeErrorOutputStaysInTheConsole();
     void onlyTheErrorReportInATerminal_data();
     void onlyTheErrorReportInATerminal();
+    void consoleTitleIsTheFileName_data();
+    void consoleTitleIsTheFileName();
     void withoutNamedInterpreterFindsTheRealOne();
     void interruptedProgramKeepsItsTraceback();
     void realTerminalUnderXvfb();
@@ -288,6 +290,43 @@ void tst_RunLauncher::onlyTheErrorReportInATerminal()
     QVERIFY2(copied.endsWith(reportEnd), copied.constData());
     QVERIFY(copied.contains(program.toUtf8()));
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")});
+}
+
+void tst_RunLauncher::consoleTitleIsTheFileName_data()
+{
+    // In a terminal the launcher names the console after the program's file (OSC 0), with the
+    // control characters of the name dropped; a file name cannot send the terminal commands.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("term");
+    QTest::addColumn<QByteArray>("title"); // empty: none set
+    QTest::newRow("blanks and Turkish letters") << QStringLiteral("ilk programım örnek.py") << QByteArray("xterm")
+                                               << QByteArray("ilk program\xc4\xb1m \xc3\xb6rnek.py");
+    QTest::newRow("quotes stay") << QStringLiteral("a'b\"c.py") << QByteArray("xterm-256color") << QByteArray("a'b\"c.py");
+    QTest::newRow("escape and bell dropped") << QStringLiteral("k\x1b]2;x\x07\nt.py") << QByteArray("xterm")
+                                            << QByteArray("k]2;xt.py");
+    QTest::newRow("C1 controls dropped") << QStringLiteral("a\u009b2Jb\u009c.py") << QByteArray("xterm") << QByteArray("a2Jb.py");
+    QTest::newRow("a dumb terminal gets none") << QStringLiteral("d.py") << QByteArray("dumb") << QByteArray();
+}
+
+void tst_RunLauncher::consoleTitleIsTheFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, term);
+    QFETCH(QByteArray, title);
+    const QString program = writeProgram(name, "print('tamam')\n");
+    QProcessEnvironment env = environment(m_python);
+    env.insert(QStringLiteral("TERM"), QString::fromLatin1(term));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(kTerminalWrapper), m_launcher, program});
+    QVERIFY(run.waitForStarted());
+    run.closeWriteChannel();
+    QVERIFY(run.waitForFinished(60000));
+    const QByteArray console = run.readAllStandardOutput();
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY2(console.contains("tamam"), console.constData());
+    const QByteArray before = console.left(console.indexOf("tamam"));
+    QCOMPARE(before, title.isEmpty() ? QByteArray() : "\x1b]0;" + title + "\x07");
 }
 
 void tst_RunLauncher::withoutNamedInterpreterFindsTheRealOne()
