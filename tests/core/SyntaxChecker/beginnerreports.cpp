@@ -73,6 +73,7 @@ Tally explainAll(const QString &dataDir, const QString &db)
         try {
             const TracebackExplanation ex =
                 explainTraceback(report, rows, lookup, file, readText(programs.filePath(name)));
+            tally.inTurkish.insert(base);
             if (ex.positionLine != line)
                 tally.faults.append(QStringLiteral("%1: line %2, Python names %3").arg(base).arg(ex.positionLine).arg(line));
             else if (ex.explanation.isEmpty() || ex.explanation.contains(QLatin1Char('@'))

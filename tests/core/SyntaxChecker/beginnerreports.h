@@ -15,6 +15,7 @@ struct Tally
     QStringList faults;
     QStringList explanations; // "<program> [<key>] <explanation>", one per explained report
     QSet<QString> exceptions; // the exception names of the explained reports
+    QSet<QString> inTurkish;  // the programs whose report some row explains (the learner reads Turkish)
 };
 
 // `dataDir` holds programs/*.py, tracebacks/<name>.txt and rows.txt, which names for each
