@@ -452,7 +452,8 @@ void tst_writeLog::unwritableErrorLog()
         QFAIL(e.what());
     }
     QVERIFY(shown);
-    QVERIFY2(shown->startsWith(QStringLiteral("print(y)\n'y' adında")), qPrintable(*shown));
+    // The program never gives y a value, so the text says so.
+    QVERIFY2(shown->startsWith(QStringLiteral("print(y)\nProgramın hiçbir yerinde 'y' adına")), qPrintable(*shown));
     QCOMPARE(m_window.lastAdd->front().start.line, 1);
     QCOMPARE(told.size(), 1);
     QVERIFY(told.first().contains(QStringLiteral("errors.db")));
