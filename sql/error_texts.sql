@@ -3,14 +3,126 @@
 -- a quoted text ('x' or "x"), a parenthesised or bracketed text, func() for a called name,
 -- <TYPE> and ? for one token, # for a number. What stands between quotes does not count; the
 -- placeholders '@1', '@2', '@3' are also written, word for word, into the Turkish text, where the
--- values of the actual error line replace them. Rows are tried in this order; the first that
--- fits the error line is used.
+-- values of the actual error line replace them (a value with blanks, 'ad soyad', counts as one).
+-- A quoted text in braces, {'list'}, stands for itself: the row fits only that value. <TEXT>
+-- stands for the rest of the line (a message the program wrote itself, or one no row names) and
+-- is written into the Turkish text in the same way. For a NameError the explainer also tries the
+-- line followed by what the program shows about the name, as Python adds its "Did you mean":
+-- "... is not defined. It gets a value only inside a function." (or "only further down.", "only
+-- in a block that did not run.", or "It gets no value anywhere."). Rows are tried in this order;
+-- the first that fits the error line is used, so the specific rows of a kind come before its
+-- general ones, and the last rows hold each exception family of the interpreter for the
+-- messages no earlier row names.
 CREATE TABLE errorMessage (
     template TEXT NOT NULL,
     hash TEXT NOT NULL UNIQUE,
     turkish TEXT NOT NULL
 );
 
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''math''} is not defined',
+     'name_module_math',
+     'math modülü içe aktarılmamış. Bu modül matematik fonksiyonları (sqrt, pi, floor…) içindir; kullanmadan önce programın en başına şu satırı yazın: import math');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''random''} is not defined',
+     'name_module_random',
+     'random modülü içe aktarılmamış. Bu modül rastgele sayılar (randint, choice…) içindir; kullanmadan önce programın en başına şu satırı yazın: import random');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''time''} is not defined',
+     'name_module_time',
+     'time modülü içe aktarılmamış. Bu modül zamanla ilgili işler (sleep, time…) içindir; kullanmadan önce programın en başına şu satırı yazın: import time');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''datetime''} is not defined',
+     'name_module_datetime',
+     'datetime modülü içe aktarılmamış. Bu modül tarih ve saat işleri içindir; kullanmadan önce programın en başına şu satırı yazın: import datetime');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''os''} is not defined',
+     'name_module_os',
+     'os modülü içe aktarılmamış. Bu modül dosya ve klasör işleri içindir; kullanmadan önce programın en başına şu satırı yazın: import os');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''sys''} is not defined',
+     'name_module_sys',
+     'sys modülü içe aktarılmamış. Bu modül yorumlayıcıyla ilgili işler içindir; kullanmadan önce programın en başına şu satırı yazın: import sys');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''json''} is not defined',
+     'name_module_json',
+     'json modülü içe aktarılmamış. Bu modül JSON verisi okuma ve yazma içindir; kullanmadan önce programın en başına şu satırı yazın: import json');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''csv''} is not defined',
+     'name_module_csv',
+     'csv modülü içe aktarılmamış. Bu modül CSV dosyaları okuma ve yazma içindir; kullanmadan önce programın en başına şu satırı yazın: import csv');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''turtle''} is not defined',
+     'name_module_turtle',
+     'turtle modülü içe aktarılmamış. Bu modül kaplumbağa ile çizim içindir; kullanmadan önce programın en başına şu satırı yazın: import turtle');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''statistics''} is not defined',
+     'name_module_statistics',
+     'statistics modülü içe aktarılmamış. Bu modül ortalama, ortanca gibi istatistik işleri içindir; kullanmadan önce programın en başına şu satırı yazın: import statistics');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''string''} is not defined',
+     'name_module_string',
+     'string modülü içe aktarılmamış. Bu modül hazır harf ve rakam dizileri içindir; kullanmadan önce programın en başına şu satırı yazın: import string');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''null''} is not defined',
+     'name_other_language_null',
+     'Python''da “değer yok” anlamına gelen sözcük None olarak, büyük harfle başlayarak yazılır: sonuc = None');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''none''} is not defined',
+     'name_other_language_none',
+     'Python''da “değer yok” anlamına gelen sözcük None olarak, büyük harfle başlayarak yazılır: sonuc = None');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''nil''} is not defined',
+     'name_other_language_nil',
+     'Python''da “değer yok” anlamına gelen sözcük None olarak, büyük harfle başlayarak yazılır: sonuc = None');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''printf''} is not defined',
+     'name_print_printf',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''println''} is not defined',
+     'name_print_println',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''echo''} is not defined',
+     'name_print_echo',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''console''} is not defined',
+     'name_print_console',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''yaz''} is not defined',
+     'name_print_yaz',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''yazdir''} is not defined',
+     'name_print_yazdir',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''yazdır''} is not defined',
+     'name_print_yazdir_tr',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''ekrana_yaz''} is not defined',
+     'name_print_ekrana_yaz',
+     'Python''da ekrana bir şey yazdırmak için print() kullanılır, örneğin: print("Merhaba")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''scanf''} is not defined',
+     'name_input_scanf',
+     'Python''da klavyeden bir şey okumak için input() kullanılır, örneğin: ad = input("Adınız: "). Sayı okumak için sonucu int() ile çevirin: yas = int(input("Yaşınız: "))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''girdi''} is not defined',
+     'name_input_girdi',
+     'Python''da klavyeden bir şey okumak için input() kullanılır, örneğin: ad = input("Adınız: "). Sayı okumak için sonucu int() ile çevirin: yas = int(input("Yaşınız: "))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''oku''} is not defined',
+     'name_input_oku',
+     'Python''da klavyeden bir şey okumak için input() kullanılır, örneğin: ad = input("Adınız: "). Sayı okumak için sonucu int() ile çevirin: yas = int(input("Yaşınız: "))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name {''readline''} is not defined',
+     'name_input_readline',
+     'Python''da klavyeden bir şey okumak için input() kullanılır, örneğin: ad = input("Adınız: "). Sayı okumak için sonucu int() ile çevirin: yas = int(input("Yaşınız: "))');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError: name ''@1'' is not defined. Did you mean: ''@2''?',
      'name_did_you_mean',
@@ -19,6 +131,22 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError: name ''@1'' is not defined. Did you forget to import ''@2''?',
      'name_forgot_import',
      '''@1'' adı tanımlanmamış. Bu modülü kullanmadan önce içe aktarmayı (import) mı unuttunuz: ''@2''?');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name ''@1'' is not defined. It gets a value only inside a function.',
+     'name_only_in_function',
+     '''@1'' değişkeni yalnızca bir fonksiyonun içinde oluşturuluyor. Fonksiyonun içinde oluşturulan değişkenler fonksiyon bitince kaybolur, dışarıdan kullanılamaz. Değeri fonksiyonun sonunda return ile geri verin ve fonksiyonu çağırdığınız yerde bir değişkene atayın; örneğin fonksiyonda return sonuc yazıp dışarıda sonuc = hesapla() deyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name ''@1'' is not defined. It gets a value only further down.',
+     'name_assigned_later',
+     '''@1'' değişkenine programın daha aşağısında değer veriliyor. Python satırları yukarıdan aşağıya sırayla çalıştırır; bu satıra gelindiğinde değişken henüz yoktu. Değişkene değer veren satırı, onu kullandığınız satırın üstüne taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name ''@1'' is not defined. It gets a value only in a block that did not run.',
+     'name_in_block_not_run',
+     '''@1'' değişkenine yalnızca bir if, for, while ya da try bloğunun içinde değer veriliyor ve o satır bu çalışmada hiç çalışmadı (örneğin if koşulu sağlanmadı). Değişkene blokların üstünde bir ilk değer verin ya da her durumda bir değer almasını sağlayın (else ekleyerek).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name ''@1'' is not defined. It gets no value anywhere.',
+     'name_never_assigned',
+     'Programın hiçbir yerinde ''@1'' adına bir değer verilmiyor. Bir metin (yazı) yazmak istediyseniz tırnak içine alın: ''@1''. Bir değişkense önce ona bir ilk değer verin (örneğin bir sayaç için 0) ve sonra kullanın. Bir fonksiyon adıysa yazılışını denetleyin; ı ile i, ş ile s Python için farklı harflerdir.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError: name ''@1'' is not defined',
      'name_not_defined',
@@ -44,6 +172,18 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'concat_tuple',
      'Bir demete (tuple) + işaretiyle yalnızca başka bir demet eklenebilir. Burada demete (türü "@1") olan bir değer eklenmeye çalışıldı.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ?: {''NoneType''} and ''@2''',
+     'none_operand',
+     'İşlemin solundaki değer None (hiçbir şey). Çoğu zaman sebep, sonucunu print() ile ekrana yazan ama return ile geri vermeyen bir fonksiyondur. Fonksiyonda print() yerine return kullanın: return a + b');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ?: {''int''} and {''str''}',
+     'int_str_operand',
+     'Bir sayı ile bir metin arasında işlem (?) yapılamaz. input() her zaman metin verir: sayı olarak kullanacağınız girdiyi int() ile çevirin, örneğin yas = int(input("Yaşınız: ")). sum() da yalnızca sayıları toplar.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ?: {''datetime.date''} and {''int''}',
+     'date_int_operand',
+     'Bir tarihe sayı doğrudan eklenemez ya da çıkarılamaz. Gün eklemek ya da çıkarmak için timedelta kullanın: bugun - datetime.timedelta(days=5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: ''@1'' and ''@2''',
      'unsupported_operand',
      '''@1'' ile ''@2'' türündeki değerler arasında bu işlem (?) yapılamaz. İki değerin türünü birbirine uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün.');
@@ -59,6 +199,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() takes # positional arguments but # were given',
      'takes_positional_many',
      'func() fonksiyonu # argüman alır ama # argümanla çağrıldı. Fonksiyonu tanımındaki kadar argümanla çağırın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ?.func() takes 0 positional arguments but 1 was given',
+     'method_without_self',
+     '?.func() bir sınıfın yöntemi; Python onu çağırırken nesnenin kendisini ilk argüman olarak verir. Yöntemin tanımına ilk parametre olarak self ekleyin, örneğin: def miyavla(self):');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() takes # positional arguments but # was given',
      'takes_positional_was',
@@ -84,13 +228,29 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'exactly_one_arg',
      'func() fonksiyonu yalnızca bir argüman alır; oysa (# argüman verildi).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: {''module''} object is not callable',
+     'module_not_callable',
+     'Bir modül fonksiyon gibi çağrılamaz. Modülün içindeki fonksiyonu noktayla seçin; örneğin random(1, 10) değil random.randint(1, 10) yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' object is not callable',
      'not_callable',
      '''@1'' türündeki bir değer fonksiyon gibi çağrılamaz. Değerden sonra parantez koymadığınızdan ve bir fonksiyonun adını değişken adı olarak kullanmadığınızdan emin olun.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: {''NoneType''} object is not subscriptable',
+     'none_not_subscriptable',
+     'Köşeli parantezle öğesine erişmek istediğiniz değer None (hiçbir şey). Çoğu zaman sebep, return ile bir değer geri vermeyen bir fonksiyonun sonucunu kullanmaktır; sort() gibi yöntemler de None verir. Fonksiyona return ekleyin ya da yöntemin sonucunu değişkene atamayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: {''dict_keys''} object is not subscriptable',
+     'dict_keys_not_subscriptable',
+     'keys() bir liste değildir, sırasıyla öğelerine erişilemez. Önce listeye çevirin: list(sozluk.keys())[0], ya da anahtarları bir for döngüsüyle gezin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' object is not subscriptable',
      'not_subscriptable',
      '''@1'' türündeki bir değerin öğelerine köşeli parantezle ([]) erişilemez. Köşeli parantez yalnızca liste, demet, metin ve sözlük gibi değerlerde kullanılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: {''NoneType''} object is not iterable',
+     'none_not_iterable',
+     'for döngüsüne ya da list() fonksiyonuna None (hiçbir şey) verildi. Çoğu zaman sebep, return ile bir değer geri vermeyen bir fonksiyondur: fonksiyonun sonuna return ekleyip sonucu geri verin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' object is not iterable',
      'not_iterable',
@@ -128,9 +288,81 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'unhashable',
      '''@1'' türündeki bir değer sözlükte anahtar ya da kümede öğe olamaz; çünkü değiştirilebilen bir türdür. Onun yerine demet (tuple) ya da metin kullanın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: can''t multiply sequence by non-int of type {''str''}',
+     'multiply_str',
+     'Bir metin yalnızca tam sayıyla çarpılabilir; burada iki metin çarpılmaya çalışıldı. Sayı olması gereken değer bir metin: input()''tan geldiyse int() ile çevirin, örneğin adet = int(adet).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: can''t multiply sequence by non-int of type ''float''',
      'multiply_float',
      'Bir metin, liste ya da demet yalnızca tam sayıyla (int) çarpılabilir; ondalıklı bir sayıyla (float) çarpılamaz. Bir sayıyı 3,14 gibi virgülle yazdıysanız Python onu iki değerli bir demet sayar: ondalık ayırıcı olarak nokta kullanın (3.14).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not ''@1''',
+     'float_argument',
+     'float() fonksiyonuna bir metin ya da sayı verilmelidir; burada ''@1'' türünde bir değer verildi. Değer bir fonksiyondan geliyorsa fonksiyonun return ile bir sonuç verdiğinden emin olun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: must be real number, not <TYPE>',
+     'math_real_number',
+     'Matematik fonksiyonları yalnızca sayılarla çalışır; burada <TYPE> türünde bir değer verildi. Değer input()''tan geldiyse önce float() ya da int() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: bad operand type for abs(): ''@1''',
+     'abs_type',
+     'abs() yalnızca sayıların mutlak değerini bulur; burada ''@1'' türünde bir değer verildi. Metni önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: bad operand type for unary ?: ''@1''',
+     'unary_type',
+     'Bir değerin önüne konan - ya da + işareti yalnızca sayılarda kullanılır; burada ''@1'' türünde bir değer var. Metni önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: sequence item #: expected str instance, <TYPE> found',
+     'join_item',
+     'join() yalnızca metinleri birleştirir; listenin bir öğesi <TYPE> türünde. Öğeleri önce metne çevirin: ", ".join(str(x) for x in liste)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: can only join an iterable',
+     'join_iterable',
+     'join() bir liste gibi gezilebilen bir değer bekler; burada tek bir değer verildi. Birleştirilecek metinleri bir listede toplayın: ", ".join([a, b])');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: cannot unpack non-iterable <TYPE> object',
+     'unpack_non_iterable',
+     'Birden çok değişkene dağıtılacak değer tek bir <TYPE> değeri; dağıtmak için bir liste ya da demet gerekir. a, b = 5 yerine a, b = 5, 6 yazın. for döngüsünde sıra numarasıyla birlikte gezmek için enumerate() kullanın: for sira, deger in enumerate(liste):');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: not all arguments converted during string formatting',
+     'percent_on_str',
+     '% işareti bir metinle kullanıldığında kalan bulma değil, metin biçimlendirme işlemi yapar. Değişken bir metin olduğu için bu hata çıktı: kalanı bulmak için önce int() ile sayıya çevirin, örneğin int(sayi) % 2');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: %d format: a real number is required, not <TYPE>',
+     'percent_d_type',
+     '%d yer tutucusuna bir sayı verilmelidir; burada <TYPE> türünde bir değer verildi. Değeri int() ile çevirin ya da %s kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected at most # argument, got #',
+     'expected_at_most_one',
+     'func() en çok # argüman alır, ama # argümanla çağrıldı. Fazla argümanları çıkarın; input() için soru metnini tek bir metin olarak yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected at most # arguments, got #',
+     'expected_at_most',
+     'func() en çok # argüman alır, ama # argümanla çağrıldı. Fazla argümanları çıkarın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected at least # arguments, got #',
+     'expected_at_least',
+     'func() en az # argüman ister, ama # argümanla çağrıldı. Eksik argümanı ekleyin; örneğin replace() için eski ve yeni metni birlikte yazın: metin.replace("elma", "armut")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected # arguments, got #',
+     'expected_exactly',
+     'func() tam # argüman ister, ama # argümanla çağrıldı. Örneğin insert() için önce sırayı sonra değeri yazın: liste.insert(0, 5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes no arguments',
+     'class_takes_no_arguments',
+     'func() argüman almıyor. Bir sınıfsa, argümanları alan __init__ yöntemi yok ya da adı yanlış yazılmış: iki alt çizgiyle, __init__ olarak yazın (__int__ ya da _init_ değil) ve ilk parametresi self olsun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: the JSON object must be str, bytes or bytearray, not <TYPE>',
+     'json_loads_type',
+     'json.loads() bir metin bekler; burada <TYPE> türünde bir değer verildi. Bir dosyadan okuyacaksanız json.load(dosya) kullanın (sonunda s olmadan).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: Object of type <TYPE> is not JSON serializable',
+     'json_not_serializable',
+     '<TYPE> türündeki değerler JSON''a yazılamaz. JSON yalnızca metin, sayı, liste, sözlük, True, False ve None tutar; örneğin bir kümeyi list() ile listeye çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: write() argument must be str, not <TYPE>',
+     'write_type',
+     'Dosyaya yalnızca metin yazılabilir; burada <TYPE> türünde bir değer verildi. Sayıyı önce str() ile metne çevirin: dosya.write(str(sayi))');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: int() argument must be a string, a bytes-like object or a real number, not ''@1''',
      'int_argument',
@@ -146,15 +378,75 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: too many values to unpack (expected #)',
      'unpack_too_many',
-     'Eşittirin sağında soldaki # değişkene dağıtılabilecek olandan daha çok değer var. Değişkenlerin ve değerlerin sayısını eşitleyin.');
+     'Eşittirin sağında soldaki # değişkene dağıtılabilecek olandan daha çok değer var. Değişkenlerin ve değerlerin sayısını eşitleyin. Hata bir for döngüsündeyse: bir sözlüğün anahtarlarını ve değerlerini birlikte gezmek için items() kullanın (for ad, numara in sozluk.items():), bir listenin öğelerini sıra numaralarıyla gezmek için enumerate() kullanın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: not enough values to unpack (expected #, got #)',
      'unpack_not_enough',
-     'Eşittirin solunda # değişken var ama sağda yalnızca # değer bulundu. Değişkenlerin ve değerlerin sayısını eşitleyin.');
+     'Eşittirin solunda # değişken var ama sağda yalnızca # değer bulundu. Değişkenlerin ve değerlerin sayısını eşitleyin. Hata bir for döngüsündeyse: bir sözlüğün anahtarlarını ve değerlerini birlikte gezmek için items() kullanın (for ad, numara in sozluk.items():).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: list.remove(x): x not in list',
      'list_remove',
      'remove() ile listeden çıkarılmak istenen değer listede yok. Önce in ile değerin listede olup olmadığını denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: max() arg is an empty sequence',
+     'max_empty',
+     'Boş bir listenin en büyük değeri bulunamaz. max() kullanmadan önce listenin boş olmadığını denetleyin: if liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: min() arg is an empty sequence',
+     'min_empty',
+     'Boş bir listenin en küçük değeri bulunamaz. min() kullanmadan önce listenin boş olmadığını denetleyin: if liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: substring not found',
+     'substring_not_found',
+     'index() ile aranan parça metinde yok. Aramadan önce in ile denetleyin ya da bulamayınca hata yerine -1 veren find() yöntemini kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: range() arg 3 must not be zero',
+     'range_step_zero',
+     'range() fonksiyonunun üçüncü değeri adımdır ve sıfır olamaz; sıfır adımla sayılar hiç ilerlemez. Birer birer saymak için 1 yazın: range(0, 10, 1)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: factorial() not defined for negative values',
+     'factorial_negative',
+     'Negatif bir sayının faktöriyeli yoktur. factorial() fonksiyonuna 0 ya da daha büyük bir tam sayı verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: Unknown format code ? for object of type {''str''}',
+     'format_code_on_str',
+     'Biçim kodu (örneğin .2f) yalnızca sayılarda kullanılabilir; buradaki değer bir metin. Önce float() ya da int() ile sayıya çevirin: f"{float(fiyat):.2f}"');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: I/O operation on closed file.',
+     'closed_file',
+     'Dosya kapatıldıktan sonra kullanılmaya çalışıldı. Okuma ve yazma işlerini close() satırından önce yapın ya da with open(...) as dosya: bloğunun içinde kalın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: must have exactly one of create/read/write/append mode',
+     'open_mode_combined',
+     'Dosya açma kipi olarak okuma ile yazma birlikte yazılamaz. Okumak için "r", yazmak için "w", sonuna eklemek için "a" kullanın; hem okuyup hem yazmak için "r+" yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: invalid mode: ''@1''',
+     'open_mode_invalid',
+     '''@1'' geçerli bir dosya açma kipi değil. Okumak için "r", yazmak için "w", sonuna eklemek için "a" kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: day is out of range for month',
+     'date_day_range',
+     'Bu ayda o gün yok; örneğin şubat en çok 29 gündür. Günü ve ayı denetleyin: date(yıl, ay, gün) sırasıyla yazılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: month must be in 1..12',
+     'date_month_range',
+     'Ay 1 ile 12 arasında olmalıdır. Sıranın date(yıl, ay, gün) olduğunu unutmayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: time data ''@1'' does not match format ''@2''',
+     'strptime_format',
+     '''@1'' tarihi ''@2'' biçimine uymuyor. Biçimi tarihin yazılışına göre yazın; örneğin 12.03.2024 için "%d.%m.%Y" kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: empty range for randrange() <TEXT>',
+     'randrange_empty',
+     'randint() için önce küçük sonra büyük sayı yazılır; burada ilk sayı ikinciden büyük. Sırayı düzeltin: random.randint(1, 10)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: non-integer arg # for randrange()',
+     'randrange_non_integer',
+     'randint() ve randrange() yalnızca tam sayılarla çalışır; ondalıklı bir sayı verildi. Sayıyı int() ile çevirin ya da ondalıklı rastgele sayı için random.uniform() kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: Sample larger than population or is negative',
+     'sample_too_large',
+     'random.sample() listeden, listede olandan daha çok öğe seçemez. Seçilecek sayıyı listenin uzunluğundan büyük yazmayın ya da tekrar edebilen seçim için random.choices() kullanın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: math domain error',
      'math_domain',
@@ -175,6 +467,14 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndexError: tuple index out of range',
      'tuple_index',
      'Demette olmayan bir sıra numarasına erişilmeye çalışıldı. Sıra numaraları 0 ile başlar.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndexError: pop index out of range',
+     'pop_index',
+     'pop() ile verilen sırada bir öğe yok. Sıra numaraları 0 ile başlar ve len(liste) - 1 ile biter.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndexError: Cannot choose from an empty sequence',
+     'choice_empty',
+     'random.choice() boş bir listeden seçim yapamaz. Önce listenin boş olmadığını denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndexError: pop from empty list',
      'pop_empty',
@@ -208,9 +508,373 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'attribute_did_you_mean',
      '''@1'' türündeki değerin bu adda bir özelliği ya da yöntemi yok: ''@2''. Bunu mu demek istediniz: ''@3''?');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''length''}',
+     'attr_str_length',
+     'Metinlerin uzunluğu bir yöntemle değil, len() fonksiyonuyla bulunur: len(metin)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''size''}',
+     'attr_str_size',
+     'Metinlerin uzunluğu bir yöntemle değil, len() fonksiyonuyla bulunur: len(metin)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''len''}',
+     'attr_str_len',
+     'Metinlerin uzunluğu bir yöntemle değil, len() fonksiyonuyla bulunur: len(metin)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''uzunluk''}',
+     'attr_str_uzunluk',
+     'Metinlerin uzunluğu bir yöntemle değil, len() fonksiyonuyla bulunur: len(metin)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''count_chars''}',
+     'attr_str_count_chars',
+     'Metinlerin uzunluğu bir yöntemle değil, len() fonksiyonuyla bulunur: len(metin)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''toUpperCase''}',
+     'attr_str_toUpperCase',
+     'Bir metni büyük harfe çevirmek için upper() yöntemi kullanılır: metin.upper()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''uppercase''}',
+     'attr_str_uppercase',
+     'Bir metni büyük harfe çevirmek için upper() yöntemi kullanılır: metin.upper()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''toupper''}',
+     'attr_str_toupper',
+     'Bir metni büyük harfe çevirmek için upper() yöntemi kullanılır: metin.upper()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''buyut''}',
+     'attr_str_buyut',
+     'Bir metni büyük harfe çevirmek için upper() yöntemi kullanılır: metin.upper()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''buyuk''}',
+     'attr_str_buyuk',
+     'Bir metni büyük harfe çevirmek için upper() yöntemi kullanılır: metin.upper()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''buyukharf''}',
+     'attr_str_buyukharf',
+     'Bir metni büyük harfe çevirmek için upper() yöntemi kullanılır: metin.upper()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''toLowerCase''}',
+     'attr_str_toLowerCase',
+     'Bir metni küçük harfe çevirmek için lower() yöntemi kullanılır: metin.lower()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''lowercase''}',
+     'attr_str_lowercase',
+     'Bir metni küçük harfe çevirmek için lower() yöntemi kullanılır: metin.lower()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''tolower''}',
+     'attr_str_tolower',
+     'Bir metni küçük harfe çevirmek için lower() yöntemi kullanılır: metin.lower()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''kucult''}',
+     'attr_str_kucult',
+     'Bir metni küçük harfe çevirmek için lower() yöntemi kullanılır: metin.lower()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''kucuk''}',
+     'attr_str_kucuk',
+     'Bir metni küçük harfe çevirmek için lower() yöntemi kullanılır: metin.lower()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''kucukharf''}',
+     'attr_str_kucukharf',
+     'Bir metni küçük harfe çevirmek için lower() yöntemi kullanılır: metin.lower()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''contains''}',
+     'attr_str_contains',
+     'Bir metnin içinde başka bir metin olup olmadığını in ile denetleyin: if "Python" in cumle:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''includes''}',
+     'attr_str_includes',
+     'Bir metnin içinde başka bir metin olup olmadığını in ile denetleyin: if "Python" in cumle:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''icerir''}',
+     'attr_str_icerir',
+     'Bir metnin içinde başka bir metin olup olmadığını in ile denetleyin: if "Python" in cumle:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''append''}',
+     'attr_str_append',
+     'Metinler (str) değiştirilemez, bu yüzden append() gibi bir ekleme yöntemleri yoktur. Metnin sonuna ekleme yapmak için + ile yeni bir metin oluşturun: metin = metin + "!". Bir listeye eklemek istediyseniz değişkenin gerçekten bir liste olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''push''}',
+     'attr_str_push',
+     'Metinler (str) değiştirilemez, bu yüzden append() gibi bir ekleme yöntemleri yoktur. Metnin sonuna ekleme yapmak için + ile yeni bir metin oluşturun: metin = metin + "!". Bir listeye eklemek istediyseniz değişkenin gerçekten bir liste olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''add''}',
+     'attr_str_add',
+     'Metinler (str) değiştirilemez, bu yüzden append() gibi bir ekleme yöntemleri yoktur. Metnin sonuna ekleme yapmak için + ile yeni bir metin oluşturun: metin = metin + "!". Bir listeye eklemek istediyseniz değişkenin gerçekten bir liste olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''ekle''}',
+     'attr_str_ekle',
+     'Metinler (str) değiştirilemez, bu yüzden append() gibi bir ekleme yöntemleri yoktur. Metnin sonuna ekleme yapmak için + ile yeni bir metin oluşturun: metin = metin + "!". Bir listeye eklemek istediyseniz değişkenin gerçekten bir liste olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''reverse''}',
+     'attr_str_reverse',
+     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın: metin[::-1]');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''ters''}',
+     'attr_str_ters',
+     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın: metin[::-1]');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''tersle''}',
+     'attr_str_tersle',
+     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın: metin[::-1]');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''indexOf''}',
+     'attr_str_indexOf',
+     'Bir metinde bir harfin ya da parçanın yerini find() bulur: metin.find("a"). Bir sıradaki harfe köşeli parantezle erişilir: metin[0]');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''charAt''}',
+     'attr_str_charAt',
+     'Bir metinde bir harfin ya da parçanın yerini find() bulur: metin.find("a"). Bir sıradaki harfe köşeli parantezle erişilir: metin[0]');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''substring''}',
+     'attr_str_substring',
+     'Metnin bir parçasını almak için dilimleme kullanılır: metin[1:4] 1. sıradan 4. sıraya kadar (4 hariç) olan harfleri verir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''substr''}',
+     'attr_str_substr',
+     'Metnin bir parçasını almak için dilimleme kullanılır: metin[1:4] 1. sıradan 4. sıraya kadar (4 hariç) olan harfleri verir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''slice''}',
+     'attr_str_slice',
+     'Metnin bir parçasını almak için dilimleme kullanılır: metin[1:4] 1. sıradan 4. sıraya kadar (4 hariç) olan harfleri verir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute {''equals''}',
+     'attr_str_equals',
+     'İki metin == ile karşılaştırılır: if metin == "evet":');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''push''}',
+     'attr_list_push',
+     'Listenin sonuna öğe eklemek için append() kullanılır: liste.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''add''}',
+     'attr_list_add',
+     'Listenin sonuna öğe eklemek için append() kullanılır: liste.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''ekle''}',
+     'attr_list_ekle',
+     'Listenin sonuna öğe eklemek için append() kullanılır: liste.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''insertLast''}',
+     'attr_list_insertLast',
+     'Listenin sonuna öğe eklemek için append() kullanılır: liste.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''length''}',
+     'attr_list_length',
+     'Listenin eleman sayısı bir yöntemle değil, len() fonksiyonuyla bulunur: len(liste)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''size''}',
+     'attr_list_size',
+     'Listenin eleman sayısı bir yöntemle değil, len() fonksiyonuyla bulunur: len(liste)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''len''}',
+     'attr_list_len',
+     'Listenin eleman sayısı bir yöntemle değil, len() fonksiyonuyla bulunur: len(liste)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''uzunluk''}',
+     'attr_list_uzunluk',
+     'Listenin eleman sayısı bir yöntemle değil, len() fonksiyonuyla bulunur: len(liste)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''count_items''}',
+     'attr_list_count_items',
+     'Listenin eleman sayısı bir yöntemle değil, len() fonksiyonuyla bulunur: len(liste)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''join''}',
+     'attr_list_join',
+     'join() listenin değil, metnin yöntemidir: araya konacak metinle çağrılır ve listeyi alır: " ".join(liste). Listedeki öğeler metin olmalıdır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''contains''}',
+     'attr_list_contains',
+     'Bir değerin listede olup olmadığını in ile denetleyin: if 5 in liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''includes''}',
+     'attr_list_includes',
+     'Bir değerin listede olup olmadığını in ile denetleyin: if 5 in liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''icerir''}',
+     'attr_list_icerir',
+     'Bir değerin listede olup olmadığını in ile denetleyin: if 5 in liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''sil''}',
+     'attr_list_sil',
+     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın: liste.pop(0)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''delete''}',
+     'attr_list_delete',
+     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın: liste.pop(0)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''removeAt''}',
+     'attr_list_removeAt',
+     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın: liste.pop(0)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''sirala''}',
+     'attr_list_sirala',
+     'Listeyi sıralamak için sort() kullanılır: liste.sort()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''sortList''}',
+     'attr_list_sortList',
+     'Listeyi sıralamak için sort() kullanılır: liste.sort()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''split''}',
+     'attr_list_split',
+     'split() listenin değil, metnin yöntemidir; bir metni parçalayıp liste yapar. Elinizdeki değer zaten bir liste.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''lower''}',
+     'attr_list_lower',
+     'Bu bir metin yöntemidir, listede kullanılamaz. Listedeki her metne ayrı ayrı uygulayın: for kelime in liste: print(kelime.lower())');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''upper''}',
+     'attr_list_upper',
+     'Bu bir metin yöntemidir, listede kullanılamaz. Listedeki her metne ayrı ayrı uygulayın: for kelime in liste: print(kelime.lower())');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute {''strip''}',
+     'attr_list_strip',
+     'Bu bir metin yöntemidir, listede kullanılamaz. Listedeki her metne ayrı ayrı uygulayın: for kelime in liste: print(kelime.lower())');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''has_key''}',
+     'attr_dict_has_key',
+     'Sözlükte bir anahtarın olup olmadığını in ile denetleyin: if "Ali" in sozluk:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''containsKey''}',
+     'attr_dict_containsKey',
+     'Sözlükte bir anahtarın olup olmadığını in ile denetleyin: if "Ali" in sozluk:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''contains''}',
+     'attr_dict_contains',
+     'Sözlükte bir anahtarın olup olmadığını in ile denetleyin: if "Ali" in sozluk:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''append''}',
+     'attr_dict_append',
+     'Sözlüğe yeni bir anahtar ile değer köşeli parantezle eklenir: sozluk["Ali"] = 85');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''push''}',
+     'attr_dict_push',
+     'Sözlüğe yeni bir anahtar ile değer köşeli parantezle eklenir: sozluk["Ali"] = 85');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''add''}',
+     'attr_dict_add',
+     'Sözlüğe yeni bir anahtar ile değer köşeli parantezle eklenir: sozluk["Ali"] = 85');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''ekle''}',
+     'attr_dict_ekle',
+     'Sözlüğe yeni bir anahtar ile değer köşeli parantezle eklenir: sozluk["Ali"] = 85');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''put''}',
+     'attr_dict_put',
+     'Sözlüğe yeni bir anahtar ile değer köşeli parantezle eklenir: sozluk["Ali"] = 85');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''length''}',
+     'attr_dict_length',
+     'Sözlükteki anahtar sayısı len() fonksiyonuyla bulunur: len(sozluk)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''size''}',
+     'attr_dict_size',
+     'Sözlükteki anahtar sayısı len() fonksiyonuyla bulunur: len(sozluk)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute {''len''}',
+     'attr_dict_len',
+     'Sözlükteki anahtar sayısı len() fonksiyonuyla bulunur: len(sozluk)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''isdigit''}',
+     'attr_int_isdigit',
+     'isdigit() metinlerin yöntemidir; bu değer zaten bir tam sayı (int). Bir girdinin sayı olup olmadığını int()''e çevirmeden önce denetleyin: if metin.isdigit():');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''isnumeric''}',
+     'attr_int_isnumeric',
+     'isdigit() metinlerin yöntemidir; bu değer zaten bir tam sayı (int). Bir girdinin sayı olup olmadığını int()''e çevirmeden önce denetleyin: if metin.isdigit():');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''isdecimal''}',
+     'attr_int_isdecimal',
+     'isdigit() metinlerin yöntemidir; bu değer zaten bir tam sayı (int). Bir girdinin sayı olup olmadığını int()''e çevirmeden önce denetleyin: if metin.isdigit():');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''append''}',
+     'attr_int_append',
+     'Bu değer bir tam sayı (int), liste değil. Bir listeye eklemek istiyorsanız önce bir liste oluşturun: sayilar = [] ve sonra sayilar.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''add''}',
+     'attr_int_add',
+     'Bu değer bir tam sayı (int), liste değil. Bir listeye eklemek istiyorsanız önce bir liste oluşturun: sayilar = [] ve sonra sayilar.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''push''}',
+     'attr_int_push',
+     'Bu değer bir tam sayı (int), liste değil. Bir listeye eklemek istiyorsanız önce bir liste oluşturun: sayilar = [] ve sonra sayilar.append(5)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''length''}',
+     'attr_int_length',
+     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin: len(str(sayi))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''len''}',
+     'attr_int_len',
+     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin: len(str(sayi))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''size''}',
+     'attr_int_size',
+     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin: len(str(sayi))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''upper''}',
+     'attr_int_upper',
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''lower''}',
+     'attr_int_lower',
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''strip''}',
+     'attr_int_strip',
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''split''}',
+     'attr_int_split',
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute {''replace''}',
+     'attr_int_replace',
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''float''} object has no attribute {''round''}',
+     'attr_float_round',
+     'Ondalıklı bir sayıyı yuvarlamak için round() fonksiyonu kullanılır: round(sayi, 2)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''NoneType''} object has no attribute ''@2''',
+     'attr_none',
+     'Bu değer None, yani “hiçbir şey”; bu yüzden ''@2'' gibi bir yöntemi yok. Çoğu zaman sebep, return ile bir değer geri vermeyen bir fonksiyonun sonucunu bir değişkene atamaktır. sort(), append(), reverse() gibi yöntemler de listeyi yerinde değiştirir ve None verir: liste = liste.sort() yerine yalnızca liste.sort() yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''str''} object has no attribute ''@2''',
+     'attr_type_str',
+     'Bu değer bir metin (str) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: upper(), lower(), strip(), split(), replace(), find(), count(), startswith(); uzunluk için len(metin).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''list''} object has no attribute ''@2''',
+     'attr_type_list',
+     'Bu değer bir liste (list) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: append(), insert(), remove(), pop(), sort(), reverse(), index(), count(); eleman sayısı için len(liste).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''dict''} object has no attribute ''@2''',
+     'attr_type_dict',
+     'Bu değer bir sözlük (dict) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: keys(), values(), items(), get(), pop(), update(); yeni anahtar eklemek için sozluk[anahtar] = deger.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''int''} object has no attribute ''@2''',
+     'attr_type_int',
+     'Bu değer bir tam sayı (int) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: sayılarla işlem yapmak için +, -, *, / gibi işleçleri ve abs(), round(), str() gibi fonksiyonları kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''float''} object has no attribute ''@2''',
+     'attr_type_float',
+     'Bu değer ondalıklı bir sayı (float) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: sayılarla işlem yapmak için +, -, *, / gibi işleçleri ve round(), int(), str() gibi fonksiyonları kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''tuple''} object has no attribute ''@2''',
+     'attr_type_tuple',
+     'Bu değer bir demet (tuple) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: count() ve index(); demetler değiştirilemez, ekleme yapacaksanız list() ile listeye çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''set''} object has no attribute ''@2''',
+     'attr_type_set',
+     'Bu değer bir küme (set) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: add(), remove(), discard(), union(), intersection().');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: {''bool''} object has no attribute ''@2''',
+     'attr_type_bool',
+     'Bu değer bir doğruluk değeri (bool: True ya da False) ve ''@2'' adında bir yöntemi ya da özelliği yok. Kullanılabilecek yöntemlerden bazıları: doğruluk değerleri if ve while koşullarında kullanılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: module {''datetime''} has no attribute ''@2''',
+     'attr_datetime_module',
+     'import datetime ile modülün kendisi gelir; ''@2'' ise modülün içindeki datetime sınıfının bir parçasıdır. datetime.datetime.now() yazın ya da programın başına from datetime import datetime yazıp datetime.now() kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: ''@1'' object has no attribute ''@2''',
      'attribute',
-     '''@1'' türündeki değerin ''@2'' adında bir özelliği ya da yöntemi yok. Adı doğru yazdığınızdan emin olun.');
+     '''@1'' türündeki değerin ''@2'' adında bir özelliği ya da yöntemi yok. Kendi yazdığınız bir sınıfsa, bu özelliği __init__ yönteminde self ile oluşturduğunuzdan (self.ad = ad gibi) ya da yöntemi sınıfın içinde tanımladığınızdan emin olun; adın yazılışını da denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: module ''@1'' has no attribute ''@2''. Did you mean: ''@3''?',
      'module_attribute_did_you_mean',
@@ -256,6 +920,58 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'invalid_syntax',
      'Python bu satırı anlayamadı (yazım hatası). Eksik ya da fazla bir işaret, parantez ya da tırnak olup olmadığını denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: unmatched ''@1''',
+     'unmatched_closing',
+     'Bu satırda açılmamış bir ''@1'' işareti kapatılıyor. Fazla olan kapatma işaretini silin ya da eksik açma işaretini ekleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: closing parenthesis ''@1'' does not match opening parenthesis ''@2''',
+     'mismatched_parenthesis',
+     '''@2'' ile açılan ifade ''@1'' ile kapatılmış. Açma ve kapatma işaretleri eş olmalıdır: ( ile ), [ ile ], { ile }.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: closing parenthesis ''@1'' does not match opening parenthesis ''@2'' on line #',
+     'mismatched_parenthesis_line',
+     '#. satırda ''@2'' ile açılan ifade ''@1'' ile kapatılmış. Açma ve kapatma işaretleri eş olmalıdır: ( ile ), [ ile ], { ile }.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid decimal literal',
+     'invalid_decimal_literal',
+     'Bir sayının hemen ardından harf gelmiş. Değişken adları rakamla başlayamaz (2sayi değil sayi2 yazın); çarpma yapacaksanız araya * koyun: 2 * x');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid non-printable character ?',
+     'non_printable_character',
+     'Satırda görünmeyen bir karakter var (genellikle bir web sayfasından ya da belgeden kopyalanan bölünmez boşluk). Satırdaki boşlukları silip klavyeden yeniden yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: ''break'' outside loop',
+     'break_outside_loop',
+     'break yalnızca bir for ya da while döngüsünün içinde kullanılabilir. Döngünün içine alın; programı bitirmek istiyorsanız if bloğunu ona göre düzenleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: ''continue'' not properly in loop',
+     'continue_outside_loop',
+     'continue yalnızca bir for ya da while döngüsünün içinde kullanılabilir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expected ''except'' or ''finally'' block',
+     'try_without_except',
+     'try: bloğundan hemen sonra bir except (ya da finally) bloğu gelmelidir. Hata olursa ne yapılacağını except: bloğuna yazın; except satırı try ile aynı hizada başlar.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot assign to True',
+     'assign_to_true',
+     'True (ve False, None) Python''un ayrılmış sözcükleridir, değişken adı olarak kullanılamaz. Başka bir ad seçin; örneğin devam = True');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot assign to False',
+     'assign_to_false',
+     'False (ve True, None) Python''un ayrılmış sözcükleridir, değişken adı olarak kullanılamaz. Başka bir ad seçin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: keyword argument repeated: ?',
+     'keyword_repeated',
+     '? argümanı aynı çağrıda iki kez yazılmış. Birini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: non-default argument follows default argument',
+     'default_before_plain',
+     'Fonksiyon tanımında varsayılan değeri olan parametreler (ad="Ali" gibi) en sona yazılır. Varsayılan değeri olmayan parametreleri öne alın: def selamla(yas, ad="Ali"):');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: expecting ''@1''',
+     'fstring_expecting',
+     'f-metnindeki süslü parantez kapatılmamış. Her { işaretinin bir } eşi olmalı: f"Merhaba {ad}"');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: ''@1'' was never closed',
      'never_closed',
      'Açılan ''@1'' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin.');
@@ -268,9 +984,13 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'unterminated_triple',
      'Üç tırnakla başlayan metin hiç kapatılmamış. Metnin sonuna da aynı üç tırnağı koyun.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
-    ('SyntaxError: expected '':''',
+    ('SyntaxError: expected {''(''}',
+     'expected_open_parenthesis',
+     'Fonksiyon adından sonra parantez gelmeli; parametre yoksa da boş parantez yazılır: def selamla():');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expected {'':''}',
      'expected_colon',
-     'Bu satırın sonunda iki nokta (:) eksik. if, elif, else, for, while, def ve class satırları iki nokta ile biter.');
+     'Bu satırın sonunda iki nokta (:) eksik. if, elif, else, for, while, def ve class satırları iki nokta ile biter. Satırı else if diye yazdıysanız Python''da bunun yerine elif yazılır: elif sayi > 1:');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: Missing parentheses in call to ''print''. Did you mean print(...)?',
      'print_parentheses',
@@ -359,3 +1079,527 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: type <TYPE> doesn''t define __round__ method',
      'round_type',
      'round() yalnızca sayıları yuvarlayabilir; burada <TYPE> türünde bir değer verildi. Metni önce float() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('json.decoder.JSONDecodeError: Expecting value: line # column # (char #)',
+     'json_expecting_value',
+     'Okunan metin JSON değil ya da boş. Dosyanın boş olmadığını ve içinde JSON verisi olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('json.decoder.JSONDecodeError: Expecting property name enclosed in double quotes: line # column # (char #)',
+     'json_double_quotes',
+     'JSON''da anahtarlar ve metinler çift tırnakla yazılır: {"ad": "Ali"}. Tek tırnak JSON''da geçerli değildir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('json.decoder.JSONDecodeError: <TEXT>',
+     'json_decode',
+     'Okunan metin geçerli bir JSON değil (<TEXT>). Parantezlerin, virgüllerin ve çift tırnakların yerinde olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('io.UnsupportedOperation: not writable',
+     'file_not_writable',
+     'Dosya okumak için açıldı, bu yüzden içine yazılamaz. Yazmak için dosyayı "w" (baştan yaz) ya da "a" (sonuna ekle) kipiyle açın: open("notlar.txt", "w")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('io.UnsupportedOperation: not readable',
+     'file_not_readable',
+     'Dosya yazmak için açıldı, bu yüzden okunamaz. Okumak için dosyayı "r" kipiyle yeniden açın: open("notlar.txt", "r")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('_csv.Error: iterable expected, not <TYPE>',
+     'csv_row_type',
+     'writerow() bir satırın değerlerini bir liste olarak bekler; burada tek bir <TYPE> verildi. Değeri köşeli parantez içinde yazın: yazici.writerow([5])');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('_csv.Error: <TEXT>',
+     'csv_error',
+     'CSV dosyası okunurken ya da yazılırken bir sorun çıktı (<TEXT>). Satırların ve ayırıcıların düzgün olduğunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('KeyboardInterrupt',
+     'keyboard_interrupt',
+     'Program Ctrl+C tuşlarıyla (ya da pencere kapatılarak) durduruldu; bu kodunuzda bir hata olduğu anlamına gelmez. Program kendiliğinden bitmiyorsa bir while döngüsünün bitiş koşulunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('MemoryError',
+     'memory_error',
+     'Program bilgisayarın belleğinden çok fazla yer istedi. Çok büyük bir liste ya da durmadan büyüyen bir döngü olup olmadığını denetleyin; örneğin [0] * 10 ** 12 gibi dev bir liste oluşturmayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('MemoryError: <TEXT>',
+     'memory_error_text',
+     'Program bilgisayarın belleğinden çok fazla yer istedi (<TEXT>). Çok büyük bir liste ya da durmadan büyüyen bir döngü olup olmadığını denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('StopIteration',
+     'stop_iteration',
+     'next() ile öğe istenen gezgin (iterator) bitti; verecek öğesi kalmadı. Öğeleri next() ile tek tek almak yerine for döngüsüyle gezin; for, öğeler bitince kendiliğinden durur.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('StopAsyncIteration',
+     'stop_async_iteration',
+     'anext() ile öğe istenen eşzamansız üreteç bitti; verecek öğesi kalmadı. Öğeleri async for döngüsüyle gezin; döngü öğeler bitince kendiliğinden durur.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('GeneratorExit',
+     'generator_exit',
+     'Bir üreteç (yield kullanan fonksiyon) kapatılırken GeneratorExit hatası dışarı çıktı. Bu hata üretecin kapatıldığını bildirir; kendiniz raise ya da throw() ile vermeyin, üreteci kapatmak için close() kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AssertionError',
+     'assertion',
+     'assert satırındaki koşul sağlanmadı. assert, “bu koşul doğru olmalı” diye denetler; koşuldaki değerleri print() ile yazdırıp hangi değerin beklediğiniz gibi olmadığını bulun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AssertionError: <TEXT>',
+     'assertion_text',
+     'assert satırındaki koşul sağlanmadı ve program kendi iletisini verdi: <TEXT>. Koşuldaki değerleri print() ile yazdırıp hangi değerin beklediğiniz gibi olmadığını bulun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NotImplementedError',
+     'not_implemented',
+     'Çağrılan yöntem henüz yazılmamış: üst sınıf onu alt sınıfların yazması için boş bıraktı. Kullandığınız alt sınıfa bu yöntemi kendi tanımıyla ekleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NotImplementedError: <TEXT>',
+     'not_implemented_text',
+     'Çağrılan yöntem ya da özellik henüz yazılmamış (<TEXT>). Kullandığınız alt sınıfa bu yöntemi kendi tanımıyla ekleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RuntimeError: dictionary changed size during iteration',
+     'dict_changed_size',
+     'Bir sözlük for döngüsüyle gezilirken ona anahtar eklendi ya da silindi; Python buna izin vermez. Anahtarların bir kopyasını gezin: for ad in list(notlar): ya da değişiklikleri yeni bir sözlükte toplayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RuntimeError: Set changed size during iteration',
+     'set_changed_size',
+     'Bir küme for döngüsüyle gezilirken ona öğe eklendi ya da silindi. Kümenin bir kopyasını gezin: for x in list(kume):');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RuntimeError: generator raised StopIteration',
+     'generator_stop_iteration',
+     'Bir üreteç (yield kullanan fonksiyon) içinde next() bitmiş bir gezgini çağırdı. Üretecin içinde next() yerine for döngüsü kullanın ya da üreteci return ile bitirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ExceptionGroup: <TEXT>',
+     'exception_group',
+     'Birlikte çalışan işlerden birinde ya da birkaçında hata çıktı ve Python bunları bir grup olarak bildirdi (<TEXT>). Asıl hatalar çıktı ekranındaki raporun altında numaralarıyla yazılıdır; her birini kendi satırında düzeltin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BaseExceptionGroup: <TEXT>',
+     'base_exception_group',
+     'Birkaç hata birlikte, bir grup olarak bildirildi (<TEXT>); aralarında Ctrl+C gibi programı durduran bir olay da var. Asıl hatalar çıktı ekranındaki raporun altında numaralarıyla yazılıdır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OSError: [Errno #] File name too long: ''@1''',
+     'file_name_too_long',
+     'Dosya adı çok uzun. Büyük ihtimalle open() içine dosyanın adı yerine yazılacak metnin kendisi verildi: önce dosyayı kısa bir adla açın, metni sonra write() ile yazın: dosya = open("notlar.txt", "w") ve dosya.write(not_metni)');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OverflowError: math range error',
+     'math_range',
+     'Matematik fonksiyonunun sonucu ondalıklı sayıların sınırını aşacak kadar büyük. Daha küçük değerlerle hesaplayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OverflowError: cannot convert float infinity to integer',
+     'infinity_to_int',
+     'Sonsuz (inf) bir ondalıklı sayı tam sayıya çevrilemez. Sonsuzluğun nereden geldiğine bakın: çok büyük bir hesap ya da float("inf") olabilir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OverflowError: ()',
+     'float_overflow',
+     'Ondalıklı sayıyla yapılan işlemin sonucu çok büyük. Tam sayılarla çalışın (2 ** 5000 sınırsızdır) ya da daha küçük değerler kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TabError: inconsistent use of tabs and spaces in indentation',
+     'tab_error',
+     'Bu satırın girintisinde Tab ile boşluk karışık kullanılmış. Girintileri yalnızca boşlukla (her düzey için dört boşluk) yazın; satırın başındaki girintiyi silip yeniden verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionRefusedError: [Errno #] Connection refused',
+     'connection_refused',
+     'Bağlanmak istenen adreste bağlantıyı kabul eden bir program yok. Adresi ve kapı (port) numarasını denetleyin; sunucu programı çalışıyor olmalı.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionResetError: [Errno #] Connection reset by peer',
+     'connection_reset',
+     'Karşı taraf bağlantıyı birden kapattı. Sunucunun çalıştığından emin olun ve bağlantıyı yeniden kurmayı deneyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BrokenPipeError: [Errno #] Broken pipe',
+     'broken_pipe',
+     'Yazılan veriyi okuyacak taraf kapanmış (kırık boru). Karşı taraf okumayı bitirmeden yazmaya devam etmeyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BlockingIOError: [Errno #] Resource temporarily unavailable',
+     'blocking_io',
+     'Okunacak veri henüz yok ve okuma beklemeyecek biçimde ayarlanmış. Veri gelene kadar bekleyin ya da okumayı beklemeli (blocking) yapın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ChildProcessError: [Errno #] No child processes',
+     'no_child_process',
+     'Beklenen bir alt süreç yok. wait() ya da waitpid() çağrısından önce gerçekten bir alt süreç başlatıldığını denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ProcessLookupError: [Errno #] No such process',
+     'no_such_process',
+     'Bu numarada çalışan bir süreç (program) yok. Sürecin numarasını denetleyin; süreç çoktan bitmiş olabilir.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FileExistsError: [Errno #] File exists: ''@1''',
+     'file_exists',
+     '''@1'' zaten var, yeniden oluşturulamaz. Oluşturmadan önce os.path.exists() ile denetleyin ya da klasör için os.makedirs(ad, exist_ok=True) kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NotADirectoryError: [Errno #] Not a directory: ''@1''',
+     'not_a_directory',
+     '''@1'' bir klasör değil, bir dosya; içindekiler listelenemez ya da içine girilemez. Klasörün adını verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TimeoutError: timed out',
+     'timed_out',
+     'Beklenen yanıt verilen süre içinde gelmedi (zaman aşımı). Karşı tarafın çalıştığını denetleyin ya da bekleme süresini uzatın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ReferenceError: weakly-referenced object no longer exists',
+     'weak_reference',
+     'Zayıf başvuru (weakref) ile tutulan nesne artık yok; onu tutan başka bir değişken kalmadığı için silindi. Nesneyi sıradan bir değişkende de saklayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BufferError: Existing exports of data: object cannot be re-sized',
+     'buffer_resize',
+     'Üzerinde memoryview açıkken bytearray büyütülemez ya da küçültülemez. Önce memoryview''ı release() ile bırakın, sonra değiştirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeDecodeError: ''@1'' codec ? decode byte ? in position #: <TEXT>',
+     'unicode_decode',
+     'Veri ''@1'' kodlamasıyla okunamadı; içinde bu kodlamaya uymayan bir bayt var. Dosya başka bir kodlamayla kaydedilmiş olabilir: open(ad, encoding="cp1254") gibi doğru kodlamayı verin ya da dosyayı UTF-8 olarak yeniden kaydedin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeEncodeError: ''@1'' codec ? encode character ''@2'' in position #: <TEXT>',
+     'unicode_encode',
+     '''@2'' karakteri ''@1'' kodlamasıyla yazılamıyor; bu kodlamada Türkçe harfler yok. UTF-8 kullanın: metin.encode("utf-8") ya da open(ad, "w", encoding="utf-8")');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeTranslateError: <TEXT>',
+     'unicode_translate',
+     'Bir metin çevrilirken bir karakter çevrilemedi (<TEXT>). Metindeki karakterleri ve çeviri tablosunu denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeError: encoding with {''idna''} codec failed ()',
+     'idna_failed',
+     'Alan adı (internet adresi) kodlanamadı: adresin bir parçası boş ya da 63 karakterden uzun. Adresi denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('LookupError: unknown encoding: ?',
+     'unknown_encoding',
+     '? adında bir karakter kodlaması yok. En çok kullanılanı "utf-8" olarak yazılır; Türkçe Windows dosyaları için "cp1254" kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ArithmeticError: <TEXT>',
+     'family_arithmetic_error',
+     'Bir hesaplama işlemi yapılamadı (ArithmeticError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ArithmeticError',
+     'family_arithmetic_error_bare',
+     'Bir hesaplama işlemi yapılamadı (ArithmeticError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError: <TEXT>',
+     'family_attribute_error',
+     'Bir değerin olmayan bir özelliği ya da yöntemi kullanıldı (AttributeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('AttributeError',
+     'family_attribute_error_bare',
+     'Bir değerin olmayan bir özelliği ya da yöntemi kullanıldı (AttributeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BaseException: <TEXT>',
+     'family_base_exception',
+     'Program bir hatayla durdu (BaseException). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BaseException',
+     'family_base_exception_bare',
+     'Program bir hatayla durdu (BaseException). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BlockingIOError: <TEXT>',
+     'family_blocking_i_o_error',
+     'Okuma ya da yazma şu anda beklemeden yapılamıyor (BlockingIOError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BlockingIOError',
+     'family_blocking_i_o_error_bare',
+     'Okuma ya da yazma şu anda beklemeden yapılamıyor (BlockingIOError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BrokenPipeError: <TEXT>',
+     'family_broken_pipe_error',
+     'Yazılan veriyi okuyacak taraf kapanmış (BrokenPipeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BrokenPipeError',
+     'family_broken_pipe_error_bare',
+     'Yazılan veriyi okuyacak taraf kapanmış (BrokenPipeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BufferError: <TEXT>',
+     'family_buffer_error',
+     'Bir bellek tamponu üzerinde yapılamayan bir işlem denendi (BufferError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('BufferError',
+     'family_buffer_error_bare',
+     'Bir bellek tamponu üzerinde yapılamayan bir işlem denendi (BufferError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ChildProcessError: <TEXT>',
+     'family_child_process_error',
+     'Bir alt süreçle ilgili işlem yapılamadı (ChildProcessError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ChildProcessError',
+     'family_child_process_error_bare',
+     'Bir alt süreçle ilgili işlem yapılamadı (ChildProcessError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionAbortedError: <TEXT>',
+     'family_connection_aborted_error',
+     'Bağlantı yarıda kesildi (ConnectionAbortedError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionAbortedError',
+     'family_connection_aborted_error_bare',
+     'Bağlantı yarıda kesildi (ConnectionAbortedError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionError: <TEXT>',
+     'family_connection_error',
+     'Bir bağlantı kurulamadı ya da sürdürülemedi (ConnectionError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionError',
+     'family_connection_error_bare',
+     'Bir bağlantı kurulamadı ya da sürdürülemedi (ConnectionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionRefusedError: <TEXT>',
+     'family_connection_refused_error',
+     'Bağlantı karşı tarafça reddedildi (ConnectionRefusedError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionRefusedError',
+     'family_connection_refused_error_bare',
+     'Bağlantı karşı tarafça reddedildi (ConnectionRefusedError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionResetError: <TEXT>',
+     'family_connection_reset_error',
+     'Karşı taraf bağlantıyı birden kapattı (ConnectionResetError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ConnectionResetError',
+     'family_connection_reset_error_bare',
+     'Karşı taraf bağlantıyı birden kapattı (ConnectionResetError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('EOFError: <TEXT>',
+     'family_e_o_f_error',
+     'Okunacak giriş bitti (EOFError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('EOFError',
+     'family_e_o_f_error_bare',
+     'Okunacak giriş bitti (EOFError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('Exception: <TEXT>',
+     'family_exception',
+     'Program bir hatayla durdu (Exception). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('Exception',
+     'family_exception_bare',
+     'Program bir hatayla durdu (Exception). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FileExistsError: <TEXT>',
+     'family_file_exists_error',
+     'Oluşturulmak istenen dosya ya da klasör zaten var (FileExistsError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FileExistsError',
+     'family_file_exists_error_bare',
+     'Oluşturulmak istenen dosya ya da klasör zaten var (FileExistsError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FileNotFoundError: <TEXT>',
+     'family_file_not_found_error',
+     'Dosya ya da klasör bulunamadı (FileNotFoundError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FileNotFoundError',
+     'family_file_not_found_error_bare',
+     'Dosya ya da klasör bulunamadı (FileNotFoundError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FloatingPointError: <TEXT>',
+     'family_floating_point_error',
+     'Ondalıklı sayılarla yapılan bir işlem başarısız oldu (FloatingPointError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('FloatingPointError',
+     'family_floating_point_error_bare',
+     'Ondalıklı sayılarla yapılan bir işlem başarısız oldu (FloatingPointError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ImportError: <TEXT>',
+     'family_import_error',
+     'Bir modül ya da modülün içindeki bir ad içe aktarılamadı (ImportError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ImportError',
+     'family_import_error_bare',
+     'Bir modül ya da modülün içindeki bir ad içe aktarılamadı (ImportError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndentationError: <TEXT>',
+     'family_indentation_error',
+     'Satırların girintisi (baştaki boşluklar) hatalı (IndentationError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndentationError',
+     'family_indentation_error_bare',
+     'Satırların girintisi (baştaki boşluklar) hatalı (IndentationError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndexError: <TEXT>',
+     'family_index_error',
+     'Olmayan bir sıra numarası kullanıldı (IndexError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndexError',
+     'family_index_error_bare',
+     'Olmayan bir sıra numarası kullanıldı (IndexError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('InterruptedError: <TEXT>',
+     'family_interrupted_error',
+     'Bir bekleme ya da okuma bir sinyalle kesildi (InterruptedError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('InterruptedError',
+     'family_interrupted_error_bare',
+     'Bir bekleme ya da okuma bir sinyalle kesildi (InterruptedError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IsADirectoryError: <TEXT>',
+     'family_is_a_directory_error',
+     'Dosya beklenen yerde bir klasör var (IsADirectoryError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IsADirectoryError',
+     'family_is_a_directory_error_bare',
+     'Dosya beklenen yerde bir klasör var (IsADirectoryError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('KeyError: <TEXT>',
+     'family_key_error',
+     'Sözlükte olmayan bir anahtar kullanıldı (KeyError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('KeyError',
+     'family_key_error_bare',
+     'Sözlükte olmayan bir anahtar kullanıldı (KeyError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('LookupError: <TEXT>',
+     'family_lookup_error',
+     'Aranan şey bulunamadı (LookupError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('LookupError',
+     'family_lookup_error_bare',
+     'Aranan şey bulunamadı (LookupError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ModuleNotFoundError: <TEXT>',
+     'family_module_not_found_error',
+     'Modül bulunamadı (ModuleNotFoundError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ModuleNotFoundError',
+     'family_module_not_found_error_bare',
+     'Modül bulunamadı (ModuleNotFoundError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: <TEXT>',
+     'family_name_error',
+     'Tanımlanmamış bir ad kullanıldı (NameError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError',
+     'family_name_error_bare',
+     'Tanımlanmamış bir ad kullanıldı (NameError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NotADirectoryError: <TEXT>',
+     'family_not_a_directory_error',
+     'Klasör beklenen yerde bir dosya var (NotADirectoryError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NotADirectoryError',
+     'family_not_a_directory_error_bare',
+     'Klasör beklenen yerde bir dosya var (NotADirectoryError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OSError: <TEXT>',
+     'family_o_s_error',
+     'İşletim sistemi bir dosya ya da aygıt işlemini yapamadı (OSError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OSError',
+     'family_o_s_error_bare',
+     'İşletim sistemi bir dosya ya da aygıt işlemini yapamadı (OSError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OverflowError: <TEXT>',
+     'family_overflow_error',
+     'Bir sayı taşıyabileceği sınırı aştı (OverflowError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OverflowError',
+     'family_overflow_error_bare',
+     'Bir sayı taşıyabileceği sınırı aştı (OverflowError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('PermissionError: <TEXT>',
+     'family_permission_error',
+     'Bu işlem için izniniz yok (PermissionError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('PermissionError',
+     'family_permission_error_bare',
+     'Bu işlem için izniniz yok (PermissionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ProcessLookupError: <TEXT>',
+     'family_process_lookup_error',
+     'Aranan süreç (program) bulunamadı (ProcessLookupError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ProcessLookupError',
+     'family_process_lookup_error_bare',
+     'Aranan süreç (program) bulunamadı (ProcessLookupError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RecursionError: <TEXT>',
+     'family_recursion_error',
+     'Fonksiyon kendini çok derinlemesine çağırdı (RecursionError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RecursionError',
+     'family_recursion_error_bare',
+     'Fonksiyon kendini çok derinlemesine çağırdı (RecursionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ReferenceError: <TEXT>',
+     'family_reference_error',
+     'Artık var olmayan bir nesneye erişilmeye çalışıldı (ReferenceError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ReferenceError',
+     'family_reference_error_bare',
+     'Artık var olmayan bir nesneye erişilmeye çalışıldı (ReferenceError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RuntimeError: <TEXT>',
+     'family_runtime_error',
+     'Program çalışırken yapılamayacak bir işlem denendi (RuntimeError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RuntimeError',
+     'family_runtime_error_bare',
+     'Program çalışırken yapılamayacak bir işlem denendi (RuntimeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: <TEXT>',
+     'family_syntax_error',
+     'Python bu satırı anlayamadı (yazım hatası) (SyntaxError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError',
+     'family_syntax_error_bare',
+     'Python bu satırı anlayamadı (yazım hatası) (SyntaxError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SystemError: <TEXT>',
+     'family_system_error',
+     'Python''un kendi içinde bir hata oluştu (SystemError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SystemError',
+     'family_system_error_bare',
+     'Python''un kendi içinde bir hata oluştu (SystemError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TabError: <TEXT>',
+     'family_tab_error',
+     'Girintide Tab ile boşluk karışık kullanılmış (TabError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TabError',
+     'family_tab_error_bare',
+     'Girintide Tab ile boşluk karışık kullanılmış (TabError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TimeoutError: <TEXT>',
+     'family_timeout_error',
+     'Beklenen yanıt zamanında gelmedi (TimeoutError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TimeoutError',
+     'family_timeout_error_bare',
+     'Beklenen yanıt zamanında gelmedi (TimeoutError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: <TEXT>',
+     'family_type_error',
+     'Bir değer, yapılan işleme uygun türde değil (TypeError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError',
+     'family_type_error_bare',
+     'Bir değer, yapılan işleme uygun türde değil (TypeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnboundLocalError: <TEXT>',
+     'family_unbound_local_error',
+     'Bir fonksiyonun yerel değişkeni değer verilmeden kullanıldı (UnboundLocalError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnboundLocalError',
+     'family_unbound_local_error_bare',
+     'Bir fonksiyonun yerel değişkeni değer verilmeden kullanıldı (UnboundLocalError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeDecodeError: <TEXT>',
+     'family_unicode_decode_error',
+     'Veri bu karakter kodlamasıyla okunamadı (UnicodeDecodeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeDecodeError',
+     'family_unicode_decode_error_bare',
+     'Veri bu karakter kodlamasıyla okunamadı (UnicodeDecodeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeEncodeError: <TEXT>',
+     'family_unicode_encode_error',
+     'Bir karakter bu karakter kodlamasıyla yazılamadı (UnicodeEncodeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeEncodeError',
+     'family_unicode_encode_error_bare',
+     'Bir karakter bu karakter kodlamasıyla yazılamadı (UnicodeEncodeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeError: <TEXT>',
+     'family_unicode_error',
+     'Metin kodlanırken ya da okunurken bir sorun çıktı (UnicodeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('UnicodeError',
+     'family_unicode_error_bare',
+     'Metin kodlanırken ya da okunurken bir sorun çıktı (UnicodeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: <TEXT>',
+     'family_value_error',
+     'Bir değer, türü doğru olsa da bu işlem için uygun değil (ValueError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError',
+     'family_value_error_bare',
+     'Bir değer, türü doğru olsa da bu işlem için uygun değil (ValueError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ZeroDivisionError: <TEXT>',
+     'family_zero_division_error',
+     'Bir sayı sıfıra bölünmeye çalışıldı (ZeroDivisionError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ZeroDivisionError',
+     'family_zero_division_error_bare',
+     'Bir sayı sıfıra bölünmeye çalışıldı (ZeroDivisionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');

@@ -422,6 +422,10 @@ class Road:
             raise StepFailed("error list rows are not about the learner's file: %r" % rows[:5])
         if not any(c.strip() == "1" for r in own for c in r):
             raise StepFailed("no row names line 1: %r" % own)
+        # The checker speaks Turkish whatever the locale the program was started in (LANG=C.UTF-8).
+        if not os.environ.get("TALVO_E2E_PROGRAM") and not any(
+                'İşleç "+"' in c and "türleri için desteklenmiyor" in c for r in own for c in r):
+            raise StepFailed("the checker's finding is not in Turkish: %r" % own)
         self.screenshot("main-window-error")
 
     def chat(self, d):

@@ -143,6 +143,10 @@ void ErrorConsole::createTable()
     tableWidget->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     tableWidget->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     tableWidget->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Fixed);
+    // The rows are filled before the list's pane opens and its layout settles; a message wraps to
+    // the width its column has when the learner reads it, not to the width it had then.
+    connect(tableWidget->horizontalHeader(), &QHeaderView::sectionResized, tableWidget,
+            [this] { tableWidget->resizeRowsToContents(); });
 
     connect(tableWidget, &QTableWidget::cellClicked, this, [this](int row, int column) { Indicator(row, column); });
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace beginnerreports {
@@ -48,6 +49,14 @@ Tally explainAll(const QString &dataDir, const QString &db)
         return found.first().at(0).toString();
     };
 
+    // program name, then the key of its row; "#" starts a comment line.
+    QHash<QString, QString> expected;
+    for (const QString &line : readText(dataDir + QStringLiteral("/rows.txt")).split(QLatin1Char('\n'))) {
+        const QStringList f = line.simplified().split(QLatin1Char(' '));
+        if (f.size() == 2 && !f.first().startsWith(QLatin1Char('#')))
+            expected.insert(f.at(0), f.at(1));
+    }
+
     Tally tally;
     const QDir programs(dataDir + QStringLiteral("/programs"));
     const QStringList names = programs.entryList({QStringLiteral("*.py")}, QDir::Files, QDir::Name);
@@ -62,13 +71,22 @@ Tally explainAll(const QString &dataDir, const QString &db)
             continue;
         }
         try {
-            const TracebackExplanation ex = explainTraceback(report, rows, lookup, file);
+            const TracebackExplanation ex =
+                explainTraceback(report, rows, lookup, file, readText(programs.filePath(name)));
+            tally.inTurkish.insert(base);
             if (ex.positionLine != line)
                 tally.faults.append(QStringLiteral("%1: line %2, Python names %3").arg(base).arg(ex.positionLine).arg(line));
-            else if (ex.explanation.isEmpty() || ex.explanation.contains(QLatin1Char('@')))
+            else if (ex.explanation.isEmpty() || ex.explanation.contains(QLatin1Char('@'))
+                     || ex.explanation.contains(QLatin1String("<TEXT>")))
                 tally.faults.append(QStringLiteral("%1: unfilled text %2").arg(base, ex.explanation));
+            else if (ex.key.toString() != expected.value(base))
+                tally.faults.append(QStringLiteral("%1: row %2, rows.txt names %3 (%4)")
+                                        .arg(base, ex.key.toString(), expected.value(base, QStringLiteral("none")),
+                                             ex.explanation));
             else
                 ++tally.explained;
+            tally.exceptions.insert(ex.rule);
+            tally.explanations.append(QStringLiteral("%1 [%2] %3").arg(base, ex.key.toString(), ex.explanation));
         } catch (const std::exception &e) {
             tally.faults.append(QStringLiteral("%1: raw text (%2) for %3")
                                     .arg(base, QString::fromUtf8(e.what()),

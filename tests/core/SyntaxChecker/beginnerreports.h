@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +11,15 @@ namespace beginnerreports {
 struct Tally
 {
     int total = 0;     // programs
-    int explained = 0; // a specific row, filled, on Python's own line
+    int explained = 0; // the program's own row (rows.txt), filled, on Python's own line
     QStringList faults;
+    QStringList explanations; // "<program> [<key>] <explanation>", one per explained report
+    QSet<QString> exceptions; // the exception names of the explained reports
+    QSet<QString> inTurkish;  // the programs whose report some row explains (the learner reads Turkish)
 };
 
-// `dataDir` holds programs/*.py and tracebacks/<name>.txt; `db` is an error_texts.db.
+// `dataDir` holds programs/*.py, tracebacks/<name>.txt and rows.txt, which names for each
+// program the key of the row that must explain its report; `db` is an error_texts.db.
 Tally explainAll(const QString &dataDir, const QString &db);
 
 } // namespace beginnerreports

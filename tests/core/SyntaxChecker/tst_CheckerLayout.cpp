@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SyntaxCheck.h"
 #include "testhome.h"
 
 // The program folder that the build lays out is self-contained: the type checker (node, the
@@ -78,7 +79,7 @@ void tst_CheckerLayout::copiedFolderChecksCode()
     const QString tools = dir.filePath(QStringLiteral("tools"));
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(QFile::link(QStringLiteral("/usr/bin/dirname"), tools + QStringLiteral("/dirname")));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = checkerEnvironment();
     env.insert(QStringLiteral("PATH"), tools);
     QProcess checker;
     checker.setProcessEnvironment(env);
@@ -95,6 +96,8 @@ void tst_CheckerLayout::copiedFolderChecksCode()
         QFAIL(qPrintable(QString::fromUtf8(out + checker.readAllStandardError())));
     }
     QCOMPARE(report["summary"]["errorCount"].get<int>(), 2);
+    QCOMPARE(QString::fromStdString(report["generalDiagnostics"][1]["message"].get<std::string>()),
+             QStringLiteral("\"y\" tanımlanmadı"));
 }
 
 QTEST_GUILESS_MAIN(tst_CheckerLayout)

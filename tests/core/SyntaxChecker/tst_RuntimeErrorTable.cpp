@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "diagnostic.h"
@@ -15,6 +16,8 @@ private slots:
     void transform();
     void fits_data();
     void fits();
+    void shippedMarks_data();
+    void shippedMarks();
     void invalidPatternFails();
     void nonTextTemplateFails();
     void shippedTable();
@@ -76,6 +79,36 @@ void tst_RuntimeErrorTable::fits()
     QCOMPARE(patternFits(transformTemplate(templ), line), fits);
 }
 
+// The two marks of the shipped rows: a literal quoted text and the rest of the line.
+void tst_RuntimeErrorTable::shippedMarks_data()
+{
+    QTest::addColumn<QString>("templ");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("fits");
+    const QString push = QStringLiteral("AttributeError: {'list'} object has no attribute {'push'}");
+    QTest::newRow("literal: that value") << push << "AttributeError: 'list' object has no attribute 'push'" << true;
+    QTest::newRow("literal: another type") << push << "AttributeError: 'str' object has no attribute 'push'" << false;
+    QTest::newRow("literal: another name") << push << "AttributeError: 'list' object has no attribute 'add'" << false;
+    QTest::newRow("literal beside a value") << "AttributeError: {'str'} object has no attribute '@2'"
+                                            << "AttributeError: 'str' object has no attribute 'length'" << true;
+    QTest::newRow("literal with specials") << "SyntaxError: expected {'('}" << "SyntaxError: expected '('" << true;
+    QTest::newRow("literal colon is not a parenthesis") << "SyntaxError: expected {':'}" << "SyntaxError: expected '('"
+                                                        << false;
+    QTest::newRow("rest of the line") << "ValueError: <TEXT>" << "ValueError: Yaş negatif olamaz" << true;
+    QTest::newRow("rest needs a character") << "ValueError: <TEXT>" << "ValueError: " << false;
+    QTest::newRow("bare name is no message") << "ValueError: <TEXT>" << "ValueError" << false;
+}
+
+void tst_RuntimeErrorTable::shippedMarks()
+{
+    QFETCH(QString, templ);
+    QFETCH(QString, line);
+    QFETCH(bool, fits);
+    QCOMPARE(patternFits(rowPattern(templ), line), fits);
+    // The transform itself keeps the Part's meaning: any quoted value.
+    QCOMPARE(transformTemplate(QStringLiteral("expected ':'")), QStringLiteral("expected\\ ('.*?')"));
+}
+
 void tst_RuntimeErrorTable::invalidPatternFails()
 {
     QVERIFY_EXCEPTION_THROWN(patternFits(QStringLiteral("(unclosed"), QStringLiteral("x")), DiagnosticsError);
@@ -111,7 +144,9 @@ void tst_RuntimeErrorTable::shippedTable()
         QCOMPARE(again.size(), 1);
         QCOMPARE(again.first().at(0), raw.at(i).at(0));
         QString sample = raw.at(i).at(0).toString();
-        sample.replace(QStringLiteral("func()"), QStringLiteral("f()"))
+        sample.replace(QRegularExpression(QStringLiteral("\\{('[^']*'|\"[^\"]*\")\\}")), QStringLiteral("\\1"))
+            .replace(QStringLiteral("<TEXT>"), QStringLiteral("bir ileti"))
+            .replace(QStringLiteral("func()"), QStringLiteral("f()"))
             .replace(QStringLiteral("<TYPE>"), QStringLiteral("str"))
             .replace(QStringLiteral("?:"), QStringLiteral("+:"))
             .replace(QStringLiteral("'?'"), QStringLiteral("'?'"))

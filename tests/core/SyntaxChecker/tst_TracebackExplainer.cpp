@@ -8,6 +8,7 @@
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
 #include "testhome.h"
+#include "namehint.h"
 #include "tracebackexplainer.h"
 
 namespace {
@@ -87,6 +88,11 @@ private slots:
     void learnerFrame_data();
     void learnerFrame();
     void nullKeySkipsAlignment();
+    void valuesInTheText_data();
+    void valuesInTheText();
+    void exceptionGroup();
+    void nameHints_data();
+    void nameHints();
     void firstFittingRowWins();
     void hugeTraceback();
 };
@@ -178,11 +184,14 @@ void tst_TracebackExplainer::python311_data()
         << "UnboundLocalError";
     QTest::newRow("unpack") << "unpack" << 1 << "a, b = [1, 2, 3]"
         << "Eşittirin sağında soldaki 2 değişkene dağıtılabilecek olandan daha çok değer var. Değişkenlerin ve "
-           "değerlerin sayısını eşitleyin."
+           "değerlerin sayısını eşitleyin. Hata bir for döngüsündeyse: bir sözlüğün anahtarlarını ve değerlerini "
+           "birlikte gezmek için items() kullanın (for ad, numara in sozluk.items():), bir listenin öğelerini sıra "
+           "numaralarıyla gezmek için enumerate() kullanın."
         << "ValueError";
     QTest::newRow("unsupported operand") << "unsupported" << 3 << "print(x + y)"
-        << "'int' ile 'str' türündeki değerler arasında bu işlem (+) yapılamaz. İki değerin türünü birbirine "
-           "uygun hâle getirin; örneğin int(), float() ya da str() ile dönüştürün."
+        << "Bir sayı ile bir metin arasında işlem (+) yapılamaz. input() her zaman metin verir: sayı olarak "
+           "kullanacağınız girdiyi int() ile çevirin, örneğin yas = int(input(\"Yaşınız: \")). sum() da yalnızca "
+           "sayıları toplar."
         << "TypeError";
     QTest::newRow("division by zero") << "zero" << 3 << "print(a / b)"
         << "Bir sayı sıfıra bölünemez. Bölmeden önce bölenin sıfır olmadığını denetleyin." << "ZeroDivisionError";
@@ -438,6 +447,103 @@ void tst_TracebackExplainer::nullKeySkipsAlignment()
     });
     QVERIFY(!looked);
     QCOMPARE(ex.explanation, QStringLiteral("'x' yok: 'k'"));
+}
+
+// How the error line's values reach the Turkish text.
+void tst_TracebackExplainer::valuesInTheText_data()
+{
+    QTest::addColumn<QString>("templ");
+    QTest::addColumn<QString>("turkish");
+    QTest::addColumn<QString>("errorLine");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("a value with blanks") << "KeyError: '@1'" << "Sözlükte '@1' yok." << "KeyError: 'ad soyad'"
+                                         << "Sözlükte 'ad soyad' yok.";
+    QTest::newRow("blanks, then more words") << "E: '@1' and '@2'?" << "'@2' ile '@1'" << "E: 'a b' and 'c d e'?"
+                                             << "'c d e' ile 'a b'";
+    QTest::newRow("a placeholder twice") << "E: '@1'" << "'@1' yok; '@1' yazın." << "E: 'x'" << "'x' yok; 'x' yazın.";
+    QTest::newRow("numbers inside parentheses") << "E: (expected #, got #)" << "# değişken, # değer"
+                                                << "E: (expected 3, got 2)" << "3 değişken, 2 değer";
+    QTest::newRow("a comma inside a word stays") << "E: x" << "3,14 gibi; a, b" << "E: x" << "3,14 gibi; a, b";
+    QTest::newRow("the rest of the line") << "E: <TEXT>" << "İleti: <TEXT>." << "E: Yaş negatif olamaz"
+                                          << "İleti: Yaş negatif olamaz.";
+    QTest::newRow("a literal is no value") << "E: {'str'} has no '@2'" << "'@2' yok" << "E: 'str' has no 'x'"
+                                           << "'x' yok";
+}
+
+void tst_TracebackExplainer::valuesInTheText()
+{
+    QFETCH(QString, templ);
+    QFETCH(QString, turkish);
+    QFETCH(QString, errorLine);
+    const RuntimeErrorList rows = fakeRows({{templ, QStringLiteral("k"), turkish}});
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"/ev/a.py\", line 1, in <module>\n"
+                                      "    f()\n%1\n").arg(errorLine);
+    TracebackExplanation ex;
+    try {
+        ex = explainTraceback(tb, rows, [&](const QVariant &) { return templ; }, QStringLiteral("/ev/a.py"));
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QTEST(ex.explanation, "explanation");
+    QCOMPARE(ex.key, QVariant(QStringLiteral("k")));
+}
+
+// An exception group's report: the group's own line is explained, the learner's failing line
+// (in a sub-exception) is marked.
+void tst_TracebackExplainer::exceptionGroup()
+{
+    const QString report = readText(QStringLiteral(TEST_DATA_DIR "beginner/tracebacks/hata_grubu.txt"));
+    QVERIFY(!report.isEmpty());
+    const QString file = QStringLiteral("/home/ogrenci/odev/hata_grubu.py");
+    TracebackExplanation ex;
+    try {
+        ex = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file);
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(ex.key, QVariant(QStringLiteral("exception_group")));
+    QCOMPARE(ex.rule, QStringLiteral("ExceptionGroup"));
+    QCOMPARE(ex.positionLine, 5);
+    QCOMPARE(ex.errorValue, QStringLiteral("raise ValueError(\"bozuk adres\")"));
+    QVERIFY2(ex.explanation.contains(QLatin1String("(unhandled errors in a TaskGroup (1 sub-exception))")),
+             qPrintable(ex.explanation));
+    QCOMPARE(tracebackLine(report, file), 5);
+}
+
+void tst_TracebackExplainer::nameHints_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a word that wants quotes") << "renk = kirmizi\n" << 1 << " It gets no value anywhere.";
+    QTest::newRow("only counted up, never started") << "while sayac < 5:\n    sayac += 1\n" << 1
+                                                    << " It gets no value anywhere.";
+    QTest::newRow("a function's variable") << "def f():\n    sonuc = 2\n\nf()\nprint(sonuc)\n" << 5
+                                           << " It gets a value only inside a function.";
+    QTest::newRow("a parameter") << "def f(sonuc):\n    return sonuc\n\nprint(sonuc)\n" << 4
+                                 << " It gets a value only inside a function.";
+    QTest::newRow("given below") << "print(mesaj)\nmesaj = 1\n" << 1 << " It gets a value only further down.";
+    QTest::newRow("in an if block") << "if x:\n    sonuc = 1\nprint(sonuc)\n" << 3
+                                    << " It gets a value only in a block that did not run.";
+    QTest::newRow("a loop variable of a loop that did not run") << "for sonuc in []:\n    pass\nprint(sonuc)\n" << 3
+                                                                 << " It gets a value only in a block that did not run.";
+    QTest::newRow("a comparison gives no value") << "if sonuc == 1:\n    pass\n" << 1 << " It gets no value anywhere.";
+    QTest::newRow("imported: nothing clear") << "from m import sonuc\nprint(sonuc)\n" << 2 << "";
+    QTest::newRow("a class attribute: nothing clear") << "class A:\n    sonuc = 1\nprint(sonuc)\n" << 3 << "";
+    QTest::newRow("given above (deleted since): nothing clear") << "sonuc = 1\ndel sonuc\nprint(sonuc)\n" << 3 << "";
+    QTest::newRow("a longer name is another name") << "sonuclar = 1\nprint(sonuc)\n" << 2 << " It gets no value anywhere.";
+    QTest::newRow("no program text") << "" << 1 << "";
+}
+
+void tst_TracebackExplainer::nameHints()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    const QString name = program.contains(QLatin1String("kirmizi")) ? QStringLiteral("kirmizi")
+        : program.contains(QLatin1String("sayac"))                 ? QStringLiteral("sayac")
+        : program.contains(QLatin1String("mesaj"))                 ? QStringLiteral("mesaj")
+                                                                   : QStringLiteral("sonuc");
+    QTEST(nameErrorHint(name, program, line), "hint");
 }
 
 void tst_TracebackExplainer::firstFittingRowWins()

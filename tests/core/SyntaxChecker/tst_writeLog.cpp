@@ -104,6 +104,8 @@ private slots:
     void updateLinesRelistsSilently();
     void realChecker_data();
     void realChecker();
+    void realCheckerSpeaksTurkish_data();
+    void realCheckerSpeaksTurkish();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -453,7 +455,8 @@ void tst_writeLog::unwritableErrorLog()
         QFAIL(e.what());
     }
     QVERIFY(shown);
-    QVERIFY2(shown->startsWith(QStringLiteral("print(y)\n'y' adında")), qPrintable(*shown));
+    // The program never gives y a value, so the text says so.
+    QVERIFY2(shown->startsWith(QStringLiteral("print(y)\nProgramın hiçbir yerinde 'y' adına")), qPrintable(*shown));
     QCOMPARE(m_window.lastAdd->front().start.line, 1);
     QCOMPARE(told.size(), 1);
     QVERIFY(told.first().contains(QStringLiteral("errors.db")));
@@ -565,6 +568,54 @@ void tst_writeLog::realChecker()
         const auto rows = db.query(QStringLiteral("SELECT rule FROM error ORDER BY id LIMIT 1"));
         QCOMPARE(rows.first().first().isNull(), rule.isEmpty());
     }
+}
+
+void tst_writeLog::realCheckerSpeaksTurkish_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("English system") << QStringLiteral("LC_ALL") << QStringLiteral("en_US.UTF-8");
+    // The checker itself would pick German from this, and Turkish only from a bare "tr".
+    QTest::newRow("another language asked") << QStringLiteral("VSCODE_NLS_CONFIG") << QStringLiteral("{\"locale\":\"de\"}");
+    QTest::newRow("Turkish system locale") << QStringLiteral("LANG") << QStringLiteral("tr_TR.UTF-8");
+}
+
+// Whatever the system's language, the checker's findings reach the learner in Turkish.
+void tst_writeLog::realCheckerSpeaksTurkish()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    if (!QFileInfo::exists(TestHome::buildHome() + QStringLiteral("Bin/pyright-linux")))
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    const QByteArray name = variable.toUtf8();
+    const QByteArray old = qgetenv(name.constData());
+    const bool had = qEnvironmentVariableIsSet(name.constData());
+    qputenv(name.constData(), value.toUtf8());
+    const QByteArray source("prınt(\"Merhaba\")\nprint(\"Toplam: \" + 5)\n");
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(source);
+    f.close();
+    m_window.texts.insert(m_editor.get(), QString::fromUtf8(source));
+    auto log = controller();
+    log->parser(m_editor.get());
+    if (had)
+        qputenv(name.constData(), old);
+    else
+        qunsetenv(name.constData());
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
+    QCOMPARE(log->cmdControl, 1);
+    QStringList messages;
+    for (const Diagnostic &d : *m_window.lastAdd)
+        messages << QStringLiteral("%1: %2").arg(d.start.line).arg(d.message);
+    QCOMPARE(messages, QStringList({QStringLiteral("0: \"prınt\" tanımlanmadı"),
+                                    QStringLiteral("1: İşleç \"+\", \"Literal['Toplam: ']\" ve \"Literal[5]\" türleri için "
+                                                   "desteklenmiyor")}));
+    // The error log keeps the text the learner saw.
+    SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
+    const auto rows = db.query(QStringLiteral("SELECT Message FROM error ORDER BY id"));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().first().toString(), QStringLiteral("\"prınt\" tanımlanmadı"));
 }
 
 QTEST_GUILESS_MAIN(tst_writeLog)

@@ -53,6 +53,7 @@ private slots:
     void addReplacesAndSounds();
     void clearKeepsMessage();
     void hugeMessageStaysResponsive();
+    void messageWrapsOnceShownWide();
     void markSpan();
     void markMovesWithRowAndClears();
     void negativeLinesMarkNothing();
@@ -183,6 +184,26 @@ void tst_ErrorConsole::hugeMessageStaysResponsive()
     m_console->add(list({record("runtime error", "a.py", -1, -1, huge)}), nullptr, false);
     QVERIFY(m_console->tableWidget->item(0, 1)->text().size() <= ErrorConsole::kMaxCellChars + 2);
     QVERIFY(m_console->tableWidget->rowHeight(0) <= 300);
+}
+
+// Filled at one width (the checker pass fills it before the pane opens and the layout settles),
+// a long message still wraps to the width the list has when the learner sees it.
+void tst_ErrorConsole::messageWrapsOnceShownWide()
+{
+    m_console->resize(1600, 300);
+    m_console->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_console.get()));
+    const QString text = QStringLiteral("İşleç \"+\", \"Literal['Toplam: ']\" ve \"Literal[5]\" türleri için desteklenmiyor");
+    m_console->add(list({record("error", "a.py", 0, 0, text)}), nullptr, false);
+    QCOMPARE(m_console->tableWidget->rowHeight(0) < 2 * QFontMetrics(m_console->tableWidget->font()).lineSpacing(), true);
+    m_console->resize(600, 300);
+    QTRY_COMPARE(m_console->tableWidget->width() < 700, true);
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(m_console->tableWidget->font());
+    const int column = m_console->tableWidget->columnWidth(1);
+    QVERIFY2(fm.horizontalAdvance(text) > column, "the message fits one line: make it longer");
+    QVERIFY2(m_console->tableWidget->rowHeight(0) >= 2 * fm.lineSpacing(),
+             qPrintable(QStringLiteral("row %1 px for a column of %2 px").arg(m_console->tableWidget->rowHeight(0)).arg(column)));
 }
 
 void tst_ErrorConsole::markSpan()

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "codeeditor.h"
+#include "SyntaxCheck.h"
 #include "configuration.h"
 #include "errorconsole.h"
 #include "runcontroller.h"
@@ -166,6 +167,7 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         QProcess p;
+        p.setProcessEnvironment(checkerEnvironment());
         p.setWorkingDirectory(QFileInfo(file).absolutePath());
         p.start(checker, args, QIODevice::ReadOnly);
         p.waitForFinished(-1);

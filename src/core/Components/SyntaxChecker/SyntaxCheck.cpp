@@ -222,6 +222,13 @@ void writeLog::initialize_log(QObject *)
 
 // --- the type-checker pass --------------------------------------------------------------
 
+QProcessEnvironment checkerEnvironment(const QProcessEnvironment &base)
+{
+    QProcessEnvironment env = base;
+    env.insert(QStringLiteral("VSCODE_NLS_CONFIG"), QStringLiteral("{\"locale\":\"tr\"}"));
+    return env;
+}
+
 QString writeLog::checkerFailureMessage(const QString &siteBase, const QString &programFolder, const QString &detail)
 {
     const QString indent = QLatin1Char('\n') + QString(12, QLatin1Char(' '));
@@ -245,6 +252,7 @@ CheckerProcessResult writeLog::runChecker(const QString &program, const QStringL
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
+    process.setProcessEnvironment(checkerEnvironment());
     // The checker reads its configuration from its working folder: the folder of the file.
     process.setWorkingDirectory(workingFolder);
     process.start(QIODevice::ReadOnly);
@@ -388,8 +396,9 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
 {
     const QString file = m_host.filename ? m_host.filename(textPad) : QString();
     try {
+        const QString program = m_host.text ? m_host.text(textPad) : QString();
         const TracebackExplanation ex = explainTraceback(
-            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); }, file);
+            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); }, file, program);
         DiagnosticsResult r = runtimeResultTemplate();
         parseData = r;
         setEntry(textPad, r.diagnostics);

@@ -33,6 +33,11 @@ struct CheckerProcessResult {
     QString errorString; // why the process could not start or was stopped
 };
 
+// The environment of every type-checker run: `base` with the checker's own Turkish texts
+// selected (VSCODE_NLS_CONFIG), whatever locale the system has. The checker would take the
+// language from LANG and the like only in their bare form ("tr", not "tr_TR.UTF-8").
+QProcessEnvironment checkerEnvironment(const QProcessEnvironment &base = QProcessEnvironment::systemEnvironment());
+
 // The diagnostics controller: the type-checker pass, the diagnostics held per editor tab, the
 // run-time error table and the traceback explainer, the line tracking. The main window keeps
 // the one instance as `logAndInd`. It reaches the error list, the splitter, the message box,

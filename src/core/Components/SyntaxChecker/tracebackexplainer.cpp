@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "namehint.h"
 #include "pystr.h"
 
 namespace {
@@ -93,6 +94,13 @@ bool isSentencePunctuation(QChar c)
     return c == QLatin1Char(':') || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('.');
 }
 
+// What may close a value's word in a sentence: its punctuation, or the bracket around it
+// ("(expected 3, got 2)", "[Errno 2]", "Did you mean: 'x'?").
+bool isClosingPunctuation(QChar c)
+{
+    return isSentencePunctuation(c) || c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('?');
+}
+
 bool isQuoted(const QString &w)
 {
     return w.size() >= 2 && (w.front() == QLatin1Char('\'') || w.front() == QLatin1Char('"')) && w.back() == w.front();
@@ -103,6 +111,53 @@ QString takeFront(QStringList &list, const char *mark)
     if (list.isEmpty())
         fail(QStringLiteral("'%1' işaretine değer kalmadı").arg(QLatin1String(mark)));
     return list.takeFirst();
+}
+
+// How many error words after errorWords[at] belong to the quoted value that the template word
+// stands for: a value with blanks ('ad soyad') spans several words. The value ends at the word
+// that closes its quote followed by what follows the template's closing quote (':', '?', ...).
+int quotedValueWords(const QString &templateWord, const QStringList &errorWords, int at)
+{
+    if (templateWord.size() < 2)
+        return 0;
+    const QChar q = templateWord.front();
+    if (q != QLatin1Char('\'') && q != QLatin1Char('"'))
+        return 0;
+    const int close = templateWord.indexOf(q, 1);
+    if (close < 0)
+        return 0;
+    const QString end = q + templateWord.mid(close + 1);
+    const QString &first = errorWords.at(at);
+    if (!first.startsWith(q) || (first.size() > end.size() && first.endsWith(end)))
+        return 0;
+    for (int j = at + 1; j < errorWords.size(); ++j)
+        if (errorWords.at(j).endsWith(end))
+            return j - at;
+    return 0;
+}
+
+// An exception group's report draws boxes around the group and each of its sub-exceptions.
+// Without the boxes: the group's own part (its header, its frames and its error line), which is
+// read as a report of its own, or (whole) the group's part followed by its sub-exceptions' frames,
+// where the learner's failing line is. Any other text is returned as it is.
+QString withoutGroupBoxes(const QString &message, bool whole)
+{
+    static const QRegularExpression header(QStringLiteral("^\\s*\\+ Exception Group Traceback"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = header.match(message);
+    if (!m.hasMatch())
+        return message;
+    static const QRegularExpression box(QStringLiteral("^\\s*[|+] ?"));
+    QString text = message.left(m.capturedStart());
+    for (QString line : message.mid(m.capturedStart()).split(QLatin1Char('\n'))) {
+        if (pystr::strip(line).startsWith(QLatin1String("+-"))) {
+            if (!whole)
+                break; // the first sub-exception's box
+            continue;
+        }
+        text += line.remove(box) + QLatin1Char('\n');
+    }
+    return text;
 }
 
 } // namespace
@@ -168,10 +223,21 @@ QString fillMarks(const QString &turkish, TracebackValues &values)
 {
     QString explanation;
     for (QString word : pystr::split(turkish, QStringLiteral(" "))) {
-        const bool comma = word.contains(QLatin1Char(','));
-        const bool semicolon = word.contains(QLatin1Char(';'));
-        word.remove(QLatin1Char(','));
-        word.remove(QLatin1Char(';'));
+        // A comma or semicolon inside a word ("3,14") belongs to it; one that ends the word, or
+        // follows a mark, is the sentence's.
+        const bool markWord = word.contains(QLatin1Char('#')) || word.startsWith(QLatin1String("func()"))
+            || word.startsWith(QLatin1String("''")) || word.startsWith(QLatin1String("\"\""))
+            || word.startsWith(QLatin1String("(\"\""));
+        const auto sentenceMark = [&word, markWord](QChar c) {
+            const int at = word.indexOf(c);
+            return at >= 0 && (markWord || at == word.size() - 1);
+        };
+        const bool comma = sentenceMark(QLatin1Char(','));
+        const bool semicolon = sentenceMark(QLatin1Char(';'));
+        if (comma)
+            word.remove(QLatin1Char(','));
+        if (semicolon)
+            word.remove(QLatin1Char(';'));
         if (word == QLatin1String("func()")) {
             explanation += takeFront(values.funcList, "func()");
         } else if (word.contains(QLatin1String("##"))) {
@@ -205,14 +271,17 @@ QString fillMarks(const QString &turkish, TracebackValues &values)
     return explanation;
 }
 
-TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
+TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &learnerFile)
+                                      const QString &learnerFile, const QString &programText)
 {
+    const QString message = withoutGroupBoxes(report, false);
     const QStringList pieces = message.split(QLatin1Char('\n'));
     const QStringList lines = pystr::splitlines(message);
     TracebackExplanation result;
-    const std::vector<Frame> frames = framesOf(pieces);
+    // The frames, of the sub-exceptions too: the line to mark may be in one of them.
+    const QStringList framePieces = withoutGroupBoxes(report, true).split(QLatin1Char('\n'));
+    const std::vector<Frame> frames = framesOf(framePieces);
     const Frame *marked = markedFrame(frames, learnerFile);
     const bool inLearnerFile = marked && sameFile(marked->path, learnerFile);
 
@@ -220,8 +289,8 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
     // otherwise after the innermost frame's.
     bool found = false;
     QString previous;
-    for (int i = pieces.size() - 1; i >= 0; --i) {
-        const QString &piece = pieces.at(i);
+    for (int i = framePieces.size() - 1; i >= 0; --i) {
+        const QString &piece = framePieces.at(i);
         // A frame's position line: `File "<path>", line N, in <name>`. The quote keeps an
         // error line such as "FileNotFoundError: ..." from being taken for one.
         if (pystr::lstrip(piece).startsWith(QLatin1String("File \""))
@@ -259,13 +328,29 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
     }
     const QString errorLine = lines.last();
 
-    // 4. The first row that fits.
+    // 4. The first row that fits (the error line, or the line with what the program shows about
+    // an undefined name).
+    QString hinted;
+    static const QRegularExpression undefinedName(QStringLiteral("^NameError: name '(.+)' is not defined$"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch undefined = undefinedName.match(errorLine);
+    if (undefined.hasMatch()) {
+        const QString hint = nameErrorHint(undefined.captured(1), programText, result.positionLine);
+        if (!hint.isEmpty())
+            hinted = errorLine + QLatin1Char('.') + hint; // as Python ends its own: "defined. Did you mean"
+    }
     const RuntimeErrorRow *fitting = nullptr;
+    QString fittedLine = errorLine;
     for (const RuntimeErrorRow &row : rows) {
         if (row.isEmpty())
             continue;
         if (patternFits(row.at(0).toString(), errorLine)) {
             fitting = &row;
+            break;
+        }
+        if (!hinted.isEmpty() && patternFits(row.at(0).toString(), hinted)) {
+            fitting = &row;
+            fittedLine = hinted;
             break;
         }
     }
@@ -279,22 +364,38 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
         QString templ = lookupTemplate(key);
         templ.replace(QLatin1String("(#-#: )"), QLatin1String("(#-#:)"));
         const QStringList templateWords = pystr::split(templ);
-        const QStringList errorWords = pystr::split(errorLine);
+        const QStringList errorWords = pystr::split(fittedLine);
+        int shift = 0; // error words taken beyond one per template word (values with blanks)
         for (int i = 0; i < templateWords.size(); ++i) {
-            if (i >= errorWords.size())
-                fail(QStringLiteral("Hata satırı şablondan kısa"));
             QString tw = templateWords.at(i);
-            QString ew = errorWords.at(i);
+            if (i + shift >= errorWords.size())
+                fail(QStringLiteral("Hata satırı şablondan kısa"));
+            QString ew = errorWords.at(i + shift);
+            if (isLiteralTemplateWord(tw))
+                continue;
+            if (tw == QLatin1String("<TEXT>")) {
+                // The rest of the line, which the program wrote itself.
+                ew = errorWords.mid(i + shift).join(QLatin1Char(' '));
+                shift = int(errorWords.size()) - i - 1;
+            } else {
+                const int extra = quotedValueWords(tw, errorWords, i + shift);
+                ew = errorWords.mid(i + shift, extra + 1).join(QLatin1Char(' '));
+                shift += extra;
+            }
             if (tw == ew)
                 continue;
             // The sentence's own punctuation after both words is not part of the value.
-            while (tw.size() > 1 && ew.size() > 1 && tw.back() == ew.back() && isSentencePunctuation(tw.back())) {
+            while (tw.size() > 1 && ew.size() > 1 && tw.back() == ew.back() && isClosingPunctuation(tw.back())) {
                 tw.chop(1);
                 ew.chop(1);
             }
             const int at = turkish.indexOf(tw);
             if (at >= 0 && filled.size() < 0x1000) {
-                turkish.replace(at, tw.size(), valueMark(filled.size()));
+                // A value placeholder ('@1') may stand more than once in the Turkish text.
+                if (tw.contains(QLatin1Char('@')))
+                    turkish.replace(tw, valueMark(filled.size()));
+                else
+                    turkish.replace(at, tw.size(), valueMark(filled.size()));
                 filled << ew;
             }
         }
@@ -318,12 +419,13 @@ TracebackExplanation explainTraceback(const QString &message, const RuntimeError
         fail(QStringLiteral("Hata metni çok kısa"));
     const int colon = errorLine.indexOf(QLatin1Char(':'));
     result.rule = colon >= 0 ? errorLine.left(colon) : errorLine;
+    result.key = key;
     return result;
 }
 
 int tracebackLine(const QString &message, const QString &learnerFile)
 {
-    const std::vector<Frame> frames = framesOf(message.split(QLatin1Char('\n')));
+    const std::vector<Frame> frames = framesOf(withoutGroupBoxes(message, true).split(QLatin1Char('\n')));
     const Frame *marked = markedFrame(frames, learnerFile);
     return marked ? marked->line : 0;
 }

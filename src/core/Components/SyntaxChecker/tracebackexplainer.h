@@ -19,6 +19,7 @@ struct TracebackExplanation {
     QString errorValue;   // the source line under the innermost "File" line, stripped
     int positionLine = 0; // N, read from the traceback's second line
     QString rule;         // the exception's name: the error line up to its first ":"
+    QVariant key;         // the key (`hash`) of the row that explained it
 };
 
 // The five value lists that the words of the word line fill.
@@ -49,10 +50,14 @@ QString fillMarks(const QString &turkish, TracebackValues &values);
 // `learnerFile` is the file that ran. The explained line is the last frame in that file (where
 // the program failed, not the call at its bottom); without one, the first frame the text names.
 // A text without the "Traceback" header (a syntax-error report, a warning before the
-// traceback) is read the same way.
+// traceback) is read the same way. Of an exception group's report, the group's own part is read
+// (its frames and its error line, without the boxes of its sub-exceptions).
+//
+// `programText`, the program that ran, tells a NameError's causes apart (nameErrorHint): a row
+// fits when it fits the error line or the error line with the hint added.
 TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &learnerFile = QString());
+                                      const QString &learnerFile = QString(), const QString &programText = QString());
 
 // The line number (1-based) of the frame explainTraceback marks; 0 when the text names none.
 int tracebackLine(const QString &message, const QString &learnerFile);

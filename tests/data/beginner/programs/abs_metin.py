@@ -1,0 +1,2 @@
+sayi = "-5"
+print(abs(sayi))

@@ -1,0 +1,2 @@
+print(mesaj)
+mesaj = "Merhaba"

@@ -1,0 +1,3 @@
+yas = -3
+assert yas >= 0, "Yaş negatif olamaz"
+print(yas)

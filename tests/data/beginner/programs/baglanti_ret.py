@@ -1,0 +1,4 @@
+import socket
+
+baglanti = socket.socket()
+baglanti.connect(("127.0.0.1", 1))

@@ -1,0 +1,3 @@
+secim = "q"
+if secim == "q":
+    raise BaseException("Program durduruldu")

@@ -1,0 +1,2 @@
+hatalar = [KeyboardInterrupt(), ValueError("bozuk sayı")]
+raise BaseExceptionGroup("iki hata birden", hatalar)

@@ -1,0 +1,2 @@
+liste = [0] * 10 ** 12
+print(len(liste))

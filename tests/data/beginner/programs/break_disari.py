@@ -1,0 +1,3 @@
+sayi = 3
+if sayi > 2:
+    break

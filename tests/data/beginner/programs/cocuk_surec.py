@@ -1,0 +1,4 @@
+import os
+
+sonuc = os.waitpid(-1, 0)
+print(sonuc)

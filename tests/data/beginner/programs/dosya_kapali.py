@@ -1,0 +1,3 @@
+dosya = open(__file__)
+dosya.close()
+print(dosya.read())

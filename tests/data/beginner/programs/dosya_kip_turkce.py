@@ -1,0 +1,1 @@
+dosya = open("/tmp/talvo_deneme.txt", "okuma")

@@ -1,0 +1,2 @@
+dosya = open("/tmp/talvo_deneme.txt", "w")
+dosya.write(42)

@@ -1,0 +1,4 @@
+import os
+
+klasor = "/tmp"
+os.mkdir(klasor)

@@ -1,0 +1,2 @@
+dosya = open(__file__)
+dosya.write("yeni satır")

@@ -1,0 +1,2 @@
+sayi =
+print(sayi)

@@ -1,0 +1,4 @@
+def fiyat_bul():
+    print("fiyat hesaplandı")
+
+print(float(fiyat_bul()))

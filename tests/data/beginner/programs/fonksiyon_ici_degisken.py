@@ -1,0 +1,5 @@
+def hesapla():
+    sonuc = 2 * 21
+
+hesapla()
+print(sonuc)

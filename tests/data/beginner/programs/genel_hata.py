@@ -1,0 +1,3 @@
+secim = 7
+if secim > 3:
+    raise Exception("Geçersiz seçim")

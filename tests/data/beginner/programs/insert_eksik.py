@@ -1,0 +1,2 @@
+liste = [1, 2, 3]
+liste.insert(0)

@@ -1,0 +1,1 @@
+yas = int("on iki")

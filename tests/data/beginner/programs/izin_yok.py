@@ -1,0 +1,2 @@
+dosya = open("/sys/kernel/notes", "w")
+dosya.write("not")

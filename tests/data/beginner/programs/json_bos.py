@@ -1,0 +1,3 @@
+import json
+
+veri = json.loads("")

@@ -1,0 +1,4 @@
+import json
+
+dosya = open(__file__)
+veri = json.loads(dosya)

@@ -1,0 +1,3 @@
+import json
+
+print(json.dumps({"renkler": {"mavi", "kırmızı"}}))

@@ -1,0 +1,4 @@
+def bekle():
+    raise InterruptedError("Bekleme bir sinyalle kesildi")
+
+bekle()

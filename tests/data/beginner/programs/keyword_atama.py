@@ -1,0 +1,2 @@
+class = "9-A"
+print(class)

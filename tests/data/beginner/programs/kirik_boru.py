@@ -1,0 +1,5 @@
+import os
+
+okuma, yazma = os.pipe()
+os.close(okuma)
+os.write(yazma, b"merhaba")

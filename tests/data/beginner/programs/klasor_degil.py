@@ -1,0 +1,4 @@
+import os
+
+for ad in os.listdir(__file__):
+    print(ad)

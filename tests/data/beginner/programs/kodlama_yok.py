@@ -1,0 +1,3 @@
+metin = "merhaba"
+veri = metin.encode("utf-9")
+print(veri)

@@ -1,0 +1,2 @@
+meyveler = ["elma"]
+meyveler.add("armut")

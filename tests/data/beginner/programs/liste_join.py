@@ -1,0 +1,2 @@
+kelimeler = ["Merhaba", "Dünya"]
+print(kelimeler.join(" "))

@@ -1,0 +1,4 @@
+import math
+
+sayi = "16"
+print(math.sqrt(sayi))

@@ -1,0 +1,2 @@
+cumle = "merhaba dünya"
+print(cumle.index("python"))

@@ -1,0 +1,2 @@
+ad = "deniz"
+print(ad.toUpperCase())

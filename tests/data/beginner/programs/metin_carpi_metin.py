@@ -1,0 +1,2 @@
+adet = "3"
+print("ab" * adet)

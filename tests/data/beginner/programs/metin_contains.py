@@ -1,0 +1,3 @@
+cumle = "Python öğreniyorum"
+if cumle.contains("Python"):
+    print("var")

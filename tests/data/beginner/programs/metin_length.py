@@ -1,0 +1,2 @@
+ad = "Deniz"
+print(ad.length())

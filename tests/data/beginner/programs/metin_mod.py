@@ -1,0 +1,3 @@
+sayi = "7"
+if sayi % 2 == 0:
+    print("çift")

@@ -1,0 +1,3 @@
+import random
+
+print(random(1, 10))

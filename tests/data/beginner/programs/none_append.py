@@ -1,0 +1,3 @@
+liste = [3, 1, 2]
+liste = liste.sort()
+liste.append(4)

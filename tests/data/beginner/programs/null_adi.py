@@ -1,0 +1,1 @@
+sonuc = null

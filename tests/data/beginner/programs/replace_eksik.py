@@ -1,0 +1,2 @@
+metin = "elma armut"
+print(metin.replace("elma"))

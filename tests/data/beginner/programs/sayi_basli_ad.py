@@ -1,0 +1,2 @@
+2sayi = 5
+print(2sayi)

@@ -1,0 +1,3 @@
+sayi = int("42")
+if sayi.isdigit():
+    print("rakam")

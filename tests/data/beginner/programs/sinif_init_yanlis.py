@@ -1,0 +1,5 @@
+class Kedi:
+    def __int__(self, ad):
+        self.ad = ad
+
+kedi = Kedi("Tekir")

@@ -1,0 +1,2 @@
+ogrenci = {"ad": "Ali"}
+print(ogrenci["ad soyad"])

@@ -1,0 +1,4 @@
+sayilar = iter([1, 2])
+print(next(sayilar))
+print(next(sayilar))
+print(next(sayilar))

@@ -1,0 +1,3 @@
+import os
+
+os.kill(99999999, 0)

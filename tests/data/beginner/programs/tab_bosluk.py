@@ -1,0 +1,4 @@
+sayi = 5
+if sayi > 3:
+        print("büyük")
+	print("bitti")

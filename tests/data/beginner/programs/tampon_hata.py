@@ -1,0 +1,3 @@
+veri = bytearray(b"abc")
+bakis = memoryview(veri)
+veri.append(100)

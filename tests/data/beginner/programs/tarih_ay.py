@@ -1,0 +1,3 @@
+import datetime
+
+gun = datetime.date(2024, 13, 1)

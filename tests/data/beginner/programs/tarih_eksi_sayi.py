@@ -1,0 +1,4 @@
+import datetime
+
+bugun = datetime.date.today()
+print(bugun - 5)

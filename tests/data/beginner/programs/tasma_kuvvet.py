@@ -1,0 +1,2 @@
+sayi = 2.0
+print(sayi ** 5000)

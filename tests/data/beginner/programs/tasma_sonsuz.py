@@ -1,0 +1,2 @@
+sonsuz = float("inf")
+print(int(sonsuz))

@@ -1,0 +1,3 @@
+devam = true
+while devam:
+    devam = False

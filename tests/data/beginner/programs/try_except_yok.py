@@ -1,0 +1,3 @@
+try:
+    sayi = int("a")
+print(sayi)

@@ -1,0 +1,2 @@
+veri = "Çalışkan".encode("cp1254")
+print(veri.decode("utf-8"))

@@ -1,0 +1,2 @@
+adres = "a" * 70 + ".com"
+print(adres.encode("idna"))

@@ -1,0 +1,2 @@
+metin = "şeker"
+print(metin.encode("ascii"))

@@ -1,0 +1,2 @@
+def selamla(ad="Ali", yas):
+    print(ad, yas)

@@ -1,0 +1,7 @@
+import weakref
+
+class Kutu:
+    pass
+
+bakis = weakref.proxy(Kutu())
+print(bakis.icerik)
