@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include <optional>
 
 #include "customizemessagebox.h"
+#include "folderopener.h"
 #include "geometry.h"
 #include "pystr.h"
 #include "usagedata.h"
@@ -327,18 +327,19 @@ void SettingsDialog::yesButton()
 {
     usagedata::Removal removal;
     try {
-        removal = usagedata::remove(usagedata::folder(c));
+        removal = usagedata::remove(usagedata::folders(c));
     } catch (const std::exception &e) {
-        removal.error = QString::fromUtf8(e.what());
+        removal.ok = false;
+        removal.errors << QString::fromUtf8(e.what());
     }
+    if (!removal.ok)
+        writeLine(QStringLiteral("deleteAllLogFolder ") + removal.errors.join(QStringLiteral("; ")));
     try {
-        if (removal.ok) {
-            CustomizeMessageBox_Ok(QStringLiteral("Tüm Kullanım Verileri Silindi"), QMessageBox::Information);
-            return;
-        }
-        writeLine(QStringLiteral("deleteAllLogFolder ") + removal.error);
-        CustomizeMessageBox_Ok(QStringLiteral("Kullanım verileri silinemedi.<br>") + removal.error.toHtmlEscaped(),
-                               QMessageBox::Critical);
+        QStringList lines = usagedata::removalReport(removal);
+        for (QString &line : lines)
+            line = line.toHtmlEscaped();
+        CustomizeMessageBox_Ok(lines.join(QStringLiteral("<br>")),
+                               removal.ok ? QMessageBox::Information : QMessageBox::Critical);
     } catch (const std::exception &e) {
         report("deleteAllLogFolder", e);
     }
@@ -347,16 +348,10 @@ void SettingsDialog::yesButton()
 void SettingsDialog::openLogFolder()
 {
     try {
-        const usagedata::Command command = usagedata::fileManagerCommand(c.getSystem(), usagedata::folder(c));
-        QProcess process;
-        process.setProgram(command.program);
-        process.setArguments(command.arguments);
-        process.start();
-        if (!process.waitForStarted(-1)) {
-            writeLine(QStringLiteral("openLogFolder %1: %2").arg(command.program, process.errorString()));
-            return;
-        }
-        process.waitForFinished(-1);
+        const QString folder = usagedata::folder(c);
+        const usagedata::Command command = usagedata::fileManagerCommand(c.getSystem(), folder);
+        // Not waited for, so the dialog stays usable while the file manager is open.
+        folderopener::open(command.program, command.arguments, folder);
     } catch (const std::exception &e) {
         report("openLogFolder", e);
     }

@@ -114,12 +114,16 @@ private slots:
     void deleteAnsweredNo();
     void deleteFailureIsShownAsFailure();
     void openLogFolderPassesOneArgument();
-    void openLogFolderWithoutFileManager();
+    void openLogFolderDoesNotWait();
+    void openLogFolderFailureNamesTheFolder_data();
+    void openLogFolderFailureNamesTheFolder();
 
 private:
     std::unique_ptr<TestHome> m_home;
     QByteArray m_oldPath;
     void setParam(const QString &section, const QString &key, const QString &value);
+    // Puts a script of the test's own first on PATH as xdg-open.
+    void fakeFileManager(const QString &script);
 };
 
 void tst_SettingsDialog::initTestCase()
@@ -503,12 +507,15 @@ void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
     QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Kayitlar/ExamLogs"))));
     for (const char *name : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
                              "Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
+                             "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json",
                              "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
         QVERIFY(m_home->write(QLatin1String(name), "{}"));
     SettingsDialog d(nullptr);
     QStringList boxes;
+    QMessageBox::Icon lastIcon = QMessageBox::NoIcon;
     MessageBoxWatcher answer([&](QMessageBox *box) {
         boxes << box->text();
+        lastIcon = box->icon();
         if (QAbstractButton *yes = buttonWithText(box, QStringLiteral("Evet")))
             yes->click();
         else
@@ -516,11 +523,18 @@ void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
     });
     d.deleteAllLogFolder();
     QTRY_COMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(1), QStringLiteral("Tüm Kullanım Verileri Silindi"));
-    for (const char *gone : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json"})
+    // What was removed, and from where.
+    const QString home = QFileInfo(m_home->path()).canonicalFilePath();
+    QCOMPARE(boxes.at(1), QStringLiteral("Tüm Kullanım Verileri Silindi<br>%1/Kayitlar: 2 etkinlik kaydı dosyası "
+                                         "silindi.<br>%1/Log: 1 etkinlik kaydı dosyası silindi.")
+                              .arg(home.toHtmlEscaped()));
+    QCOMPARE(lastIcon, QMessageBox::Information);
+    for (const char *gone : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
+                             "Log/3-2024_01_01-10_00_00.000.json"})
         QVERIFY2(!QFileInfo::exists(m_home->file(QLatin1String(gone))), gone);
     for (const char *kept : {"Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
-                             "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
+                             "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json",
+                             "Config/errors.db"})
         QVERIFY2(QFileInfo::exists(m_home->file(QLatin1String(kept))), kept);
 }
 
@@ -563,32 +577,87 @@ void tst_SettingsDialog::deleteFailureIsShownAsFailure()
     QCOMPARE(lastIcon, QMessageBox::Critical);
 }
 
+void tst_SettingsDialog::fakeFileManager(const QString &script)
+{
+    const QString bin = m_home->file(QStringLiteral("fakebin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(m_home->write(QStringLiteral("fakebin/xdg-open"), (QStringLiteral("#!/bin/sh\n") + script).toUtf8()));
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + m_oldPath);
+}
+
 void tst_SettingsDialog::openLogFolderPassesOneArgument()
 {
     // A file manager of our own records the arguments it is given.
-    const QString bin = m_home->file(QStringLiteral("fakebin"));
-    QVERIFY(QDir().mkpath(bin));
     const QString record = m_home->file(QStringLiteral("opened.txt"));
-    QVERIFY(m_home->write(QStringLiteral("fakebin/xdg-open"),
-                          QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8()));
-    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + m_oldPath);
+    fakeFileManager(QStringLiteral("printf '%s\\n' \"$#\" \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(record));
     setParam(QStringLiteral("Logging"), QStringLiteral("log_folder"), QStringLiteral("Kullanım Kayıtları"));
     QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Kullanım Kayıtları"))));
     setParam(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("Windows")); // not "windows"
     SettingsDialog d(nullptr);
-    d.openLogFolder(); // waits for the file manager
+    int boxes = 0;
+    MessageBoxWatcher watch([&boxes](QMessageBox *) { ++boxes; });
+    d.openLogFolder();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     const QStringList lines = QString::fromUtf8(m_home->read(QStringLiteral("opened.txt"))).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("1"));
     QCOMPARE(lines.value(1), QFileInfo(m_home->file(QStringLiteral("Kullanım Kayıtları"))).canonicalFilePath());
+    QTest::qWait(200); // a file manager that succeeds is not reported on
+    QCOMPARE(boxes, 0);
 }
 
-void tst_SettingsDialog::openLogFolderWithoutFileManager()
+// The file manager may stay open as long as the learner likes: the dialog does not wait for it.
+void tst_SettingsDialog::openLogFolderDoesNotWait()
 {
-    qputenv("PATH", m_home->file(QStringLiteral("empty")).toUtf8());
+    const QString started = m_home->file(QStringLiteral("started"));
+    const QString release = m_home->file(QStringLiteral("release"));
+    const QString ended = m_home->file(QStringLiteral("ended"));
+    fakeFileManager(QStringLiteral("touch '%1'\nn=0\nwhile [ ! -e '%2' ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+                                   "touch '%3'\n")
+                        .arg(started, release, ended));
     SettingsDialog d(nullptr);
+    d.openLogFolder();
+    QVERIFY(!QFileInfo::exists(ended)); // returned while the file manager is still open
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 20000);
+    QVERIFY(d.isEnabled());
+    QVERIFY(m_home->write(QStringLiteral("release"), ""));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ended), 20000);
+}
+
+void tst_SettingsDialog::openLogFolderFailureNamesTheFolder_data()
+{
+    QTest::addColumn<QString>("script"); // empty: no file manager at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no program to open folders") << "exit 3" << "xdg-open 3 çıkış koduyla bitti (klasörü açacak bir "
+                                                               "program bulunamadı).";
+    QTest::newRow("opening failed") << "exit 4" << "xdg-open 4 çıkış koduyla bitti (açma işlemi başarısız oldu).";
+    QTest::newRow("other exit code") << "exit 9" << "xdg-open 9 çıkış koduyla bitti.";
+    QTest::newRow("xdg-open missing") << "" << "xdg-open başlatılamadı";
+}
+void tst_SettingsDialog::openLogFolderFailureNamesTheFolder()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    if (script.isEmpty())
+        qputenv("PATH", m_home->file(QStringLiteral("empty")).toUtf8());
+    else
+        fakeFileManager(script + QLatin1Char('\n'));
+    SettingsDialog d(nullptr);
+    QStringList boxes;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    MessageBoxWatcher watch([&](QMessageBox *box) {
+        boxes << box->text();
+        icon = box->icon();
+        box->accept();
+    });
     StdoutCapture out;
     d.openLogFolder();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 20000);
+    QCOMPARE(icon, QMessageBox::Critical);
+    const QString folder = QFileInfo(m_home->file(QStringLiteral("Log"))).canonicalFilePath();
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Klasör açılamadı: %1<br>").arg(folder.toHtmlEscaped())),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(reason.toHtmlEscaped()), qPrintable(boxes[0]));
     QVERIFY(hasLine(out.text(), "openLogFolder "));
 }
 
