@@ -1,5 +1,6 @@
 // The settings dialog against the real settings store, message boxes, font chooser and files.
 #include <QCheckBox>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -91,6 +92,9 @@ private slots:
     void cleanup();
 
     void windowAndControls();
+    void textsFit_data();
+    void textsFit();
+    void fontChooserOpensOnTheRegularStyle();
     void openingWritesNothing();
     void switchStartStates_data();
     void switchStartStates();
@@ -160,8 +164,9 @@ void tst_SettingsDialog::windowAndControls()
     main.move(10, 20);
     SettingsDialog d(&main);
     QCOMPARE(d.windowTitle(), QStringLiteral("Editör Ayarları"));
-    QCOMPARE(d.minimumSize(), QSize(600, 363));
-    QCOMPARE(d.maximumSize(), QSize(600, 363));
+    QCOMPARE(d.minimumSize(), d.maximumSize()); // fixed: at least 600 × 363 (larger when labels need it)
+    QVERIFY(d.minimumSize().width() >= 600);
+    QVERIFY(d.minimumSize().height() >= 363);
     QVERIFY(!d.parentWidget());
     QCOMPARE(d.mainWindow.data(), &main);
     // Not 120 dots per inch here: the stored size is used as it is.
@@ -195,7 +200,69 @@ void tst_SettingsDialog::windowAndControls()
     // Centred on the whole primary screen with floor division.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     auto floorHalf = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
-    QCOMPARE(d.pos(), QPoint(floorHalf(screen.width() - 600), floorHalf(screen.height() - 363)));
+    QCOMPARE(d.pos(), QPoint(floorHalf(screen.width() - d.width()), floorHalf(screen.height() - d.height())));
+}
+
+// Every text of the panel shows whole at the interface sizes a learner sets: a label longer than
+// its place wraps, the rows below move down, and nothing overlaps or leaves the panel.
+void tst_SettingsDialog::textsFit_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::newRow("10 pt") << "10";
+    QTest::newRow("12 pt") << "12";
+    QTest::newRow("14 pt") << "14";
+}
+void tst_SettingsDialog::textsFit()
+{
+    QFETCH(QString, size);
+    setParam(QStringLiteral("Size"), QStringLiteral("editorsize"), size);
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QWidget *panel = d.findChild<QWidget *>(QStringLiteral("settingsTab"));
+    QVERIFY(panel);
+    const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : controls) {
+        const QString what = w->metaObject()->className() + QStringLiteral(" ")
+                             + (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : w->objectName());
+        QVERIFY2(panel->rect().contains(w->geometry()), qPrintable(what + QStringLiteral(" leaves the panel")));
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+            QVERIFY2(needed <= l->height(), qPrintable(what + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(l->height())));
+            QVERIFY2(l->minimumSizeHint().width() <= l->width(), qPrintable(what + QStringLiteral(": a word is cut")));
+            if (!l->wordWrap())
+                QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(what + QStringLiteral(" is cut")));
+        }
+        for (QWidget *other : controls)
+            if (other != w && qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(other))
+                QVERIFY2(!w->geometry().intersects(other->geometry()),
+                         qPrintable(what + QStringLiteral(" overlaps ") + qobject_cast<QLabel *>(other)->text()));
+    }
+    QVERIFY(d.height() <= 768 - 60 && d.width() <= 1366); // still fits a laptop screen
+}
+
+// The code font's chooser opens on the font's regular style, not on the first style the
+// family lists (Oblique for DejaVu Sans Mono).
+void tst_SettingsDialog::fontChooserOpensOnTheRegularStyle()
+{
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase().hasFamily(family) || !QFontDatabase().styles(family).contains(QStringLiteral("Oblique")))
+        QSKIP("DejaVu Sans Mono with an Oblique style is not installed");
+    Configuration c;
+    c.setCodeFont(family);
+    SettingsDialog d(nullptr);
+    QFont seen;
+    bool shown = false;
+    whenFontChooser([&](QFontDialog *chooser) {
+        seen = chooser->currentFont();
+        shown = true;
+        chooser->reject();
+    });
+    d.changeCodeFont();
+    QVERIFY(shown);
+    QCOMPARE(seen.family(), family);
+    QVERIFY2(!seen.italic(), qPrintable(seen.styleName()));
+    QCOMPARE(seen.weight(), int(QFont::Normal));
 }
 
 void tst_SettingsDialog::openingWritesNothing()
