@@ -7,6 +7,7 @@
 
 #include "codeeditor.h"
 #include "codeview.h"
+#include "deadcodejump.h"
 #include "deadcodechecker.h"
 #include "talvo.h"
 #include "widgets.h"
@@ -109,7 +110,19 @@ void FindDeadCodeDialog::gotoPos()
     const int from = first < 0 ? 0 : first + 1;
     const int to = last < 0 ? message.size() - 1 : last;
     const QString name = to > from ? message.mid(from, to - from) : QString();
-    textPad->findFirst(name, false, true, false, true, true, line, 0);
+    // The name is looked for near the finding's line only: elsewhere it may be other code.
+    QStringList lines;
+    for (int l = 0; l < textPad->lines(); ++l)
+        lines << textPad->text(l);
+    const deadcodejump::Place place = deadcodejump::jumpPlace(lines, line, name);
+    if (place.line >= 0) {
+        const QString text = lines.at(place.line);
+        const long lineStart = textPad->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, place.line);
+        const long start = lineStart + text.left(place.start).toUtf8().size();
+        const long end = lineStart + text.left(place.end).toUtf8().size();
+        textPad->SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLEENFORCEPOLICY, place.line);
+        textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+    }
     listWidget->clearSelection();
     textPad->setFocus();
 }

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "codeeditor.h"
@@ -75,6 +76,22 @@ void PyCodeCheckerDialog::initUI()
     fillList();
     connect(listWidget, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
     show();
+    fitWidth();
+}
+
+void PyCodeCheckerDialog::fitWidth()
+{
+    // The findings are long lines: the dialog widens to its longest row as far as the screen
+    // allows (never narrower than it is); a longer row still scrolls sideways.
+    listWidget->ensurePolished();
+    const int rowsWidth = listWidget->sizeHintForColumn(0);
+    const int chrome = width() - listWidget->width() + 2 * listWidget->frameWidth()
+                       + listWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, listWidget);
+    const QScreen *screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - (frameGeometry().width() - width()) : width();
+    const int wanted = qMin(rowsWidth + chrome + 4, room);
+    if (wanted > width())
+        resize(wanted, height());
     keepOnScreen(this);
 }
 
@@ -122,6 +139,7 @@ void PyCodeCheckerDialog::update()
                 mainWindow->textPad = current;
         }
         fillList();
+        fitWidth();
     } catch (const std::exception &e) {
         if (mainWindow && mainWindow->statusBar)
             mainWindow->statusBar->showMessage(QString::fromUtf8(e.what()), 3000);

@@ -34,6 +34,8 @@ public:
 
     void initUI();
     void fillList();
+    // Widens the dialog to its longest row, inside the screen.
+    void fitWidth();
 
 public slots:
     void gotoPos();

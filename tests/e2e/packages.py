@@ -5,8 +5,8 @@ into the learner's interpreter, seen in the list, removed, seen gone.
 Makes a fresh venv and names its python as the learner's interpreter ([Python] interpreter in
 Config/talvo.ini of a private copy of the program folder), starts the package manager's test
 index (tests/data/packagemanager/indexserver.py) on a free loopback port and names it as the
-package index ([PackageIndex] base_url); pip reaches the same index through PIP_INDEX_URL, as in
-the package manager's own tests. Drives the built talvo binary with xdotool on the current X
+package index ([PackageIndex] base_url); the program hands that index to pip (PIP_INDEX_URL in
+pip's environment), and the road asks the index whether pip's install came to it. Drives the built talvo binary with xdotool on the current X
 display (xvfb-run supplies one) and looks through the program's test probe; what the window says
 is checked against the venv itself (pip list).
 
@@ -23,6 +23,7 @@ import shutil
 import subprocess
 import sys
 import time
+import urllib.request
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree from importing road
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -72,6 +73,11 @@ class Index:
 
     def base_url(self):
         return "http://127.0.0.1:%d" % self.port
+
+    def requests(self):
+        """[(path, User-Agent)] of every request the index has had."""
+        with urllib.request.urlopen(self.base_url() + "/_requests", timeout=10) as reply:
+            return [(r["path"], r["agent"]) for r in json.loads(reply.read().decode("utf-8"))]
 
     def stop(self):
         if self.proc and self.proc.poll() is None:
@@ -141,7 +147,6 @@ class Packages(Account):
                  "[PackageIndex]", "base_url = " + self.index.base_url(), ""]
         with open(self.ini, "w", encoding="utf-8") as fh:
             fh.write("\n".join(kept))
-        self.env["PIP_INDEX_URL"] = self.index.base_url() + "/simple"
 
     # ---- helpers ----------------------------------------------------------------------------
     def pm(self, d):
@@ -240,6 +245,11 @@ class Packages(Account):
         have = self.venv_packages()
         if have.get(normal(PACKAGE)) != VERSION:
             raise StepFailed("after the install the venv holds %r" % sorted(have.items()))
+        # pip took the package from the configured index, not from a default of its own.
+        simple = [(p, a) for p, a in self.index.requests() if p.rstrip("/") == "/simple/" + normal(PACKAGE)]
+        if not any(a.startswith("pip/") for _, a in simple):
+            raise StepFailed("pip never asked the configured index for %s (it had: %r)"
+                             % (PACKAGE, self.index.requests()))
         d = self.wait("%s in the list, \"Kaldır\" offered" % PACKAGE,
                       lambda d: PACKAGE in (self.listed(d) or []) and (self.action_button(d) or {}).get("text") == "Kaldır"
                       and d, 30)
@@ -273,7 +283,8 @@ class Packages(Account):
             ("a fresh venv as the learner's interpreter; \"Paket Yöneticisi\" lists its packages", self.step_open),
             ("\"%s\" looked up on the test index: its facts, version %s, \"Kur\"" % (PACKAGE, VERSION),
              self.step_lookup),
-            ("\"Kur\": installed into the venv, listed, \"Kaldır\" offered", self.step_install),
+            ("\"Kur\": installed into the venv from the configured index, listed, \"Kaldır\" offered",
+             self.step_install),
             ("\"Kaldır\": removed from the venv and from the list", self.step_remove),
             ("close the package manager and the program: exit code 0", self.step_close),
         ]

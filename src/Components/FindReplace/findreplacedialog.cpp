@@ -18,6 +18,7 @@
 
 #include "customizemessagebox.h"
 #include "geometry.h"
+#include "textsearch.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ void FindReplaceDialog::findTextChange()
         textPad->lineIndexFromPosition(textPad->length(), &line, &index);
     const bool cs = find_matchCase->checkState() != Qt::Unchecked;
     const QString text = tabWidget->currentIndex() == 1 ? replace_findText->text() : find_findText->text();
-    const bool found = textPad->findFirst(text, false, cs, false, true, forward, line, index);
+    const bool found = search(text, cs, true, forward, textPad->positionFromLineIndex(line, index));
     if (!found)
         textPad->setSelection(line, index, line, index);
     if (!found && !text.isEmpty()) {
@@ -277,10 +278,7 @@ void FindReplaceDialog::findNext(QRadioButton *upButton, QCheckBox *matchCase, Q
         return;
     const bool backward = upButton->isChecked();
     const bool cs = matchCase->checkState() != Qt::Unchecked;
-    int lineFrom, indexFrom, lineTo, indexTo;
-    textPad->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    textPad->findFirst(findText->text(), false, cs, false, true, !backward, backward ? lineFrom : lineTo,
-                       backward ? indexFrom : indexTo);
+    search(findText->text(), cs, true, !backward, selectionEdge(backward));
 }
 
 void FindReplaceDialog::find_btnClick()
@@ -293,17 +291,53 @@ void FindReplaceDialog::replace_findbtnClick()
     findNext(replace_upButton, replace_matchCase, replace_findText);
 }
 
+long FindReplaceDialog::selectionEdge(bool start) const
+{
+    // With nothing selected both edges are the caret.
+    return textPad->SendScintilla(start ? QsciScintillaBase::SCI_GETSELECTIONSTART : QsciScintillaBase::SCI_GETSELECTIONEND);
+}
+
+bool FindReplaceDialog::search(const QString &text, bool cs, bool wrap, bool forward, long from)
+{
+    m_lastSearchFound = false;
+    if (!textPad || text.isEmpty())
+        return false;
+    const QString document = textPad->text();
+    const textsearch::Utf8Offsets offsets(document);
+    const textsearch::Match m =
+        textsearch::find(document, text, offsets.toUtf16(int(from)), forward, wrap, cs);
+    if (!m.found())
+        return false;
+    selectBytes(offsets.toUtf8(m.start), offsets.toUtf8(m.end));
+    m_lastSearchFound = true;
+    return true;
+}
+
+void FindReplaceDialog::selectBytes(long start, long end)
+{
+    // As the editor's own find: a folded line opens, the match is selected (caret at its end)
+    // and scrolled into view.
+    textPad->SendScintilla(QsciScintillaBase::SCI_ENSUREVISIBLEENFORCEPOLICY,
+                           textPad->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
+    textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+}
+
+long FindReplaceDialog::replaceBytes(long start, long end, const QByteArray &replacement)
+{
+    textPad->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
+    textPad->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, replacement.size(), replacement.constData());
+    return start + replacement.size();
+}
+
 bool FindReplaceDialog::selectionMatches(const QString &text, bool cs) const
 {
     if (!textPad || text.isEmpty() || !textPad->hasSelectedText())
         return false;
-    const long start = textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
-    const QByteArray bytes = textPad->isUtf8() ? text.toUtf8() : text.toLatin1();
-    textPad->SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, cs ? QsciScintillaBase::SCFIND_MATCHCASE : 0);
-    textPad->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
-    const long found = textPad->SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET, bytes.size(), bytes.constData());
-    return found == start && textPad->SendScintilla(QsciScintillaBase::SCI_GETTARGETEND) == end;
+    const QString document = textPad->text();
+    const textsearch::Utf8Offsets offsets(document);
+    const int start = offsets.toUtf16(int(selectionEdge(true)));
+    const int end = offsets.toUtf16(int(selectionEdge(false)));
+    return textsearch::matchEnd(document, start, text, cs) == end;
 }
 
 void FindReplaceDialog::replace_btnClick()
@@ -313,64 +347,57 @@ void FindReplaceDialog::replace_btnClick()
     const bool backward = replace_upButton->isChecked();
     const bool cs = replace_matchCase->checkState() != Qt::Unchecked;
     const QString text = replace_findText->text();
-    // Only a selection that is a match is replaced: after a find the learner may have selected
-    // something else.
-    if (selectionMatches(text, cs))
-        textPad->replace(replace_replaceText->text());
-    int lineFrom, indexFrom, lineTo, indexTo;
-    textPad->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    const int startLine = backward ? lineFrom : lineTo;
-    const int startIndex = backward ? indexFrom : indexTo;
-    isFind = textPad->findFirst(text, false, cs, false, true, !backward, startLine, startIndex);
-    if (!isFind && startLine >= 0 && startIndex >= 0)
-        textPad->setSelection(startLine, startIndex, startLine, startIndex);
+    // Only after a search that found something, and only a selection that is a match: after a
+    // find the learner may have selected something else. The new text becomes the selection.
+    if (m_lastSearchFound && selectionMatches(text, cs)) {
+        const long start = selectionEdge(true);
+        const long end = replaceBytes(start, selectionEdge(false), replace_replaceText->text().toUtf8());
+        textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+    }
+    const long from = selectionEdge(backward);
+    isFind = search(text, cs, true, !backward, from);
+    if (!isFind && textPad->hasSelectedText())
+        textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, from, from);
 }
 
 void FindReplaceDialog::replaceAll_btnClick()
 {
     if (!textPad)
         return;
-    int i = 0;
-    bool return_begin = false;
-    // The stop point of the second pass: where the first pass began. It is a byte position and
-    // moves with every replacement the second pass makes before it.
-    long stop = textPad->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
     const bool cs = replace_matchCase->checkState() != Qt::Unchecked;
     const QString findText = replace_findText->text();
     const QString replaceText = replace_replaceText->text();
-    auto stateFirst_ = [&] { return textPad->findFirst(findText, false, cs, false, false, true); };
-    auto state_ = [&] { return textPad->findFirst(findText, false, cs, false, false, true, 0, 0); };
-
-    bool found = stateFirst_();
-    if (!found) {
-        found = state_();
-        return_begin = true;
-    }
-    while (found && textPad) {
-        const long oldLength = textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND) -
-                               textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-        textPad->replace(replaceText);
+    // Every match of the text as it is now, found before anything changes: from the caret to the
+    // end, then from the top up to the first of those. A replacement is never searched again.
+    const QString document = textPad->text();
+    const textsearch::Utf8Offsets offsets(document);
+    const int caret = offsets.toUtf16(int(textPad->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    int firstPass = 0;
+    const QVector<textsearch::Match> matches =
+        findText.isEmpty() ? QVector<textsearch::Match>()
+                           : textsearch::replaceAllMatches(document, findText, caret, cs, &firstPass);
+    const QByteArray replacement = replaceText.toUtf8();
+    int i = 0;
+    long shift = 0; // what the replacements before this one in its pass added
+    long lastStart = -1;
+    long lastEnd = -1;
+    for (const textsearch::Match &m : matches) {
+        if (!textPad)
+            break;
+        if (i == firstPass)
+            shift = 0; // the second pass lies wholly before the first
+        const long start = offsets.toUtf8(m.start) + shift;
+        const long end = offsets.toUtf8(m.end) + shift;
+        lastStart = start;
+        lastEnd = replaceBytes(start, end, replacement);
+        shift += lastEnd - end;
         ++i;
-        if (return_begin)
-            stop += textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND) -
-                    textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART) - oldLength;
-        found = stateFirst_();
-        if (!found && !return_begin) {
-            // End of the first pass: go on from the top; nothing there was replaced yet.
-            return_begin = true;
-            found = state_();
-            if (!found)
-                break;
-        } else if (!found) {
+    }
+    if (textPad && i > 0) {
+        textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, lastStart, lastEnd);
+        // A second pass ends with the incremental search, as the pass from the top does.
+        if (i > firstPass)
             findTextChange();
-            break;
-        }
-        // In the second pass a match at or after the stop point lies in text the first pass
-        // made: every original match has been replaced once.
-        if (return_begin && textPad->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART) >= stop) {
-            findTextChange();
-            break;
-        }
     }
     try {
         messageBoxShow(i, findText, replaceText);

@@ -86,8 +86,16 @@ protected:
 
 private:
     void findNext(QRadioButton *upButton, QCheckBox *matchCase, QLineEdit *findText);
-    // Whether the editor's selection is exactly one match of text under the case setting, by
-    // the editor's own comparison.
+    // The searches go through textsearch (the Turkish letter-case rule), on the editor's byte
+    // positions. search selects the match it finds, as the editor's own find would.
+    bool search(const QString &text, bool cs, bool wrap, bool forward, long from);
+    long selectionEdge(bool start) const;
+    void selectBytes(long start, long end);
+    // Replaces the bytes [start, end); returns the end of the new text.
+    long replaceBytes(long start, long end, const QByteArray &replacement);
+    // Whether the editor's selection is exactly one match of text under the case setting.
     bool selectionMatches(const QString &text, bool cs) const;
     void editorClosed();
+
+    bool m_lastSearchFound = false; // whether the dialog's most recent search found a match
 };

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QStringList>
 #include <QTabWidget>
 
@@ -18,6 +17,7 @@
 #include "cloudservice.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
+#include "folderopener.h"
 #include "fileswindow.h"
 #include "fileuploadwindow.h"
 #include "recentmanager.h"
@@ -155,10 +155,10 @@ void openBoxFolder(const QString &systemTag)
             folder.chop(1);
         folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
     }
-    // Started on its own: a file manager that stays in the foreground must not freeze the window.
+    // Not waited for: a file manager that stays in the foreground must not freeze the window. A
+    // file manager that cannot start or fails is told in a message box naming the folder.
     const QString program = windows ? QStringLiteral("explorer") : QStringLiteral("xdg-open");
-    if (!QProcess::startDetached(program, QStringList{folder}))
-        throw std::runtime_error(QStringLiteral("%1 başlatılamadı").arg(program).toStdString());
+    folderopener::open(program, QStringList{folder}, folder);
 }
 
 } // namespace cloudactions

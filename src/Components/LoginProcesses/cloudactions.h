@@ -31,8 +31,9 @@ void downloadCloud(bool loginOk, const QString &token, AccountHost *parent);
 void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result);
 
 // Opens the box folder in the system's file manager ("explorer" for the system tag "windows",
-// "xdg-open" otherwise), making it with its parents first. Throws when the folder cannot be
-// found or made or the program cannot be started.
+// "xdg-open" otherwise), making it with its parents first, without waiting for it. Throws when
+// the folder cannot be found or made; a file manager that cannot start or fails is told in a
+// message box (folderopener).
 void openBoxFolder(const QString &systemTag);
 
 // A critical message box with the text (shown literally).

@@ -85,6 +85,16 @@ DOCUMENTS = {
         "info": {"name": "pip", "version": "23.0.1", "summary": "The installer", "home_page": "",
                  "author": "", "requires_dist": None},
     },
+    "tiny-pre": {
+        "releases": ["1.0", "2.0", "2.0rc1", "3.0b1"],
+        "info": {"name": "tiny_pre", "version": "2.0", "summary": "a candidate above the current release",
+                 "home_page": "", "author": "", "requires_dist": None},
+    },
+    "tiny-unlisted": {
+        "releases": ["1.0", "1.1rc1"],
+        "info": {"name": "tiny_unlisted", "version": "1.1", "summary": "its current version is not listed",
+                 "home_page": "", "author": "", "requires_dist": None},
+    },
     "odd-versions": {
         "releases": ["dev1", "1.01", "1.1", "x", "", "1..2", "10000000000000000000000001", "2"],
         "info": {"name": "odd-versions", "version": "2", "summary": "", "home_page": "", "author": "",

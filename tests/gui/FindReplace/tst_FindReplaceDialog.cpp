@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -173,17 +174,18 @@ private slots:
         QTest::newRow("up from the top wraps to the last") << "bir iki bir" << "bir" << true << true
                                                            << Sel{0, 8, 0, 11};
         QTest::newRow("second line, CRLF") << "a\r\nbeta\r\n" << "eta" << true << false << Sel{1, 1, 1, 4};
-        // Case off is QScintilla's own comparison, which folds ASCII letters alone: I and i match,
-        // while ş/Ş, ğ/Ğ, ö/Ö, dotted İ and dotless ı each match only themselves.
-        QTest::newRow("case off: i finds I") << "KIRMIZI" << "ir" << false << false << Sel{0, 1, 0, 3};
-        QTest::newRow("case off: ş does not find Ş") << "KARŞI" << "rş" << false << false << Sel{-1, -1, -1, -1};
+        // Case off folds letters the Turkish way: I pairs with ı, İ with i, and ş/Ş, ğ/Ğ, ö/Ö ...
+        QTest::newRow("case off: i does not find I") << "KIRMIZI" << "ir" << false << false << Sel{-1, -1, -1, -1};
+        QTest::newRow("case off: ı finds I") << "KIRMIZI" << "ır" << false << false << Sel{0, 1, 0, 3};
+        QTest::newRow("case off: ş finds Ş") << "KARŞI" << "rş" << false << false << Sel{0, 2, 0, 4};
         QTest::newRow("case off: Ş finds Ş") << "KARŞI" << "rŞ" << false << false << Sel{0, 2, 0, 4};
-        QTest::newRow("case off: ğ does not find Ğ") << "DAĞ" << "ağ" << false << false << Sel{-1, -1, -1, -1};
-        QTest::newRow("case off: ö does not find Ö") << "GÖZ" << "gö" << false << false << Sel{-1, -1, -1, -1};
-        QTest::newRow("case off: i does not find İ") << "İKİ" << "iki" << false << false << Sel{-1, -1, -1, -1};
-        QTest::newRow("case off: ı does not find I") << "ISI" << "ısı" << false << false << Sel{-1, -1, -1, -1};
+        QTest::newRow("case off: ğ finds Ğ") << "DAĞ" << "ağ" << false << false << Sel{0, 1, 0, 3};
+        QTest::newRow("case off: ö finds Ö") << "GÖZ" << "gö" << false << false << Sel{0, 0, 0, 2};
+        QTest::newRow("case off: i finds İ") << "İKİ" << "iki" << false << false << Sel{0, 0, 0, 3};
+        QTest::newRow("case off: ı finds I") << "ISI" << "ısı" << false << false << Sel{0, 0, 0, 3};
+        QTest::newRow("case off: şeker finds ŞEKER") << "x = 'ŞEKER'" << "şeker" << false << false << Sel{0, 5, 0, 10};
         QTest::newRow("case off: İ finds İ") << "bir İKİ" << "İkİ" << false << false << Sel{0, 4, 0, 7};
-        QTest::newRow("case off: ı finds ı") << "KIRIK kırık" << "ırı" << false << false << Sel{0, 7, 0, 10};
+        QTest::newRow("case off: ırı finds IRI first") << "KIRIK kırık" << "ırı" << false << false << Sel{0, 1, 0, 4};
         QTest::newRow("Turkish, case on") << "şeker Şeker" << "Şeker" << true << false << Sel{0, 6, 0, 11};
     }
     void incrementalSearch()
@@ -421,9 +423,9 @@ private slots:
             << "Foo foo" << "foo" << "X" << true << false << Sel{0, 0, 0, 3} << "Foo foo" << Sel{0, 4, 0, 7} << true;
         QTest::newRow("case off: selection of another case replaced")
             << "FOO foo" << "foo" << "X" << false << false << Sel{} << "X foo" << Sel{0, 2, 0, 5} << true;
-        QTest::newRow("case off: Turkish capitals are not the same text")
-            << "ŞEKER şeker" << "şeker" << "tuz" << false << false << Sel{0, 0, 0, 5} << "ŞEKER şeker"
-            << Sel{0, 6, 0, 11} << true;
+        QTest::newRow("case off: Turkish capitals are the same text")
+            << "ŞEKER şeker" << "şeker" << "tuz" << false << false << Sel{0, 0, 0, 5} << "tuz şeker"
+            << Sel{0, 4, 0, 9} << true;
         QTest::newRow("up: replaced, then the match before")
             << "foo x foo" << "foo" << "Y" << true << true << Sel{0, 6, 0, 9} << "foo x Y" << Sel{0, 0, 0, 3}
             << true;
@@ -466,7 +468,8 @@ private slots:
         d.tabWidget->setCurrentIndex(1);
         d.replace_findText->setText(QStringLiteral("foo"));
         d.replace_replaceText->setText(QStringLiteral("X"));
-        m_editor->findFirst(QStringLiteral("yok"), false, true, false, true); // the editor's last search fails
+        d.find_findText->setText(QStringLiteral("yok"));
+        d.find_btnClick(); // the dialog's last search fails
         m_editor->setSelection(0, 0, 0, 3);
         d.replace_btnClick();
         QCOMPARE(m_editor->text(), QStringLiteral("foo foo"));
@@ -514,9 +517,13 @@ private slots:
                                                     << "Foo bar FOO" << 1;
         QTest::newRow("Turkish letters, byte positions")
             << "ğğ ğ\nçğ" << Sel{0, 1, 0, 2} << "ğ" << "şş" << true << "şşşş şş\nçşş" << 4;
-        QTest::newRow("case off: I and i, not İ or ı") << "KIRIK kırık kirik İĞNE" << Sel{0, 0} << "i" << "-"
-                                                        << false << "K-R-K kırık k-r-k İĞNE" << 4;
-        QTest::newRow("case off: ş, not Ş") << "Şiş şiş" << Sel{0, 0} << "ş" << "s" << false << "Şis sis" << 3;
+        QTest::newRow("case off: i and İ, not I or ı") << "KIRIK kırık kirik İĞNE" << Sel{0, 0} << "i" << "-"
+                                                        << false << "KIRIK kırık k-r-k -ĞNE" << 3;
+        QTest::newRow("case off: ş and Ş") << "Şiş şiş" << Sel{0, 0} << "ş" << "s" << false << "sis sis" << 4;
+        QTest::newRow("case off: I and ı") << "KIRMIZI kırmızı" << Sel{0, 0} << "ı" << "_" << false
+                                           << "K_RM_Z_ k_rm_z_" << 6;
+        QTest::newRow("caret just before a match") << "aab" << Sel{0, 1} << "ab" << "b" << true << "ab" << 1;
+        QTest::newRow("double blanks from the middle") << "a   b" << Sel{0, 2} << "  " << " " << true << "a  b" << 1;
         QTest::newRow("regex characters are plain") << "a.b a.b axb" << Sel{0, 0} << "a.b" << "X" << true
                                                     << "X X axb" << 2;
         QTest::newRow("CRLF document") << "foo\r\nfoo\r\n" << Sel{1, 0, 1, 3} << "foo" << "bar" << true
@@ -563,6 +570,101 @@ private slots:
             QCOMPARE(shown[0].text, QStringLiteral("Değiştirilecek kelime bulunamadı."));
             QCOMPARE(shown[0].icon, QMessageBox::Critical);
             QCOMPARE(selection(), before);
+        }
+    }
+
+    // Replace all against a model over generated texts, caret places and find/replace pairs:
+    // the matches of the text as it was, from the caret to the end and then from the top up to
+    // the first of those, each replaced once; with match case off, letters compare as Turkish
+    // folds them.
+    void replaceAllAgainstAModel()
+    {
+        QVERIFY(editor(QString()));
+        FindReplaceDialog d(nullptr, m_editor.get());
+        d.tabWidget->setCurrentIndex(1);
+        int shown = 0;
+        MessageBoxWatcher watcher([&shown](QMessageBox *) { ++shown; });
+        const QStringList letters{"a", "b", " ", "ş", "Ş", "I", "ı", "i", "İ", "\n"};
+        // The model's own fold of those letters.
+        const auto fold = [](QChar c) {
+            switch (c.unicode()) {
+            case u'A': return QChar(u'a');
+            case u'B': return QChar(u'b');
+            case u'I': return QChar(u'\u0131');
+            case u'\u0130': return QChar(u'i');
+            case u'\u015E': return QChar(u'\u015F');
+            default: return c;
+            }
+        };
+        QRandomGenerator random(31);
+        const auto word = [&](int minLength, int maxLength) {
+            QString w;
+            for (int n = minLength + int(random.bounded(uint(maxLength - minLength + 1))); n > 0; --n)
+                w += letters.at(int(random.bounded(uint(letters.size()))));
+            return w;
+        };
+        for (int round = 0; round < 250; ++round) {
+            const QString text = word(0, 12);
+            const bool cs = random.bounded(2u) == 0;
+            QString find = random.bounded(3u) == 0 || text.size() < 2
+                               ? word(1, 3)
+                               : text.mid(int(random.bounded(uint(text.size() - 1))), 1 + int(random.bounded(2u)));
+            if (find.isEmpty())
+                find = QStringLiteral("a");
+            // Often the replacement holds the search text, so a replacement could make a match.
+            const QString replacement = random.bounded(2u) == 0 ? word(0, 2) + find + word(0, 2) : word(0, 3);
+            const int caret = int(random.bounded(uint(text.size() + 1)));
+
+            const auto matchAt = [&](int at) {
+                if (at + find.size() > text.size())
+                    return false;
+                for (int k = 0; k < find.size(); ++k) {
+                    const QChar a = text.at(at + k), b = find.at(k);
+                    if (a != b && (cs || fold(a) != fold(b)))
+                        return false;
+                }
+                return true;
+            };
+            QVector<int> starts;
+            for (int at = caret; at < text.size();)
+                if (matchAt(at)) {
+                    starts << at;
+                    at += find.size();
+                } else {
+                    ++at;
+                }
+            const int limit = starts.isEmpty() ? text.size() : starts.first();
+            for (int at = 0; at + find.size() <= limit;)
+                if (matchAt(at)) {
+                    starts << at;
+                    at += find.size();
+                } else {
+                    ++at;
+                }
+            std::sort(starts.begin(), starts.end());
+            QString expected;
+            int at = 0;
+            for (int s : qAsConst(starts)) {
+                expected += text.mid(at, s - at) + replacement;
+                at = s + find.size();
+            }
+            expected += text.mid(at);
+
+            m_editor->setText(text);
+            m_editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, text.left(caret).toUtf8().size());
+            if (d.replace_matchCase->isChecked() != cs)
+                d.replace_matchCase->click();
+            d.replace_findText->setText(find);
+            m_editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, text.left(caret).toUtf8().size());
+            d.replace_replaceText->setText(replacement);
+            const int before = shown;
+            d.replaceAll_btnClick();
+            const QString what = QStringLiteral("text \"%1\", caret %2, \"%3\" → \"%4\", case %5")
+                                     .arg(text, QString::number(caret), find, replacement,
+                                          cs ? QStringLiteral("on") : QStringLiteral("off"));
+            QVERIFY2(m_editor->text() == expected,
+                     qPrintable(what + QStringLiteral(": got \"%1\", want \"%2\"").arg(m_editor->text(), expected)));
+            QCOMPARE(shown, before + 1);
         }
     }
 

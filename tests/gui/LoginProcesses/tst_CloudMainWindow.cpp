@@ -67,6 +67,8 @@ private slots:
     void refusedNewUploadUnnamesTheDocument();
     void signedOutRefusesWithoutTouchingTheDocument();
     void talvoBoxOpensTheFolder();
+    void talvoBoxFailureIsShown_data();
+    void talvoBoxFailureIsShown();
 
 private:
     ServiceProcess m_service;
@@ -273,6 +275,46 @@ void tst_CloudMainWindow::talvoBoxOpensTheFolder()
     const QString folder = m_fx->learnerHome + QStringLiteral("/Benim Belgelerim/TalvoKutu");
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(bytesOf(record), "1|" + QFile::encodeName(folder) + "\n");
+}
+
+void tst_CloudMainWindow::talvoBoxFailureIsShown_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: no xdg-open on PATH
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no program to open folders") << QByteArray("#!/bin/sh\nexit 3\n")
+                                                << "xdg-open 3 çıkış koduyla bitti (klasörü açacak bir program bulunamadı).";
+    QTest::newRow("xdg-open missing") << QByteArray() << "xdg-open başlatılamadı";
+}
+
+void tst_CloudMainWindow::talvoBoxFailureIsShown()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, reason);
+    const QString bin = m_fx->learnerHome + QStringLiteral("/bin");
+    QVERIFY(QDir().mkpath(bin));
+    if (!script.isEmpty()) {
+        QVERIFY(putFile(bin + QStringLiteral("/xdg-open"), script));
+        QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QVERIFY(putFile(m_fx->learnerHome + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n"));
+    const QByteArray oldPath = qgetenv("PATH");
+    // xdg-user-dir stays reachable; xdg-open only as the test's own, or not at all.
+    const QString plain = m_fx->learnerHome + QStringLiteral("/plainbin");
+    QVERIFY(QDir().mkpath(plain));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/xdg-user-dir"), plain + QStringLiteral("/xdg-user-dir")));
+    CloudScript script2;
+    {
+        MainWindow w;
+        qputenv("PATH", QFile::encodeName(bin) + ':' + QFile::encodeName(plain));
+        w.toolbar->talvoBox->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(script2.seen.size(), 1, 20000);
+        qputenv("PATH", oldPath);
+    }
+    const QString folder = m_fx->learnerHome + QStringLiteral("/Belgeler/TalvoKutu");
+    QCOMPARE(script2.seen[0].icon, QMessageBox::Critical);
+    const QString text = script2.seen[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Klasör açılamadı: %1<br>").arg(folder.toHtmlEscaped())), qPrintable(text));
+    QVERIFY2(text.contains(reason.toHtmlEscaped()), qPrintable(text));
 }
 
 QTEST_MAIN(tst_CloudMainWindow)

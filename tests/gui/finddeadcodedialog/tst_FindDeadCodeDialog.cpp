@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(d.lineNumberList, QStringList{""});
     }
 
-    // The jump: the finding's name searched forward from the start of its line, case-sensitive,
-    // inside longer words too; then the list's selection cleared and the editor focused.
+    // The jump: the finding's name in its line, else in the line before or after (case-sensitive,
+    // inside longer words too); then the list's selection cleared and the editor focused.
     void jump_data()
     {
         QTest::addColumn<QString>("text");
@@ -135,6 +135,11 @@ private slots:
         QTest::newRow("CRLF lines") << "a = 1\r\nprint(a)\r\nimport sys\r\n" << 0 << Sel{2, 7, 2, 10};
         QTest::newRow("second finding on line 10")
             << "x = 1\nprint(x)\n\n\n\n\n\n\nimport os\nimport re\n" << 1 << Sel{9, 7, 9, 9};
+        QTest::newRow("unreachable code: the return before it, not the next function's")
+            << "def f():\n    return 1\n    print('x')\n\n\ndef g():\n    return 2\n\n\nprint(f(), g())\n" << 0
+            << Sel{1, 4, 1, 10};
+        QTest::newRow("decorated function: its name on the line after the decorator")
+            << "import functools\n\n\n@functools.lru_cache\ndef yalniz():\n    return 1\n" << 0 << Sel{4, 4, 4, 10};
         QTest::newRow("no quoted name: nothing found") << "if True:\n    pass\n" << 0 << Sel{-1, -1, -1, -1};
     }
     void jump()

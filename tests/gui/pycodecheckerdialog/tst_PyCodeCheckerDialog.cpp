@@ -75,8 +75,10 @@ private slots:
         QVERIFY(d.isVisible());
         QVERIFY(d.parent() == nullptr);
         QCOMPARE(d.windowTitle(), QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"));
-        QCOMPARE(d.size(), QSize(400, 300));
-        QCOMPARE(d.pos(), QPoint(200, 0)); // the frame's corner: the title bar stays on the screen
+        QCOMPARE(d.height(), 300);
+        QVERIFY(d.width() >= 400);
+        if (d.width() == 400)
+            QCOMPARE(d.pos(), QPoint(200, 0)); // the frame's corner: the title bar stays on the screen
         QCOMPARE(d.label->text(), QStringLiteral("stil.py"));
         const QList<QPushButton *> buttons = d.findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 2);
@@ -87,6 +89,27 @@ private slots:
         QCOMPARE(d.cursorList, (QStringList{"2", "1"}));
         button(d, QStringLiteral("Tamam"))->click();
         QVERIFY(!d.isVisible());
+    }
+
+    // The findings are long: the dialog widens to its longest row inside the screen, and what
+    // still does not fit scrolls sideways.
+    void rowsFitOrScroll()
+    {
+        CodeEditor *e = document(QStringLiteral("uzun.py"),
+                                 "import os,sys\nclass A :\n  pass\nx = '" + QByteArray(90, 'a') + "'\n");
+        QVERIFY(e);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        QVERIFY(d.listWidget->count() >= 4);
+        const QRect area = d.screen()->availableGeometry();
+        QVERIFY2(area.contains(d.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(d.x()).arg(d.y())
+                                                                  .arg(d.frameGeometry().width()).arg(d.height())));
+        QTRY_VERIFY(d.listWidget->viewport()->width() > 0);
+        const int longest = d.listWidget->sizeHintForColumn(0);
+        if (d.frameGeometry().width() < area.width())
+            QVERIFY2(longest <= d.listWidget->viewport()->width(),
+                     qPrintable(QStringLiteral("rows %1 px, list %2 px").arg(longest).arg(d.listWidget->viewport()->width())));
+        QVERIFY(d.listWidget->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+        QVERIFY(d.width() > 400);
     }
 
     // A finding's one character is selected; the list's selection stays.

@@ -23,6 +23,7 @@
 #include "customizemessagebox.h"
 #include "geometry.h"
 #include "naturalorder.h"
+#include "versionchoice.h"
 #include "packagename.h"
 #include "pystr.h"
 #include "webrequest.h"
@@ -332,7 +333,7 @@ void PMDialog::_searchQuery(QLineEdit *query)
             List_line->setCurrentItem(found);
         } else {
             List_line->setCurrentRow(-1);
-            Version_list->setCurrentIndex(0);
+            Version_list->setCurrentIndex(m_preselected);
         }
     } catch (const std::exception &e) {
         writeLine(QString::fromUtf8(e.what()));
@@ -378,6 +379,7 @@ bool PMDialog::_fetchPackageData()
 {
     std::optional<packages::PackageDocument> document;
     QString error;
+    bool unreachable = false;
     try {
         webrequest::Request request;
         request.method = "GET";
@@ -386,21 +388,33 @@ bool PMDialog::_fetchPackageData()
         request.redirects = webrequest::Redirects::SafeOnly;
         request.timeoutMs = c.getWebTimeout() * 1000;
         const webrequest::Reply reply = webrequest::send(request);
-        if (reply.transportOk)
+        if (reply.transportOk) {
             document = packages::parseDocument(reply.body, &error);
-        else
+        } else {
             error = reply.error;
+            unreachable = true;
+        }
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
     if (!document) {
         writeLine(error);
-        _packageNotFound();
+        // An index that cannot be reached is not a package that does not exist.
+        if (unreachable) {
+            showBox(QStringLiteral("Paket dizinine bağlanılamadı: %1").arg(error).toHtmlEscaped(), QMessageBox::Critical);
+            noneBlock();
+        } else {
+            _packageNotFound();
+        }
         return false;
     }
 
     Version_list->clear();
-    Version_list->addItems(naturalorder::newestFirst(document->releases));
+    const QStringList versions = naturalorder::newestFirst(document->releases);
+    Version_list->addItems(versions);
+    // The index's current version, not a pre-release that sorts above it.
+    m_preselected = versionchoice::preselected(versions, document->facts.version);
+    Version_list->setCurrentIndex(m_preselected);
     dPackageDict.facts = document->facts;
     _writeData(dPackageDict.isInstalled);
     return true;

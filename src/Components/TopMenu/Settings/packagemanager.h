@@ -130,6 +130,7 @@ private:
 
     QString m_interpreter;
     QString m_lookupName; // the name the current lookup was asked for
+    int m_preselected = -1; // the version the last lookup chose in Version_list
     int m_workers = 0;
     bool m_released = false;
 };

@@ -95,7 +95,8 @@ void PMDialog::_uninstallPackage()
 void PMDialog::download_command(bool update, const QString &name, const QString &version)
 {
     const pip::RunResult result = pip::runStreaming(m_interpreter, pip::installArguments(name, version),
-                                                    [this](const QString &line) { emit outSignal(line); });
+                                                    [this](const QString &line) { emit outSignal(line); },
+                                                    pip::environment(baseAddress));
     if (result.succeeded()) {
         emit okSignal(name, true);
         emit _updateSignal();
@@ -110,7 +111,8 @@ void PMDialog::download_command(bool update, const QString &name, const QString 
 void PMDialog::uninstall_command(const QString &name)
 {
     const pip::RunResult result = pip::runStreaming(m_interpreter, pip::uninstallArguments(name),
-                                                    [this](const QString &line) { emit outSignal(line); });
+                                                    [this](const QString &line) { emit outSignal(line); },
+                                                    pip::environment(baseAddress));
     if (result.succeeded()) {
         emit okSignal(QString(), false);
         QMetaObject::invokeMethod(this, [this] { Version_list->clear(); }, Qt::QueuedConnection);
@@ -121,11 +123,11 @@ void PMDialog::uninstall_command(const QString &name)
     QMetaObject::invokeMethod(this, [this] { _btnChanged(); }, Qt::QueuedConnection);
 }
 
-// Every way an operation can fail ends in one error box; the reason and the installer's error
-// output go to the description box first, so the learner sees why.
+// Every way an operation can fail ends in one error box that says why in one line; the
+// installer's own error output goes to the description box first.
 void PMDialog::reportFailure(const pip::RunResult &result, int err, const QString &message)
 {
-    const QString reason = pip::describeFailure(result);
+    const QString reason = pip::failureReason(result, pip::simpleIndexUrl(baseAddress).value_or(QString()));
     writeLine(reason);
     QStringList lines = QString::fromUtf8(result.errorOutput).split(QLatin1Char('\n'));
     while (!lines.isEmpty() && pystr::strip(lines.last()).isEmpty())
@@ -135,7 +137,7 @@ void PMDialog::reportFailure(const pip::RunResult &result, int err, const QStrin
     for (const QString &line : qAsConst(lines))
         emit outSignal(pip::outputLine(line.toUtf8()));
     emit outSignal(reason + QLatin1Char('\n'));
-    emit _messagesSignal(err, message);
+    emit _messagesSignal(err, message.toHtmlEscaped() + QStringLiteral("<br>") + reason.toHtmlEscaped());
 }
 
 // --- output and results (GUI thread) -------------------------------------------------------

@@ -1,22 +1,26 @@
 #include "settingsdialog.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
 
 #include "customizemessagebox.h"
+#include "folderopener.h"
 #include "geometry.h"
 #include "pystr.h"
 #include "usagedata.h"
@@ -104,6 +108,7 @@ void SettingsDialog::initUI()
         l->setGeometry(x, y, w, h);
         l->setText(text);
         l->setFont(font);
+        l->setWordWrap(true); // a text longer than its place takes another line (fitRows)
         l->setObjectName(QStringLiteral("settingsMenu"));
     };
     auto line = [&](int x, int y, int w, int h, const QString &text) {
@@ -119,6 +124,7 @@ void SettingsDialog::initUI()
         l->setGeometry(x, y, w, h);
         l->setText(text);
         l->setFont(font);
+        l->setWordWrap(true);
         connect(l, &clickableLabel::clicked, this, handler);
         l->setObjectName(QStringLiteral("settingsMenu"));
         return l;
@@ -181,9 +187,71 @@ void SettingsDialog::initUI()
     connect(chatbotStatus, &QCheckBox::stateChanged, this, &SettingsDialog::chatbotControl);
 
     auto *layout = new QVBoxLayout;
+    const int side = style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+    const QSize grown = fitRows(panel, width() - side);
+    setMinimumSize(QSize(600, 363) + grown);
+    setMaximumSize(QSize(600, 363) + grown);
     layout->addWidget(groupBox.release());
     setLayout(layout);
     center();
+}
+
+QSize SettingsDialog::fitRows(QWidget *panel, int panelWidth)
+{
+    // Each label keeps its place but stays inside the panel; one whose text needs more lines
+    // grows downwards, and every row below it moves down as far. A word longer than the room
+    // left of the panel's edge widens the panel (large interface fonts).
+    const auto labels = panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    int wide = panelWidth;
+    for (QLabel *l : labels) {
+        l->ensurePolished();
+        if (l->wordWrap())
+            wide = qMax(wide, l->x() + l->minimumSizeHint().width() + 8);
+    }
+    struct Row {
+        int y;
+        int grow;
+    };
+    QVector<Row> rows;
+    for (QLabel *l : labels) {
+        if (!l->wordWrap())
+            continue;
+        QRect r = l->geometry();
+        // Room to the next control on the row, or to the panel's edge.
+        int room = wide - 8;
+        for (QWidget *w : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != l && qAbs(w->y() - r.y()) <= 5 && w->x() > r.x())
+                room = qMin(room, w->x() - 6);
+        const int oneLine = l->sizeHint().width();
+        if (l->heightForWidth(r.width()) > r.height() && oneLine > r.width())
+            r.setWidth(qMin(oneLine, room - r.x())); // widen into free room before wrapping
+        r.setWidth(qMax(l->minimumSizeHint().width(), qMin(r.width(), wide - r.x() - 8)));
+        const int grow = qMax(0, l->heightForWidth(r.width()) - r.height());
+        r.setHeight(r.height() + grow);
+        l->setGeometry(r);
+        if (grow == 0)
+            continue;
+        auto same = std::find_if(rows.begin(), rows.end(), [&](const Row &row) { return qAbs(row.y - r.y()) <= 5; });
+        if (same == rows.end())
+            rows.append({r.y(), grow});
+        else
+            same->grow = qMax(same->grow, grow);
+    }
+    int total = 0;
+    for (const Row &row : qAsConst(rows))
+        total += row.grow;
+    if (total > 0) {
+        for (QWidget *w : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            int shift = 0;
+            for (const Row &row : qAsConst(rows))
+                if (w->y() > row.y + 5)
+                    shift += row.grow;
+            if (shift > 0)
+                w->move(w->x(), w->y() + shift);
+        }
+    }
+    panel->resize(panel->width() + wide - panelWidth, panel->height() + total);
+    return {wide - panelWidth, total};
 }
 
 void SettingsDialog::center()
@@ -198,12 +266,36 @@ void SettingsDialog::center()
 
 namespace {
 
+// The chooser takes the first style of a family when the font names none it lists ("Normal" is
+// no style name of most families), which is often Oblique: name the regular style.
+QFont inRegularStyle(QFont font)
+{
+    const QFontDatabase db;
+    const QString family = db.hasFamily(font.family()) ? font.family() : QFontInfo(font).family();
+    QString best;
+    int bestDistance = 0;
+    for (const QString &style : db.styles(family)) {
+        const QFont styled = db.font(family, style, 12);
+        if (styled.style() != QFont::StyleNormal) // italic() is false for an oblique style
+            continue;
+        const int distance = qAbs(styled.weight() - int(QFont::Normal));
+        if (best.isEmpty() || distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    if (!best.isEmpty())
+        font.setStyleName(best);
+    return font;
+}
+
 // Qt's font chooser, parented by a hidden window that carries the header logo.
 std::optional<QFont> chooseFont(const QFont &initial, QFontDialog::FontDialogOptions options)
 {
     fontDialog holder;
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, &holder, QStringLiteral("Font Ayarları"), options);
+    const QFont chosen =
+        QFontDialog::getFont(&ok, inRegularStyle(initial), &holder, QStringLiteral("Font Ayarları"), options);
     if (!ok)
         return std::nullopt;
     return chosen;
@@ -327,18 +419,19 @@ void SettingsDialog::yesButton()
 {
     usagedata::Removal removal;
     try {
-        removal = usagedata::remove(usagedata::folder(c));
+        removal = usagedata::remove(usagedata::folders(c));
     } catch (const std::exception &e) {
-        removal.error = QString::fromUtf8(e.what());
+        removal.ok = false;
+        removal.errors << QString::fromUtf8(e.what());
     }
+    if (!removal.ok)
+        writeLine(QStringLiteral("deleteAllLogFolder ") + removal.errors.join(QStringLiteral("; ")));
     try {
-        if (removal.ok) {
-            CustomizeMessageBox_Ok(QStringLiteral("Tüm Kullanım Verileri Silindi"), QMessageBox::Information);
-            return;
-        }
-        writeLine(QStringLiteral("deleteAllLogFolder ") + removal.error);
-        CustomizeMessageBox_Ok(QStringLiteral("Kullanım verileri silinemedi.<br>") + removal.error.toHtmlEscaped(),
-                               QMessageBox::Critical);
+        QStringList lines = usagedata::removalReport(removal);
+        for (QString &line : lines)
+            line = line.toHtmlEscaped();
+        CustomizeMessageBox_Ok(lines.join(QStringLiteral("<br>")),
+                               removal.ok ? QMessageBox::Information : QMessageBox::Critical);
     } catch (const std::exception &e) {
         report("deleteAllLogFolder", e);
     }
@@ -347,16 +440,10 @@ void SettingsDialog::yesButton()
 void SettingsDialog::openLogFolder()
 {
     try {
-        const usagedata::Command command = usagedata::fileManagerCommand(c.getSystem(), usagedata::folder(c));
-        QProcess process;
-        process.setProgram(command.program);
-        process.setArguments(command.arguments);
-        process.start();
-        if (!process.waitForStarted(-1)) {
-            writeLine(QStringLiteral("openLogFolder %1: %2").arg(command.program, process.errorString()));
-            return;
-        }
-        process.waitForFinished(-1);
+        const QString folder = usagedata::folder(c);
+        const usagedata::Command command = usagedata::fileManagerCommand(c.getSystem(), folder);
+        // Not waited for, so the dialog stays usable while the file manager is open.
+        folderopener::open(command.program, command.arguments, folder);
     } catch (const std::exception &e) {
         report("openLogFolder", e);
     }

@@ -81,5 +81,8 @@ public:
     QCheckBox *checkExam = nullptr;
 
 private:
+    // Lets every label of the panel take the lines its text needs inside panelWidth, moving the
+    // rows below down; returns how much wider and taller the panel became.
+    static QSize fitRows(QWidget *panel, int panelWidth);
     void storeSwitch(QCheckBox *box, const QString &section, const QString &key);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "naturalorder.h"
+#include "versionchoice.h"
 #include "packagename.h"
 
 // Package names and versions before they reach an address or pip, and the natural version order.
@@ -20,6 +21,10 @@ private slots:
     void newestFirst_data();
     void newestFirst();
     void orderIsTotal();
+    void finalRelease_data();
+    void finalRelease();
+    void preselected_data();
+    void preselected();
 };
 
 void tst_PackageRules::nameCheck_data()
@@ -47,6 +52,8 @@ void tst_PackageRules::nameCheck_data()
     QTest::newRow("url") << "http://evil/x" << false;
     QTest::newRow("non-ASCII letter") << QStringLiteral("çalış") << false;
     QTest::newRow("line feed") << "a\nb" << false;
+    QTest::newRow("trailing line feed") << "requests\n" << false;
+    QTest::newRow("trailing carriage return and line feed") << "requests\r\n" << false;
 }
 
 void tst_PackageRules::nameCheck()
@@ -88,6 +95,7 @@ void tst_PackageRules::versionCheck_data()
     QTest::newRow("blank") << "1.0 ; x" << false;
     QTest::newRow("marker") << "1.0;python_version<'4'" << false;
     QTest::newRow("url") << "1@http://x" << false;
+    QTest::newRow("trailing line feed") << "1.0\n" << false;
 }
 
 void tst_PackageRules::versionCheck()
@@ -157,6 +165,63 @@ void tst_PackageRules::orderIsTotal()
     // An Arabic-Indic three is the digit three.
     QCOMPARE(naturalorder::compare(QStringLiteral("\u0663"), QStringLiteral("3")), 0);
     QVERIFY(naturalorder::compare(QStringLiteral("007"), QStringLiteral("7")) == 0);
+}
+
+void tst_PackageRules::finalRelease_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("final");
+    QTest::newRow("release") << "2.0" << true;
+    QTest::newRow("long release") << "1.10.0.3" << true;
+    QTest::newRow("release candidate") << "2.0rc1" << false;
+    QTest::newRow("alpha") << "1.0a1" << false;
+    QTest::newRow("beta, dotted") << "1.0.b2" << false;
+    QTest::newRow("c") << "1.0c1" << false;
+    QTest::newRow("preview, spelled out") << "3.0.preview2" << false;
+    QTest::newRow("capital RC") << "2.0RC1" << false;
+    QTest::newRow("development") << "1.0.dev3" << false;
+    QTest::newRow("post-release") << "2.0.post1" << true;
+    QTest::newRow("post-release, dash") << "2.0-1" << true;
+    QTest::newRow("post of a candidate") << "2.0rc1.post1" << false;
+    QTest::newRow("epoch") << "1!2.0" << true;
+    QTest::newRow("local part") << "1.0+ubuntu.1" << true;
+    QTest::newRow("leading v") << "v1.0" << true;
+    QTest::newRow("outside the rule") << "dev1" << false;
+    QTest::newRow("letters only") << "x" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_PackageRules::finalRelease()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, final);
+    QCOMPARE(versionchoice::isFinalRelease(version), final);
+}
+
+void tst_PackageRules::preselected_data()
+{
+    QTest::addColumn<QStringList>("versions"); // newest first, as the box lists them
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("index");
+    const QStringList candidateOnTop{"2.0rc1", "2.0", "1.0"};
+    QTest::newRow("current under a candidate") << candidateOnTop << "2.0" << 1;
+    QTest::newRow("current is the candidate") << candidateOnTop << "2.0rc1" << 0;
+    QTest::newRow("no current: newest final") << candidateOnTop << "" << 1;
+    QTest::newRow("current not listed: newest final") << QStringList{"3.0b1", "2.1.dev0", "2.0.post1", "2.0"}
+                                                      << "9.9" << 2;
+    QTest::newRow("only pre-releases: the first") << QStringList{"3.0b1", "3.0a1"} << "" << 0;
+    QTest::newRow("worked example: current on top") << QStringList{"1.10.0", "1.2", "1.0rc1", "1.0", "0.9"}
+                                                    << "1.10.0" << 0;
+    QTest::newRow("a letter version on top") << QStringList{"dev1", "2.0", "1.0"} << "" << 1;
+    QTest::newRow("empty list") << QStringList{} << "1.0" << -1;
+}
+
+void tst_PackageRules::preselected()
+{
+    QFETCH(QStringList, versions);
+    QFETCH(QString, current);
+    QFETCH(int, index);
+    QCOMPARE(versionchoice::preselected(versions, current), index);
 }
 
 QTEST_GUILESS_MAIN(tst_PackageRules)

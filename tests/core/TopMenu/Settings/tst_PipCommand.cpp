@@ -41,6 +41,10 @@ private slots:
     void interpreterMissing();
     void crash();
     void collect();
+    void failureReason_data();
+    void failureReason();
+    void indexEnvironment_data();
+    void indexEnvironment();
 };
 
 void tst_PipCommand::commandLines()
@@ -195,6 +199,80 @@ void tst_PipCommand::collect()
     const pip::RunResult ask = pip::runCollect(kPython, {QStringLiteral("-I"), QStringLiteral("-c"),
                                                          QStringLiteral("import sys\nprint(repr(sys.stdin.read()))")});
     QCOMPARE(ask.output.trimmed(), QByteArray("''"));
+}
+
+// The one line of the result box, from what pip said (captured from pip 23 runs).
+void tst_PipCommand::failureReason_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("errorOutput");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("externally managed")
+        << 1 << QByteArray("error: externally-managed-environment\n\n× This environment is externally managed\n")
+        << "Bu Python kurulumu paket kurmaya izin vermiyor (externally managed).";
+    QTest::newRow("version not there")
+        << 1
+        << QByteArray("ERROR: Could not find a version that satisfies the requirement tiny_demo==0.9 (from versions: "
+                      "1.0, 1.2)\nERROR: No matching distribution found for tiny_demo==0.9\n")
+        << "Bu sürüm bulunamadı.";
+    QTest::newRow("index refused the connection")
+        << 1
+        << QByteArray("WARNING: Retrying (Retry(total=0, connect=None, read=None, redirect=None, status=None)) after "
+                      "connection broken by 'NewConnectionError('<pip._vendor.urllib3.connection.HTTPConnection object "
+                      "at 0x7f3>: Failed to establish a new connection: [Errno 111] Connection refused')': "
+                      "/simple/tiny-dep/\nERROR: Could not find a version that satisfies the requirement tiny_dep==0.1 "
+                      "(from versions: none)\nERROR: No matching distribution found for tiny_dep==0.1\n")
+        << "Paket dizinine bağlanılamadı: http://127.0.0.1:9/simple ([Errno 111] Connection refused)";
+    QTest::newRow("no release at all, nothing said of the connection")
+        << 1
+        << QByteArray("ERROR: Could not find a version that satisfies the requirement tiny_dep==0.1 (from versions: "
+                      "none)\nERROR: No matching distribution found for tiny_dep==0.1\n")
+        << "Paket dizininde bu paketin hiçbir sürümü bulunamadı (http://127.0.0.1:9/simple).";
+    QTest::newRow("name not resolved")
+        << 1
+        << QByteArray("WARNING: Retrying ... 'NewConnectionError('<...>: Failed to establish a new connection: "
+                      "[Errno -2] Name or service not known')': /simple/x/\n")
+        << "Paket dizinine bağlanılamadı: http://127.0.0.1:9/simple ([Errno -2] Name or service not known)";
+    QTest::newRow("anything else: the exit code") << 2 << QByteArray("ERROR: Exception:\nTraceback ...\n")
+                                                  << "pip 2 çıkış koduyla bitti.";
+}
+
+void tst_PipCommand::failureReason()
+{
+    QFETCH(int, code);
+    QFETCH(QByteArray, errorOutput);
+    QFETCH(QString, reason);
+    pip::RunResult r;
+    r.end = pip::RunResult::End::Exited;
+    r.exitCode = code;
+    r.errorOutput = errorOutput;
+    QCOMPARE(pip::failureReason(r, QStringLiteral("http://127.0.0.1:9/simple")), reason);
+}
+
+void tst_PipCommand::indexEnvironment_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("index"); // empty: pip's own default is left alone
+    QTest::newRow("pip's default") << "https://pypi.org" << "";
+    QTest::newRow("pip's default, trailing slash") << "https://pypi.org/" << "";
+    QTest::newRow("a school's mirror") << "https://paket.okul.example" << "https://paket.okul.example/simple";
+    QTest::newRow("mirror below a path") << "https://okul.example/pypi-ayna/" << "https://okul.example/pypi-ayna/simple";
+    QTest::newRow("test index") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080/simple";
+}
+
+void tst_PipCommand::indexEnvironment()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, index);
+    QCOMPARE(pip::simpleIndexUrl(base).value_or(QString()), index);
+    // What pip really sees, through the environment; the command line is unchanged.
+    qputenv("PIP_INDEX_URL", "https://learner.example/simple");
+    const pip::RunResult r = pip::runCollect(kPython, {QStringLiteral("-I"), QStringLiteral("-c"),
+                                                       QStringLiteral("import os\nprint(os.environ.get('PIP_INDEX_URL', ''))")},
+                                             pip::environment(base));
+    qunsetenv("PIP_INDEX_URL");
+    QVERIFY(r.succeeded());
+    QCOMPARE(QString::fromUtf8(r.output.trimmed()), index.isEmpty() ? QStringLiteral("https://learner.example/simple") : index);
 }
 
 QTEST_GUILESS_MAIN(tst_PipCommand)

@@ -1,4 +1,7 @@
+#include <QProcess>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -17,7 +20,7 @@ QStringList entries(const QString &folder)
 
 } // namespace
 
-// The usage-data removal in the configured log folder, the file-manager command and the rules
+// The usage-data removal (activity-log files only) in the configured log folder and Log, the file-manager command and the rules
 // of the settings dialog that need no window.
 class tst_UsageData : public QObject
 {
@@ -27,9 +30,13 @@ private slots:
     void cleanup();
     void folderFollowsTheSetting_data();
     void folderFollowsTheSetting();
+    void activityLogNames_data();
+    void activityLogNames();
     void removesOnlyUsageFiles();
+    void defaultFolderOnce();
     void emptyFolderSucceeds();
     void missingFolderFails();
+    void undeletableFileIsNamed();
     void missingSettingFails();
     void fileManager_data();
     void fileManager();
@@ -45,6 +52,8 @@ private:
 
 void tst_UsageData::init()
 {
+    if (qstrcmp(QTest::currentTestFunction(), "activityLogNames") == 0)
+        return; // names only: no program folder needed
     m_home = std::make_unique<TestHome>();
     QVERIFY(m_home->isValid());
     Configuration::writeFile(Configuration().setStandard());
@@ -88,28 +97,70 @@ void tst_UsageData::folderFollowsTheSetting()
     QCOMPARE(usagedata::folder(Configuration()), QFileInfo(outside.path()).canonicalFilePath());
 }
 
+void tst_UsageData::activityLogNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("usage");
+    QTest::newRow("the activity log's own") << "1099511627775-2024_01_31-09_05_07.042.json" << true;
+    QTest::newRow("short machine id") << "1-2024_01_01-10_00_00.000.json" << true;
+    QTest::newRow("a learner's notes") << "odev_notlari.json" << false;
+    QTest::newRow("package.json") << "package.json" << false;
+    QTest::newRow("bare extension") << ".json" << false;
+    QTest::newRow("capital extension") << "1-2024_01_01-10_00_00.000.JSON" << false;
+    QTest::newRow("no milliseconds") << "1-2024_01_01-10_00_00.json" << false;
+    QTest::newRow("no machine id") << "-2024_01_01-10_00_00.000.json" << false;
+    QTest::newRow("letters for the id") << "abc-2024_01_01-10_00_00.000.json" << false;
+    QTest::newRow("a copy") << "1-2024_01_01-10_00_00.000 (1).json" << false;
+    QTest::newRow("trailing line feed") << "1-2024_01_01-10_00_00.000.json\n" << false;
+    QTest::newRow("other digits") << QStringLiteral("1-٢٠٢٤_01_01-10_00_00.000.json") << false;
+}
+
+void tst_UsageData::activityLogNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, usage);
+    QCOMPARE(usagedata::isActivityLogName(name), usage);
+}
+
 void tst_UsageData::removesOnlyUsageFiles()
 {
     const QString log = m_home->file(QStringLiteral("Logs2"));
     QVERIFY(QDir().mkpath(log + QStringLiteral("/ExamLogs")));
-    QVERIFY(QDir().mkpath(log + QStringLiteral("/folder.json")));
+    QVERIFY(QDir().mkpath(log + QStringLiteral("/9-2024_01_01-10_00_00.000.json")));
     for (const char *name : {"1234-2024_01_01-10_00_00.000.json", "5678-2024_01_02-10_00_00.000.json", ".json",
-                             "chat.log", "X.JSON", "a.json.bak", "notes.txt", "ExamLogs/exam.json",
-                             "folder.json/inner.json"})
+                             "chat.log", "X.JSON", "a.json.bak", "notes.txt", "odev_notlari.json", "package.json",
+                             "ExamLogs/1-2024_01_01-10_00_00.000.json", "9-2024_01_01-10_00_00.000.json/inner.json"})
         QVERIFY(m_home->write(QStringLiteral("Logs2/") + QLatin1String(name), "{}"));
-    QVERIFY(m_home->write(QStringLiteral("Log/kept.json"), "{}")); // the default folder is not the setting
+    // Log of the program folder holds usage data from before the setting changed.
+    QVERIFY(m_home->write(QStringLiteral("Log/kept.json"), "{}"));
+    QVERIFY(m_home->write(QStringLiteral("Log/77-2023_12_31-23_59_59.999.json"), "{}"));
     setLogFolder(QStringLiteral("Logs2"));
 
-    const usagedata::Removal r = usagedata::remove(usagedata::folder(Configuration()));
-    QVERIFY2(r.ok, qPrintable(r.error));
+    const QStringList folders = usagedata::folders(Configuration());
+    const QString home = QFileInfo(m_home->path()).canonicalFilePath();
+    QCOMPARE(folders, (QStringList{home + QStringLiteral("/Logs2"), home + QStringLiteral("/Log")}));
+    const usagedata::Removal r = usagedata::remove(folders);
+    QVERIFY2(r.ok, qPrintable(r.errors.join(QLatin1Char('\n'))));
     QStringList removed = r.removed;
     removed.sort();
-    QCOMPARE(removed, (QStringList{".json", "1234-2024_01_01-10_00_00.000.json", "5678-2024_01_02-10_00_00.000.json"}));
-    QCOMPARE(entries(log), (QStringList{"ExamLogs", "X.JSON", "a.json.bak", "chat.log", "folder.json", "notes.txt"}));
-    QCOMPARE(entries(log + QStringLiteral("/ExamLogs")), QStringList{"exam.json"});
-    QCOMPARE(entries(log + QStringLiteral("/folder.json")), QStringList{"inner.json"});
-    QVERIFY(QFileInfo::exists(m_home->file(QStringLiteral("Log/kept.json"))));
-    QVERIFY(QFileInfo::exists(m_home->file(QStringLiteral("Config/talvo.ini"))));
+    QCOMPARE(removed, (QStringList{home + QStringLiteral("/Log/77-2023_12_31-23_59_59.999.json"),
+                                   home + QStringLiteral("/Logs2/1234-2024_01_01-10_00_00.000.json"),
+                                   home + QStringLiteral("/Logs2/5678-2024_01_02-10_00_00.000.json")}));
+    QCOMPARE(r.counts, (QVector<int>{2, 1}));
+    QCOMPARE(entries(log), (QStringList{".json", "9-2024_01_01-10_00_00.000.json", "ExamLogs", "X.JSON", "a.json.bak",
+                                        "chat.log", "notes.txt", "odev_notlari.json", "package.json"}));
+    QCOMPARE(entries(log + QStringLiteral("/ExamLogs")), QStringList{"1-2024_01_01-10_00_00.000.json"});
+    QCOMPARE(entries(m_home->file(QStringLiteral("Log"))), QStringList{"kept.json"});
+    QCOMPARE(usagedata::removalReport(r),
+             (QStringList{"Tüm Kullanım Verileri Silindi", home + QStringLiteral("/Logs2: 2 etkinlik kaydı dosyası silindi."),
+                          home + QStringLiteral("/Log: 1 etkinlik kaydı dosyası silindi.")}));
+}
+
+void tst_UsageData::defaultFolderOnce()
+{
+    const QString home = QFileInfo(m_home->path()).canonicalFilePath();
+    QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Log"))));
+    QCOMPARE(usagedata::folders(Configuration()), QStringList{home + QStringLiteral("/Log")});
 }
 
 void tst_UsageData::emptyFolderSucceeds()
@@ -117,17 +168,53 @@ void tst_UsageData::emptyFolderSucceeds()
     const QString log = m_home->file(QStringLiteral("Log"));
     QDir().mkpath(log);
     QVERIFY(m_home->write(QStringLiteral("Log/chat.log"), "x"));
-    const usagedata::Removal r = usagedata::remove(log);
+    const usagedata::Removal r = usagedata::remove({log});
     QVERIFY(r.ok);
     QVERIFY(r.removed.isEmpty());
     QVERIFY(QFileInfo::exists(log + QStringLiteral("/chat.log")));
+    QCOMPARE(usagedata::removalReport(r),
+             (QStringList{"Tüm Kullanım Verileri Silindi", log + QStringLiteral(": silinecek kullanım verisi yoktu.")}));
 }
 
 void tst_UsageData::missingFolderFails()
 {
-    const usagedata::Removal r = usagedata::remove(m_home->file(QStringLiteral("yok")));
+    const QString log = m_home->file(QStringLiteral("Log"));
+    QVERIFY(m_home->write(QStringLiteral("Log/1-2024_01_01-10_00_00.000.json"), "x"));
+    const usagedata::Removal r = usagedata::remove({m_home->file(QStringLiteral("yok")), log});
     QVERIFY(!r.ok);
-    QVERIFY(r.error.contains(QStringLiteral("yok")));
+    QCOMPARE(r.errors.size(), 1);
+    QVERIFY(r.errors.first().contains(QStringLiteral("yok")));
+    QCOMPARE(r.removed, QStringList{log + QStringLiteral("/1-2024_01_01-10_00_00.000.json")}); // the other folder
+    QVERIFY(!usagedata::removalReport(r).contains(QStringLiteral("Tüm Kullanım Verileri Silindi")));
+}
+
+void tst_UsageData::undeletableFileIsNamed()
+{
+    const QString log = m_home->file(QStringLiteral("Log"));
+    const QString stuck = log + QStringLiteral("/1-2024_01_01-10_00_00.000.json");
+    const QString other = log + QStringLiteral("/2-2024_01_01-10_00_00.000.json");
+    QVERIFY(m_home->write(QStringLiteral("Log/1-2024_01_01-10_00_00.000.json"), "x"));
+    QVERIFY(m_home->write(QStringLiteral("Log/2-2024_01_01-10_00_00.000.json"), "x"));
+    // A file nobody may remove: immutable where that can be set (as root), else a read-only folder.
+    const bool immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), stuck}) == 0;
+    if (!immutable && getuid() == 0)
+        QSKIP("no file can be made undeletable for root here");
+    const QFile::Permissions before = QFile::permissions(log);
+    if (!immutable)
+        QFile::setPermissions(log, QFile::ReadOwner | QFile::ExeOwner);
+    const usagedata::Removal r = usagedata::remove({log});
+    if (immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), stuck});
+    else
+        QFile::setPermissions(log, before);
+    QVERIFY(!r.ok);
+    QVERIFY(r.failed.contains(stuck));
+    const QString report = usagedata::removalReport(r).join(QLatin1Char('\n'));
+    QVERIFY2(report.contains(stuck + QStringLiteral(" silinemedi")), qPrintable(report));
+    if (immutable) {
+        QCOMPARE(r.removed, QStringList{other}); // the others still go
+        QVERIFY(!QFileInfo::exists(other));
+    }
 }
 
 void tst_UsageData::missingSettingFails()

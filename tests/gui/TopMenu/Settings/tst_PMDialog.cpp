@@ -1,6 +1,7 @@
 // The package manager against a real pip in a fresh venv and a package index of the test's own
 // on 127.0.0.1 (tests/data/packagemanager/indexserver.py builds its wheels with zipfile). pip's
-// command lines are the program's own: the index reaches pip through its environment only.
+// command lines are the program's own: the configured index reaches pip through the environment
+// the program gives it (PIP_INDEX_URL), never through the test's.
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,6 +82,9 @@ private slots:
     void indexTextsStayPlain();
     void oddVersionsSortTotally();
     void indexUnreachable();
+    void installFromUnreachableIndex();
+    void preselectsTheCurrentRelease_data();
+    void preselectsTheCurrentRelease();
     void pipIsNotRemoved();
     void externallyManagedInterpreter();
     void interpreterMissing();
@@ -133,7 +137,6 @@ void tst_PMDialog::initTestCase()
     const QByteArray line = m_server.readLine().trimmed();
     QVERIFY2(line.startsWith("PORT "), line.constData());
     m_base = QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(line.mid(5));
-    qputenv("PIP_INDEX_URL", (m_base + QStringLiteral("/simple")).toUtf8());
 }
 
 void tst_PMDialog::init()
@@ -299,6 +302,9 @@ void tst_PMDialog::installUpdateFailRemove()
     QVERIFY2(boxes[0].description.contains(QStringLiteral("İndirilen versiyon : 1.0")), qPrintable(boxes[0].description));
     QCOMPARE(boxes[0].current, QStringLiteral("tiny_demo"));
     QVERIFY(venvPackages().contains(QStringLiteral("tiny_demo=1.0")));
+    // pip installed from the configured index.
+    QVERIFY2(requestedPaths().filter(QRegularExpression(QStringLiteral("^/simple/tiny[-_]demo/? pip/"))).size() > 0,
+             qPrintable(requestedPaths().join(QLatin1Char('\n'))));
     QCOMPARE(paragraphs(d->Description_line).size(), 12);
     QCOMPARE(paragraphs(d->Description_line).at(3), QStringLiteral("İndirilen versiyon : 1.0"));
     QCOMPARE(d->Download_button->text(), QStringLiteral("Kaldır"));
@@ -321,7 +327,7 @@ void tst_PMDialog::installUpdateFailRemove()
     d->Version_list->setCurrentText(QStringLiteral("0.9"));
     boxes = runOperation(*d, d->Update_button);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Güncelleme yapılırken bir hata oluştu."));
+    QCOMPARE(boxes[0].text, QStringLiteral("Güncelleme yapılırken bir hata oluştu.<br>Bu sürüm bulunamadı."));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QVERIFY2(d->Description_line->toPlainText().contains(QStringLiteral("No matching distribution found for tiny_demo==0.9")),
              qPrintable(d->Description_line->toPlainText()));
@@ -464,8 +470,55 @@ void tst_PMDialog::indexUnreachable()
         box->accept();
     });
     d->_listItemClicked();
-    QCOMPARE(boxes, QStringList{"Paket Bulunamadı!"});
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Paket dizinine bağlanılamadı: ")), qPrintable(boxes[0]));
     QVERIFY(d->Update_button->isVisible());
+    QVERIFY(d->Search_button->isEnabled() && d->List_line->isEnabled());
+}
+
+void tst_PMDialog::installFromUnreachableIndex()
+{
+    auto d = openDialog();
+    search(*d, QStringLiteral("tiny_dep"));
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+    probe.close();
+    d->baseAddress = closed; // the index goes away between the lookup and the install
+    qputenv("PIP_RETRIES", "1"); // as pip's own default, pip then tells of the connection
+    const QVector<Box> boxes = runOperation(*d, d->Download_button);
+    qputenv("PIP_RETRIES", "0");
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Kurulum yapılırken bir hata oluştu.<br>Paket dizinine "
+                                                     "bağlanılamadı: %1/simple").arg(closed)),
+             qPrintable(boxes[0].text));
+    QVERIFY(!venvPackages().join(QLatin1Char(' ')).contains(QStringLiteral("tiny_dep")));
+}
+
+// The version offered first is the index's current one (or the newest final release), not a
+// pre-release that sorts above it; every version stays in the box.
+void tst_PMDialog::preselectsTheCurrentRelease_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("versions");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("current under two pre-releases") << "tiny_pre" << QStringList{"3.0b1", "2.0rc1", "2.0", "1.0"}
+                                                   << "2.0";
+    QTest::newRow("current not listed: newest final") << "tiny_unlisted" << QStringList{"1.1rc1", "1.0"} << "1.0";
+    QTest::newRow("current on top") << "tiny_demo" << QStringList{"1.10.0", "1.2", "1.0rc1", "1.0", "0.9"}
+                                    << "1.10.0";
+}
+
+void tst_PMDialog::preselectsTheCurrentRelease()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, versions);
+    QFETCH(QString, chosen);
+    auto d = openDialog();
+    search(*d, name);
+    QCOMPARE(items(d->Version_list), versions);
+    QCOMPARE(d->Version_list->currentText(), chosen);
+    QCOMPARE(d->Download_button->text(), QStringLiteral("Kur"));
 }
 
 void tst_PMDialog::pipIsNotRemoved()
@@ -494,7 +547,8 @@ void tst_PMDialog::externallyManagedInterpreter()
     search(*d, QStringLiteral("tiny_dep"));
     const QVector<Box> boxes = runOperation(*d, d->Download_button);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Kurulum yapılırken bir hata oluştu."));
+    QCOMPARE(boxes[0].text, QStringLiteral("Kurulum yapılırken bir hata oluştu.<br>Bu Python kurulumu paket kurmaya "
+                                           "izin vermiyor (externally managed)."));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QVERIFY2(boxes[0].description.contains(QStringLiteral("externally-managed-environment")), qPrintable(boxes[0].description));
 }
@@ -508,7 +562,9 @@ void tst_PMDialog::interpreterMissing()
     QCOMPARE(d->Download_button->text(), QStringLiteral("Kur"));
     const QVector<Box> boxes = runOperation(*d, d->Download_button);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Kurulum yapılırken bir hata oluştu."));
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Kurulum yapılırken bir hata oluştu.<br>Python yorumlayıcısı "
+                                                     "başlatılamadı (")),
+             qPrintable(boxes[0].text));
     QVERIFY2(boxes[0].description.contains(QStringLiteral("yok/python3")), qPrintable(boxes[0].description));
     QCOMPARE(d->List_line->count(), 0);
 }

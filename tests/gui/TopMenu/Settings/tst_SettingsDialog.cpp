@@ -1,5 +1,6 @@
 // The settings dialog against the real settings store, message boxes, font chooser and files.
 #include <QCheckBox>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -91,6 +92,9 @@ private slots:
     void cleanup();
 
     void windowAndControls();
+    void textsFit_data();
+    void textsFit();
+    void fontChooserOpensOnTheRegularStyle();
     void openingWritesNothing();
     void switchStartStates_data();
     void switchStartStates();
@@ -114,12 +118,16 @@ private slots:
     void deleteAnsweredNo();
     void deleteFailureIsShownAsFailure();
     void openLogFolderPassesOneArgument();
-    void openLogFolderWithoutFileManager();
+    void openLogFolderDoesNotWait();
+    void openLogFolderFailureNamesTheFolder_data();
+    void openLogFolderFailureNamesTheFolder();
 
 private:
     std::unique_ptr<TestHome> m_home;
     QByteArray m_oldPath;
     void setParam(const QString &section, const QString &key, const QString &value);
+    // Puts a script of the test's own first on PATH as xdg-open.
+    void fakeFileManager(const QString &script);
 };
 
 void tst_SettingsDialog::initTestCase()
@@ -156,8 +164,9 @@ void tst_SettingsDialog::windowAndControls()
     main.move(10, 20);
     SettingsDialog d(&main);
     QCOMPARE(d.windowTitle(), QStringLiteral("Editör Ayarları"));
-    QCOMPARE(d.minimumSize(), QSize(600, 363));
-    QCOMPARE(d.maximumSize(), QSize(600, 363));
+    QCOMPARE(d.minimumSize(), d.maximumSize()); // fixed: at least 600 × 363 (larger when labels need it)
+    QVERIFY(d.minimumSize().width() >= 600);
+    QVERIFY(d.minimumSize().height() >= 363);
     QVERIFY(!d.parentWidget());
     QCOMPARE(d.mainWindow.data(), &main);
     // Not 120 dots per inch here: the stored size is used as it is.
@@ -191,7 +200,69 @@ void tst_SettingsDialog::windowAndControls()
     // Centred on the whole primary screen with floor division.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     auto floorHalf = [](int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
-    QCOMPARE(d.pos(), QPoint(floorHalf(screen.width() - 600), floorHalf(screen.height() - 363)));
+    QCOMPARE(d.pos(), QPoint(floorHalf(screen.width() - d.width()), floorHalf(screen.height() - d.height())));
+}
+
+// Every text of the panel shows whole at the interface sizes a learner sets: a label longer than
+// its place wraps, the rows below move down, and nothing overlaps or leaves the panel.
+void tst_SettingsDialog::textsFit_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::newRow("10 pt") << "10";
+    QTest::newRow("12 pt") << "12";
+    QTest::newRow("14 pt") << "14";
+}
+void tst_SettingsDialog::textsFit()
+{
+    QFETCH(QString, size);
+    setParam(QStringLiteral("Size"), QStringLiteral("editorsize"), size);
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QWidget *panel = d.findChild<QWidget *>(QStringLiteral("settingsTab"));
+    QVERIFY(panel);
+    const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *w : controls) {
+        const QString what = w->metaObject()->className() + QStringLiteral(" ")
+                             + (qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text() : w->objectName());
+        QVERIFY2(panel->rect().contains(w->geometry()), qPrintable(what + QStringLiteral(" leaves the panel")));
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+            QVERIFY2(needed <= l->height(), qPrintable(what + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(l->height())));
+            QVERIFY2(l->minimumSizeHint().width() <= l->width(), qPrintable(what + QStringLiteral(": a word is cut")));
+            if (!l->wordWrap())
+                QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(what + QStringLiteral(" is cut")));
+        }
+        for (QWidget *other : controls)
+            if (other != w && qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(other))
+                QVERIFY2(!w->geometry().intersects(other->geometry()),
+                         qPrintable(what + QStringLiteral(" overlaps ") + qobject_cast<QLabel *>(other)->text()));
+    }
+    QVERIFY(d.height() <= 768 - 60 && d.width() <= 1366); // still fits a laptop screen
+}
+
+// The code font's chooser opens on the font's regular style, not on the first style the
+// family lists (Oblique for DejaVu Sans Mono).
+void tst_SettingsDialog::fontChooserOpensOnTheRegularStyle()
+{
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase().hasFamily(family) || !QFontDatabase().styles(family).contains(QStringLiteral("Oblique")))
+        QSKIP("DejaVu Sans Mono with an Oblique style is not installed");
+    Configuration c;
+    c.setCodeFont(family);
+    SettingsDialog d(nullptr);
+    QFont seen;
+    bool shown = false;
+    whenFontChooser([&](QFontDialog *chooser) {
+        seen = chooser->currentFont();
+        shown = true;
+        chooser->reject();
+    });
+    d.changeCodeFont();
+    QVERIFY(shown);
+    QCOMPARE(seen.family(), family);
+    QVERIFY2(!seen.italic(), qPrintable(seen.styleName()));
+    QCOMPARE(seen.weight(), int(QFont::Normal));
 }
 
 void tst_SettingsDialog::openingWritesNothing()
@@ -503,12 +574,15 @@ void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
     QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Kayitlar/ExamLogs"))));
     for (const char *name : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
                              "Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
+                             "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json",
                              "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
         QVERIFY(m_home->write(QLatin1String(name), "{}"));
     SettingsDialog d(nullptr);
     QStringList boxes;
+    QMessageBox::Icon lastIcon = QMessageBox::NoIcon;
     MessageBoxWatcher answer([&](QMessageBox *box) {
         boxes << box->text();
+        lastIcon = box->icon();
         if (QAbstractButton *yes = buttonWithText(box, QStringLiteral("Evet")))
             yes->click();
         else
@@ -516,11 +590,18 @@ void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
     });
     d.deleteAllLogFolder();
     QTRY_COMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(1), QStringLiteral("Tüm Kullanım Verileri Silindi"));
-    for (const char *gone : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json"})
+    // What was removed, and from where.
+    const QString home = QFileInfo(m_home->path()).canonicalFilePath();
+    QCOMPARE(boxes.at(1), QStringLiteral("Tüm Kullanım Verileri Silindi<br>%1/Kayitlar: 2 etkinlik kaydı dosyası "
+                                         "silindi.<br>%1/Log: 1 etkinlik kaydı dosyası silindi.")
+                              .arg(home.toHtmlEscaped()));
+    QCOMPARE(lastIcon, QMessageBox::Information);
+    for (const char *gone : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
+                             "Log/3-2024_01_01-10_00_00.000.json"})
         QVERIFY2(!QFileInfo::exists(m_home->file(QLatin1String(gone))), gone);
     for (const char *kept : {"Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
-                             "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
+                             "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json",
+                             "Config/errors.db"})
         QVERIFY2(QFileInfo::exists(m_home->file(QLatin1String(kept))), kept);
 }
 
@@ -563,32 +644,87 @@ void tst_SettingsDialog::deleteFailureIsShownAsFailure()
     QCOMPARE(lastIcon, QMessageBox::Critical);
 }
 
+void tst_SettingsDialog::fakeFileManager(const QString &script)
+{
+    const QString bin = m_home->file(QStringLiteral("fakebin"));
+    QVERIFY(QDir().mkpath(bin));
+    QVERIFY(m_home->write(QStringLiteral("fakebin/xdg-open"), (QStringLiteral("#!/bin/sh\n") + script).toUtf8()));
+    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + m_oldPath);
+}
+
 void tst_SettingsDialog::openLogFolderPassesOneArgument()
 {
     // A file manager of our own records the arguments it is given.
-    const QString bin = m_home->file(QStringLiteral("fakebin"));
-    QVERIFY(QDir().mkpath(bin));
     const QString record = m_home->file(QStringLiteral("opened.txt"));
-    QVERIFY(m_home->write(QStringLiteral("fakebin/xdg-open"),
-                          QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8()));
-    QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("PATH", (bin + QLatin1Char(':')).toUtf8() + m_oldPath);
+    fakeFileManager(QStringLiteral("printf '%s\\n' \"$#\" \"$@\" > '%1.tmp'\nmv '%1.tmp' '%1'\n").arg(record));
     setParam(QStringLiteral("Logging"), QStringLiteral("log_folder"), QStringLiteral("Kullanım Kayıtları"));
     QVERIFY(QDir().mkpath(m_home->file(QStringLiteral("Kullanım Kayıtları"))));
     setParam(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("Windows")); // not "windows"
     SettingsDialog d(nullptr);
-    d.openLogFolder(); // waits for the file manager
+    int boxes = 0;
+    MessageBoxWatcher watch([&boxes](QMessageBox *) { ++boxes; });
+    d.openLogFolder();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     const QStringList lines = QString::fromUtf8(m_home->read(QStringLiteral("opened.txt"))).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("1"));
     QCOMPARE(lines.value(1), QFileInfo(m_home->file(QStringLiteral("Kullanım Kayıtları"))).canonicalFilePath());
+    QTest::qWait(200); // a file manager that succeeds is not reported on
+    QCOMPARE(boxes, 0);
 }
 
-void tst_SettingsDialog::openLogFolderWithoutFileManager()
+// The file manager may stay open as long as the learner likes: the dialog does not wait for it.
+void tst_SettingsDialog::openLogFolderDoesNotWait()
 {
-    qputenv("PATH", m_home->file(QStringLiteral("empty")).toUtf8());
+    const QString started = m_home->file(QStringLiteral("started"));
+    const QString release = m_home->file(QStringLiteral("release"));
+    const QString ended = m_home->file(QStringLiteral("ended"));
+    fakeFileManager(QStringLiteral("touch '%1'\nn=0\nwhile [ ! -e '%2' ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+                                   "touch '%3'\n")
+                        .arg(started, release, ended));
     SettingsDialog d(nullptr);
+    d.openLogFolder();
+    QVERIFY(!QFileInfo::exists(ended)); // returned while the file manager is still open
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 20000);
+    QVERIFY(d.isEnabled());
+    QVERIFY(m_home->write(QStringLiteral("release"), ""));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ended), 20000);
+}
+
+void tst_SettingsDialog::openLogFolderFailureNamesTheFolder_data()
+{
+    QTest::addColumn<QString>("script"); // empty: no file manager at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no program to open folders") << "exit 3" << "xdg-open 3 çıkış koduyla bitti (klasörü açacak bir "
+                                                               "program bulunamadı).";
+    QTest::newRow("opening failed") << "exit 4" << "xdg-open 4 çıkış koduyla bitti (açma işlemi başarısız oldu).";
+    QTest::newRow("other exit code") << "exit 9" << "xdg-open 9 çıkış koduyla bitti.";
+    QTest::newRow("xdg-open missing") << "" << "xdg-open başlatılamadı";
+}
+void tst_SettingsDialog::openLogFolderFailureNamesTheFolder()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    if (script.isEmpty())
+        qputenv("PATH", m_home->file(QStringLiteral("empty")).toUtf8());
+    else
+        fakeFileManager(script + QLatin1Char('\n'));
+    SettingsDialog d(nullptr);
+    QStringList boxes;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    MessageBoxWatcher watch([&](QMessageBox *box) {
+        boxes << box->text();
+        icon = box->icon();
+        box->accept();
+    });
     StdoutCapture out;
     d.openLogFolder();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 20000);
+    QCOMPARE(icon, QMessageBox::Critical);
+    const QString folder = QFileInfo(m_home->file(QStringLiteral("Log"))).canonicalFilePath();
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Klasör açılamadı: %1<br>").arg(folder.toHtmlEscaped())),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(reason.toHtmlEscaped()), qPrintable(boxes[0]));
     QVERIFY(hasLine(out.text(), "openLogFolder "));
 }
 

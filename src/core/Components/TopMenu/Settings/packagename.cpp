@@ -7,7 +7,9 @@ namespace packages {
 
 bool isValidName(const QString &name)
 {
-    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9._-]*[A-Za-z0-9])?$"));
+    // Anchored at the real end: "$" alone also matches before a final line feed.
+    static const QRegularExpression rule(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]([A-Za-z0-9._-]*[A-Za-z0-9])?")));
     return rule.match(name).hasMatch();
 }
 
@@ -26,7 +28,8 @@ bool sameName(const QString &a, const QString &b)
 
 bool isValidVersion(const QString &version)
 {
-    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9.!+_][A-Za-z0-9.!+_-]*$"));
+    static const QRegularExpression rule(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9.!+_][A-Za-z0-9.!+_-]*")));
     return rule.match(version).hasMatch();
 }
 

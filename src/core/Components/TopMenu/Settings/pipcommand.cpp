@@ -1,6 +1,7 @@
 #include "pipcommand.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "orderedjson.h"
 
@@ -22,8 +23,11 @@ QString startError(const QProcess &process, const QString &program)
 
 // Starts the process with its output on a pipe; stdin closed so the installer never waits on
 // a question.
-bool start(QProcess &process, const QString &program, const QStringList &arguments, RunResult &result)
+bool start(QProcess &process, const QString &program, const QStringList &arguments, RunResult &result,
+           const QProcessEnvironment &environment)
 {
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -109,11 +113,11 @@ QString outputLine(const QByteArray &line)
 }
 
 RunResult runStreaming(const QString &program, const QStringList &arguments,
-                       const std::function<void(const QString &)> &onLine)
+                       const std::function<void(const QString &)> &onLine, const QProcessEnvironment &environment)
 {
     RunResult result;
     QProcess process;
-    if (!start(process, program, arguments, result))
+    if (!start(process, program, arguments, result, environment))
         return result;
     auto deliver = [&](const QByteArray &line) {
         if (!line.isEmpty())
@@ -137,11 +141,11 @@ RunResult runStreaming(const QString &program, const QStringList &arguments,
     return result;
 }
 
-RunResult runCollect(const QString &program, const QStringList &arguments)
+RunResult runCollect(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     RunResult result;
     QProcess process;
-    if (!start(process, program, arguments, result))
+    if (!start(process, program, arguments, result, environment))
         return result;
     finish(process, result);
     result.output = process.readAllStandardOutput();
@@ -158,6 +162,58 @@ QString describeFailure(const RunResult &result)
         break;
     }
     return QStringLiteral("Paket yükleyici %1 çıkış koduyla bitti.").arg(result.exitCode);
+}
+
+std::optional<QString> simpleIndexUrl(const QString &base)
+{
+    QString trimmed = base.trimmed();
+    while (trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    if (trimmed.isEmpty() || trimmed.compare(QLatin1String("https://pypi.org"), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return trimmed + QStringLiteral("/simple");
+}
+
+QProcessEnvironment environment(const QString &base)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (const std::optional<QString> index = simpleIndexUrl(base))
+        env.insert(QStringLiteral("PIP_INDEX_URL"), *index);
+    return env;
+}
+
+QString failureReason(const RunResult &result, const QString &indexUrl)
+{
+    if (result.end != RunResult::End::Exited)
+        return describeFailure(result);
+    const QString said = QString::fromUtf8(result.errorOutput) + QLatin1Char('\n') + QString::fromUtf8(result.output);
+    if (said.contains(QLatin1String("externally-managed-environment")))
+        return QStringLiteral("Bu Python kurulumu paket kurmaya izin vermiyor (externally managed).");
+    // pip retries an unreachable index, then reports the version as not found: the connection
+    // is the cause.
+    static const char *const unreachable[] = {"NewConnectionError", "Failed to establish a new connection",
+                                              "ConnectTimeoutError", "ProxyError", "SSLError",
+                                              "Could not fetch URL", "Name or service not known",
+                                              "Temporary failure in name resolution", "Connection refused"};
+    for (const char *mark : unreachable) {
+        if (!said.contains(QLatin1String(mark)))
+            continue;
+        static const QRegularExpression errnoText(QStringLiteral("\\[Errno -?[0-9]+\\][^'\"\\)\\]\\n]*"));
+        const QString detail = errnoText.match(said).captured(0).trimmed();
+        QString where = indexUrl.isEmpty() ? QStringLiteral("pip'in paket dizini") : indexUrl;
+        if (!detail.isEmpty())
+            where += QStringLiteral(" (%1)").arg(detail);
+        return QStringLiteral("Paket dizinine bağlanılamadı: %1").arg(where);
+    }
+    // Without retries pip says nothing of the connection: an index that gave no release at all
+    // of a package the lookup has just listed is named as such.
+    if (said.contains(QLatin1String("(from versions: none)")))
+        return QStringLiteral("Paket dizininde bu paketin hiçbir sürümü bulunamadı (%1).")
+            .arg(indexUrl.isEmpty() ? QStringLiteral("pip'in paket dizini") : indexUrl);
+    if (said.contains(QLatin1String("No matching distribution found"))
+        || said.contains(QLatin1String("Could not find a version that satisfies the requirement")))
+        return QStringLiteral("Bu sürüm bulunamadı.");
+    return QStringLiteral("pip %1 çıkış koduyla bitti.").arg(result.exitCode);
 }
 
 } // namespace pip

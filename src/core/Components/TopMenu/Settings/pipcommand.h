@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMetaType>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -55,15 +56,31 @@ struct RunResult {
 // Runs the program with the arguments on the calling thread (a worker thread: it blocks until
 // the program has ended) and hands every line of its standard output to onLine as soon as it
 // is whole; the last line counts also without a line end, and nothing is lost after the end.
-// onLine gets outputLine() of each non-empty line.
+// onLine gets outputLine() of each non-empty line. environment: the program's, the process's
+// own when empty.
 RunResult runStreaming(const QString &program, const QStringList &arguments,
-                       const std::function<void(const QString &)> &onLine);
+                       const std::function<void(const QString &)> &onLine,
+                       const QProcessEnvironment &environment = QProcessEnvironment());
 
 // Runs the program and collects its standard output whole (the listing).
-RunResult runCollect(const QString &program, const QStringList &arguments);
+RunResult runCollect(const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &environment = QProcessEnvironment());
+
+// The simple index pip installs from for the package index base address ([PackageIndex]
+// base_url): base + "/simple", or nothing for pip's own default (https://pypi.org), where the
+// learner's own pip set-up stays in force.
+std::optional<QString> simpleIndexUrl(const QString &base);
+// The process's environment, with PIP_INDEX_URL naming simpleIndexUrl(base) when there is one.
+// The installer's command lines stay as they are.
+QProcessEnvironment environment(const QString &base);
 
 // A short Turkish account of a failed run, for standard output and the description box.
 QString describeFailure(const RunResult &result);
+
+// What went wrong, in one Turkish line for the result box: the interpreter did not start, pip
+// could not reach the package index (indexUrl names it), the version is not there, the
+// installation refuses packages (externally managed), or else pip's exit code.
+QString failureReason(const RunResult &result, const QString &indexUrl = QString());
 
 } // namespace pip
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -19,39 +20,72 @@ QString folder(const Configuration &c)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-Removal remove(const QString &folder)
+QStringList folders(const Configuration &c)
+{
+    QStringList out{folder(c)};
+    const QString log = QDir(programfolder::path()).filePath(QStringLiteral("Log"));
+    const QString canonical = QFileInfo(log).canonicalFilePath();
+    const QString logFolder = canonical.isEmpty() ? QDir::cleanPath(log) : canonical;
+    if (logFolder != out.first())
+        out << logFolder;
+    return out;
+}
+
+bool isActivityLogName(const QString &name)
+{
+    static const QRegularExpression rule(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]+-[0-9]{4}_[0-9]{2}_[0-9]{2}-[0-9]{2}_[0-9]{2}_[0-9]{2}\\.[0-9]{3}\\.json")));
+    return rule.match(name).hasMatch();
+}
+
+Removal remove(const QStringList &folders)
 {
     Removal out;
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        out.error = QStringLiteral("Kullanım verileri klasörü bulunamadı: %1").arg(folder);
-        return out;
-    }
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Unsorted);
-    if (entries.isEmpty() && !QFileInfo(folder).isReadable()) {
-        out.error = QStringLiteral("Kullanım verileri klasörü okunamadı: %1").arg(folder);
-        return out;
-    }
-    QStringList usage;
-    for (const QString &name : entries) {
-        if (!name.endsWith(QLatin1String(".json"), Qt::CaseSensitive))
+    for (const QString &folder : folders) {
+        out.folders << folder;
+        out.counts << 0;
+        const QDir dir(folder);
+        if (!dir.exists()) {
+            out.errors << QStringLiteral("Kullanım verileri klasörü bulunamadı: %1").arg(folder);
             continue;
-        const QFileInfo entry(dir.filePath(name));
-        if (entry.isDir() && !entry.isSymLink())
-            continue; // a folder is never usage data
-        usage.append(name);
-    }
-    for (const QString &name : usage) {
-        QFile file(dir.filePath(name));
-        if (!file.remove()) {
-            out.error = QStringLiteral("%1 silinemedi: %2").arg(name, file.errorString());
-            return out;
         }
-        out.removed.append(name);
+        const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        if (entries.isEmpty() && !QFileInfo(folder).isReadable()) {
+            out.errors << QStringLiteral("Kullanım verileri klasörü okunamadı: %1").arg(folder);
+            continue;
+        }
+        QStringList usage;
+        for (const QString &name : entries)
+            if (isActivityLogName(name))
+                usage.append(name);
+        for (const QString &name : usage) {
+            const QString path = dir.filePath(name);
+            QFile file(path);
+            if (!file.remove()) {
+                out.failed << path;
+                out.errors << QStringLiteral("%1 silinemedi: %2").arg(path, file.errorString());
+                continue;
+            }
+            out.removed << path;
+            ++out.counts.last();
+        }
     }
-    out.ok = true;
+    out.ok = out.errors.isEmpty();
     return out;
+}
+
+QStringList removalReport(const Removal &removal)
+{
+    QStringList lines;
+    lines << (removal.ok ? QStringLiteral("Tüm Kullanım Verileri Silindi")
+                         : QStringLiteral("Kullanım verilerinin bir kısmı silinemedi."));
+    for (int i = 0; i < removal.folders.size(); ++i) {
+        const int n = removal.counts.value(i);
+        lines << (n == 0 ? QStringLiteral("%1: silinecek kullanım verisi yoktu.").arg(removal.folders.at(i))
+                         : QStringLiteral("%1: %2 etkinlik kaydı dosyası silindi.").arg(removal.folders.at(i)).arg(n));
+    }
+    lines << removal.errors;
+    return lines;
 }
 
 Command fileManagerCommand(const QString &systemTag, const QString &folder)

@@ -2,29 +2,46 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Configuration;
 
-// The stored usage data: the activity log's JSON files, one per program start, in the folder
-// that Logging/log_folder names (relative to the program folder unless absolute). Only files
-// directly in that folder whose names end with ".json" (letter case counts) are usage data;
-// sub-folders, other files (chat.log) and everything outside stay.
+// The stored usage data: the activity log's JSON files, one per program start, named
+// "<machine id>-YYYY_MM_DD-HH_MM_SS.mmm.json". They lie in the folder that Logging/log_folder
+// names (relative to the program folder unless absolute) and, from earlier settings, in Log of the
+// program folder. Only files directly in those folders with such a name are usage data:
+// sub-folders, other files (chat.log, a learner's own odev_notlari.json) and everything outside
+// stay.
 namespace usagedata {
 
-// The usage-data folder as the system spells it: symbolic links resolved (when it exists),
+// The configured log folder as the system spells it: symbolic links resolved (when it exists),
 // no trailing separator. Throws ConfigError when the setting is missing.
 QString folder(const Configuration &c);
 
+// The folders usage data is removed from: the configured one, then Log of the program folder
+// when that is another folder.
+QStringList folders(const Configuration &c);
+
+// Whether a file name is one the activity log gives its files.
+bool isActivityLogName(const QString &name);
+
 struct Removal {
-    bool ok = false;
-    QStringList removed;  // names, in the order removed
-    QString error;        // Turkish, when !ok
+    bool ok = false;       // every folder was read and every usage file in it removed
+    QStringList folders;   // the folders looked into, in order
+    QVector<int> counts;   // files removed from each folder
+    QStringList removed;   // paths, in the order removed
+    QStringList failed;    // paths of the usage files that could not be removed
+    QStringList errors;    // Turkish, one line per folder not read or file not removed
 };
 
-// Lists the folder (in the system's order), keeps the usage files and deletes them one by one,
-// stopping at the first failure; what was deleted before it stays deleted. A missing or
-// unreadable folder is a failure.
-Removal remove(const QString &folder);
+// Lists each folder (in the system's order), keeps the usage files and deletes them one by one.
+// A file that cannot be deleted is named and the others are still deleted; a missing or
+// unreadable folder is named and the other folders are still gone through.
+Removal remove(const QStringList &folders);
+
+// The lines of the message that tells the learner what was removed, first the outcome
+// ("Tüm Kullanım Verileri Silindi" when ok), then one line per folder, then the failures.
+QStringList removalReport(const Removal &removal);
 
 // The file manager and its one argument for a folder, by the system tag (exact match):
 // "windows" → explorer with backslashes, "mac" → open, any other → xdg-open.
