@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QUrl>
 
 #include <climits>
 #include <cmath>
 
 #include "documentio.h"
 #include "pystr.h"
-#include "webrequest.h"
 
 using json = nlohmann::ordered_json;
 
@@ -210,7 +210,8 @@ std::optional<QByteArray> mediaPathSegment(const QString &fileName)
             || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return std::nullopt;
     }
-    return webrequest::quotePlus(fileName);
+    // A path segment: "+" is a plus sign there, so a blank is %20 (quote_plus is for forms).
+    return QUrl::toPercentEncoding(fileName);
 }
 
 QString imageTag(int index, const QByteArray &body)

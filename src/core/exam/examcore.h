@@ -68,8 +68,8 @@ AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QStr
 // Whether a media reply is "data:image/png;base64," followed by base64 characters only.
 bool isPngDataUrl(const QByteArray &body);
 
-// The path segment of a media request, percent-encoded; none for a name that could leave the
-// media folder (empty, ".", "..", "/", "\", "?", "#", control characters).
+// The path segment of a media request, percent-encoded as a URL path segment (a blank is %20,
+// "+" is %2B); none for a name that could leave the media folder (empty, ".", "..", "/", "\", "?", "#", control characters).
 std::optional<QByteArray> mediaPathSegment(const QString &fileName);
 
 // <img id="imgN" src="D" onclick='func_imgN()'/> for a checked data URL (escaped), or a plain

@@ -230,7 +230,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("segment"); // empty: refused
         QTest::newRow("plain") << QStringLiteral("soru1.png") << QByteArray("soru1.png");
-        QTest::newRow("blank and letters") << QStringLiteral("şekil 1.png") << QByteArray("%C5%9Fekil+1.png");
+        QTest::newRow("blank and letters") << QStringLiteral("şekil 1.png") << QByteArray("%C5%9Fekil%201.png");
+        QTest::newRow("plus sign") << QStringLiteral("a+b.png") << QByteArray("a%2Bb.png");
         QTest::newRow("slash") << QStringLiteral("../etc/passwd") << QByteArray();
         QTest::newRow("dot dot") << QStringLiteral("..") << QByteArray();
         QTest::newRow("query") << QStringLiteral("a?b=1") << QByteArray();
