@@ -40,6 +40,9 @@ const QString kOtherExamOpen = QStringLiteral(
     "Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek için mevcut olanı kapatıp "
     "yeniden seçim yapabilirsiniz");
 
+// A row's item data beside the whole name (Qt::UserRole): its record's exam_id.
+constexpr int kExamIdRole = Qt::UserRole + 1;
+
 } // namespace
 
 void MainWindow::fetchExams()
@@ -163,6 +166,7 @@ void MainWindow::loadExams()
                 row->setValue(shown, description, shown);
                 auto *item = new QListWidgetItem(lw_exams);
                 item->setData(Qt::UserRole, name);
+                item->setData(kExamIdRole, examlist::examIdKey(record));
                 item->setSizeHint(row->sizeHint());
                 lw_exams->setItemWidget(item, row);
             }
@@ -185,7 +189,9 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
         const QString name = item->data(Qt::UserRole).toString();
         // A name kept for a submission whose window has gone counts as no open exam window.
         if (!activeExamWindow) {
-            const json *record = examlist::findExam(examList, name);
+            // The row's own record: another of the same name (one started earlier, say) is not it.
+            const json *record = examlist::findExam(examList, name,
+                                                    examlist::examIdFromKey(item->data(kExamIdRole).toString()));
             if (!record) {
                 // The exam left the list while the popup was open: nothing to open.
                 if (examWindow)

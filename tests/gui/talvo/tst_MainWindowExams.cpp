@@ -335,6 +335,28 @@ private slots:
         QTRY_VERIFY(!exam); // handed back for deletion
     }
 
+    // Two exams of one name (a fresh one beside one started earlier, listed first): the row of
+    // the open one opens exactly its record, and the start goes out with its id.
+    void aRowOpensItsOwnRecordWhenNamesRepeat()
+    {
+        auto w = signedIn();
+        const json list = json::array({record(11, QStringLiteral("Tekrar"), -3600, 600, "2026-01-01T10:00:00"),
+                                       record(12, QStringLiteral("Tekrar"), -60, 600)});
+        QVERIFY(serve(list));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QCOMPARE(w->lw_exams->count(), 1);
+            clickRow(w->lw_exams, 0);
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        QVERIFY(exam);
+        QCOMPARE(exam->questionInfo, list[1]);
+        QCOMPARE(w->openExam, json("Tekrar"));
+    }
+
     void noPopupWithoutOpenExams()
     {
         auto w = signedIn();
