@@ -357,6 +357,79 @@ private slots:
         QCOMPARE(w->openExam, json("Tekrar"));
     }
 
+    // While an exam runs the main window does not go without it: closing asks first; "Hayır"
+    // keeps both windows and the editor with its text, the exam's tab cannot be closed, and
+    // "Evet" sends the typed answer and then closes.
+    void closingTheMainWindowDuringAnExam()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->newFile();
+        QVERIFY(serve(json::array({record(21, QStringLiteral("Kapanış"), -60, 600)})));
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        QVERIFY(exam);
+        QVector<QString> told;
+        exam->dialogs.ask = [](const QString &) { return true; };
+        exam->dialogs.tell = [&told](const QString &m, QMessageBox::Icon) { told.push_back(m); };
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               R"({"ok":true,"result":{"data":{"exam":{"exam_name":"Kapanış"},)"
+                               R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
+        exam->startExamClick();
+        QVERIFY(exam->isStarted);
+        QVERIFY(told.isEmpty());
+        w->textPad->setText(QStringLiteral("print('cevap')"));
+
+        QVector<QString> boxes;
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
+                boxes.push_back(box->text());
+                buttonWithText(box, QStringLiteral("Hayır"))->click();
+            });
+            QVERIFY(!w->close());
+        }
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(QStringLiteral("Sınavınız devam ediyor")), qPrintable(boxes[0]));
+        QVERIFY(w->isVisible());
+        QVERIFY(exam && exam->isVisible());
+        QCOMPARE(w->notebook->count(), 1);
+        QCOMPARE(w->textPad->text(), QStringLiteral("print('cevap')"));
+
+        boxes.clear();
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+            w->closeFile();
+        }
+        QCOMPARE(w->notebook->count(), 1);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].startsWith(QStringLiteral("Sınavınız devam ediyor; sınavınızı göndermeden")));
+
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})"));
+        boxes.clear();
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
+                boxes.push_back(box->text());
+                // "Evet" sends the exam; the answer is kept, so the tab's own question is "Hayır".
+                buttonWithText(box, boxes.size() == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır"))->click();
+            });
+            QVERIFY(w->close());
+        }
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->activeExamWindow);
+        QTRY_VERIFY(!exam || !exam->isVisible());
+        QCOMPARE(told, QVector<QString>{QStringLiteral("Sınavınız başarıyla tamamlanmıştır.")});
+        QByteArray finish;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id"))
+                finish = r.body;
+        QVERIFY(finish.contains("name=\"finish_exam_id\"\r\n\r\n21\r\n"));
+        QVERIFY(finish.contains("print('cevap')"));
+    }
+
     void noPopupWithoutOpenExams()
     {
         auto w = signedIn();
