@@ -43,6 +43,23 @@ const QString kOtherExamOpen = QStringLiteral(
 // A row's item data beside the whole name (Qt::UserRole): its record's exam_id.
 constexpr int kExamIdRole = Qt::UserRole + 1;
 
+// Each row as wide as the list shows, whatever its own size hint asks (a wider row lost its
+// right end: the dates, a name's last letters); its height stays the row's own.
+void fitRowsToTheList(QListWidget *list, QLayout *layout)
+{
+    layout->activate();
+    int rowsHeight = 0;
+    for (int i = 0; i < list->count(); ++i)
+        rowsHeight += list->item(i)->sizeHint().height();
+    // The list is not shown yet: its own rectangle is laid out, its viewport's follows later.
+    const QRect inside = list->contentsRect();
+    int width = inside.width();
+    if (rowsHeight > inside.height())
+        width -= list->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(width, list->item(i)->sizeHint().height()));
+}
+
 } // namespace
 
 void MainWindow::fetchExams()
@@ -132,6 +149,7 @@ void MainWindow::exams()
             return;
         layout->addWidget(lbl_title_exam, 0);
         layout->addWidget(lw_exams, 2);
+        fitRowsToTheList(lw_exams, layout);
         const QRect g = geometry();
         examWindow->move(g.x() + g.width() - 385, g.y() + 107);
         examWindow->exec();
@@ -164,6 +182,7 @@ void MainWindow::loadExams()
                 auto *row = new UcSpExamItem(this);
                 row->setCursor(QCursor(Qt::PointingHandCursor));
                 row->setValue(shown, description, shown);
+                row->lbl_title->setToolTip(name); // the whole name, however it is cut
                 auto *item = new QListWidgetItem(lw_exams);
                 item->setData(Qt::UserRole, name);
                 item->setData(kExamIdRole, examlist::examIdKey(record));

@@ -283,7 +283,9 @@ private slots:
             QVERIFY(row->lbl_description->text().startsWith(QStringLiteral("Sınav Süresi     :40 dk\nBaşlangıç Tarihi:")));
             QCOMPARE(row->lbl_description->toolTip(), row->lbl_description->text());
             QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
-            QCOMPARE(w->lw_exams->item(1)->sizeHint(), row->sizeHint());
+            // As high as the row asks, no wider than the list shows: nothing of it is cut off.
+            QCOMPARE(w->lw_exams->item(1)->sizeHint().height(), row->sizeHint().height());
+            QVERIFY(w->lw_exams->item(1)->sizeHint().width() <= w->lw_exams->viewport()->width());
 
             // A click opens the exam's window (the window system then closes the popup, as any
             // popup closes when another window comes up).
@@ -355,6 +357,49 @@ private slots:
         QVERIFY(exam);
         QCOMPARE(exam->questionInfo, list[1]);
         QCOMPARE(w->openExam, json("Tekrar"));
+    }
+
+    // However long an exam's name, every row fits the popup: the name is cut with "…" (the
+    // whole name as its tooltip) and the length and both dates show whole.
+    void rowsFitThePopupWhateverTheNames()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(screenfit::availableArea().contains(w->frameGeometry()));
+        const QStringList names{QStringLiteral("Python'a Giriş Sınavı"),
+                                QStringLiteral("Çok Çok Uzun Adlı Bir Python Sınavı: Döngüler, Koşullar ve Listeler"),
+                                QStringLiteral("Kısa")};
+        json list = json::array();
+        for (int i = 0; i < names.size(); ++i)
+            list.push_back(record(31 + i, names[i], -60, 600));
+        QVERIFY(serve(list));
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QWidget *viewport = w->lw_exams->viewport();
+            QCOMPARE(w->lw_exams->count(), names.size());
+            for (int i = 0; i < names.size(); ++i) {
+                auto *row = qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(i)));
+                QVERIFY(row);
+                QTRY_VERIFY(row->isVisible());
+                // Across: the rows scroll up and down, but nothing may lie beyond the right edge.
+                auto across = [viewport](const QWidget *x) {
+                    const int left = x->mapTo(viewport, QPoint(0, 0)).x();
+                    return left >= 0 && left + x->width() <= viewport->width();
+                };
+                QVERIFY2(across(row), qPrintable(names[i]));
+                QVERIFY2(across(row->lbl_description), qPrintable(names[i]));
+                QCOMPARE(row->lbl_title->toolTip(), names[i]);
+                const QString shown = row->shownTitle();
+                QVERIFY2(shown == row->lbl_title->text() || shown.endsWith(QChar(0x2026)), qPrintable(shown));
+                QVERIFY(row->lbl_title->fontMetrics().horizontalAdvance(shown) <= row->lbl_title->contentsRect().width());
+                QVERIFY(across(row->lbl_title));
+            }
+            QCOMPARE(qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(2)))->shownTitle(),
+                     QStringLiteral("Kısa"));
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
     }
 
     // While an exam runs the main window does not go without it: closing asks first; "Hayır"
