@@ -620,6 +620,7 @@ private slots:
         w->setGeometry(40, 40, 600, 500);
         QTRY_COMPARE(w->geometry(), QRect(40, 40, 600, 500));
         const QRect normal = w->geometry();
+        const QPoint first = w->timerWindow->frameGeometry().topLeft();
         auto global = [](const QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
         w->maxBtn->click();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -630,6 +631,7 @@ private slots:
         QVERIFY(area.contains(w->timerWindow->frameGeometry()));
         w->maxBtn->click();
         QTRY_COMPARE(w->geometry(), normal);
+        QTRY_COMPARE(w->timerWindow->frameGeometry().topLeft(), first); // back where it stood
     }
 
     // The title bar is painted by the program's style sheet: a light name on a dark bar and a

@@ -773,10 +773,17 @@ void ExamWindow::placeCountdown()
     auto global = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QPoint to = examcore::countdownPlace(timerWindow->frameGeometry(), {global(maxBtn), global(closeBtn)},
-                                               global(titleBar), area);
-    if (to != timerWindow->frameGeometry().topLeft())
+    const QRect current = timerWindow->frameGeometry();
+    // Moved aside by this window earlier (not dragged since): it goes home when it may.
+    QRect from = current;
+    if (m_countdownPlacedAt && *m_countdownPlacedAt == current.topLeft())
+        from.moveTopLeft(m_countdownHome);
+    else
+        m_countdownHome = current.topLeft();
+    const QPoint to = examcore::countdownPlace(from, {global(maxBtn), global(closeBtn)}, global(titleBar), area);
+    if (to != current.topLeft())
         timerWindow->move(to);
+    m_countdownPlacedAt = to == m_countdownHome ? std::nullopt : std::optional<QPoint>(to);
 }
 
 void ExamWindow::mousePressEvent(QMouseEvent *event)

@@ -162,6 +162,10 @@ private:
     // Maximised by the window's own button: the area it covers, and the place it came from.
     bool m_maximised = false;
     QRect m_normalGeometry;
+    // Where placeCountdown() put the floating countdown (none: it stands where it was put
+    // otherwise), and the place it came from, to which it goes back when the buttons allow.
+    std::optional<QPoint> m_countdownPlacedAt;
+    QPoint m_countdownHome;
     bool m_leftButtonPress = false;
     QPoint m_movePoint;
 };
