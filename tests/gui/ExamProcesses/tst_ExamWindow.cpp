@@ -334,7 +334,7 @@ private slots:
         QVERIFY(w->isStarted);
     }
 
-    // A failed submission: the Part's failure text and under it, as plain text, why and where
+    // A failed submission: the fixed failure text and under it, as plain text, why and where
     // the answer and the exam log are kept; no list refresh, and both files stay.
     void failedSubmissionKeepsTheFiles_data()
     {
