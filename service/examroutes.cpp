@@ -100,7 +100,7 @@ void layOutDemoExams(ServiceStore &store)
     const DemoExam open {"Python'a Giriş Sınavı", 5, -120, 30 * day, false,
                          "Resimdeki çubuk grafikte dört çubuk var. Çubukların yüksekliklerini (30, 70, 50, 20) "
                          "bir listede tutan ve en yüksek çubuğun kaçıncı sırada olduğunu yazdıran bir program yazınız.",
-                         {{"cubuk_grafik.png", kBarChartPng}, {nullptr, nullptr}, {"izgara_yol.png", kGridPathPng}}};
+                         {{"cubuk_grafik.png", kBarChartPng}, {nullptr, nullptr}, {"ızgara yol.png", kGridPathPng}}};
     const DemoExam later {"Döngüler Sınavı", 30, 2 * day, 3 * day, false,
                           "1'den 100'e kadar olan çift sayıların toplamını bulan bir program yazınız.", {}};
     const DemoExam past {"Değişkenler Sınavı", 20, -3 * day, -2 * day, false,

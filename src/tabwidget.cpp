@@ -78,6 +78,18 @@ void TabWidget::newTab(CodeEditor *editor, CodeView *)
 
 bool TabWidget::closeTab(int index)
 {
+    // The editor of a started exam stays until the exam is sent: its text is the answer.
+    if (mainWindow && mainWindow->activeExamWindow && mainWindow->activeExamWindow->property("isStarted").toBool()
+        && index >= 0 && index < count()) {
+        try {
+            CustomizeMessageBox_Ok(QStringLiteral("Sınavınız devam ediyor; sınavınızı göndermeden kod editörünüzü "
+                                                  "kapatamazsınız."),
+                                   QMessageBox::Critical);
+        } catch (const std::exception &) {
+            // No box could be shown: the tab stays all the same.
+        }
+        return false;
+    }
     emit closingTab();
     bool closed = false;
     if (index >= 0 && index < count()) {

@@ -457,8 +457,44 @@ void MainWindow::centerOnScreen()
     move(geometry::centredOffset(screen->geometry().size(), geometry().size()));
 }
 
+namespace {
+
+const QString kExamRunning = QStringLiteral(
+    "Sınavınız devam ediyor. Programı kapatmadan önce cevabınızın gönderilmesi gerekir.<br/>Cevabınızı "
+    "<b>şimdi gönderip</b> programı kapatmak istiyor musunuz? <b>Hayır</b> derseniz sınavınıza geri dönersiniz.");
+
+// An exam window lives only beside its editor: a started exam is sent (when the learner agrees)
+// before the main window may close, one not started goes with it. False: the window stays.
+bool examLetsTheWindowClose(MainWindow &w)
+{
+    if (!w.activeExamWindow)
+        return true;
+    if (w.activeExamWindow->property("isStarted").toBool()) {
+        bool send = false;
+        CustomizeMessageBox_Yes_No(kExamRunning, [&send] { send = true; });
+        if (!send)
+            return false;
+        if (!w.activeExamWindow)
+            return true; // the time ran out meanwhile: the exam has been sent
+    }
+    WebPages *pages = webpages::get();
+    return pages && pages->endExamForClose(w.activeExamWindow);
+}
+
+} // namespace
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    try {
+        if (!examLetsTheWindowClose(*this)) {
+            event->ignore();
+            return;
+        }
+    } catch (const std::exception &e) {
+        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        event->ignore();
+        return;
+    }
     // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
     // and then so does the window.
     try {

@@ -40,6 +40,26 @@ const QString kOtherExamOpen = QStringLiteral(
     "Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek için mevcut olanı kapatıp "
     "yeniden seçim yapabilirsiniz");
 
+// A row's item data beside the whole name (Qt::UserRole): its record's exam_id.
+constexpr int kExamIdRole = Qt::UserRole + 1;
+
+// Each row as wide as the list shows, whatever its own size hint asks (a wider row lost its
+// right end: the dates, a name's last letters); its height stays the row's own.
+void fitRowsToTheList(QListWidget *list, QLayout *layout)
+{
+    layout->activate();
+    int rowsHeight = 0;
+    for (int i = 0; i < list->count(); ++i)
+        rowsHeight += list->item(i)->sizeHint().height();
+    // The list is not shown yet: its own rectangle is laid out, its viewport's follows later.
+    const QRect inside = list->contentsRect();
+    int width = inside.width();
+    if (rowsHeight > inside.height())
+        width -= list->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(width, list->item(i)->sizeHint().height()));
+}
+
 } // namespace
 
 void MainWindow::fetchExams()
@@ -129,6 +149,7 @@ void MainWindow::exams()
             return;
         layout->addWidget(lbl_title_exam, 0);
         layout->addWidget(lw_exams, 2);
+        fitRowsToTheList(lw_exams, layout);
         const QRect g = geometry();
         examWindow->move(g.x() + g.width() - 385, g.y() + 107);
         examWindow->exec();
@@ -161,8 +182,10 @@ void MainWindow::loadExams()
                 auto *row = new UcSpExamItem(this);
                 row->setCursor(QCursor(Qt::PointingHandCursor));
                 row->setValue(shown, description, shown);
+                row->lbl_title->setToolTip(name); // the whole name, however it is cut
                 auto *item = new QListWidgetItem(lw_exams);
                 item->setData(Qt::UserRole, name);
+                item->setData(kExamIdRole, examlist::examIdKey(record));
                 item->setSizeHint(row->sizeHint());
                 lw_exams->setItemWidget(item, row);
             }
@@ -185,7 +208,9 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
         const QString name = item->data(Qt::UserRole).toString();
         // A name kept for a submission whose window has gone counts as no open exam window.
         if (!activeExamWindow) {
-            const json *record = examlist::findExam(examList, name);
+            // The row's own record: another of the same name (one started earlier, say) is not it.
+            const json *record = examlist::findExam(examList, name,
+                                                    examlist::examIdFromKey(item->data(kExamIdRole).toString()));
             if (!record) {
                 // The exam left the list while the popup was open: nothing to open.
                 if (examWindow)

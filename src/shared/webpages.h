@@ -38,6 +38,10 @@ public:
     virtual QWidget *examWindow(ExamHost *host, const QString &token, const nlohmann::ordered_json &record) = 0;
     // The lesson of an exam window made by examWindow(); empty for any other widget.
     virtual QString examLesson(const QWidget *window) const = 0;
+    // The main window closes with this exam window open: a started exam is sent now (the
+    // learner agreed), one not started is closed. False while the exam window cannot end yet
+    // (its own question is open or its submission runs); true for any other widget.
+    virtual bool endExamForClose(QWidget *window) = 0;
 };
 
 namespace webpages {

@@ -65,3 +65,9 @@ QString WebWindows::examLesson(const QWidget *window) const
     const auto *exam = qobject_cast<const ExamWindow *>(window);
     return exam ? exam->lesson : QString();
 }
+
+bool WebWindows::endExamForClose(QWidget *window)
+{
+    auto *exam = qobject_cast<ExamWindow *>(window);
+    return exam ? exam->endForMainWindowClose() : true;
+}

@@ -17,4 +17,5 @@ public:
     std::unique_ptr<QDialog> helpPageDialogForReference(const QString &reference) override;
     QWidget *examWindow(ExamHost *host, const QString &token, const nlohmann::ordered_json &record) override;
     QString examLesson(const QWidget *window) const override;
+    bool endExamForClose(QWidget *window) override;
 };

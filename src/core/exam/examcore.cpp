@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QUrl>
 
 #include <climits>
 #include <cmath>
 
 #include "documentio.h"
 #include "pystr.h"
-#include "webrequest.h"
 
 using json = nlohmann::ordered_json;
 
@@ -158,6 +159,15 @@ QString answerFileName(const QString &lesson, const QDateTime &now)
     return name;
 }
 
+bool isAnswerFile(const QString &path, const QString &boxFolder)
+{
+    static const QRegularExpression name(
+        QStringLiteral("_\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}( \\(\\d+\\))?\\.py$"));
+    if (path.isEmpty() || boxFolder.isEmpty() || !insideFolder(path, boxFolder))
+        return false;
+    return name.match(QFileInfo(path).fileName()).hasMatch();
+}
+
 AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
                       const QString &lesson, const QDateTime &now)
 {
@@ -174,7 +184,16 @@ AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QStr
         out.error = QStringLiteral("Bu sistemde cevabın kaydedileceği kutu klasörü yok.");
         return out;
     }
-    const QString path = boxFolder + answerFileName(lesson, now);
+    const QString name = answerFileName(lesson, now);
+    QString path = boxFolder + name;
+    // Another exam's answer of the same name and second is never written over.
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n) {
+        if (n > 999) {
+            out.error = QStringLiteral("Cevap dosyası için boş bir ad bulunamadı: %1").arg(boxFolder + name);
+            return out;
+        }
+        path = boxFolder + name.chopped(3) + QStringLiteral(" (%1).py").arg(n);
+    }
     if (!insideFolder(path, boxFolder)) {
         out.error = QStringLiteral("Cevap dosyası kutu klasörünün dışına yazılamaz.");
         return out;
@@ -210,7 +229,8 @@ std::optional<QByteArray> mediaPathSegment(const QString &fileName)
             || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return std::nullopt;
     }
-    return webrequest::quotePlus(fileName);
+    // A path segment: "+" is a plus sign there, so a blank is %20 (quote_plus is for forms).
+    return QUrl::toPercentEncoding(fileName);
 }
 
 QString imageTag(int index, const QByteArray &body)
@@ -258,6 +278,25 @@ std::optional<BridgeValue> parseBridgeValue(const QString &value)
     rest.remove(kPngPrefix);
     out.base64 = rest.toLatin1();
     return out;
+}
+
+QPoint countdownPlace(const QRect &countdown, const QList<QRect> &buttons, const QRect &titleBar, const QRect &area)
+{
+    auto coversAButton = [&buttons](const QRect &r) {
+        for (const QRect &b : buttons)
+            if (r.intersects(b))
+                return true;
+        return false;
+    };
+    if (!coversAButton(countdown))
+        return countdown.topLeft();
+    const QRect below(QPoint(countdown.x(), titleBar.bottom() + 1), countdown.size());
+    if (area.isEmpty() || area.contains(below))
+        return below.topLeft();
+    int left = buttons.first().left();
+    for (const QRect &b : buttons)
+        left = qMin(left, b.left());
+    return QPoint(left - countdown.width() - 4, countdown.y());
 }
 
 ExamRun::ExamRun(int durationSeconds)
@@ -316,6 +355,14 @@ void ExamRun::finish()
 {
     if (m_state == Submitting)
         m_state = Submitted;
+}
+
+bool ExamRun::end()
+{
+    if (m_state != Started && m_state != Asking)
+        return false;
+    m_state = Ended;
+    return true;
 }
 
 } // namespace examcore

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +53,11 @@ LogFile createExamLog(const QString &folder, const QString &lesson, const QDateT
 // and NUL in the name become "_" so that the file stays inside the box folder.
 QString answerFileName(const QString &lesson, const QDateTime &now);
 
+// Whether path is the answer file of an exam: a file directly in the box folder named as
+// answerFileName() names answers (with the " (n)" that keeps two apart). Such a file is never
+// the answer of a later exam.
+bool isAnswerFile(const QString &path, const QString &boxFolder);
+
 struct AnswerFile {
     bool ok = false;
     QString path;          // the file that holds the answer
@@ -59,7 +67,8 @@ struct AnswerFile {
 };
 
 // Saves the editor's text as the answer: over its own file when it has one (failure: a warning,
-// the file on disk stays the answer), else as a new file in the box folder (boxFolder ends in "/").
+// the file on disk stays the answer), else as a new file in the box folder (boxFolder ends in "/")
+// that replaces no file there: a name taken already gets " (2)", " (3)" ... before ".py".
 AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
                       const QString &lesson, const QDateTime &now);
 
@@ -68,8 +77,8 @@ AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QStr
 // Whether a media reply is "data:image/png;base64," followed by base64 characters only.
 bool isPngDataUrl(const QByteArray &body);
 
-// The path segment of a media request, percent-encoded; none for a name that could leave the
-// media folder (empty, ".", "..", "/", "\", "?", "#", control characters).
+// The path segment of a media request, percent-encoded as a URL path segment (a blank is %20,
+// "+" is %2B); none for a name that could leave the media folder (empty, ".", "..", "/", "\", "?", "#", control characters).
 std::optional<QByteArray> mediaPathSegment(const QString &fileName);
 
 // <img id="imgN" src="D" onclick='func_imgN()'/> for a checked data URL (escaped), or a plain
@@ -89,6 +98,14 @@ struct BridgeValue {
 };
 std::optional<BridgeValue> parseBridgeValue(const QString &value);
 
+// --- the floating countdown ---------------------------------------------------------------
+
+// Where the floating countdown goes so that it covers none of the exam window's title-bar
+// buttons (global rectangles): where it is when it covers none; else just below the title bar,
+// or, when that leaves the screen's free area, just left of the buttons.
+QPoint countdownPlace(const QRect &countdown, const QList<QRect> &buttons, const QRect &titleBar,
+                      const QRect &area);
+
 // --- the run of one exam window ------------------------------------------------------------
 
 // The states of one exam and the one guard that lets exactly one submission through, whatever
@@ -98,10 +115,11 @@ std::optional<BridgeValue> parseBridgeValue(const QString &value);
 //   run.start();                        // Opened -> Started
 //   if (run.tick() == ExamRun::TimedOut && run.beginSubmit()) submit();
 //   if (run.beginAsk()) { const auto a = run.answer(ask()); ... }
+//   run.end();                          // the service refused the start: no submission
 class ExamRun
 {
 public:
-    enum State { Opened, Started, Asking, Submitting, Submitted };
+    enum State { Opened, Started, Asking, Submitting, Submitted, Ended };
     enum Tick { Counting, TimedOut, NotRunning };
     enum Answer { Submit, Resume, Ignored };
 
@@ -125,6 +143,11 @@ public:
     bool beginSubmit();
     // Submitting -> Submitted.
     void finish();
+    // Started or Asking -> Ended: the exam stops without a submission (the service refused its
+    // start); nothing counts or asks afterwards.
+    bool end();
+    // Submitted or Ended: the window has nothing left to do and may close.
+    bool over() const { return m_state == Submitted || m_state == Ended; }
 
 private:
     State m_state = Opened;

@@ -215,4 +215,41 @@ const json *findExam(const json &list, const QString &name)
     return nullptr;
 }
 
+const json *findExam(const json &list, const QString &name, const json &examId)
+{
+    if (examId.is_null())
+        return findExam(list, name);
+    if (!list.is_array())
+        return nullptr;
+    for (const json &record : list) {
+        if (!record.is_object())
+            continue;
+        const auto it = record.find("exam_id");
+        if (it != record.end() && *it == examId)
+            return &record;
+    }
+    return nullptr;
+}
+
+QString examIdKey(const json &record)
+{
+    if (!record.is_object())
+        return QString();
+    const auto it = record.find("exam_id");
+    if (it == record.end() || it->is_null())
+        return QString();
+    return QString::fromStdString(it->dump());
+}
+
+json examIdFromKey(const QString &key)
+{
+    if (key.isEmpty())
+        return json();
+    try {
+        return json::parse(key.toStdString());
+    } catch (const std::exception &) {
+        return json();
+    }
+}
+
 } // namespace examlist

@@ -53,5 +53,13 @@ QString examName(const json &record);
 
 // The first record of the list whose exam_name equals name exactly; none when no record does.
 const json *findExam(const json &list, const QString &name);
+// The record a row was made from: the first whose exam_id equals examId (the name is not looked
+// at: two exams may share one), or by name as above when the row's record had no exam_id (null).
+const json *findExam(const json &list, const QString &name, const json &examId);
+
+// A row keeps its record's exam_id as this text (compact JSON; empty for a record without one)
+// and reads it back (null for an empty or unreadable text).
+QString examIdKey(const json &record);
+json examIdFromKey(const QString &key);
 
 } // namespace examlist

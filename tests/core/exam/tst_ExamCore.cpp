@@ -195,6 +195,33 @@ private slots:
             QStringLiteral("x"), dir.filePath(QStringLiteral("missing/a.py")), box, QStringLiteral("e"), kStart);
         QVERIFY(gone.ok);
         QVERIFY(!gone.writeWarning.isEmpty());
+        // A second exam of the same name in the same second writes a file of its own.
+        const examcore::AnswerFile second =
+            examcore::saveAnswer(QStringLiteral("y = 2\n"), QString(), box, QStringLiteral("a/b"), kStart);
+        QVERIFY2(second.ok, qPrintable(second.error));
+        QCOMPARE(second.path, box + QStringLiteral("a_b_2024-03-05 14-07-09 (2).py"));
+        QCOMPARE(readAll(made.path), QByteArray("x = 1\r\n"));
+        QCOMPARE(readAll(second.path), QByteArray("y = 2\n"));
+    }
+
+    // An exam's answer file is known by its place and name, never taken for a learner's own file.
+    void answerFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("answer");
+        const QString box = QStringLiteral("/home/ali/Belgeler/TalvoKutu/");
+        QTest::newRow("an answer") << box + "Döngüler_2024-03-05 14-07-09.py" << true;
+        QTest::newRow("a second of one second") << box + "Döngüler_2024-03-05 14-07-09 (2).py" << true;
+        QTest::newRow("the learner's file") << box + "odev.py" << false;
+        QTest::newRow("outside the box") << QStringLiteral("/home/ali/Döngüler_2024-03-05 14-07-09.py") << false;
+        QTest::newRow("below the box") << box + "eski/Döngüler_2024-03-05 14-07-09.py" << false;
+        QTest::newRow("no time") << box + "Döngüler_2024-03-05.py" << false;
+    }
+    void answerFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, answer);
+        QCOMPARE(examcore::isAnswerFile(path, QStringLiteral("/home/ali/Belgeler/TalvoKutu/")), answer);
     }
 
     void mediaValues_data()
@@ -230,7 +257,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("segment"); // empty: refused
         QTest::newRow("plain") << QStringLiteral("soru1.png") << QByteArray("soru1.png");
-        QTest::newRow("blank and letters") << QStringLiteral("şekil 1.png") << QByteArray("%C5%9Fekil+1.png");
+        QTest::newRow("blank and letters") << QStringLiteral("şekil 1.png") << QByteArray("%C5%9Fekil%201.png");
+        QTest::newRow("plus sign") << QStringLiteral("a+b.png") << QByteArray("a%2Bb.png");
         QTest::newRow("slash") << QStringLiteral("../etc/passwd") << QByteArray();
         QTest::newRow("dot dot") << QStringLiteral("..") << QByteArray();
         QTest::newRow("query") << QStringLiteral("a?b=1") << QByteArray();
@@ -308,6 +336,32 @@ private slots:
         QFETCH(QByteArray, id);
         QFETCH(QString, text);
         QCOMPARE(examcore::idText(json::parse(id.toStdString())), text);
+    }
+
+    // The floating countdown keeps off the exam window's title-bar buttons (a 1366 x 768 screen;
+    // the bar's two 18 px buttons at its right end, 20 px in, as the exam window lays them out).
+    void countdownPlace_data()
+    {
+        QTest::addColumn<QRect>("countdown");
+        QTest::addColumn<QRect>("titleBar");
+        QTest::addColumn<QPoint>("place");
+        const QRect first(1106, 0, 260, 90); // its first place, the top right
+        QTest::newRow("normal window: left where it is") << first << QRect(13, 13, 824, 30) << QPoint(1106, 0);
+        QTest::newRow("maximised: below the title bar") << first << QRect(13, 13, 1340, 30) << QPoint(1106, 43);
+        QTest::newRow("low on the screen: left of the buttons")
+            << QRect(1106, 690, 260, 90) << QRect(13, 700, 1340, 30) << QPoint(1291 - 260 - 4, 690);
+    }
+    void countdownPlace()
+    {
+        QFETCH(QRect, countdown);
+        QFETCH(QRect, titleBar);
+        QFETCH(QPoint, place);
+        const int right = titleBar.right() - 20;
+        const QList<QRect> buttons{QRect(right - 41, titleBar.y() + 6, 18, 18), QRect(right - 17, titleBar.y() + 6, 18, 18)};
+        const QPoint got = examcore::countdownPlace(countdown, buttons, titleBar, QRect(0, 0, 1366, 768));
+        QCOMPARE(got, place);
+        for (const QRect &b : buttons)
+            QVERIFY(!QRect(got, countdown.size()).intersects(b));
     }
 
     // A 40-minute exam times out with its 2400th tick, once; declines lose one second per tick.

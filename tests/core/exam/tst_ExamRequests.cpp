@@ -86,12 +86,12 @@ private slots:
     void mediaSendsTheFormAndReturnsTheBody()
     {
         QVERIFY(service.script(QStringLiteral("student/media/"), 404, R"({"ok":false})"));
-        const Result r = client().examMedia(QStringLiteral("tok"), "%C5%9Fekil+1.png", QStringLiteral("12"),
+        const Result r = client().examMedia(QStringLiteral("tok"), "%C5%9Fekil%201.png", QStringLiteral("12"),
                                             QStringLiteral("5"));
         QCOMPARE(r.kind, Result::Success); // the status is not read; the body is checked by its user
         QCOMPARE(r.content, QByteArray(R"({"ok":false})"));
         const Recorded req = last();
-        QCOMPARE(req.target, QByteArray("/api/v1/user/student/media/%C5%9Fekil+1.png"));
+        QCOMPARE(req.target, QByteArray("/api/v1/user/student/media/%C5%9Fekil%201.png"));
         QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
         QCOMPARE(req.body, QByteArray("exam_id=12&question_id=5"));
     }

@@ -187,6 +187,25 @@ private slots:
         QVERIFY(!examlist::findExam(list, QStringLiteral("Sınav")));
         QVERIFY(!examlist::findExam(json::object(), QStringLiteral("Sınav A")));
     }
+
+    // A row opens the record it was made from: two exams may share a name.
+    void findExamByTheRowsId()
+    {
+        json list = json::array({record("a", "b", "2026-01-01T10:00:00"), record("c", "d"), record("e", "f")});
+        list[0]["exam_id"] = 1; // started earlier, same name
+        list[1]["exam_id"] = 2;
+        list[2]["exam_id"] = "x2";
+        const json *found = examlist::findExam(list, QStringLiteral("Sınav"), examlist::examIdFromKey(examlist::examIdKey(list[1])));
+        QVERIFY(found);
+        QCOMPARE(found, &list[1]);
+        found = examlist::findExam(list, QStringLiteral("Sınav"), examlist::examIdFromKey(examlist::examIdKey(list[2])));
+        QCOMPARE(found, &list[2]);
+        QVERIFY(!examlist::findExam(list, QStringLiteral("Sınav"), json(3)));
+        // A record without an id is found by its name.
+        list[1].erase("exam_id");
+        QCOMPARE(examlist::examIdKey(list[1]), QString());
+        QCOMPARE(examlist::findExam(list, QStringLiteral("Sınav"), examlist::examIdFromKey(QString())), &list[0]);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestExamList)

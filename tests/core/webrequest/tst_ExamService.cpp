@@ -1,3 +1,4 @@
+#include "examcore.h"
 #include "examlist.h"
 #include "productservice.h"
 #include "serviceprocess.h"
@@ -202,15 +203,20 @@ private slots:
         QVERIFY(medias.is_array());
         int pictures = 0;
         bool sawNull = false;
+        bool sawBlank = false;
         const QString questionId = QString::number(question["id"].get<qint64>());
         for (const json &m : medias) {
             if (m["file_name"].is_null()) {
                 sawNull = true;
                 continue;
             }
-            const Reply picture = media(s, token, QByteArray::fromStdString(m["file_name"].get<std::string>()),
-                                        idOf(open), questionId);
-            QCOMPARE(picture.status, 200);
+            // The name goes into the path as the exam window writes it: a blank as %20.
+            const QString name = QString::fromStdString(m["file_name"].get<std::string>());
+            sawBlank = sawBlank || name.contains(QLatin1Char(' '));
+            const std::optional<QByteArray> segment = examcore::mediaPathSegment(name);
+            QVERIFY(segment);
+            const Reply picture = media(s, token, *segment, idOf(open), questionId);
+            QVERIFY2(picture.status == 200, qPrintable(name));
             const QByteArray prefix = "data:image/png;base64,";
             QVERIFY(picture.body.startsWith(prefix));
             const QByteArray base64 = picture.body.mid(prefix.size());
@@ -220,6 +226,7 @@ private slots:
         }
         QVERIFY(pictures >= 1);
         QVERIFY(sawNull); // the element without a picture is served as the client expects it
+        QVERIFY(sawBlank); // and a picture whose name has a blank
 
         // Now started: listed with its start time, no longer open, and not startable again.
         const json after = byName(list(s, token), open["exam_name"].get<std::string>().c_str());

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -57,6 +59,37 @@ QString pageAround(const QString &fill)
     return QStringLiteral("<html><body><p id='m'>işaret</p><!--") + fill
         + QStringLiteral("--><p id='e'>son</p></body></html>");
 }
+
+// A live web address on 127.0.0.1 that a page which got out would reach: it records every
+// connection and what arrives on it, and answers each request with an empty 404.
+class Listener : public QObject
+{
+public:
+    Listener()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                ++connections;
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    received += socket->readAll();
+                    socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    bool isListening() const { return m_server.isListening(); }
+    QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(path); }
+    // Connections that came but were not taken yet count too.
+    int seen() const { return connections + (m_server.hasPendingConnections() ? 1 : 0); }
+
+    int connections = 0;
+    QByteArray received;
+
+private:
+    QTcpServer m_server;
+};
 
 constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
     | QFile::WriteOther | QFile::ExeOther;
@@ -141,25 +174,36 @@ private slots:
     // Links, scripts and windows cannot take the learner away from the question.
     void pageStaysPut()
     {
+        Listener web;
+        QVERIFY(web.isListening());
         QWebEngineView view;
         auto *page = new QuestionPage(&view);
         view.setPage(page);
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
-        page->showHtml(QStringLiteral("<html><body><a id='a' href='https://example.org/'>x</a>"
+        page->showHtml(QStringLiteral("<html><body><a id='a' href='") + web.url(QStringLiteral("link")) + QStringLiteral("'>x</a>"
                                       "<img id='f' src='file:///etc/hostname' onerror='window.fileBlocked=true'>"
-                                      "<img id='r' src='http://127.0.0.1:1/x.png' onerror='window.webBlocked=true'>"
-                                      "</body></html>"));
+                                      "<img id='r' src='") + web.url(QStringLiteral("x.png"))
+                       + QStringLiteral("' onerror='window.webBlocked=true'>"
+                                        "<script>fetch('") + web.url(QStringLiteral("fetch"))
+                       + QStringLiteral("').catch(function () { window.fetchBlocked = true; });</script>"
+                                        "</body></html>"));
         view.show();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
         const QUrl start = page->url();
         QCOMPARE(start.scheme(), QStringLiteral("data"));
         evaluate(page, QStringLiteral("document.getElementById('a').click()"));
-        evaluate(page, QStringLiteral("location.href = 'https://example.org/'"));
-        QCOMPARE(evaluate(page, QStringLiteral("window.open('https://example.org/') === null")).toBool(), true);
+        evaluate(page, QStringLiteral("location.href = '") + web.url(QStringLiteral("location")) + QStringLiteral("'"));
+        QCOMPARE(evaluate(page, QStringLiteral("window.open('") + web.url(QStringLiteral("open")) + QStringLiteral("') === null"))
+                     .toBool(),
+                 true);
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("window.fileBlocked === true")).toBool(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("window.webBlocked === true")).toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("window.fetchBlocked === true")).toBool(), 20000);
         QTest::qWait(200);
         QCOMPARE(page->url(), start);
+        // The address was live: nothing of the page reached it.
+        QCOMPARE(web.seen(), 0);
+        QVERIFY2(web.received.isEmpty(), web.received.constData());
         for (int i = 1; i < loaded.size(); ++i) // a refused navigation reports a failed load
             QCOMPARE(loaded.at(i).first().toBool(), false);
         QVERIFY(evaluate(page, QStringLiteral("document.getElementById('a') !== null")).toBool());
@@ -289,6 +333,8 @@ private slots:
     // also without the template's own policy.
     void largePageStaysPut()
     {
+        Listener web;
+        QVERIFY(web.isListening());
         QTemporaryDir outside;
         QVERIFY(outside.isValid());
         const QString png = outside.filePath(QStringLiteral("resim.png"));
@@ -296,7 +342,7 @@ private slots:
         QVERIFY(writeFile(png, tinyPng()));
         QVERIFY(writeFile(other, "<html><body>başka</body></html>"));
         const QString pngUrl = QUrl::fromLocalFile(png).toString();
-        const QString html = QStringLiteral("<html><body><a id='a' href='") + QUrl::fromLocalFile(other).toString()
+        QString html = QStringLiteral("<html><body><a id='a' href='") + QUrl::fromLocalFile(other).toString()
             + QStringLiteral("'>x</a><img id='d' src='") + QString::fromLatin1(pngDataUrl())
             + QStringLiteral("' onload='window.dataLoaded=true'><img id='f' src='") + pngUrl
             + QStringLiteral("' onload='window.fileLoaded=true' onerror='window.fileBlocked=true'>"
@@ -309,6 +355,7 @@ private slots:
         auto *page = new QuestionPage(&view);
         view.setPage(page);
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        html.replace(QStringLiteral("http://127.0.0.1:1/x.png"), web.url(QStringLiteral("x.png")));
         QVERIFY(page->showHtml(html));
         view.show();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
@@ -327,11 +374,14 @@ private slots:
         evaluate(page, QStringLiteral("location.reload()"));
         QCOMPARE(evaluate(page, QStringLiteral("window.open('") + pngUrl + QStringLiteral("') === null")).toBool(),
                  true);
+        evaluate(page, QStringLiteral("location.href = '") + web.url(QStringLiteral("location")) + QStringLiteral("'"));
         QTest::qWait(200);
         QCOMPARE(page->url(), start);
         for (int i = 1; i < loaded.size(); ++i) // a refused navigation reports a failed load
             QCOMPARE(loaded.at(i).first().toBool(), false);
         QVERIFY(evaluate(page, QStringLiteral("document.getElementById('a') !== null")).toBool());
+        QCOMPARE(web.seen(), 0);
+        QVERIFY2(web.received.isEmpty(), web.received.constData());
     }
 
     // The filter lets through inline data and exactly the page's own file.

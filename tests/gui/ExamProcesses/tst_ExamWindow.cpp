@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
+#include <QWindow>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QtTest>
@@ -331,27 +334,39 @@ private slots:
         QVERIFY(w->isStarted);
     }
 
-    // A refused submission: the Part's failure text, no list refresh, and the answer file and
-    // the exam log both stay.
+    // A failed submission: the fixed failure text and under it, as plain text, why and where
+    // the answer and the exam log are kept; no list refresh, and both files stay.
     void failedSubmissionKeepsTheFiles_data()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("refused") << QByteArray(R"({"ok":false,"description":"<b>kapalı</b>"})");
-        QTest::newRow("text ok") << QByteArray(R"({"ok":"true"})");
-        QTest::newRow("not JSON") << QByteArray("<html>");
+        QTest::addColumn<QByteArray>("reply"); // empty: the service is down
+        QTest::addColumn<QString>("reason");   // the start of the reason
+        QTest::newRow("refused") << QByteArray(R"({"ok":false,"description":"<b>kapalı</b>"})")
+                                 << QStringLiteral("<b>kapalı</b>");
+        QTest::newRow("text ok") << QByteArray(R"({"ok":"true"})") << QStringLiteral("Sunucu isteği reddetti");
+        QTest::newRow("not JSON") << QByteArray("<html>") << QStringLiteral("Sunucudan anlaşılamayan bir yanıt");
+        QTest::newRow("service down") << QByteArray() << QStringLiteral("Sunucuya bağlanılamadı");
     }
     void failedSubmissionKeepsTheFiles()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(QString, reason);
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
         const QString log = w->exam_file_to_write;
         host.text = QStringLiteral("x = 1\n");
-        finishReply(reply);
+        if (reply.isEmpty())
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"),
+                             QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
+        else
+            finishReply(reply);
         dialogs.answer(true);
         w->sendExamBtn->click();
-        QCOMPARE(fx->finishRequests(), 1);
+        QCOMPARE(fx->finishRequests(), reply.isEmpty() ? 0 : 1);
         QCOMPARE(dialogs.told.size(), 1);
-        QCOMPARE(dialogs.told.first().text, kFailure);
+        const QString text = dialogs.told.first().text;
+        QVERIFY2(text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: ") + reason.toHtmlEscaped()), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("<br/>Cevap dosyanız: ") + host.fileName.toHtmlEscaped()
+                               + QStringLiteral("<br/>Sınav kaydınız: ") + log.toHtmlEscaped()),
+                 qPrintable(text));
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
         QCOMPARE(host.refreshes, 0);
         QVERIFY(!host.openExamSet);
@@ -364,11 +379,18 @@ private slots:
     void missingLogSendsNothing()
     {
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
-        QVERIFY(QFile::remove(w->exam_file_to_write));
+        const QString log = w->exam_file_to_write;
+        QVERIFY(QFile::remove(log));
         dialogs.answer(true);
         w->sendExamBtn->click();
         QCOMPARE(fx->finishRequests(), 0);
-        QCOMPARE(dialogs.told.last().text, kFailure);
+        const QString text = dialogs.told.last().text;
+        QVERIFY2(text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: &quot;Döngüler-2024_03_05-14_07_09.123.json&quot; "
+                                                           "dosyası okunamadı")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("<br/>Cevap dosyanız: ") + host.fileName.toHtmlEscaped()
+                               + QStringLiteral("<br/>Sınav kaydınız: ") + log.toHtmlEscaped()),
+                 qPrintable(text));
         QVERIFY(!host.activeExamWindow);
     }
 
@@ -379,7 +401,6 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::newRow("not JSON") << QByteArray("<html>") << true;
         QTest::newRow("no question") << QByteArray(R"({"ok":true,"result":{"data":{"exam":{}}}})") << true;
-        QTest::newRow("refused: silent") << QByteArray(R"({"ok":false,"description":"d"})") << false;
     }
     void questionLoadFailureIsShown()
     {
@@ -399,6 +420,242 @@ private slots:
         dialogs.answer(true);
         w->sendExamBtn->click();
         QCOMPARE(fx->finishRequests(), 1);
+    }
+
+    // The service refuses the start: its text is shown as it is written, and the window ends
+    // with its clock, nothing sent; the exam can be chosen again.
+    void refusedStartEndsTheWindow_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("started before") << QStringLiteral("Bu sınava daha önce başladınız.")
+                                        << QStringLiteral("Bu sınava daha önce başladınız.");
+        QTest::newRow("markup stays text") << QStringLiteral("<b>Kapalı</b> & \"yarın\"")
+                                           << QStringLiteral("<b>Kapalı</b> & \"yarın\"");
+        QTest::newRow("no text") << QString() << QStringLiteral("Sunucu sınavı başlatmadı.");
+    }
+    void refusedStartEndsTheWindow()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, shown);
+        fx->service.script(QStringLiteral("student/exams"), 200,
+                           QByteArray::fromStdString(json{{"ok", false}, {"description", description.toStdString()}}.dump()));
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        dialogs.answer(true);
+        w->startExamClick();
+        QCOMPARE(dialogs.told.size(), 1);
+        QCOMPARE(dialogs.told.first().text, Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal));
+        QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
+        QVERIFY(w.isNull() || !w->isVisible());
+        QVERIFY(!w->timer->isActive());
+        QVERIFY(!w->timerWindow || !w->timerWindow->isVisible());
+        QVERIFY(!host.activeExamWindow);
+        QVERIFY(!host.openExamSet);
+        w->timerTimeout();
+        QCOMPARE(fx->finishRequests(), 0);
+        QCOMPARE(fx->requestsTo("student/exams").size(), 1);
+        QCOMPARE(dialogs.asked.size(), 1); // only the start
+    }
+
+    // A start that never reached the service can be sent again from the window; a refusal of
+    // the second start ends the window as any refused start does.
+    void failedStartCanBeSentAgain_data()
+    {
+        QTest::addColumn<bool>("refusedAgain");
+        QTest::newRow("answered") << false;
+        QTest::newRow("refused") << true;
+    }
+    void failedStartCanBeSentAgain()
+    {
+        QFETCH(bool, refusedAgain);
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"),
+                         QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!w->reloadQuestionBtn->isVisible());
+        dialogs.answer(true);
+        w->startExamClick();
+        QVERIFY(w->isStarted);
+        QVERIFY(w->timer->isActive());
+        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY2(dialogs.told.first().text.startsWith(QStringLiteral("Sınav sorusu yüklenemedi: Sunucuya bağlanılamadı")),
+                 qPrintable(dialogs.told.first().text));
+        QVERIFY(dialogs.told.first().text.contains(w->reloadQuestionBtn->text()));
+        QVERIFY(w->reloadQuestionBtn->isVisible());
+        QVERIFY(fx->requestsTo("student/exams").isEmpty());
+
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), fx->service.baseUrl());
+        if (refusedAgain) {
+            fx->service.script(QStringLiteral("student/exams"), 200,
+                               R"({"ok":false,"description":"Bu sınava daha önce başladınız."})");
+        } else {
+            fx->service.script(QStringLiteral("student/exams"), 200, startReply(1));
+            fx->service.script(QStringLiteral("student/media/"), 200, pngDataUrl());
+        }
+        w->reloadQuestionBtn->click();
+        QCOMPARE(fx->requestsTo("student/exams").size(), 1);
+        QCOMPARE(fx->requestsTo("student/exams").first().body, QByteArray("start_exam_id=7"));
+        if (refusedAgain) {
+            QCOMPARE(dialogs.told.size(), 2);
+            QCOMPARE(dialogs.told.last().text,
+                     Qt::convertFromPlainText(QStringLiteral("Bu sınava daha önce başladınız."), Qt::WhiteSpaceNormal));
+            QVERIFY(w.isNull() || !w->isVisible());
+            QVERIFY(!host.activeExamWindow);
+            QCOMPARE(fx->finishRequests(), 0);
+            return;
+        }
+        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY(!w->reloadQuestionBtn->isVisible());
+        QCOMPARE(w->images.size(), 1);
+        QVERIFY(w->html.contains(QStringLiteral("Bir <i>döngü</i> yazınız.")));
+        QVERIFY(w->timer->isActive());
+        w->reloadQuestionBtn->click(); // hidden: no third start
+        QCOMPARE(fx->requestsTo("student/exams").size(), 1);
+    }
+
+    // A second exam taken in the tab emptied after the first writes a file of its own; the first
+    // exam's answer stays as it was sent.
+    void eachExamWritesItsOwnAnswerFile()
+    {
+        QPointer<ExamWindow> first = started(examRecord(QStringLiteral("Döngüler"), 40, 7));
+        host.text = QStringLiteral("print(1)\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true);
+        first->sendExamBtn->click();
+        const QString firstAnswer = host.fileName;
+        QCOMPARE(firstAnswer, fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09.py"));
+        QCOMPARE(readAll(firstAnswer), QByteArray("print(1)\n"));
+
+        // The learner empties the tab (it still names the first answer) and starts the next exam,
+        // of the same name and, by the test's clock, in the same second.
+        host.text = QString();
+        host.openExamSet = true;
+        QPointer<ExamWindow> second = started(examRecord(QStringLiteral("Döngüler"), 40, 8));
+        QVERIFY(second->isStarted);
+        host.text = QStringLiteral("print(2)\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true);
+        second->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 2);
+        QCOMPARE(host.fileName, fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09 (2).py"));
+        QCOMPARE(readAll(firstAnswer), QByteArray("print(1)\n"));
+        QCOMPARE(readAll(host.fileName), QByteArray("print(2)\n"));
+        QByteArray finish;
+        for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
+            if (r.body.contains("finish_exam_id"))
+                finish = r.body;
+        QVERIFY(finish.contains("name=\"finish_exam_id\"\r\n\r\n8\r\n"));
+        QVERIFY(finish.contains("filename=\"Döngüler_2024-03-05 14-07-09 (2).py\"\r\nContent-Type: text/x-python\r\n\r\n"
+                                "print(2)\n\r\n"));
+    }
+
+    // Every way out of the window (its close button, the window system, the main window's
+    // close) ends it in every state; a started exam is sent once on the way.
+    void everyWayOutWorks_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("way");
+        const QStringList states{QStringLiteral("opened"), QStringLiteral("name refused"), QStringLiteral("length refused"),
+                                 QStringLiteral("question not loaded"), QStringLiteral("started")};
+        const QStringList ways{QStringLiteral("close button"), QStringLiteral("window system"),
+                               QStringLiteral("main window")};
+        for (const QString &state : states)
+            for (const QString &way : ways)
+                QTest::newRow(qPrintable(state + QStringLiteral(", ") + way)) << state << way;
+    }
+    void everyWayOutWorks()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, way);
+        QPointer<ExamWindow> w;
+        if (state == QLatin1String("started")) {
+            w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        } else if (state == QLatin1String("question not loaded")) {
+            w = open(examRecord(QStringLiteral("Döngüler"), 40));
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"),
+                             QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
+            dialogs.answer(true);
+            w->startExamClick();
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), fx->service.baseUrl());
+        } else {
+            const QString name = state == QLatin1String("name refused") ? QStringLiteral("a/b") : QStringLiteral("Döngüler");
+            w = open(examRecord(name, state == QLatin1String("length refused") ? json(0) : json(40)));
+            if (state != QLatin1String("opened")) {
+                dialogs.answer(true);
+                w->startExamClick();
+                QCOMPARE(dialogs.told.size(), 1);
+            }
+        }
+        const bool running = w->isStarted;
+        QCOMPARE(running, state == QLatin1String("started") || state == QLatin1String("question not loaded"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true); // the close question, when one is asked
+        const int asked = dialogs.asked.size();
+        if (way == QLatin1String("close button"))
+            w->closeBtn->click();
+        else if (way == QLatin1String("window system"))
+            w->windowHandle()->close();
+        else
+            QVERIFY(w->endForMainWindowClose());
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QVERIFY(!host.activeExamWindow);
+        QVERIFY(!host.openExamSet);
+        QCOMPARE(fx->finishRequests(), running ? 1 : 0);
+        // Only the window's own ways ask before sending; the main window asked already.
+        QCOMPARE(dialogs.asked.size() - asked, running && way != QLatin1String("main window") ? 1 : 0);
+    }
+
+    // Maximised by its own button on any window system, the window's title-bar buttons lie
+    // free of the floating countdown; restored, it comes back to where it was.
+    void maximisedButtonsAreNotUnderTheCountdown()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->setGeometry(40, 40, 600, 500);
+        QTRY_COMPARE(w->geometry(), QRect(40, 40, 600, 500));
+        const QRect normal = w->geometry();
+        const QPoint first = w->timerWindow->frameGeometry().topLeft();
+        auto global = [](const QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+        w->maxBtn->click();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_COMPARE(w->geometry(), area);
+        QVERIFY(w->timerWindow);
+        QTRY_VERIFY(!w->timerWindow->frameGeometry().intersects(global(w->closeBtn)));
+        QVERIFY(!w->timerWindow->frameGeometry().intersects(global(w->maxBtn)));
+        QVERIFY(area.contains(w->timerWindow->frameGeometry()));
+        w->maxBtn->click();
+        QTRY_COMPARE(w->geometry(), normal);
+        QTRY_COMPARE(w->timerWindow->frameGeometry().topLeft(), first); // back where it stood
+    }
+
+    // The title bar is painted by the program's style sheet: a light name on a dark bar and a
+    // close button that is no light box behind the white icon.
+    void titleBarReadsWithoutACompositor()
+    {
+        QFile sheet(Configuration::getHomeDir() + QStringLiteral("qssfiles/style.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QImage bar = w->titleBar->grab().toImage();
+        const QImage name = w->title_label->grab().toImage();
+        const QImage close = w->closeBtn->grab().toImage();
+        qApp->setStyleSheet(QString());
+        auto lightness = [](const QImage &image, const QPoint &at) { return QColor(image.pixel(at)).lightness(); };
+        QVERIFY(lightness(bar, QPoint(2, 2)) < 60);
+        int lightest = 0;
+        for (int y = 0; y < name.height(); ++y)
+            for (int x = 0; x < name.width(); ++x)
+                lightest = qMax(lightest, lightness(name, QPoint(x, y)));
+        QVERIFY2(lightest > 200, qPrintable(QString::number(lightest)));
+        QVERIFY(lightness(close, QPoint(1, close.height() / 2)) < 160);
     }
 
     // Media names and bodies: a hostile name is never requested, a body that is no PNG data URL

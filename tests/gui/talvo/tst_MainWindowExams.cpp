@@ -283,7 +283,9 @@ private slots:
             QVERIFY(row->lbl_description->text().startsWith(QStringLiteral("Sınav Süresi     :40 dk\nBaşlangıç Tarihi:")));
             QCOMPARE(row->lbl_description->toolTip(), row->lbl_description->text());
             QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
-            QCOMPARE(w->lw_exams->item(1)->sizeHint(), row->sizeHint());
+            // As high as the row asks, no wider than the list shows: nothing of it is cut off.
+            QCOMPARE(w->lw_exams->item(1)->sizeHint().height(), row->sizeHint().height());
+            QVERIFY(w->lw_exams->item(1)->sizeHint().width() <= w->lw_exams->viewport()->width());
 
             // A click opens the exam's window (the window system then closes the popup, as any
             // popup closes when another window comes up).
@@ -333,6 +335,144 @@ private slots:
         QVERIFY(!w->activeExamWindow);
         QVERIFY(w->openExam.is_null());
         QTRY_VERIFY(!exam); // handed back for deletion
+    }
+
+    // Two exams of one name (a fresh one beside one started earlier, listed first): the row of
+    // the open one opens exactly its record, and the start goes out with its id.
+    void aRowOpensItsOwnRecordWhenNamesRepeat()
+    {
+        auto w = signedIn();
+        const json list = json::array({record(11, QStringLiteral("Tekrar"), -3600, 600, "2026-01-01T10:00:00"),
+                                       record(12, QStringLiteral("Tekrar"), -60, 600)});
+        QVERIFY(serve(list));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QCOMPARE(w->lw_exams->count(), 1);
+            clickRow(w->lw_exams, 0);
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        QVERIFY(exam);
+        QCOMPARE(exam->questionInfo, list[1]);
+        QCOMPARE(w->openExam, json("Tekrar"));
+    }
+
+    // However long an exam's name, every row fits the popup: the name is cut with "…" (the
+    // whole name as its tooltip) and the length and both dates show whole.
+    void rowsFitThePopupWhateverTheNames()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(screenfit::availableArea().contains(w->frameGeometry()));
+        const QStringList names{QStringLiteral("Python'a Giriş Sınavı"),
+                                QStringLiteral("Çok Çok Uzun Adlı Bir Python Sınavı: Döngüler, Koşullar ve Listeler"),
+                                QStringLiteral("Kısa")};
+        json list = json::array();
+        for (int i = 0; i < names.size(); ++i)
+            list.push_back(record(31 + i, names[i], -60, 600));
+        QVERIFY(serve(list));
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QWidget *viewport = w->lw_exams->viewport();
+            QCOMPARE(w->lw_exams->count(), names.size());
+            for (int i = 0; i < names.size(); ++i) {
+                auto *row = qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(i)));
+                QVERIFY(row);
+                QTRY_VERIFY(row->isVisible());
+                // Across: the rows scroll up and down, but nothing may lie beyond the right edge.
+                auto across = [viewport](const QWidget *x) {
+                    const int left = x->mapTo(viewport, QPoint(0, 0)).x();
+                    return left >= 0 && left + x->width() <= viewport->width();
+                };
+                QVERIFY2(across(row), qPrintable(names[i]));
+                QVERIFY2(across(row->lbl_description), qPrintable(names[i]));
+                QCOMPARE(row->lbl_title->toolTip(), names[i]);
+                const QString shown = row->shownTitle();
+                QVERIFY2(shown == row->lbl_title->text() || shown.endsWith(QChar(0x2026)), qPrintable(shown));
+                QVERIFY(row->lbl_title->fontMetrics().horizontalAdvance(shown) <= row->lbl_title->contentsRect().width());
+                QVERIFY(across(row->lbl_title));
+            }
+            QCOMPARE(qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(2)))->shownTitle(),
+                     QStringLiteral("Kısa"));
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+    }
+
+    // While an exam runs the main window does not go without it: closing asks first; "Hayır"
+    // keeps both windows and the editor with its text, the exam's tab cannot be closed, and
+    // "Evet" sends the typed answer and then closes.
+    void closingTheMainWindowDuringAnExam()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->newFile();
+        QVERIFY(serve(json::array({record(21, QStringLiteral("Kapanış"), -60, 600)})));
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        QVERIFY(exam);
+        QVector<QString> told;
+        exam->dialogs.ask = [](const QString &) { return true; };
+        exam->dialogs.tell = [&told](const QString &m, QMessageBox::Icon) { told.push_back(m); };
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               R"({"ok":true,"result":{"data":{"exam":{"exam_name":"Kapanış"},)"
+                               R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
+        exam->startExamClick();
+        QVERIFY(exam->isStarted);
+        QVERIFY(told.isEmpty());
+        w->textPad->setText(QStringLiteral("print('cevap')"));
+
+        QVector<QString> boxes;
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
+                boxes.push_back(box->text());
+                buttonWithText(box, QStringLiteral("Hayır"))->click();
+            });
+            QVERIFY(!w->close());
+        }
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(QStringLiteral("Sınavınız devam ediyor")), qPrintable(boxes[0]));
+        QVERIFY(w->isVisible());
+        QVERIFY(exam && exam->isVisible());
+        QCOMPARE(w->notebook->count(), 1);
+        QCOMPARE(w->textPad->text(), QStringLiteral("print('cevap')"));
+
+        boxes.clear();
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+            w->closeFile();
+        }
+        QCOMPARE(w->notebook->count(), 1);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].startsWith(QStringLiteral("Sınavınız devam ediyor; sınavınızı göndermeden")));
+
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})"));
+        boxes.clear();
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
+                boxes.push_back(box->text());
+                // "Evet" sends the exam; the answer is kept, so the tab's own question is "Hayır".
+                buttonWithText(box, boxes.size() == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır"))->click();
+            });
+            QVERIFY(w->close());
+        }
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->activeExamWindow);
+        QTRY_VERIFY(!exam || !exam->isVisible());
+        QCOMPARE(told, QVector<QString>{QStringLiteral("Sınavınız başarıyla tamamlanmıştır.")});
+        QByteArray finish;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id"))
+                finish = r.body;
+        QVERIFY(finish.contains("name=\"finish_exam_id\"\r\n\r\n21\r\n"));
+        QVERIFY(finish.contains("print('cevap')"));
     }
 
     void noPopupWithoutOpenExams()

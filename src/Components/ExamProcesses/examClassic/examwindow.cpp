@@ -4,15 +4,20 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -35,6 +40,14 @@ const QString kSubmitQuestion = QStringLiteral(
 const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
+const QString kReload = QStringLiteral("Soruyu yeniden yükle");
+
+// A text from outside (the service's, a path, an error) in a message box that renders markup:
+// shown as it is written.
+QString plain(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+}
 
 void printError(const std::exception &e)
 {
@@ -179,6 +192,13 @@ void UI_Exam::setupUi(ExamWindow *Exam)
     sendExamBtn->setCursor(Qt::PointingHandCursor);
     sendExamBtn->setToolTip(QStringLiteral("Sınavı Gönder"));
     sendExamBtn->setEnabled(false);
+    reloadQuestionBtn = new QPushButton(examPage);
+    reloadQuestionBtn->setObjectName(QStringLiteral("reloadQuestionBtn"));
+    reloadQuestionBtn->setText(kReload);
+    reloadQuestionBtn->setGeometry(112, 12, 190, 36);
+    reloadQuestionBtn->setCursor(Qt::PointingHandCursor);
+    reloadQuestionBtn->setToolTip(QStringLiteral("Sınavın sorusunu sunucudan yeniden ister"));
+    reloadQuestionBtn->hide();
     timerLabel = new QLabel(examPage);
     timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #ff1f3d;"));
     timerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -262,6 +282,7 @@ void ExamWindow::inicializao()
 {
     connect(startExamBtn, &QPushButton::clicked, this, &ExamWindow::startExamClick);
     connect(sendExamBtn, &QPushButton::clicked, this, &ExamWindow::sendExamClick);
+    connect(reloadQuestionBtn, &QPushButton::clicked, this, &ExamWindow::reloadQuestion);
 }
 
 QString ExamWindow::initHtmlExamPath() const
@@ -326,6 +347,7 @@ void ExamWindow::startButton()
         connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
         timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
         timerWindow = new TimerWindow(time_left_int, this);
+        placeCountdown();
         timerWindow->timerWidget->timer->start(1000);
         timer->start(1000);
         IsExamStarted = true;
@@ -425,10 +447,9 @@ void ExamWindow::askAndSubmit(bool clockStopped)
 void ExamWindow::examClose()
 {
     try {
-        if (!IsExamStarted) {
-            m_closing = true;
-            parent->examWindowClosed(this, false);
-            close();
+        // Nothing to send (not started, sent, or ended by the service): the window just goes.
+        if (!IsExamStarted || run.over()) {
+            closeNow();
             return;
         }
         if (run.state() == examcore::ExamRun::Started)
@@ -438,17 +459,48 @@ void ExamWindow::examClose()
     }
 }
 
+void ExamWindow::closeNow()
+{
+    m_closing = true;
+    timer->stop();
+    if (timerWindow)
+        timerWindow->close();
+    parent->examWindowClosed(this, false);
+    close();
+}
+
+bool ExamWindow::endForMainWindowClose()
+{
+    try {
+        if (!IsExamStarted || run.over()) {
+            closeNow();
+            return true;
+        }
+        if (run.state() != examcore::ExamRun::Started)
+            return false; // its own question is open, or the submission runs
+        if (run.beginSubmit())
+            stopExam1();
+        return true;
+    } catch (const std::exception &e) {
+        printError(e);
+        return false;
+    }
+}
+
 void ExamWindow::closeEvent(QCloseEvent *event)
 {
     try {
-        if (!m_closing && !IsExamStarted) {
+        if (!m_closing && (!IsExamStarted || run.over())) {
             m_closing = true;
+            timer->stop();
+            if (timerWindow)
+                timerWindow->close();
             parent->examWindowClosed(this, false);
         } else if (!m_closing && run.state() == examcore::ExamRun::Started) {
             // A close from the window system asks like the close button; "Hayır" keeps the window.
             askAndSubmit(false);
         }
-        const bool done = m_closing || run.state() == examcore::ExamRun::Submitted;
+        const bool done = m_closing || run.over();
         if (!done) {
             event->ignore();
             return;
@@ -493,28 +545,51 @@ void ExamWindow::stopExam1()
         }
         dialogs.tell(kSuccess, QMessageBox::Information);
     } else {
-        dialogs.tell(kFailure, QMessageBox::Critical);
+        // Under the fixed text, what the learner can give the teacher: why, and where the answer
+        // and the exam log are kept.
+        QStringList lines;
+        lines << QStringLiteral("Neden: ") + (lastFailureReason.isEmpty() ? QStringLiteral("bilinmiyor") : lastFailureReason);
+        lines << (lastAnswerFile.isEmpty()
+                      ? QStringLiteral("Cevap dosyanız kaydedilemedi; cevabınız kod editörünüzde duruyor.")
+                      : QStringLiteral("Cevap dosyanız: ") + lastAnswerFile);
+        if (!exam_file_to_write.isEmpty())
+            lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
+        QStringList shown;
+        for (const QString &line : lines)
+            shown << plain(line);
+        dialogs.tell(kFailure + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")), QMessageBox::Critical);
     }
 }
 
 bool ExamWindow::finishExam()
 {
+    lastFailureReason.clear();
+    lastAnswerFile.clear();
+    auto fail = [this](const QString &reason) {
+        lastFailureReason = reason;
+        printError(std::runtime_error(reason.toStdString()));
+        return false;
+    };
     const QString text = parent->currentEditorText().value_or(QString());
-    const QString editorFile = parent->currentEditorFileName();
+    const QString os = productservice::thisComputer().osName;
+    QString editorFile = parent->currentEditorFileName();
+    // A tab emptied after an earlier exam still names that exam's answer file: this exam makes
+    // its own and the earlier one is never written again.
+    if (!editorFile.isEmpty()) {
+        const documentio::FolderResult documents = documentio::documentsFolder(os);
+        if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
+            editorFile.clear();
+    }
     QString boxFolder;
     if (editorFile.isEmpty()) {
-        const documentio::FolderResult box = documentio::cloudBoxFolder(productservice::thisComputer().osName);
-        if (!box.ok) {
-            printError(std::runtime_error(box.error.toStdString()));
-            return false;
-        }
+        const documentio::FolderResult box = documentio::cloudBoxFolder(os);
+        if (!box.ok)
+            return fail(box.error);
         boxFolder = box.path;
     }
     const examcore::AnswerFile answer = examcore::saveAnswer(text, editorFile, boxFolder, lesson, now());
-    if (!answer.ok) {
-        printError(std::runtime_error(answer.error.toStdString()));
-        return false;
-    }
+    if (!answer.ok)
+        return fail(answer.error);
     lastAnswerFile = answer.path;
     if (answer.madeNew)
         parent->setCurrentEditorFileName(answer.path);
@@ -524,23 +599,32 @@ bool ExamWindow::finishExam()
     const productservice::Result r =
         client.examFinish(token, examcore::idText(questionInfo.value("exam_id", json())), answer.path, exam_file_to_write);
     if (r.kind == productservice::Result::Failed)
-        printError(std::runtime_error(r.error.toStdString()));
-    return r.succeeded();
+        return fail(r.error);
+    if (r.kind == productservice::Result::Refused)
+        return fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description);
+    return true;
 }
 
 // --- question page -----------------------------------------------------------------------------
 
 void ExamWindow::loadQuestion()
 {
+    reloadQuestionBtn->hide();
     try {
         const productservice::Client client = productservice::Client::fromSettings(*c);
         const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
         const productservice::Result start = client.examStart(token, examId);
-        if (start.kind == productservice::Result::Refused)
+        if (start.kind == productservice::Result::Refused) {
+            endWithoutSubmission(start.description);
             return;
+        }
         if (start.kind == productservice::Result::Failed) {
-            showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı "
-                                     "göndermeyi unutmayınız.").arg(start.error.toHtmlEscaped()));
+            // The start never got an answer: it can be sent again from the window.
+            reloadQuestionBtn->show();
+            reloadQuestionBtn->raise();
+            showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor. Soruyu yeniden "
+                                     "istemek için \"%2\" düğmesine basınız.")
+                          .arg(plain(start.error), kReload));
             return;
         }
         const json &data = start.data;
@@ -590,6 +674,22 @@ void ExamWindow::loadQuestion()
     }
 }
 
+void ExamWindow::reloadQuestion()
+{
+    if (run.state() != examcore::ExamRun::Started || !reloadQuestionBtn->isVisible())
+        return;
+    loadQuestion();
+}
+
+void ExamWindow::endWithoutSubmission(const QString &description)
+{
+    run.end();
+    closeNow();
+    const QString text = description.trimmed().isEmpty() ? QStringLiteral("Sunucu sınavı başlatmadı.") : description;
+    // As plain text: marked up so that no box takes it for plain text and shows its entities.
+    dialogs.tell(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Critical);
+}
+
 void ExamWindow::foo_function(const QString &value)
 {
     try {
@@ -614,10 +714,27 @@ void ExamWindow::foo_function(const QString &value)
 
 void ExamWindow::maxAndNormal()
 {
-    if (isMaximized())
+    // Maximised by the window system (a key of its own): shown normal again.
+    if (isMaximized()) {
         showNormal();
-    else
-        showMaximized();
+        return;
+    }
+    // The frameless window covers the screen's free area itself: a window manager without the
+    // maximised state (twm) ignores that request, and the button did nothing there.
+    if (m_maximised) {
+        m_maximised = false;
+        setGeometry(m_normalGeometry);
+        placeCountdown();
+        return;
+    }
+    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                       : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_normalGeometry = geometry();
+    m_maximised = true;
+    setGeometry(screen->availableGeometry());
+    placeCountdown();
 }
 
 void ExamWindow::resizeEvent(QResizeEvent *)
@@ -627,6 +744,46 @@ void ExamWindow::resizeEvent(QResizeEvent *)
     timerLabel->setGeometry(W - 300, 3, 260, 70);
     textQuestionHtmlView->setGeometry(27, 150, W - 80, 80);
     textQuestionHtmlView->setFixedHeight(H - 220);
+    placeCountdown();
+}
+
+void ExamWindow::moveEvent(QMoveEvent *event)
+{
+    ShadowWindow::moveEvent(event);
+    placeCountdown();
+}
+
+void ExamWindow::showEvent(QShowEvent *event)
+{
+    ShadowWindow::showEvent(event);
+    placeCountdown();
+}
+
+void ExamWindow::changeEvent(QEvent *event)
+{
+    ShadowWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        placeCountdown();
+}
+
+void ExamWindow::placeCountdown()
+{
+    if (!timerWindow || !timerWindow->isVisible() || !isVisible())
+        return;
+    auto global = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect current = timerWindow->frameGeometry();
+    // Moved aside by this window earlier (not dragged since): it goes home when it may.
+    QRect from = current;
+    if (m_countdownPlacedAt && *m_countdownPlacedAt == current.topLeft())
+        from.moveTopLeft(m_countdownHome);
+    else
+        m_countdownHome = current.topLeft();
+    const QPoint to = examcore::countdownPlace(from, {global(maxBtn), global(closeBtn)}, global(titleBar), area);
+    if (to != current.topLeft())
+        timerWindow->move(to);
+    m_countdownPlacedAt = to == m_countdownHome ? std::nullopt : std::optional<QPoint>(to);
 }
 
 void ExamWindow::mousePressEvent(QMouseEvent *event)

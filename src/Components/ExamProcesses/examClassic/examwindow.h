@@ -58,6 +58,7 @@ public:
     QuestionPage *questionPage = nullptr;
     QPushButton *startExamBtn = nullptr;
     QPushButton *sendExamBtn = nullptr;
+    QPushButton *reloadQuestionBtn = nullptr; // shown while a start could not reach the service
     QLabel *timerLabel = nullptr;
     QWidget *statusBarExam = nullptr;
     QHBoxLayout *horizontalLayout_3 = nullptr;
@@ -105,9 +106,11 @@ public:
     QPointer<Frame> box;
     QString html;
     examcore::ExamRun run{0};
-    // What the last submission reported ("" before any): the answer file and the outcome.
+    // What the last submission reported ("" before any): the answer file, the outcome and, for
+    // a failed one, why (Turkish, plain text).
     QString lastAnswerFile;
     bool lastSubmissionOk = false;
+    QString lastFailureReason;
 
     static QString secs_to_minsec(long long secs) { return examcore::clockText(secs); }
     QString initHtmlExamPath() const;
@@ -122,11 +125,20 @@ public slots:
     void examClose();
     void maxAndNormal();
     void loadQuestion();
+    // The start sent once more after it could not reach the service (reloadQuestionBtn).
+    void reloadQuestion();
     void foo_function(const QString &value);
+    // The main window closes: a started exam is sent now without a question (the learner agreed
+    // there), an exam not started is closed. False while the window cannot end yet (its own
+    // question is open or a submission is under way).
+    bool endForMainWindowClose();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -138,9 +150,22 @@ private:
     // The submission: answer file, finish request, closing, outcome. Runs once.
     void stopExam1();
     bool finishExam();
+    // The service refused the start: its text is shown and the window ends, nothing is sent.
+    void endWithoutSubmission(const QString &description);
+    // The closing of the window itself, with nothing left to send.
+    void closeNow();
+    // The floating countdown moved off the title bar's buttons when it lies over them.
+    void placeCountdown();
     void showError(const QString &text);
 
     bool m_closing = false; // the window may close now
+    // Maximised by the window's own button: the area it covers, and the place it came from.
+    bool m_maximised = false;
+    QRect m_normalGeometry;
+    // Where placeCountdown() put the floating countdown (none: it stands where it was put
+    // otherwise), and the place it came from, to which it goes back when the buttons allow.
+    std::optional<QPoint> m_countdownPlacedAt;
+    QPoint m_countdownHome;
     bool m_leftButtonPress = false;
     QPoint m_movePoint;
 };

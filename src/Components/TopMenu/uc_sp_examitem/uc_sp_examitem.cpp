@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -19,6 +21,30 @@ void registerResources()
     static const bool registered = (talvoInitResources(), true);
     Q_UNUSED(registered);
 }
+
+// The exam's name on one line, cut with "…" to the width the row gives it: however long the
+// name, it never widens the row past the popup and pushes nothing aside. text() stays whole.
+class ElidedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return QSize(0, QLabel::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+    // The text as it is drawn.
+    QString shownText() const
+    {
+        const QRect r = contentsRect();
+        return fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shownText(),
+                              foregroundRole());
+    }
+};
 
 QFont labelFont(const QString &family, int size, bool bold)
 {
@@ -71,8 +97,10 @@ void UcSpExamItem::setupUi(QWidget *uc_sp_recentitem)
     verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     // Exam names come from the web service: never read as rich text.
-    lbl_title = new QLabel(frame);
+    lbl_title = new ElidedLabel(frame);
     lbl_title->setTextFormat(Qt::PlainText);
+    lbl_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lbl_title->setFont(labelFont(family, base + 5, true));
     lbl_title->setObjectName(QStringLiteral("lblTitleExam"));
     lbl_title->setStyleSheet(QStringLiteral("color:#0070ba;"));
@@ -86,7 +114,8 @@ void UcSpExamItem::setupUi(QWidget *uc_sp_recentitem)
     lbl_description->setStyleSheet(QStringLiteral("color:#394b58;"));
     lbl_description->setWhatsThis(QString());
     lbl_description->setObjectName(QStringLiteral("lblDescriptionExam"));
-    verticalLayout->addWidget(lbl_description);
+    // Left, under the name: a wide column never pushes the dates off to the right.
+    verticalLayout->addWidget(lbl_description, 0, Qt::AlignLeft);
 
     gridLayout->addLayout(verticalLayout, 0, 1, 1, 1);
     gridLayout_2->addWidget(frame, 0, 0, 1, 1);
@@ -98,6 +127,11 @@ void UcSpExamItem::retranslateUi(QWidget *uc_sp_recentitem)
     uc_sp_recentitem->setWindowTitle(QCoreApplication::translate("UcSpExamItem", "Form"));
     lbl_title->setText(QCoreApplication::translate("UcSpExamItem", "Title"));
     lbl_description->setText(QCoreApplication::translate("UcSpExamItem", "Desc"));
+}
+
+QString UcSpExamItem::shownTitle() const
+{
+    return static_cast<const ElidedLabel *>(lbl_title)->shownText();
 }
 
 void UcSpExamItem::setValue(const QString &filename, const QString &filepath, const QString &opendate)

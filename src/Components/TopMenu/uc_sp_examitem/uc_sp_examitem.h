@@ -12,8 +12,8 @@ class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 
-// One row of the exam list: the exam icon, the exam's name in bold blue above its three-line
-// description (length, start, end), wrapped to 205 pixels. It shows its texts as plain text and
+// One row of the exam list: the exam icon, the exam's name in bold blue (cut to the row's width)
+// above its three-line description (length, start, end), wrapped to 205 pixels. It shows its texts as plain text and
 // handles no input, so clicks reach the list. GUI thread only.
 class UcSpExamItem : public QWidget
 {
@@ -38,4 +38,6 @@ public:
     void retranslateUi(QWidget *uc_sp_recentitem);
     // filename: the title; filepath: the description and its tooltip; opendate: not shown.
     void setValue(const QString &filename, const QString &filepath, const QString &opendate = QString());
+    // The title as drawn: cut with "…" to the title's width (lbl_title->text() stays whole).
+    QString shownTitle() const;
 };
