@@ -1,12 +1,14 @@
 // The shares of the shipped help data, run by hand (not a test):
 //   bench_HelpShares [python]
 // (a) the beginner programs' error reports that get a specific row of the error texts;
-// (b) the chat messages of the topic table answered on topic;
+// (b) the chat messages of the topic table answered on topic, and the learners' messages written
+//     apart from the data: questions that get the asked detail, other subjects brought back to Python;
 // (c) slips in correct programs: the suggestions that compile and that give back the line;
 // (d) the nearest-example search over 10,000 lines of the shipped dataset.
 // Exits with 1 when a set cannot be measured or the engine fails on a slip.
 #include "beginnerreports.h"
 #include "chatdata.h"
+#include "chatlearnercases.h"
 #include "chatreport.h"
 #include "chattopiccases.h"
 #include "checkError.h"
@@ -99,6 +101,13 @@ int main(int argc, char **argv)
             out() << "chat: " << share(topics.total - int(topics.misses.size()), topics.total)
                   << " messages answered on topic\n";
             for (const QString &m : topics.misses)
+                out() << "  " << m << "\n";
+            const chatlearnercases::Tally learners = chatlearnercases::answerAll();
+            out() << "chat, learners' messages: " << share(learners.named, learners.onTopic)
+                  << " questions name the asked detail, " << share(learners.steered, learners.outside)
+                  << " other subjects brought back to Python, " << learners.steeredOnTopic
+                  << " questions sent back\n";
+            for (const QString &m : learners.misses)
                 out() << "  " << m << "\n";
         }
         chat::setReportSink({});
