@@ -15,6 +15,13 @@ struct Case
 
 const char *const kOutside = nullptr;
 
+// Lower case in which the four letters I, ı, İ, i are one, as a learner reads them.
+QString folded(QString s)
+{
+    s.replace(QChar(0x130), QLatin1Char('i')).replace(QChar(0x131), QLatin1Char('i'));
+    return s.toLower();
+}
+
 const char *const kHello = "merhaba|selam|hoş geldin|iyiyim";
 const char *const kThanks = "rica ederim|ne demek|ne zaman istersen";
 const char *const kBye = "görüşmek üzere|hoşça kal|görüşürüz";
@@ -204,8 +211,8 @@ namespace chatlearnercases {
 
 bool isSteerBack(const QString &answer)
 {
-    return answer.contains(QStringLiteral("dönelim"), Qt::CaseInsensitive)
-           && answer.contains(QStringLiteral("Python"), Qt::CaseInsensitive);
+    const QString a = folded(answer);
+    return a.contains(QStringLiteral("dönelim")) && a.contains(QStringLiteral("python"));
 }
 
 Tally answerAll()
@@ -227,7 +234,7 @@ Tally answerAll()
             ++tally.onTopic;
             bool named = false;
             for (const QString &want : QString::fromUtf8(c.expected).split(QLatin1Char('|')))
-                named = named || answer.contains(want, Qt::CaseInsensitive);
+                named = named || folded(answer).contains(folded(want));
             tally.steeredOnTopic += steer ? 1 : 0;
             ok = named && !steer;
             tally.named += ok ? 1 : 0;
