@@ -3,6 +3,8 @@
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // `expected`: alternatives separated by '|'; the answer names the asked detail when it holds one
@@ -15,9 +17,18 @@ struct Case
 
 const char *const kOutside = nullptr;
 
-// Lower case in which the four letters I, ı, İ, i are one, as a learner reads them.
+// The text as the learner reads it in the balloon (tags gone, entities decoded), in lower case
+// in which the four letters I, ı, İ, i are one.
 QString folded(QString s)
 {
+    static const QRegularExpression tag(QStringLiteral("<[a-zA-Z/][^>]*>"));
+    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
+    s.remove(tag);
+    for (QRegularExpressionMatch m = numeric.match(s); m.hasMatch(); m = numeric.match(s))
+        s.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+    s.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+    s.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    s.replace(QLatin1String("&amp;"), QLatin1String("&"));
     s.replace(QChar(0x130), QLatin1Char('i')).replace(QChar(0x131), QLatin1Char('i'));
     return s.toLower();
 }

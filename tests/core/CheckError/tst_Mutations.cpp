@@ -57,7 +57,7 @@ void tst_Mutations::sharesOfRepairedLines()
     QVERIFY2(t.all.equal * 100 >= 15 * t.all.total, qPrintable(share(t.all.equal, t.all.total)));
 
     // What the chat panel offers, and what the program then prints: floors a little under the
-    // shares measured when the line repairs came (90.9% offered, 96.4% of them restore the output).
+    // shares measured when the line repairs came (89.9% offered, 96.6% of them restore the output).
     const QString changed = t.changed.join('\n');
     QVERIFY2(t.all.offered * 100 >= 80 * t.all.total, qPrintable(share(t.all.offered, t.all.total)));
     QVERIFY2(t.all.restores * 100 >= 90 * t.all.offered, qPrintable(changed));
