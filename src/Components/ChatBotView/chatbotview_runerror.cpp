@@ -68,7 +68,7 @@ bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QStr
         std::fprintf(stderr, "Python sözcük listeleri okunamadı: %s\n", e.what());
     }
     const QString old = withoutLineEnd(text.at(line));
-    if (!suggestioncheck::droppedWords(old, suggestion, language).isEmpty())
+    if (!suggestioncheck::keepsLearnersLine(old, suggestion, language))
         return false;
     return compilecheck::replacementCompiles(interpreter, text, line, checkError::fixedLine(old, suggestion));
 }
@@ -215,12 +215,21 @@ void UcChatBotView::showRunErrorMessage()
             result = FixSuggestion();
         }
     }
-    // A suggestion that would break the program or erase the learner's text is never offered.
+    // A suggestion that would break the program, leave the line as it was or erase the learner's
+    // text is never offered: the first candidate that passes the check is, or none.
     bool unsafe = false;
-    if (!result.suggestion.isEmpty() && m_services.checkSuggestion) {
-        unsafe = !m_services.checkSuggestion(text, line, result.suggestion);
-        if (unsafe)
-            result.suggestion.clear();
+    QStringList candidates = result.candidates;
+    if (candidates.isEmpty() && !result.suggestion.isEmpty())
+        candidates << result.suggestion;
+    if (!candidates.isEmpty() && m_services.checkSuggestion) {
+        result.suggestion.clear();
+        for (const QString &candidate : candidates) {
+            if (m_services.checkSuggestion(text, line, candidate)) {
+                result.suggestion = candidate;
+                break;
+            }
+        }
+        unsafe = result.suggestion.isEmpty();
     }
     trueData = result.suggestion;
     // Diagnostics and tracebacks are outside text: shown as text, never as markup. Escaping its

@@ -4,6 +4,7 @@
 #include "chatbot_engine.h"
 #include "chatdata.h"
 #include "chatreport.h"
+#include "chatlearnercases.h"
 #include "chattopiccases.h"
 #include "testhome.h"
 
@@ -20,6 +21,7 @@ private slots:
     void cleanupTestCase();
     void answersOnTopic();
     void shortWordsOpenNoDialog();
+    void learnersQuestionsHold();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -62,6 +64,24 @@ void tst_ChatTopics::shortWordsOpenNoDialog()
         QVERIFY2(!dialog, qPrintable(m + QStringLiteral(" → ") + (dialog ? dialog->otherMessage.left(50) : QString())));
         QVERIFY2(ChatbotEngine(m).robotBalloonMessage() != generalAnswer, qPrintable(m));
     }
+}
+
+void tst_ChatTopics::learnersQuestionsHold()
+{
+    // Messages written apart from the chat data: most questions get the asked detail, nearly every
+    // other subject a polite way back to Python, and no question is taken for another subject.
+    const chatlearnercases::Tally t = chatlearnercases::answerAll();
+    QVERIFY(t.onTopic >= 240);
+    QVERIFY(t.outside >= 60);
+    qInfo("learners' messages: %d of %d questions name the asked detail (%.1f%%), %d of %d other subjects "
+          "brought back to Python (%.1f%%), %d questions sent back",
+          t.named, t.onTopic, 100.0 * t.named / t.onTopic, t.steered, t.outside, 100.0 * t.steered / t.outside,
+          t.steeredOnTopic);
+    const QString misses = t.misses.join('\n');
+    QVERIFY2(t.named * 100 >= 80 * t.onTopic, qPrintable(misses));
+    QVERIFY2(t.steered * 100 >= 90 * t.outside, qPrintable(misses));
+    QVERIFY2(t.steeredOnTopic == 0, qPrintable(misses));
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_ChatTopics)

@@ -1,12 +1,15 @@
 // The shares of the shipped help data, run by hand (not a test):
 //   bench_HelpShares [python]
 // (a) the beginner programs' error reports that get a specific row of the error texts;
-// (b) the chat messages of the topic table answered on topic;
-// (c) slips in correct programs: the suggestions that compile and that give back the line;
+// (b) the chat messages of the topic table answered on topic, and the learners' messages written
+//     apart from the data: questions that get the asked detail, other subjects brought back to Python;
+// (c) slips in correct programs: the suggestions that compile, that give back the line, that the
+//     chat panel offers, and what the offered ones do to the program's output;
 // (d) the nearest-example search over 10,000 lines of the shipped dataset.
 // Exits with 1 when a set cannot be measured or the engine fails on a slip.
 #include "beginnerreports.h"
 #include "chatdata.h"
+#include "chatlearnercases.h"
 #include "chatreport.h"
 #include "chattopiccases.h"
 #include "checkError.h"
@@ -100,6 +103,13 @@ int main(int argc, char **argv)
                   << " messages answered on topic\n";
             for (const QString &m : topics.misses)
                 out() << "  " << m << "\n";
+            const chatlearnercases::Tally learners = chatlearnercases::answerAll();
+            out() << "chat, learners' messages: " << share(learners.named, learners.onTopic)
+                  << " questions name the asked detail, " << share(learners.steered, learners.outside)
+                  << " other subjects brought back to Python, " << learners.steeredOnTopic
+                  << " questions sent back\n";
+            for (const QString &m : learners.misses)
+                out() << "  " << m << "\n";
         }
         chat::setReportSink({});
         chat::clearChatTables();
@@ -114,10 +124,15 @@ int main(int argc, char **argv)
             mutationshares::measure(home.path(), folder, python, mutationshares::kSeed);
         out() << "mutations (seed " << mutationshares::kSeed << "): suggestion compiles "
               << share(t.all.compiles, t.all.total) << ", equals the original line " << share(t.all.equal, t.all.total)
-              << ", passes the chat panel's check " << share(t.all.offered, t.all.total) << "\n";
+              << "; offered " << share(t.all.offered, t.all.total) << ", of the offered restore the output "
+              << share(t.all.restores, t.all.offered) << ", change it " << share(t.all.changes, t.all.offered) << "\n";
         for (auto it = t.byKind.cbegin(); it != t.byKind.cend(); ++it)
             out() << "  " << it.key().leftJustified(14) << "compiles " << share(it->compiles, it->total)
-                  << ", equals " << share(it->equal, it->total) << "\n";
+                  << ", equals " << share(it->equal, it->total) << ", offered " << share(it->offered, it->total)
+                  << ", restore " << share(it->restores, it->offered) << ", change " << share(it->changes, it->offered)
+                  << "\n";
+        for (const QString &c : t.changed)
+            out() << "  output changed: " << c << "\n";
         out() << "  " << t.untokenised.size() << " faulty lines cannot be tokenised\n";
         const QStringList faults = t.setup + t.crashes + t.empties;
         for (const QString &f : faults)

@@ -1,6 +1,7 @@
 #include "mutationshares.h"
 
 #include "checkError.h"
+#include "linerepair.h"
 #include "pytokenize.h"
 #include "suggestioncheck.h"
 
@@ -11,6 +12,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace mutationshares {
 
@@ -37,35 +41,10 @@ int closingBracket(const QString &s, int open)
     return -1;
 }
 
-// Which characters of a line are code, not inside a string literal or a comment.
-QVector<bool> codeMask(const QString &s)
-{
-    QVector<bool> code(s.size(), true);
-    QChar open;
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!open.isNull()) {
-            code[i] = false;
-            if (c == QLatin1Char('\\') && i + 1 < s.size())
-                code[++i] = false; // an escaped character never closes the string
-            else if (c == open)
-                open = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            open = c;
-            code[i] = false;
-        } else if (c == QLatin1Char('#')) {
-            for (int j = i; j < s.size(); ++j)
-                code[j] = false;
-            break;
-        }
-    }
-    return code;
-}
-
 // Where `re` matches in code; for `inCode` false, anywhere.
 QVector<int> positionsOf(const QString &s, const QRegularExpression &re, bool inCode = true)
 {
-    const QVector<bool> code = codeMask(s);
+    const QVector<bool> code = linerepair::codeMask(s);
     QVector<int> at;
     for (auto it = re.globalMatch(s); it.hasNext();) {
         const int p = int(it.next().capturedStart());
@@ -123,7 +102,7 @@ QVector<Slip> slipsOf(const QString &line, QRandomGenerator &rng)
     // A call whose name is misspelt: a letter dropped or two neighbours swapped.
     static const QRegularExpression call(
         QStringLiteral("\\b(print|input|int|float|str|len|range|round|append|sum|max|min|open|write|split|upper|lower)\\("));
-    const QVector<bool> code = codeMask(line);
+    const QVector<bool> code = linerepair::codeMask(line);
     QVector<QRegularExpressionMatch> calls;
     for (auto it = call.globalMatch(line); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -213,6 +192,51 @@ bool compileAll(const QString &python, const QStringList &sources, QVector<bool>
     return true;
 }
 
+bool runAll(const QString &python, const QStringList &sources, QVector<Outcome> *outcomes, QString *error)
+{
+    outcomes->clear();
+    outcomes->resize(sources.size());
+    const int kAtOnce = 4;
+    for (int first = 0; first < sources.size(); first += kAtOnce) {
+        std::vector<std::unique_ptr<QTemporaryDir>> folders;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        const int last = std::min(int(sources.size()), first + kAtOnce);
+        for (int i = first; i < last; ++i) {
+            auto folder = std::make_unique<QTemporaryDir>();
+            QFile f(folder->filePath(QStringLiteral("program.py")));
+            if (!folder->isValid() || !f.open(QIODevice::WriteOnly) || f.write(sources[i].toUtf8()) < 0) {
+                *error = QStringLiteral("cannot write a program into a temporary folder");
+                return false;
+            }
+            f.close();
+            auto py = std::make_unique<QProcess>();
+            py->setWorkingDirectory(folder->path());
+            py->start(python, {QStringLiteral("-I"), f.fileName()});
+            if (!py->waitForStarted()) {
+                *error = QStringLiteral("cannot start ") + python;
+                return false;
+            }
+            py->closeWriteChannel();
+            folders.push_back(std::move(folder));
+            runs.push_back(std::move(py));
+        }
+        for (int i = first; i < last; ++i) {
+            QProcess &py = *runs[std::size_t(i - first)];
+            Outcome &o = (*outcomes)[i];
+            if (!py.waitForFinished(5000)) {
+                o.timedOut = true;
+                py.kill();
+                py.waitForFinished(-1);
+            }
+            o.output = py.readAllStandardOutput();
+            o.exitCode = o.timedOut ? -1 : py.exitCode();
+            const QList<QByteArray> err = py.readAllStandardError().trimmed().split('\n');
+            o.lastError = err.isEmpty() ? QByteArray() : err.last();
+        }
+    }
+    return true;
+}
+
 Tally measure(const QString &programFolder, const QString &mutantFolder, const QString &python, quint32 seed)
 {
     Tally tally;
@@ -269,8 +293,11 @@ Tally measure(const QString &programFolder, const QString &mutantFolder, const Q
         return tally;
     }
     QVector<int> suggested;  // index into mutants
-    QStringList suggestions;
     QStringList repaired;
+    // The chat panel's choice: the first candidate that keeps the learner's words and compiles.
+    QVector<int> tried;      // index into mutants, per candidate that keeps the learner's words
+    QStringList triedLines;
+    QStringList triedSources;
     for (int i = 0; i < mutants.size(); ++i) {
         const Mutant &m = mutants[i];
         const QString faulty = m.text[m.line];
@@ -280,38 +307,84 @@ Tally measure(const QString &programFolder, const QString &mutantFolder, const Q
         ++kind.total;
         try {
             const FixSuggestion r = engine.run(m.text, m.line);
-            if (r.suggestion.trimmed().isEmpty()) {
+            if (r.suggestion.trimmed().isEmpty() && r.candidates.isEmpty()) {
                 tally.empties << where;
                 continue;
             }
-            const QString fixed = checkError::fixedLine(faulty, r.suggestion);
-            if (checkError::token(fixed) == checkError::token(m.original)) {
-                ++tally.all.equal;
-                ++kind.equal;
+            if (!r.suggestion.trimmed().isEmpty()) {
+                const QString fixed = checkError::fixedLine(faulty, r.suggestion);
+                if (checkError::token(fixed) == checkError::token(m.original)) {
+                    ++tally.all.equal;
+                    ++kind.equal;
+                }
+                suggested << i;
+                repaired << suggestioncheck::replacedSource(m.text, m.line, fixed);
             }
-            suggested << i;
-            suggestions << r.suggestion;
-            repaired << suggestioncheck::replacedSource(m.text, m.line, fixed);
+            for (const QString &candidate : r.candidates) {
+                if (!suggestioncheck::keepsLearnersLine(faulty, candidate, language))
+                    continue;
+                tried << i;
+                triedLines << candidate;
+                triedSources << suggestioncheck::replacedSource(m.text, m.line, checkError::fixedLine(faulty, candidate));
+            }
         } catch (const pytokenize::TokenError &) {
             tally.untokenised << where;
         } catch (const std::exception &e) {
             tally.crashes << where + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
     }
-    if (!compileAll(python, repaired, &compiled, &error)) {
+    QVector<bool> triedCompiles;
+    if (!compileAll(python, repaired, &compiled, &error) || !compileAll(python, triedSources, &triedCompiles, &error)) {
         tally.setup << error;
         return tally;
     }
     for (int k = 0; k < suggested.size(); ++k) {
         if (!compiled[k])
             continue;
-        const Mutant &m = mutants[suggested[k]];
-        Counts &kind = tally.byKind[m.kind];
         ++tally.all.compiles;
-        ++kind.compiles;
-        if (suggestioncheck::droppedWords(m.text[m.line], suggestions[k], language).isEmpty()) {
-            ++tally.all.offered;
-            ++kind.offered;
+        ++tally.byKind[mutants[suggested[k]].kind].compiles;
+    }
+    QVector<int> offered; // index into tried
+    QStringList offeredSources;
+    for (int j = 0; j < tried.size(); ++j) {
+        if (!triedCompiles[j] || (!offered.isEmpty() && tried[offered.last()] == tried[j]))
+            continue;
+        ++tally.all.offered;
+        ++tally.byKind[mutants[tried[j]].kind].offered;
+        offered << j;
+        offeredSources << triedSources[j];
+    }
+
+    // What the offered suggestions do when the program runs, against the correct program.
+    QStringList originals;
+    QMap<QString, int> originalAt;
+    for (const Mutant &m : mutants) {
+        if (originalAt.contains(m.program))
+            continue;
+        QStringList text = m.text;
+        text[m.line] = m.original;
+        originalAt.insert(m.program, int(originals.size()));
+        originals << text.join(QLatin1Char('\n'));
+    }
+    QVector<Outcome> before;
+    QVector<Outcome> after;
+    if (!runAll(python, originals, &before, &error) || !runAll(python, offeredSources, &after, &error)) {
+        tally.setup << error;
+        return tally;
+    }
+    for (int j = 0; j < offered.size(); ++j) {
+        const int k = offered[j];
+        const Mutant &m = mutants[tried[k]];
+        Counts &kind = tally.byKind[m.kind];
+        if (after[j] == before[originalAt.value(m.program)]) {
+            ++tally.all.restores;
+            ++kind.restores;
+        } else {
+            ++tally.all.changes;
+            ++kind.changes;
+            tally.changed << QStringLiteral("%1:%2 %3 «%4» → «%5» (was «%6»)")
+                                 .arg(m.program).arg(m.line + 1)
+                                 .arg(m.kind, m.text[m.line].trimmed(), triedLines[k].trimmed(), m.original.trimmed());
         }
     }
     return tally;

@@ -11,6 +11,8 @@ class tst_SuggestionCheck : public QObject
 private slots:
     void droppedWords_data();
     void droppedWords();
+    void keepsLearnersLine_data();
+    void keepsLearnersLine();
     void replacedSource();
 };
 
@@ -31,6 +33,12 @@ void tst_SuggestionCheck::droppedWords_data()
     QTest::newRow("a stray language word may go") << "if if x == 1:" << "if x == 1: " << QStringList();
     QTest::newRow("a name is no misspelling of an unrelated word") << "yazdir(ad)" << "print(ad)"
                                                                   << QStringList{"yazdir"};
+    QTest::newRow("a conversion dropped") << "print(int(sayi) + 1" << "print(sayi + 1)" << QStringList{"int"};
+    QTest::newRow("a call dropped") << "print(\"Adet:\", len(liste)" << "print(\"Adet:\", liste)"
+                                    << QStringList{"len"};
+    QTest::newRow("a conversion of input dropped") << "yas = int(input(\"Yaş: \")" << "yas = input(\"Yaş: \")"
+                                                   << QStringList{"int"};
+    QTest::newRow("a misspelt conversion corrected") << "x = itn(\"5\")" << "x = int(\"5\")" << QStringList();
 }
 
 void tst_SuggestionCheck::droppedWords()
@@ -42,6 +50,30 @@ void tst_SuggestionCheck::droppedWords()
     const QStringList language = checkError().wordList();
     QVERIFY(language.contains(QStringLiteral("print")) && language.contains(QStringLiteral("for")));
     QTEST(suggestioncheck::droppedWords(line, suggestion, language), "dropped");
+}
+
+void tst_SuggestionCheck::keepsLearnersLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("the line itself") << "print(\"Toplam: \" + 5)" << "print(\"Toplam: \" + 5)" << false;
+    QTest::newRow("only blanks changed") << "    print( x )" << "print(x) " << false;
+    QTest::newRow("nothing") << "print(x" << "  " << false;
+    QTest::newRow("a bracket put in") << "print(x" << "print(x)" << true;
+    QTest::newRow("a conversion dropped") << "print(int(sayi) + 1" << "print(sayi + 1)" << false;
+    QTest::newRow("a number turned into text") << "print(\"Toplam: \" + 5)" << "print(\"Toplam: \" + str(5))" << true;
+    QTest::newRow("an untokenisable line, changed") << "print(\"\"\"a" << "print(\"\"\"a\"\"\")" << true;
+    QTest::newRow("an untokenisable line, unchanged") << "print(\"\"\"a" << " print(\"\"\"a" << false;
+}
+
+void tst_SuggestionCheck::keepsLearnersLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, suggestion);
+    TestHome home;
+    QVERIFY(home.isValid());
+    QTEST(suggestioncheck::keepsLearnersLine(line, suggestion, checkError().wordList()), "offered");
 }
 
 void tst_SuggestionCheck::replacedSource()

@@ -677,13 +677,16 @@ void tst_RunErrorHelp::realEngineSuggestion()
     f.panel->setServices(s);
     const QStringList lines = f.lines();
     const FixSuggestion expected = checkError().run(lines, 1);
-    QVERIFY(!expected.suggestion.isEmpty());
+    QVERIFY(!expected.candidates.isEmpty());
+    // The first candidate passes the check: the bracket put in, the learner's line kept.
+    const QString offered = expected.candidates.first();
+    QCOMPARE(checkError::fixedLine(lines.at(1), offered), lines.at(1) + QLatin1Char(')'));
     f.start({diag(1, QStringLiteral("\"(\" was not closed"))});
     f.answerAndWait(QStringLiteral("Evet"));
-    QCOMPARE(f.panel->trueData, expected.suggestion);
-    QVERIFY(f.panel->robot_message.contains(balloontext::control(expected.suggestion)));
+    QCOMPARE(f.panel->trueData, offered);
+    QVERIFY(f.panel->robot_message.contains(balloontext::control(offered)));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
-    QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), expected.suggestion));
+    QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), offered));
 }
 
 void tst_RunErrorHelp::panelOfTheMainWindow()

@@ -2,8 +2,10 @@
 
 #include "alignment.h"
 #include "configuration.h"
+#include "linerepair.h"
 #include "pystr.h"
 #include "pytokenize.h"
+#include "suggestioncheck.h"
 #include "textdist.h"
 #include "textfile.h"
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -89,6 +92,33 @@ QString join(const QStringList &tokens, const QVector<bool> &placeholder, const 
         }
     }
     return text;
+}
+
+// The repairs of the faulty line, at most six: the one that reads least oddly first, then the
+// one whose shape is nearest to one of the dataset lines nearest to the faulty line, then the
+// order of making.
+QStringList repairsByExamples(const QString &errorLine, const std::vector<QString> &near)
+{
+    const QStringList repaired = linerepair::repairs(errorLine);
+    if (repaired.isEmpty())
+        return {};
+    std::vector<textdist::Text> shapes;
+    for (const QString &e : near)
+        shapes.push_back(textdist::toText(linerepair::shape(e)));
+    std::vector<std::tuple<int, double, int>> ranked;
+    for (int i = 0; i < repaired.size(); ++i) {
+        const textdist::RatcliffObershelp::Target target(textdist::toText(linerepair::shape(repaired[i])));
+        double nearest = 1;
+        for (const textdist::Text &e : shapes)
+            nearest = std::min(nearest, textdist::ratcliff_obershelp.distance(e, target));
+        ranked.emplace_back(linerepair::oddness(errorLine, repaired[i]), nearest, i);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    QStringList out;
+    // Shown and written without the indentation, which the fix takes from the faulty line.
+    for (std::size_t k = 0; k < ranked.size() && k < 6; ++k)
+        out << pystr::lstrip(repaired[std::get<2>(ranked[k])]);
+    return out;
 }
 
 } // namespace
@@ -171,8 +201,9 @@ FixSuggestion checkError::kNN(const QString &errorLine) const
     }
 
     // 5.-6. Distances, then the order by distance and by code points of the line.
-    const std::vector<std::size_t> order = nearestLines(lines, masked, 5);
-    const std::size_t wanted = order.size();
+    // The nearest lines beyond the five examples serve to rank the repairs of the line.
+    const std::vector<std::size_t> order = nearestLines(lines, masked, 40);
+    const std::size_t wanted = std::min<std::size_t>(order.size(), 5);
 
     // 7.-8. The five nearest lines; a line that cannot be tokenised ends the list.
     QStringList knnReturnList;
@@ -211,6 +242,19 @@ FixSuggestion checkError::kNN(const QString &errorLine) const
     for (int i = 0; i < merged.size(); ++i)
         placeholder[i] = merged[i] == kMasked;
     result.suggestion = join(merged, placeholder, originalStrings);
+    std::vector<QString> near;
+    for (std::size_t k : order)
+        near.push_back(pystr::strip(textdist::fromText(lines[k]).remove(QLatin1Char('\n'))));
+    result.candidates = repairsByExamples(errorLine, near);
+    // The rebuilt line comes after the repairs, unless the line is well formed and the rebuilt
+    // line corrects a misspelt word: then the slip is the word, not the line's marks.
+    if (!pystr::strip(result.suggestion).isEmpty() && !result.candidates.contains(result.suggestion)) {
+        if (linerepair::wellFormed(errorLine)
+            && suggestioncheck::correctsMisspelling(errorLine, result.suggestion, wordList()))
+            result.candidates.prepend(result.suggestion);
+        else
+            result.candidates << result.suggestion;
+    }
     return result;
 }
 

@@ -14,6 +14,10 @@ struct FixSuggestion
 {
     QStringList examples;
     QString suggestion;
+    // The lines worth offering, best first: the smallest repairs of the faulty line (a bracket,
+    // quote, comparison or colon put right, every character of the learner kept), the nearest to
+    // the examples first, then `suggestion`. The chat panel offers the first that passes its check.
+    QStringList candidates;
 };
 
 // The fix-suggestion engine. It lists "Data/CodeDataset" and "Data/Python_Words" of the program

@@ -1,5 +1,7 @@
 #include "suggestioncheck.h"
 
+#include "checkError.h"
+
 #include <QSet>
 #include <QVector>
 
@@ -42,7 +44,42 @@ bool misspeltAs(const QString &learner, const QString &word)
     return d <= 2 && d <= std::max(1, int(a.size()) / 2);
 }
 
+// The names of Python's builtins module (3.11), leading underscores aside.
+const QSet<QString> &builtinNames()
+{
+    static const QSet<QString> names{
+  "ArithmeticError","AssertionError","AttributeError","BaseException","BaseExceptionGroup",
+  "BlockingIOError","BrokenPipeError","BufferError","BytesWarning","ChildProcessError",
+  "ConnectionAbortedError","ConnectionError","ConnectionRefusedError","ConnectionResetError",
+  "DeprecationWarning","EOFError","Ellipsis","EncodingWarning","EnvironmentError","Exception",
+  "ExceptionGroup","False","FileExistsError","FileNotFoundError","FloatingPointError",
+  "FutureWarning","GeneratorExit","IOError","ImportError","ImportWarning","IndentationError",
+  "IndexError","InterruptedError","IsADirectoryError","KeyError","KeyboardInterrupt","LookupError",
+  "MemoryError","ModuleNotFoundError","NameError","None","NotADirectoryError","NotImplemented",
+  "NotImplementedError","OSError","OverflowError","PendingDeprecationWarning","PermissionError",
+  "ProcessLookupError","RecursionError","ReferenceError","ResourceWarning","RuntimeError",
+  "RuntimeWarning","StopAsyncIteration","StopIteration","SyntaxError","SyntaxWarning","SystemError",
+  "SystemExit","TabError","TimeoutError","True","TypeError","UnboundLocalError",
+  "UnicodeDecodeError","UnicodeEncodeError","UnicodeError","UnicodeTranslateError","UnicodeWarning",
+  "UserWarning","ValueError","Warning","ZeroDivisionError","abs","aiter","all","anext","any",
+  "ascii","bin","bool","breakpoint","bytearray","bytes","callable","chr","classmethod",
+  "compile","complex","copyright","credits","delattr","dict","dir","divmod","enumerate",
+  "eval","exec","exit","filter","float","format","frozenset","getattr","globals","hasattr",
+  "hash","help","hex","id","input","int","isinstance","issubclass","iter","len","license",
+  "list","locals","map","max","memoryview","min","next","object","oct","open","ord",
+  "pow","print","property","quit","range","repr","reversed","round","set","setattr",
+  "slice","sorted","staticmethod","str","sum","super","tuple","type","vars","zip"
+
+    };
+    return names;
+}
+
 } // namespace
+
+bool isBuiltinName(const QString &word)
+{
+    return builtinNames().contains(word);
+}
 
 int editDistance(const QString &a, const QString &b)
 {
@@ -78,7 +115,8 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
     }
     QStringList dropped;
     for (const QString &w : own) {
-        if (kept.contains(w) || language.contains(w) || dropped.contains(w))
+        // A built-in name is a call or conversion the learner chose: it counts as their word.
+        if (kept.contains(w) || (language.contains(w) && !isBuiltinName(w)) || dropped.contains(w))
             continue;
         const bool corrected = std::any_of(added.cbegin(), added.cend(),
                                            [&w](const QString &a) { return misspeltAs(w, a); });
@@ -86,6 +124,37 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
             dropped << w;
     }
     return dropped;
+}
+
+bool correctsMisspelling(const QString &line, const QString &suggestion, const QStringList &languageWords)
+{
+    const QSet<QString> language(languageWords.cbegin(), languageWords.cend());
+    const QStringList own = words(line);
+    for (const QString &w : words(suggestion)) {
+        if (!language.contains(w) || own.contains(w))
+            continue;
+        for (const QString &o : own) {
+            if (!language.contains(o) && misspeltAs(o, w))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool changesLine(const QString &line, const QString &suggestion)
+{
+    try {
+        // The fix keeps the line's own indentation: only what follows it counts.
+        return checkError::token(line.trimmed()) != checkError::token(suggestion.trimmed());
+    } catch (const std::exception &) {
+        return line.trimmed() != suggestion.trimmed(); // a line that cannot be tokenised: its text
+    }
+}
+
+bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords)
+{
+    return !suggestion.trimmed().isEmpty() && changesLine(line, suggestion)
+           && droppedWords(line, suggestion, languageWords).isEmpty();
 }
 
 QString replacedSource(const QStringList &text, int line, const QString &newLine)

@@ -10,8 +10,23 @@ namespace suggestioncheck {
 // The words of `line` (runs of letters, digits and "_": names, numbers, the words inside
 // strings) that `suggestion` no longer holds. A word may go when it is a language word (from
 // `languageWords`), or when the suggestion puts a language word in its place that is the same
-// word misspelt (prnt -> print, fr -> for).
+// word misspelt (prnt -> print, fr -> for). Built-in names (int, str, len, input …) are never
+// excused as language words: dropping one drops a call or conversion the learner wrote.
 QStringList droppedWords(const QString &line, const QString &suggestion, const QStringList &languageWords);
+
+// Whether `word` is one of Python's built-in names.
+bool isBuiltinName(const QString &word);
+
+// Whether `suggestion` puts a language word in place of a word of `line` that is the same word
+// misspelt (prnt -> print).
+bool correctsMisspelling(const QString &line, const QString &suggestion, const QStringList &languageWords);
+
+// Whether `suggestion` differs from `line` in its tokens (blanks alone do not count).
+bool changesLine(const QString &line, const QString &suggestion);
+
+// Whether `suggestion` may be offered for `line` as far as the words go: it is not empty, it
+// changes the line, and it drops no word of the learner's. (The program must still compile.)
+bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords);
 
 // The editor text (`text`, split at "\n") with line `line` replaced by `newLine`, joined again.
 QString replacedSource(const QStringList &text, int line, const QString &newLine);
