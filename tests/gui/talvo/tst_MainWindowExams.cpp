@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -97,9 +98,13 @@ private slots:
     // An exam window left open holds a web page, which must go before the application does.
     void cleanup()
     {
+        // Guarded: an exam window takes its own child windows (clock, viewer) with it.
+        QList<QPointer<QWidget>> tops;
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (qobject_cast<ExamWindow *>(top))
-                delete top;
+            tops << top;
+        for (const QPointer<QWidget> &top : tops)
+            if (top && qobject_cast<ExamWindow *>(top.data()))
+                delete top.data();
     }
 
     void initTestCase()
