@@ -265,3 +265,9 @@ void CustomizeMessageBox_Yes_No(const QString &message, const std::function<void
     else if (!accepted && clickCancel)
         clickCancel();
 }
+
+QString CustomizeMessageBox_plain(const QString &text)
+{
+    // The box takes a text for rich text only when it looks like markup; only then is it escaped.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
