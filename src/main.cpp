@@ -18,6 +18,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "busycursor.h"
 #include "chatdata.h"
 #include "configuration.h"
 #include "detectos.h"
@@ -199,6 +200,7 @@ int startUp(int argc, char *argv[])
     QApplication app(argc, argv);
     talvoInitResources();
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
+    busycursor::showForServiceRequests();
 
     // 6. Style sheet.
     app.setStyleSheet(readStyleSheet(Configuration::getHomeDir()));

@@ -100,8 +100,8 @@ void MainWindow::exams()
             setExamImage();
         } catch (const std::exception &e) {
             // A list that could not be had is not shown from an older copy: the learner is told.
-            CustomizeMessageBox_Ok(QStringLiteral("Sınavlarınız alınamadı: %1")
-                                       .arg(QString::fromUtf8(e.what()).toHtmlEscaped()),
+            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(QStringLiteral("Sınavlarınız alınamadı: %1")
+                                                                 .arg(QString::fromUtf8(e.what()))),
                                    QMessageBox::Critical);
             return;
         }

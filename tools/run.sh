@@ -44,7 +44,6 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo "Ekran bulunamadı (DISPLAY yok): program Xvfb altında başlatılıyor."
 shot=${TALVO_SCREENSHOT:-$(cd "$(dirname "$app")/.." && pwd)/talvo-screenshot.png}
-export QTWEBENGINE_DISABLE_SANDBOX=1
 export XDG_CURRENT_DESKTOP=${XDG_CURRENT_DESKTOP:-}
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   app=$1 shot=$2; shift 2

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "customizemessagebox.h"
 #include "programfolder.h"
 
@@ -23,6 +27,17 @@ State &state()
 {
     static State s;
     return s;
+}
+
+// The web engine will not start as root with its sandbox on (it ends the process instead), so a
+// program run as root turns the sandbox off before the first web page; the pages stay locked down
+// by their own filters. Read by the engine when it starts, so setting it here is in time.
+void allowRootWithoutSandbox()
+{
+#ifdef Q_OS_UNIX
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
 }
 
 void showMessage(const QString &message)
@@ -76,6 +91,7 @@ bool isLoaded()
 
 WebPages *get()
 {
+    allowRootWithoutSandbox();
     State &s = state();
     if (s.builtIn)
         return s.builtIn();

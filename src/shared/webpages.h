@@ -47,7 +47,8 @@ public:
 namespace webpages {
 
 // The web windows. The first call loads their module; when it cannot be loaded, the learner is
-// told so in a Turkish message (each time a web window is asked for) and none is returned.
+// told so in a Turkish message (each time a web window is asked for) and none is returned. In a
+// process run as root it first turns the web engine's sandbox off, which the engine demands there.
 WebPages *get();
 
 // Loads the module at file, all its symbols resolved at once (a missing one fails the load here,

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTabWidget>
@@ -133,8 +134,15 @@ void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *e
             recent->addItem(name, path);
     } else if (result == 2 && !hadFile) {
         const QString path = cloudboxmessages::documentFile(editor);
-        if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
-            throw std::runtime_error(QStringLiteral("%1 silinemedi").arg(path).toStdString());
+        QFile file(path);
+        if (!path.isEmpty() && QFileInfo::exists(path) && !file.remove()) {
+            // The file stays, and so does the document's tie to it: the learner is told where.
+            notebook->setTabText(index, cloudbox::baseName(path));
+            dialog_critical(QStringLiteral("Buluta yüklenemeyen yeni dosya TalvoKutu klasöründen silinemedi (%1):\n%2\n"
+                                           "Belgeniz bu dosyada kayıtlı kalıyor.")
+                                .arg(file.errorString(), path));
+            return;
+        }
         cloudboxmessages::setDocumentFile(editor, QString());
         // The text now lives nowhere but in its tab.
         const QString tabText = notebook->tabText(index);

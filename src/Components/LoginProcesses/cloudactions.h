@@ -26,8 +26,8 @@ void downloadCloud(bool loginOk, const QString &token, AccountHost *parent);
 // `editor`, a tab of notebook, which had a file before the
 // action when hadFile: 1 names its tab after the new box file and records it among the recent
 // files; 2 for a document that had no file removes the refused box file, unnames the document
-// again and marks its tab unsaved, so closing it still asks. Throws when the file cannot be
-// removed (the caller writes the failure line).
+// again and marks its tab unsaved, so closing it still asks. A file that cannot be removed stays
+// the document's file (its tab then names it), and a critical box gives its path and the reason.
 void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result);
 
 // Opens the box folder in the system's file manager ("explorer" for the system tag "windows",

@@ -16,8 +16,7 @@ const QString downloadFailed = QStringLiteral("İşlem başarısız oldu lütfen
 
 QString plainForBox(const QString &text)
 {
-    // A plain text that the box would take for rich text is turned into the same text in HTML.
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+    return CustomizeMessageBox_plain(text);
 }
 
 QString success(const QString &text, const QString &name)

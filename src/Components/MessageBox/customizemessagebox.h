@@ -28,3 +28,7 @@ void CustomizeMessageBox_Ok(const QString &message, QMessageBox::Icon icon);
 // given. The chosen callback runs after the box is hidden and before the call returns.
 void CustomizeMessageBox_Yes_No(const QString &message, const std::function<void()> &clickAccept = {},
                                 const std::function<void()> &clickCancel = {});
+
+// A plain text (a service's words, a failure's own text) as a box's message: shown exactly as it
+// is, nothing in it taken for markup, escaped once.
+QString CustomizeMessageBox_plain(const QString &text);

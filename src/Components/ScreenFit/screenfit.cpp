@@ -21,7 +21,7 @@ namespace {
 // The window manager's frame around a window (title bar and borders), as last seen on any of
 // the program's windows; empty until a framed window has been shown. Windows sized later fit
 // their frame, not only their client area, into the available area from the start.
-QSize &knownDecoration()
+QSize &lastDecoration()
 {
     static QSize decoration(0, 0);
     return decoration;
@@ -33,7 +33,7 @@ QSize clientRoom()
     const QSize area = availableArea().size();
     if (area.isEmpty())
         return area;
-    return (area - knownDecoration()).expandedTo(QSize(1, 1));
+    return (area - lastDecoration()).expandedTo(QSize(1, 1));
 }
 
 // The frame that a window manager put around the window, with its place on the screen, read from
@@ -143,7 +143,7 @@ private:
         if (frame.size() == client.size())
             return; // no frame yet (or none at all: the looks run out)
         const QSize decoration = frame.size() - client.size();
-        knownDecoration() = decoration;
+        lastDecoration() = decoration;
         if (area.contains(frame)) {
             m_look.stop();
             return;
@@ -172,6 +172,16 @@ void keep(QWidget *window)
 }
 
 } // namespace
+
+QRect frameOf(const QWidget *window)
+{
+    return window ? xFrame(window).value_or(window->frameGeometry()) : QRect();
+}
+
+QSize knownDecoration()
+{
+    return lastDecoration();
+}
 
 QRect availableArea()
 {

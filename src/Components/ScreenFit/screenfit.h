@@ -19,6 +19,15 @@ QRect availableArea();
 // much smaller and moves it in. Centring stays with the caller.
 void fit(QWidget *window, const QSize &wanted, const QSize &minimum);
 
+// The frame around the window, title bar and borders included, where it is on the screen: read
+// from the X server (Qt learns of a reparenting window manager's frame late or never), else Qt's
+// frame geometry.
+QRect frameOf(const QWidget *window);
+
+// The size that the window manager's frame added to the last framed window the program showed;
+// empty before any.
+QSize knownDecoration();
+
 // Only the minimum size (for windows that are not resized by their caller), limited likewise.
 void fitMinimum(QWidget *window, const QSize &minimum);
 

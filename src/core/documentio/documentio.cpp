@@ -196,6 +196,17 @@ QString xdgDocuments()
     return pystr::strip(QString::fromUtf8(process.readAllStandardOutput()));
 }
 
+// Whether two paths name one folder: the same text once cleaned, or the same folder on disk.
+bool sameFolder(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 FolderResult folderOk(const QString &path)
 {
     FolderResult r;
@@ -221,12 +232,14 @@ FolderResult documentsFolder(const QString &platform)
             return folderFailed(QStringLiteral("Belgeler klasörü bulunamadı: USERPROFILE tanımlı değil"));
         return folderOk(profile + QStringLiteral("/Documents"));
     }
+    const QString home = qEnvironmentVariable("HOME");
     if (platform == QLatin1String("Linux")) {
+        // Without configured user folders the command names the home folder itself, which is
+        // no documents folder: then the locale decides, as when it prints nothing.
         const QString docs = xdgDocuments();
-        if (!docs.isEmpty())
+        if (!docs.isEmpty() && !sameFolder(docs, home))
             return folderOk(docs);
     }
-    const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty())
         return folderFailed(QStringLiteral("Belgeler klasörü bulunamadı: HOME tanımlı değil"));
     if (platform == QLatin1String("Linux") && messagesLocaleTerritory() == QLatin1String("tr_TR"))

@@ -55,8 +55,9 @@ struct FolderResult {
 // The learner's documents folder, the one rule behind every box folder, for the platform name
 // ("Windows", "Linux", ...): USERPROFILE + "/Documents" on Windows; on Linux what
 // "xdg-user-dir DOCUMENTS" prints (run without a shell), falling back, when the command is
-// missing, fails or prints nothing, to HOME + "/Belgeler" for a Turkish (tr_TR) messages locale
-// and HOME + "/Documents" otherwise; HOME + "/Documents" on other platforms.
+// missing, fails, prints nothing or prints the home folder itself (user folders not configured),
+// to HOME + "/Belgeler" for a Turkish (tr_TR) messages locale and HOME + "/Documents" otherwise;
+// HOME + "/Documents" on other platforms.
 FolderResult documentsFolder(const QString &platform);
 
 // The language-and-territory part ("tr_TR" of "tr_TR.UTF-8@euro") of the messages locale the

@@ -97,6 +97,17 @@ Result readEnvelope(const webrequest::Reply &reply)
     return r;
 }
 
+bool tokenHasControlCharacter(const QString &token)
+{
+    for (const QChar c : token) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
 QString macAddressText(quint64 address)
 {
     return QStringLiteral("0x") + QString::number(address & 0xFFFFFFFFFFFFULL, 16);
@@ -199,6 +210,12 @@ webrequest::Reply Client::post(const QByteArray &path, const QString &token, con
         bad.error = QStringLiteral("Ayarlardaki web servisi adresi geçersiz: \"%1\".").arg(m_base);
         return bad;
     }
+    if (tokenHasControlCharacter(token)) {
+        webrequest::Reply bad;
+        bad.error = QStringLiteral("Oturum anahtarı geçersiz karakterler içeriyor; istek gönderilmedi. Lütfen "
+                                   "yeniden oturum açınız.");
+        return bad;
+    }
     if (!token.isNull())
         r.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
     r.contentType = contentType;
@@ -226,6 +243,9 @@ Result Client::signIn(const QString &email, const QString &password, const Compu
         return r;
     if (!textField(r.result, "token", r.token))
         return failed(missingField(QStringLiteral("token")));
+    if (tokenHasControlCharacter(r.token))
+        return failed(QStringLiteral("Sunucudan geçersiz bir oturum anahtarı geldi (denetim karakteri içeriyor); "
+                                     "oturum açılmadı. Lütfen okulunuzun sistem yöneticisine bildiriniz."));
     if (!textField(r.result, "user_fullname", r.fullName))
         return failed(missingField(QStringLiteral("user_fullname")));
     return r;

@@ -54,6 +54,11 @@ bool okIsTrue(const nlohmann::ordered_json &value);
 // `result` and `description`).
 Result readEnvelope(const webrequest::Reply &reply);
 
+// Whether a bearer token holds a character that has no place in a header line or a token-file
+// line: a control character (C0, DEL, C1) or a Unicode line or paragraph separator. Such a token
+// is never sent nor stored: a line break in it would start a header line of its own.
+bool tokenHasControlCharacter(const QString &token);
+
 // "0x" and the lower-case hex digits of the 48-bit address, without leading zeros.
 QString macAddressText(quint64 address);
 // The field `mac_address` of this run (the hardware address asked for once per run).

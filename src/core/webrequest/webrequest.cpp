@@ -340,10 +340,42 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+WaitHooks &waitHooks()
+{
+    static WaitHooks hooks;
+    return hooks;
+}
+
+// The hooks around one wait: end() runs however the wait ends.
+class WaitShown
+{
+public:
+    WaitShown()
+        : m_shown(waitHooks().begin && waitHooks().begin())
+    {
+    }
+    ~WaitShown()
+    {
+        if (m_shown && waitHooks().end)
+            waitHooks().end();
+    }
+    WaitShown(const WaitShown &) = delete;
+    WaitShown &operator=(const WaitShown &) = delete;
+
+private:
+    bool m_shown;
+};
+
 } // namespace
+
+void setWaitHooks(WaitHooks hooks)
+{
+    waitHooks() = std::move(hooks);
+}
 
 Reply send(const Request &request)
 {
+    const WaitShown shown;
     auto shared = std::make_shared<Shared>();
     auto *worker = new Worker(request, shared);
     worker->start();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // The one HTTP client of the program: the product web service and the package index go through
 // it. Every call is fresh (no cookies, no kept connections), TLS is always verified, plain http
 // is allowed only to loopback addresses, and each call has a whole-request deadline.
@@ -61,6 +63,15 @@ QString addressProblem(const QUrl &url);
 
 // Sends and waits for the whole reply or the deadline. Never throws.
 Reply send(const Request &request);
+
+// Told on the sending thread around each wait of send(): begin() before it, and end() after it on
+// every way out, when begin() returned true. The program shows its busy cursor from them. None by
+// default; set once, before requests are sent.
+struct WaitHooks {
+    std::function<bool()> begin;
+    std::function<void()> end;
+};
+void setWaitHooks(WaitHooks hooks);
 
 // Python urllib.parse.quote_plus(s, safe=''): letters, digits and "_.-~" stay, a blank becomes
 // "+", every other UTF-8 byte "%XX" with upper-case digits ("/" and "+" included).

@@ -63,6 +63,7 @@ private slots:
     void missingConfigFolder();
     void missingSystemSection_data();
     void missingSystemSection();
+    void readmeWebServiceSnippetWorksAsWritten();
     void malformedFileUntouched();
     void readOnlyFileUntouched();
     void unreadableFileNotReplaced();
@@ -162,20 +163,94 @@ void tst_DetectOs::missingConfigFolder()
 void tst_DetectOs::missingSystemSection_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("no System section") << QByteArray("[Tab]\ntab = 3\n[Font]\ncode_font = Fira\n");
-    QTest::newRow("System without its key") << QByteArray("[System]\nos = linux\n[Tab]\ntab = 3\n");
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("tag with a bad percent") << QByteArray("[System]\nsystem = 5%\n");
+    QTest::addColumn<QStringList>("kept"); // section/key=value lines the file must still hold
+    QTest::newRow("no System section") << QByteArray("[Tab]\ntab = 3\n[Font]\ncode_font = Fira\n")
+                                       << QStringList{QStringLiteral("Tab/tab=3"), QStringLiteral("Font/code_font=Fira")};
+    QTest::newRow("System without its key") << QByteArray("[System]\nos = linux\n[Tab]\ntab = 3\n")
+                                            << QStringList{QStringLiteral("System/os=linux"), QStringLiteral("Tab/tab=3")};
+    QTest::newRow("a section of its own") << QByteArray("[Okul]\nad = Örnek Lisesi\n")
+                                          << QStringList{QStringLiteral("Okul/ad=Örnek Lisesi")};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("tag with a bad percent") << QByteArray("[System]\nsystem = 5%\n")
+                                            << QStringList{QStringLiteral("System/system=mate")};
 }
 
+// Without a tag the file keeps every key it has, gains the default content's missing keys and
+// the tag; an empty file becomes exactly the default content.
 void tst_DetectOs::missingSystemSection()
 {
     QFETCH(QByteArray, text);
+    QFETCH(QStringList, kept);
     TestHome home(false);
     const DesktopEnv env("MATE");
     QVERIFY(home.write(kIni, text));
     detectos().writeIni();
-    QCOMPARE(home.read(kIni), defaultWithTag("mate"));
+    if (kept.isEmpty()) {
+        QCOMPARE(home.read(kIni), defaultWithTag("mate"));
+        return;
+    }
+    const Configuration after;
+    QCOMPARE(after.getSystem(), QStringLiteral("mate"));
+    QStringList keptKeys;
+    for (const QString &line : kept) {
+        const QString section = line.section(QLatin1Char('/'), 0, 0);
+        const QString key = line.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0);
+        QCOMPARE(after.config.get(section, key), line.section(QLatin1Char('='), 1));
+        keptKeys << section + QLatin1Char('/') + key;
+    }
+    const IniContent defaults = after.setStandard();
+    for (const QString &section : defaults.sections())
+        for (const QString &key : defaults.keys(section))
+            if (!keptKeys.contains(section + QLatin1Char('/') + key) && key != QLatin1String("system"))
+                QCOMPARE(after.config.raw(section, key), defaults.raw(section, key));
+    // A second start finds its tag and writes nothing.
+    const QByteArray written = home.read(kIni);
+    detectos().writeIni();
+    QCOMPARE(home.read(kIni), written);
+}
+
+// The README's [WebService] lines, exactly as the README shows them, as a whole settings file: the
+// school's address and times stay, and the program gets its defaults and its tag besides.
+void tst_DetectOs::readmeWebServiceSnippetWorksAsWritten()
+{
+    QFile readme(QStringLiteral(TEST_DATA_DIR "../../README.md"));
+    QVERIFY2(readme.open(QIODevice::ReadOnly), qPrintable(readme.fileName()));
+    const QList<QByteArray> lines = readme.readAll().split('\n');
+    QByteArray snippet;
+    int indent = -1;
+    QMap<QString, QString> shown; // key -> value as the snippet gives it
+    for (const QByteArray &line : lines) {
+        if (indent < 0) {
+            if (line.trimmed() == "[WebService]")
+                indent = line.indexOf('[');
+            else
+                continue;
+        } else if (line.trimmed().isEmpty() || line.left(indent).trimmed().size() > 0 || line.size() <= indent) {
+            break;
+        }
+        const QByteArray text = line.mid(indent);
+        snippet += text + '\n';
+        const int eq = text.indexOf('=');
+        if (eq > 0)
+            shown.insert(QString::fromUtf8(text.left(eq).trimmed()), QString::fromUtf8(text.mid(eq + 1).trimmed()));
+    }
+    QVERIFY2(indent >= 0, "the README shows no [WebService] lines");
+    QVERIFY2(shown.contains(QStringLiteral("base_url")), snippet.constData());
+
+    TestHome home(false);
+    const DesktopEnv env("GNOME");
+    QVERIFY(home.write(kIni, snippet));
+    detectos().writeIni();
+    const Configuration after;
+    QCOMPARE(after.getSystem(), QStringLiteral("gnome"));
+    QCOMPARE(after.getWebServiceUrl(), shown.value(QStringLiteral("base_url")));
+    if (shown.contains(QStringLiteral("timeout")))
+        QCOMPARE(after.getWebTimeout(), shown.value(QStringLiteral("timeout")).toInt());
+    if (shown.contains(QStringLiteral("startup_timeout")))
+        QCOMPARE(after.getWebStartupTimeout(), shown.value(QStringLiteral("startup_timeout")).toInt());
+    QCOMPARE(after.getRun(after.getSystem()), Configuration().setStandard().get(QStringLiteral("Run"), QStringLiteral("gnome")));
+    QCOMPARE(after.getTab(), after.setStandard().get(QStringLiteral("Tab"), QStringLiteral("tab")));
+    QCOMPARE(after.getEditorFont(), after.setStandard().get(QStringLiteral("Font"), QStringLiteral("editor_font")));
 }
 
 void tst_DetectOs::malformedFileUntouched()

@@ -98,17 +98,53 @@ private slots:
         QCOMPARE(readBytes(file()), after);
     }
 
-    void newFileIsPrivateAndModeIsKept()
+    void everyWriteLeavesTheFilePrivate_data()
     {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("blanking");
+        QTest::newRow("store over 0644") << 0644 << false;
+        QTest::newRow("store over 0640") << 0640 << false;
+        QTest::newRow("store over 0666") << 0666 << false;
+        QTest::newRow("blank over 0644") << 0644 << true;
+        QTest::newRow("blank over 0604") << 0604 << true;
+    }
+    void everyWriteLeavesTheFilePrivate()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, blanking);
         QString error;
         QVERIFY(tokenfile::store(QStringLiteral("t1"), error, file()));
         QCOMPARE(readBytes(file()), QByteArray("token: t1\n"));
         QCOMPARE(modeOf(file()), 0600);
-        QVERIFY(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        QVERIFY(tokenfile::store(QStringLiteral("t2"), error, file()));
-        QCOMPARE(modeOf(file()), 0640);
+        QCOMPARE(::chmod(QFile::encodeName(file()).constData(), mode_t(before)), 0);
+        QCOMPARE(modeOf(file()), before);
+        QVERIFY2(blanking ? tokenfile::blank(error, file()) : tokenfile::store(QStringLiteral("t2"), error, file()),
+                 qPrintable(error));
+        QCOMPARE(readBytes(file()), blanking ? QByteArray("token: \n") : QByteArray("token: t2\n"));
+        QCOMPARE(modeOf(file()), 0600);
         QCOMPARE(dir.path() + "/token", file());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("token")});
+    }
+
+    // A line break in the token would split its line in two: nothing is written.
+    void tokenWithALineBreakIsNeverStored_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("CR LF") << QStringLiteral("abc\r\nkey: x");
+        QTest::newRow("LF") << QStringLiteral("abc\ntoken: x");
+        QTest::newRow("CR") << QStringLiteral("abc\r");
+        QTest::newRow("line separator") << QString(QStringLiteral("abc") + QChar(0x2028));
+    }
+    void tokenWithALineBreakIsNeverStored()
+    {
+        QFETCH(QString, token);
+        writeBytes(file(), "a: 1\ntoken: old\n");
+        QString error;
+        QVERIFY(!tokenfile::store(token, error, file()));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readBytes(file()), QByteArray("a: 1\ntoken: old\n"));
+        QVERIFY(!tokenfile::store(token, error, dir.filePath(QStringLiteral("new"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("new"))));
     }
 
     void blankEmptiesEveryTokenLine()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +78,8 @@ private slots:
     void linuxBoxFolderFollowsXdg();
     void linuxBoxFolderWithoutTheCommand();
     void boxFolderBlockedByAFile();
+    void unconfiguredUserFoldersFollowTheLocale_data();
+    void unconfiguredUserFoldersFollowTheLocale();
     void windowsDocumentsFolder();
     void messagesLocaleTerritory_data();
     void messagesLocaleTerritory();
@@ -382,14 +385,63 @@ void tst_DocumentIo::linuxBoxFolderWithoutTheCommand()
 void tst_DocumentIo::boxFolderBlockedByAFile()
 {
     const QString home = path(QStringLiteral("ev"));
-    QVERIFY(QDir().mkpath(home));
-    QVERIFY(writeBytes(home + QStringLiteral("/TalvoKutu"), "x"));
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/Documents")));
+    QVERIFY(writeBytes(home + QStringLiteral("/Documents/TalvoKutu"), "x"));
     EnvGuard h("HOME", QFile::encodeName(home));
     EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-    // Unconfigured, xdg-user-dir names HOME itself as the documents folder.
+    EnvGuard a("LC_ALL", "C.UTF-8");
     const documentio::FolderResult r = documentio::boxFolder(QStringLiteral("Linux"));
     QVERIFY(!r.ok);
-    QVERIFY2(r.error.contains(home + QStringLiteral("/TalvoKutu")), qPrintable(r.error));
+    QVERIFY2(r.error.contains(home + QStringLiteral("/Documents/TalvoKutu")), qPrintable(r.error));
+}
+
+void tst_DocumentIo::unconfiguredUserFoldersFollowTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("documents");
+    QTest::newRow("tr_TR.UTF-8") << QByteArray("tr_TR.UTF-8") << QStringLiteral("Belgeler");
+    QTest::newRow("en_US.UTF-8") << QByteArray("en_US.UTF-8") << QStringLiteral("Documents");
+    QTest::newRow("C") << QByteArray("C") << QStringLiteral("Documents");
+}
+
+// User folders not configured: xdg-user-dir names the home folder itself. The box is then not
+// the home folder's TalvoKutu but the one under Belgeler or Documents, for every caller alike.
+void tst_DocumentIo::unconfiguredUserFoldersFollowTheLocale()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, documents);
+    const QString home = path(QStringLiteral("ogrenci"));
+    QVERIFY(QDir().mkpath(home + QLatin1Char('/') + documents));
+    EnvGuard h("HOME", QFile::encodeName(home));
+    EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    EnvGuard a("LC_ALL", QByteArray());
+    qunsetenv("LC_ALL");
+    EnvGuard m("LC_MESSAGES", QByteArray());
+    qunsetenv("LC_MESSAGES");
+    EnvGuard l("LANG", lang);
+    // The command itself answers with the home folder here (written with a trailing "/" too).
+    QProcess xdg;
+    xdg.start(QStringLiteral("xdg-user-dir"), {QStringLiteral("DOCUMENTS")});
+    if (!xdg.waitForFinished(10000))
+        QSKIP("xdg-user-dir is not installed");
+    QCOMPARE(QDir::cleanPath(QString::fromUtf8(xdg.readAllStandardOutput()).trimmed()), home);
+
+    const QString expected = home + QLatin1Char('/') + documents;
+    const documentio::FolderResult docs = documentio::documentsFolder(QStringLiteral("Linux"));
+    QVERIFY2(docs.ok, qPrintable(docs.error));
+    QCOMPARE(docs.path, expected);
+    const documentio::FolderResult cloud = documentio::cloudBoxFolder(QStringLiteral("Linux"));
+    QVERIFY2(cloud.ok, qPrintable(cloud.error));
+    QCOMPARE(cloud.path, expected + QStringLiteral("/TalvoKutu/"));
+    const documentio::FolderResult box = documentio::boxFolder(QStringLiteral("Linux"));
+    QVERIFY2(box.ok, qPrintable(box.error));
+    QCOMPARE(box.path, expected + QStringLiteral("/TalvoKutu"));
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/TalvoKutu")));
+
+    // A documents folder configured as HOME with a trailing "/" counts as the home folder too.
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+    QVERIFY(writeBytes(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/\"\n"));
+    QCOMPARE(documentio::documentsFolder(QStringLiteral("Linux")).path, expected);
 }
 
 void tst_DocumentIo::windowsDocumentsFolder()

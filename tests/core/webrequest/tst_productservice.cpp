@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +42,37 @@ class TestProductService : public QObject
     {
         const Result r = client().signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
         return r.token;
+    }
+    // Runs openssl with the arguments; false (with its output in *why) when it fails.
+    static bool openssl(const QStringList &arguments, QString *why)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("openssl"), arguments);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            *why = QString::fromLocal8Bit(p.readAll()) + p.errorString();
+            return false;
+        }
+        return true;
+    }
+    // A certificate for the given subjectAltName signed by the CA at caCert/caKey; its key beside it.
+    bool signedCertificate(const QString &name, const QString &altNames, const QString &caCert, const QString &caKey,
+                           QString *why)
+    {
+        const QString key = dir.filePath(name + QStringLiteral(".key"));
+        const QString csr = dir.filePath(name + QStringLiteral(".csr"));
+        const QString ext = writeFile(name + QStringLiteral(".ext"),
+                                      "basicConstraints=CA:FALSE\nsubjectAltName=" + altNames.toUtf8() + "\n");
+        return openssl({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                        QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                        QStringLiteral("-subj"), QStringLiteral("/CN=") + name, QStringLiteral("-keyout"), key,
+                        QStringLiteral("-out"), csr},
+                       why)
+            && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), csr, QStringLiteral("-CA"),
+                        caCert, QStringLiteral("-CAkey"), caKey, QStringLiteral("-CAcreateserial"), QStringLiteral("-days"),
+                        QStringLiteral("1"), QStringLiteral("-extfile"), ext, QStringLiteral("-out"),
+                        dir.filePath(name + QStringLiteral(".pem"))},
+                       why);
     }
     static QByteArray boundaryOf(const Recorded &r)
     {
@@ -246,6 +278,42 @@ private slots:
             QVERIFY(!r.error.isEmpty());
     }
 
+    // A token from the service that holds a control character ends the sign-in as a failure, and
+    // such a token never goes out as a header (a line break in it would add a header line).
+    void tokenWithAControlCharacterIsRefused_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("CR LF and a header") << QStringLiteral("abc\r\nX-Injected: 1");
+        QTest::newRow("LF") << QStringLiteral("abc\ndef");
+        QTest::newRow("CR") << QStringLiteral("abc\rdef");
+        QTest::newRow("tab") << QStringLiteral("abc\tdef");
+        QTest::newRow("NUL") << QString(QStringLiteral("abc") + QChar(0) + QStringLiteral("def"));
+        QTest::newRow("DEL") << QStringLiteral("abc\x7f" "def");
+        QTest::newRow("C1 next line") << QString(QStringLiteral("abc") + QChar(0x85) + QStringLiteral("def"));
+        QTest::newRow("line separator") << QString(QStringLiteral("abc") + QChar(0x2028) + QStringLiteral("def"));
+    }
+    void tokenWithAControlCharacterIsRefused()
+    {
+        QFETCH(QString, token);
+        const nlohmann::ordered_json reply = {{"ok", true},
+                                              {"result", {{"token", token.toStdString()}, {"user_fullname", "Ali Veli"}}}};
+        QVERIFY(service.script(QStringLiteral("login"), 200, QByteArray::fromStdString(reply.dump())));
+        const Result in = client().signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        QCOMPARE(in.kind, Result::Failed);
+        QVERIFY2(in.error.contains(QStringLiteral("oturum anahtarı")), qPrintable(in.error));
+        QVERIFY(!in.error.contains(QStringLiteral("abc")));
+
+        const int before = service.requests().size();
+        for (const Result &r : {client().userInfo(token), client().fileList(token), client().examList(token)}) {
+            QCOMPARE(r.kind, Result::Failed);
+            QVERIFY2(r.error.contains(QStringLiteral("gönderilmedi")), qPrintable(r.error));
+        }
+        const QList<Recorded> seen = service.requests();
+        QCOMPARE(seen.size(), before);
+        for (const Recorded &r : seen)
+            QVERIFY(!r.hasHeader("X-Injected"));
+    }
+
     void slowReplyEndsAtTheDeadline()
     {
         QVERIFY(service.script(QStringLiteral("login"), 200, R"({"ok":true})", 4000));
@@ -295,6 +363,80 @@ private slots:
         QVERIFY(service.script(QStringLiteral("a"), 302, QByteArray(), 0, 10, {{"Location", "/api/v1/user/a"}}));
         reply = webrequest::send(r);
         QVERIFY(!reply.transportOk);
+    }
+
+    // A certificate from a trusted authority, but for another host name, is refused: only the
+    // host name differs from a certificate that is accepted.
+    void certificateForAnotherHostIsRefused()
+    {
+        const QString caKey = dir.filePath(QStringLiteral("ca.key"));
+        const QString caCert = dir.filePath(QStringLiteral("ca.pem"));
+        QString why;
+        QVERIFY2(openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                          QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                          QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                          QStringLiteral("/CN=Talvo Deneme Yetkilisi"), QStringLiteral("-addext"),
+                          QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                          QStringLiteral("keyUsage=critical,keyCertSign,cRLSign"), QStringLiteral("-keyout"), caKey,
+                          QStringLiteral("-out"), caCert},
+                         &why),
+                 qPrintable(why));
+        QVERIFY2(signedCertificate(QStringLiteral("dogru"), QStringLiteral("IP:127.0.0.1"), caCert, caKey, &why),
+                 qPrintable(why));
+        QVERIFY2(signedCertificate(QStringLiteral("baska"), QStringLiteral("DNS:okul.example"), caCert, caKey, &why),
+                 qPrintable(why));
+
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = before;
+        trusting.addCaCertificates(caCert, QSsl::Pem);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        struct Restore {
+            QSslConfiguration c;
+            ~Restore() { QSslConfiguration::setDefaultConfiguration(c); }
+        } restore{before};
+
+        ServiceProcess right;
+        QVERIFY2(right.start({QStringLiteral("--cert"), dir.filePath(QStringLiteral("dogru.pem")), QStringLiteral("--key"),
+                              dir.filePath(QStringLiteral("dogru.key"))}),
+                 qPrintable(right.errorText()));
+        const Result accepted = Client(QStringLiteral("https://127.0.0.1:%1").arg(right.port()), 10000)
+                                    .signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        QVERIFY2(accepted.kind == Result::Success, qPrintable(accepted.error));
+
+        ServiceProcess wrong;
+        QVERIFY2(wrong.start({QStringLiteral("--cert"), dir.filePath(QStringLiteral("baska.pem")), QStringLiteral("--key"),
+                              dir.filePath(QStringLiteral("baska.key"))}),
+                 qPrintable(wrong.errorText()));
+        const Result refused = Client(QStringLiteral("https://127.0.0.1:%1").arg(wrong.port()), 10000)
+                                   .signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        QCOMPARE(refused.kind, Result::Failed);
+        QVERIFY2(refused.error.contains(QStringLiteral("sertifika")), qPrintable(refused.error));
+        QVERIFY(!refused.error.contains(QStringLiteral("talvo123")));
+    }
+
+    // No cookie of a reply reaches a later request, nor the next hop of a followed redirect.
+    void cookiesAreNeverSentBack()
+    {
+        QVERIFY(service.script(QStringLiteral("login"), 200,
+                               R"({"ok":true,"result":{"token":"t","user_fullname":"A B"}})", 0, 1,
+                               {{"Set-Cookie", "oturum=gizli; Path=/"}, {"Set-Cookie", "ikinci=1; Path=/api"}}));
+        QCOMPARE(client().signIn(QStringLiteral("a@b"), QStringLiteral("p")).kind, Result::Success);
+        QCOMPARE(client().userInfo(QStringLiteral("t")).kind, Result::Refused);
+        QVERIFY(!last().hasHeader("Cookie"));
+        QCOMPARE(last().target, QByteArray("/api/v1/user/info"));
+
+        webrequest::Request r;
+        r.method = "GET";
+        r.redirects = webrequest::Redirects::SafeOnly;
+        r.timeoutMs = 5000;
+        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
+        QVERIFY(service.script(QStringLiteral("a"), 302, QByteArray(), 0, 1,
+                               {{"Location", "/api/v1/user/b"}, {"Set-Cookie", "yonlendirme=gizli; Path=/"}}));
+        QVERIFY(service.script(QStringLiteral("b"), 200, "son"));
+        const webrequest::Reply reply = webrequest::send(r);
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(last().target, QByteArray("/api/v1/user/b"));
+        QVERIFY(!last().hasHeader("Cookie"));
     }
 
     // A server whose certificate does not verify is refused; nothing reaches it but the handshake.

@@ -1,10 +1,16 @@
 #include "productservice.h"
 #include "webrequest.h"
 
+#include <QMutex>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QWaitCondition>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 using nlohmann::ordered_json;
 using productservice::Result;
@@ -12,6 +18,71 @@ using productservice::Result;
 Q_DECLARE_METATYPE(Result::Kind)
 
 namespace {
+
+// A server on a thread of its own that answers every request with a header promising a long body
+// and then sends that body one byte at a time, 20 ms apart, until the client goes away.
+class TrickleServer : public QThread
+{
+public:
+    ~TrickleServer() override
+    {
+        quit();
+        wait();
+    }
+    quint16 startListening()
+    {
+        start();
+        QMutexLocker lock(&m_mutex);
+        while (!m_ready)
+            m_readyChanged.wait(&m_mutex);
+        return m_port;
+    }
+    int bytesSent() const { return m_sent.load(); }
+    bool clientLeft() const { return m_left.load(); }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        const bool listening = server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            auto *timer = new QTimer(socket);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, timer] {
+                socket->readAll();
+                if (timer->isActive())
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n");
+                QObject::connect(timer, &QTimer::timeout, socket, [this, socket] {
+                    if (socket->write("{", 1) == 1)
+                        ++m_sent;
+                });
+                timer->start(20);
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                m_left = true;
+                socket->deleteLater();
+            });
+        });
+        {
+            QMutexLocker lock(&m_mutex);
+            m_port = listening ? server.serverPort() : 0;
+            m_ready = true;
+            m_readyChanged.wakeAll();
+        }
+        if (listening)
+            exec();
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+    std::atomic<int> m_sent{0};
+    std::atomic<bool> m_left{false};
+};
+
 webrequest::Reply replyWith(int status, const QByteArray &body)
 {
     webrequest::Reply r;
@@ -199,6 +270,24 @@ private slots:
         QCOMPARE(r.kind, Result::Failed);
         QVERIFY2(r.error.contains(QStringLiteral("yanıt vermedi")), qPrintable(r.error));
         QTRY_VERIFY(ticks > 0); // the timer was only held off, not lost
+    }
+
+    // A reply whose body keeps coming, one byte at a time, is cut at the whole-request deadline:
+    // arriving bytes do not extend it.
+    void tricklingBodyIsCutAtTheDeadline()
+    {
+        TrickleServer trickle;
+        const quint16 port = trickle.startListening();
+        QVERIFY(port != 0);
+        const productservice::Client client(QStringLiteral("http://127.0.0.1:%1").arg(port), 1500);
+        const Result r = client.fileList(QStringLiteral("gizli-jeton"));
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("yanıt vermedi")), qPrintable(r.error));
+        QVERIFY(!r.error.contains(QStringLiteral("gizli-jeton")));
+        QVERIFY2(trickle.bytesSent() > 0, "the body never started");
+        QVERIFY(trickle.bytesSent() < 100000);
+        // The connection was given up, not left hanging.
+        QTRY_VERIFY_WITH_TIMEOUT(trickle.clientLeft(), 10000);
     }
 
     void textReadTurnsLineBreaksIntoLf()

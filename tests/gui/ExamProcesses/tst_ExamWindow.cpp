@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWebEngineView>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "backend.h"
@@ -179,6 +180,24 @@ private slots:
         QVERIFY(fx->service.requests().isEmpty());
         w->timerTimeout(); // a tick that cannot come: nothing counts
         QCOMPARE(w->time_left_int, w->DURATION_INT);
+    }
+
+    // The refusal of a name that is no file name shows its quotes as quotes, not "&quot;".
+    void nameRefusalShowsItsTextOnce()
+    {
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("a/b"), 40));
+        dialogs.answer(true);
+        w->startExamClick();
+        QCOMPARE(dialogs.told.size(), 1);
+        const QString text = dialogs.told.first().text;
+        QString shown = text;
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            shown = doc.toPlainText();
+        }
+        QVERIFY2(shown.contains(QStringLiteral("(\"/\", \"\\\" ya da \"..\" içeriyor)")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("&quot;")), qPrintable(shown));
     }
 
     void closingBeforeTheStart()

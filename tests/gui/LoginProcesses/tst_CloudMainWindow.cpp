@@ -65,6 +65,7 @@ private slots:
     void cleanup();
     void cloudRoad();
     void refusedNewUploadUnnamesTheDocument();
+    void refusedNewFileThatCannotBeRemovedIsTold();
     void signedOutRefusesWithoutTouchingTheDocument();
     void talvoBoxOpensTheFolder();
     void talvoBoxFailureIsShown_data();
@@ -225,6 +226,45 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     QCOMPARE(again.seen.size(), 1);
     QCOMPARE(editor->filename, own);
     QVERIFY(QFileInfo::exists(own));
+    settle(w);
+}
+
+// The refused new box file cannot be removed (a folder with a file in it took its place while
+// the refusal was on screen): the learner sees the path and why, and the document keeps it.
+void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
+{
+    rememberSignIn();
+    MainWindow w;
+    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    w.newFile();
+    CodeEditor *editor = current(w);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("print(1)\n"));
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
+    const QString boxFile = m_fx->box + QStringLiteral("kalan.py");
+    bool swapped = false;
+    CloudScript script;
+    script.then(typeName(QStringLiteral("kalan")))
+        .then([&](QWidget *box) {
+            QVERIFY(QFile::remove(boxFile));
+            QVERIFY(QDir().mkpath(boxFile + QStringLiteral("/icinde")));
+            swapped = true;
+            ModalScript::click(QStringLiteral("Tamam"))(box);
+        })
+        .then(ModalScript::reject())
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    w.toolbar->sendCloud->trigger();
+    QVERIFY(swapped);
+    QCOMPARE(script.seen.size(), 4);
+    QCOMPARE(script.seen[1].text, QStringLiteral("Reddedildi"));
+    QCOMPARE(script.seen[3].icon, QMessageBox::Critical);
+    QVERIFY2(script.seen[3].text.contains(boxFile) && script.seen[3].text.contains(QStringLiteral("silinemedi")),
+             qPrintable(script.seen[3].text));
+    QVERIFY(QFileInfo(boxFile).isDir());
+    QCOMPARE(editor->filename, boxFile);
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), QStringLiteral("kalan.py"));
+    QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
+    QVERIFY(QDir(boxFile).removeRecursively());
     settle(w);
 }
 

@@ -195,6 +195,33 @@ private slots:
         QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
     }
 
+    // A token with a line break in the service's reply is a failed sign-in: told, never stored,
+    // never handed to the main window.
+    void tokenWithALineBreakIsAFailedSignIn()
+    {
+        QVERIFY(service.script(QStringLiteral("login"), 200,
+                               R"({"ok":true,"result":{"token":"abc\r\nX-Injected: 1","user_fullname":"Ali Veli"}})"));
+        ModalDriver driver([](QDialog *d, int nth) {
+            auto *login = qobject_cast<Login *>(d);
+            if (nth > 1) {
+                login->reject();
+                return;
+            }
+            ModalDriver::type(login->input_email, kDemoEmail);
+            ModalDriver::type(login->input_sifre, kDemoPassword);
+            ModalDriver::clickLater(login->button);
+        });
+        popup->UserSignInClick();
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(driver.boxes[0].text.contains(QStringLiteral("oturum anahtarı")), qPrintable(driver.boxes[0].text));
+        QVERIFY(!popup->loginOk);
+        QVERIFY(host.token.isNull());
+        QCOMPARE(host.refreshes, 0);
+        QVERIFY(!QFileInfo::exists(tokenPath()));
+        QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+    }
+
     void emptyEntriesSendNothing()
     {
         ModalDriver driver([](QDialog *d, int) {

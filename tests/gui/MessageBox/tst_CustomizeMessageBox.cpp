@@ -1,5 +1,9 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +62,8 @@ private slots:
     void missingStyleSheet();
     void brokenSettings_data();
     void brokenSettings();
+    void everyBoxFitsTheScreen_data();
+    void everyBoxFitsTheScreen();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -317,4 +323,77 @@ void tst_CustomizeMessageBox::brokenSettings()
 }
 
 QTEST_MAIN(tst_CustomizeMessageBox)
+
+void tst_CustomizeMessageBox::everyBoxFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<bool>("scrolls");
+    QStringList lines;
+    for (int i = 1; i <= 2000; ++i)
+        lines << QStringLiteral("Sunucu satırı %1: işlem yapılamadı.").arg(i);
+    const QString words = QStringLiteral("Sınav kaydı okunamadı ve öğretmeninize bildirildi. ").repeated(600);
+    QTest::newRow("many lines") << lines.join(QLatin1Char('\n')) << false << true;
+    QTest::newRow("one long paragraph") << words << false << true;
+    QTest::newRow("one word without a blank") << QStringLiteral("ş").repeated(60000) << false << true;
+    QTest::newRow("rich text") << QStringLiteral("<b>Başarısız</b><br>") + lines.join(QStringLiteral("<br>")) << false
+                               << true;
+    QTest::newRow("long question") << words << true << true;
+    QTest::newRow("short text") << QStringLiteral("Dosya kaydedildi.") << false << false;
+}
+
+// A box never grows past the free area of the screen: long text scrolls inside it and its buttons
+// stay on the screen, where a click reaches them; the text itself is what was given.
+void tst_CustomizeMessageBox::everyBoxFitsTheScreen()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, question);
+    QFETCH(bool, scrolls);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    bool seen = false;
+    bool accepted = false;
+    whenMessageBox([&](QMessageBox *box) {
+        seen = true;
+        QCOMPARE(box->text(), message);
+        const QRect frame = box->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1x%2 at (%3, %4) in %5x%6")
+                                                      .arg(frame.width()).arg(frame.height()).arg(frame.x())
+                                                      .arg(frame.y()).arg(area.width()).arg(area.height())));
+        for (QAbstractButton *button : box->buttons()) {
+            QVERIFY(button->isVisible());
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(area.contains(onScreen), qPrintable(button->text()));
+            QVERIFY(box->rect().contains(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
+        }
+        const auto *view = box->findChild<QTextBrowser *>();
+        QCOMPARE(view != nullptr, scrolls);
+        if (scrolls) {
+            QVERIFY(view->isVisible());
+            QVERIFY(view->verticalScrollBar()->maximum() > 0);
+            QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+            const QRect viewRect(view->mapTo(box, QPoint(0, 0)), view->size());
+            QVERIFY(box->rect().contains(viewRect));
+            for (QAbstractButton *button : box->buttons())
+                QVERIFY(!viewRect.intersects(QRect(button->mapTo(box, QPoint(0, 0)), button->size())));
+            // The whole text is there to scroll through, nothing dropped.
+            QTextDocument given;
+            if (Qt::mightBeRichText(message))
+                given.setHtml(message);
+            else
+                given.setPlainText(message);
+            QCOMPARE(view->toPlainText(), given.toPlainText());
+        }
+        QAbstractButton *press = buttonWithText(box, question ? QStringLiteral("Evet") : QStringLiteral("Tamam"));
+        QVERIFY(press);
+        QTest::mouseClick(press, Qt::LeftButton);
+        QVERIFY(!box->isVisible());
+    });
+    if (question)
+        CustomizeMessageBox_Yes_No(message, [&] { accepted = true; });
+    else
+        CustomizeMessageBox_Ok(message, QMessageBox::Critical);
+    QVERIFY(seen);
+    QCOMPARE(accepted, question);
+}
+
 #include "tst_CustomizeMessageBox.moc"

@@ -1,6 +1,7 @@
 // Windows laid out for a large screen, shown under a real window manager (twm, which puts a
 // title bar above every window) on a 1366x768 laptop screen: each window's frame, title bar
 // included, lies inside the screen's free area, so nothing of it is off the screen.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "customizemessagebox.h"
 #include "detectos.h"
 #include "gpldialog.h"
 #include "help.h"
@@ -18,6 +20,7 @@
 #include "talvoresources.h"
 #include "testhome.h"
 #include "treehelpdialog.h"
+#include "modaldriver.h"
 #include "xtestserver.h"
 
 namespace {
@@ -33,6 +36,7 @@ private slots:
     void cleanupTestCase();
     void frameFitsTheScreen_data();
     void frameFitsTheScreen();
+    void longMessageBoxFitsTheScreen();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -114,6 +118,39 @@ void tst_ScreenFit::frameFitsTheScreen()
     QVERIFY2(inside(), qPrintable(seen()));
     // Still at least as large as the window's own layout needs.
     QVERIFY(w->width() >= w->minimumSizeHint().boundedTo(area.size()).width() - 1);
+}
+
+// A service text of thousands of lines in the program's message box: its frame stays on the
+// screen, and its button is there to click.
+void tst_ScreenFit::longMessageBoxFitsTheScreen()
+{
+    QStringList lines;
+    for (int i = 1; i <= 1500; ++i)
+        lines << QStringLiteral("Sunucu satırı %1: işlem yapılamadı, lütfen öğretmeninize bildiriniz.").arg(i);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    bool seen = false;
+    whenMessageBox([&](QMessageBox *box) {
+        seen = true;
+        const auto client = xcb_window_t(box->winId());
+        XTestServer::Window frame;
+        const auto inside = [&] {
+            frame = server->frameOf(client);
+            return frame.id != 0 && area.contains(QRect(frame.x, frame.y, frame.width, frame.height));
+        };
+        const auto seenText = [&] {
+            return QStringLiteral("frame %1x%2 at (%3, %4)").arg(frame.width).arg(frame.height).arg(frame.x).arg(frame.y);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(inside(), qPrintable(seenText()), 20000);
+        QTest::qWait(300);
+        QVERIFY2(inside(), qPrintable(seenText()));
+        QAbstractButton *ok = buttonWithText(box, QStringLiteral("Tamam"));
+        QVERIFY(ok && ok->isVisible());
+        const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        QVERIFY(area.contains(button));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    CustomizeMessageBox_Ok(lines.join(QLatin1Char('\n')), QMessageBox::Critical);
+    QVERIFY(seen);
 }
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "accountdriver.h"
@@ -588,6 +589,47 @@ private slots:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(texts[0]));
         QCOMPARE(icons[0], QMessageBox::Critical);
+    }
+
+    // The failure's own text shows as written: its quotes are quotes, not "&quot;".
+    void failureBoxesShowTheTextOnce_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("list without data") << QByteArray(R"({"ok":true,"result":{}})") << QStringLiteral("\"result.data\"");
+        json noStart = record(1, QStringLiteral("A"), -60, 600);
+        noStart.erase("started_at");
+        QTest::newRow("record without a field") << reply(json::array({noStart}))
+                                                << QStringLiteral("\"started_at\"");
+        json badDate = record(1, QStringLiteral("A"), -60, 600);
+        badDate["start_date"] = "yarın öğlen";
+        QTest::newRow("unreadable date") << reply(json::array({badDate}))
+                                         << QStringLiteral("\"yarın öğlen\"");
+    }
+    void failureBoxesShowTheTextOnce()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, quoted);
+        auto w = signedIn();
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, body));
+        QVector<QString> shown;
+        MessageBoxWatcher watcher([&](QMessageBox *box) {
+            // What the box's label shows to the learner.
+            if (box->textFormat() == Qt::PlainText
+                || (box->textFormat() == Qt::AutoText && !Qt::mightBeRichText(box->text()))) {
+                shown.push_back(box->text());
+            } else {
+                QTextDocument doc;
+                doc.setHtml(box->text());
+                shown.push_back(doc.toPlainText());
+            }
+        });
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains(quoted), qPrintable(shown[0]));
+        QVERIFY2(!shown[0].contains(QStringLiteral("&quot;")) && !shown[0].contains(QStringLiteral("&lt;")),
+                 qPrintable(shown[0]));
     }
 
     void aRecordThatLeftTheListClosesThePopup()

@@ -363,12 +363,13 @@ bool ExamWindow::setExamLogFileName()
     try {
         folder = QDir(Configuration::getHomeDir()).filePath(c->getExamLogFolder());
     } catch (const std::exception &e) {
-        showError(QStringLiteral("Sınav günlüğü klasörü ayarlardan okunamadı: %1").arg(QString::fromUtf8(e.what())).toHtmlEscaped());
+        showError(CustomizeMessageBox_plain(
+            QStringLiteral("Sınav günlüğü klasörü ayarlardan okunamadı: %1").arg(QString::fromUtf8(e.what()))));
         return false;
     }
     const examcore::LogFile log = examcore::createExamLog(folder, lesson, now());
     if (!log.ok) {
-        showError(log.error.toHtmlEscaped());
+        showError(CustomizeMessageBox_plain(log.error));
         return false;
     }
     exam_file_to_write = log.path;
@@ -594,7 +595,7 @@ bool ExamWindow::finishExam()
     if (answer.madeNew)
         parent->setCurrentEditorFileName(answer.path);
     if (!answer.writeWarning.isEmpty())
-        showError(answer.writeWarning.toHtmlEscaped());
+        showError(CustomizeMessageBox_plain(answer.writeWarning));
     const productservice::Client client = productservice::Client::fromSettings(*c);
     const productservice::Result r =
         client.examFinish(token, examcore::idText(questionInfo.value("exam_id", json())), answer.path, exam_file_to_write);
@@ -667,7 +668,7 @@ void ExamWindow::loadQuestion()
             throw std::runtime_error(pageError.toStdString());
         examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
         if (!mediaErrors.isEmpty())
-            showError(QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(mediaErrors.first().toHtmlEscaped()));
+            showError(CustomizeMessageBox_plain(QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(mediaErrors.first())));
     } catch (const std::exception &e) {
         showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı göndermeyi "
                                  "unutmayınız.").arg(QString::fromUtf8(e.what()).toHtmlEscaped()));

@@ -1,6 +1,8 @@
 // Install, update and removal on worker threads, and the lifetime of the dialog around them.
 #include "packagemanager.h"
 
+#include "customizemessagebox.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -44,7 +46,7 @@ void PMDialog::_downloadPackage()
     const QString name = pystr::strip(Search_line->text());
     const QString version = Version_list->currentText();
     if (!packages::isValidName(name)) {
-        showBox(QStringLiteral("Geçersiz paket adı: \"%1\"").arg(name.toHtmlEscaped()), QMessageBox::Critical);
+        showBox(CustomizeMessageBox_plain(QStringLiteral("Geçersiz paket adı: \"%1\"").arg(name)), QMessageBox::Critical);
         return;
     }
     if (!packages::isValidVersion(version)) {

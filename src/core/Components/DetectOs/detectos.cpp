@@ -42,8 +42,11 @@ void detectos::writeIni()
         throw ConfigError(ConfigError::Kind::Read,
                           QStringLiteral("Ayar dosyası okunamıyor: %1").arg(Configuration::getDir()));
     systemName = osEnvironment();
+    bool tagRead = false;
     try {
-        if (c->getSystem() == systemName)
+        const QString stored = c->getSystem();
+        tagRead = true;
+        if (stored == systemName)
             return;
         try {
             c->updateConfig(QStringLiteral("System"), QStringLiteral("system"), systemName);
@@ -51,8 +54,28 @@ void detectos::writeIni()
             standartWrite();
         }
     } catch (...) {
-        standartWrite(); // its error goes to the caller
+        // A file without its tag (a school's hand-written [WebService] lines, say) keeps what it
+        // holds; only a file whose tag could be read falls back to the default content.
+        if (!tagRead)
+            completeWrite(); // its error goes to the caller
+        else
+            standartWrite(); // its error goes to the caller
     }
+}
+
+void detectos::completeWrite()
+{
+    IniContent content = c->config;
+    const IniContent defaults = c->setStandard();
+    for (const QString &section : defaults.sections()) {
+        content.addSection(section);
+        for (const QString &key : defaults.keys(section))
+            if (!content.has(section, key))
+                content.set(section, key, defaults.raw(section, key));
+    }
+    content.set(QStringLiteral("System"), QStringLiteral("system"), systemName);
+    const QString path = Configuration::checkPath(programfolder::path()) + QStringLiteral("/Config/talvo.ini");
+    Configuration::writeFile(path, content);
 }
 
 void detectos::standartWrite()

@@ -139,10 +139,8 @@ bool writeAtomically(const QString &file, const QByteArray &bytes, QString &erro
 {
 #ifdef Q_OS_UNIX
     const QByteArray target = QFile::encodeName(file);
-    mode_t mode = S_IRUSR | S_IWUSR;
-    struct stat st;
-    if (::stat(target.constData(), &st) == 0)
-        mode = st.st_mode & 07777;
+    // Readable and writable by the owner alone, whatever mode an older file had.
+    const mode_t mode = S_IRUSR | S_IWUSR;
     const QByteArray temp = target + ".tmp-XXXXXX";
     QByteArray name = temp;
     const int fd = ::mkstemp(name.data()); // created 0600
@@ -182,6 +180,14 @@ bool writeAtomically(const QString &file, const QByteArray &bytes, QString &erro
 
 bool store(const QString &token, QString &error, const QString &file)
 {
+    // A line break would end the token line and start another: never written.
+    for (const QChar c : token) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x85) || c == QChar(0x2028)
+            || c == QChar(0x2029)) {
+            error = QStringLiteral("oturum anahtarı satır sonu içeriyor");
+            return false;
+        }
+    }
     const Contents c = read(file);
     if (c.exists && !c.readable) {
         error = c.error;

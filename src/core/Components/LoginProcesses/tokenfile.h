@@ -11,7 +11,7 @@
 // colon is its own key, line end included). The sign-in writes "token: <token>", the silent
 // sign-in reads the last token line and blanks refused tokens, the sign-out deletes the file.
 // Every rewrite keeps the other lines as they are and in order, replaces the file atomically,
-// creates it readable and writable by the owner alone and keeps the mode of an existing file.
+// and leaves it readable and writable by the owner alone (0600), whatever mode it had before.
 namespace tokenfile {
 
 struct Line {
@@ -41,10 +41,11 @@ struct Contents {
 };
 Contents read(const QString &file = path());
 
-// Replaces the file with bytes: a new file gets mode 0600, an existing one keeps its mode.
+// Replaces the file with bytes; the file then has mode 0600.
 bool writeAtomically(const QString &file, const QByteArray &bytes, QString &error);
 
-// The sign-in's write: the token into the file (created when missing). False with the reason.
+// The sign-in's write: the token into the file (created when missing). False with the reason; a
+// token holding a line break is never written.
 bool store(const QString &token, QString &error, const QString &file = path());
 // The refused token's blanking: every token line emptied; a missing file stays missing.
 bool blank(QString &error, const QString &file = path());

@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -408,6 +409,8 @@ void tst_PMDialog::invalidNamesNeverLeave_data()
     QTest::newRow("query") << "x?y=1";
     QTest::newRow("blank inside") << "tiny demo";
     QTest::newRow("fragment") << "x#y";
+    QTest::newRow("ampersand") << "a&b";
+    QTest::newRow("markup") << "<b>x</b>";
 }
 
 void tst_PMDialog::invalidNamesNeverLeave()
@@ -428,7 +431,14 @@ void tst_PMDialog::invalidNamesNeverLeave()
     d->Download_button->setEnabled(true);
     d->Download_button->click();
     QCOMPARE(boxes.size(), 2);
-    QVERIFY(boxes[1].startsWith(QStringLiteral("Geçersiz paket adı")));
+    // Shown as typed: escaped once, for the box.
+    QString shown = boxes[1];
+    if (Qt::mightBeRichText(shown)) {
+        QTextDocument doc;
+        doc.setHtml(shown);
+        shown = doc.toPlainText();
+    }
+    QCOMPARE(shown, QStringLiteral("Geçersiz paket adı: \"%1\"").arg(name));
     QVERIFY(d->Search_button->isEnabled());
 }
 
