@@ -282,8 +282,9 @@ FolderResult cloudBoxFolder(const QString &platform)
         return folderFailed(QStringLiteral("Bu işletim sisteminde TalvoKutu klasörü tanımlı değil."));
     }
     const QString box = docs + QStringLiteral("/TalvoKutu/");
-    // Anything at that path counts as the box; only the last level is ever made here.
-    if (!QFileInfo::exists(box.chopped(1)) && !QDir().mkdir(box))
+    // Anything at that path counts as the box. The documents folder itself is made too: without
+    // configured user folders it is often missing, and an exam answer must still find its place.
+    if (!QFileInfo::exists(box.chopped(1)) && !QDir().mkpath(box))
         return folderFailed(QStringLiteral("TalvoKutu klasörü oluşturulamadı: %1").arg(box));
     return folderOk(box);
 }

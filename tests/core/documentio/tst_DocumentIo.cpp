@@ -86,7 +86,7 @@ private slots:
     void cloudBoxFolderByLocaleWithoutTheCommand_data();
     void cloudBoxFolderByLocaleWithoutTheCommand();
     void cloudBoxFolderFollowsXdg();
-    void cloudBoxFolderCreatesOneLevelOnly();
+    void cloudBoxFolderCreatesTheDocumentsFolderToo();
     void cloudBoxFolderKeepsWhatExists();
     void cloudBoxFolderOnWindowsAndElsewhere();
     void exampleProposedPath_data();
@@ -534,7 +534,7 @@ void tst_DocumentIo::cloudBoxFolderFollowsXdg()
     QCOMPARE(documentio::boxFolder(QStringLiteral("Linux")).path + QLatin1Char('/'), r.path);
 }
 
-void tst_DocumentIo::cloudBoxFolderCreatesOneLevelOnly()
+void tst_DocumentIo::cloudBoxFolderCreatesTheDocumentsFolderToo()
 {
     const QString home = path(QStringLiteral("ev"));
     QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
@@ -542,9 +542,9 @@ void tst_DocumentIo::cloudBoxFolderCreatesOneLevelOnly()
     EnvGuard h("HOME", QFile::encodeName(home));
     EnvGuard x("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
     const documentio::FolderResult r = documentio::cloudBoxFolder(QStringLiteral("Linux"));
-    QVERIFY(!r.ok);
-    QVERIFY2(r.error.contains(home + QStringLiteral("/Belgeler/TalvoKutu/")), qPrintable(r.error));
-    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Belgeler")));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.path, home + QStringLiteral("/Belgeler/TalvoKutu/"));
+    QVERIFY(QFileInfo(home + QStringLiteral("/Belgeler/TalvoKutu")).isDir());
 }
 
 void tst_DocumentIo::cloudBoxFolderKeepsWhatExists()
