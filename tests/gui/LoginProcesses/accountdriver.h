@@ -55,15 +55,26 @@ private:
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last)
+        if (!modal || modal == m_last) {
+            m_pending = nullptr;
             return;
-        m_last = modal;
+        }
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            m_last = modal;
             boxes.push_back({box->text(), box->icon()});
             QTimer::singleShot(0, box, [box] { box->done(0); });
             return;
         }
         if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            // A dialog is answered only when it is still the active modal window at the next poll:
+            // one that closes itself right after a box (a sign-up that succeeded) is active again
+            // for a moment, and on a loaded machine a poll can fall into that moment.
+            if (m_pending != dialog) {
+                m_pending = dialog;
+                return;
+            }
+            m_pending = nullptr;
+            m_last = modal;
             // Counted per dialog object; a new dialog may reuse a deleted one's address.
             if (m_dialog != dialog) {
                 m_dialog = dialog;
@@ -77,6 +88,7 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_last;
     QPointer<QDialog> m_dialog;
+    QPointer<QDialog> m_pending;
     int m_count = 0;
 };
 
