@@ -141,6 +141,33 @@ def center(rect):
     return rect["x"] + rect["w"] // 2, rect["y"] + rect["h"] // 2
 
 
+SHIPPED_DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Data")
+
+
+def written_at_run_time(appdir, binary):
+    """What the program writes as it runs (a `make run` before the tests leaves it in the built
+    program folder) stays out of a road's copy: settings, sign-in, error log, recent files, logs,
+    the service's data and the learner's programs added to the code dataset."""
+    def ignore(folder, names):
+        rel = os.path.relpath(folder, appdir)
+        left = set()
+        for name in names:
+            path = os.path.join(folder, name)
+            if rel == "." and name in (binary, "service-data"):
+                left.add(name)
+            elif rel == "Config" and (name in ("talvo.ini", "token") or name.startswith("errors.db")):
+                left.add(name)
+            elif rel.split(os.sep)[0] == "Log" and not os.path.isdir(path):
+                left.add(name)
+            elif rel == "Data" and name.startswith("recents.json"):
+                left.add(name)
+            elif rel == os.path.join("Data", "CodeDataset") and \
+                    not os.path.exists(os.path.join(SHIPPED_DATA, "CodeDataset", name)):
+                left.add(name)
+        return left
+    return ignore
+
+
 class Road:
     def __init__(self, app, shots, bench, screen=None):
         self.app = os.path.abspath(app)
@@ -161,7 +188,7 @@ class Road:
     # ---- set-up -----------------------------------------------------------------------------
     def prepare(self):
         appdir = os.path.dirname(self.app)
-        shutil.copytree(appdir, self.home, ignore=shutil.ignore_patterns(os.path.basename(self.app)),
+        shutil.copytree(appdir, self.home, ignore=written_at_run_time(appdir, os.path.basename(self.app)),
                         symlinks=True)
         for d in (self.user, self.tmp, self.runtime):
             os.makedirs(d)

@@ -13,7 +13,26 @@ bool isLinkedWhole(const QString &rel, const QString &from)
     return from.endsWith(QLatin1String("/Bin")) && rel == QLatin1String("typecheck");
 }
 
-bool copyTree(const QString &from, const QString &to)
+// What the program writes as it runs (a `make run` before the tests leaves it in the built program
+// folder) is no test's business: settings, sign-in, error log, recent files, logs, the learner's
+// programs added to the code dataset.
+bool isWrittenAtRunTime(const QString &sub, const QString &rel)
+{
+    if (sub == QLatin1String("Config"))
+        return rel == QLatin1String("talvo.ini") || rel == QLatin1String("token")
+               || rel.startsWith(QLatin1String("errors.db"));
+    if (sub == QLatin1String("Log"))
+        return true;
+    if (sub == QLatin1String("Data")) {
+        if (rel.startsWith(QLatin1String("recents.json")))
+            return true;
+        if (rel.startsWith(QLatin1String("CodeDataset/")))
+            return !QFileInfo::exists(QStringLiteral(TALVO_SHIPPED_DATA) + rel);
+    }
+    return false;
+}
+
+bool copyTree(const QString &sub, const QString &from, const QString &to)
 {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -24,6 +43,8 @@ bool copyTree(const QString &from, const QString &to)
         const QString dst = to + QLatin1Char('/') + rel;
         const QFileInfo fi(src);
         if (rel.startsWith(QLatin1String("typecheck/")) && from.endsWith(QLatin1String("/Bin")))
+            continue;
+        if (!fi.isDir() && isWrittenAtRunTime(sub, rel))
             continue;
         if (isLinkedWhole(rel, from)) {
             if (!QFile::link(fi.absoluteFilePath(), dst))
@@ -62,12 +83,10 @@ TestHome::TestHome(bool withShippedFiles)
         for (const char *sub : {"Config", "Data", "Bin", "Log", "qssfiles", "images"}) {
             const QString src = buildHome() + QLatin1String(sub);
             if (QFileInfo(src).isDir())
-                m_valid = copyTree(src, home + QLatin1Char('/') + QLatin1String(sub)) && m_valid;
+                m_valid = copyTree(QLatin1String(sub), src, home + QLatin1Char('/') + QLatin1String(sub)) && m_valid;
             else
                 QDir().mkpath(home + QLatin1Char('/') + QLatin1String(sub));
         }
-        // A sign-in stored by running the built program is no test's business.
-        QFile::remove(home + QStringLiteral("/Config/token"));
     }
     const QString runtime = m_dir.path() + QStringLiteral("/.runtime");
     QDir().mkpath(runtime);
