@@ -322,7 +322,7 @@ int oddness(const QString &original, const QString &repaired)
         ++n; // taken away rather than put in
     // A closing bracket put in before the end: most often the last one is forgotten.
     int at = 0;
-    while (at < original.size() && original[at] == repaired[at])
+    while (at < original.size() && at < repaired.size() && original[at] == repaired[at])
         ++at;
     if (repaired.size() > original.size() && at < repaired.size()
         && (repaired[at] == QLatin1Char(')') || repaired[at] == QLatin1Char(']'))) {
