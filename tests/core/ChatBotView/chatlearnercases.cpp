@@ -229,7 +229,8 @@ Tally answerAll(Set set)
             cases.append(&c);
     } else {
         for (int i = 0; i < kSecondCount; ++i) {
-            if ((i % 5 == 4) == (set == Set::SecondHeldBack))
+            const bool heldBack = i % 5 == 4;
+            if (set == Set::Second || heldBack == (set == Set::SecondHeldBack))
                 cases.append(&kSecondCases[i]);
         }
     }

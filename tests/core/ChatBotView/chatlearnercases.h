@@ -23,8 +23,9 @@ extern const int kSecondCount;
 
 enum class Set {
     First,          // the first set
-    Second,         // the second set without its held-back fifth
-    SecondHeldBack, // every fifth message of the second set
+    Second,         // the whole second set
+    SecondMended,   // the second set without its held-back fifth: the part the data was mended on
+    SecondHeldBack, // every fifth message of the second set, measured only when the data was done
 };
 
 struct Tally

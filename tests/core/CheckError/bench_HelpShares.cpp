@@ -107,7 +107,8 @@ int main(int argc, char **argv)
             const std::pair<chatlearnercases::Set, const char *> sets[] = {
                 {chatlearnercases::Set::First, "learners' messages"},
                 {chatlearnercases::Set::Second, "learners' messages, second set"},
-                {chatlearnercases::Set::SecondHeldBack, "learners' messages, second set's held-back fifth"}};
+                {chatlearnercases::Set::SecondMended, "  of which the four fifths the data was mended on"},
+                {chatlearnercases::Set::SecondHeldBack, "  of which the held-back fifth"}};
             for (const auto &set : sets) {
                 const chatlearnercases::Tally learners = chatlearnercases::answerAll(set.first);
                 out() << "chat, " << set.second << ": " << share(learners.named, learners.onTopic)
