@@ -4,16 +4,11 @@
 #include "chatbotanswer.h"
 
 #include <QRegularExpression>
+#include <QVector>
 
 namespace {
 
-// `expected`: alternatives separated by '|'; the answer names the asked detail when it holds one
-// of them (case-insensitive). kOutside: a subject outside Python.
-struct Case
-{
-    const char *message;
-    const char *expected;
-};
+using chatlearnercases::Case;
 
 const char *const kOutside = nullptr;
 
@@ -226,10 +221,22 @@ bool isSteerBack(const QString &answer)
     return a.contains(QStringLiteral("dönelim")) && a.contains(QStringLiteral("python"));
 }
 
-Tally answerAll()
+Tally answerAll(Set set)
 {
+    QVector<const Case *> cases;
+    if (set == Set::First) {
+        for (const Case &c : kCases)
+            cases.append(&c);
+    } else {
+        for (int i = 0; i < kSecondCount; ++i) {
+            const bool heldBack = i % 5 == 4;
+            if (set == Set::Second || heldBack == (set == Set::SecondHeldBack))
+                cases.append(&kSecondCases[i]);
+        }
+    }
     Tally tally;
-    for (const Case &c : kCases) {
+    for (const Case *cp : cases) {
+        const Case &c = *cp;
         const QString message = QString::fromUtf8(c.message);
         // What the chat panel does with a typed message: the dialog first, then the pattern engine.
         chat::ChatbotAnswer nav(message);

@@ -5,9 +5,28 @@
 
 // Messages written apart from the chat data, as learners type them: each Python or program
 // question with the words that name the asked detail, and everyday subjects outside Python that
-// must get a polite way back to Python. Shared by tst_ChatTopics and bench_HelpShares; the chat
-// data must be loaded first.
+// must get a polite way back to Python. Two sets written apart from each other; of the second, a
+// fifth is held back and measured on its own. Shared by tst_ChatTopics and bench_HelpShares; the
+// chat data must be loaded first.
 namespace chatlearnercases {
+
+// expected: alternatives separated by '|'; the answer names the asked detail when it holds one of
+// them (case-insensitive). Null for a subject outside Python.
+struct Case
+{
+    const char *message;
+    const char *expected;
+};
+
+extern const Case kSecondCases[];
+extern const int kSecondCount;
+
+enum class Set {
+    First,          // the first set
+    Second,         // the whole second set
+    SecondMended,   // the second set without its held-back fifth: the part the data was mended on
+    SecondHeldBack, // every fifth message of the second set, measured only when the data was done
+};
 
 struct Tally
 {
@@ -22,6 +41,6 @@ struct Tally
 // True for the chat's polite answer that brings the learner back to Python.
 bool isSteerBack(const QString &answer);
 
-Tally answerAll();
+Tally answerAll(Set set = Set::First);
 
 } // namespace chatlearnercases

@@ -21,6 +21,7 @@ private slots:
     void cleanupTestCase();
     void answersOnTopic();
     void shortWordsOpenNoDialog();
+    void learnersQuestionsHold_data();
     void learnersQuestionsHold();
 
 private:
@@ -66,17 +67,37 @@ void tst_ChatTopics::shortWordsOpenNoDialog()
     }
 }
 
+void tst_ChatTopics::learnersQuestionsHold_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("minOnTopic");
+    QTest::addColumn<int>("minOutside");
+    QTest::newRow("first set") << int(chatlearnercases::Set::First) << 240 << 60;
+    QTest::newRow("second set") << int(chatlearnercases::Set::Second) << 150 << 150;
+}
+
 void tst_ChatTopics::learnersQuestionsHold()
 {
     // Messages written apart from the chat data: most questions get the asked detail, nearly every
     // other subject a polite way back to Python, and no question is taken for another subject.
-    const chatlearnercases::Tally t = chatlearnercases::answerAll();
-    QVERIFY(t.onTopic >= 240);
-    QVERIFY(t.outside >= 60);
-    qInfo("learners' messages: %d of %d questions name the asked detail (%.1f%%), %d of %d other subjects "
+    QFETCH(int, set);
+    QFETCH(int, minOnTopic);
+    QFETCH(int, minOutside);
+    const chatlearnercases::Tally t = chatlearnercases::answerAll(chatlearnercases::Set(set));
+    QVERIFY(t.onTopic >= minOnTopic);
+    QVERIFY(t.outside >= minOutside);
+    qInfo("%s: %d of %d questions name the asked detail (%.1f%%), %d of %d other subjects "
           "brought back to Python (%.1f%%), %d questions sent back",
-          t.named, t.onTopic, 100.0 * t.named / t.onTopic, t.steered, t.outside, 100.0 * t.steered / t.outside,
-          t.steeredOnTopic);
+          QTest::currentDataTag(), t.named, t.onTopic, 100.0 * t.named / t.onTopic, t.steered, t.outside,
+          100.0 * t.steered / t.outside, t.steeredOnTopic);
+    if (chatlearnercases::Set(set) == chatlearnercases::Set::Second) {
+        // The fifth held back while the data was mended, on its own: no floor, it is reported.
+        const chatlearnercases::Tally h = chatlearnercases::answerAll(chatlearnercases::Set::SecondHeldBack);
+        qInfo("of which the held-back fifth: %d of %d questions name the asked detail (%.1f%%), %d of %d other "
+              "subjects brought back to Python (%.1f%%), %d questions sent back",
+              h.named, h.onTopic, 100.0 * h.named / h.onTopic, h.steered, h.outside, 100.0 * h.steered / h.outside,
+              h.steeredOnTopic);
+    }
     const QString misses = t.misses.join('\n');
     QVERIFY2(t.named * 100 >= 80 * t.onTopic, qPrintable(misses));
     QVERIFY2(t.steered * 100 >= 90 * t.outside, qPrintable(misses));

@@ -24,6 +24,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,13 +104,20 @@ int main(int argc, char **argv)
                   << " messages answered on topic\n";
             for (const QString &m : topics.misses)
                 out() << "  " << m << "\n";
-            const chatlearnercases::Tally learners = chatlearnercases::answerAll();
-            out() << "chat, learners' messages: " << share(learners.named, learners.onTopic)
-                  << " questions name the asked detail, " << share(learners.steered, learners.outside)
-                  << " other subjects brought back to Python, " << learners.steeredOnTopic
-                  << " questions sent back\n";
-            for (const QString &m : learners.misses)
-                out() << "  " << m << "\n";
+            const std::pair<chatlearnercases::Set, const char *> sets[] = {
+                {chatlearnercases::Set::First, "learners' messages"},
+                {chatlearnercases::Set::Second, "learners' messages, second set"},
+                {chatlearnercases::Set::SecondMended, "  of which the four fifths the data was mended on"},
+                {chatlearnercases::Set::SecondHeldBack, "  of which the held-back fifth"}};
+            for (const auto &set : sets) {
+                const chatlearnercases::Tally learners = chatlearnercases::answerAll(set.first);
+                out() << "chat, " << set.second << ": " << share(learners.named, learners.onTopic)
+                      << " questions name the asked detail, " << share(learners.steered, learners.outside)
+                      << " other subjects brought back to Python, " << learners.steeredOnTopic
+                      << " questions sent back\n";
+                for (const QString &m : learners.misses)
+                    out() << "  " << m << "\n";
+            }
         }
         chat::setReportSink({});
         chat::clearChatTables();

@@ -104,10 +104,22 @@ void tst_checkError::suggestions()
 
 void tst_checkError::exampleOrder()
 {
-    // Equal distances come in code-point order of the whole line; a repeated line is repeated.
+    // Equal distances come in code-point order of the whole line; a repeated line is shown once.
     dataset("x = 2\nx = 1\nz = 9\nx = 1\n");
     FixSuggestion r = checkError().run({QStringLiteral("x = 3")}, 0);
-    QCOMPARE(r.examples, (QStringList{"x = 1", "x = 1", "x = 2", "z = 9"}));
+    QCOMPARE(r.examples, (QStringList{"x = 1", "x = 2", "z = 9"}));
+
+    // Lines equal after stripping are one example; the next nearest lines fill the five.
+    dataset("print(\"\")\n    print(\"\")\n\tprint(\"\")\nprint(\"\")  \nprint(\"a\")\nprint(x)\nprint(\"ab\")\nprint(1)\n"
+            "print(\"abc\")\n",
+            QStringLiteral("40000000004.py"));
+    r = checkError().run({QStringLiteral("prnt(\"\")")}, 0);
+    QCOMPARE(r.examples.size(), 5);
+    QCOMPARE(r.examples.first(), QStringLiteral("print(\"\")"));
+    QCOMPARE(QSet<QString>(r.examples.cbegin(), r.examples.cend()).size(), 5);
+    QVERIFY(r.examples.contains(QStringLiteral("print(\"a\")")));
+    QDir(m_home->file(QStringLiteral("Data/CodeDataset"))).removeRecursively();
+    QDir().mkpath(m_home->file(QStringLiteral("Data/CodeDataset")));
 
     // Of two candidates with the same score x identity the nearer one is taken.
     dataset("sayi -= 5\nsayi += 5\n");

@@ -135,6 +135,7 @@ private slots:
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
+    void examplesAreShownOnce();
     void panelOfTheMainWindow();
     void controlEscapes_data();
     void controlEscapes();
@@ -687,6 +688,28 @@ void tst_RunErrorHelp::realEngineSuggestion()
     QVERIFY(f.panel->robot_message.contains(balloontext::control(offered)));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
     QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), offered));
+}
+
+void tst_RunErrorHelp::examplesAreShownOnce()
+{
+    // A dataset repeats common lines, with and without indentation: each nearest example is
+    // listed once, and the five come from the nearest distinct lines.
+    RunFixture f([](TestHome &home) {
+        QDir(home.file(QStringLiteral("Data/CodeDataset"))).removeRecursively();
+        QDir().mkpath(home.file(QStringLiteral("Data/CodeDataset")));
+        home.write(QStringLiteral("Data/CodeDataset/11111111111.py"),
+                   "x = foo()\n    x = foo()\nx = foo()\n\tx = foo()\nx = fo()\nx = foo(1)\ny = foo()\n"
+                   "x = bar()\nz = foo(2)\n");
+    });
+    UcChatBotView::Services s;
+    s.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
+    f.panel->setServices(s);
+    f.start({diag(1, QStringLiteral("\"(\" was not closed"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString shown = f.panel->robot_message;
+    const QString mark = QStringLiteral("&#9989;&nbsp;");
+    QCOMPARE(shown.count(mark + QStringLiteral("x = foo()<br/>")), 1);
+    QCOMPARE(shown.count(mark) - 1, 5); // the suggestion's own mark, then five examples
 }
 
 void tst_RunErrorHelp::panelOfTheMainWindow()

@@ -201,17 +201,20 @@ FixSuggestion checkError::kNN(const QString &errorLine) const
     }
 
     // 5.-6. Distances, then the order by distance and by code points of the line.
-    // The nearest lines beyond the five examples serve to rank the repairs of the line.
+    // The nearest lines beyond the five examples serve to rank the repairs of the line, and
+    // stand in for the lines that repeat a nearer one.
     const std::vector<std::size_t> order = nearestLines(lines, masked, 40);
-    const std::size_t wanted = std::min<std::size_t>(order.size(), 5);
 
-    // 7.-8. The five nearest lines; a line that cannot be tokenised ends the list.
+    // 7.-8. The five nearest distinct lines (a dataset repeats common lines such as print("")
+    // many times, with or without indentation); a line that cannot be tokenised ends the list.
     QStringList knnReturnList;
     std::vector<QStringList> knnList;
-    for (std::size_t k = 0; k < wanted; ++k) {
+    for (std::size_t k = 0; k < order.size() && knnReturnList.size() < 5; ++k) {
         QString candidate = textdist::fromText(lines[order[k]]);
         candidate.remove(QLatin1Char('\n'));
         candidate = pystr::strip(candidate);
+        if (knnReturnList.contains(candidate))
+            continue;
         knnReturnList << candidate;
         try {
             knnList.push_back(token(candidate));

@@ -9,7 +9,7 @@
 #include <vector>
 
 // A suggested correction of one faulty line: the nearest correctly written dataset lines (at most
-// five, nearest first, stripped) and the line rebuilt from the best-aligned of them.
+// five, nearest first, stripped, each shown once) and the line rebuilt from the best-aligned of them.
 struct FixSuggestion
 {
     QStringList examples;
