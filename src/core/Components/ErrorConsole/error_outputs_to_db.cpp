@@ -154,6 +154,15 @@ void error_outputs_to_db::writeCmdError(const QString &file, const QString &mess
     db.exec(insertCmdError, {machineId, dateTime, file, runtimeSeverity, message, startLine, rule, IndicatedText});
 }
 
+QString error_outputs_to_db::indicatedText(const QStringList &lines, qint64 startLine, qint64 endLine)
+{
+    QString indicated;
+    for (qint64 n = startLine; n <= endLine; ++n)
+        if (n >= 1 && n <= lines.size())
+            indicated += lines.at(int(n - 1));
+    return indicated;
+}
+
 void error_outputs_to_db::writePyrightError(const DiagnosticVector &errorMessage, const QString &documentText)
 {
     SqliteDb db(databasePath(), SqliteDb::Mode::ReadWriteCreate);
@@ -171,10 +180,7 @@ void error_outputs_to_db::writePyrightError(const DiagnosticVector &errorMessage
         for (const Diagnostic &d : errorMessage) {
             const qint64 startLine = qint64(d.start.line) + 1;
             const qint64 endLine = qint64(d.end.line) + 1;
-            QString indicated;
-            for (qint64 n = startLine; n <= endLine; ++n)
-                if (n >= 1 && n <= lines.size())
-                    indicated += lines.at(int(n - 1));
+            const QString indicated = indicatedText(lines, startLine, endLine);
             const QVariant machineId = QVariant::fromValue<qulonglong>(generate_system_id());
             db.exec(insertPyrightError, {machineId, now(), d.file, d.severity, d.message, startLine,
                                          d.start.character, endLine, d.end.character, ruleValue(d.rule), indicated});
