@@ -71,3 +71,8 @@ private:
 void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx);
 void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx);
 void registerExamRoutes(httplib::Server &server, ServiceContext &ctx);
+
+// The demo exams of a learner, laid out from now: one open, one later, one past, one started
+// (kept once started). The demo learner's are laid out anew at every start of the service, and
+// every learner who signs up gets them too, so that each one of a class can try an exam.
+void layOutDemoExams(ServiceStore &store, std::int64_t userId);
