@@ -157,9 +157,10 @@ void error_outputs_to_db::writeCmdError(const QString &file, const QString &mess
 QString error_outputs_to_db::indicatedText(const QStringList &lines, qint64 startLine, qint64 endLine)
 {
     QString indicated;
-    for (qint64 n = startLine; n <= endLine; ++n)
-        if (n >= 1 && n <= lines.size())
-            indicated += lines.at(int(n - 1));
+    const qint64 first = qMax<qint64>(startLine, 1);
+    const qint64 last = qMin<qint64>(endLine, lines.size());
+    for (qint64 n = first; n <= last; ++n)
+        indicated += lines.at(int(n - 1));
     return indicated;
 }
 
