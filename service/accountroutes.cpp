@@ -43,7 +43,7 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Bu e-posta adresiyle kayıtlı bir hesap zaten var.", 409);
             return;
         }
-        if (kind == "student")
+        if (ctx.demoExamsForAll && kind == "student")
             layOutDemoExams(ctx.store, *id);
         ServiceContext::ok(res, {{"message", "Hesabınız oluşturuldu. E-posta adresiniz ve şifrenizle oturum "
                                              "açabilirsiniz."}});

@@ -38,7 +38,8 @@ struct Service {
     std::string db;
 };
 
-// Starts the service on a free loopback port with a fresh database; its first line names the port.
+// Starts the service on a free loopback port with a fresh database, every new learner with the
+// demo exams; its first line names the port.
 bool startService(Service &s)
 {
     char folder[] = "/tmp/talvo-load-XXXXXX";
@@ -54,7 +55,7 @@ bool startService(Service &s)
         dup2(fds[1], 1);
         close(fds[0]);
         execl(TALVO_SERVICE_BIN, TALVO_SERVICE_BIN, "--host", "127.0.0.1", "--port", "0", "--db", s.db.c_str(),
-              static_cast<char *>(nullptr));
+              "--demo-exams-for-all", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
