@@ -5,8 +5,11 @@
 #include <QSysInfo>
 #include <QTextCodec>
 
+#include <stdexcept>
+
 #include "configuration.h"
 #include "machineid.h"
+#include "orderedjson.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/utsname.h>
@@ -71,6 +74,8 @@ Result readEnvelope(const webrequest::Reply &reply)
         return failed(reply.error);
     json body;
     try {
+        if (orderedjson::tooDeep(reply.body))
+            throw std::runtime_error("nested too deep");
         body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
     } catch (const std::exception &) {
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
@@ -381,6 +386,8 @@ Result readExamList(const webrequest::Reply &reply)
         return failed(reply.error);
     json body;
     try {
+        if (orderedjson::tooDeep(reply.body))
+            throw std::runtime_error("nested too deep");
         body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
     } catch (const std::exception &) {
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
