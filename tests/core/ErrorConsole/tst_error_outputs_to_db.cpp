@@ -32,7 +32,7 @@ private slots:
     void cleanup();
     void pyrightRows_data();
     void pyrightRows();
-    void indicatedTextOfAnyRange();
+    void linesOfAnyRange();
     void ruleMissingGivesNull();
     void emptyListCreatesTable();
     void pyrightRowsOfAPassCommittedOnce();
@@ -90,13 +90,15 @@ void tst_error_outputs_to_db::pyrightRows_data()
                                   << QVector<int>{INT_MIN + 1, 0, INT_MAX, 0} << "l0l1l2l3l4 x = 1l5";
 }
 
-void tst_error_outputs_to_db::indicatedTextOfAnyRange()
+void tst_error_outputs_to_db::linesOfAnyRange()
 {
     const QStringList lines{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     QCOMPARE(error_outputs_to_db::indicatedText(lines, 2, 3), QStringLiteral("bc"));
     QCOMPARE(error_outputs_to_db::indicatedText(lines, 3, 2), QString());
     QCOMPARE(error_outputs_to_db::indicatedText(lines, 4, 9), QString());
     QCOMPARE(error_outputs_to_db::indicatedText(lines, -(qint64(1) << 62), qint64(1) << 62), QStringLiteral("abc"));
+    const QVariantList log{QString(), QString(), QString(), -(qlonglong(1) << 62), 0, qlonglong(1) << 62, 0, QVariant()};
+    QCOMPARE(error_outputs_to_db::getText(QStringLiteral("a\nb"), log), QStringLiteral("a\nb"));
 }
 
 void tst_error_outputs_to_db::pyrightRows()

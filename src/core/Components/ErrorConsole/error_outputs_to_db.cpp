@@ -215,11 +215,10 @@ QString error_outputs_to_db::getText(const QString &documentText, const QVariant
 {
     const QStringList lines = editorLines(documentText);
     QString text;
-    const qint64 first = lineNumber(log.value(3));
-    const qint64 last = lineNumber(log.value(5));
+    const qint64 first = qMax<qint64>(lineNumber(log.value(3)), 0);
+    const qint64 last = qMin<qint64>(lineNumber(log.value(5)), lines.size() - 1);
     for (qint64 k = first; k <= last; ++k)
-        if (k >= 0 && k < lines.size())
-            text += lines.at(int(k));
+        text += lines.at(int(k));
     return text;
 }
 
