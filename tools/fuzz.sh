@@ -30,7 +30,7 @@ fixtures() {
 # lines): long inputs there only slow the search down.
 maxlen() {
   case $1 in
-    chat|suggestion) echo 512 ;;
+    chat|suggestion|alignment) echo 512 ;;
     textdist|tokenizer|pyregex) echo 1024 ;;
     *) echo 8192 ;;
   esac

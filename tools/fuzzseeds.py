@@ -25,6 +25,7 @@ SOURCES = {
     'tokenizer': ([T + 'CheckError/tst_CodeTokens.cpp', T + 'CheckError/tst_checkError.cpp'], 'single', b''),
     'suggestion': ([T + 'CheckError/tst_checkError.cpp', T + 'CheckError/tst_SuggestionCheck.cpp'], 'lines', b'\x00'),
     'textdist': ([T + 'textdist/tst_TextDist.cpp'], 'nul', b''),
+    'alignment': ([T + 'CheckError/tst_Alignment.cpp', T + 'CheckError/tst_checkError.cpp'], 'nul', b''),
     'servicereply': ([T + 'webrequest/tst_productservice.cpp', T + 'webrequest/tst_ExamService.cpp',
                       T + 'examlist/tst_ExamList.cpp', T + 'exam/tst_ExamRequests.cpp', T + 'cloudbox/tst_CloudBox.cpp'],
                      'concat', b'\x00'),
