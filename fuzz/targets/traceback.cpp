@@ -69,7 +69,7 @@ TALVO_FUZZ_TARGET(traceback)
     static const QString learnerFile = fuzz::home() + QStringLiteral("/ev/deneme.py");
     const QByteArray input = fuzz::bytes(data, size);
     fuzz::writeFile(file, input);
-    const errorfile::Taken taken = errorfile::take(file, 4096);
+    const errorfile::Taken taken = errorfile::take(file);
     FUZZ_CHECK(taken.state == (input.isEmpty() ? errorfile::State::Empty : errorfile::State::Text));
     if (taken.state == errorfile::State::Empty)
         return;
