@@ -19,12 +19,14 @@ TALVO_FUZZ_TARGET(tokenfile)
     const tokenfile::Contents stored = tokenfile::read(again);
     FUZZ_CHECK(stored.readable && tokenfile::tokenOf(stored.lines) == QStringLiteral("abc.DEF-123"));
 
-    // A refused token is blanked everywhere (a line behind a second byte-order mark may count as a
-    // token line once the first is gone: it is blank too).
+    // A refused token is blanked everywhere. (A line behind a second byte-order mark is no token
+    // line; once a rewrite has dropped the first mark it is one, of whatever it holds.)
+    if (!contents.lines.isEmpty() && contents.lines.first().text.startsWith(QChar(0xFEFF)))
+        return;
     fuzz::writeFile(again, tokenfile::blanked(contents.lines));
     const tokenfile::Contents blanked = tokenfile::read(again);
     const std::optional<QString> after = tokenfile::tokenOf(blanked.lines);
-    FUZZ_CHECK(blanked.readable && (after.has_value() || !token.has_value()));
+    FUZZ_CHECK(blanked.readable && after.has_value() == token.has_value());
     if (after)
         FUZZ_CHECK(after->isEmpty());
 }
