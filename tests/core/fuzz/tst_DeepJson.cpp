@@ -46,6 +46,7 @@ void tst_DeepJson::refused_data()
         << deep(R"({"files": [{"filename": "a.py", "filepath": "/a.py", "opendate": "01/01/2024 10:00:00", "x": )", "}]}")
         << Check([](const QByteArray &bytes) {
                TestHome home;
+               Configuration::writeFile(home.file(QStringLiteral("Config/talvo.ini")), Configuration().setStandard());
                RecentManager rm;
                QFile f(rm.jsonFile);
                if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
