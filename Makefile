@@ -2,12 +2,13 @@
 # make test — install what is missing, build, run every test
 # make bench — build, then run every benchmark program (bench_*); each prints its figures
 # make sanitize — the same tests on a Debug build with AddressSanitizer and UBSan, in its own folder
+# make fuzz — libFuzzer targets (clang 14) over every reader of outside input, FUZZ_SECONDS each
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TYPECHECK := tools/typecheck
 APP := $(BUILD)/app/talvo
 
-.PHONY: all deps build test run clean sanitize bench
+.PHONY: all deps build test run clean sanitize bench fuzz
 
 all: build
 
@@ -50,6 +51,21 @@ bench: build
 	@export TALVO_AUDIO_SINK="fakesink sync=false"; failed=""; for b in $$(find $(BUILD) -type f -name 'bench_*' -perm -u+x -not -path '*/CMakeFiles/*' | sort); do \
 	  echo "== $$(basename $$b)"; $$b || failed="$$failed $$(basename $$b)"; done; \
 	  if [ -n "$$failed" ]; then echo "failed:$$failed"; exit 1; fi
+
+# The fuzz build has the core modules and fuzz/ only, built with clang and the sanitizers; its
+# findings are mended and kept in fuzz/regressions/, which the ordinary tests replay.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_BUILD) -DTALVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++-14 "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
 
 run: build
 	@./tools/run.sh $(APP)

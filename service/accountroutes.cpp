@@ -37,10 +37,14 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Geçerli bir e-posta adresi giriniz.");
             return;
         }
-        if (!ctx.store.addUser(email, fullName, password, group.empty() ? "student" : group)) {
+        const std::string kind = group.empty() ? "student" : group;
+        const auto id = ctx.store.addUser(email, fullName, password, kind);
+        if (!id) {
             ServiceContext::refuse(res, "Bu e-posta adresiyle kayıtlı bir hesap zaten var.", 409);
             return;
         }
+        if (ctx.demoExamsForAll && kind == "student")
+            layOutDemoExams(ctx.store, *id);
         ServiceContext::ok(res, {{"message", "Hesabınız oluşturuldu. E-posta adresiniz ve şifrenizle oturum "
                                              "açabilirsiniz."}});
     });

@@ -90,11 +90,10 @@ std::int64_t addExam(ServiceStore &store, std::int64_t userId, const DemoExam &e
     return examId;
 }
 
-void layOutDemoExams(ServiceStore &store)
+} // namespace
+
+void layOutDemoExams(ServiceStore &store, std::int64_t userId)
 {
-    const auto learner = store.userByEmail(demo::kLearnerEmail);
-    if (!learner)
-        return;
     const std::time_t now = std::time(nullptr);
     const long day = 24L * 3600;
     const DemoExam open {"Python'a Giriş Sınavı", 5, -120, 30 * day, false,
@@ -111,20 +110,22 @@ void layOutDemoExams(ServiceStore &store)
     store.exec("BEGIN");
     try {
         auto clear = store.prepare("DELETE FROM exams WHERE user_id = ? AND demo = 1 AND started_at IS NULL");
-        clear.bind(1, learner->id).step();
-        addExam(store, learner->id, open, now);
-        addExam(store, learner->id, later, now);
-        addExam(store, learner->id, past, now);
+        clear.bind(1, userId).step();
+        addExam(store, userId, open, now);
+        addExam(store, userId, later, now);
+        addExam(store, userId, past, now);
         auto any = store.prepare("SELECT 1 FROM exams WHERE user_id = ? AND demo = 1 AND started_at IS NOT NULL");
-        any.bind(1, learner->id);
+        any.bind(1, userId);
         if (!any.step())
-            addExam(store, learner->id, started, now);
+            addExam(store, userId, started, now);
         store.exec("COMMIT");
     } catch (...) {
         store.exec("ROLLBACK");
         throw;
     }
 }
+
+namespace {
 
 // A whole number as the client writes one (decimal digits); false for anything else.
 bool idFrom(const std::string &text, std::int64_t &out)
@@ -310,7 +311,8 @@ std::string mediaName(const std::string &target)
 void registerExamRoutes(httplib::Server &server, ServiceContext &ctx)
 {
     createSchema(ctx.store);
-    layOutDemoExams(ctx.store);
+    if (const auto learner = ctx.store.userByEmail(demo::kLearnerEmail))
+        layOutDemoExams(ctx.store, learner->id);
 
     // One address, three calls told apart by their bodies: a multipart body finishes, the field
     // start_exam_id starts, anything else lists.

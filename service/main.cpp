@@ -1,6 +1,8 @@
 // talvo-service: the program's own product web service on loopback.
 //   talvo-service [--host 127.0.0.1] [--port 8765] [--db FILE] [--test] [--cert FILE --key FILE]
+//                 [--demo-exams-for-all]
 // --port 0 takes a free port. The first line on standard output is "PORT <n>" once listening.
+// --demo-exams-for-all gives every learner who signs up the demo exams.
 // --test turns on the recording and scripting endpoints (testcontrol.h); never for real use.
 #include <httplib.h>
 
@@ -34,7 +36,7 @@ std::string executableDir()
 int usage()
 {
     std::cerr << "kullanım: talvo-service [--host ADRES] [--port N] [--db DOSYA] [--test] "
-                 "[--cert DOSYA --key DOSYA]\n";
+                 "[--cert DOSYA --key DOSYA] [--demo-exams-for-all]\n";
     return 2;
 }
 
@@ -47,6 +49,7 @@ int main(int argc, char **argv)
     std::string db;
     std::string cert, key;
     bool testMode = false;
+    bool demoExamsForAll = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&](std::string &out) {
@@ -64,6 +67,8 @@ int main(int argc, char **argv)
         } else if (a == "--key" && next(key)) {
         } else if (a == "--test") {
             testMode = true;
+        } else if (a == "--demo-exams-for-all") {
+            demoExamsForAll = true;
         } else {
             return usage();
         }
@@ -113,6 +118,7 @@ int main(int argc, char **argv)
         test->registerRoutes(*server);
     }
     ServiceContext ctx(*store, test.get());
+    ctx.demoExamsForAll = demoExamsForAll;
     registerAccountRoutes(*server, ctx);
     registerCloudRoutes(*server, ctx);
     registerExamRoutes(*server, ctx);

@@ -31,6 +31,8 @@ public:
 
     ServiceStore &store;
     TestControl *test; // none outside test mode
+    // --demo-exams-for-all: every learner who signs up gets the demo exams (a class trying exams).
+    bool demoExamsForAll = false;
 
     static constexpr const char *kPrefix = "/api/v1/user/";
 
@@ -71,3 +73,8 @@ private:
 void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx);
 void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx);
 void registerExamRoutes(httplib::Server &server, ServiceContext &ctx);
+
+// The demo exams of a learner, laid out from now: one open, one later, one past, one started
+// (kept once started). The demo learner's are laid out anew at every start of the service; with
+// demoExamsForAll every learner who signs up gets them too.
+void layOutDemoExams(ServiceStore &store, std::int64_t userId);

@@ -31,6 +31,35 @@ LogFile &logFile()
     return f;
 }
 
+// A record cut off by a kill (the file does not end in a line end) is dropped, so the next
+// record starts on a line of its own.
+void dropCutRecord(QFile &file)
+{
+    qint64 end = file.size();
+    if (end == 0)
+        return;
+    constexpr qint64 kChunk = 4096;
+    bool last = true;
+    while (end > 0) {
+        const qint64 from = qMax<qint64>(0, end - kChunk);
+        if (!file.seek(from))
+            return;
+        const QByteArray chunk = file.read(end - from);
+        if (chunk.size() != end - from)
+            return;
+        const int lineEnd = chunk.lastIndexOf('\n');
+        if (last && lineEnd == chunk.size() - 1)
+            return;
+        last = false;
+        if (lineEnd >= 0) {
+            file.resize(from + lineEnd + 1);
+            return;
+        }
+        end = from;
+    }
+    file.resize(0);
+}
+
 // Opens (or keeps) the file of the current program folder; false when it cannot be written.
 bool ensureOpen(LogFile &f)
 {
@@ -40,8 +69,11 @@ bool ensureOpen(LogFile &f)
     f.file.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
     f.file.setFileName(path);
-    if (f.file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a record that the disk cut is taken back at once, not flushed later.
+    if (f.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        dropCutRecord(f.file);
         return true;
+    }
     if (f.failedPath != path) {
         f.failedPath = path;
         std::fprintf(stderr, "%s\n",
@@ -55,8 +87,9 @@ void writeRecord(LogFile &f, const QString &message)
 {
     // ASCII by construction; a line feed inside a message continues the record unprefixed.
     const QByteArray bytes = QStringLiteral("DEBUG:root:%1\n").arg(message).toLatin1();
-    if (f.file.write(bytes) == bytes.size())
-        f.file.flush();
+    const qint64 before = f.file.size();
+    if (f.file.write(bytes) != bytes.size())
+        f.file.resize(before); // a full disk: no cut record stays behind
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "machineid.h"
 #include "programfolder.h"
 #include "pystr.h"
+#include "savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace activitylog {
@@ -62,13 +64,16 @@ QString asideName(const QString &path)
 bool writeNewArray(const QString &path, const QByteArray &record, QString *error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         *error = f.errorString();
         return false;
     }
     const QByteArray bytes = QByteArrayLiteral("[") + lineBreak() + record + QByteArrayLiteral("]");
+    errno = 0;
     if (f.write(bytes) != bytes.size() || !f.flush()) {
-        *error = f.errorString();
+        // No cut array is left behind.
+        *error = savefile::failureReason(errno, f.errorString());
+        f.remove();
         return false;
     }
     return true;
@@ -139,7 +144,7 @@ bool appendRecord(const QString &path, const QByteArray &record, QString *error)
     bool damaged = true;
     {
         QFile f(path);
-        if (!f.open(QIODevice::ReadWrite)) {
+        if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
             *error = f.errorString();
             return false;
         }
@@ -156,8 +161,14 @@ bool appendRecord(const QString &path, const QByteArray &record, QString *error)
                 tail = QByteArrayLiteral(",") + lineBreak();
             tail += record;
             tail += ']';
+            errno = 0;
             if (!f.seek(size - 1) || f.write(tail) != tail.size() || !f.flush()) {
-                *error = f.errorString();
+                // A full disk cut the record: back to the old records and their "]".
+                *error = savefile::failureReason(errno, f.errorString());
+                f.resize(size - 1);
+                f.seek(size - 1);
+                f.write("]", 1);
+                f.flush();
                 return false;
             }
             return true;

@@ -50,8 +50,41 @@ QString stringMember(const Json &object, const char *key, const QString &fallbac
     return toQString(*it, fallback);
 }
 
+bool tooDeep(const char *begin, const char *end)
+{
+    int depth = 0;
+    bool inString = false;
+    for (const char *p = begin; p < end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\')
+                ++p;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool tooDeep(const QByteArray &utf8)
+{
+    return tooDeep(utf8.constBegin(), utf8.constEnd());
+}
+
 std::optional<Json> parse(const QByteArray &utf8, QString *error)
 {
+    if (tooDeep(utf8)) {
+        if (error)
+            *error = QStringLiteral("JSON okunamadı: diziler ve nesneler en çok %1 düzey iç içe olabilir").arg(kMaxDepth);
+        return std::nullopt;
+    }
     try {
         return Json::parse(utf8.constBegin(), utf8.constEnd());
     } catch (const Json::exception &e) {

@@ -24,7 +24,17 @@ Json fromQStringList(const QStringList &list);
 // The string member of an object, or fallback when it is missing or not a string.
 QString stringMember(const Json &object, const char *key, const QString &fallback = QString());
 
-// Parses UTF-8 text; on failure returns nothing and sets error to a readable message.
+// How deep arrays and objects may nest in a document that is read. Real documents go a few levels
+// deep; every later use of a value (copying, comparing, writing it out) recurses once per level,
+// so a deeper one from outside could exhaust the stack.
+constexpr int kMaxDepth = 128;
+// Whether the text nests arrays and objects deeper than kMaxDepth (brackets inside strings do
+// not count; the text need not be valid JSON).
+bool tooDeep(const char *begin, const char *end);
+bool tooDeep(const QByteArray &utf8);
+
+// Parses UTF-8 text; on failure returns nothing and sets error to a readable message. A document
+// nested deeper than kMaxDepth is refused.
 std::optional<Json> parse(const QByteArray &utf8, QString *error = nullptr);
 // Reads and parses a file; a missing or unreadable file and bad JSON both give an error text.
 std::optional<Json> readFile(const QString &path, QString *error = nullptr);

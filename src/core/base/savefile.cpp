@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace savefile {
 
 bool write(const QString &path, const QByteArray &bytes, QString *error)
@@ -15,20 +17,36 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
     // Unbuffered, so that a short write (disk full, size limit) is seen here: a buffered
     // QSaveFile can commit a cut file after a partial flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
+        return fail(failureReason(errno, file.errorString()));
     qint64 done = 0;
     while (done < bytes.size()) {
+        errno = 0;
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            const QString reason = file.errorString();
+            const QString reason = failureReason(errno, file.errorString());
             file.cancelWriting();
             return fail(reason.isEmpty() ? QStringLiteral("yazma tamamlanamadı") : reason);
         }
         done += n;
     }
+    errno = 0;
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(failureReason(errno, file.errorString()));
     return true;
+}
+
+QString failureReason(int systemError, const QString &deviceText)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("diskte yeterli yer yok");
+    default:
+        return deviceText;
+    }
 }
 
 } // namespace savefile

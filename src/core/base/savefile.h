@@ -8,4 +8,8 @@
 // is left alone. On failure the previous file stays whole and error (when given) says why.
 namespace savefile {
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Why a write failed, for the learner: a full disk (or a file-size limit) in Turkish, otherwise
+// the device's own text. systemError is errno right after the failing call.
+QString failureReason(int systemError, const QString &deviceText);
 }

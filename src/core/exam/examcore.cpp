@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <stdexcept>
 
 #include "documentio.h"
 #include "pystr.h"
@@ -231,6 +232,41 @@ std::optional<QByteArray> mediaPathSegment(const QString &fileName)
     }
     // A path segment: "+" is a plus sign there, so a blank is %20 (quote_plus is for forms).
     return QUrl::toPercentEncoding(fileName);
+}
+
+Question readQuestion(const nlohmann::ordered_json &data)
+{
+    using json = nlohmann::ordered_json;
+    const auto text = [](const json &object, const char *key) -> std::optional<QString> {
+        if (!object.is_object()) return std::nullopt;
+        const auto it = object.find(key);
+        if (it == object.end() || !it->is_string())
+            return std::nullopt;
+        return QString::fromStdString(it->get<std::string>());
+    };
+    const auto member = [](const json &object, const char *key) {
+        if (!object.is_object())
+            return json();
+        const auto it = object.find(key);
+        return it == object.end() ? json() : *it;
+    };
+    Question q;
+    q.lesson = text(member(data, "exam"), "exam_name");
+    const json question = member(data, "question");
+    const std::optional<QString> questionText = text(question, "question");
+    if (!questionText)
+        throw std::runtime_error("Sunucunun yanıtında soru metni yok.");
+    q.text = *questionText;
+    q.id = idText(member(question, "id"));
+    const json medias = member(question, "medias");
+    if (medias.is_array()) {
+        for (const json &media : medias) {
+            if (member(media, "file_name").is_null())
+                continue;
+            q.media.append(mediaPathSegment(text(media, "file_name").value_or(QString())));
+        }
+    }
+    return q;
 }
 
 QString imageTag(int index, const QByteArray &body)

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,18 @@ bool isPngDataUrl(const QByteArray &body);
 // The path segment of a media request, percent-encoded as a URL path segment (a blank is %20,
 // "+" is %2B); none for a name that could leave the media folder (empty, ".", "..", "/", "\", "?", "#", control characters).
 std::optional<QByteArray> mediaPathSegment(const QString &fileName);
+
+// What the page is made of, read from the exam start's `data` as it came from the service.
+struct Question {
+    std::optional<QString> lesson; // exam.exam_name when it is text
+    QString text;                  // question.question
+    QString id;                    // idText of question.id
+    // One entry per listed medium with a file_name that is not null: its request segment, or
+    // none for a name that may not be asked for (its image then stays empty).
+    QVector<std::optional<QByteArray>> media;
+};
+// Throws std::runtime_error (Turkish) when the data holds no question text.
+Question readQuestion(const nlohmann::ordered_json &data);
 
 // <img id="imgN" src="D" onclick='func_imgN()'/> for a checked data URL (escaped), or a plain
 // notice in the image's place for a body that is no PNG data URL.

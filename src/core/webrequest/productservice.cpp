@@ -5,8 +5,11 @@
 #include <QSysInfo>
 #include <QTextCodec>
 
+#include <stdexcept>
+
 #include "configuration.h"
 #include "machineid.h"
+#include "orderedjson.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/utsname.h>
@@ -71,6 +74,8 @@ Result readEnvelope(const webrequest::Reply &reply)
         return failed(reply.error);
     json body;
     try {
+        if (orderedjson::tooDeep(reply.body))
+            throw std::runtime_error("nested too deep");
         body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
     } catch (const std::exception &) {
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
@@ -106,6 +111,85 @@ bool tokenHasControlCharacter(const QString &token)
             return true;
     }
     return false;
+}
+
+Result readSignIn(const webrequest::Reply &reply)
+{
+    Result r = readEnvelope(reply);
+    if (r.kind != Result::Success)
+        return r;
+    if (!textField(r.result, "token", r.token))
+        return failed(missingField(QStringLiteral("token")));
+    if (tokenHasControlCharacter(r.token))
+        return failed(QStringLiteral("Sunucudan geçersiz bir oturum anahtarı geldi (denetim karakteri içeriyor); "
+                                     "oturum açılmadı. Lütfen okulunuzun sistem yöneticisine bildiriniz."));
+    if (!textField(r.result, "user_fullname", r.fullName))
+        return failed(missingField(QStringLiteral("user_fullname")));
+    return r;
+}
+
+Result readMessage(const webrequest::Reply &reply)
+{
+    Result r = readEnvelope(reply);
+    if (r.kind == Result::Success && !textField(r.result, "message", r.message))
+        return failed(missingField(QStringLiteral("message")));
+    return r;
+}
+
+Result readUserInfo(const webrequest::Reply &reply)
+{
+    Result r = readEnvelope(reply);
+    if (r.kind == Result::Success && !textField(r.result, "user_fullname", r.fullName))
+        return failed(missingField(QStringLiteral("user_fullname")));
+    return r;
+}
+
+Result readDataObject(const webrequest::Reply &reply)
+{
+    Result r = readEnvelope(reply);
+    if (r.kind != Result::Success)
+        return r;
+    if (!r.result.is_object() || !r.result.contains("data") || !r.result["data"].is_object())
+        return failed(missingField(QStringLiteral("data")));
+    r.data = r.result["data"];
+    return r;
+}
+
+Result readFileList(const webrequest::Reply &reply)
+{
+    Result r = readEnvelope(reply);
+    if (r.kind != Result::Success)
+        return r;
+    if (!r.result.is_object() || !r.result.contains("files") || !r.result["files"].is_array())
+        return failed(missingField(QStringLiteral("files")));
+    for (const json &name : r.result["files"]) {
+        if (!name.is_string())
+            return failed(missingField(QStringLiteral("files")));
+        r.files << QString::fromStdString(name.get<std::string>());
+    }
+    return r;
+}
+
+Result readDownload(const webrequest::Reply &reply)
+{
+    if (!reply.transportOk)
+        return failed(reply.error);
+    if (reply.status < 200 || reply.status > 299)
+        return failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+    Result r;
+    r.kind = Result::Success;
+    r.content = reply.body;
+    return r;
+}
+
+Result readMedia(const webrequest::Reply &reply)
+{
+    if (!reply.transportOk)
+        return failed(reply.error);
+    Result r;
+    r.kind = Result::Success;
+    r.content = reply.body;
+    return r;
 }
 
 QString macAddressText(quint64 address)
@@ -238,17 +322,7 @@ Result Client::signIn(const QString &email, const QString &password, const Compu
                                                     {QStringLiteral("os_name"), computer.osName},
                                                     {QStringLiteral("os_version"), computer.osVersion},
                                                     {QStringLiteral("group"), QStringLiteral("student")}});
-    Result r = readEnvelope(post("login", QString(), kForm, body));
-    if (r.kind != Result::Success)
-        return r;
-    if (!textField(r.result, "token", r.token))
-        return failed(missingField(QStringLiteral("token")));
-    if (tokenHasControlCharacter(r.token))
-        return failed(QStringLiteral("Sunucudan geçersiz bir oturum anahtarı geldi (denetim karakteri içeriyor); "
-                                     "oturum açılmadı. Lütfen okulunuzun sistem yöneticisine bildiriniz."));
-    if (!textField(r.result, "user_fullname", r.fullName))
-        return failed(missingField(QStringLiteral("user_fullname")));
-    return r;
+    return readSignIn(post("login", QString(), kForm, body));
 }
 
 Result Client::signUp(const QString &fullName, const QString &email, const QString &password) const
@@ -257,30 +331,18 @@ Result Client::signUp(const QString &fullName, const QString &email, const QStri
                                                     {QStringLiteral("user_fullname"), fullName},
                                                     {QStringLiteral("email"), email},
                                                     {QStringLiteral("password"), password}});
-    Result r = readEnvelope(post("signup", QString(), kForm, body));
-    if (r.kind == Result::Success && !textField(r.result, "message", r.message))
-        return failed(missingField(QStringLiteral("message")));
-    return r;
+    return readMessage(post("signup", QString(), kForm, body));
 }
 
 Result Client::userInfo(const QString &token) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    Result r = readEnvelope(post("info", token, kForm, body));
-    if (r.kind == Result::Success && !textField(r.result, "user_fullname", r.fullName))
-        return failed(missingField(QStringLiteral("user_fullname")));
-    return r;
+    return readUserInfo(post("info", token, kForm, body));
 }
 
 Result Client::institutionInfo(const QString &token) const
 {
-    Result r = readEnvelope(post("institution/student/info", token, QByteArray(), QByteArray()));
-    if (r.kind != Result::Success)
-        return r;
-    if (!r.result.is_object() || !r.result.contains("data") || !r.result["data"].is_object())
-        return failed(missingField(QStringLiteral("data")));
-    r.data = r.result["data"];
-    return r;
+    return readDataObject(post("institution/student/info", token, QByteArray(), QByteArray()));
 }
 
 Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const
@@ -318,49 +380,34 @@ Result Client::fileUpload(const QString &token, const QString &filePath, const Q
 Result Client::fileList(const QString &token) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    Result r = readEnvelope(post("file/uploadedFiles", token, kForm, body));
-    if (r.kind != Result::Success)
-        return r;
-    if (!r.result.is_object() || !r.result.contains("files") || !r.result["files"].is_array())
-        return failed(missingField(QStringLiteral("files")));
-    for (const json &name : r.result["files"]) {
-        if (!name.is_string())
-            return failed(missingField(QStringLiteral("files")));
-        r.files << QString::fromStdString(name.get<std::string>());
-    }
-    return r;
+    return readFileList(post("file/uploadedFiles", token, kForm, body));
 }
 
 Result Client::fileDownload(const QString &token, const QString &fileName) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    const webrequest::Reply reply = post("file/download/" + webrequest::quotePlus(fileName), token, kForm, body);
-    if (!reply.transportOk)
-        return failed(reply.error);
-    if (reply.status < 200 || reply.status > 299)
-        return failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
-    Result r;
-    r.kind = Result::Success;
-    r.content = reply.body;
-    return r;
+    return readDownload(post("file/download/" + webrequest::quotePlus(fileName), token, kForm, body));
 }
 
 Result Client::fileRemove(const QString &token, const QString &fileName) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    Result r = readEnvelope(post("file/remove/" + webrequest::quotePlus(fileName), token, kForm, body));
-    if (r.kind == Result::Success && !textField(r.result, "message", r.message))
-        return failed(missingField(QStringLiteral("message")));
-    return r;
+    return readMessage(post("file/remove/" + webrequest::quotePlus(fileName), token, kForm, body));
 }
 
 Result Client::examList(const QString &token) const
 {
-    const webrequest::Reply reply = post("student/exams", token, QByteArray(), QByteArray());
+    return readExamList(post("student/exams", token, QByteArray(), QByteArray()));
+}
+
+Result readExamList(const webrequest::Reply &reply)
+{
     if (!reply.transportOk)
         return failed(reply.error);
     json body;
     try {
+        if (orderedjson::tooDeep(reply.body))
+            throw std::runtime_error("nested too deep");
         body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
     } catch (const std::exception &) {
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
@@ -381,13 +428,7 @@ Result Client::examList(const QString &token) const
 Result Client::examStart(const QString &token, const QString &examId) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("start_exam_id"), examId}});
-    Result r = readEnvelope(post("student/exams", token, kForm, body));
-    if (r.kind != Result::Success)
-        return r;
-    if (!r.result.is_object() || !r.result.contains("data") || !r.result["data"].is_object())
-        return failed(missingField(QStringLiteral("data")));
-    r.data = r.result["data"];
-    return r;
+    return readDataObject(post("student/exams", token, kForm, body));
 }
 
 Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
@@ -395,13 +436,7 @@ Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, c
 {
     const QByteArray body = webrequest::formEncode(
         {{QStringLiteral("exam_id"), examId}, {QStringLiteral("question_id"), questionId}});
-    const webrequest::Reply reply = post("student/media/" + mediaSegment, token, kForm, body);
-    if (!reply.transportOk)
-        return failed(reply.error);
-    Result r;
-    r.kind = Result::Success;
-    r.content = reply.body;
-    return r;
+    return readMedia(post("student/media/" + mediaSegment, token, kForm, body));
 }
 
 Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,

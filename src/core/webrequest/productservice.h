@@ -59,6 +59,16 @@ Result readEnvelope(const webrequest::Reply &reply);
 // is never sent nor stored: a line break in it would start a header line of its own.
 bool tokenHasControlCharacter(const QString &token);
 
+// The reading of each request's reply, as the requests below use it.
+Result readSignIn(const webrequest::Reply &reply);     // token, fullName
+Result readMessage(const webrequest::Reply &reply);    // message (sign-up, file removal)
+Result readUserInfo(const webrequest::Reply &reply);   // fullName
+Result readDataObject(const webrequest::Reply &reply); // data, an object (institution, exam start)
+Result readFileList(const webrequest::Reply &reply);   // files
+Result readExamList(const webrequest::Reply &reply);   // data, a list, whatever `ok` says
+Result readDownload(const webrequest::Reply &reply);   // content; a 2xx status only
+Result readMedia(const webrequest::Reply &reply);      // content, whatever the status
+
 // "0x" and the lower-case hex digits of the 48-bit address, without leading zeros.
 QString macAddressText(quint64 address);
 // The field `mac_address` of this run (the hardware address asked for once per run).

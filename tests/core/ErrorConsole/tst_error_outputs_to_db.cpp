@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 #include "error_outputs_to_db.h"
@@ -31,6 +32,7 @@ private slots:
     void cleanup();
     void pyrightRows_data();
     void pyrightRows();
+    void linesOfAnyRange();
     void ruleMissingGivesNull();
     void emptyListCreatesTable();
     void pyrightRowsOfAPassCommittedOnce();
@@ -83,6 +85,20 @@ void tst_error_outputs_to_db::pyrightRows_data()
                                         << "a\rb\rc\r";
     QTest::newRow("end before start") << doc << QVector<int>{3, 0, 1, 0} << QVector<int>{4, 0, 2, 0} << "";
     QTest::newRow("past the end: what exists") << doc << QVector<int>{5, 0, 9, 0} << QVector<int>{6, 0, 10, 0} << "l5";
+    // A report's range is the checker's to give: the widest one costs no more than the text.
+    QTest::newRow("widest range") << doc << QVector<int>{INT_MIN, 0, INT_MAX - 1, 0}
+                                  << QVector<int>{INT_MIN + 1, 0, INT_MAX, 0} << "l0l1l2l3l4 x = 1l5";
+}
+
+void tst_error_outputs_to_db::linesOfAnyRange()
+{
+    const QStringList lines{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    QCOMPARE(error_outputs_to_db::indicatedText(lines, 2, 3), QStringLiteral("bc"));
+    QCOMPARE(error_outputs_to_db::indicatedText(lines, 3, 2), QString());
+    QCOMPARE(error_outputs_to_db::indicatedText(lines, 4, 9), QString());
+    QCOMPARE(error_outputs_to_db::indicatedText(lines, -(qint64(1) << 62), qint64(1) << 62), QStringLiteral("abc"));
+    const QVariantList log{QString(), QString(), QString(), -(qlonglong(1) << 62), 0, qlonglong(1) << 62, 0, QVariant()};
+    QCOMPARE(error_outputs_to_db::getText(QStringLiteral("a\nb"), log), QStringLiteral("a\nb"));
 }
 
 void tst_error_outputs_to_db::pyrightRows()

@@ -14,6 +14,7 @@ private slots:
     void parseErrors_data();
     void parseErrors();
     void readFile();
+    void depthLimit();
     void dumpPython_data();
     void dumpPython();
     void writeFileAtomic();
@@ -42,6 +43,23 @@ void tst_OrderedJson::qstringHelpers()
     QCOMPARE(orderedjson::stringMember(Json::array(), "x", QStringLiteral("-")), QStringLiteral("-"));
     const Json list = orderedjson::fromQStringList({QStringLiteral("ı"), QStringLiteral("b")});
     QCOMPARE(orderedjson::dump(list), QByteArray("[\"ı\",\"b\"]"));
+}
+
+void tst_OrderedJson::depthLimit()
+{
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    QVERIFY(orderedjson::parse(nested(orderedjson::kMaxDepth)));
+    QString error;
+    QVERIFY(!orderedjson::parse(nested(orderedjson::kMaxDepth + 1), &error));
+    QVERIFY(error.contains(QStringLiteral("iç içe")));
+    // Brackets in strings, escaped quotes included, are text.
+    const QByteArray inString = "[\"" + QByteArray(1000, '[') + "\\\"{{\"]";
+    QVERIFY(orderedjson::parse(inString));
+    // Objects count as arrays do.
+    QByteArray objects;
+    for (int i = 0; i <= orderedjson::kMaxDepth; ++i)
+        objects += "{\"a\":";
+    QVERIFY(orderedjson::tooDeep(objects + "1" + QByteArray(orderedjson::kMaxDepth + 1, '}')));
 }
 
 void tst_OrderedJson::parseErrors_data()

@@ -628,32 +628,19 @@ void ExamWindow::loadQuestion()
                           .arg(plain(start.error), kReload));
             return;
         }
-        const json &data = start.data;
-        const json exam = data.value("exam", json());
-        if (exam.is_object() && exam.contains("exam_name") && exam["exam_name"].is_string())
-            lesson = QString::fromStdString(exam["exam_name"].get<std::string>());
-        const json question = data.value("question", json());
-        const QString questionText = textMember(question, "question");
-        if (!question.is_object() || !question.contains("question") || !question["question"].is_string())
-            throw std::runtime_error("Sunucunun yanıtında soru metni yok.");
-        const QString questionId = examcore::idText(question.value("id", json()));
+        const examcore::Question question = examcore::readQuestion(start.data);
+        if (question.lesson)
+            lesson = *question.lesson;
         QStringList mediaErrors;
-        const json medias = question.value("medias", json::array());
-        if (medias.is_array()) {
-            for (const json &media : medias) {
-                if (!media.is_object() || !media.contains("file_name") || media["file_name"].is_null())
-                    continue;
-                const QString name = textMember(media, "file_name");
-                const std::optional<QByteArray> segment = examcore::mediaPathSegment(name);
-                if (!segment) {
-                    images.append(QByteArray());
-                    continue;
-                }
-                const productservice::Result m = client.examMedia(token, *segment, examId, questionId);
-                if (!m.succeeded())
-                    mediaErrors << m.error;
-                images.append(m.content);
+        for (const std::optional<QByteArray> &segment : question.media) {
+            if (!segment) {
+                images.append(QByteArray());
+                continue;
             }
+            const productservice::Result m = client.examMedia(token, *segment, examId, question.id);
+            if (!m.succeeded())
+                mediaErrors << m.error;
+            images.append(m.content);
         }
         const documentio::ReadResult tpl =
             documentio::readDocument(initHtmlExamPath() + QStringLiteral("classicTemplate.html"));
@@ -662,7 +649,7 @@ void ExamWindow::loadQuestion()
         QString tags;
         for (int i = 0; i < images.size(); ++i)
             tags += examcore::imageTag(i, images.at(i));
-        html = examcore::fillTemplate(tpl.text, tags, questionText);
+        html = examcore::fillTemplate(tpl.text, tags, question.text);
         QString pageError;
         if (!questionPage->showHtml(html, &pageError))
             throw std::runtime_error(pageError.toStdString());

@@ -154,6 +154,16 @@ void error_outputs_to_db::writeCmdError(const QString &file, const QString &mess
     db.exec(insertCmdError, {machineId, dateTime, file, runtimeSeverity, message, startLine, rule, IndicatedText});
 }
 
+QString error_outputs_to_db::indicatedText(const QStringList &lines, qint64 startLine, qint64 endLine)
+{
+    QString indicated;
+    const qint64 first = qMax<qint64>(startLine, 1);
+    const qint64 last = qMin<qint64>(endLine, lines.size());
+    for (qint64 n = first; n <= last; ++n)
+        indicated += lines.at(int(n - 1));
+    return indicated;
+}
+
 void error_outputs_to_db::writePyrightError(const DiagnosticVector &errorMessage, const QString &documentText)
 {
     SqliteDb db(databasePath(), SqliteDb::Mode::ReadWriteCreate);
@@ -171,10 +181,7 @@ void error_outputs_to_db::writePyrightError(const DiagnosticVector &errorMessage
         for (const Diagnostic &d : errorMessage) {
             const qint64 startLine = qint64(d.start.line) + 1;
             const qint64 endLine = qint64(d.end.line) + 1;
-            QString indicated;
-            for (qint64 n = startLine; n <= endLine; ++n)
-                if (n >= 1 && n <= lines.size())
-                    indicated += lines.at(int(n - 1));
+            const QString indicated = indicatedText(lines, startLine, endLine);
             const QVariant machineId = QVariant::fromValue<qulonglong>(generate_system_id());
             db.exec(insertPyrightError, {machineId, now(), d.file, d.severity, d.message, startLine,
                                          d.start.character, endLine, d.end.character, ruleValue(d.rule), indicated});
@@ -208,11 +215,10 @@ QString error_outputs_to_db::getText(const QString &documentText, const QVariant
 {
     const QStringList lines = editorLines(documentText);
     QString text;
-    const qint64 first = lineNumber(log.value(3));
-    const qint64 last = lineNumber(log.value(5));
+    const qint64 first = qMax<qint64>(lineNumber(log.value(3)), 0);
+    const qint64 last = qMin<qint64>(lineNumber(log.value(5)), lines.size() - 1);
     for (qint64 k = first; k <= last; ++k)
-        if (k >= 0 && k < lines.size())
-            text += lines.at(int(k));
+        text += lines.at(int(k));
     return text;
 }
 

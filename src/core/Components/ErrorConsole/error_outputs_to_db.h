@@ -40,6 +40,9 @@ public:
     // end); lines that do not exist add nothing.
     static QString getText(const QString &documentText, const QVariantList &log);
 
+    // Lines startLine..endLine (1-based) of lines, joined; lines that do not exist add nothing.
+    static QString indicatedText(const QStringList &lines, qint64 startLine, qint64 endLine);
+
     static quint64 generate_system_id();
 
     // Python's str(datetime): "YYYY-MM-DD HH:MM:SS[.ffffff]", local time, no fraction when the

@@ -98,6 +98,10 @@ std::optional<Json> parseStrict(const QByteArray &bytes, QString *error)
         return std::nullopt;
     }
 
+    if (orderedjson::tooDeep(bytes)) {
+        fail(error, QStringLiteral("geçerli bir JSON belgesi değil (çok derin iç içe)"));
+        return std::nullopt;
+    }
     Json document;
     try {
         // A name repeated within one object counts once: the place of the first, the value of the

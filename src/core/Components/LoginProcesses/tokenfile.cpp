@@ -1,5 +1,7 @@
 #include "tokenfile.h"
 
+#include "savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,7 +165,8 @@ bool writeAtomically(const QString &file, const QByteArray &bytes, QString &erro
     const int savedErrno = errno;
     ::close(fd);
     if (!ok || ::rename(name.constData(), target.constData()) != 0) {
-        error = QString::fromLocal8Bit(std::strerror(ok ? errno : savedErrno));
+        const int e = ok ? errno : savedErrno;
+        error = savefile::failureReason(e, QString::fromLocal8Bit(std::strerror(e)));
         ::unlink(name.constData());
         return false;
     }

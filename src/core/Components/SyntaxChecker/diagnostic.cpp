@@ -1,8 +1,11 @@
 #include "diagnostic.h"
 
+#include "orderedjson.h"
+
 #include <QTextCodec>
 
 #include <climits>
+#include <stdexcept>
 
 using nlohmann::ordered_json;
 
@@ -112,6 +115,8 @@ DiagnosticsResult decodeCheckerReport(const QByteArray &stdoutBytes)
         throw DiagnosticsError(QStringLiteral("Denetleyicinin çıktısı UTF-8 değil"));
     ordered_json parsed;
     try {
+        if (orderedjson::tooDeep(stdoutBytes))
+            throw std::runtime_error("diziler ve nesneler çok derin iç içe");
         parsed = ordered_json::parse(text.toStdString());
     } catch (const std::exception &e) {
         QString head = text.left(300).trimmed();
