@@ -28,6 +28,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "testprobe.h"
+#include "webpages.h"
 
 namespace {
 
@@ -193,9 +194,10 @@ int startUp(int argc, char *argv[])
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
-    // 5. Application object. No shared GL context is asked for: it would start the GL driver
-    // now for the web views, which live in a module loaded with the first web page (the web
-    // engine then renders without one).
+    // 5. Application object. No shared GL context is asked for, and windows draw without GL
+    // until the first web page: the GL driver is loaded with the web views' module (the web
+    // engine then renders without a shared context).
+    webpages::prepareApplication();
     QApplication app(argc, argv);
     talvoInitResources();
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
