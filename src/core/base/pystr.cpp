@@ -231,7 +231,59 @@ qint64 floorMod(qint64 a, qint64 b) { return floorModT(a, b); }
 
 int length(const QString &s)
 {
-    return codePoints(s).size();
+    int n = s.size();
+    for (int i = 0; i + 1 < s.size(); ++i) {
+        if (s.at(i).isHighSurrogate() && s.at(i + 1).isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+int utf8Length(const char *bytes, int size)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
+    const unsigned char *const end = p + size;
+    int count = 0;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            ++count;
+            continue;
+        }
+        // One well-formed sequence (no overlong form, no surrogate, at most U+10FFFF), else the
+        // decoder decides.
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return length(QString::fromUtf8(bytes, size));
+        }
+        if (end - p <= more || p[1] < low || p[1] > high)
+            return length(QString::fromUtf8(bytes, size));
+        for (int k = 2; k <= more; ++k) {
+            if (p[k] < 0x80 || p[k] > 0xBF)
+                return length(QString::fromUtf8(bytes, size));
+        }
+        p += more + 1;
+        ++count;
+    }
+    return count;
 }
 
 int toInt(const QString &s, bool *ok)

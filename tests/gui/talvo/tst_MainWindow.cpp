@@ -28,6 +28,7 @@
 #include "hoverbutton.h"
 #include "loggedaction.h"
 #include "tabmenu.h"
+#include "pystr.h"
 #include "testhome.h"
 #include "toolbar.h"
 #include "windowtestsupport.h"
@@ -55,6 +56,8 @@ private slots:
     void guideFolderFollowsSettingsFile();
     void editCommandsReachCurrentEditor();
     void closingATabForgetsOnlyItsOwnDiagnostics();
+    void recordsCountTheEditorsText_data();
+    void recordsCountTheEditorsText();
     void failedLogWriteIsSaidOnce();
     void closeWithoutTabsAsksNothing();
     void closeAsksEachUnsavedTabInTurn();
@@ -403,6 +406,34 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
     QCOMPARE(w.textPad.data(), c);
     QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
     QCOMPARE(w.errorConsole->tableWidget->rowCount(), 1);
+}
+
+// The counts of a record are those of the current editor's text() and lines(), whatever the
+// text holds (they are read from the document without copying it).
+void TestMainWindow::recordsCountTheEditorsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // set into the document as they are
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("Turkish and an emoji") << QStringLiteral("yaş = 1\nprint(\"çalış 😀\")\n").toUtf8();
+    QTest::newRow("CR LF and a lone CR") << QByteArray("a = 1\r\nb = 2\rc\r\n");
+    QTest::newRow("a NUL ends text()") << QByteArray("ab\0cd\ne", 8);
+    QTest::newRow("not UTF-8") << QByteArray("x = '\xff\xc3'\n\xe2\x82");
+}
+
+void TestMainWindow::recordsCountTheEditorsText()
+{
+    QFETCH(QByteArray, bytes);
+    MainWindow w;
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    CodeEditor *editor = w.textPad;
+    QVERIFY(editor);
+    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, ulong(bytes.size()), bytes.constData());
+    QCOMPARE(int(editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), bytes.size());
+    const std::optional<activitylog::EditorState> state = w.currentEditorState();
+    QVERIFY(state);
+    QCOMPARE(state->chars, pystr::length(editor->text()));
+    QCOMPARE(state->lines, editor->lines());
 }
 
 void TestMainWindow::failedLogWriteIsSaidOnce()
