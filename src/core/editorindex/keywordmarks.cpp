@@ -68,8 +68,31 @@ KeywordMarks::Range KeywordMarks::edit(int pos, int removed, int inserted, const
         size_t t = size_t(std::lower_bound(s.begin() + long(i0), s.end(), oldEnd) - s.begin());
         size_t resume = s.size();
         std::vector<int> found;
-        for (int at = find(text, length, k.bytes, std::max(from, pos - n + 1)); at >= 0;
-             at = find(text, length, k.bytes, at + n)) {
+        // Past the new bytes the text is the old one moved by delta, where every match the old
+        // search met was an occurrence or overlapped the occurrence before it (it skipped
+        // those). So beyond the bytes that a match overlapping the change can reach, matches lie
+        // only where an old occurrence from oldEnd on starts or in the n - 1 bytes after it: the
+        // search looks there instead of through the whole rest of the text.
+        const int near = newEnd + n - 1; // a match starting before this may overlap the change
+        size_t window = t;
+        const auto next = [&](int from) {
+            if (from < near) {
+                const int at = find(text, std::min(length, near + n - 1), k.bytes, from);
+                if (at >= 0)
+                    return at;
+                from = near;
+            }
+            for (; window < s.size(); ++window) {
+                const int start = s[window] + delta; // the old occurrence in the new text
+                if (start + n <= from)
+                    continue;
+                const int at = find(text, std::min(length, start + 2 * n - 1), k.bytes, std::max(from, start));
+                if (at >= 0)
+                    return at;
+            }
+            return -1;
+        };
+        for (int at = next(std::max(from, pos - n + 1)); at >= 0; at = next(at + n)) {
             if (at >= newEnd) {
                 const int old = at - delta;
                 while (t < s.size() && s[t] < old)
