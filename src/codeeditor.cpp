@@ -333,6 +333,14 @@ void CodeEditor::setText(const QString &text)
 void CodeEditor::recordChange(int position, int modificationType, const char *, int length, int, int,
                               int, int, int, int)
 {
+    if (outlineKept && (modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+        const int now = int(SendScintilla(SCI_GETLENGTH));
+        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+        if (modificationType & SC_MOD_INSERTTEXT)
+            outline.edit(position, 0, length, bytes, now);
+        else
+            outline.edit(position, length, 0, bytes, now);
+    }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     if (changes.isEmpty())
@@ -793,12 +801,16 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
 
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
-    // The outline of the whole text, as updateCodeView(text()) gives it, read straight from the
-    // document's bytes.
+    // The outline of the whole text, as updateCodeView(text()) gives it: read from the document's
+    // bytes once, then kept from change to change.
     if (mainWindow && mainWindow->codeView) {
-        const int length = int(SendScintilla(SCI_GETLENGTH));
-        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-        mainWindow->codeView->updateCodeView(outlinescan::outline(bytes, length));
+        if (!outlineKept) {
+            const int length = int(SendScintilla(SCI_GETLENGTH));
+            const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+            outline.rebuild(bytes, length);
+            outlineKept = true;
+        }
+        mainWindow->codeView->setOutline(outline.code(), outline.lines());
     }
     if (e->key() == Qt::Key_Return)
         updateAutoCompleteLater();

@@ -18,6 +18,7 @@
 
 #include "configuration.h"
 #include "keywordmarks.h"
+#include "outlinescan.h"
 
 class MainWindow;
 class PythonLexer;
@@ -168,6 +169,9 @@ private:
     bool marksBuilt = false;
     QVector<TextChange> changes;  // text changes since the last pass, in order
     int lengthBeforeChanges = 0;  // document length before the first of them
+    // The outline of the current text, kept from change to change once a key release asked for it.
+    outlinescan::Index outline;
+    bool outlineKept = false;
 
     void startWordListWorker();
     QThread *wordListWorker = nullptr;  // gathers the entries of a rebuild from a copy of the text
