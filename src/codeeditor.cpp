@@ -2,6 +2,9 @@
 
 #include <Qsci/qsciapis.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include <QAction>
 #include <QColor>
 #include <QFile>
@@ -103,11 +106,63 @@ const QStringList &fixedWords()
     return words;
 }
 
+// The editor's accessibility while no assistive technology listens. The editor library's own
+// interface, once made, converts the caret's byte position to a character count from the start
+// of the document at every change of the view (a walk over the whole text above the caret, several
+// times a key); Qt makes it at the first accessibility event even when nothing listens. Until
+// accessibility is switched on, editors get a plain editable-text interface; when it is, those
+// plain ones are dropped, and the library's full ones are made from then on.
+class EditorAccessibility : public QAccessible::ActivationObserver
+{
+public:
+    static void install()
+    {
+        static EditorAccessibility *instance = nullptr;
+        if (instance)
+            return;
+        instance = new EditorAccessibility; // for the process
+        QAccessible::installActivationObserver(instance);
+        QAccessible::installFactory(&EditorAccessibility::factory);
+    }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        const QVector<QPointer<QObject>> plain = std::move(plainOnes());
+        plainOnes().clear();
+        for (const QPointer<QObject> &object : plain) {
+            if (object) {
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+            }
+        }
+    }
+
+private:
+    static QVector<QPointer<QObject>> &plainOnes()
+    {
+        static QVector<QPointer<QObject>> objects;
+        return objects;
+    }
+
+    static QAccessibleInterface *factory(const QString &, QObject *object)
+    {
+        auto *editor = qobject_cast<CodeEditor *>(object);
+        if (!editor || QAccessible::isActive())
+            return nullptr;
+        plainOnes().erase(std::remove(plainOnes().begin(), plainOnes().end(), QPointer<QObject>()), plainOnes().end());
+        plainOnes().append(editor);
+        return new QAccessibleWidget(editor, QAccessible::EditableText);
+    }
+};
+
 } // namespace
 
 CodeEditor::CodeEditor(QWidget *parent)
     : QsciScintilla(parent)
 {
+    EditorAccessibility::install();
     c = std::make_unique<Configuration>();
     initUi(parent);
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
