@@ -1,5 +1,7 @@
 #include "pystr.h"
 
+#include <cstring>
+
 #include <QVector>
 
 #include <limits>
@@ -247,6 +249,16 @@ int utf8Length(const char *bytes, int size)
     const unsigned char *const end = p + size;
     int count = 0;
     while (p < end) {
+        // Eight ASCII bytes at a time: most of a program is ASCII.
+        if (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (!(word & 0x8080808080808080ULL)) {
+                p += 8;
+                count += 8;
+                continue;
+            }
+        }
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;
