@@ -166,6 +166,8 @@ CodeEditor::CodeEditor(QWidget *parent)
     c = std::make_unique<Configuration>();
     initUi(parent);
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
+    // The editor paints every pixel of its view: what lies beneath need not be painted first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
     // Sent before the text changes, so ahead of textChanged and its marking pass.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::recordChange);
