@@ -127,6 +127,7 @@ public:
 
     void accessibilityActiveChanged(bool active) override
     {
+        switchedOn() = active;
         if (!active)
             return;
         const QVector<QPointer<QObject>> plain = std::move(plainOnes());
@@ -140,6 +141,12 @@ public:
     }
 
 private:
+    static bool &switchedOn()
+    {
+        static bool on = false;
+        return on;
+    }
+
     static QVector<QPointer<QObject>> &plainOnes()
     {
         static QVector<QPointer<QObject>> objects;
@@ -149,7 +156,7 @@ private:
     static QAccessibleInterface *factory(const QString &, QObject *object)
     {
         auto *editor = qobject_cast<CodeEditor *>(object);
-        if (!editor || QAccessible::isActive())
+        if (!editor || switchedOn() || QAccessible::isActive())
             return nullptr;
         plainOnes().erase(std::remove(plainOnes().begin(), plainOnes().end(), QPointer<QObject>()), plainOnes().end());
         plainOnes().append(editor);

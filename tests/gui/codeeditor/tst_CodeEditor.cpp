@@ -4,6 +4,7 @@
 #include <Qsci/qsciapis.h>
 #include <Qsci/qsciprinter.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 
 #include "editorfixture.h"
 #include "loggingqsciapis.h"
+#include "pystr.h"
 #include "pythonlexer.h"
 
 class tst_CodeEditor : public QObject
@@ -362,6 +364,19 @@ private slots:
         QCOMPARE(outline->code, QStringList({QStringLiteral("class A:"), QStringLiteral("def f(self):")}));
         QCOMPARE(outline->linenumbers, QList<int>({1, 2}));
 
+        // Changes that come without a key are in the outline at the next key release.
+        editor->setText(QStringLiteral("x = 1\ndef g():\n    pass\n"));
+        QCOMPARE(outline->linenumbers, QList<int>({1, 2}));
+        editor->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "class B:\n  def h(self): pass\n");
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(outline->code, CodeView::makeDictForCodeView(editor->text()).values());
+        QCOMPARE(outline->linenumbers, QList<int>({1, 2, 4}));
+        editor->undo();
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(outline->code, QStringList({QStringLiteral("def g():")}));
+        QCOMPARE(outline->linenumbers, QList<int>({2}));
+        editor->setText(QStringLiteral("class A:\n    def f(self):\n        pass\n"));
+
         // Return rebuilds the word list, the keypad's Enter does not.
         QPointer<QsciAPIs> before = editor->autocomplete;
         QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
@@ -379,6 +394,29 @@ private slots:
         QCOMPARE(editor->text(), textBefore);
         QVERIFY(!editor->breakpoint);
         QCOMPARE(editor->markersAtLine(2), 0u);
+    }
+
+    // While no assistive technology listens an editor's accessibility interface is a plain one;
+    // once accessibility is on, the editor library's full text interface is made.
+    void accessibilityInterfaceFollowsActivation()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("yaş = 1\n"));
+        QVERIFY(!QAccessible::isActive());
+        QTest::keyClick(editor, Qt::Key_A); // an insertion is an accessibility event
+        QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(plain);
+        QCOMPARE(plain->role(), QAccessible::EditableText);
+        QVERIFY(!plain->textInterface());
+
+        QAccessible::setActive(true);
+        QAccessibleInterface *full = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(full);
+        QVERIFY(full->textInterface());
+        QCOMPARE(full->textInterface()->characterCount(), pystr::length(editor->text()));
+        CodeEditor *later = f.addEditor(QStringLiteral("b = 2\n"));
+        QVERIFY(QAccessible::queryAccessibleInterface(later)->textInterface());
+        QAccessible::setActive(false);
     }
 
     void unsavedMarkOnTheChangedEditorsTab()
