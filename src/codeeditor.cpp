@@ -106,6 +106,19 @@ const QStringList &fixedWords()
     return words;
 }
 
+// Whether the key types one printable character (no line break, no tab, no command).
+bool typesOneCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    const int n = text.size();
+    if (n == 0 || n > 2 || (n == 2 && !(text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())))
+        return false;
+    const uint c = n == 2 ? QChar::surrogateToUcs4(text.at(0), text.at(1)) : text.at(0).unicode();
+    return QChar::isPrint(c);
+}
+
 // The editor's accessibility while no assistive technology listens. The editor library's own
 // interface, once made, converts the caret's byte position to a character count from the start
 // of the document at every change of the view (a walk over the whole text above the caret, several
@@ -124,6 +137,9 @@ public:
         QAccessible::installActivationObserver(instance);
         QAccessible::installFactory(&EditorAccessibility::factory);
     }
+
+    // Whether assistive technology may be listening.
+    static bool isOn() { return switchedOn() || QAccessible::isActive(); }
 
     void accessibilityActiveChanged(bool active) override
     {
@@ -397,6 +413,14 @@ void CodeEditor::setText(const QString &text)
 void CodeEditor::recordChange(int position, int modificationType, const char *, int length, int, int,
                               int, int, int, int)
 {
+    if (noticesHeld) {
+        if (modificationType & SC_MOD_BEFOREINSERT) {
+            heldInsertions.append({position, length});
+            changedAfterHeld = false;
+        } else if ((modificationType & SC_MOD_DELETETEXT) && !heldInsertions.isEmpty()) {
+            changedAfterHeld = true;
+        }
+    }
     if (outlineKept && (modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
         const int now = int(SendScintilla(SCI_GETLENGTH));
         const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
@@ -858,9 +882,49 @@ void CodeEditor::setNoneAutocomplete()
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
-    QsciScintilla::keyPressEvent(event);
+    if (typesOneCharacter(event) && !EditorAccessibility::isOn())
+        typeCharacter(event);
+    else
+        QsciScintilla::keyPressEvent(event);
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();
+}
+
+// The editor library answers the notice of every insertion by counting the characters from the
+// start of the document to the insertion for accessibility, whether anything listens or not: a
+// walk over half a large file for every typed letter. While no assistive technology listens,
+// a typed character goes in with that notice held back (the notices before insertions and of
+// deletions still come), and the notice's other effects follow here: the outline's update, the
+// editor's textChanged (the unsaved mark and the help-keyword marks) and linesChanged.
+void CodeEditor::typeCharacter(QKeyEvent *event)
+{
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    const int linesBefore = lines();
+    noticesHeld = true;
+    heldInsertions.clear();
+    changedAfterHeld = false;
+    SendScintilla(SCI_SETMODEVENTMASK, ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
+                                                         | SC_PERFORMED_REDO | SC_STARTACTION)));
+    QsciScintilla::keyPressEvent(event);
+    SendScintilla(SCI_SETMODEVENTMASK, ulong(mask));
+    noticesHeld = false;
+    if (heldInsertions.isEmpty())
+        return;
+    if (outlineKept) {
+        if (heldInsertions.size() == 1 && !changedAfterHeld) {
+            const int now = int(SendScintilla(SCI_GETLENGTH));
+            const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+            outline.edit(heldInsertions.first().pos, 0, heldInsertions.first().length, bytes, now);
+        } else {
+            outlineKept = false; // read whole at the next key release
+        }
+    }
+    const int held = heldInsertions.size();
+    heldInsertions.clear();
+    for (int i = 0; i < held; ++i)
+        emit textChanged();
+    if (lines() != linesBefore)
+        emit linesChanged();
 }
 
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)

@@ -173,6 +173,17 @@ private:
     outlinescan::Index outline;
     bool outlineKept = false;
 
+    // A typed character goes in without the editor library's insertion notice (see
+    // typeCharacter); what that notice would have done is done here afterwards.
+    void typeCharacter(QKeyEvent *event);
+    struct Insertion {
+        int pos;
+        int length;
+    };
+    bool noticesHeld = false;
+    QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
+    bool changedAfterHeld = false;     // a deletion came after the last of them
+
     void startWordListWorker();
     QThread *wordListWorker = nullptr;  // gathers the entries of a rebuild from a copy of the text
     QPointer<QsciAPIs> wordListTarget; // the list waiting for them; none when nothing waits

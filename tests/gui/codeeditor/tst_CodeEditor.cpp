@@ -15,6 +15,7 @@
 
 #include "editorfixture.h"
 #include "loggingqsciapis.h"
+#include "keywordmarks.h"
 #include "pystr.h"
 #include "pythonlexer.h"
 
@@ -417,6 +418,71 @@ private slots:
         CodeEditor *later = f.addEditor(QStringLiteral("b = 2\n"));
         QVERIFY(QAccessible::queryAccessibleInterface(later)->textInterface());
         QAccessible::setActive(false);
+    }
+
+    // A typed character goes in with the library's insertion notice held back; what follows from
+    // it is the same: the text changed (once per insertion), the marks and the outline follow,
+    // also when the character replaces a selection over lines or overwrites in overtype mode, and
+    // undo takes the character back out.
+    void typedCharacterCountsAsAChange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromIndex");
+        QTest::addColumn<int>("toLine"); // -1: no selection
+        QTest::addColumn<int>("toIndex");
+        QTest::addColumn<bool>("overtype");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a letter") << "print(1)\ndef f():\n" << 1 << 3 << -1 << 0 << false << "g";
+        QTest::newRow("over a selection of two lines") << "print(1)\ndef f():\n    pass\n" << 0 << 2 << 1 << 4
+                                                        << false << "ş";
+        QTest::newRow("overtype") << "prxnt(1)\nclass A:\n" << 0 << 2 << -1 << 0 << true << "i";
+        QTest::newRow("a two-byte capital") << "if x:\n    pass\n" << 1 << 4 << -1 << 0 << false << "İ";
+    }
+
+    void typedCharacterCountsAsAChange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fromLine);
+        QFETCH(int, fromIndex);
+        QFETCH(int, toLine);
+        QFETCH(int, toIndex);
+        QFETCH(bool, overtype);
+        QFETCH(QString, typed);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(text, QStringLiteral("/tmp/yazi.py"));
+        QTest::keyClick(editor, Qt::Key_Shift); // the outline is kept from here on
+        editor->setCursorPosition(fromLine, fromIndex);
+        if (toLine >= 0)
+            editor->setSelection(fromLine, fromIndex, toLine, toIndex);
+        editor->setOverwriteMode(overtype);
+        QSignalSpy changed(editor, &QsciScintilla::textChanged);
+        QSignalSpy linesChanged(editor, &QsciScintilla::linesChanged);
+        const int linesBefore = editor->lines();
+        // One key press, as a keyboard sends it.
+        QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, typed, Qt::NoModifier);
+        const QString now = editor->text();
+        QVERIFY(now.contains(typed));
+        QCOMPARE(changed.size(), toLine >= 0 || overtype ? 2 : 1); // the deletion, then the insertion
+        QCOMPARE(linesChanged.isEmpty(), editor->lines() == linesBefore);
+        QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), QStringLiteral("yazi.py*"));
+        std::map<int, QString> table;
+        KeywordMarks fresh;
+        std::vector<std::pair<QByteArray, QString>> keys;
+        for (const auto &entry : qAsConst(editor->valueList))
+            keys.emplace_back(entry.first.toUtf8(), entry.first);
+        fresh.setKeywords(keys);
+        const QByteArray bytes = now.toUtf8();
+        fresh.rebuild(bytes.constData(), bytes.size(), table);
+        QVERIFY(editor->wordDict == table);
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(now).values());
+        QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(now).keys());
+        editor->undo();
+        QCOMPARE(editor->text(), text);
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
     }
 
     void unsavedMarkOnTheChangedEditorsTab()
