@@ -810,8 +810,12 @@ void MainWindow::wireRun()
     h.showCmdMessage = [this](const QString &text, CodeEditor *e) { return logAndInd->showCmdMessage(text, e); };
     h.chatbotStatus = [this] { return Configuration().getChatbotStatusEnabled(); };
     h.chatbotAddErrorMessage = [this] {
-        if (errorConsole->message)
-            chatbotAddErrorMessage(*errorConsole->message);
+        if (!errorConsole->message)
+            return;
+        // The list's rows are drawn now: the assistant's offer pauses the window before it speaks.
+        if (errorConsole->isVisible())
+            errorConsole->tableWidget->repaint();
+        chatbotAddErrorMessage(*errorConsole->message);
     };
     h.answerButtonPending = [this] { return chatbotview->answerButton.has_value(); };
     h.chatbotErrorButtonsClear = [this] { chatbotErrorButtonsClear(); };

@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "chatbotview.h"
 #include "codeview.h"
 #include "errorconsole.h"
 #include "SyntaxCheck.h"
@@ -47,6 +48,7 @@ private slots:
     void firstTabGivesTheColumnItsHeight();
     void runButtonAndF12();
     void runButtonMaskIgnoresCorners();
+    void errorRowsAreDrawnBeforeTheAssistantsPause();
     void centredWithFloorDivision();
     void f1OpensGuideOnEveryPage_data();
     void f1OpensGuideOnEveryPage();
@@ -217,6 +219,43 @@ void TestMainWindow::runButtonAndF12()
     w.tab_widget->TalvoTabs->setCurrentIndex(2);
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 2);
+}
+
+// A run's errors go to the assistant, whose offer pauses the window first: by then the error
+// list has painted its rows, so the learner sees them before the pause.
+void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
+{
+    MainWindow w;
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto diagnostics = std::make_shared<DiagnosticVector>();
+    Diagnostic d;
+    d.file = QStringLiteral("/tmp/a.py");
+    d.severity = QStringLiteral("error");
+    d.message = QStringLiteral("\"x\" is not defined");
+    diagnostics->push_back(d);
+    w.errorConsole->add(diagnostics, w.textPad, false);
+    w.splitterV->setSizes({500, 214}); // the list opened, as the checker pass opens it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(w.errorConsole->isVisible() && w.errorConsole->height() > 100);
+
+    struct PaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            painted = painted || e->type() == QEvent::Paint;
+            return false;
+        }
+    } seen;
+    w.errorConsole->tableWidget->viewport()->installEventFilter(&seen);
+    QList<bool> paintedAtPause;
+    UcChatBotView::Services services;
+    services.sleep = [&](int) { paintedAtPause << seen.painted; };
+    w.chatbotview->setServices(services);
+    w.m_run->state.activeErrorCount = 1;
+    w.m_run->hooks.chatbotAddErrorMessage();
+    QCOMPARE(paintedAtPause, QList<bool>({true}));
 }
 
 void TestMainWindow::runButtonMaskIgnoresCorners()
