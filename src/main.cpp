@@ -54,6 +54,8 @@ void ensureFolder(const QString &home, const QString &relative)
 void loadComponents()
 {
     const QString home = Configuration::getHomeDir();
+    // Sounds play in a program of their own: the sound libraries never load into this one.
+    playsoundThroughHelper(home + QStringLiteral("Bin/talvo-sound"));
     ensureFolder(home, QStringLiteral("Log"));
     ensureFolder(home, QStringLiteral("Data/CodeDataset"));
     ensureFolder(home, QStringLiteral("Data/Python_Words"));
@@ -208,15 +210,17 @@ int startUp(int argc, char *argv[])
     // 7. Splash, on screen before anything else is built (the event loop starts only once the
     // main window and the start page exist), and closed 2000 ms after it was shown by a
     // precise single-shot timer.
-    UcSplashScreen splashscreen;
-    splashscreen.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    splashscreen.show();
-    showNow(splashscreen);
+    // Deleted once closed: its logo is a large image.
+    auto *splashscreen = new UcSplashScreen;
+    splashscreen->setAttribute(Qt::WA_DeleteOnClose);
+    splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    splashscreen->show();
+    showNow(*splashscreen);
     QTimer splashTimer;
     splashTimer.setSingleShot(true);
     splashTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&splashTimer, &QTimer::timeout, &splashscreen, [&splashscreen] {
-        splashscreen.closeScreen();
+    QObject::connect(&splashTimer, &QTimer::timeout, splashscreen, [splashscreen] {
+        splashscreen->closeScreen();
         startupLog("splash-closed");
     });
     splashTimer.start(splashMilliseconds());
