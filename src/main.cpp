@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 
 #include "chatdata.h"
 #include "configuration.h"
+#include "programfolder.h"
 #include "detectos.h"
 #include "runthread.h"
 #include "soundlib.h"
@@ -54,8 +56,8 @@ void ensureFolder(const QString &home, const QString &relative)
 void loadComponents()
 {
     const QString home = Configuration::getHomeDir();
-    // Sounds play in a program of their own: the sound libraries never load into this one.
-    playsoundThroughHelper(home + QStringLiteral("Bin/talvo-sound"));
+    // Sounds play in a program of their own, beside this one: the sound libraries never load here.
+    playsoundThroughHelper(QFileInfo(programfolder::executablePath()).absolutePath() + QStringLiteral("/talvo-sound"));
     ensureFolder(home, QStringLiteral("Log"));
     ensureFolder(home, QStringLiteral("Data/CodeDataset"));
     ensureFolder(home, QStringLiteral("Data/Python_Words"));

@@ -197,7 +197,7 @@ void tst_soundlib::throughTheHelperProgram()
 {
     TestHome home;
     AsyncResults results;
-    const QString helper = QStringLiteral(TALVO_BUILD_HOME "Bin/talvo-sound");
+    const QString helper = QStringLiteral(TALVO_BUILD_HOME "talvo-sound");
     QVERIFY2(QFile::exists(helper), qPrintable(helper));
     playsoundThroughHelper(helper);
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());
@@ -224,7 +224,7 @@ void tst_soundlib::stopAllEndsEveryThreadFirst()
     // one through the helper program.
     qputenv("TALVO_AUDIO_SINK", "fakesink sync=true");
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());
-    playsoundThroughHelper(QStringLiteral(TALVO_BUILD_HOME "Bin/talvo-sound"));
+    playsoundThroughHelper(QStringLiteral(TALVO_BUILD_HOME "talvo-sound"));
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
     QTest::qWait(300); // the helper has started
     QElapsedTimer stopping;
