@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -195,7 +196,6 @@ CodeEditor::CodeEditor(QWidget *parent)
     // Sent before the text changes, so ahead of textChanged and its marking pass.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::recordChange);
     loadHelpKeywords();
-    wordDict.clear();
 }
 
 CodeEditor::~CodeEditor()
@@ -341,10 +341,18 @@ void CodeEditor::onFocusIn()
         mainWindow->refresh(this);
 }
 
+const std::map<int, QString> &CodeEditor::wordDict() const
+{
+    if (!wordTable)
+        wordTable = marksBuilt ? marks.table() : std::map<int, QString>();
+    return *wordTable;
+}
+
 QString CodeEditor::helpKeywordAt(int pos) const
 {
-    auto it = wordDict.upper_bound(pos);
-    if (it == wordDict.begin())
+    const std::map<int, QString> &words = wordDict();
+    auto it = words.upper_bound(pos);
+    if (it == words.begin())
         return QString();
     --it;
     if (pos >= it->first + it->second.toUtf8().size())
@@ -410,9 +418,46 @@ void CodeEditor::setText(const QString &text)
     indicatorFill();
 }
 
+int CodeEditor::characterCount()
+{
+    if (keptCharacters)
+        return *keptCharacters;
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    keptCharacters = pystr::cleanUtf8Length(bytes, length);
+    if (keptCharacters)
+        return *keptCharacters;
+    // text() ends at a NUL byte, and so does its count.
+    const char *nul = length > 0 ? static_cast<const char *>(std::memchr(bytes, 0, size_t(length))) : nullptr;
+    return pystr::utf8Length(bytes, nul ? int(nul - bytes) : length);
+}
+
+std::optional<int> CodeEditor::charactersAt(int pos, int length)
+{
+    const int total = int(SendScintilla(SCI_GETLENGTH));
+    const auto continuation = [this, total](int at) {
+        return at > 0 && at < total && (uchar(SendScintilla(SCI_GETCHARAT, ulong(at))) & 0xC0) == 0x80;
+    };
+    if (pos < 0 || length < 0 || pos + length > total || continuation(pos) || continuation(pos + length))
+        return std::nullopt;
+    const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(pos), long(length)));
+    return bytes ? pystr::cleanUtf8Length(bytes, length) : std::nullopt;
+}
+
 void CodeEditor::recordChange(int position, int modificationType, const char *, int length, int, int,
                               int, int, int, int)
 {
+    // The kept count follows the text: a deletion's bytes are counted before they go, an
+    // insertion's once they are in (a held one after the key).
+    if (keptCharacters) {
+        if (modificationType & SC_MOD_BEFOREDELETE) {
+            const std::optional<int> gone = charactersAt(position, length);
+            keptCharacters = gone ? std::optional<int>(*keptCharacters - *gone) : std::nullopt;
+        } else if (modificationType & SC_MOD_INSERTTEXT) {
+            const std::optional<int> added = charactersAt(position, length);
+            keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
+        }
+    }
     if (noticesHeld) {
         if (modificationType & SC_MOD_BEFOREINSERT) {
             heldInsertions.append({position, length});
@@ -475,6 +520,7 @@ void CodeEditor::indicatorFill()
         indicatorLook = indicatorSettings();
     }
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
+    wordTable.reset();
     const int length = int(SendScintilla(SCI_GETLENGTH));
     const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     int expectedLength = lengthBeforeChanges;
@@ -493,13 +539,13 @@ void CodeEditor::indicatorFill()
         }
         SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
         // The table always describes the current text, so no release finds a word that is gone.
-        marks.rebuild(bytes, length, wordDict);
+        marks.rebuild(bytes, length);
         fillMarks(marks.allOccurrences());
         marksBuilt = true;
     } else if (!changes.isEmpty()) {
         const TextChange change = changes.first();
         const KeywordMarks::Range dirty =
-            marks.edit(change.pos, change.removed, change.inserted, bytes, length, wordDict);
+            marks.edit(change.pos, change.removed, change.inserted, bytes, length);
         if (dirty.to > dirty.from) {
             SendScintilla(SCI_INDICATORCLEARRANGE, dirty.from, dirty.to - dirty.from);
             fillMarks(marks.occurrencesIn(dirty.from, dirty.to));
@@ -917,6 +963,14 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
             outline.edit(heldInsertions.first().pos, 0, heldInsertions.first().length, bytes, now);
         } else {
             outlineKept = false; // read whole at the next key release
+        }
+    }
+    if (keptCharacters) {
+        if (heldInsertions.size() == 1 && !changedAfterHeld) {
+            const std::optional<int> added = charactersAt(heldInsertions.first().pos, heldInsertions.first().length);
+            keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
+        } else {
+            keptCharacters.reset();
         }
     }
     const int held = heldInsertions.size();

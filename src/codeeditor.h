@@ -61,7 +61,9 @@ public:
     QPointer<QsciAPIs> autocomplete;  // the current autocompletion word list
     QStringList keywords;             // keyword pieces + the seven fixed words of the last rebuild
     QVector<QPair<QString, QString>> valueList; // help keyword -> page, in the file's order
-    std::map<int, QString> wordDict;  // start byte of a marked help keyword -> keyword (current text)
+    // Start byte of a marked help keyword -> keyword (current text); made from the marks when
+    // asked for, as it changes with every key.
+    const std::map<int, QString> &wordDict() const;
     QString helpKeywordError;         // why the help-keyword file could not be used; empty when fine
 
     // Context-menu actions, in menu order.
@@ -112,6 +114,10 @@ public:
     // The help keyword whose marked occurrence holds byte position pos: the recorded start
     // nearest at or before pos, when pos lies inside that word; empty otherwise.
     QString helpKeywordAt(int pos) const;
+    // len() of text(), kept from change to change while the document is plain UTF-8 without NUL
+    // bytes; otherwise counted from the document's bytes each time.
+    int characterCount();
+
     // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
     static QUrl helpPageUrl(const QString &helpFolder, const QString &page);
 
@@ -165,6 +171,7 @@ private:
     std::vector<long> indicatorSettings() const; // style, colours, alpha, under of every indicator
     std::vector<long> indicatorLook;             // the settings the last marking pass left
     KeywordMarks marks;
+    mutable std::optional<std::map<int, QString>> wordTable; // wordDict() until the next change
     QVector<QPair<QString, QString>> marksKeywords; // the valueList the marks were found with
     bool marksBuilt = false;
     QVector<TextChange> changes;  // text changes since the last pass, in order
@@ -180,6 +187,10 @@ private:
         int pos;
         int length;
     };
+    std::optional<int> keptCharacters; // none: not kept
+    // The change's bytes in the document (from pos, length bytes), counted for keptCharacters;
+    // none when they or their edges would break it (forgets the kept count).
+    std::optional<int> charactersAt(int pos, int length);
     bool noticesHeld = false;
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
     bool changedAfterHeld = false;     // a deletion came after the last of them

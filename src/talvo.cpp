@@ -28,7 +28,6 @@
 #include <Qsci/qsciprinter.h>
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -59,7 +58,6 @@
 #include "userlabel.h"
 #include "geometry.h"
 #include "programfolder.h"
-#include "pystr.h"
 #include "tabmenu.h"
 #include "tabwidget.h"
 #include "toolbar.h"
@@ -868,13 +866,9 @@ std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
 {
     if (!notebook || !notebook->textPad)
         return std::nullopt;
-    // The count of text(), read from the document's own bytes instead of a copy of them all
-    // (text() ends at a NUL byte, and so does the count).
+    // The count of text(), without a copy of it.
     CodeEditor *editor = notebook->textPad;
-    const int length = int(editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    const char *bytes = static_cast<const char *>(editor->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    const char *nul = length > 0 ? static_cast<const char *>(std::memchr(bytes, 0, size_t(length))) : nullptr;
-    return activitylog::EditorState{pystr::utf8Length(bytes, nul ? int(nul - bytes) : length), editor->lines()};
+    return activitylog::EditorState{editor->characterCount(), editor->lines()};
 }
 
 QString MainWindow::startedExamLogFile() const

@@ -243,7 +243,11 @@ int length(const QString &s)
     return n;
 }
 
-int utf8Length(const char *bytes, int size)
+namespace {
+
+// The code points of valid UTF-8 (no overlong form, no surrogate, at most U+10FFFF); none at the
+// first byte that breaks it, or at a NUL when nul is false.
+std::optional<int> validUtf8Length(const char *bytes, int size, bool nulAllowed)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes);
     const unsigned char *const end = p + size;
@@ -253,7 +257,8 @@ int utf8Length(const char *bytes, int size)
         if (end - p >= 8) {
             quint64 word;
             std::memcpy(&word, p, 8);
-            if (!(word & 0x8080808080808080ULL)) {
+            const bool noNul = ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) == 0;
+            if (!(word & 0x8080808080808080ULL) && (nulAllowed || noNul)) {
                 p += 8;
                 count += 8;
                 continue;
@@ -261,12 +266,12 @@ int utf8Length(const char *bytes, int size)
         }
         const unsigned char c = *p;
         if (c < 0x80) {
+            if (c == 0 && !nulAllowed)
+                return std::nullopt;
             ++p;
             ++count;
             continue;
         }
-        // One well-formed sequence (no overlong form, no surrogate, at most U+10FFFF), else the
-        // decoder decides.
         int more = 0;
         unsigned char low = 0x80, high = 0xBF;
         if (c >= 0xC2 && c <= 0xDF) {
@@ -284,18 +289,32 @@ int utf8Length(const char *bytes, int size)
             else if (c == 0xF4)
                 high = 0x8F;
         } else {
-            return length(QString::fromUtf8(bytes, size));
+            return std::nullopt;
         }
         if (end - p <= more || p[1] < low || p[1] > high)
-            return length(QString::fromUtf8(bytes, size));
+            return std::nullopt;
         for (int k = 2; k <= more; ++k) {
             if (p[k] < 0x80 || p[k] > 0xBF)
-                return length(QString::fromUtf8(bytes, size));
+                return std::nullopt;
         }
         p += more + 1;
         ++count;
     }
     return count;
+}
+
+} // namespace
+
+int utf8Length(const char *bytes, int size)
+{
+    if (const std::optional<int> n = validUtf8Length(bytes, size, true))
+        return *n;
+    return length(QString::fromUtf8(bytes, size)); // the decoder's replacements count
+}
+
+std::optional<int> cleanUtf8Length(const char *bytes, int size)
+{
+    return validUtf8Length(bytes, size, false);
 }
 
 int toInt(const QString &s, bool *ok)

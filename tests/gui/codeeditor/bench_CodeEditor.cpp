@@ -9,7 +9,6 @@
 // Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return", measures only the keys of that
 // kind, more of them, for a profiler)
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -175,7 +174,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the activity log is not on\n");
         return 2;
     }
-    std::printf("accessibility active: %d\n", int(QAccessible::isActive()));
     const qint64 logBefore = QFileInfo(activitylog::file_to_write()).size();
 
     PaintWatch watch;
@@ -256,7 +254,7 @@ int main(int argc, char *argv[])
     other->updateAutoComplete();
     const double wordList = ms(t);
     std::printf("lines: %d, bytes: %d, marked help words: %d, keys logged: %s\n", lines, int(text.toUtf8().size()),
-                int(other->wordDict.size()), logged ? "yes" : "NO");
+                int(other->wordDict().size()), logged ? "yes" : "NO");
     std::printf("construct editor:              %8.1f ms\n", construct);
     std::printf("open (setText + marking):      %8.1f ms\n", open);
     std::printf("word-list rebuild:             %8.1f ms\n", wordList);

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!editor.breakpoint);
         QVERIFY(!editor.breakpointLine.has_value());
         QCOMPARE(editor.styleName, QStringLiteral("Python"));
-        QVERIFY(editor.wordDict.empty());
+        QVERIFY(editor.wordDict().empty());
         QVERIFY(editor.helpKeywordError.isEmpty());
         QVERIFY(!editor.valueList.isEmpty());
 
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(editor.valueList.isEmpty());
         QVERIFY(!editor.helpKeywordError.isEmpty());
         editor.setText(QStringLiteral("print(x)"));
-        QVERIFY(editor.wordDict.empty());
+        QVERIFY(editor.wordDict().empty());
     }
 
     // An empty document has no sideways scroll bar; a line wider than the view gives one.
@@ -475,7 +475,7 @@ private slots:
         fresh.setKeywords(keys);
         const QByteArray bytes = now.toUtf8();
         fresh.rebuild(bytes.constData(), bytes.size(), table);
-        QVERIFY(editor->wordDict == table);
+        QVERIFY(editor->wordDict() == table);
         QTest::keyClick(editor, Qt::Key_Shift);
         QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(now).values());
         QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(now).keys());
@@ -483,6 +483,39 @@ private slots:
         QCOMPARE(editor->text(), text);
         QTest::keyClick(editor, Qt::Key_Shift);
         QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
+    }
+
+    // The character count kept from change to change is that of text() after every change, also
+    // once the document holds bytes that are no plain text (a NUL ends text(), a stray byte is
+    // decoded as a replacement) and after they are gone again.
+    void characterCountFollowsTheText()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("yaş = 1\nprint(\"çalış\")\n"));
+        const auto same = [editor] { return editor->characterCount() == pystr::length(editor->text()); };
+        QVERIFY(same());
+        editor->setCursorPosition(0, 3);
+        typeText(editor, QStringLiteral("ğx"));
+        QVERIFY(same());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QVERIFY(same());
+        const QList<QByteArray> odd{QByteArray("a\0b", 3), QByteArray("\xff"), QByteArray("\xc4")};
+        for (const QByteArray &bytes : odd) {
+            const long at = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ulong(at));
+            editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, ulong(bytes.size()), bytes.constData());
+            QVERIFY(same());
+            typeText(editor, QStringLiteral("z"));
+            QVERIFY(same());
+            editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, ulong(at), long(bytes.size() + 1));
+            QVERIFY(same());
+        }
+        editor->insertAt(QStringLiteral("ı"), 1, 2);
+        editor->undo();
+        editor->redo();
+        QVERIFY(same());
+        editor->setText(QStringLiteral("ö"));
+        QVERIFY(same());
     }
 
     void unsavedMarkOnTheChangedEditorsTab()
@@ -550,10 +583,10 @@ private slots:
         WindowFixture f;
         auto *editor = new CodeEditor(&f.window);
         editor->setText(QStringLiteral("print(1)"));
-        QCOMPARE(editor->wordDict.size(), size_t(1));
+        QCOMPARE(editor->wordDict().size(), size_t(1));
         editor->insertAt(QStringLiteral("print(2)\n"), 0, 0);
         // No tab: the change handler stops before marking, so the table still has one entry.
-        QCOMPARE(editor->wordDict.size(), size_t(1));
+        QCOMPARE(editor->wordDict().size(), size_t(1));
         delete editor;
     }
 
