@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
     }
     IniContent content = Configuration().setStandard();
     content.set(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
-    const QString consoleCommand = Configuration().getRun(QStringLiteral("xterm"));
+    const QString consoleCommand = content.get(QStringLiteral("Run"), QStringLiteral("xterm")); // as F12 starts it
     const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                  : QStringLiteral("python3");
     content.addSection(QStringLiteral("Python"));
