@@ -2,6 +2,9 @@
 
 #include <Qsci/qsciapis.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include <QAction>
 #include <QColor>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -103,19 +107,95 @@ const QStringList &fixedWords()
     return words;
 }
 
+// Whether the key types one printable character (no line break, no tab, no command).
+bool typesOneCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    const int n = text.size();
+    if (n == 0 || n > 2 || (n == 2 && !(text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())))
+        return false;
+    const uint c = n == 2 ? QChar::surrogateToUcs4(text.at(0), text.at(1)) : text.at(0).unicode();
+    return QChar::isPrint(c);
+}
+
+// The editor's accessibility while no assistive technology listens. The editor library's own
+// interface, once made, converts the caret's byte position to a character count from the start
+// of the document at every change of the view (a walk over the whole text above the caret, several
+// times a key); Qt makes it at the first accessibility event even when nothing listens. Until
+// accessibility is switched on, editors get a plain editable-text interface; when it is, those
+// plain ones are dropped, and the library's full ones are made from then on.
+class EditorAccessibility : public QAccessible::ActivationObserver
+{
+public:
+    static void install()
+    {
+        static EditorAccessibility *instance = nullptr;
+        if (instance)
+            return;
+        instance = new EditorAccessibility; // for the process
+        QAccessible::installActivationObserver(instance);
+        QAccessible::installFactory(&EditorAccessibility::factory);
+    }
+
+    // Whether assistive technology may be listening.
+    static bool isOn() { return switchedOn() || QAccessible::isActive(); }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        switchedOn() = active;
+        if (!active)
+            return;
+        const QVector<QPointer<QObject>> plain = std::move(plainOnes());
+        plainOnes().clear();
+        for (const QPointer<QObject> &object : plain) {
+            if (object) {
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object))
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+            }
+        }
+    }
+
+private:
+    static bool &switchedOn()
+    {
+        static bool on = false;
+        return on;
+    }
+
+    static QVector<QPointer<QObject>> &plainOnes()
+    {
+        static QVector<QPointer<QObject>> objects;
+        return objects;
+    }
+
+    static QAccessibleInterface *factory(const QString &, QObject *object)
+    {
+        auto *editor = qobject_cast<CodeEditor *>(object);
+        if (!editor || switchedOn() || QAccessible::isActive())
+            return nullptr;
+        plainOnes().erase(std::remove(plainOnes().begin(), plainOnes().end(), QPointer<QObject>()), plainOnes().end());
+        plainOnes().append(editor);
+        return new QAccessibleWidget(editor, QAccessible::EditableText);
+    }
+};
+
 } // namespace
 
 CodeEditor::CodeEditor(QWidget *parent)
     : QsciScintilla(parent)
 {
+    EditorAccessibility::install();
     c = std::make_unique<Configuration>();
     initUi(parent);
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
+    // The editor paints every pixel of its view: what lies beneath need not be painted first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
     // Sent before the text changes, so ahead of textChanged and its marking pass.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::recordChange);
     loadHelpKeywords();
-    wordDict.clear();
 }
 
 CodeEditor::~CodeEditor()
@@ -261,10 +341,18 @@ void CodeEditor::onFocusIn()
         mainWindow->refresh(this);
 }
 
+const std::map<int, QString> &CodeEditor::wordDict() const
+{
+    if (!wordTable)
+        wordTable = marksBuilt ? marks.table() : std::map<int, QString>();
+    return *wordTable;
+}
+
 QString CodeEditor::helpKeywordAt(int pos) const
 {
-    auto it = wordDict.upper_bound(pos);
-    if (it == wordDict.begin())
+    const std::map<int, QString> &words = wordDict();
+    auto it = words.upper_bound(pos);
+    if (it == words.begin())
         return QString();
     --it;
     if (pos >= it->first + it->second.toUtf8().size())
@@ -330,9 +418,62 @@ void CodeEditor::setText(const QString &text)
     indicatorFill();
 }
 
+int CodeEditor::characterCount()
+{
+    if (keptCharacters)
+        return *keptCharacters;
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    keptCharacters = pystr::cleanUtf8Length(bytes, length);
+    if (keptCharacters)
+        return *keptCharacters;
+    // text() ends at a NUL byte, and so does its count.
+    const char *nul = length > 0 ? static_cast<const char *>(std::memchr(bytes, 0, size_t(length))) : nullptr;
+    return pystr::utf8Length(bytes, nul ? int(nul - bytes) : length);
+}
+
+std::optional<int> CodeEditor::charactersAt(int pos, int length)
+{
+    const int total = int(SendScintilla(SCI_GETLENGTH));
+    const auto continuation = [this, total](int at) {
+        return at > 0 && at < total && (uchar(SendScintilla(SCI_GETCHARAT, ulong(at))) & 0xC0) == 0x80;
+    };
+    if (pos < 0 || length < 0 || pos + length > total || continuation(pos) || continuation(pos + length))
+        return std::nullopt;
+    const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(pos), long(length)));
+    return bytes ? pystr::cleanUtf8Length(bytes, length) : std::nullopt;
+}
+
 void CodeEditor::recordChange(int position, int modificationType, const char *, int length, int, int,
                               int, int, int, int)
 {
+    // The kept count follows the text: a deletion's bytes are counted before they go, an
+    // insertion's once they are in (a held one after the key).
+    if (keptCharacters) {
+        if (modificationType & SC_MOD_BEFOREDELETE) {
+            const std::optional<int> gone = charactersAt(position, length);
+            keptCharacters = gone ? std::optional<int>(*keptCharacters - *gone) : std::nullopt;
+        } else if (modificationType & SC_MOD_INSERTTEXT) {
+            const std::optional<int> added = charactersAt(position, length);
+            keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
+        }
+    }
+    if (noticesHeld) {
+        if (modificationType & SC_MOD_BEFOREINSERT) {
+            heldInsertions.append({position, length});
+            changedAfterHeld = false;
+        } else if ((modificationType & SC_MOD_DELETETEXT) && !heldInsertions.isEmpty()) {
+            changedAfterHeld = true;
+        }
+    }
+    if (outlineKept && (modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+        const int now = int(SendScintilla(SCI_GETLENGTH));
+        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+        if (modificationType & SC_MOD_INSERTTEXT)
+            outline.edit(position, 0, length, bytes, now);
+        else
+            outline.edit(position, length, 0, bytes, now);
+    }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     if (changes.isEmpty())
@@ -379,6 +520,7 @@ void CodeEditor::indicatorFill()
         indicatorLook = indicatorSettings();
     }
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
+    wordTable.reset();
     const int length = int(SendScintilla(SCI_GETLENGTH));
     const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     int expectedLength = lengthBeforeChanges;
@@ -397,13 +539,13 @@ void CodeEditor::indicatorFill()
         }
         SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
         // The table always describes the current text, so no release finds a word that is gone.
-        marks.rebuild(bytes, length, wordDict);
+        marks.rebuild(bytes, length);
         fillMarks(marks.allOccurrences());
         marksBuilt = true;
     } else if (!changes.isEmpty()) {
         const TextChange change = changes.first();
         const KeywordMarks::Range dirty =
-            marks.edit(change.pos, change.removed, change.inserted, bytes, length, wordDict);
+            marks.edit(change.pos, change.removed, change.inserted, bytes, length);
         if (dirty.to > dirty.from) {
             SendScintilla(SCI_INDICATORCLEARRANGE, dirty.from, dirty.to - dirty.from);
             fillMarks(marks.occurrencesIn(dirty.from, dirty.to));
@@ -786,19 +928,71 @@ void CodeEditor::setNoneAutocomplete()
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
-    QsciScintilla::keyPressEvent(event);
+    if (typesOneCharacter(event) && !EditorAccessibility::isOn())
+        typeCharacter(event);
+    else
+        QsciScintilla::keyPressEvent(event);
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();
 }
 
+// The editor library answers the notice of every insertion by counting the characters from the
+// start of the document to the insertion for accessibility, whether anything listens or not: a
+// walk over half a large file for every typed letter. While no assistive technology listens,
+// a typed character goes in with that notice held back (the notices before insertions and of
+// deletions still come), and the notice's other effects follow here: the outline's update, the
+// editor's textChanged (the unsaved mark and the help-keyword marks) and linesChanged.
+void CodeEditor::typeCharacter(QKeyEvent *event)
+{
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    const int linesBefore = lines();
+    noticesHeld = true;
+    heldInsertions.clear();
+    changedAfterHeld = false;
+    SendScintilla(SCI_SETMODEVENTMASK, ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
+                                                         | SC_PERFORMED_REDO | SC_STARTACTION)));
+    QsciScintilla::keyPressEvent(event);
+    SendScintilla(SCI_SETMODEVENTMASK, ulong(mask));
+    noticesHeld = false;
+    if (heldInsertions.isEmpty())
+        return;
+    if (outlineKept) {
+        if (heldInsertions.size() == 1 && !changedAfterHeld) {
+            const int now = int(SendScintilla(SCI_GETLENGTH));
+            const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+            outline.edit(heldInsertions.first().pos, 0, heldInsertions.first().length, bytes, now);
+        } else {
+            outlineKept = false; // read whole at the next key release
+        }
+    }
+    if (keptCharacters) {
+        if (heldInsertions.size() == 1 && !changedAfterHeld) {
+            const std::optional<int> added = charactersAt(heldInsertions.first().pos, heldInsertions.first().length);
+            keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
+        } else {
+            keptCharacters.reset();
+        }
+    }
+    const int held = heldInsertions.size();
+    heldInsertions.clear();
+    for (int i = 0; i < held; ++i)
+        emit textChanged();
+    if (lines() != linesBefore)
+        emit linesChanged();
+}
+
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
-    // The outline of the whole text, as updateCodeView(text()) gives it, read straight from the
-    // document's bytes.
+    // The outline of the whole text, as updateCodeView(text()) gives it: read from the document's
+    // bytes once, then kept from change to change.
     if (mainWindow && mainWindow->codeView) {
-        const int length = int(SendScintilla(SCI_GETLENGTH));
-        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-        mainWindow->codeView->updateCodeView(outlinescan::outline(bytes, length));
+        if (!outlineKept) {
+            const int length = int(SendScintilla(SCI_GETLENGTH));
+            const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+            outline.rebuild(bytes, length);
+            outlineKept = true;
+        }
+        mainWindow->codeView->setOutline(outline.code(), outline.lines());
     }
     if (e->key() == Qt::Key_Return)
         updateAutoCompleteLater();

@@ -18,6 +18,7 @@
 
 #include "configuration.h"
 #include "keywordmarks.h"
+#include "outlinescan.h"
 
 class MainWindow;
 class PythonLexer;
@@ -60,7 +61,9 @@ public:
     QPointer<QsciAPIs> autocomplete;  // the current autocompletion word list
     QStringList keywords;             // keyword pieces + the seven fixed words of the last rebuild
     QVector<QPair<QString, QString>> valueList; // help keyword -> page, in the file's order
-    std::map<int, QString> wordDict;  // start byte of a marked help keyword -> keyword (current text)
+    // Start byte of a marked help keyword -> keyword (current text); made from the marks when
+    // asked for, as it changes with every key.
+    const std::map<int, QString> &wordDict() const;
     QString helpKeywordError;         // why the help-keyword file could not be used; empty when fine
 
     // Context-menu actions, in menu order.
@@ -111,6 +114,10 @@ public:
     // The help keyword whose marked occurrence holds byte position pos: the recorded start
     // nearest at or before pos, when pos lies inside that word; empty otherwise.
     QString helpKeywordAt(int pos) const;
+    // len() of text(), kept from change to change while the document is plain UTF-8 without NUL
+    // bytes; otherwise counted from the document's bytes each time.
+    int characterCount();
+
     // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
     static QUrl helpPageUrl(const QString &helpFolder, const QString &page);
 
@@ -164,10 +171,29 @@ private:
     std::vector<long> indicatorSettings() const; // style, colours, alpha, under of every indicator
     std::vector<long> indicatorLook;             // the settings the last marking pass left
     KeywordMarks marks;
+    mutable std::optional<std::map<int, QString>> wordTable; // wordDict() until the next change
     QVector<QPair<QString, QString>> marksKeywords; // the valueList the marks were found with
     bool marksBuilt = false;
     QVector<TextChange> changes;  // text changes since the last pass, in order
     int lengthBeforeChanges = 0;  // document length before the first of them
+    // The outline of the current text, kept from change to change once a key release asked for it.
+    outlinescan::Index outline;
+    bool outlineKept = false;
+
+    // A typed character goes in without the editor library's insertion notice (see
+    // typeCharacter); what that notice would have done is done here afterwards.
+    void typeCharacter(QKeyEvent *event);
+    struct Insertion {
+        int pos;
+        int length;
+    };
+    std::optional<int> keptCharacters; // none: not kept
+    // The change's bytes in the document (from pos, length bytes), counted for keptCharacters;
+    // none when they or their edges would break it (forgets the kept count).
+    std::optional<int> charactersAt(int pos, int length);
+    bool noticesHeld = false;
+    QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
+    bool changedAfterHeld = false;     // a deletion came after the last of them
 
     void startWordListWorker();
     QThread *wordListWorker = nullptr;  // gathers the entries of a rebuild from a copy of the text

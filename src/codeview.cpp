@@ -66,6 +66,13 @@ void CodeView::updateCodeView(const QMap<int, QString> &codeViewDict)
     linenumbers = codeViewDict.keys();
 }
 
+void CodeView::setOutline(const QStringList &outlineCode, const QList<int> &outlineLines)
+{
+    clear();
+    code = outlineCode;
+    linenumbers = outlineLines;
+}
+
 void CodeView::refresh()
 {
     clearSelection();

@@ -32,6 +32,8 @@ public:
     // Line number (1-based) -> stripped line, for every line that opens with "class " or "def ".
     static QMap<int, QString> makeDictForCodeView(const QString &text = QString());
     void updateCodeView(const QMap<int, QString> &codeViewDict);
+    // The same with the outline as its two lists (ascending line numbers).
+    void setOutline(const QStringList &outlineCode, const QList<int> &outlineLines);
     void refresh();
 
 public slots:

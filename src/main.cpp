@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include "busycursor.h"
 #include "chatdata.h"
 #include "configuration.h"
+#include "programfolder.h"
 #include "detectos.h"
 #include "runthread.h"
 #include "soundlib.h"
@@ -29,6 +31,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "testprobe.h"
+#include "webpages.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ void ensureFolder(const QString &home, const QString &relative)
 void loadComponents()
 {
     const QString home = Configuration::getHomeDir();
+    // Sounds play in a program of their own, beside this one: the sound libraries never load here.
+    playsoundThroughHelper(QFileInfo(programfolder::executablePath()).absolutePath() + QStringLiteral("/talvo-sound"));
     ensureFolder(home, QStringLiteral("Log"));
     ensureFolder(home, QStringLiteral("Data/CodeDataset"));
     ensureFolder(home, QStringLiteral("Data/Python_Words"));
@@ -194,9 +199,10 @@ int startUp(int argc, char *argv[])
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
-    // 5. Application object. No shared GL context is asked for: it would start the GL driver
-    // now for the web views, which live in a module loaded with the first web page (the web
-    // engine then renders without one).
+    // 5. Application object. No shared GL context is asked for, and windows draw without GL
+    // until the first web page: the GL driver is loaded with the web views' module (the web
+    // engine then renders without a shared context).
+    webpages::prepareApplication();
     QApplication app(argc, argv);
     talvoInitResources();
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
@@ -208,15 +214,17 @@ int startUp(int argc, char *argv[])
     // 7. Splash, on screen before anything else is built (the event loop starts only once the
     // main window and the start page exist), and closed 2000 ms after it was shown by a
     // precise single-shot timer.
-    UcSplashScreen splashscreen;
-    splashscreen.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    splashscreen.show();
-    showNow(splashscreen);
+    // Deleted once closed: its logo is a large image.
+    auto *splashscreen = new UcSplashScreen;
+    splashscreen->setAttribute(Qt::WA_DeleteOnClose);
+    splashscreen->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    splashscreen->show();
+    showNow(*splashscreen);
     QTimer splashTimer;
     splashTimer.setSingleShot(true);
     splashTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&splashTimer, &QTimer::timeout, &splashscreen, [&splashscreen] {
-        splashscreen.closeScreen();
+    QObject::connect(&splashTimer, &QTimer::timeout, splashscreen, [splashscreen] {
+        splashscreen->closeScreen();
         startupLog("splash-closed");
     });
     splashTimer.start(splashMilliseconds());

@@ -931,8 +931,12 @@ void MainWindow::wireRun()
     h.showCmdMessage = [this](const QString &text, CodeEditor *e) { return logAndInd->showCmdMessage(text, e); };
     h.chatbotStatus = [this] { return Configuration().getChatbotStatusEnabled(); };
     h.chatbotAddErrorMessage = [this] {
-        if (errorConsole->message)
-            chatbotAddErrorMessage(*errorConsole->message);
+        if (!errorConsole->message)
+            return;
+        // The list's rows are drawn now: the assistant's offer pauses the window before it speaks.
+        if (errorConsole->isVisible())
+            errorConsole->tableWidget->repaint();
+        chatbotAddErrorMessage(*errorConsole->message);
     };
     h.answerButtonPending = [this] { return chatbotview->answerButton.has_value(); };
     h.chatbotErrorButtonsClear = [this] { chatbotErrorButtonsClear(); };
@@ -985,7 +989,9 @@ std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
 {
     if (!notebook || !notebook->textPad)
         return std::nullopt;
-    return activitylog::EditorState{notebook->textPad->text(), notebook->textPad->lines()};
+    // The count of text(), without a copy of it.
+    CodeEditor *editor = notebook->textPad;
+    return activitylog::EditorState{editor->characterCount(), editor->lines()};
 }
 
 QString MainWindow::startedExamLogFile() const

@@ -1,6 +1,7 @@
 #include "webpages.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -56,6 +57,11 @@ void showMessage(const QString &message)
 
 } // namespace
 
+void prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}
+
 QString moduleFile()
 {
     return QFileInfo(programfolder::executablePath()).absolutePath() + QStringLiteral("/lib/talvo_web.so");
@@ -65,6 +71,9 @@ WebPages *load(const QString &file, QString *error)
 {
     if (state().loaded)
         return state().loaded;
+    // Windows made from now on may hold a web view, which draws through OpenGL; those already
+    // shown stay as they are.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     // Never unloaded: its windows and the web engine stay until the process ends.
     QLibrary library(file);
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
@@ -93,8 +102,10 @@ WebPages *get()
 {
     allowRootWithoutSandbox();
     State &s = state();
-    if (s.builtIn)
+    if (s.builtIn) {
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
         return s.builtIn();
+    }
     QString error;
     if (WebPages *pages = load(moduleFile(), &error))
         return pages;

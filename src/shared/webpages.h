@@ -46,6 +46,11 @@ public:
 
 namespace webpages {
 
+// Before the application object: windows are drawn without OpenGL until the module is loaded.
+// Otherwise the first window (the splash) would load the GL driver, the software renderer and
+// its compiler (a large share of the start's time and memory) that only the web views use.
+void prepareApplication();
+
 // The web windows. The first call loads their module; when it cannot be loaded, the learner is
 // told so in a Turkish message (each time a web window is asked for) and none is returned. In a
 // process run as root it first turns the web engine's sandbox off, which the engine demands there.

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -48,7 +49,8 @@ void UcSplashScreen::setupUi(QDialog *form)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
     label = new QLabel(frame);
-    label->setPixmap(QPixmap(QStringLiteral(":/icon/images/startLogo.png"))); // empty when missing
+    // Not through the pixmap cache, which would keep the large logo after the splash has gone.
+    label->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/icon/images/startLogo.png")))); // empty when missing
     label->setScaledContents(true);
     label->setObjectName(QStringLiteral("label"));
     horizontalLayout->addWidget(label);

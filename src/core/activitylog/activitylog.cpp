@@ -79,7 +79,54 @@ bool writeNewArray(const QString &path, const QByteArray &record, QString *error
     return true;
 }
 
+// The two switches as the settings file holds them now. The file is read for every record, but
+// parsed again only when its bytes differ from the last parse: a record per key press must not
+// parse the whole file, and a change by the settings dialog or by hand counts from the next record.
+struct Switches {
+    QString log;
+    QString exam;
+    QString error; // why the settings could not be read; the switches are then unknown
+};
+
+Switches readSwitches()
+{
+    static bool s_known = false;
+    static QString s_path;
+    static std::optional<QByteArray> s_bytes; // none: the file could not be read
+    static Switches s_switches;
+    const QString path = Configuration::getDir();
+    std::optional<QByteArray> bytes;
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                bytes.reset();
+        }
+    }
+    if (s_known && path == s_path && bytes == s_bytes)
+        return s_switches;
+    Switches now;
+    try {
+        const Configuration c;
+        now.log = c.getLogEnabled();
+        now.exam = c.getExamLogEnabled();
+    } catch (const std::exception &e) {
+        now.error = QString::fromUtf8(e.what());
+    }
+    s_known = true;
+    s_path = path;
+    s_bytes = bytes;
+    s_switches = now;
+    return now;
+}
+
 } // namespace
+
+EditorState EditorState::ofText(const QString &text, int lines)
+{
+    return EditorState{pystr::length(text), lines};
+}
 
 void LogHost::reportLogFailure(const QString &message) const
 {
@@ -193,16 +240,13 @@ bool logfunc(const QString &input_message, const QString &filestr,
     if (!editor)
         return true;
 
-    QString logEnabled;
-    QString examEnabled;
-    try {
-        const Configuration c;
-        logEnabled = c.getLogEnabled();
-        examEnabled = c.getExamLogEnabled();
-    } catch (const std::exception &e) {
-        reportFailure(host, failureText(s_fileToWrite, QString::fromUtf8(e.what())));
+    const Switches switches = readSwitches();
+    if (!switches.error.isEmpty()) {
+        reportFailure(host, failureText(s_fileToWrite, switches.error));
         return false;
     }
+    const QString &logEnabled = switches.log;
+    const QString &examEnabled = switches.exam;
     if (logEnabled == QLatin1String("False") && examEnabled == QLatin1String("False"))
         return true;
 
@@ -210,7 +254,7 @@ bool logfunc(const QString &input_message, const QString &filestr,
     record["MachineId"] = std::to_string(generate_system_id());
     record["time"] = recordTime(now()).toStdString();
     record["action"] = input_message.toStdString();
-    record["totalchars"] = pystr::length(editor->text);
+    record["totalchars"] = editor->chars;
     record["totallines"] = editor->lines;
 
     bool ok = true;

@@ -14,8 +14,10 @@ namespace activitylog {
 
 // The counts that every record carries, taken from the current editor of the tab set.
 struct EditorState {
-    QString text;  // the whole text as the editor holds it
+    int chars = 0; // "totalchars": len() of the whole text as the editor gives it
     int lines = 1; // the editor's own line count (an empty text is one line)
+
+    static EditorState ofText(const QString &text, int lines);
 };
 
 // What a record reads of the main window. The main window implements it and registers itself

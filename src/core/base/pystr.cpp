@@ -1,5 +1,7 @@
 #include "pystr.h"
 
+#include <cstring>
+
 #include <QVector>
 
 #include <limits>
@@ -231,7 +233,88 @@ qint64 floorMod(qint64 a, qint64 b) { return floorModT(a, b); }
 
 int length(const QString &s)
 {
-    return codePoints(s).size();
+    int n = s.size();
+    for (int i = 0; i + 1 < s.size(); ++i) {
+        if (s.at(i).isHighSurrogate() && s.at(i + 1).isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+namespace {
+
+// The code points of valid UTF-8 (no overlong form, no surrogate, at most U+10FFFF); none at the
+// first byte that breaks it, or at a NUL when nul is false.
+std::optional<int> validUtf8Length(const char *bytes, int size, bool nulAllowed)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes);
+    const unsigned char *const end = p + size;
+    int count = 0;
+    while (p < end) {
+        // Eight ASCII bytes at a time: most of a program is ASCII.
+        if (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            const bool noNul = ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) == 0;
+            if (!(word & 0x8080808080808080ULL) && (nulAllowed || noNul)) {
+                p += 8;
+                count += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (c == 0 && !nulAllowed)
+                return std::nullopt;
+            ++p;
+            ++count;
+            continue;
+        }
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return std::nullopt;
+        }
+        if (end - p <= more || p[1] < low || p[1] > high)
+            return std::nullopt;
+        for (int k = 2; k <= more; ++k) {
+            if (p[k] < 0x80 || p[k] > 0xBF)
+                return std::nullopt;
+        }
+        p += more + 1;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int utf8Length(const char *bytes, int size)
+{
+    if (const std::optional<int> n = validUtf8Length(bytes, size, true))
+        return *n;
+    return length(QString::fromUtf8(bytes, size)); // the decoder's replacements count
+}
+
+std::optional<int> cleanUtf8Length(const char *bytes, int size)
+{
+    return validUtf8Length(bytes, size, false);
 }
 
 int toInt(const QString &s, bool *ok)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include <optional>
 #include <QStringList>
 
 // Python string and integer semantics that the program's text handling relies on.
@@ -41,6 +43,11 @@ qint64 floorMod(qint64 a, qint64 b);
 
 // len() of a str: code points, a surrogate pair counting once.
 int length(const QString &s);
+// len() of the str that QString::fromUtf8 makes of these bytes, counted without decoding them
+// when they are valid UTF-8 (the rest goes through the decoder, whose replacements count).
+int utf8Length(const char *bytes, int size);
+// The same for bytes that are valid UTF-8 without a NUL byte; none for any other bytes.
+std::optional<int> cleanUtf8Length(const char *bytes, int size);
 
 // int(text) for a base-10 text: surrounding whitespace, an optional sign, decimal digits
 // (any Unicode decimal digit) with single underscores between them. ok is false otherwise,

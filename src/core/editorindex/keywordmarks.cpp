@@ -28,27 +28,46 @@ void KeywordMarks::setKeywords(const std::vector<std::pair<QByteArray, QString>>
     }
 }
 
-void KeywordMarks::rebuild(const char *text, int length, std::map<int, QString> &table)
+void KeywordMarks::rebuild(const char *text, int length)
 {
-    table.clear();
     for (Keyword &k : m_keywords) {
         k.starts.clear();
         const int n = k.bytes.size();
-        for (int at = find(text, length, k.bytes, 0); at >= 0; at = find(text, length, k.bytes, at + n)) {
+        for (int at = find(text, length, k.bytes, 0); at >= 0; at = find(text, length, k.bytes, at + n))
             k.starts.push_back(at);
-            table[at] = k.word; // a later keyword at the same start replaces the earlier one
-        }
     }
+}
+
+void KeywordMarks::rebuild(const char *text, int length, std::map<int, QString> &table)
+{
+    rebuild(text, length);
+    table = this->table();
+}
+
+std::map<int, QString> KeywordMarks::table() const
+{
+    std::map<int, QString> out;
+    for (const Keyword &k : m_keywords) {
+        for (const int at : k.starts)
+            out[at] = k.word; // a later keyword at the same start replaces the earlier one
+    }
+    return out;
 }
 
 KeywordMarks::Range KeywordMarks::edit(int pos, int removed, int inserted, const char *text, int length,
                                        std::map<int, QString> &table)
 {
+    const Range dirty = edit(pos, removed, inserted, text, length);
+    table = this->table();
+    return dirty;
+}
+
+KeywordMarks::Range KeywordMarks::edit(int pos, int removed, int inserted, const char *text, int length)
+{
     const int delta = inserted - removed;
     const int oldEnd = pos + removed; // end of the replaced bytes in the old text
     const int newEnd = pos + inserted; // end of the new bytes in the new text
     Range dirty{pos, newEnd};
-    std::vector<int> affected; // starts (new text) whose table entry must be looked at again
 
     // An old byte offset in the new text: bytes before the change stay, bytes after move by
     // delta, bytes of the replaced part go to its edge.
@@ -68,8 +87,31 @@ KeywordMarks::Range KeywordMarks::edit(int pos, int removed, int inserted, const
         size_t t = size_t(std::lower_bound(s.begin() + long(i0), s.end(), oldEnd) - s.begin());
         size_t resume = s.size();
         std::vector<int> found;
-        for (int at = find(text, length, k.bytes, std::max(from, pos - n + 1)); at >= 0;
-             at = find(text, length, k.bytes, at + n)) {
+        // Past the new bytes the text is the old one moved by delta, where every match the old
+        // search met was an occurrence or overlapped the occurrence before it (it skipped
+        // those). So beyond the bytes that a match overlapping the change can reach, matches lie
+        // only where an old occurrence from oldEnd on starts or in the n - 1 bytes after it: the
+        // search looks there instead of through the whole rest of the text.
+        const int near = newEnd + n - 1; // a match starting before this may overlap the change
+        size_t window = t;
+        const auto next = [&](int from) {
+            if (from < near) {
+                const int at = find(text, std::min(length, near + n - 1), k.bytes, from);
+                if (at >= 0)
+                    return at;
+                from = near;
+            }
+            for (; window < s.size(); ++window) {
+                const int start = s[window] + delta; // the old occurrence in the new text
+                if (start + n <= from)
+                    continue;
+                const int at = find(text, std::min(length, start + 2 * n - 1), k.bytes, std::max(from, start));
+                if (at >= 0)
+                    return at;
+            }
+            return -1;
+        };
+        for (int at = next(std::max(from, pos - n + 1)); at >= 0; at = next(at + n)) {
             if (at >= newEnd) {
                 const int old = at - delta;
                 while (t < s.size() && s[t] < old)
@@ -85,15 +127,10 @@ KeywordMarks::Range KeywordMarks::edit(int pos, int removed, int inserted, const
             const int old = s[i];
             dirty.from = std::min(dirty.from, mapLow(old));
             dirty.to = std::max(dirty.to, mapHigh(old + n));
-            if (old < pos)
-                affected.push_back(old);
-            else if (old >= oldEnd)
-                affected.push_back(old + delta);
         }
         for (const int at : found) {
             dirty.from = std::min(dirty.from, at);
             dirty.to = std::max(dirty.to, at + n);
-            affected.push_back(at);
         }
         if (delta != 0) {
             for (size_t i = resume; i < s.size(); ++i)
@@ -102,50 +139,9 @@ KeywordMarks::Range KeywordMarks::edit(int pos, int removed, int inserted, const
         s.erase(s.begin() + long(i0), s.begin() + long(resume));
         s.insert(s.begin() + long(i0), found.begin(), found.end());
     }
-    // The table follows the text: entries in the replaced bytes go, later ones move.
-    if (removed > 0)
-        table.erase(table.lower_bound(pos), table.lower_bound(oldEnd));
-    if (delta > 0) {
-        auto it = table.end();
-        while (it != table.begin()) {
-            auto prev = std::prev(it);
-            if (prev->first < oldEnd)
-                break;
-            auto node = table.extract(prev);
-            node.key() += delta;
-            it = table.insert(it, std::move(node));
-        }
-    } else if (delta < 0) {
-        auto it = table.lower_bound(oldEnd);
-        while (it != table.end()) {
-            auto next = std::next(it);
-            auto node = table.extract(it);
-            node.key() += delta;
-            table.insert(next, std::move(node));
-            it = next;
-        }
-    }
-    std::sort(affected.begin(), affected.end());
-    affected.erase(std::unique(affected.begin(), affected.end()), affected.end());
-    for (const int at : affected) {
-        const QString word = wordAt(at);
-        if (word.isNull())
-            table.erase(at);
-        else
-            table[at] = word;
-    }
     dirty.from = std::max(0, dirty.from);
     dirty.to = std::min(length, std::max(dirty.to, dirty.from));
     return dirty;
-}
-
-QString KeywordMarks::wordAt(int pos) const
-{
-    for (auto k = m_keywords.rbegin(); k != m_keywords.rend(); ++k) {
-        if (std::binary_search(k->starts.begin(), k->starts.end(), pos))
-            return k->word;
-    }
-    return QString();
 }
 
 std::vector<std::pair<int, int>> KeywordMarks::occurrencesIn(int from, int to) const

@@ -24,14 +24,18 @@ public:
     // Keywords in list order; empty ones never match and are left out.
     void setKeywords(const std::vector<std::pair<QByteArray, QString>> &keywords);
 
-    // Searches the whole text; the table is replaced.
-    void rebuild(const char *text, int length, std::map<int, QString> &table);
-
+    // Searches the whole text.
+    void rebuild(const char *text, int length);
     // One change: `removed` bytes at `pos` were replaced by `inserted` bytes; `text` is the
-    // text after the change. Updates the table and returns the range whose marks may differ
-    // (every occurrence that came or went lies inside it, and so do the inserted bytes).
-    Range edit(int pos, int removed, int inserted, const char *text, int length,
-               std::map<int, QString> &table);
+    // text after the change. Returns the range whose marks may differ (every occurrence that
+    // came or went lies inside it, and so do the inserted bytes).
+    Range edit(int pos, int removed, int inserted, const char *text, int length);
+    // The word table of the occurrences: start -> the last keyword of the list found there.
+    std::map<int, QString> table() const;
+
+    // The same, with the word table made anew.
+    void rebuild(const char *text, int length, std::map<int, QString> &table);
+    Range edit(int pos, int removed, int inserted, const char *text, int length, std::map<int, QString> &table);
 
     // Every occurrence (start, byte length) that overlaps [from, to).
     std::vector<std::pair<int, int>> occurrencesIn(int from, int to) const;
@@ -45,6 +49,4 @@ private:
         std::vector<int> starts; // ascending
     };
     std::vector<Keyword> m_keywords;
-
-    QString wordAt(int pos) const;
 };

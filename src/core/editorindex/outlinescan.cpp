@@ -1,5 +1,6 @@
 #include "outlinescan.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "pystr.h"
@@ -80,16 +81,14 @@ bool startsWith(const uchar8 *p, const uchar8 *end, const char *word)
     return size_t(end - p) >= n && std::memcmp(p, word, n) == 0;
 }
 
-} // namespace
-
-QMap<int, QString> outline(const char *text, int length)
+// Reads the lines that start in [from, to) of a text that ends at `end`; `from` must be the start
+// of a line. Calls line(start, outline text or a null text) for each, in order.
+template <class Line>
+void scanLines(const uchar8 *text, int from, int to, const uchar8 *end, Line line)
 {
-    QMap<int, QString> result;
-    const auto *p = reinterpret_cast<const uchar8 *>(text);
-    const uchar8 *const end = p + length;
-    int lineNumber = 0;
-    while (p < end) {
-        ++lineNumber;
+    const uchar8 *p = text + from;
+    const uchar8 *const stop = text + to;
+    while (p < stop) {
         const uchar8 *const lineStart = p;
         const uchar8 *lineEnd = nullptr;
         int breakLength = 0;
@@ -113,15 +112,104 @@ QMap<int, QString> outline(const char *text, int length)
         }
         if (!lineEnd)
             lineEnd = end;
+        QString entry;
         if (candidate) {
-            const QString line = stripped(lineStart, lineEnd);
+            const QString stripped_ = stripped(lineStart, lineEnd);
             // Blanks after the word are stripped with the line's end ("def " alone is no entry).
-            if (line.startsWith(QLatin1String("class ")) || line.startsWith(QLatin1String("def ")))
-                result.insert(lineNumber, line);
+            if (stripped_.startsWith(QLatin1String("class ")) || stripped_.startsWith(QLatin1String("def ")))
+                entry = stripped_;
         }
+        line(int(lineStart - text), entry);
         p = lineEnd + breakLength;
     }
+}
+
+} // namespace
+
+QMap<int, QString> outline(const char *text, int length)
+{
+    QMap<int, QString> result;
+    const auto *bytes = reinterpret_cast<const uchar8 *>(text);
+    int lineNumber = 0;
+    scanLines(bytes, 0, length, bytes + length, [&](int, const QString &entry) {
+        ++lineNumber;
+        if (!entry.isNull())
+            result.insert(lineNumber, entry);
+    });
     return result;
+}
+
+void Index::rebuild(const char *text, int length)
+{
+    m_starts.clear();
+    m_code.clear();
+    m_lines.clear();
+    const auto *bytes = reinterpret_cast<const uchar8 *>(text);
+    scanLines(bytes, 0, length, bytes + length, [this](int start, const QString &entry) {
+        m_starts.push_back(start);
+        if (!entry.isNull()) {
+            m_code.append(entry);
+            m_lines.append(int(m_starts.size()));
+        }
+    });
+}
+
+void Index::edit(int pos, int removed, int inserted, const char *text, int length)
+{
+    const int delta = inserted - removed;
+    const int oldEnd = pos + removed;
+    // A line that starts before the change starts there in the new text too (its break and the
+    // byte after it are unchanged). A line that starts a few bytes past the changed ones also
+    // starts there, moved by delta: its break lies in the unchanged bytes (a break is at most
+    // three bytes). The lines between are read again.
+    const auto firstAfter = std::lower_bound(m_starts.begin(), m_starts.end(), pos);
+    const int a = firstAfter == m_starts.begin() ? 0 : int(firstAfter - m_starts.begin()) - 1;
+    const int from = m_starts.empty() ? 0 : std::min(m_starts[std::size_t(a)], pos);
+    const int b = int(std::lower_bound(m_starts.begin() + a, m_starts.end(), oldEnd + 4) - m_starts.begin());
+    const int to = b < int(m_starts.size()) ? m_starts[std::size_t(b)] + delta : length;
+
+    std::vector<int> starts;
+    QStringList code;
+    QList<int> lines;
+    const auto *bytes = reinterpret_cast<const uchar8 *>(text);
+    scanLines(bytes, from, to, bytes + length, [&](int start, const QString &entry) {
+        starts.push_back(start);
+        if (!entry.isNull()) {
+            code.append(entry);
+            lines.append(a + int(starts.size()));
+        }
+    });
+    const int lineDelta = int(starts.size()) - (b - a);
+
+    for (std::size_t i = std::size_t(b); i < m_starts.size(); ++i)
+        m_starts[i] += delta;
+    m_starts.erase(m_starts.begin() + a, m_starts.begin() + b);
+    m_starts.insert(m_starts.begin() + a, starts.begin(), starts.end());
+
+    // Entries of lines a+1 .. b (1-based) were read again; later ones move by lineDelta.
+    const int e0 = int(std::lower_bound(m_lines.begin(), m_lines.end(), a + 1) - m_lines.begin());
+    const int e1 = int(std::lower_bound(m_lines.begin(), m_lines.end(), b + 1) - m_lines.begin());
+    if (lineDelta != 0) {
+        for (int i = e1; i < m_lines.size(); ++i)
+            m_lines[i] += lineDelta;
+    }
+    if (e1 - e0 == code.size()) {
+        for (int i = 0; i < code.size(); ++i) {
+            m_code[e0 + i] = code.at(i);
+            m_lines[e0 + i] = lines.at(i);
+        }
+    } else {
+        m_code = m_code.mid(0, e0) + code + m_code.mid(e1);
+        m_lines = m_lines.mid(0, e0) + lines + m_lines.mid(e1);
+    }
+}
+
+QMap<int, QString> Index::toMap() const
+{
+    QMap<int, QString> out;
+    for (int i = 0; i < m_lines.size(); ++i)
+        out.insert(m_lines.at(i), m_code.at(i));
+    return out;
 }
 
 } // namespace outlinescan

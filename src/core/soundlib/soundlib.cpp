@@ -1,6 +1,7 @@
 #include "soundlib.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QUrl>
 
 #include <atomic>
@@ -29,6 +30,34 @@ std::mutex s_asyncLock;
 std::condition_variable s_asyncEnded;
 int s_asyncRunning = 0;
 std::atomic<bool> s_stopping{false};
+QString s_helper; // guarded by s_asyncLock
+
+// Plays the sound through the helper program and waits for its end, stopping it at the end of
+// the program. False when the helper could not be started.
+bool playThroughHelper(const QString &helper, const QString &path, QString *error)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(helper, {path}, QIODevice::ReadOnly);
+    if (!process.waitForStarted(10000))
+        return false;
+    while (!process.waitForFinished(50)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (s_stopping.load()) {
+            process.kill();
+            process.waitForFinished(5000);
+            return true;
+        }
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *error = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        if (error->isEmpty())
+            *error = QStringLiteral("ses programı %1 koduyla bitti").arg(process.exitCode());
+    }
+    return true;
+}
 
 } // namespace
 
@@ -264,16 +293,19 @@ void playsound(const QString &sound, bool block)
 
 void playsoundAsync(const QString &path, std::function<void(const QString &error)> done)
 {
+    QString helper;
     {
         std::lock_guard<std::mutex> guard(s_asyncLock);
         if (s_stopping.load())
             return;
         ++s_asyncRunning;
+        helper = s_helper;
     }
-    std::thread([path, done = std::move(done)] {
+    std::thread([path, helper, done = std::move(done)] {
         QString error;
         try {
-            playsound(path);
+            if (helper.isEmpty() || !playThroughHelper(helper, path, &error))
+                playsound(path);
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         } catch (...) {
@@ -287,6 +319,12 @@ void playsoundAsync(const QString &path, std::function<void(const QString &error
         --s_asyncRunning;
         s_asyncEnded.notify_all();
     }).detach();
+}
+
+void playsoundThroughHelper(const QString &program)
+{
+    std::lock_guard<std::mutex> guard(s_asyncLock);
+    s_helper = program;
 }
 
 void playsoundStopAll()

@@ -38,6 +38,11 @@ void playsoundAsync(const QString &path, std::function<void(const QString &error
 // thread has ended (GStreamer must not be loading plugins while the process tears down).
 // Later playsoundAsync calls play nothing.
 void playsoundStopAll();
+// From now on playsoundAsync threads play through this program (talvo-sound: the file as its
+// one argument, exit code 0 after the end of the sound, the error on standard error otherwise),
+// so that the sound libraries are never loaded into this process; empty: in this process again.
+// When the program cannot be started, the thread plays the sound itself.
+void playsoundThroughHelper(const QString &program);
 
 namespace soundlib {
 

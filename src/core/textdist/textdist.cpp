@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -484,12 +485,12 @@ int firstIn(const char32_t *hay, int lo, int hi, const char32_t *needle, int n)
 constexpr int kSmallA = 200; // first texts below this go through smallFind with a small second text
 
 // Ratcliff-Obershelp match count of a (fewer than 200 characters) and a second text of at most
-// 64 characters whose position bits `index` holds. Every part is then under 200 on both sides,
-// so the longest block of a part is the earliest in a, then in b. The search of a part keeps
-// only the rows where a run is still alive: level k holds, per row, the bits of b where a run of
-// k equal characters ends, so each level costs its live rows and the last level holds the block.
+// 64 characters. Every part is then under 200 on both sides, so the longest block of a part is
+// the earliest in a, then in b. One pass over a part's rows finds where runs of two or more equal
+// characters start (bits of b per row); each run is then followed character by character to its
+// end, so a long run (a line against its own misspelling) costs its length, not the square of it.
 // eq[i] holds the positions in b of the character a[i].
-long smallFind(const std::uint64_t *eq, int na, int nb)
+long smallFind(const std::uint64_t *eq, const char32_t *a, const char32_t *b, int na, int nb)
 {
     struct Part
     {
@@ -499,61 +500,63 @@ long smallFind(const std::uint64_t *eq, int na, int nb)
     Part stack[72];
     int top = 0;
     stack[top++] = {0, na, 0, nb};
-    int rows[2][kSmallA];
-    std::uint64_t bits[2][kSmallA];
+    int rows[kSmallA];
+    std::uint64_t starts[kSmallA];
     long matched = 0;
     while (top > 0) {
         const Part p = stack[--top];
         const std::uint64_t upper = p.bhi >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << p.bhi) - 1;
         const std::uint64_t range = upper & ~((std::uint64_t(1) << p.blo) - 1);
-        // Levels 1 and 2 in one pass: most blocks of unlike lines are one or two long.
         int first = p.alo; // the first row with a match: the block when none is two long
         while (first < p.ahi && !(eq[first] & range))
             ++first;
         if (first == p.ahi)
             continue;
-        int cur = 0;
+        // Most blocks of unlike lines are one long.
         int n = 0;
-        std::uint64_t prev = eq[first] & range;
-        for (int r = first + 1; r < p.ahi; ++r) {
+        std::uint64_t previous = 0;
+        std::uint64_t current = eq[first] & range;
+        for (int r = first; r + 1 < p.ahi; ++r) {
             // Without branches: which rows go on is data, not a pattern to predict.
-            const std::uint64_t v = eq[r] & range;
-            const std::uint64_t two = v & (prev << 1);
-            prev = v;
-            rows[0][n] = r;
-            bits[0][n] = two;
+            const std::uint64_t next = eq[r + 1] & range;
+            const std::uint64_t two = current & ~(previous << 1) & (next >> 1);
+            rows[n] = r;
+            starts[n] = two;
             n += two != 0;
+            previous = current;
+            current = next;
         }
-        if (n == 0) {
-            const int b1 = __builtin_ctzll(eq[first] & range);
-            matched += 1;
-            if (first > p.alo && b1 > p.blo)
-                stack[top++] = {p.alo, first, p.blo, b1};
-            if (first + 1 < p.ahi && b1 + 1 < p.bhi)
-                stack[top++] = {first + 1, p.ahi, b1 + 1, p.bhi};
-            continue;
-        }
-        int k = 2;
-        for (;;) {
-            const int nxt = cur ^ 1;
-            int m = 0;
-            // Rows ascend: only the last one can reach the end of the part.
-            const int live = rows[cur][n - 1] + 1 >= p.ahi ? n - 1 : n;
-            for (int x = 0; x < live; ++x) {
-                const int r = rows[cur][x] + 1;
-                const std::uint64_t v = eq[r] & range & (bits[cur][x] << 1);
-                rows[nxt][m] = r;
-                bits[nxt][m] = v;
-                m += v != 0;
+        int a0 = first;
+        int b0 = __builtin_ctzll(eq[first] & range);
+        int k = 1;
+        // Rows ascend and so do the bits of a row: the first of the longest runs is kept. A run
+        // longer than the longest so far holds the cell that far along its diagonal: only runs
+        // with that cell are followed.
+        for (int x = 0; x < n; ++x) {
+            const int r = rows[x];
+            if (r + k >= p.ahi || k >= p.bhi - p.blo)
+                break; // no longer run fits
+            const std::uint64_t reach = (eq[r + k] & range) >> k;
+            for (std::uint64_t v = starts[x] & reach; v; v &= v - 1) {
+                const int j = __builtin_ctzll(v);
+                const int limit = std::min(p.ahi - r, p.bhi - j);
+                int length = 2;
+                // Two characters a compare while both texts have them.
+                for (std::uint64_t x, y; length + 2 <= limit; length += 2) {
+                    std::memcpy(&x, a + r + length, sizeof x);
+                    std::memcpy(&y, b + j + length, sizeof y);
+                    if (x != y)
+                        break;
+                }
+                while (length < limit && a[r + length] == b[j + length])
+                    ++length;
+                if (length > k) {
+                    k = length;
+                    a0 = r;
+                    b0 = j;
+                }
             }
-            if (m == 0)
-                break;
-            cur = nxt;
-            n = m;
-            ++k;
         }
-        const int a0 = rows[cur][0] - k + 1;
-        const int b0 = __builtin_ctzll(bits[cur][0]) - k + 1;
         matched += k;
         if (a0 > p.alo && b0 > p.blo)
             stack[top++] = {p.alo, a0, p.blo, b0};
@@ -570,7 +573,7 @@ long findFast(const Text &aText, const Text &bText, const CharIndex &index)
         std::uint64_t eq[kSmallA];
         for (std::size_t i = 0; i < aText.size(); ++i)
             eq[i] = index.bitsOf(aText[i]);
-        return smallFind(eq, int(aText.size()), int(bText.size()));
+        return smallFind(eq, aText.data(), bText.data(), int(aText.size()), int(bText.size()));
     }
 
     const char32_t *a = aText.data();
@@ -649,16 +652,27 @@ long pairMatches(const Text &a, const Text &b)
 {
     if (b.size() <= 64 && a.size() < std::size_t(kSmallA)) {
         // The positions of b's ASCII characters in a table left all zero after each pair; the
-        // rare other characters are looked up in b itself.
+        // rare other characters are looked up in a short list of b's own.
         thread_local std::uint64_t ascii[128] = {};
         const int na = int(a.size());
         const int nb = int(b.size());
-        bool wide = false;
+        char32_t wideChars[64]; // b's other characters, each once, with their positions
+        std::uint64_t wideBits[64];
+        int wide = 0;
         for (int j = 0; j < nb; ++j) {
-            if (b[std::size_t(j)] < 128)
-                ascii[b[std::size_t(j)]] |= std::uint64_t(1) << j;
-            else
-                wide = true;
+            const char32_t c = b[std::size_t(j)];
+            if (c < 128) {
+                ascii[c] |= std::uint64_t(1) << j;
+                continue;
+            }
+            int w = 0;
+            while (w < wide && wideChars[w] != c)
+                ++w;
+            if (w == wide) {
+                wideChars[wide] = c;
+                wideBits[wide++] = 0;
+            }
+            wideBits[w] |= std::uint64_t(1) << j;
         }
         std::uint64_t eq[kSmallA];
         for (int i = 0; i < na; ++i) {
@@ -667,16 +681,14 @@ long pairMatches(const Text &a, const Text &b)
                 eq[i] = ascii[c];
             } else {
                 std::uint64_t m = 0;
-                for (int j = 0; wide && j < nb; ++j)
-                    m |= std::uint64_t(b[std::size_t(j)] == c) << j;
+                for (int w = 0; w < wide; ++w)
+                    m = wideChars[w] == c ? wideBits[w] : m;
                 eq[i] = m;
             }
         }
-        for (int j = 0; j < nb; ++j) {
-            if (b[std::size_t(j)] < 128)
-                ascii[b[std::size_t(j)]] = 0;
-        }
-        return smallFind(eq, na, nb);
+        for (int j = 0; j < nb; ++j)
+            ascii[b[std::size_t(j)] & 127] = 0; // an other character's slot is zero already
+        return smallFind(eq, a.data(), b.data(), na, nb);
     }
     CharIndex &index = sharedIndex();
     index.build(b.data(), int(b.size()));

@@ -1,12 +1,13 @@
 // Timing of the suggestion search, run by hand (not a test):
 //   bench_checkError [python]
 // (a) the Ratcliff-Obershelp distance on real code-line pairs against CPython's difflib on the
-//     same pairs, with the results compared value for value;
+//     same pairs, with the results compared value for value: unrelated pairs, and near pairs (a
+//     dataset line against one to three slips of it);
 // (b) the nearest-example search alone over the 10,000 lines of that dataset (distances to every
 //     line and the five nearest), then one full suggestion (the files read, tokens, alignment).
 // Each side is timed as the best of several rounds. Exits with 1 when the results differ, the
 // distance is less than 60 times faster than difflib, the search takes more than 5 ms or a
-// suggestion takes 100 ms or more.
+// suggestion takes 100 ms or more; the distance's goal (60 times) holds for both kinds of pairs.
 
 #include "checkError.h"
 #include "textdist.h"
@@ -74,6 +75,65 @@ QString slip(const QString &line, QRandomGenerator &rng)
     return s;
 }
 
+constexpr double kSpeedupGoal = 60;
+
+// Our distance against CPython's difflib on the same pairs, each timed as the best of several rounds.
+struct Compared {
+    bool ran = false;
+    int pairs = 0;
+    double oursSeconds = 1e9;
+    double pySeconds = 0;
+    int differ = 0;
+    double sink = 0;
+    double speedup() const { return pySeconds / oursSeconds; }
+};
+
+Compared compareWithDifflib(const QString &python, const std::vector<std::pair<QString, QString>> &pairs)
+{
+    Compared c;
+    std::vector<std::pair<textdist::Text, textdist::Text>> texts;
+    QJsonArray sent;
+    for (const auto &p : pairs) {
+        texts.emplace_back(textdist::toText(p.first), textdist::toText(p.second));
+        sent.append(QJsonArray{p.first, p.second});
+    }
+    c.pairs = int(texts.size());
+    const QString script = QStringLiteral(
+        "import sys, json, time, difflib\n"
+        "pairs = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
+        "best = None\n"
+        "for _ in range(5):\n"
+        "    t0 = time.perf_counter()\n"
+        "    ratios = [difflib.SequenceMatcher(None, a, b, autojunk=False).ratio() for a, b in pairs]\n"
+        "    t = time.perf_counter() - t0\n"
+        "    best = t if best is None else min(best, t)\n"
+        "sys.stdout.write(json.dumps({'seconds': best, 'ratios': [repr(r) for r in ratios]}))\n");
+    QProcess py;
+    py.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), script});
+    if (!py.waitForStarted())
+        return c;
+    py.write(QJsonDocument(sent).toJson(QJsonDocument::Compact));
+    py.closeWriteChannel();
+    py.waitForFinished(-1);
+    const QJsonObject reply = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    c.pySeconds = reply.value(QStringLiteral("seconds")).toDouble();
+    const QJsonArray ratios = reply.value(QStringLiteral("ratios")).toArray();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double ours = textdist::ratcliff_obershelp.similarity(texts[i].first, texts[i].second);
+        if (ours != ratios[int(i)].toString().toDouble())
+            ++c.differ;
+    }
+    for (int round = 0; round < 20; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const auto &p : texts)
+            c.sink += textdist::ratcliff_obershelp.distance(p.first, p.second);
+        c.oursSeconds = std::min(c.oursSeconds, timer.nsecsElapsed() / 1e9);
+    }
+    c.ran = true;
+    return c;
+}
+
 double medianOf(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -93,65 +153,43 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    // (a) Pairs as the search meets them: a dataset line (with its line break) against a faulty line.
-    std::vector<std::pair<QString, QString>> pairs;
+    // (a) Pairs as the search meets them: a dataset line (with its line break) against a faulty
+    // line; unrelated pairs (another line with a slip) and near pairs (the same line with one to
+    // three slips: the typo case that the fix suggestion meets most).
+    std::vector<std::pair<QString, QString>> unrelated, nearPairs;
     for (int i = 0; i < 20000; ++i) {
         const QString a = lines[int(rng.bounded(lines.size()))] + QLatin1Char('\n');
         const QString b = slip(lines[int(rng.bounded(lines.size()))], rng);
         if (a.size() < 200 && b.size() < 200)
-            pairs.emplace_back(a, b);
+            unrelated.emplace_back(a, b);
     }
-    std::vector<std::pair<textdist::Text, textdist::Text>> texts;
-    QJsonArray sent;
-    for (const auto &p : pairs) {
-        texts.emplace_back(textdist::toText(p.first), textdist::toText(p.second));
-        sent.append(QJsonArray{p.first, p.second});
+    for (int i = 0; i < 20000; ++i) {
+        const QString line = lines[int(rng.bounded(lines.size()))];
+        QString b = line;
+        const int slips = 1 + int(rng.bounded(3));
+        for (int k = 0; k < slips; ++k)
+            b = slip(b, rng);
+        if (line.size() < 200 && b.size() < 200)
+            nearPairs.emplace_back(line + QLatin1Char('\n'), b);
     }
-
-    const QString script = QStringLiteral(
-        "import sys, json, time, difflib\n"
-        "pairs = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
-        "best = None\n"
-        "for _ in range(5):\n"
-        "    t0 = time.perf_counter()\n"
-        "    ratios = [difflib.SequenceMatcher(None, a, b, autojunk=False).ratio() for a, b in pairs]\n"
-        "    t = time.perf_counter() - t0\n"
-        "    best = t if best is None else min(best, t)\n"
-        "sys.stdout.write(json.dumps({'seconds': best, 'ratios': [repr(r) for r in ratios]}))\n");
-    QProcess py;
-    py.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), script});
-    if (!py.waitForStarted()) {
+    const Compared far = compareWithDifflib(python, unrelated);
+    const Compared near = compareWithDifflib(python, nearPairs);
+    if (!far.ran || !near.ran) {
         out() << "cannot start " << python << "\n";
         return 2;
     }
-    py.write(QJsonDocument(sent).toJson(QJsonDocument::Compact));
-    py.closeWriteChannel();
-    py.waitForFinished(-1);
-    const QJsonObject reply = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
-    const double pySeconds = reply.value(QStringLiteral("seconds")).toDouble();
-    const QJsonArray ratios = reply.value(QStringLiteral("ratios")).toArray();
-
-    int differ = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double ours = textdist::ratcliff_obershelp.similarity(texts[i].first, texts[i].second);
-        if (ours != ratios[int(i)].toString().toDouble())
-            ++differ;
-    }
-    double oursSeconds = 1e9;
-    double sink = 0;
-    for (int round = 0; round < 20; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (const auto &p : texts)
-            sink += textdist::ratcliff_obershelp.distance(p.first, p.second);
-        oursSeconds = std::min(oursSeconds, timer.nsecsElapsed() / 1e9);
-    }
-    const double speedup = pySeconds / oursSeconds;
-    out() << "distance: " << texts.size() << " pairs, ours " << QString::number(oursSeconds * 1000, 'f', 2)
-          << " ms, difflib " << QString::number(pySeconds * 1000, 'f', 1) << " ms, " << QString::number(speedup, 'f', 1)
-          << " times faster, " << (differ ? QString::number(differ) + QStringLiteral(" results differ")
-                                          : QStringLiteral("all results identical"))
-          << " (" << QString::number(sink, 'g', 3) << ")\n";
+    double sink = far.sink + near.sink;
+    const auto report = [](const char *what, const Compared &c) {
+        out() << "distance, " << what << ": " << c.pairs << " pairs, ours " << QString::number(c.oursSeconds * 1000, 'f', 2)
+              << " ms, difflib " << QString::number(c.pySeconds * 1000, 'f', 1) << " ms, "
+              << QString::number(c.speedup(), 'f', 1) << " times faster (goal >= " << kSpeedupGoal << "): "
+              << (c.speedup() >= kSpeedupGoal ? "met" : "MISSED") << ", "
+              << (c.differ ? QString::number(c.differ) + QStringLiteral(" results differ")
+                           : QStringLiteral("all results identical"))
+              << "\n";
+    };
+    report("unrelated pairs", far);
+    report("near pairs (a line against one to three slips of it)", near);
 
     // (b) A program folder with 10,000 dataset lines in 100 files and the shipped word lists.
     QTemporaryDir home;
@@ -234,5 +272,6 @@ int main(int argc, char **argv)
     out() << "suggestion for a line of " << longLine.size() << " characters: " << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1)
           << " ms\n";
     out().flush();
-    return (differ || speedup < 60 || searchWorst > 5 || worst >= 100) ? 1 : 0;
+    const bool distanceMet = far.speedup() >= kSpeedupGoal && near.speedup() >= kSpeedupGoal;
+    return (far.differ || near.differ || !distanceMet || searchWorst > 5 || worst >= 100) ? 1 : 0;
 }

@@ -17,7 +17,7 @@ namespace {
 class FakeHost : public activitylog::LogHost
 {
 public:
-    std::optional<activitylog::EditorState> editor = activitylog::EditorState{QStringLiteral("ağaç\nx"), 2};
+    std::optional<activitylog::EditorState> editor = activitylog::EditorState::ofText(QStringLiteral("ağaç\nx"), 2);
     QString examFile;
     mutable QStringList reports;
 
@@ -78,6 +78,7 @@ private slots:
     void escapesAndNestedSummary();
     void switches_data();
     void switches();
+    void switchChangeCountsFromTheNextRecord();
     void nothingBeforeFirstEditor();
     void damagedFileSetAside_data();
     void damagedFileSetAside();
@@ -209,7 +210,7 @@ void tst_ActivityLog::firstAndSecondRecordsByteExact()
     QVERIFY(activitylog::logfunc(QStringLiteral("Eylem: Çalıştır"), QStringLiteral("/ev/öğrenci/a b.py"), ordered_json(), &m_host));
     QCOMPARE(readAll(path), QByteArray("[\n") + kRecord1 + "]");
 
-    m_host.editor = activitylog::EditorState{QString(), 1};
+    m_host.editor = activitylog::EditorState::ofText(QString(), 1);
     QVERIFY(activitylog::logfunc(QStringLiteral("Basılan Tuş: ENTER"), QString(), ordered_json(), &m_host));
     const QByteArray record2 =
         "{\n"
@@ -226,7 +227,7 @@ void tst_ActivityLog::escapesAndNestedSummary()
 {
     const QString path = activitylog::initialize_log();
     // A surrogate pair counts once: 5 code points.
-    m_host.editor = activitylog::EditorState{QStringLiteral("a\U0001F600b\r\n"), 2};
+    m_host.editor = activitylog::EditorState::ofText(QStringLiteral("a\U0001F600b\r\n"), 2);
     ordered_json summary = ordered_json::object();
     summary["hata_1"] = {{"mesaj", "x"}, {"dosya", nullptr}, {"satir", "3"}};
     summary["hata_2"] = ordered_json::object();
@@ -305,6 +306,29 @@ void tst_ActivityLog::switches()
         QCOMPARE(examBytes.contains("\"file\""), logging == QLatin1String("True"));
         QCOMPARE(examBytes.contains("\"hata listesi\""), logging == QLatin1String("True"));
     }
+}
+
+// The switches are not parsed for every record, yet every change of the file counts from the
+// next record: quick rewrites of the same size, a file made unreadable and mended, and a file
+// whose section went missing.
+void tst_ActivityLog::switchChangeCountsFromTheNextRecord()
+{
+    const QString path = activitylog::initialize_log();
+    int records = 0;
+    for (int round = 0; round < 6; ++round) {
+        const bool on = round % 2 == 0;
+        writeSettings(on ? QStringLiteral("True") : QStringLiteral("Fals"), QStringLiteral("False"));
+        QVERIFY(activitylog::logfunc(QStringLiteral("Basılan Tuş: a"), QString(), ordered_json(), &m_host));
+        records += on ? 1 : 0;
+        QCOMPARE(readAll(path).count("\"action\""), records);
+    }
+    writeBytes(m_home->file(QStringLiteral("Config/talvo.ini")), "[Logging]\nlogging = True\n");
+    QVERIFY(!activitylog::logfunc(QStringLiteral("Basılan Tuş: b"), QString(), ordered_json(), &m_host));
+    QCOMPARE(m_host.reports.size(), 1);
+    QVERIFY2(m_host.reports.first().contains(QStringLiteral("ExamLogging")), qPrintable(m_host.reports.first()));
+    writeSettings(QStringLiteral("True"), QStringLiteral("False"));
+    QVERIFY(activitylog::logfunc(QStringLiteral("Basılan Tuş: c"), QString(), ordered_json(), &m_host));
+    QCOMPARE(readAll(path).count("\"action\""), records + 1);
 }
 
 void tst_ActivityLog::nothingBeforeFirstEditor()

@@ -26,6 +26,8 @@ private slots:
     void floorDivLarge();
     void length_data();
     void length();
+    void utf8Length_data();
+    void utf8Length();
     void toInt_data();
     void toInt();
     void repr_data();
@@ -250,6 +252,8 @@ void tst_PyStr::length_data()
     QTest::newRow("emoji is one") << QStringLiteral("a😀b") << 3;
     QTest::newRow("combining mark counts") << QStringLiteral("i\u0307") << 2;
     QTest::newRow("empty") << "" << 0;
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + QStringLiteral("a") << 2;
+    QTest::newRow("lone low surrogate first") << QString(QChar(0xDE00)) + QString(QChar(0xD83D)) << 2;
 }
 
 void tst_PyStr::length()
@@ -257,6 +261,30 @@ void tst_PyStr::length()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(pystr::length(text), expected);
+}
+
+// The count of the bytes as they are is the count of their decoded text, also for bytes that
+// are not valid UTF-8 (each replacement the decoder makes counts).
+void tst_PyStr::utf8Length_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << QByteArray("print(1)\n");
+    QTest::newRow("Turkish") << QStringLiteral("çalış ĞÜŞİÖÇ ı").toUtf8();
+    QTest::newRow("three and four bytes") << QStringLiteral("€ 😀 \u2028 \U0010FFFF").toUtf8();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut sequence at the end") << QByteArray("ab\xc3");
+    QTest::newRow("stray continuation") << QByteArray("a\x80b");
+    QTest::newRow("overlong") << QByteArray("\xc0\xafx\xe0\x80\xafy");
+    QTest::newRow("surrogate encoded") << QByteArray("\xed\xa0\x80z");
+    QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80w");
+    QTest::newRow("bad second continuation") << QByteArray("\xe2\x82x");
+    QTest::newRow("invalid lead") << QByteArray("\xff\xfe");
+}
+
+void tst_PyStr::utf8Length()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(pystr::utf8Length(bytes.constData(), bytes.size()), pystr::length(QString::fromUtf8(bytes)));
 }
 
 void tst_PyStr::toInt_data()

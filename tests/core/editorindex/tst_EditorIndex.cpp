@@ -150,6 +150,35 @@ private slots:
             big += "class A" + QByteArray::number(i) + ":\n    def f(self):\n        pass\n\n";
         QCOMPARE(outlinescan::outline(big.constData(), big.size()), wholeTextOutline(QString::fromUtf8(big)));
     }
+
+    // The outline kept from change to change is the outline of the whole new text after every
+    // change, whatever breaks the change cuts, joins or makes (a CR before an inserted LF, a
+    // three-byte break split, bytes that are not UTF-8).
+    void outlineFollowsRandomEdits()
+    {
+        std::mt19937 rng(seed());
+        const QList<QByteArray> pieces = {
+            "class ", "def ", "  ", "\t", "\n", "\r", "\r\n", "\x0b", "\x0c", "\x1c", "x", ":", "ş", "cla",
+            "ss ", "de", "f ", "\xc2\x85", "\xc2", "\x85", "\xe2\x80\xa8", "\xe2", "\x80", "\xa9", "\xc2\xa0",
+            "\xe2\x80\x83", "#", "\xf0\x9f\x98\x80", "\n\n", "class K:\n", "    def f(self):\n"};
+        for (int round = 0; round < 300; ++round) {
+            QByteArray text = pick(rng, pieces, int(rng() % 40));
+            outlinescan::Index index;
+            index.rebuild(text.constData(), text.size());
+            for (int step = 0; step < 40; ++step) {
+                const int pos = text.isEmpty() ? 0 : int(rng() % unsigned(text.size() + 1));
+                const int removed = int(rng() % 3 == 0 ? 0 : rng() % unsigned(std::min(8, text.size() - pos) + 1));
+                const QByteArray inserted = rng() % 3 == 0 ? QByteArray() : pick(rng, pieces, int(1 + rng() % 4));
+                const QByteArray before = text;
+                text.replace(pos, removed, inserted);
+                index.edit(pos, removed, inserted.size(), text.constData(), text.size());
+                const QByteArray what = "round " + QByteArray::number(round) + " step " + QByteArray::number(step)
+                    + ": \"" + before.toPercentEncoding() + "\" -> \"" + text.toPercentEncoding() + "\"";
+                QVERIFY2(index.toMap() == outlinescan::outline(text.constData(), text.size()), what.constData());
+                QCOMPARE(index.code().size(), index.lines().size());
+            }
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEditorIndex)

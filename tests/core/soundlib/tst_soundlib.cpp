@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <mutex>
@@ -50,6 +51,7 @@ private slots:
     void badFileRaises();
     void failingThreadLeavesProcessAndNextSound();
     void overlappingSounds();
+    void throughTheHelperProgram();
     void stopAllEndsEveryThreadFirst();
 };
 
@@ -188,16 +190,47 @@ void tst_soundlib::overlappingSounds()
     QCOMPARE(results.errors, QStringList({QString(), QString()}));
 }
 
+// The program's way: each sound in the helper program, which leaves the sound libraries out
+// of this process; its failures come back as the thread's error, and a helper that cannot be
+// started leaves the sound to the thread itself.
+void tst_soundlib::throughTheHelperProgram()
+{
+    TestHome home;
+    AsyncResults results;
+    const QString helper = QStringLiteral(TALVO_BUILD_HOME "talvo-sound");
+    QVERIFY2(QFile::exists(helper), qPrintable(helper));
+    playsoundThroughHelper(helper);
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());
+    QVERIFY(results.finished.tryAcquire(1, 30000));
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/yok.mp3")), results.callback());
+    QVERIFY(results.finished.tryAcquire(1, 30000));
+    QCOMPARE(results.errors.size(), 2);
+    QCOMPARE(results.errors.first(), QString());
+    QVERIFY2(results.errors.last().contains(QStringLiteral("playbin")), qPrintable(results.errors.last()));
+
+    playsoundThroughHelper(home.file(QStringLiteral("yok/talvo-sound")));
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
+    QVERIFY(results.finished.tryAcquire(1, 30000));
+    QCOMPARE(results.errors.last(), QString());
+    playsoundThroughHelper(QString());
+}
+
 // Last: it ends sound for the rest of the process.
 void tst_soundlib::stopAllEndsEveryThreadFirst()
 {
     TestHome home;
     AsyncResults results;
-    // Played in real time, so both are still playing when the program ends.
+    // Played in real time, so both are still playing when the program ends: one in this process,
+    // one through the helper program.
     qputenv("TALVO_AUDIO_SINK", "fakesink sync=true");
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());
+    playsoundThroughHelper(QStringLiteral(TALVO_BUILD_HOME "talvo-sound"));
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
+    QTest::qWait(300); // the helper has started
+    QElapsedTimer stopping;
+    stopping.start();
     playsoundStopAll();
+    QVERIFY2(stopping.elapsed() < 2000, qPrintable(QString::number(stopping.elapsed())));
     // Every thread has reported before the call returned.
     QCOMPARE(results.finished.available(), 2);
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/error.mp3")), results.callback());

@@ -355,6 +355,24 @@ void tst_TextDist::fastSearchMatchesReference()
         QCOMPARE(fromText(lcs._standart(a, b)), fromText(reference::standart(a, b)));
         QCOMPARE(ratcliff_obershelp._find(Texts{a, b}), reference::find(Texts{a, b}));
     }
+    // Near pairs: a text against one to three edits of it (long runs, broken in few places).
+    for (int round = 0; round < 600; ++round) {
+        const QString alphabet = round % 3 == 0 ? QStringLiteral("ab") : QStringLiteral("abcdeşı🙂 (\n");
+        const QString text = randomText(rng, alphabet, round % 2 ? 63 : 190);
+        QString edited = text;
+        for (int edits = 1 + int(rng.bounded(3)); edits > 0 && !edited.isEmpty(); --edits) {
+            const int at = int(rng.bounded(edited.size()));
+            switch (rng.bounded(3)) {
+            case 0: edited.remove(at, 1); break;
+            case 1: edited.insert(at, alphabet.at(int(rng.bounded(alphabet.size())))); break;
+            default: edited[at] = alphabet.at(int(rng.bounded(alphabet.size()))); break;
+            }
+        }
+        const Text a = t(text + QLatin1Char('\n'));
+        const Text b = t(edited);
+        QCOMPARE(ratcliff_obershelp._find(Texts{a, b}), reference::find(Texts{a, b}));
+        QCOMPARE(ratcliff_obershelp._find(Texts{b, a}), reference::find(Texts{b, a}));
+    }
     // Second texts of 65 to 199 characters, beyond one machine word.
     for (int round = 0; round < 40; ++round) {
         const QString alphabet = round % 2 ? QStringLiteral("ab") : QStringLiteral("abcdeş ");

@@ -12,7 +12,7 @@ class FakeMain : public QWidget, public activitylog::LogHost
 public:
     std::optional<activitylog::EditorState> currentEditorState() const override
     {
-        return activitylog::EditorState{QStringLiteral("x = 1"), 1};
+        return activitylog::EditorState::ofText(QStringLiteral("x = 1"), 1);
     }
     QString startedExamLogFile() const override { return QString(); }
 };

@@ -1,33 +1,49 @@
-// Figures for a 10,000-line Python document in the editor: opening it (text set, help keywords
-// marked), rebuilding the autocompletion word list, and one keystroke's full handling
-// (text change with marking, key release with the outline, Return with the word list).
-// Then, per kind of key (a letter, Return, Backspace, a paste of 50 lines), the median over
-// several keys of the GUI thread's CPU time and of the time from the key press to the editor's
-// repaint, with the window shown (offscreen).
-// Run: bench_CodeEditor [lines [kind]]   (not a test: it prints milliseconds; a kind, e.g.
-// "Return", measures only the keys of that kind, for a profiler)
+// Keystrokes as the learner meets them: the real main window on a private Xvfb server (the
+// program's style sheet, the activity log on), a 10,000-line file opened through the window's own
+// open, and keys typed into its editor. Per kind of key (a letter, Return, Backspace, a paste of
+// 50 lines): the median over several keys of the GUI thread's CPU time from the key press through
+// its release until the window has painted and has nothing left to do, and of the wall time from
+// the press to the editor's repaint. Then the editor's own figures: opening the text, the word
+// list rebuild.
+// The letter's CPU time is held to its goal (under 4 ms); a miss ends the program with 1.
+// Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return", measures only the keys of that
+// kind, more of them, for a profiler)
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <time.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h> // under callgrind (--collect-atstart=no) only the keys are counted
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
+#include "activitylog.h"
 #include "codeeditor.h"
-#include "codeview.h"
 #include "configuration.h"
-#include "tabwidget.h"
 #include "talvo.h"
+#include "talvoresources.h"
 #include "testhome.h"
+#include "webpages.h"
+#include "xtestserver.h"
 
 namespace {
+
+constexpr double kLetterGoalMs = 4.0;
+
 QString document(int lines)
 {
     QString text;
@@ -73,7 +89,15 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Lets pending work (timers, a finished word-list worker) run before the next key.
+// Lets the window finish what a key started (posted events, zero timers, paints), waiting without
+// spending CPU: the time waited counts nothing, the work done counts in full.
+void drain(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void settle(int ms)
 {
     QElapsedTimer t;
@@ -83,55 +107,75 @@ void settle(int ms)
         QThread::msleep(1);
     }
 }
-}
+
+// Which widgets paint, and how much of them (TALVO_BENCH_PAINTS=1).
+class PaintLog : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            const QRect r = static_cast<QPaintEvent *>(e)->rect();
+            std::printf("    paint %s %s %dx%d\n", o->metaObject()->className(), qPrintable(o->objectName()), r.width(),
+                        r.height());
+        }
+        return false;
+    }
+};
+
+struct Key {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    XTestServer x;
+    if (!x.isValid()) {
+        std::fprintf(stderr, "Xvfb is not available\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", x.display().toLocal8Bit());
+    webpages::prepareApplication(); // as the program starts
     QApplication app(argc, argv);
+    talvoInitResources();
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     TestHome home;
+    if (!home.isValid())
+        return 2;
     IniContent content = Configuration().setStandard();
     content.set(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
     Configuration::writeFile(content);
+    {
+        QFile sheet(home.file(QStringLiteral("qssfiles/style.qss")));
+        if (sheet.open(QIODevice::ReadOnly))
+            app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+    const QString text = document(lines);
+    const QString file = home.file(QStringLiteral("uzun.py"));
+    if (!home.write(QStringLiteral("uzun.py"), text.toUtf8()))
+        return 2;
 
     MainWindow window;
-    if (!window.notebook) {
-        window.notebook = new TabWidget(&window);
-        window.notebook->setParent(&window);
-    }
-    if (!window.codeView)
-        window.codeView = new CodeView(&window, window.notebook);
-    const QString text = document(lines);
-
-    QElapsedTimer t;
-    t.start();
-    auto *editor = new CodeEditor(&window);
-    const double construct = ms(t);
-    t.restart();
-    editor->setText(text);
-    const double open = ms(t);
-    window.notebook->newTab(editor);
-    t.restart();
-    editor->updateAutoComplete();
-    const double wordList = ms(t);
-
-    editor->setCursorPosition(lines / 2, 0);
-    t.restart();
-    QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_unknown, QStringLiteral("ş"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, QStringLiteral("ş"), Qt::NoModifier);
-    const double keystroke = ms(t);
-    t.restart();
-    QTest::keyClick(editor, Qt::Key_Return);
-    const double returnKey = ms(t);
-
-    // Keys with the window on screen: the press, the release, and the paint they cause.
-    window.notebook->setCurrentIndex(window.notebook->indexOf(editor));
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !window.openFile(file) || !window.textPad) {
+        std::fprintf(stderr, "the main window did not open the file\n");
+        return 2;
+    }
+    CodeEditor *editor = window.textPad;
     editor->setFocus();
-    settle(300);
+    settle(500);
+    if (Configuration().getLogEnabled() != QLatin1String("True") || activitylog::file_to_write().isEmpty()) {
+        std::fprintf(stderr, "the activity log is not on\n");
+        return 2;
+    }
+    const qint64 logBefore = QFileInfo(activitylog::file_to_write()).size();
+
     PaintWatch watch;
     editor->viewport()->installEventFilter(&watch);
     QString fifty;
@@ -140,44 +184,86 @@ int main(int argc, char *argv[])
     QApplication::clipboard()->setText(fifty);
     struct Kind {
         const char *name;
-        std::function<void()> key;
+        std::vector<Key> keys; // typed in turn, one per round
+        int settleMs;
     };
     const std::vector<Kind> kinds = {
-        {"letter", [&] { QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_unknown, QStringLiteral("ş"), Qt::NoModifier);
-                         QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, QStringLiteral("ş"), Qt::NoModifier); }},
-        {"Return", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
-        {"Backspace", [&] { QTest::keyClick(editor, Qt::Key_Backspace); }},
-        {"paste of 50 lines", [&] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); }},
+        {"letter",
+         {{Qt::Key_T, Qt::NoModifier, QStringLiteral("t")}, {Qt::Key_O, Qt::NoModifier, QStringLiteral("o")},
+          {Qt::Key_P, Qt::NoModifier, QStringLiteral("p")}, {Qt::Key_L, Qt::NoModifier, QStringLiteral("l")},
+          {Qt::Key_A, Qt::NoModifier, QStringLiteral("a")}, {Qt::Key_M, Qt::NoModifier, QStringLiteral("m")},
+          {Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ş")}},
+         60},
+        {"Return", {{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")}}, 250}, // its word list is rebuilt aside
+        {"Backspace", {{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}}, 60},
+        {"paste of 50 lines", {{Qt::Key_V, Qt::ControlModifier, QString()}}, 250},
     };
-    const int rounds = only.isEmpty() ? 15 : 60; // more samples for a profiler
-    std::printf("per key, median of %d, window shown:   GUI-thread CPU   key to repaint\n", rounds);
+    const int rounds = only.isEmpty() ? 21 : 80; // more samples for a profiler
+    double letterCpu = 0;
+    std::printf("screen %s, main window %dx%d, file of %d lines, activity log on\n", "1920x1080", window.width(),
+                window.height(), lines);
+    std::printf("per key, median of %d, real window:   GUI-thread CPU (press to idle)   press to repaint\n", rounds);
     for (const Kind &kind : kinds) {
         if (!only.isEmpty() && only != QLatin1String(kind.name))
             continue;
         std::vector<double> cpu, wall;
         for (int i = 0; i < rounds; ++i) {
-            editor->setCursorPosition(lines / 2 + i, 4);
-            settle(kind.name[0] == 'R' ? 250 : 40); // Return's word list finishes in the background
+            // A line of its own in the middle of the file, typed at its end.
+            const int line = lines / 2 + i * 3;
+            editor->setCursorPosition(line, editor->text(line).trimmed().isEmpty() ? 0 : 8);
+            settle(kind.settleMs);
+            drain(kind.settleMs);
+            const Key &key = kind.keys[std::size_t(i) % kind.keys.size()];
             watch.painted = false;
             QElapsedTimer w;
+            PaintLog paintLog;
+            if (qEnvironmentVariableIsSet("TALVO_BENCH_PAINTS") && i < 2)
+                app.installEventFilter(&paintLog);
+            CALLGRIND_TOGGLE_COLLECT;
             const double c0 = threadCpuMs();
             w.start();
-            kind.key();
+            QTest::sendKeyEvent(QTest::Press, editor, Qt::Key(key.key), key.text, key.modifiers);
             while (!watch.painted && w.elapsed() < 2000)
                 QCoreApplication::processEvents();
             wall.push_back(ms(w));
+            QTest::sendKeyEvent(QTest::Release, editor, Qt::Key(key.key), key.text, key.modifiers);
+            drain(30);
             cpu.push_back(threadCpuMs() - c0);
+            CALLGRIND_TOGGLE_COLLECT;
+            app.removeEventFilter(&paintLog);
+            if (editor->isListActive())
+                editor->cancelList(); // each round starts without the completion list
         }
-        std::printf("  %-18s                    %8.2f ms      %8.2f ms\n", kind.name, median(cpu), median(wall));
+        std::printf("  %-18s                    %8.2f ms                      %8.2f ms\n", kind.name, median(cpu),
+                    median(wall));
+        if (QLatin1String(kind.name) == QLatin1String("letter"))
+            letterCpu = median(cpu);
     }
     editor->viewport()->removeEventFilter(&watch);
+    const bool logged = QFileInfo(activitylog::file_to_write()).size() > logBefore;
 
-    std::printf("lines: %d, bytes: %d, marked help words: %d\n", lines, int(text.toUtf8().size()),
-                int(editor->wordDict.size()));
+    // The editor's own figures, on a second editor outside the window.
+    QElapsedTimer t;
+    t.start();
+    auto *other = new CodeEditor(&window);
+    const double construct = ms(t);
+    t.restart();
+    other->setText(text);
+    const double open = ms(t);
+    t.restart();
+    other->updateAutoComplete();
+    const double wordList = ms(t);
+    std::printf("lines: %d, bytes: %d, marked help words: %d, keys logged: %s\n", lines, int(text.toUtf8().size()),
+                int(other->wordDict().size()), logged ? "yes" : "NO");
     std::printf("construct editor:              %8.1f ms\n", construct);
-    std::printf("open (setText + marking x2):   %8.1f ms\n", open);
+    std::printf("open (setText + marking):      %8.1f ms\n", open);
     std::printf("word-list rebuild:             %8.1f ms\n", wordList);
-    std::printf("one letter typed (full):       %8.1f ms\n", keystroke);
-    std::printf("Return typed (with word list): %8.1f ms\n", returnKey);
-    return 0;
+    delete other;
+    if (only.isEmpty() || only == QLatin1String("letter")) {
+        const bool met = letterCpu < kLetterGoalMs;
+        std::printf("keystroke (a letter) in a %d-line file, GUI-thread CPU: %.2f ms; goal < %.1f ms: %s\n", lines,
+                    letterCpu, kLetterGoalMs, met ? "met" : "MISSED");
+        return met && logged ? 0 : 1;
+    }
+    return logged ? 0 : 1;
 }

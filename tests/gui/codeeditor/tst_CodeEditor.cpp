@@ -4,6 +4,7 @@
 #include <Qsci/qsciapis.h>
 #include <Qsci/qsciprinter.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -14,6 +15,8 @@
 
 #include "editorfixture.h"
 #include "loggingqsciapis.h"
+#include "keywordmarks.h"
+#include "pystr.h"
 #include "pythonlexer.h"
 
 class tst_CodeEditor : public QObject
@@ -46,7 +49,7 @@ private slots:
         QVERIFY(!editor.breakpoint);
         QVERIFY(!editor.breakpointLine.has_value());
         QCOMPARE(editor.styleName, QStringLiteral("Python"));
-        QVERIFY(editor.wordDict.empty());
+        QVERIFY(editor.wordDict().empty());
         QVERIFY(editor.helpKeywordError.isEmpty());
         QVERIFY(!editor.valueList.isEmpty());
 
@@ -147,7 +150,7 @@ private slots:
         QVERIFY(editor.valueList.isEmpty());
         QVERIFY(!editor.helpKeywordError.isEmpty());
         editor.setText(QStringLiteral("print(x)"));
-        QVERIFY(editor.wordDict.empty());
+        QVERIFY(editor.wordDict().empty());
     }
 
     // An empty document has no sideways scroll bar; a line wider than the view gives one.
@@ -362,6 +365,19 @@ private slots:
         QCOMPARE(outline->code, QStringList({QStringLiteral("class A:"), QStringLiteral("def f(self):")}));
         QCOMPARE(outline->linenumbers, QList<int>({1, 2}));
 
+        // Changes that come without a key are in the outline at the next key release.
+        editor->setText(QStringLiteral("x = 1\ndef g():\n    pass\n"));
+        QCOMPARE(outline->linenumbers, QList<int>({1, 2}));
+        editor->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 0UL, "class B:\n  def h(self): pass\n");
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(outline->code, CodeView::makeDictForCodeView(editor->text()).values());
+        QCOMPARE(outline->linenumbers, QList<int>({1, 2, 4}));
+        editor->undo();
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(outline->code, QStringList({QStringLiteral("def g():")}));
+        QCOMPARE(outline->linenumbers, QList<int>({2}));
+        editor->setText(QStringLiteral("class A:\n    def f(self):\n        pass\n"));
+
         // Return rebuilds the word list, the keypad's Enter does not.
         QPointer<QsciAPIs> before = editor->autocomplete;
         QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
@@ -379,6 +395,127 @@ private slots:
         QCOMPARE(editor->text(), textBefore);
         QVERIFY(!editor->breakpoint);
         QCOMPARE(editor->markersAtLine(2), 0u);
+    }
+
+    // While no assistive technology listens an editor's accessibility interface is a plain one;
+    // once accessibility is on, the editor library's full text interface is made.
+    void accessibilityInterfaceFollowsActivation()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("yaş = 1\n"));
+        QVERIFY(!QAccessible::isActive());
+        QTest::keyClick(editor, Qt::Key_A); // an insertion is an accessibility event
+        QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(plain);
+        QCOMPARE(plain->role(), QAccessible::EditableText);
+        QVERIFY(!plain->textInterface());
+
+        QAccessible::setActive(true);
+        QAccessibleInterface *full = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(full);
+        QVERIFY(full->textInterface());
+        QCOMPARE(full->textInterface()->characterCount(), pystr::length(editor->text()));
+        CodeEditor *later = f.addEditor(QStringLiteral("b = 2\n"));
+        QVERIFY(QAccessible::queryAccessibleInterface(later)->textInterface());
+        QAccessible::setActive(false);
+    }
+
+    // A typed character goes in with the library's insertion notice held back; what follows from
+    // it is the same: the text changed (once per insertion), the marks and the outline follow,
+    // also when the character replaces a selection over lines or overwrites in overtype mode, and
+    // undo takes the character back out.
+    void typedCharacterCountsAsAChange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromIndex");
+        QTest::addColumn<int>("toLine"); // -1: no selection
+        QTest::addColumn<int>("toIndex");
+        QTest::addColumn<bool>("overtype");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a letter") << "print(1)\ndef f():\n" << 1 << 3 << -1 << 0 << false << "g";
+        QTest::newRow("over a selection of two lines") << "print(1)\ndef f():\n    pass\n" << 0 << 2 << 1 << 4
+                                                        << false << "ş";
+        QTest::newRow("overtype") << "prxnt(1)\nclass A:\n" << 0 << 2 << -1 << 0 << true << "i";
+        QTest::newRow("a two-byte capital") << "if x:\n    pass\n" << 1 << 4 << -1 << 0 << false << "İ";
+    }
+
+    void typedCharacterCountsAsAChange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fromLine);
+        QFETCH(int, fromIndex);
+        QFETCH(int, toLine);
+        QFETCH(int, toIndex);
+        QFETCH(bool, overtype);
+        QFETCH(QString, typed);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(text, QStringLiteral("/tmp/yazi.py"));
+        QTest::keyClick(editor, Qt::Key_Shift); // the outline is kept from here on
+        editor->setCursorPosition(fromLine, fromIndex);
+        if (toLine >= 0)
+            editor->setSelection(fromLine, fromIndex, toLine, toIndex);
+        editor->setOverwriteMode(overtype);
+        QSignalSpy changed(editor, &QsciScintilla::textChanged);
+        QSignalSpy linesChanged(editor, &QsciScintilla::linesChanged);
+        const int linesBefore = editor->lines();
+        // One key press, as a keyboard sends it.
+        QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_unknown, typed, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, typed, Qt::NoModifier);
+        const QString now = editor->text();
+        QVERIFY(now.contains(typed));
+        QCOMPARE(changed.size(), toLine >= 0 || overtype ? 2 : 1); // the deletion, then the insertion
+        QCOMPARE(linesChanged.isEmpty(), editor->lines() == linesBefore);
+        QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), QStringLiteral("yazi.py*"));
+        std::map<int, QString> table;
+        KeywordMarks fresh;
+        std::vector<std::pair<QByteArray, QString>> keys;
+        for (const auto &entry : qAsConst(editor->valueList))
+            keys.emplace_back(entry.first.toUtf8(), entry.first);
+        fresh.setKeywords(keys);
+        const QByteArray bytes = now.toUtf8();
+        fresh.rebuild(bytes.constData(), bytes.size(), table);
+        QVERIFY(editor->wordDict() == table);
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(now).values());
+        QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(now).keys());
+        editor->undo();
+        QCOMPARE(editor->text(), text);
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
+    }
+
+    // The character count kept from change to change is that of text() after every change, also
+    // once the document holds bytes that are no plain text (a NUL ends text(), a stray byte is
+    // decoded as a replacement) and after they are gone again.
+    void characterCountFollowsTheText()
+    {
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(QStringLiteral("yaş = 1\nprint(\"çalış\")\n"));
+        const auto same = [editor] { return editor->characterCount() == pystr::length(editor->text()); };
+        QVERIFY(same());
+        editor->setCursorPosition(0, 3);
+        typeText(editor, QStringLiteral("ğx"));
+        QVERIFY(same());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QVERIFY(same());
+        const QList<QByteArray> odd{QByteArray("a\0b", 3), QByteArray("\xff"), QByteArray("\xc4")};
+        for (const QByteArray &bytes : odd) {
+            const long at = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ulong(at));
+            editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, ulong(bytes.size()), bytes.constData());
+            QVERIFY(same());
+            typeText(editor, QStringLiteral("z"));
+            QVERIFY(same());
+            editor->SendScintilla(QsciScintillaBase::SCI_DELETERANGE, ulong(at), long(bytes.size() + 1));
+            QVERIFY(same());
+        }
+        editor->insertAt(QStringLiteral("ı"), 1, 2);
+        editor->undo();
+        editor->redo();
+        QVERIFY(same());
+        editor->setText(QStringLiteral("ö"));
+        QVERIFY(same());
     }
 
     void unsavedMarkOnTheChangedEditorsTab()
@@ -446,10 +583,10 @@ private slots:
         WindowFixture f;
         auto *editor = new CodeEditor(&f.window);
         editor->setText(QStringLiteral("print(1)"));
-        QCOMPARE(editor->wordDict.size(), size_t(1));
+        QCOMPARE(editor->wordDict().size(), size_t(1));
         editor->insertAt(QStringLiteral("print(2)\n"), 0, 0);
         // No tab: the change handler stops before marking, so the table still has one entry.
-        QCOMPARE(editor->wordDict.size(), size_t(1));
+        QCOMPARE(editor->wordDict().size(), size_t(1));
         delete editor;
     }
 

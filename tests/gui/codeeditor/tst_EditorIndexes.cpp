@@ -8,6 +8,7 @@
 #include <random>
 
 #include "editorfixture.h"
+#include "pystr.h"
 
 namespace {
 
@@ -110,12 +111,13 @@ private slots:
                     editor->redo();
                 break;
             }
+            QCOMPARE(editor->characterCount(), pystr::length(editor->text()));
             const QByteArray bytes = editor->text().toUtf8();
             const QByteArray what = "step " + QByteArray::number(step) + ": \"" + before + "\" -> \"" + bytes + "\"";
             std::map<int, QString> table;
             QByteArray cover;
             wholeText(*editor, bytes, table, cover);
-            QVERIFY2(editor->wordDict == table, what.constData());
+            QVERIFY2(editor->wordDict() == table, what.constData());
             QByteArray marked(bytes.size(), '\0');
             for (int i = 0; i < bytes.size(); ++i)
                 marked[i] = editor->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, 0, i) ? 1 : 0;

@@ -17,7 +17,7 @@ namespace {
 Marks marksOf(const CodeEditor &editor)
 {
     Marks out;
-    for (const auto &e : editor.wordDict)
+    for (const auto &e : editor.wordDict())
         out.append({e.first, e.second});
     return out;
 }

@@ -32,7 +32,7 @@ public:
     {
         if (!current)
             return std::nullopt;
-        return activitylog::EditorState{current->text(), current->lines()};
+        return activitylog::EditorState::ofText(current->text(), current->lines());
     }
     QString startedExamLogFile() const override { return QString(); }
 

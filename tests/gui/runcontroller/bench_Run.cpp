@@ -1,7 +1,10 @@
-// Run benchmark (not a test): F12 on a file with eight type-checker errors until the error list
-// has painted its rows, against the type checker alone on the same file, started as the run
-// starts it (the same program, arguments, working folder and configuration beside the file).
-// The headline is the difference of the two medians: what the learner waits beyond the checker.
+// Run benchmark (not a test): F12 in the real main window on a private Xvfb server, on a file with
+// eight type-checker errors, until the error list's rows are painted on the window, against the
+// type checker alone on the same file, started as the run starts it (the same program, arguments,
+// working folder and configuration beside the file). The console starts as F12 starts it: the
+// settings' own run command for the "xterm" system, an xterm with the program's launcher, closed
+// after each round. The headline is the difference of the two medians: what the learner waits
+// beyond the checker; it is held to its goal (at most 150 ms) and a miss ends the program with 1.
 // Both go through the same wrapper, which notes the wall clock around the real checker, so the
 // wrapper costs both sides alike and the run's own checker time can be told apart from the rest.
 // Rounds alternate which of the two goes first, and each waits until the run's program has
@@ -12,7 +15,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTableWidget>
@@ -29,9 +34,14 @@
 #include "errorconsole.h"
 #include "runcontroller.h"
 #include "talvo.h"
+#include "talvoresources.h"
 #include "testhome.h"
+#include "webpages.h"
+#include "xtestserver.h"
 
 namespace {
+
+constexpr double kGoalMs = 150; // F12 -> error list on screen, beyond the checker alone
 
 // The program a learner runs: a few dozen good lines and eight names that are not defined.
 QByteArray program()
@@ -57,6 +67,7 @@ public:
     bool painted = false;
     qint64 at = 0;
     QElapsedTimer *clock = nullptr;
+    QEventLoop *loop = nullptr; // left once the rows have painted
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -65,6 +76,8 @@ protected:
             && table->rowCount() > 0) {
             painted = true;
             at = clock->nsecsElapsed();
+            if (loop)
+                QTimer::singleShot(0, loop, &QEventLoop::quit);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -104,17 +117,28 @@ Stamps readStamps(const TestHome &home)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    XTestServer x(QStringLiteral("1366x768x24"));
+    if (!x.isValid()) {
+        std::fprintf(stderr, "Xvfb is not available\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", x.display().toLocal8Bit());
+    webpages::prepareApplication(); // as the program starts
     QApplication app(argc, argv);
+    talvoInitResources();
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     TestHome home;
     if (!home.isValid())
         return 2;
+    {
+        QFile sheet(home.file(QStringLiteral("qssfiles/style.qss")));
+        if (sheet.open(QIODevice::ReadOnly))
+            app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
     IniContent content = Configuration().setStandard();
     content.set(QStringLiteral("System"), QStringLiteral("system"), QStringLiteral("xterm"));
-    // The learner's program runs detached and ends at once; no console window on this machine.
-    content.set(QStringLiteral("Run"), QStringLiteral("xterm"), QStringLiteral("python3 {} > /dev/null"));
+    const QString consoleCommand = content.get(QStringLiteral("Run"), QStringLiteral("xterm")); // as F12 starts it
     const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                                  : QStringLiteral("python3");
     content.addSection(QStringLiteral("Python"));
@@ -127,7 +151,8 @@ int main(int argc, char *argv[])
 
     MainWindow w;
     w.show();
-    if (!QTest::qWaitForWindowExposed(&w) || !w.openFile(file) || !w.textPad) {
+    w.activateWindow(); // F12 is a shortcut of the active window
+    if (!QTest::qWaitForWindowExposed(&w) || !QTest::qWaitForWindowActive(&w) || !w.openFile(file) || !w.textPad) {
         std::fprintf(stderr, "the main window did not open the file\n");
         return 2;
     }
@@ -186,11 +211,19 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         watch.painted = false;
         QFile::remove(stamps);
-        const double wallStart = wallMs();
-        clock.start();
-        QTest::keyClick(&w, Qt::Key_F12);
-        while (!watch.painted && clock.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The key is handled inside a running event loop, as the program's own loop handles it: what
+        // the run leaves queued (paints, its poll's timer) then comes in the program's order.
+        double wallStart = 0;
+        QEventLoop loop;
+        watch.loop = &loop;
+        QTimer::singleShot(0, &w, [&] {
+            wallStart = wallMs();
+            clock.start();
+            QTest::keyClick(&w, Qt::Key_F12);
+        });
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        watch.loop = nullptr;
         const double ms = watch.at / 1e6;
         const Stamps s = readStamps(home);
         *own = s.ok ? s.end - s.start : -1;
@@ -204,6 +237,13 @@ int main(int argc, char *argv[])
         while (run->timer() && run->timer()->isActive() && wait.elapsed() < 30000)
             QTest::qWait(20);
         QTest::qWait(300); // the sound and the program's exit
+        // The console stays open (the command holds it): closed as a learner closes it.
+        const QString title = w.windowTitle();
+        for (const XTestServer::Window &win : x.windows()) {
+            if (win.viewable && win.title != title && win.width > 100 && !win.title.isEmpty())
+                x.requestClose(win.id);
+        }
+        QTest::qWait(100);
         return ms;
     };
 
@@ -230,13 +270,17 @@ int main(int argc, char *argv[])
                     r, r % 2 == 0 ? "alone" : "F12", f, ownF, before, f - ownF, a, ownA, f - a);
         std::fflush(stdout);
     }
-    std::printf("learner's interpreter: %s; rows listed: %d\n", qPrintable(python), rows);
+    std::printf("learner's interpreter: %s; console: %s; rows listed: %d\n", qPrintable(python),
+                qPrintable(consoleCommand), rows);
     std::printf("median F12 -> error list: %.1f ms; type checker alone: %.1f ms\n", median(runMs), median(aloneMs));
     std::printf("median checker inside the run: %.1f ms; alone: %.1f ms (each inside the wrapper)\n",
                 median(ownRunMs), median(ownAloneMs));
     std::printf("median time of the run beyond its own type checker: %.1f ms\n", median(beyondMs));
     std::printf("median of the rounds' differences: %+.1f ms\n", median(diffMs));
-    std::printf("F12 -> error list beyond the type checker alone (difference of the medians): %+.1f ms\n",
-                median(runMs) - median(aloneMs));
-    return rows == 8 ? 0 : 1;
+    const double beyond = median(runMs) - median(aloneMs);
+    const bool met = beyond <= kGoalMs;
+    std::printf("F12 -> error list on screen beyond the type checker alone (difference of the medians): %+.1f ms; "
+                "goal <= +%.0f ms: %s\n",
+                beyond, kGoalMs, met ? "met" : "MISSED");
+    return rows == 8 && met ? 0 : 1;
 }

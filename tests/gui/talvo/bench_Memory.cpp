@@ -1,8 +1,10 @@
 // Memory benchmark (not a test): the real program started with one file on a private Xvfb
 // server, measured once its main window with that one tab is shown and has settled. Prints the
-// proportional set size (PSS) of the whole process from /proc/<pid>/smaps_rollup, and which
-// mapped files hold most of it, the web engine's libraries among them.
-// PSS shares a library's pages among all processes that map it: measure on a quiet machine.
+// proportional set size (PSS) of the whole process from /proc/<pid>/smaps_rollup, and the same
+// with nothing shared counted (the pages no other process maps: what the program costs that the
+// machine would not spend without it), held to its goal (at most 40 MiB; a miss ends the program
+// with 1), and which mapped files hold most of it, the web engine's and the GL driver's among
+// them. PSS shares a library's pages among all processes that map it: measure on a quiet machine.
 // Usage: bench_Memory [settle-ms]   (default 3000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,6 +37,8 @@ qint64 rollup(qint64 pid, const char *name)
 }
 
 // PSS in kB per mapped file (anonymous memory under "[anon]").
+constexpr double kUnsharedGoalMiB = 40;
+
 QMap<QString, qint64> pssByMapping(qint64 pid)
 {
     QMap<QString, qint64> out;
@@ -101,20 +105,29 @@ int main(int argc, char *argv[])
     const qint64 pss = rollup(pid, "Pss:");
     const qint64 rss = rollup(pid, "Rss:");
     const qint64 anon = rollup(pid, "Pss_Anon:");
+    const qint64 unshared = rollup(pid, "Private_Clean:") + rollup(pid, "Private_Dirty:");
     const QMap<QString, qint64> byFile = pssByMapping(pid);
     qint64 web = 0;
+    qint64 gl = 0;
     std::vector<std::pair<qint64, QString>> top;
     for (auto it = byFile.begin(); it != byFile.end(); ++it) {
         if (it.key().contains(QLatin1String("WebEngine")) || it.key().contains(QLatin1String("WebChannel"))
             || it.key().contains(QLatin1String("Quick")) || it.key().contains(QLatin1String("Qml"))
             || it.key().startsWith(QLatin1String("qtwebengine")))
             web += it.value();
+        if (it.key().startsWith(QLatin1String("libGLX_mesa")) || it.key().contains(QLatin1String("_dri"))
+            || it.key().startsWith(QLatin1String("libLLVM")) || it.key().startsWith(QLatin1String("libglapi")))
+            gl += it.value();
         top.emplace_back(it.value(), it.key());
     }
     std::sort(top.rbegin(), top.rend());
     std::printf("main window with one tab: PSS %.1f MiB (RSS %.1f MiB, anonymous PSS %.1f MiB)\n", pss / 1024.0,
                 rss / 1024.0, anon / 1024.0);
     std::printf("web engine, web channel and Qt Quick libraries and data mapped: PSS %.1f MiB\n", web / 1024.0);
+    std::printf("GL driver, software renderer and its compiler mapped: PSS %.1f MiB\n", gl / 1024.0);
+    const bool met = unshared / 1024.0 <= kUnsharedGoalMiB;
+    std::printf("main window with one tab: PSS with nothing shared counted %.1f MiB; goal <= %.0f MiB: %s\n",
+                unshared / 1024.0, kUnsharedGoalMiB, met ? "met" : "MISSED");
     std::printf("largest shares:\n");
     for (std::size_t i = 0; i < top.size() && i < 12; ++i)
         std::printf("  %8.1f MiB  %s\n", top[i].first / 1024.0, qPrintable(top[i].second));
@@ -123,5 +136,5 @@ int main(int argc, char *argv[])
         talvo.kill();
         talvo.waitForFinished();
     }
-    return pss > 0 ? 0 : 1;
+    return pss > 0 && met ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Start-up benchmark: time from starting the program to its main window being mapped on an X
 // server, with the splash shortened to 0 ms, and the program's peak memory.
 // Then, with the real 2000 ms splash: when the splash is shown, when it closes, and when the
-// start page is usable (shown, and the splash gone), each counted from the program's start.
+// start page is usable (shown, and the splash gone), each counted from the program's start. The
+// last is held to its goal (the splash's 2000 ms plus at most 120 ms); a miss ends the program
+// with 1.
 // Usage: bench_Startup [runs]   (default 5; prints each run and the median)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +19,10 @@
 
 #include "testhome.h"
 #include "xtestserver.h"
+
+namespace {
+constexpr double kUsableGoalMs = 2120; // the splash's 2000 ms and at most 120 ms
+}
 
 int main(int argc, char *argv[])
 {
@@ -131,12 +137,15 @@ int main(int argc, char *argv[])
     std::printf("median splash shown after start:     %7.1f ms\n", median(splashShown));
     std::printf("median splash on screen:             %7.1f ms\n", median(splashStays));
     std::printf("median splash closed after start:    %7.1f ms\n", median(splashClosed));
-    std::printf("median start page usable after start: %6.1f ms\n", median(usable));
+    const double usableMs = median(usable);
+    const bool met = usableMs <= kUsableGoalMs;
+    std::printf("median start page usable after start: %6.1f ms; goal <= %.0f ms: %s\n", usableMs, kUsableGoalMs,
+                met ? "met" : "MISSED");
 
     std::sort(shownMs.begin(), shownMs.end());
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage); // the reaped program runs (Xvfb is still running)
     std::printf("median start-up to main window: %.1f ms over %d runs\n", shownMs[shownMs.size() / 2], runs);
     std::printf("peak memory of the program: %.1f MB\n", usage.ru_maxrss / 1024.0);
-    return 0;
+    return met ? 0 : 1;
 }

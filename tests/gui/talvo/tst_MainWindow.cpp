@@ -30,6 +30,7 @@
 #include "hoverbutton.h"
 #include "loggedaction.h"
 #include "tabmenu.h"
+#include "pystr.h"
 #include "testhome.h"
 #include "toolbar.h"
 #include "windowtestsupport.h"
@@ -48,6 +49,7 @@ private slots:
     void firstTabGivesTheColumnItsHeight();
     void runButtonAndF12();
     void runButtonMaskIgnoresCorners();
+    void errorRowsAreDrawnBeforeTheAssistantsPause();
     void centredWithFloorDivision();
     void f1OpensGuideOnEveryPage_data();
     void f1OpensGuideOnEveryPage();
@@ -57,6 +59,8 @@ private slots:
     void guideFolderFollowsSettingsFile();
     void editCommandsReachCurrentEditor();
     void closingATabForgetsOnlyItsOwnDiagnostics();
+    void recordsCountTheEditorsText_data();
+    void recordsCountTheEditorsText();
     void failedLogWriteIsSaidOnce();
     void missingErrorTextsAreSaidOnceInTheChatPanel();
     void closeWithoutTabsAsksNothing();
@@ -217,6 +221,43 @@ void TestMainWindow::runButtonAndF12()
     w.tab_widget->TalvoTabs->setCurrentIndex(2);
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 2);
+}
+
+// A run's errors go to the assistant, whose offer pauses the window first: by then the error
+// list has painted its rows, so the learner sees them before the pause.
+void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
+{
+    MainWindow w;
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto diagnostics = std::make_shared<DiagnosticVector>();
+    Diagnostic d;
+    d.file = QStringLiteral("/tmp/a.py");
+    d.severity = QStringLiteral("error");
+    d.message = QStringLiteral("\"x\" is not defined");
+    diagnostics->push_back(d);
+    w.errorConsole->add(diagnostics, w.textPad, false);
+    w.splitterV->setSizes({500, 214}); // the list opened, as the checker pass opens it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(w.errorConsole->isVisible() && w.errorConsole->height() > 100);
+
+    struct PaintSeen : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            painted = painted || e->type() == QEvent::Paint;
+            return false;
+        }
+    } seen;
+    w.errorConsole->tableWidget->viewport()->installEventFilter(&seen);
+    QList<bool> paintedAtPause;
+    UcChatBotView::Services services;
+    services.sleep = [&](int) { paintedAtPause << seen.painted; };
+    w.chatbotview->setServices(services);
+    w.m_run->state.activeErrorCount = 1;
+    w.m_run->hooks.chatbotAddErrorMessage();
+    QCOMPARE(paintedAtPause, QList<bool>({true}));
 }
 
 void TestMainWindow::runButtonMaskIgnoresCorners()
@@ -406,6 +447,34 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
     QCOMPARE(w.textPad.data(), c);
     QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
     QCOMPARE(w.errorConsole->tableWidget->rowCount(), 1);
+}
+
+// The counts of a record are those of the current editor's text() and lines(), whatever the
+// text holds (they are read from the document without copying it).
+void TestMainWindow::recordsCountTheEditorsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // set into the document as they are
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("Turkish and an emoji") << QStringLiteral("yaş = 1\nprint(\"çalış 😀\")\n").toUtf8();
+    QTest::newRow("CR LF and a lone CR") << QByteArray("a = 1\r\nb = 2\rc\r\n");
+    QTest::newRow("a NUL ends text()") << QByteArray("ab\0cd\ne", 8);
+    QTest::newRow("not UTF-8") << QByteArray("x = '\xff\xc3'\n\xe2\x82");
+}
+
+void TestMainWindow::recordsCountTheEditorsText()
+{
+    QFETCH(QByteArray, bytes);
+    MainWindow w;
+    addTab(w, QStringLiteral("/tmp/a.py"));
+    CodeEditor *editor = w.textPad;
+    QVERIFY(editor);
+    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, ulong(bytes.size()), bytes.constData());
+    QCOMPARE(int(editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), bytes.size());
+    const std::optional<activitylog::EditorState> state = w.currentEditorState();
+    QVERIFY(state);
+    QCOMPARE(state->chars, pystr::length(editor->text()));
+    QCOMPARE(state->lines, editor->lines());
 }
 
 void TestMainWindow::failedLogWriteIsSaidOnce()
