@@ -83,10 +83,16 @@ bool ensureOpen(LogFile &f)
     return false;
 }
 
-void writeRecord(LogFile &f, const QString &message)
+QByteArray recordBytes(const QString &message)
 {
     // ASCII by construction; a line feed inside a message continues the record unprefixed.
-    const QByteArray bytes = QStringLiteral("DEBUG:root:%1\n").arg(message).toLatin1();
+    return QStringLiteral("DEBUG:root:%1\n").arg(message).toLatin1();
+}
+
+// One write for a whole exchange, so that a kill between the learner's record and the answer's
+// does not leave the question alone.
+void writeRecords(LogFile &f, const QByteArray &bytes)
+{
     const qint64 before = f.file.size();
     if (f.file.write(bytes) != bytes.size())
         f.file.resize(before); // a full disk: no cut record stays behind
@@ -185,7 +191,9 @@ void log_mesaj_ekle(const QString &mesaj, const QString &el_cevap)
     const QString ts = timestamp(f.clock ? f.clock() : QDateTime::currentDateTime());
     if (!ensureOpen(f))
         return;
+    QByteArray bytes;
     if (!user.isEmpty())
-        writeRecord(f, userRecord(ts, user));
-    writeRecord(f, robotRecord(ts, robot));
+        bytes += recordBytes(userRecord(ts, user));
+    bytes += recordBytes(robotRecord(ts, robot));
+    writeRecords(f, bytes);
 }

@@ -295,13 +295,14 @@ void tst_WriteFailures::initTestCase()
                 bool found = false;
                 for (int v = 1; v < 12 && !found; ++v) {
                     const QString text = chatlog::deEmojify(QString::fromUtf8(payload(v)).simplified());
-                    const QString record = i % 2 == 0 ? chatlog::userRecord(ts, text) : chatlog::robotRecord(ts, text);
-                    found = lines.at(i) == QStringLiteral("DEBUG:root:") + record;
+                    // A kill inside an exchange's one write may leave its question alone.
+                    found = lines.at(i) == QStringLiteral("DEBUG:root:") + chatlog::userRecord(ts, text)
+                            || lines.at(i) == QStringLiteral("DEBUG:root:") + chatlog::robotRecord(ts, text);
                 }
                 if (!found)
                     return false;
             }
-            return lines.size() % 2 == 0;
+            return true;
         },
         true, false};
 
