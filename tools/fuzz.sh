@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build (make fuzz) for FUZZ_SECONDS each, FUZZ_JOBS at a time,
-# and prints each target's executions and findings. Findings (the inputs that broke a target)
+# then on past that until the target has met its goal of executions (10^7 for the small readers,
+# 10^6 for the others) or FUZZ_MAX_SECONDS more have passed, and prints each target's executions
+# beside its goal and its findings; a finding or a missed goal fails the run. Findings (the inputs that broke a target)
 # land in <build>/findings/<target>/; keep each one, once mended, in fuzz/regressions/<target>/.
 # Usage: tools/fuzz.sh <fuzz build folder> [target ...]
 set -uo pipefail
@@ -9,6 +11,7 @@ build=$(cd "${1:?fuzz build folder}" && pwd)
 shift
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-4}
+max_seconds=${FUZZ_MAX_SECONDS:-1800}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for b in "$build"/fuzzers/fuzz_*; do targets+=("$(basename "$b" | sed 's/^fuzz_//')"); done
@@ -33,6 +36,14 @@ maxlen() {
     chat|suggestion|alignment) echo 512 ;;
     textdist|tokenizer|pyregex) echo 1024 ;;
     *) echo 8192 ;;
+  esac
+}
+
+# Executions a target must reach without a finding: the small readers ten times more.
+goal() {
+  case $1 in
+    settings|tokenfile|tokenizer|piplist) echo 10000000 ;;
+    *) echo 1000000 ;;
   esac
 }
 
@@ -62,13 +73,25 @@ run() {
   local dict=()
   [ -f "$src/fuzz/dict/$t.dict" ] && dict=(-dict="$src/fuzz/dict/$t.dict")
   local before; before=$(find "$findings" -type f | wc -l)
-  TMPDIR=$scratch/$t ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-    "$bin" -max_total_time="$seconds" -max_len="$(maxlen "$t")" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-      -close_fd_mask=1 "${dict[@]}" -artifact_prefix="$findings/" "$corpus" "$seeds" >"$log" 2>&1
-  local execs; execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
+  local want; want=$(goal "$t") execs=0
+  fuzz() {
+    TMPDIR=$scratch/$t ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+      "$bin" "$@" -max_len="$(maxlen "$t")" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        -close_fd_mask=1 "${dict[@]}" -artifact_prefix="$findings/" "$corpus" "$seeds" >>"$log" 2>&1
+    local n; n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
+    execs=$((execs + ${n:-0}))
+  }
+  : >"$log"
+  fuzz -max_total_time="$seconds"
+  # A slow target goes on, on the corpus it has grown, until it meets its goal.
+  if [ "$execs" -lt "$want" ] && [ "$(find "$findings" -type f | wc -l)" -eq "$before" ]; then
+    fuzz -runs=$((want - execs)) -max_total_time="$max_seconds"
+  fi
   local after; after=$(find "$findings" -type f | wc -l)
-  printf '%-16s %12s executions  %d findings\n' "$t" "${execs:-?}" $((after - before)) >"$build/logs/$t.result"
+  local verdict=met
+  [ "$execs" -ge "$want" ] || verdict=missed
+  printf '%-16s %12s executions  goal %9s %-6s  %d findings\n' "$t" "$execs" "$want" "$verdict" $((after - before)) >"$build/logs/$t.result"
 }
 
 for t in "${targets[@]}"; do
@@ -82,5 +105,6 @@ failed=0
 for t in "${targets[@]}"; do
   cat "$build/logs/$t.result"
   grep -q ' 0 findings' "$build/logs/$t.result" || { failed=1; echo "    see $build/logs/$t.log and $build/findings/$t/"; }
+  grep -q ' met ' "$build/logs/$t.result" || { failed=1; echo "    below its goal of executions: FUZZ_MAX_SECONDS=$max_seconds was not enough"; }
 done
 exit $failed
