@@ -3,11 +3,12 @@
 // open, and keys typed into its editor. Per kind of key (a letter, Return, Backspace, a paste of
 // 50 lines): the median over several keys of the GUI thread's CPU time from the key press through
 // its release until the window has painted and has nothing left to do, and of the wall time from
-// the press to the editor's repaint. Then the editor's own figures: opening the text, the word
-// list rebuild.
+// the press to the editor's repaint. Then a line typed key after key as a learner types it (the
+// completion list opening at each word and following its letters), and the editor's own
+// figures: opening the text, the word list rebuild.
 // The letter's CPU time is held to its goal (under 4 ms); a miss ends the program with 1.
-// Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return", measures only the keys of that
-// kind, more of them, for a profiler)
+// Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line,
+// measures only the keys of that kind, more of them, for a profiler)
 
 #include <QApplication>
 #include <QClipboard>
@@ -198,6 +199,27 @@ int main(int argc, char *argv[])
         {"Backspace", {{Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")}}, 60},
         {"paste of 50 lines", {{Qt::Key_V, Qt::ControlModifier, QString()}}, 250},
     };
+    // One key as a round times it: the GUI thread's CPU from the press through the release until
+    // the window has nothing left to do, and the wall time from the press to the editor's repaint.
+    const auto timeKey = [&](const Key &key, bool logPaints, double *cpu, double *wall) {
+        watch.painted = false;
+        QElapsedTimer w;
+        PaintLog paintLog;
+        if (logPaints)
+            app.installEventFilter(&paintLog);
+        CALLGRIND_TOGGLE_COLLECT;
+        const double c0 = threadCpuMs();
+        w.start();
+        QTest::sendKeyEvent(QTest::Press, editor, Qt::Key(key.key), key.text, key.modifiers);
+        while (!watch.painted && w.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        *wall = ms(w);
+        QTest::sendKeyEvent(QTest::Release, editor, Qt::Key(key.key), key.text, key.modifiers);
+        drain(30);
+        *cpu = threadCpuMs() - c0;
+        CALLGRIND_TOGGLE_COLLECT;
+        app.removeEventFilter(&paintLog);
+    };
     const int rounds = only.isEmpty() ? 21 : 80; // more samples for a profiler
     double letterCpu = 0;
     std::printf("screen %s, main window %dx%d, file of %d lines, activity log on\n", "1920x1080", window.width(),
@@ -214,23 +236,10 @@ int main(int argc, char *argv[])
             settle(kind.settleMs);
             drain(kind.settleMs);
             const Key &key = kind.keys[std::size_t(i) % kind.keys.size()];
-            watch.painted = false;
-            QElapsedTimer w;
-            PaintLog paintLog;
-            if (qEnvironmentVariableIsSet("TALVO_BENCH_PAINTS") && i < 2)
-                app.installEventFilter(&paintLog);
-            CALLGRIND_TOGGLE_COLLECT;
-            const double c0 = threadCpuMs();
-            w.start();
-            QTest::sendKeyEvent(QTest::Press, editor, Qt::Key(key.key), key.text, key.modifiers);
-            while (!watch.painted && w.elapsed() < 2000)
-                QCoreApplication::processEvents();
-            wall.push_back(ms(w));
-            QTest::sendKeyEvent(QTest::Release, editor, Qt::Key(key.key), key.text, key.modifiers);
-            drain(30);
-            cpu.push_back(threadCpuMs() - c0);
-            CALLGRIND_TOGGLE_COLLECT;
-            app.removeEventFilter(&paintLog);
+            double c = 0, wl = 0;
+            timeKey(key, qEnvironmentVariableIsSet("TALVO_BENCH_PAINTS") && i < 2, &c, &wl);
+            cpu.push_back(c);
+            wall.push_back(wl);
             if (editor->isListActive())
                 editor->cancelList(); // each round starts without the completion list
         }
@@ -238,6 +247,38 @@ int main(int argc, char *argv[])
                     median(wall));
         if (QLatin1String(kind.name) == QLatin1String("letter"))
             letterCpu = median(cpu);
+    }
+    // A line typed as a learner types it, key after key on a new line in the middle of the file:
+    // the completion list opens at a word's first letter and follows the letters after it.
+    if (only.isEmpty() || only == QLatin1String("line")) {
+        const QString line = QStringLiteral("toplam = hesapla(değer, 3) + sonuc_deger * 2");
+        std::vector<double> first, inside, all, wall;
+        const int times = only.isEmpty() ? 3 : 12;
+        for (int round = 0; round < times; ++round) {
+            const int at = lines / 2 - 40 - round * 4;
+            editor->setCursorPosition(at, editor->text(at).size());
+            QTest::keyClick(editor, Qt::Key_End);
+            QTest::keyClick(editor, Qt::Key_Return);
+            settle(250);
+            drain(250);
+            QChar before = QLatin1Char(' ');
+            for (const QChar ch : line) {
+                const Key key{ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_unknown), Qt::NoModifier, QString(ch)};
+                double c = 0, wl = 0;
+                timeKey(key, false, &c, &wl);
+                all.push_back(c);
+                wall.push_back(wl);
+                if (ch.isLetter())
+                    (before.isLetterOrNumber() || before == QLatin1Char('_') ? inside : first).push_back(c);
+                before = ch;
+                settle(40); // a quick learner: about 20 keys a second
+            }
+            if (editor->isListActive())
+                editor->cancelList();
+        }
+        std::printf("a typed line, %d keys, median GUI-thread CPU:   every key %.2f ms, a word's first letter %.2f ms (%d), "
+                    "a letter inside a word %.2f ms (%d), press to repaint %.2f ms\n",
+                    int(all.size()), median(all), median(first), int(first.size()), median(inside), int(inside.size()), median(wall));
     }
     editor->viewport()->removeEventFilter(&watch);
     const bool logged = QFileInfo(activitylog::file_to_write()).size() > logBefore;
