@@ -52,6 +52,10 @@ void tst_LineRepair::repairs_data()
     QTest::newRow("number joined to a text") << "print(\"Toplam: \" + toplam)" << "print(\"Toplam: \" + str(toplam))";
     QTest::newRow("call joined to a text") << "print(\"Alan: \" + k.alan())" << "print(\"Alan: \" + str(k.alan()))";
     QTest::newRow("text after the number") << "print(adet + \" tane\")" << "print(str(adet) + \" tane\")";
+    // The numbers beside the text are added first, then joined to it as one text.
+    QTest::newRow("a sum joined to a text") << "print(\"Gelecek yıl \" + yaş + 1)" << "print(\"Gelecek yıl \" + str(yaş + 1))";
+    QTest::newRow("a sum before a text") << "print(x + 1 + \" TL\")" << "print(str(x + 1) + \" TL\")";
+    QTest::newRow("sums between texts") << "print(\"a\" + x + 1 + \"b\" + y)" << "print(\"a\" + str(x + 1) + \"b\" + str(y))";
     QTest::newRow("a product stays whole") << "print(\"x\" + a * 2)" << "";
     QTest::newRow("already text") << "print(\"a\" + str(x))" << "";
     QTest::newRow("an assignment is no condition") << "x = 5" << "";
@@ -78,6 +82,7 @@ void tst_LineRepair::firstCandidate_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("first");
     QTest::newRow("a number joined to a text") << "print(\"Toplam: \" + 5)" << "print(\"Toplam: \" + str(5))";
+    QTest::newRow("a sum joined to a text") << "print(\"Gelecek yıl \" + yaş + 1)" << "print(\"Gelecek yıl \" + str(yaş + 1))";
     QTest::newRow("a conversion kept") << "print(int(sayi) + 1" << "print(int(sayi) + 1)";
     QTest::newRow("the closing quote before the bracket") << "    ad = input(\"Adınız: )" << "ad = input(\"Adınız: \")";
     QTest::newRow("the last bracket") << "yas = int(input(\"Yaşınız: \")" << "yas = int(input(\"Yaşınız: \"))";

@@ -149,12 +149,41 @@ QString joinedAsText(const QString &line, const QVector<bool> &code)
         bool leftString = false;
         bool rightString = false;
         int rightStart = 0;
-        const int left = operandBefore(line, code, p, &leftString);
-        const int rightEnd = operandAfter(line, code, p + 1, &rightString, &rightStart);
-        if (rightString && left >= 0)
+        int left = operandBefore(line, code, p, &leftString);
+        int rightEnd = operandAfter(line, code, p + 1, &rightString, &rightStart);
+        // Python adds from the left, so the numbers that "+" joins beside the text are one
+        // operand: "yıl " + yas + 1 is the text and yas + 1, turned into text as a whole.
+        if (rightString && left >= 0) {
+            for (;;) {
+                int q = left - 1;
+                while (q >= 0 && line[q] == QLatin1Char(' '))
+                    --q;
+                if (q < 0 || !code[q] || line[q] != QLatin1Char('+'))
+                    break;
+                bool isString = false;
+                const int before = operandBefore(line, code, q, &isString);
+                if (before < 0)
+                    break;
+                left = before;
+            }
             wraps.append({left, p});
-        else if (leftString && rightEnd >= 0)
+        } else if (leftString && rightEnd >= 0) {
+            for (;;) {
+                int q = rightEnd;
+                while (q < line.size() && line[q] == QLatin1Char(' '))
+                    ++q;
+                if (q >= line.size() || !code[q] || line[q] != QLatin1Char('+')
+                    || (q + 1 < line.size() && line[q + 1] == QLatin1Char('=')))
+                    break;
+                bool isString = false;
+                int start = 0;
+                const int after = operandAfter(line, code, q + 1, &isString, &start);
+                if (after < 0)
+                    break;
+                rightEnd = after;
+            }
             wraps.append({rightStart, rightEnd});
+        }
     }
     QString out = line;
     for (int i = int(wraps.size()) - 1; i >= 0; --i) {
