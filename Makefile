@@ -58,6 +58,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 4
 FUZZ_MAX_SECONDS ?= 1800
+FUZZ_WORKERS ?= 1
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
 fuzz: deps
@@ -66,7 +67,7 @@ fuzz: deps
 	  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
 	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_MAX_SECONDS=$(FUZZ_MAX_SECONDS) ./tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_MAX_SECONDS=$(FUZZ_MAX_SECONDS) FUZZ_WORKERS=$(FUZZ_WORKERS) ./tools/fuzz.sh $(FUZZ_BUILD) $(FUZZ_TARGETS)
 
 run: build
 	@./tools/run.sh $(APP)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build (make fuzz) for FUZZ_SECONDS each, FUZZ_JOBS at a time,
 # then on past that until the target has met its goal of executions (10^7 for the small readers,
-# 10^6 for the others) or FUZZ_MAX_SECONDS more have passed, and prints each target's executions
+# 10^6 for the others) or FUZZ_MAX_SECONDS more have passed (in FUZZ_WORKERS processes at once), and prints each target's executions
 # beside its goal and its findings; a finding or a missed goal fails the run. Findings (the inputs that broke a target)
 # land in <build>/findings/<target>/; keep each one, once mended, in fuzz/regressions/<target>/.
 # Usage: tools/fuzz.sh <fuzz build folder> [target ...]
@@ -12,6 +12,7 @@ shift
 seconds=${FUZZ_SECONDS:-60}
 jobs=${FUZZ_JOBS:-4}
 max_seconds=${FUZZ_MAX_SECONDS:-1800}
+workers=${FUZZ_WORKERS:-1}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for b in "$build"/fuzzers/fuzz_*; do targets+=("$(basename "$b" | sed 's/^fuzz_//')"); done
@@ -84,9 +85,23 @@ run() {
   }
   : >"$log"
   fuzz -max_total_time="$seconds"
-  # A slow target goes on, on the corpus it has grown, until it meets its goal.
+  # A slow target goes on, on the corpus it has grown, until it meets its goal: in FUZZ_WORKERS
+  # processes at once, each with its share of the executions still wanted and its own log.
   if [ "$execs" -lt "$want" ] && [ "$(find "$findings" -type f | wc -l)" -eq "$before" ]; then
-    fuzz -runs=$((want - execs)) -max_total_time="$max_seconds"
+    if [ "$workers" -gt 1 ]; then
+      local share=$(((want - execs + workers - 1) / workers)) w
+      for ((w = 0; w < workers; w++)); do
+        ( log=$build/logs/$t.$w.log; : >"$log"; fuzz -runs=$share -max_total_time="$max_seconds" ) &
+      done
+      wait
+      for ((w = 0; w < workers; w++)); do
+        local n; n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.$w.log" | tail -1 | grep -o '[0-9]*$')
+        execs=$((execs + ${n:-0}))
+        cat "$build/logs/$t.$w.log" >>"$build/logs/$t.log"
+      done
+    else
+      fuzz -runs=$((want - execs)) -max_total_time="$max_seconds"
+    fi
   fi
   local after; after=$(find "$findings" -type f | wc -l)
   local verdict=met
