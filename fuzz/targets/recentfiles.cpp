@@ -27,8 +27,10 @@ TALVO_FUZZ_TARGET(recentfiles)
     const QString added = QStringLiteral("/ev/öğrenci/ödev.py");
     const bool ok = rm->addItem(QStringLiteral("ödev.py"), added);
     FUZZ_CHECK(ok);
-    if (QFile::exists(rm->jsonFile + QStringLiteral(".bad"))) {
-        QFile aside(rm->jsonFile + QStringLiteral(".bad"));
+    // A damaged store is kept aside whole; it goes again here, so that the next damaged store
+    // takes the same name instead of the first free one of a growing row.
+    if (QFile::exists(rm->jsonFile + QStringLiteral(".bozuk"))) {
+        QFile aside(rm->jsonFile + QStringLiteral(".bozuk"));
         FUZZ_CHECK(aside.open(QIODevice::ReadOnly) && aside.readAll() == input);
         aside.close();
         aside.remove();
