@@ -310,6 +310,10 @@ void tst_FileOperations::oneTabPerFile()
     QVERIFY(w.openFile(work(QStringLiteral("b.py"))));
     QCOMPARE(w.notebook->currentIndex(), 1);
     QVERIFY(QDir::setCurrent(work(QString()))); // where b.py's tab has put it
+    // The store keeps whole seconds, and a renewed entry keeps its place among entries of the same
+    // second: the two files were used before this second, so that a.py's renewal comes first.
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("b.py"), work(QStringLiteral("b.py")), QStringLiteral("01/01/2024 10:00:01")},
+                                         {QStringLiteral("a.py"), work(QStringLiteral("a.py")), QStringLiteral("01/01/2024 10:00:00")}})));
 
     ModalScript script;
     if (way == QLatin1String("openFile")) {
