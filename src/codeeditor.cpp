@@ -1,20 +1,27 @@
 #include "codeeditor.h"
 
 #include <Qsci/qsciapis.h>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPaintEvent>
 #include <QPixmapCache>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -27,6 +34,8 @@
 #include <memory>
 
 #include "codeview.h"
+#include "completionlist.h"
+#include "completionwords.h"
 #include "loggingqsciapis.h"
 #include "orderedjson.h"
 #include "outlinescan.h"
@@ -306,6 +315,10 @@ void CodeEditor::initUi(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_FOCUSIN, this, &CodeEditor::onFocusIn);
     connect(this, &QsciScintilla::textChanged, this, &CodeEditor::onTextChanged);
     connect(this, &QsciScintilla::marginClicked, this, &CodeEditor::onMarginClicked);
+    // A typed character goes to onCharAdded, which runs the library's own handling (call tips,
+    // indentation) with the library's list kept closed, then drives the editor's list.
+    disconnect(this, SIGNAL(SCN_CHARADDED(int)), this, SLOT(handleCharAdded(int)));
+    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, &CodeEditor::onCharAdded);
 }
 
 void CodeEditor::loadHelpKeywords()
@@ -476,6 +489,7 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
     }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    ++textEdits;
     if (changes.isEmpty())
         lengthBeforeChanges = int(SendScintilla(SCI_GETLENGTH));
     if (modificationType & SC_MOD_BEFOREINSERT)
@@ -845,7 +859,7 @@ void CodeEditor::updateAutoComplete()
     auto *apis = new LoggingQsciAPIs(lex);
     autocomplete = apis;
     keywords = keywordPieces(lex->keywords(1));
-    registerImage(1, listImage());
+    registerListImage(1, listImage());
     for (const QString &entry : wordListEntries(keywords, text()))
         apis->add(entry);
     apis->prepare();
@@ -864,7 +878,7 @@ void CodeEditor::updateAutoCompleteLater()
     autocomplete = apis;
     wordListTarget = apis;
     keywords = keywordPieces(lex->keywords(1));
-    registerImage(1, listImage());
+    registerListImage(1, listImage());
     // Releasing a full list takes milliseconds: it goes when the new one is filled.
     if (previous && previous != apis) {
         if (retiredWordList && retiredWordList != previous)
@@ -924,14 +938,386 @@ void CodeEditor::setNoneAutocomplete()
         delete previous.data();
 }
 
+// --- painting ---
+
+// The editor library paints the bounding rectangle of what is dirty. A typed letter that changes
+// a fold level dirties its line and the margin strip below it, whose bounding rectangle is every
+// visible line: the parts of a region that is mostly clean are painted one by one instead.
+void CodeEditor::paintEvent(QPaintEvent *e)
+{
+    const QRegion &region = e->region();
+    const int parts = region.rectCount();
+    if (parts > 1 && parts <= 8) {
+        const QRect bounds = region.boundingRect();
+        qint64 area = 0;
+        for (const QRect &r : region)
+            area += qint64(r.width()) * r.height();
+        if (area * 2 < qint64(bounds.width()) * bounds.height()) {
+            for (const QRect &r : region) {
+                QPaintEvent part(r);
+                QsciScintilla::paintEvent(&part);
+            }
+            return;
+        }
+    }
+    QsciScintilla::paintEvent(e);
+}
+
+// --- autocompletion list ---
+//
+// The editor library opens a new list window for every letter of a word and destroys the one
+// before: the list here is made once and refilled. What it offers, selects and inserts, where it
+// shows and which keys it takes follow the library's list as this editor configures it (the
+// word list alone as source, no fill-up or stop characters, hidden when nothing matches, closed
+// when the caret goes back to where it opened, five rows shown).
+
+namespace {
+
+constexpr int kListRows = 5;          // rows shown before the list scrolls
+constexpr int kListDefaultWidth = 100; // the library's narrowest list, pixels
+
+} // namespace
+
+bool CodeEditor::isListActive() const
+{
+    return completionShown;
+}
+
+void CodeEditor::cancelList()
+{
+    completionShown = false;
+    if (completion && completion->isVisible())
+        completion->hide();
+    if (completion && completion->count() > 0)
+        completion->setEntries({}, completionImages);
+}
+
+void CodeEditor::registerListImage(int id, const QPixmap &image)
+{
+    registerImage(id, image);
+    completionImages.insert(id, image);
+}
+
+void CodeEditor::onCharAdded(int ch)
+{
+    // The list follows the word as the character goes in, whatever else happens.
+    if (completionShown)
+        completionFollowsWord();
+    const long pos = SendScintilla(SCI_GETSELECTIONSTART);
+    if (pos != long(SendScintilla(SCI_GETSELECTIONEND)) || pos == 0)
+        return;
+    QsciLexer *lex = lexer();
+    const QStringList separators = lex ? lex->autoCompletionWordSeparators() : QStringList();
+    const QString typed = QChar(ch);
+    const bool startsContext = std::any_of(separators.cbegin(), separators.cend(),
+                                           [&](const QString &s) { return s.endsWith(typed); });
+    if (completionShown && startsContext) {
+        cancelList();
+        startCompletion(false);
+        return;
+    }
+    const AutoCompletionSource source = autoCompletionSource();
+    setAutoCompletionSource(AcsNone);
+    QMetaObject::invokeMethod(this, "handleCharAdded", Qt::DirectConnection, Q_ARG(int, ch));
+    setAutoCompletionSource(source);
+    if (isCallTipActive()) {
+        cancelList(); // a shown call tip closes the list
+        return;
+    }
+    if (source == AcsNone)
+        return;
+    const char byte = char(ch); // the library tests the character's low byte
+    if (startsContext)
+        startCompletion(false);
+    else if (autoCompletionThreshold() >= 1 && byte != '\0' && std::strchr(wordCharacters(), byte))
+        startCompletion(true);
+}
+
+void CodeEditor::startCompletion(bool checkThreshold)
+{
+    QsciLexer *lex = lexer();
+    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
+    const auto charAt = [this](int p) { return char(SendScintilla(SCI_GETCHARAT, p)); };
+    const QStringList context = completionwords::context(
+        charAt, caret, QByteArray(wordCharacters()), lex ? lex->autoCompletionWordSeparators() : QStringList());
+    if (context.isEmpty())
+        return;
+    const int typed = context.last().toUtf8().size();
+    if (checkThreshold && typed < autoCompletionThreshold())
+        return;
+    QStringList words;
+    const AutoCompletionSource source = autoCompletionSource();
+    if ((source == AcsAll || source == AcsAPIs) && lex && lex->apis())
+        lex->apis()->updateAutoCompletionList(context, words);
+    if (words.isEmpty())
+        return;
+    words.sort();
+    showCompletion(typed, words);
+}
+
+QFont CodeEditor::completionFont()
+{
+    // The list shows the default style's font as the library realises it: zoom included.
+    const long nameLength = SendScintilla(SCI_STYLEGETFONT, STYLE_DEFAULT, 0L);
+    QByteArray name(int(std::max(0L, nameLength)) + 1, '\0');
+    SendScintilla(SCI_STYLEGETFONT, STYLE_DEFAULT, name.data());
+    long size = SendScintilla(SCI_STYLEGETSIZEFRACTIONAL, STYLE_DEFAULT)
+                + long(SendScintilla(SCI_GETZOOM)) * SC_FONT_SIZE_MULTIPLIER;
+    size = std::max(size, long(2 * SC_FONT_SIZE_MULTIPLIER));
+    QFont f;
+    switch (SendScintilla(SCI_GETFONTQUALITY) & SC_EFF_QUALITY_MASK) {
+    case SC_EFF_QUALITY_NON_ANTIALIASED: f.setStyleStrategy(QFont::NoAntialias); break;
+    case SC_EFF_QUALITY_ANTIALIASED: f.setStyleStrategy(QFont::PreferAntialias); break;
+    default: f.setStyleStrategy(QFont::PreferDefault); break;
+    }
+    f.setFamily(QString::fromUtf8(name.constData()));
+    f.setPointSizeF(double(size) / SC_FONT_SIZE_MULTIPLIER);
+    f.setItalic(SendScintilla(SCI_STYLEGETITALIC, STYLE_DEFAULT) != 0);
+    const long weight = SendScintilla(SCI_STYLEGETWEIGHT, STYLE_DEFAULT);
+    int qtWeight;
+    if (weight < 0)
+        qtWeight = int(-weight);
+    else if (weight <= 200)
+        qtWeight = QFont::Light;
+    else if (weight <= SC_WEIGHT_NORMAL)
+        qtWeight = QFont::Normal;
+    else if (weight <= 600)
+        qtWeight = QFont::DemiBold;
+    else if (weight <= 850)
+        qtWeight = QFont::Bold;
+    else
+        qtWeight = QFont::Black;
+    f.setWeight(qtWeight);
+    return f;
+}
+
+void CodeEditor::showCompletion(int typed, const QStringList &words)
+{
+    SendScintilla(SCI_CALLTIPCANCEL);
+    if (!completion) {
+        completion = new CompletionList(this);
+        connect(completion, &CompletionList::chosen, this, &CodeEditor::acceptCompletion);
+    }
+    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
+    completionAt = caret;
+    completionTyped = typed;
+    QWidget *view = viewport();
+    const QRect client = view->rect();
+    const auto location = [this](int p) {
+        return QPoint(int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, long(p))),
+                      int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, long(p))));
+    };
+    QPoint pt = location(caret - typed);
+    // The screen's free area around the word, in the view's coordinates.
+    double boundsTop = client.top();
+    double boundsBottom = client.top() + client.height();
+    if (const QScreen *screen = QApplication::screenAt(view->mapToGlobal(pt))) {
+        const QRect free = screen->availableGeometry();
+        if (free.height() > 0) {
+            boundsTop = view->mapFromGlobal(free.topLeft()).y();
+            boundsBottom = boundsTop + free.height();
+        }
+    }
+    // A word near the right edge scrolls the view first, as far as the narrowest list needs.
+    if (pt.x() >= client.width() - kListDefaultWidth) {
+        const long offset = SendScintilla(SCI_GETXOFFSET);
+        const long wanted = std::max(0L, offset + pt.x() - client.width() + kListDefaultWidth);
+        if (wanted != offset)
+            SendScintilla(SCI_SETXOFFSET, wanted);
+        pt = location(caret);
+    }
+
+    completion->setFont(completionFont());
+    completion->setEntries(completionwords::entries(words), completionImages);
+    const QSize wanted = completion->desiredSize(kListRows);
+    const int height = wanted.height();
+    const int width = std::max(kListDefaultWidth, wanted.width());
+    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, 0));
+    const int left = pt.x() - completion->textOffset();
+    int top;
+    if (pt.y() + lineHeight >= boundsBottom - height && pt.y() + lineHeight / 2 >= (boundsBottom + boundsTop) / 2)
+        top = pt.y() - height; // no room below, more above
+    else
+        top = pt.y() + lineHeight;
+    completion->selectRow(0);
+    completionShown = true;
+    if (typed != 0 && !completionFollowsWord())
+        return;
+    const QPoint origin = view->mapToGlobal(view->pos());
+    completion->setGeometry(origin.x() + left, origin.y() + top, width, height);
+    if (!completion->isVisible())
+        completion->show();
+}
+
+bool CodeEditor::completionFollowsWord()
+{
+    const int start = completionAt - completionTyped;
+    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
+    QByteArray word;
+    if (caret > start) {
+        word.resize(caret - start);
+        SendScintilla(SCI_GETTEXTRANGE, start, caret, word.data());
+    }
+    const int row = completionwords::firstMatch(completion->entries(), word, SendScintilla(SCI_AUTOCGETIGNORECASE) != 0);
+    if (row < 0) {
+        cancelList();
+        return false;
+    }
+    completion->selectRow(row);
+    return true;
+}
+
+void CodeEditor::acceptCompletion()
+{
+    if (!completionShown)
+        return;
+    const int row = completion->selectedRow();
+    if (row < 0 || row >= completion->count()) {
+        cancelList();
+        return;
+    }
+    const completionwords::Entry entry = completion->entries().at(row);
+    completion->hide();
+    if (QsciLexer *lex = lexer()) {
+        if (QsciAbstractAPIs *apis = lex->apis())
+            apis->autoCompletionSelected(entry.text);
+    }
+    if (!completionShown)
+        return; // closed while the choice was reported
+    cancelList();
+    const int first = completionAt - completionTyped;
+    const int end = int(SendScintilla(SCI_GETCURRENTPOS));
+    if (first < 0 || end < first)
+        return;
+    beginUndoAction();
+    SendScintilla(SCI_DELETERANGE, first, end - first);
+    SendScintilla(SCI_INSERTTEXT, first, entry.value.constData());
+    SendScintilla(SCI_SETEMPTYSELECTION, first + entry.value.size());
+    endUndoAction();
+    SendScintilla(SCI_CHOOSECARETX);
+}
+
+CodeEditor::ListKey CodeEditor::completionKey(const QKeyEvent *event)
+{
+    int key = event->key();
+    int modifiers = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (key == Qt::Key_Enter)
+        key = Qt::Key_Return;
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        modifiers |= Qt::SHIFT;
+    }
+    const QsciCommand *command = standardCommands()->boundTo(key | modifiers);
+    if (!command)
+        return ListKey::Passed; // a character or an unbound key: the list follows what it types
+    switch (command->command()) {
+    case QsciCommand::LineDown: completion->moveSelection(1); return ListKey::Taken;
+    case QsciCommand::LineUp: completion->moveSelection(-1); return ListKey::Taken;
+    case QsciCommand::PageDown: completion->moveSelection(kListRows); return ListKey::Taken;
+    case QsciCommand::PageUp: completion->moveSelection(-kListRows); return ListKey::Taken;
+    case QsciCommand::VCHome: completion->moveSelection(-5000); return ListKey::Taken;
+    case QsciCommand::LineEnd: completion->moveSelection(5000); return ListKey::Taken;
+    case QsciCommand::Tab:
+    case QsciCommand::Newline: acceptCompletion(); return ListKey::Taken;
+    case QsciCommand::DeleteBack:
+    case QsciCommand::DeleteBackNotLine: return ListKey::Deletes;
+    default: break;
+    }
+    // The keys of caret movement and line editing close the list before they act; the others
+    // (delete, undo, clipboard, select all) leave it open, as the library's list did.
+    static const QSet<int> closing = {
+        SCI_LINEDOWNEXTEND, SCI_PARADOWN, SCI_PARADOWNEXTEND, SCI_LINEUPEXTEND, SCI_PARAUP, SCI_PARAUPEXTEND,
+        SCI_CHARLEFT, SCI_CHARLEFTEXTEND, SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND, SCI_WORDLEFT, SCI_WORDLEFTEXTEND,
+        SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND, SCI_WORDLEFTEND, SCI_WORDLEFTENDEXTEND, SCI_WORDRIGHTEND,
+        SCI_WORDRIGHTENDEXTEND, SCI_HOME, SCI_HOMEEXTEND, SCI_LINEENDEXTEND, SCI_HOMEWRAP, SCI_HOMEWRAPEXTEND,
+        SCI_LINEENDWRAP, SCI_LINEENDWRAPEXTEND, SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND, SCI_DOCUMENTEND,
+        SCI_DOCUMENTENDEXTEND, SCI_SCROLLTOSTART, SCI_SCROLLTOEND, SCI_STUTTEREDPAGEUP, SCI_STUTTEREDPAGEUPEXTEND,
+        SCI_STUTTEREDPAGEDOWN, SCI_STUTTEREDPAGEDOWNEXTEND, SCI_PAGEUPEXTEND, SCI_PAGEDOWNEXTEND,
+        SCI_EDITTOGGLEOVERTYPE, SCI_CANCEL, SCI_BACKTAB, SCI_FORMFEED, SCI_VCHOMEEXTEND, SCI_VCHOMEWRAP,
+        SCI_VCHOMEWRAPEXTEND, SCI_VCHOMEDISPLAY, SCI_VCHOMEDISPLAYEXTEND, SCI_ZOOMIN, SCI_ZOOMOUT, SCI_DELWORDLEFT,
+        SCI_DELWORDRIGHT, SCI_DELWORDRIGHTEND, SCI_DELLINELEFT, SCI_DELLINERIGHT, SCI_LINECOPY, SCI_LINECUT,
+        SCI_LINEDELETE, SCI_LINETRANSPOSE, SCI_LINEREVERSE, SCI_LINEDUPLICATE, SCI_LOWERCASE, SCI_UPPERCASE,
+        SCI_LINESCROLLDOWN, SCI_LINESCROLLUP, SCI_WORDPARTLEFT, SCI_WORDPARTLEFTEXTEND, SCI_WORDPARTRIGHT,
+        SCI_WORDPARTRIGHTEXTEND, SCI_HOMEDISPLAY, SCI_HOMEDISPLAYEXTEND, SCI_LINEENDDISPLAY,
+        SCI_LINEENDDISPLAYEXTEND, SCI_LINEDOWNRECTEXTEND, SCI_LINEUPRECTEXTEND, SCI_CHARLEFTRECTEXTEND,
+        SCI_CHARRIGHTRECTEXTEND, SCI_HOMERECTEXTEND, SCI_VCHOMERECTEXTEND, SCI_LINEENDRECTEXTEND,
+        SCI_PAGEUPRECTEXTEND, SCI_PAGEDOWNRECTEXTEND, SCI_SELECTIONDUPLICATE};
+    if (closing.contains(int(command->command())))
+        cancelList();
+    return ListKey::Passed;
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent *e)
+{
+    cancelList();
+    QsciScintilla::focusOutEvent(e);
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent *e)
+{
+    cancelList();
+    QsciScintilla::mousePressEvent(e);
+}
+
+void CodeEditor::hideEvent(QHideEvent *e)
+{
+    cancelList(); // the list is a window of its own: it would stay over whatever shows instead
+    QsciScintilla::hideEvent(e);
+}
+
+// The editor library styles a changed line while painting it. When that changes a fold level
+// (a letter typed on a blank line or into the indentation), the library gives the paint up and
+// repaints the whole view. Styled here first, as far as that paint would style (the line after
+// the caret's too), the paint finds nothing to style: the line and the fold margin below it are
+// repainted, nothing else (see paintEvent). Asking for a line's last child styles exactly that
+// (up to the start of the line two below it), without the whole repaint that asking for styling
+// outright brings. When the style at the end of that changed (a string or comment opened that runs
+// on), the rest of the view is styled too, as the paint would have done.
+void CodeEditor::styleBeforePaint()
+{
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long end = line + 2 < lines ? SendScintilla(SCI_POSITIONFROMLINE, line + 2) : SendScintilla(SCI_GETLENGTH);
+    if (end <= 0 || SendScintilla(SCI_GETENDSTYLED) >= end)
+        return;
+    // A line's last child is looked for (and styled to) below it only when a line follows it.
+    const auto styleTo = [&](long l) {
+        if (lines >= 2)
+            SendScintilla(SCI_GETLASTCHILD, ulong(std::min(l, lines - 2)), long(SC_FOLDLEVELNUMBERMASK));
+    };
+    const long styleAtEnd = SendScintilla(SCI_GETSTYLEAT, end - 1);
+    styleTo(line);
+    if (SendScintilla(SCI_GETSTYLEAT, end - 1) == styleAtEnd)
+        return;
+    const long height = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0));
+    const long lastShown = SendScintilla(SCI_GETFIRSTVISIBLELINE) + (viewport()->height() - 1) / height + 1;
+    const long lastLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, lastShown);
+    if (lastLine - 1 > line)
+        styleTo(lastLine - 1);
+}
+
 // --- keys ---
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
+    const ListKey listKey = completionShown ? completionKey(event) : ListKey::Passed;
+    if (listKey == ListKey::Taken)
+        return;
+    const int editsBefore = textEdits;
     if (typesOneCharacter(event) && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
         QsciScintilla::keyPressEvent(event);
+    if (textEdits != editsBefore)
+        styleBeforePaint();
+    if (listKey == ListKey::Deletes && completionShown) {
+        // Back past where the list opened closes it; otherwise it follows the shorter word.
+        const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
+        if (caret < completionAt - completionTyped || (SendScintilla(SCI_AUTOCGETCANCELATSTART) && caret <= completionAt))
+            cancelList();
+        else
+            completionFollowsWord();
+    }
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();
 }

@@ -3,6 +3,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFont>
+#include <QMap>
+#include <QPixmap>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -20,6 +22,7 @@
 #include "keywordmarks.h"
 #include "outlinescan.h"
 
+class CompletionList;
 class MainWindow;
 class PythonLexer;
 class QAction;
@@ -118,6 +121,12 @@ public:
     // bytes; otherwise counted from the document's bytes each time.
     int characterCount();
 
+    // The autocompletion list. It is the editor's own (see CompletionList), opened, followed and
+    // accepted as the editor library's list was; these stand for the library's functions of the
+    // same names, which know only that list.
+    bool isListActive() const;
+    void cancelList();
+
     // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
     static QUrl helpPageUrl(const QString &helpFolder, const QString &page);
 
@@ -148,6 +157,10 @@ public slots:
 protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     void initUi(QWidget *parent);
@@ -183,6 +196,8 @@ private:
     // A typed character goes in without the editor library's insertion notice (see
     // typeCharacter); what that notice would have done is done here afterwards.
     void typeCharacter(QKeyEvent *event);
+    void styleBeforePaint();
+    int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {
         int pos;
         int length;
@@ -194,6 +209,22 @@ private:
     bool noticesHeld = false;
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
     bool changedAfterHeld = false;     // a deletion came after the last of them
+
+    // Autocompletion (see isListActive).
+    enum class ListKey { Passed, Taken, Deletes };
+    void onCharAdded(int ch);
+    void startCompletion(bool checkThreshold);
+    void showCompletion(int typed, const QStringList &words);
+    bool completionFollowsWord(); // selects the first entry of the typed word; closes when none
+    void acceptCompletion();
+    ListKey completionKey(const QKeyEvent *event);
+    QFont completionFont();
+    void registerListImage(int id, const QPixmap &image);
+    CompletionList *completion = nullptr; // made when first shown
+    bool completionShown = false;
+    int completionAt = 0;    // the caret's position when the list was filled
+    int completionTyped = 0; // bytes of the word typed before it then
+    QMap<int, QPixmap> completionImages;
 
     void startWordListWorker();
     QThread *wordListWorker = nullptr;  // gathers the entries of a rebuild from a copy of the text

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +48,16 @@ inline bool writeHelpKeywords(const TestHome &home, const QByteArray &json)
 {
     return home.write(QStringLiteral("Data/HtmlHelpFiles/HelpKeyValueList.json"), json);
 }
+
+// Stands in for the tab editors' logging subclass: records what reaches `messenger` (the
+// accepted autocompletion entries).
+class RecordingEditor : public CodeEditor
+{
+public:
+    using CodeEditor::CodeEditor;
+    QStringList received;
+    void messenger(const QString &text) override { received.append(text); }
+};
 
 // Types one character the way a keyboard does (works for Turkish letters too).
 inline void typeChar(QWidget *w, QChar ch)

@@ -10,15 +10,6 @@
 #include "pythonlexer.h"
 
 namespace {
-// Stands in for the tab editors' logging subclass: records what reaches `messenger`.
-class RecordingEditor : public CodeEditor
-{
-public:
-    using CodeEditor::CodeEditor;
-    QStringList received;
-    void messenger(const QString &text) override { received.append(text); }
-};
-
 const QStringList kFixed = {"super", "self", "__name__", "__main__", "__init__", "__str__", "__repr__"};
 }
 

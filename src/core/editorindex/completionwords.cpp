@@ -1,0 +1,191 @@
+#include "completionwords.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace completionwords {
+namespace {
+
+constexpr char kSeparator = '\x03'; // between the entries of a shown list
+constexpr char kTypeSeparator = '?'; // before an entry's picture number
+constexpr int kMaxValue = 999;       // bytes of a value the list hands out
+
+Entry makeEntry(const char *text, int image)
+{
+    Entry e;
+    e.text = QString::fromUtf8(text);
+    e.image = image;
+    const QByteArray bytes = e.text.toUtf8();
+    int n = 0;
+    while (n < bytes.size() && n < kMaxValue && bytes.at(n) != ' ')
+        ++n;
+    e.value = bytes.left(n);
+    return e;
+}
+
+char upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+int compareFolded(const char *a, const char *b, std::size_t len)
+{
+    while (*a && *b && len) {
+        if (*a != *b) {
+            const char ua = upper(*a);
+            const char ub = upper(*b);
+            if (ua != ub)
+                return ua - ub;
+        }
+        ++a;
+        ++b;
+        --len;
+    }
+    return len == 0 ? 0 : *a - *b;
+}
+
+// The line's previous byte, moving `pos` back to it; 0 (pos kept) at the line's start.
+char previous(const std::function<char(int)> &charAt, int &pos)
+{
+    if (pos <= 0)
+        return '\0';
+    const char ch = charAt(--pos);
+    if (ch == '\n' || ch == '\r') {
+        ++pos;
+        return '\0';
+    }
+    return ch;
+}
+
+} // namespace
+
+QVector<Entry> entries(const QStringList &list)
+{
+    // Read as the list box reads the joined list: up to a NUL byte, split at the separator,
+    // an entry's number after its last type separator.
+    QByteArray joined = list.join(QChar(kSeparator)).toUtf8();
+    const int nul = joined.indexOf('\0');
+    if (nul >= 0)
+        joined.truncate(nul);
+    QVector<Entry> result;
+    char *words = joined.data();
+    char *start = words;
+    char *number = nullptr;
+    for (int i = 0; words[i] != '\0'; ++i) {
+        if (words[i] == kSeparator) {
+            words[i] = '\0';
+            if (number)
+                *number = '\0';
+            result.append(makeEntry(start, number ? std::atoi(number + 1) : -1));
+            start = words + i + 1;
+            number = nullptr;
+        } else if (words[i] == kTypeSeparator) {
+            number = words + i;
+        }
+    }
+    if (number)
+        *number = '\0';
+    result.append(makeEntry(start, number ? std::atoi(number + 1) : -1));
+    return result;
+}
+
+int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase)
+{
+    const std::size_t length = std::size_t(word.size());
+    const auto compare = [&](int row) {
+        const char *value = entries.at(row).value.constData();
+        return ignoreCase ? compareFolded(word.constData(), value, length)
+                          : std::strncmp(word.constData(), value, length);
+    };
+    int start = 0;
+    int end = entries.size() - 1;
+    while (start <= end) {
+        int pivot = (start + end) / 2;
+        const int cond = compare(pivot);
+        if (cond == 0) {
+            while (pivot > start && compare(pivot - 1) == 0)
+                --pivot;
+            return pivot;
+        }
+        if (cond < 0)
+            end = pivot - 1;
+        else
+            start = pivot + 1;
+    }
+    return -1;
+}
+
+QStringList context(const std::function<char(int)> &charAt, int pos, const QByteArray &wordCharacters,
+                    const QStringList &separators, int *contextStart)
+{
+    enum { Either, Separator, Word };
+    const auto isWord = [&](char ch) { return ch != '\0' && wordCharacters.contains(ch); };
+    const auto separatorBefore = [&](int &at) {
+        const int from = at;
+        for (const QString &separator : separators) {
+            int l = separator.size();
+            for (; l > 0; --l) {
+                const char ch = previous(charAt, at);
+                if (ch == '\0' || separator.at(l - 1) != QLatin1Char(ch))
+                    break;
+            }
+            if (l == 0)
+                return true;
+            at = from;
+        }
+        return false;
+    };
+    const auto wordBefore = [&](int &at) {
+        QString word;
+        bool digits = true;
+        char ch;
+        while ((ch = previous(charAt, at)) != '\0') {
+            if (!isWord(ch)) {
+                ++at;
+                break;
+            }
+            if (ch < '0' || ch > '9')
+                digits = false;
+            word.prepend(QLatin1Char(ch));
+        }
+        if (digits)
+            word.clear(); // numbers are not completed
+        return word;
+    };
+
+    QStringList words;
+    int good = pos;
+    int expecting = Either;
+    while (pos > 0) {
+        if (separatorBefore(pos)) {
+            if (expecting == Either)
+                words.prepend(QString());
+            else if (expecting == Word)
+                break;
+            good = pos;
+            expecting = Word;
+        } else {
+            const QString word = wordBefore(pos);
+            if (word.isEmpty() || expecting == Separator)
+                break;
+            words.prepend(word);
+            good = pos;
+            expecting = Separator;
+        }
+        // Blanks before it (around operators) are passed over.
+        char ch;
+        while ((ch = previous(charAt, pos)) != '\0') {
+            if (ch != ' ' && (ch < 0x09 || ch > 0x0d)) {
+                ++pos;
+                break;
+            }
+        }
+    }
+    if (expecting != Separator)
+        words.clear(); // a sequence always starts with a word
+    if (contextStart)
+        *contextStart = good;
+    return words;
+}
+
+} // namespace completionwords

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// The editor's completion list keeps its entries as the editor library's own list box did, so
+// that a list kept open between keys offers, selects and inserts exactly what that list did:
+// the entries as the word list gives them, the first one starting with the typed word found by
+// halving, and the word before the caret read back to the last separator.
+namespace completionwords {
+
+struct Entry {
+    QString text;     // as shown
+    QByteArray value; // what accepting it inserts: the text's UTF-8 bytes up to its first blank
+    int image = -1;   // registered picture number; -1 for none
+};
+
+// The word list's entries, in its order. An entry's picture number follows its last "?"
+// ("print?1"): the text stops there and the number is read as a C integer (0 when it is none).
+QVector<Entry> entries(const QStringList &list);
+
+// The first entry whose value starts with `word` (bytes; ASCII letters folded when ignoreCase),
+// searched by halving over the entries' order; -1 when the search finds none.
+int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase);
+
+// The words before `pos` that completion works from, read back through `charAt` (the document's
+// byte at a position) within the line: the last word, and before it the words joined to it by
+// one of `separators` (an empty last word when a separator was just typed). Empty when no word
+// (or only digits) stands there. `contextStart` receives where the first of them starts.
+QStringList context(const std::function<char(int)> &charAt, int pos, const QByteArray &wordCharacters,
+                    const QStringList &separators, int *contextStart = nullptr);
+
+} // namespace completionwords

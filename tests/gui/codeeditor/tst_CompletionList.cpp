@@ -1,0 +1,331 @@
+// The editor's autocompletion list against the editor library's own list: the same keys typed
+// into an editor with each list must show the same entries, select the same one, put the list in
+// the same place at the same size, and leave the same text and the same reports.
+
+#include <Qsci/qsciapis.h>
+
+#include <QListWidget>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "completionlist.h"
+#include "editorfixture.h"
+#include "talvoresources.h"
+
+namespace {
+
+// What the learner sees after a key.
+struct Seen {
+    bool shown = false;
+    QStringList entries;
+    int selected = -1;
+    QRect place; // the list's frame, from the view's origin on the screen
+    QString text;
+    int line = 0;
+    int index = 0;
+
+    QString describe() const
+    {
+        QString s = QStringLiteral("text %1 caret %2:%3").arg(text.toHtmlEscaped()).arg(line).arg(index);
+        if (!shown)
+            return s + QStringLiteral(", no list");
+        return s + QStringLiteral(", list at %1,%2 %3x%4, row %5 of [%6]")
+                       .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()).arg(selected)
+                       .arg(entries.mid(0, 8).join(QStringLiteral(" | ")) + (entries.size() > 8 ? QStringLiteral(" ...") : QString()));
+    }
+    bool operator==(const Seen &o) const
+    {
+        return shown == o.shown && entries == o.entries && selected == o.selected && place == o.place
+               && text == o.text && line == o.line && index == o.index;
+    }
+};
+
+QPoint viewOrigin(QsciScintilla *editor)
+{
+    QWidget *view = editor->viewport();
+    return view->mapToGlobal(view->pos());
+}
+
+Seen seenWithOwnList(CodeEditor *editor)
+{
+    Seen s;
+    s.text = editor->text();
+    editor->getCursorPosition(&s.line, &s.index);
+    const auto lists = editor->findChildren<CompletionList *>();
+    if (!editor->isListActive() || lists.size() != 1 || !lists.first()->isVisible())
+        return s;
+    CompletionList *list = lists.first();
+    s.shown = true;
+    for (const completionwords::Entry &e : list->entries())
+        s.entries.append(e.text);
+    s.selected = list->selectedRow();
+    s.place = QRect(list->pos() - viewOrigin(editor), list->size());
+    return s;
+}
+
+Seen seenWithLibraryList(CodeEditor *editor)
+{
+    Seen s;
+    s.text = editor->text();
+    editor->getCursorPosition(&s.line, &s.index);
+    if (!static_cast<QsciScintilla *>(editor)->isListActive())
+        return s;
+    for (QListWidget *list : editor->findChildren<QListWidget *>()) {
+        if (!list->isVisible())
+            continue;
+        s.shown = true;
+        for (int i = 0; i < list->count(); ++i)
+            s.entries.append(list->item(i)->text());
+        s.selected = list->currentRow();
+        s.place = QRect(list->pos() - viewOrigin(editor), list->size());
+    }
+    return s;
+}
+
+// Keys as text: characters, and {Name} for the others.
+void press(QWidget *w, const QString &keys)
+{
+    static const QMap<QString, QPair<int, Qt::KeyboardModifiers>> named = {
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},     {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"PgDn", {Qt::Key_PageDown, Qt::NoModifier}}, {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
+        {"Home", {Qt::Key_Home, Qt::NoModifier}},     {"End", {Qt::Key_End, Qt::NoModifier}},
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},       {"BackTab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier}}, {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},    {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},     {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Del", {Qt::Key_Delete, Qt::NoModifier}},    {"Shift", {Qt::Key_Shift, Qt::ShiftModifier}},
+    };
+    const auto it = named.find(keys);
+    if (it != named.end()) {
+        QTest::sendKeyEvent(QTest::Press, w, Qt::Key(it->first), QString(), it->second);
+        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(it->first), QString(), it->second);
+    } else {
+        typeText(w, keys);
+    }
+}
+
+QStringList keysOf(const QString &script)
+{
+    QStringList keys;
+    for (int i = 0; i < script.size(); ++i) {
+        if (script.at(i) == QLatin1Char('{')) {
+            const int end = script.indexOf(QLatin1Char('}'), i);
+            keys.append(script.mid(i + 1, end - i - 1));
+            i = end;
+        } else {
+            keys.append(script.at(i));
+        }
+    }
+    return keys;
+}
+
+// An editor in `window` showing `text`, its word list ready, shown with the keyboard focus and
+// the caret at (line, index); none when the word list or the window did not come.
+RecordingEditor *openEditor(QWidget &window, const QString &text, int line, int index, int windowTop = 0)
+{
+    auto *editor = new RecordingEditor(&window);
+    editor->setGeometry(0, 0, 520, 300);
+    window.resize(520, 300);
+    window.move(0, windowTop);
+    editor->setText(text);
+    editor->updateAutoComplete();
+    QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
+    if (!prepared.wait(10000))
+        return nullptr;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    editor->setFocus();
+    editor->setCursorPosition(line, index);
+    QCoreApplication::processEvents();
+    return editor;
+}
+
+} // namespace
+
+class tst_CompletionList : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHome> m_home;
+
+    struct Run {
+        QVector<Seen> seen;
+        QStringList reports;
+    };
+
+    // Types the script into a new editor showing `text` with the caret at (line, index), in a
+    // window at `windowTop`; with the library's list when `library`.
+    static Run type(bool library, const QString &text, int line, int index, int windowTop, const QString &script)
+    {
+        Run run;
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, text, line, index, windowTop);
+        if (!editor)
+            return run;
+        if (library) {
+            // The library's own handling of typed characters, with its own list.
+            QObject::disconnect(editor, &QsciScintillaBase::SCN_CHARADDED, editor, nullptr);
+            QObject::connect(editor, SIGNAL(SCN_CHARADDED(int)), editor, SLOT(handleCharAdded(int)));
+        }
+        for (const QString &key : keysOf(script)) {
+            press(editor, key);
+            QCoreApplication::processEvents();
+            run.seen.append(library ? seenWithLibraryList(editor) : seenWithOwnList(editor));
+        }
+        run.reports = editor->received;
+        return run;
+    }
+
+private slots:
+    void initTestCase() { talvoInitResources(); }
+
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        QVERIFY(writeSettings());
+    }
+    void cleanup() { m_home.reset(); }
+
+    void sameAsTheLibraryList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("windowTop");
+        QTest::addColumn<QString>("script");
+
+        const QString names = QStringLiteral("print_it = 1\nprimary = 2\nprinter_name = 3\n\n");
+        QTest::newRow("a word typed letter by letter") << names << 3 << 0 << 0 << "printe";
+        QTest::newRow("moved and accepted with Tab") << names << 3 << 0 << 0 << "pri{Down}{Down}{Up}{Tab}";
+        QTest::newRow("accepted with Return") << names << 3 << 0 << 0 << "prim{Return}x";
+        QTest::newRow("keypad Enter") << names << 3 << 0 << 0 << "prim{Enter}";
+        QTest::newRow("Escape, then more letters") << names << 3 << 0 << 0 << "pri{Esc}n";
+        QTest::newRow("Backspace") << names << 3 << 0 << 0 << "prin{BS}t{BS}{BS}";
+        QTest::newRow("a blank ends it") << names << 3 << 0 << 0 << "pri x";
+        QTest::newRow("caret moved") << names << 3 << 0 << 0 << "pri{Left}{Right}n";
+        QTest::newRow("word movement") << names << 3 << 0 << 0 << "pri{Home}{End}";
+        QTest::newRow("back-tab") << names << 3 << 0 << 0 << "    pri{BackTab}";
+        QTest::newRow("no entry for the word") << names << 3 << 0 << 0 << "prz";
+        QTest::newRow("digits") << names << 3 << 0 << 0 << "1 x1 p1";
+        QTest::newRow("a call tip") << names << 3 << 0 << 0 << "print(pri";
+        QTest::newRow("keywords") << names << 3 << 0 << 0 << "wh{Tab} as";
+        QTest::newRow("keys that leave it open") << names << 3 << 0 << 0 << "pri{Del}n{Shift}t";
+        QTest::newRow("upper case") << QStringLiteral("Toplam = 1\nTOPLAM = 2\ntoplam = 3\n\n") << 3 << 0 << 0 << "To{Tab} TO t";
+        QTest::newRow("underscores") << names << 3 << 0 << 0 << "__i";
+        QTest::newRow("Turkish letters") << QStringLiteral("değer = 1\ndeğişken = 2\nelma = 3\n\n") << 3 << 0 << 0
+                                         << QStringLiteral("değe{Tab}");
+        QTest::newRow("after a dot") << QStringLiteral("import os\nos.path.join(a, b)\nos.getcwd()\n\n") << 3 << 0 << 0
+                                     << "os.p{Tab} os.g";
+
+        QString many;
+        for (int i = 0; i < 90; ++i)
+            many += QStringLiteral("ad%1%2 = %3\n").arg(QString(i % 7 + 1, QLatin1Char('x'))).arg(i).arg(i);
+        many += QStringLiteral("adım_uzun_bir_ad = 0\n\n");
+        QTest::newRow("a long list") << many << 91 << 0 << 0 << "ad{PgDn}{PgDn}{Down}{End}{Up}{Home}{PgUp}{Down}{Tab}";
+        QTest::newRow("a long list narrowed") << many << 91 << 0 << 0 << "adx";
+
+        QString lower = names;
+        for (int i = 0; i < 20; ++i)
+            lower += QStringLiteral("\n");
+        QTest::newRow("near the screen's bottom") << lower << 21 << 0 << 330 << "pri";
+        QTest::newRow("near the view's right edge")
+            << QStringLiteral("primary = 1\n") + QString(60, QLatin1Char(' ')) + QStringLiteral("\n") << 1 << 60 << 0
+            << "pri{Tab}";
+    }
+
+    void sameAsTheLibraryList()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(int, index);
+        QFETCH(int, windowTop);
+        QFETCH(QString, script);
+        const Run library = type(true, text, line, index, windowTop, script);
+        const Run own = type(false, text, line, index, windowTop, script);
+        const QStringList keys = keysOf(script);
+        QCOMPARE(library.seen.size(), keys.size());
+        QCOMPARE(own.seen.size(), keys.size());
+        bool listShown = false;
+        for (int i = 0; i < keys.size(); ++i) {
+            listShown = listShown || library.seen.at(i).shown;
+            QVERIFY2(own.seen.at(i) == library.seen.at(i),
+                     qPrintable(QStringLiteral("after key %1 (%2):\n  library: %3\n  own:     %4")
+                                    .arg(i).arg(keys.at(i), library.seen.at(i).describe(), own.seen.at(i).describe())));
+        }
+        QVERIFY2(listShown || QTest::currentDataTag() == QByteArray("digits"), "the scenario never opened a list");
+        QCOMPARE(own.reports, library.reports);
+    }
+
+    // The point of the editor's own list: one window for every word, not one per letter.
+    void oneWindowForEveryWord()
+    {
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, QStringLiteral("toplam = 1\nsayac = 2\n\n"), 2, 0);
+        QVERIFY(editor);
+        typeText(editor, QStringLiteral("to"));
+        QVERIFY(editor->isListActive());
+        const auto lists = editor->findChildren<CompletionList *>();
+        QCOMPARE(lists.size(), 1);
+        QPointer<CompletionList> list = lists.first();
+        const int windows = QApplication::topLevelWidgets().size();
+        press(editor, QStringLiteral("Tab"));
+        typeText(editor, QStringLiteral(" + sa"));
+        QVERIFY(editor->isListActive());
+        QCOMPARE(editor->findChildren<CompletionList *>(), QList<CompletionList *>{list.data()});
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(editor->received.size(), 1);
+        QVERIFY2(editor->received.first().startsWith(QStringLiteral("Autocomplete: toplam")), qPrintable(editor->received.first()));
+        // Closed when the editor loses the focus or is hidden.
+        editor->clearFocus();
+        QVERIFY(!editor->isListActive());
+        QVERIFY(!list->isVisible());
+        typeText(editor, QStringLiteral("y"));
+        QVERIFY(editor->isListActive());
+        window.hide();
+        QVERIFY(!editor->isListActive());
+        QVERIFY(!list->isVisible());
+    }
+
+    void acceptedEntryIsUndoneInOneStep()
+    {
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, QStringLiteral("toplam = 1\n\n"), 1, 0);
+        QVERIFY(editor);
+        typeText(editor, QStringLiteral("top"));
+        QVERIFY(editor->isListActive());
+        press(editor, QStringLiteral("Tab"));
+        QCOMPARE(editor->text(1), QStringLiteral("toplam\n"));
+        editor->undo();
+        QCOMPARE(editor->text(1), QStringLiteral("top\n"));
+    }
+
+    void doubleClickAccepts()
+    {
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, QStringLiteral("toplam = 1\ntopla = 2\n\n"), 2, 0);
+        QVERIFY(editor);
+        typeText(editor, QStringLiteral("topl"));
+        QVERIFY(editor->isListActive());
+        CompletionList *list = editor->findChild<CompletionList *>();
+        QVERIFY(list);
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->entries().at(i).text == QLatin1String("toplam"))
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QVERIFY(list->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(editor->text(2), QStringLiteral("toplam\n"));
+        QVERIFY(!editor->isListActive());
+        QCOMPARE(editor->received, QStringList{QStringLiteral("Autocomplete: toplam")});
+    }
+};
+
+QTEST_MAIN(tst_CompletionList)
+#include "tst_CompletionList.moc"

@@ -1,0 +1,123 @@
+// The editor repaints only part of its view for a key, and part of that part at a time: what
+// is on the screen after the key must be what a full repaint of the view shows.
+
+#include <QScreen>
+#include <QtTest>
+
+#include "editorfixture.h"
+
+namespace {
+
+const QString kProgram = QStringLiteral(
+    "class Sinif:\n"
+    "    def hesapla(self, değer):\n"
+    "        toplam = 0\n"
+    "        for i in range(len(değer)):\n"
+    "            toplam += int(değer[i])\n"
+    "        return toplam\n"
+    "\n"
+    "def yaz():\n"
+    "    print(\"Sonuç\")\n"
+    "\n"
+    "\n"
+    "yaz()\n");
+
+// Keys as text; {BS} is Backspace, {Del} Delete, {Ret} Return.
+void press(QWidget *w, const QString &keys)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) == QLatin1Char('{')) {
+            const int end = keys.indexOf(QLatin1Char('}'), i);
+            const QString name = keys.mid(i + 1, end - i - 1);
+            const Qt::Key key = name == QLatin1String("BS") ? Qt::Key_Backspace
+                                : name == QLatin1String("Del") ? Qt::Key_Delete : Qt::Key_Return;
+            QTest::keyClick(w, key);
+            i = end;
+        } else {
+            typeChar(w, keys.at(i));
+        }
+    }
+}
+
+} // namespace
+
+class tst_EditorRepaint : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHome> m_home;
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TestHome>();
+        QVERIFY(m_home->isValid());
+        QVERIFY(writeSettings());
+    }
+    void cleanup() { m_home.reset(); }
+
+    void screenShowsTheWholeRepaint_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("a letter on a blank line") << 6 << 0 << "x";
+        QTest::newRow("letters into the indentation") << 4 << 8 << "ab";
+        QTest::newRow("Backspace in the indentation") << 4 << 12 << "{BS}{BS}{BS}{BS}";
+        QTest::newRow("a block opened") << 9 << 0 << "if x:";
+        QTest::newRow("a block line removed") << 8 << 0 << "{Del}{Del}{Del}{Del}";
+        QTest::newRow("a string opened") << 2 << 17 << "\"";
+        QTest::newRow("a string over lines") << 6 << 0 << "\"\"\"";
+        QTest::newRow("a comment") << 1 << 4 << "# ";
+        QTest::newRow("a new line") << 2 << 18 << "{Ret}y = 1";
+        QTest::newRow("at the end of the text") << 36 << 0 << "if x:{Ret}\"\"\"";
+        QTest::newRow("on the last line shown") << 11 << 5 << "\"\"\"";
+    }
+
+    void screenShowsTheWholeRepaint()
+    {
+        QFETCH(int, line);
+        QFETCH(int, index);
+        QFETCH(QString, keys);
+        QWidget window;
+        auto *editor = new CodeEditor(&window);
+        editor->setGeometry(0, 0, 560, 360);
+        window.resize(560, 360);
+        editor->setText(kProgram + kProgram + kProgram); // longer than the view
+        editor->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL); // no blinking between shots
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        editor->setFocus();
+        editor->setCursorPosition(line, index);
+        QCoreApplication::processEvents();
+        QScreen *screen = window.screen();
+        const auto shot = [&] {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            return screen->grabWindow(window.winId()).toImage();
+        };
+        shot();
+        for (int i = 0; i < keys.size(); ++i) {
+            int end = i;
+            if (keys.at(i) == QLatin1Char('{'))
+                end = keys.indexOf(QLatin1Char('}'), i);
+            press(editor, keys.mid(i, end - i + 1));
+            i = end;
+            if (editor->isListActive())
+                editor->cancelList();
+            const QImage afterKey = shot();
+            editor->viewport()->repaint();
+            const QImage whole = shot();
+            QVERIFY2(!afterKey.isNull() && afterKey == whole,
+                     qPrintable(QStringLiteral("the screen after key %1 differs from a full repaint").arg(i)));
+        }
+        // What was below the view, scrolled into it.
+        editor->SendScintilla(QsciScintillaBase::SCI_LINESCROLL, 0UL, 20L);
+        const QImage scrolled = shot();
+        editor->viewport()->repaint();
+        QVERIFY2(scrolled == shot(), "the text scrolled into view differs from a full repaint");
+    }
+};
+
+QTEST_MAIN(tst_EditorRepaint)
+#include "tst_EditorRepaint.moc"
