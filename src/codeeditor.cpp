@@ -1026,10 +1026,9 @@ void CodeEditor::onCharAdded(int ch)
     }
     if (source == AcsNone)
         return;
-    const char byte = char(ch); // the library tests the character's low byte
     if (startsContext)
         startCompletion(false);
-    else if (autoCompletionThreshold() >= 1 && byte != '\0' && std::strchr(wordCharacters(), byte))
+    else if (autoCompletionThreshold() >= 1 && completionwords::isWordCharacter(uint(ch), wordCharacters()))
         startCompletion(true);
 }
 

@@ -1,5 +1,7 @@
 #include "completionwords.h"
 
+#include <QChar>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -58,6 +60,15 @@ char previous(const std::function<char(int)> &charAt, int &pos)
 }
 
 } // namespace
+
+bool isWordCharacter(uint ch, const char *asciiWordCharacters)
+{
+    if (ch == 0)
+        return false;
+    if (ch < 0x80)
+        return asciiWordCharacters && std::strchr(asciiWordCharacters, char(ch));
+    return QChar::isLetterOrNumber(ch) || QChar::isMark(ch);
+}
 
 QVector<Entry> entries(const QStringList &list)
 {
@@ -135,22 +146,50 @@ QStringList context(const std::function<char(int)> &charAt, int pos, const QByte
         }
         return false;
     };
+    // A letter or digit written with several bytes (ç, ğ, ı, ö, ş, ü, ...) belongs to the word as
+    // an ASCII one does; the bytes before `at` that end such a letter, or none.
+    const auto letterBefore = [&](int at) {
+        QByteArray seq;
+        for (int p = at - 1; p >= 0 && seq.size() < 4; --p) {
+            const char c = charAt(p);
+            seq.prepend(c);
+            if ((uchar(c) & 0xC0) != 0x80)
+                break; // the lead byte
+        }
+        const QString decoded = QString::fromUtf8(seq);
+        const QVector<uint> points = decoded.toUcs4();
+        if (points.size() != 1 || points.first() == QChar::ReplacementCharacter || decoded.toUtf8() != seq
+            || !(QChar::isLetterOrNumber(points.first()) || QChar::isMark(points.first())))
+            return QByteArray();
+        return seq;
+    };
     const auto wordBefore = [&](int &at) {
-        QString word;
+        QByteArray word;
         bool digits = true;
         char ch;
         while ((ch = previous(charAt, at)) != '\0') {
+            if (uchar(ch) >= 0x80) {
+                const QByteArray letter = letterBefore(at + 1);
+                if (letter.isEmpty()) {
+                    ++at;
+                    break;
+                }
+                at -= letter.size() - 1;
+                word.prepend(letter);
+                digits = false;
+                continue;
+            }
             if (!isWord(ch)) {
                 ++at;
                 break;
             }
             if (ch < '0' || ch > '9')
                 digits = false;
-            word.prepend(QLatin1Char(ch));
+            word.prepend(ch);
         }
         if (digits)
             word.clear(); // numbers are not completed
-        return word;
+        return QString::fromUtf8(word);
     };
 
     QStringList words;

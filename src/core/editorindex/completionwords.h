@@ -8,10 +8,15 @@
 #include <functional>
 
 // The editor's completion list keeps its entries as the editor library's own list box did, so
-// that a list kept open between keys offers, selects and inserts exactly what that list did:
-// the entries as the word list gives them, the first one starting with the typed word found by
-// halving, and the word before the caret read back to the last separator.
+// that a list kept open between keys offers, selects and inserts what that list did: the entries
+// as the word list gives them, the first one starting with the typed word found by halving, and
+// the word before the caret read back to the last separator (Turkish letters included, which
+// the library's list took for the end of a word).
 namespace completionwords {
+
+// Whether a typed character (a code point) belongs to a word: one of `asciiWordCharacters`, or a
+// letter or digit beyond ASCII.
+bool isWordCharacter(uint ch, const char *asciiWordCharacters);
 
 struct Entry {
     QString text;     // as shown
@@ -28,9 +33,11 @@ QVector<Entry> entries(const QStringList &list);
 int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase);
 
 // The words before `pos` that completion works from, read back through `charAt` (the document's
-// byte at a position) within the line: the last word, and before it the words joined to it by
-// one of `separators` (an empty last word when a separator was just typed). Empty when no word
-// (or only digits) stands there. `contextStart` receives where the first of them starts.
+// UTF-8 byte at a position) within the line: the last word, and before it the words joined to it
+// by one of `separators` (an empty last word when a separator was just typed). A word is made of
+// `wordCharacters` and of the letters and digits beyond ASCII (değer is one word, not "er" after
+// "değ"). Empty when no word (or only digits) stands there. `contextStart` receives where the
+// first of them starts.
 QStringList context(const std::function<char(int)> &charAt, int pos, const QByteArray &wordCharacters,
                     const QStringList &separators, int *contextStart = nullptr);
 

@@ -12,6 +12,30 @@ class tst_CompletionWords : public QObject
     Q_OBJECT
 
 private slots:
+    void wordCharacters_data()
+    {
+        QTest::addColumn<uint>("ch");
+        QTest::addColumn<bool>("word");
+        QTest::newRow("a") << uint('a') << true;
+        QTest::newRow("_") << uint('_') << true;
+        QTest::newRow("7") << uint('7') << true;
+        QTest::newRow("blank") << uint(' ') << false;
+        QTest::newRow("dot") << uint('.') << false;
+        QTest::newRow("ş") << uint(0x15F) << true;
+        QTest::newRow("ğ") << uint(0x11F) << true;
+        QTest::newRow("İ") << uint(0x130) << true;
+        QTest::newRow("em dash") << uint(0x2014) << false;
+        QTest::newRow("euro") << uint(0x20AC) << false;
+        QTest::newRow("emoji") << uint(0x1F600) << false;
+    }
+
+    void wordCharacters()
+    {
+        QFETCH(uint, ch);
+        QFETCH(bool, word);
+        QCOMPARE(completionwords::isWordCharacter(ch, "_abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), word);
+    }
+
     void entries_data()
     {
         QTest::addColumn<QString>("item");
@@ -88,7 +112,10 @@ private slots:
         QTest::newRow("two dots") << QByteArray("a.b.c") << QStringList{"a", "b", "c"} << 0;
         QTest::newRow("only digits") << QByteArray("x = 12") << QStringList{} << 6;
         QTest::newRow("digits after letters") << QByteArray("x1") << QStringList{"x1"} << 0;
-        QTest::newRow("a Turkish letter ends the word") << QByteArray("değe") << QStringList{"e"} << 4;
+        QTest::newRow("Turkish letters") << QByteArray("x = değe") << QStringList{"değe"} << 4;
+        QTest::newRow("a Turkish word after a dot") << QByteArray("kayıt.şe") << QStringList{"kayıt", "şe"} << 0;
+        QTest::newRow("a dash of three bytes ends the word") << QByteArray("a\xe2\x80\x94" "bc") << QStringList{"bc"} << 4;
+        QTest::newRow("a cut character ends the word") << QByteArray("a\x9f" "bc") << QStringList{"bc"} << 2;
         QTest::newRow("a blank before the caret") << QByteArray("pri ") << QStringList{} << 4;
         QTest::newRow("nothing") << QByteArray("") << QStringList{} << 0;
     }

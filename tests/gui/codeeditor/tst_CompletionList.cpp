@@ -215,8 +215,6 @@ private slots:
         QTest::newRow("keys that leave it open") << names << 3 << 0 << 0 << "pri{Del}n{Shift}t";
         QTest::newRow("upper case") << QStringLiteral("Toplam = 1\nTOPLAM = 2\ntoplam = 3\n\n") << 3 << 0 << 0 << "To{Tab} TO t";
         QTest::newRow("underscores") << names << 3 << 0 << 0 << "__i";
-        QTest::newRow("Turkish letters") << QStringLiteral("değer = 1\ndeğişken = 2\nelma = 3\n\n") << 3 << 0 << 0
-                                         << QStringLiteral("değe{Tab}");
         QTest::newRow("after a dot") << QStringLiteral("import os\nos.path.join(a, b)\nos.getcwd()\n\n") << 3 << 0 << 0
                                      << "os.p{Tab} os.g";
 
@@ -257,6 +255,38 @@ private slots:
         }
         QVERIFY2(listShown || QTest::currentDataTag() == QByteArray("digits"), "the scenario never opened a list");
         QCOMPARE(own.reports, library.reports);
+    }
+
+    // The library's list took a letter beyond ASCII for the end of a word: after "değe" it offered
+    // the words starting with "e" (and Tab made "değelif"). Turkish words are words.
+    void turkishWordsAreWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("değe") << QStringLiteral("değe") << QStringLiteral("değer");
+        QTest::newRow("deği") << QStringLiteral("deği") << QStringLiteral("değişken");
+        QTest::newRow("a word's first letter") << QStringLiteral("ç") << QStringLiteral("çıktı");
+        QTest::newRow("öğ") << QStringLiteral("öğ") << QStringLiteral("öğrenci");
+        QTest::newRow("after a dot") << QStringLiteral("kayıt.ş") << QStringLiteral("kayıt.şehir");
+    }
+
+    void turkishWordsAreWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, accepted);
+        QWidget window;
+        RecordingEditor *editor = openEditor(
+            window, QStringLiteral("değer = 1\ndeğişken = 2\nelma = 3\nçıktı = 4\nöğrenci = 5\nkayıt.şehir = 6\n\n"), 6, 0);
+        QVERIFY(editor);
+        typeText(editor, typed);
+        QVERIFY(editor->isListActive());
+        const QByteArray word = typed.mid(typed.lastIndexOf(QLatin1Char('.')) + 1).toUtf8();
+        const CompletionList *list = editor->findChild<CompletionList *>();
+        QVERIFY(list && list->count() > 0);
+        for (const completionwords::Entry &e : list->entries())
+            QVERIFY2(e.value.startsWith(word), e.text.toUtf8().constData());
+        press(editor, QStringLiteral("Tab"));
+        QCOMPARE(editor->text(6), accepted + QLatin1Char('\n'));
     }
 
     // The point of the editor's own list: one window for every word, not one per letter.
