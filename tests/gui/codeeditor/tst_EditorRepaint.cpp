@@ -84,7 +84,11 @@ private slots:
         editor->setGeometry(0, 0, 560, 360);
         window.resize(560, 360);
         editor->setText(kProgram + kProgram + kProgram); // longer than the view
-        editor->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL); // no blinking between shots
+        // Nothing changes between two shots but what the keys change: no blinking caret, and a
+        // sideways scroll bar from the start (it comes on a timer once a wider line is painted).
+        editor->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
+        editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 0UL);
+        editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 2000UL);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         editor->setFocus();
@@ -93,6 +97,7 @@ private slots:
         QScreen *screen = window.screen();
         const auto shot = [&] {
             QCoreApplication::processEvents();
+            QTest::qWait(20);
             QCoreApplication::processEvents();
             return screen->grabWindow(window.winId()).toImage();
         };
