@@ -35,7 +35,7 @@ fixtures() {
 maxlen() {
   case $1 in
     chat|suggestion|alignment) echo 512 ;;
-    textdist|tokenizer|pyregex) echo 1024 ;;
+    textdist|tokenizer|pyregex|completion) echo 1024 ;;
     *) echo 8192 ;;
   esac
 }
