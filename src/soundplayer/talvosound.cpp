@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "soundlib.h"
+#include "playsound.h"
 
 int main(int argc, char *argv[])
 {

@@ -7,7 +7,7 @@
 
 #include <mutex>
 
-#include "soundlib.h"
+#include "playsound.h"
 #include "testhome.h"
 
 Q_DECLARE_METATYPE(soundlib::Body)
@@ -39,6 +39,7 @@ class tst_soundlib : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void bodyChoice_data();
     void bodyChoice();
     void thisSystemUsesGStreamer();
@@ -54,6 +55,12 @@ private slots:
     void throughTheHelperProgram();
     void stopAllEndsEveryThreadFirst();
 };
+
+// The threads here play in this process unless a test sets the helper program.
+void tst_soundlib::initTestCase()
+{
+    playsoundInProcessWith(&playsound);
+}
 
 void tst_soundlib::bodyChoice_data()
 {
@@ -192,7 +199,7 @@ void tst_soundlib::overlappingSounds()
 
 // The program's way: each sound in the helper program, which leaves the sound libraries out
 // of this process; its failures come back as the thread's error, and a helper that cannot be
-// started leaves the sound to the thread itself.
+// started leaves the sound to the thread's player in this process, when there is one.
 void tst_soundlib::throughTheHelperProgram()
 {
     TestHome home;
@@ -212,6 +219,15 @@ void tst_soundlib::throughTheHelperProgram()
     playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
     QVERIFY(results.finished.tryAcquire(1, 30000));
     QCOMPARE(results.errors.last(), QString());
+
+    // The program links no player of its own: a helper that cannot be started is the error.
+    playsoundInProcessWith(nullptr);
+    playsoundAsync(home.file(QStringLiteral("Data/Sounds/notification.mp3")), results.callback());
+    QVERIFY(results.finished.tryAcquire(1, 30000));
+    QVERIFY2(results.errors.last().contains(QStringLiteral("ses programı başlatılamadı"))
+                 && results.errors.last().contains(QStringLiteral("yok/talvo-sound")),
+             qPrintable(results.errors.last()));
+    playsoundInProcessWith(&playsound);
     playsoundThroughHelper(QString());
 }
 
