@@ -6,9 +6,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+
+#include <future>
 
 #include "geometry.h"
 
@@ -21,6 +24,10 @@ UcSplashScreen::UcSplashScreen()
 
 void UcSplashScreen::setupUi(QDialog *form)
 {
+    // The logo is decoded on another thread while the widgets are made and laid out (the first
+    // layout loads the fonts): the splash is on screen that much sooner.
+    std::future<QImage> decoded = std::async(std::launch::async | std::launch::deferred, &UcSplashScreen::readLogo);
+
     form->setObjectName(QStringLiteral("SplashScreen"));
     form->setWindowFlags(form->windowFlags() | Qt::FramelessWindowHint);
     form->setAttribute(Qt::WA_TranslucentBackground);
@@ -49,13 +56,23 @@ void UcSplashScreen::setupUi(QDialog *form)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
     label = new QLabel(frame);
-    // Not through the pixmap cache, which would keep the large logo after the splash has gone.
-    label->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/icon/images/startLogo.png")))); // empty when missing
     label->setScaledContents(true);
     label->setObjectName(QStringLiteral("label"));
     horizontalLayout->addWidget(label);
 
     gridLayout->addWidget(frame, 0, 0, 1, 1);
+
+    // The logo is scaled to the label's size once, here, as the label would scale it at its first
+    // paint (the same pixels on screen), so that only a fifth of it stays in memory.
+    form->ensurePolished();
+    gridLayout->activate();
+    horizontalLayout->activate();
+    QImage logo = decoded.get();
+    const QSize shown = label->size();
+    if (!logo.isNull() && shown.width() > 0 && shown.height() > 0 && shown.width() <= logo.width()
+        && shown.height() <= logo.height())
+        logo = logo.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(QPixmap::fromImage(std::move(logo)));
 
     retranslateUi(container_widget);
 }
@@ -73,6 +90,16 @@ void UcSplashScreen::center()
     if (!screen)
         return;
     move(geometry::centredOffset(screen->geometry().size(), geometry().size()));
+}
+
+QImage UcSplashScreen::readLogo()
+{
+    // As PNG only, so that no image plug-in is loaded before the splash is on screen; not through
+    // the pixmap cache, which would keep the logo after the splash has gone. Converted as the
+    // label's pixmap would convert it.
+    QImageReader reader(QStringLiteral(":/icon/images/startLogo.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied); // empty when missing
 }
 
 bool UcSplashScreen::closeScreen()

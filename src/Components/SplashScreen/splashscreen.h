@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 class QFrame;
 class QGridLayout;
@@ -30,4 +31,8 @@ public:
     QFrame *frame = nullptr;
     QHBoxLayout *horizontalLayout = nullptr;
     QLabel *label = nullptr;
+
+private:
+    // The shipped logo, ":/icon/images/startLogo.png"; null when it cannot be read. Any thread.
+    static QImage readLogo();
 };

@@ -1,7 +1,9 @@
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -17,6 +19,8 @@ class tst_UcSplashScreen : public QObject
 private slots:
     void initTestCase();
     void builtHiddenWithItsContent();
+    void logoLooksAsTheWholeLogoScaledByTheLabel_data();
+    void logoLooksAsTheWholeLogoScaledByTheLabel();
     void fixedSize();
     void centredOnThePrimaryScreen();
     void startupTimerClosesIt();
@@ -67,8 +71,46 @@ void tst_UcSplashScreen::builtHiddenWithItsContent()
     QVERIFY(s.label->hasScaledContents());
     const QPixmap logo = s.label->pixmap(Qt::ReturnByValue);
     QVERIFY(!logo.isNull());
-    QCOMPARE(logo.size(), QSize(1031, 446));
     QVERIFY(logo.hasAlphaChannel());
+    QCOMPARE(QImageReader(QStringLiteral(":/icon/images/startLogo.png")).size(), QSize(1031, 446));
+}
+
+// The logo is read at the label's size; on screen it must be what the label made of the whole
+// logo itself, with and without the program's style sheet.
+void tst_UcSplashScreen::logoLooksAsTheWholeLogoScaledByTheLabel_data()
+{
+    QTest::addColumn<bool>("styled");
+    QTest::newRow("unstyled") << false;
+    QTest::newRow("program's style sheet") << true;
+}
+
+void tst_UcSplashScreen::logoLooksAsTheWholeLogoScaledByTheLabel()
+{
+    QFETCH(bool, styled);
+    QString sheet;
+    if (styled) {
+        QFile file(QStringLiteral(TALVO_BUILD_HOME "qssfiles/style.qss"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        sheet = QString::fromUtf8(file.readAll());
+        QVERIFY(sheet.contains(QLatin1String("#SplashFrame")));
+    }
+    qApp->setStyleSheet(sheet);
+    UcSplashScreen read;
+    UcSplashScreen whole;
+    whole.label->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/icon/images/startLogo.png"))));
+    QCOMPARE(whole.label->pixmap(Qt::ReturnByValue).size(), QSize(1031, 446));
+    read.show();
+    whole.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&read));
+    QVERIFY(QTest::qWaitForWindowExposed(&whole));
+    QCOMPARE(read.label->size(), whole.label->size());
+    QCOMPARE(read.label->pixmap(Qt::ReturnByValue).size(), read.label->size());
+    QVERIFY(read.label->width() < 1031);
+    const QImage a = read.grab().toImage();
+    const QImage b = whole.grab().toImage();
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a == b);
+    qApp->setStyleSheet(QString());
 }
 
 void tst_UcSplashScreen::fixedSize()
