@@ -1,5 +1,5 @@
 // Memory benchmark (not a test): the real program started with one file on a private Xvfb
-// server, measured once its main window with that one tab is shown and has settled. Prints the
+// server and session bus (a desktop's), measured once its main window with that one tab is shown and has settled. Prints the
 // proportional set size (PSS) of the whole process from /proc/<pid>/smaps_rollup, and the same
 // with nothing shared counted (the pages no other process maps: what the program costs that the
 // machine would not spend without it), held to its goal (at most 40 MiB; a miss ends the program
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "sessionbus.h"
 #include "testhome.h"
 #include "xtestserver.h"
 
@@ -80,9 +81,15 @@ int main(int argc, char *argv[])
     const QString file = home.file(QStringLiteral("odev.py"));
     if (!home.write(QStringLiteral("odev.py"), "for i in range(3):\n    print(\"Merhaba\", i)\n"))
         return 2;
+    SessionBus bus; // a desktop session has one
+    if (!bus.isValid()) {
+        std::fprintf(stderr, "dbus-daemon is not available\n");
+        return 2;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     env.insert(QStringLiteral("TALVO_SPLASH_MS"), QStringLiteral("0"));
     QProcess talvo;
     talvo.setProcessEnvironment(env);

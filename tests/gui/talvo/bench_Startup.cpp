@@ -1,10 +1,11 @@
 // Start-up benchmark: time from starting the program to its main window being mapped on an X
-// server, with the splash shortened to 0 ms, and the program's peak memory.
+// server (with a session bus, as on a desktop), with the splash shortened to 0 ms, and the
+// program's peak memory.
 // Then, with the real 2000 ms splash: when the splash is shown, when it closes, and when the
 // start page is usable (shown, and the splash gone), each counted from the program's start. The
 // last is held to its goal (the splash's 2000 ms plus at most 120 ms); a miss ends the program
 // with 1.
-// Usage: bench_Startup [runs]   (default 5; prints each run and the median)
+// Usage: bench_Startup [runs]   (default 9; prints each run and the median)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <ctime>
 #include <vector>
 
+#include "sessionbus.h"
 #include "testhome.h"
 #include "xtestserver.h"
 
@@ -27,10 +29,15 @@ constexpr double kUsableGoalMs = 2120; // the splash's 2000 ms and at most 120 m
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     XTestServer x;
     if (!x.isValid()) {
         std::fprintf(stderr, "Xvfb is not available\n");
+        return 2;
+    }
+    SessionBus bus; // a desktop session has one
+    if (!bus.isValid()) {
+        std::fprintf(stderr, "dbus-daemon is not available\n");
         return 2;
     }
     TestHome home;
@@ -39,6 +46,7 @@ int main(int argc, char *argv[])
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), x.display());
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     env.insert(QStringLiteral("TALVO_SPLASH_MS"), QStringLiteral("0"));
     const QString program = TestHome::buildHome() + QStringLiteral("talvo");
     const QString title = QStringLiteral("TalVo Kod Editörü");
