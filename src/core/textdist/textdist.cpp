@@ -484,6 +484,37 @@ int firstIn(const char32_t *hay, int lo, int hi, const char32_t *needle, int n)
 
 constexpr int kSmallA = 200; // first texts below this go through smallFind with a small second text
 
+// Characters two texts share from a and b on, at most limit (two at a time; the first of two
+// that differ is told by the lowest differing bit where the first character is the low half).
+int commonRun(const char32_t *a, const char32_t *b, int limit)
+{
+    int length = 0;
+    for (std::uint64_t x, y; length + 2 <= limit;) {
+        std::memcpy(&x, a + length, sizeof x);
+        std::memcpy(&y, b + length, sizeof y);
+        if (x != y) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            return length + (__builtin_ctzll(x ^ y) >> 5);
+#else
+            break;
+#endif
+        }
+        length += 2;
+    }
+    while (length < limit && a[length] == b[length])
+        ++length;
+    return length;
+}
+
+// The same backwards: characters a and b share ending just before aEnd and bEnd.
+int commonTail(const char32_t *aEnd, const char32_t *bEnd, int limit)
+{
+    int length = 0;
+    while (length < limit && aEnd[-1 - length] == bEnd[-1 - length])
+        ++length;
+    return length;
+}
+
 // Ratcliff-Obershelp match count of a (fewer than 200 characters) and a second text of at most
 // 64 characters. Every part is then under 200 on both sides, so the longest block of a part is
 // the earliest in a, then in b. One pass over a part's rows finds where runs of two or more equal
@@ -512,11 +543,27 @@ long smallFind(const std::uint64_t *eq, const char32_t *a, const char32_t *b, in
             ++first;
         if (first == p.ahi)
             continue;
-        // Most blocks of unlike lines are one long.
+        const int shortest = std::min(p.ahi - p.alo, p.bhi - p.blo);
+        int a0 = first;
+        int b0 = __builtin_ctzll(eq[first] & range);
+        int k = 1;
+        // A start the two parts share is a block that no other of its length beats (none starts
+        // earlier); an end they share is one that every other of its length beats. Either
+        // bounds the length a run must have to count, and with it the rows where one can start
+        // (a line against its own misspelling shares most of itself at one end or the other).
+        const int head = first == p.alo && b0 == p.blo ? commonRun(a + p.alo, b + p.blo, shortest) : 0;
+        if (head >= 2)
+            k = head;
+        const int tail = head < shortest && a[p.ahi - 1] == b[p.bhi - 1]
+            ? commonTail(a + p.ahi, b + p.bhi, shortest - head) : 0;
+        // A run counts when it is longer than need.
+        const int need = std::max(k, tail - 1);
+        int best = k;
         int n = 0;
         std::uint64_t previous = 0;
         std::uint64_t current = eq[first] & range;
-        for (int r = first; r + 1 < p.ahi; ++r) {
+        // A run longer than need starting at row r ends by the part's last row.
+        for (int r = first; r + need < p.ahi; ++r) {
             // Without branches: which rows go on is data, not a pattern to predict.
             const std::uint64_t next = eq[r + 1] & range;
             const std::uint64_t two = current & ~(previous << 1) & (next >> 1);
@@ -526,37 +573,31 @@ long smallFind(const std::uint64_t *eq, const char32_t *a, const char32_t *b, in
             previous = current;
             current = next;
         }
-        int a0 = first;
-        int b0 = __builtin_ctzll(eq[first] & range);
-        int k = 1;
         // Rows ascend and so do the bits of a row: the first of the longest runs is kept. A run
         // longer than the longest so far holds the cell that far along its diagonal: only runs
         // with that cell are followed.
+        int bar = need;
         for (int x = 0; x < n; ++x) {
             const int r = rows[x];
-            if (r + k >= p.ahi || k >= p.bhi - p.blo)
+            if (r + bar >= p.ahi || bar >= p.bhi - p.blo)
                 break; // no longer run fits
-            const std::uint64_t reach = (eq[r + k] & range) >> k;
+            const std::uint64_t reach = (eq[r + bar] & range) >> bar;
             for (std::uint64_t v = starts[x] & reach; v; v &= v - 1) {
                 const int j = __builtin_ctzll(v);
-                const int limit = std::min(p.ahi - r, p.bhi - j);
-                int length = 2;
-                // Two characters a compare while both texts have them.
-                for (std::uint64_t x, y; length + 2 <= limit; length += 2) {
-                    std::memcpy(&x, a + r + length, sizeof x);
-                    std::memcpy(&y, b + j + length, sizeof y);
-                    if (x != y)
-                        break;
-                }
-                while (length < limit && a[r + length] == b[j + length])
-                    ++length;
-                if (length > k) {
-                    k = length;
+                const int length = 2 + commonRun(a + r + 2, b + j + 2, std::min(p.ahi - r, p.bhi - j) - 2);
+                if (length > bar) {
+                    bar = best = length;
                     a0 = r;
                     b0 = j;
                 }
             }
         }
+        if (best < tail) {
+            best = tail;
+            a0 = p.ahi - tail;
+            b0 = p.bhi - tail;
+        }
+        k = best;
         matched += k;
         if (a0 > p.alo && b0 > p.blo)
             stack[top++] = {p.alo, a0, p.blo, b0};

@@ -5,9 +5,10 @@
 //     dataset line against one to three slips of it);
 // (b) the nearest-example search alone over the 10,000 lines of that dataset (distances to every
 //     line and the five nearest), then one full suggestion (the files read, tokens, alignment).
-// Each side is timed as the best of several rounds. Exits with 1 when the results differ, the
-// distance is less than 60 times faster than difflib, the search takes more than 5 ms or a
-// suggestion takes 100 ms or more; the distance's goal (60 times) holds for both kinds of pairs.
+// Each side is timed as its best round (see compareWithDifflib). Exits with 1 when the results
+// differ, the distance is less than 60 times faster than difflib, the search takes more than 5 ms
+// or a suggestion takes 100 ms or more; the distance's goal (60 times) holds for both kinds of
+// pairs.
 
 #include "checkError.h"
 #include "textdist.h"
@@ -77,12 +78,16 @@ QString slip(const QString &line, QRandomGenerator &rng)
 
 constexpr double kSpeedupGoal = 60;
 
-// Our distance against CPython's difflib on the same pairs, each timed as the best of several rounds.
+// Our distance against CPython's difflib on the same pairs. Each side is timed as its best round:
+// the rounds of the two alternate, so that both meet the machine in the same states, and
+// difflib runs in three processes one after the other (one process can run slower throughout
+// than the next on a shared machine). Our texts lie in memory as a dataset's lines do, one
+// after the other, not scattered among the bench's own allocations.
 struct Compared {
     bool ran = false;
     int pairs = 0;
     double oursSeconds = 1e9;
-    double pySeconds = 0;
+    double pySeconds = 1e9;
     int differ = 0;
     double sink = 0;
     double speedup() const { return pySeconds / oursSeconds; }
@@ -91,44 +96,65 @@ struct Compared {
 Compared compareWithDifflib(const QString &python, const std::vector<std::pair<QString, QString>> &pairs)
 {
     Compared c;
-    std::vector<std::pair<textdist::Text, textdist::Text>> texts;
     QJsonArray sent;
-    for (const auto &p : pairs) {
-        texts.emplace_back(textdist::toText(p.first), textdist::toText(p.second));
+    for (const auto &p : pairs)
         sent.append(QJsonArray{p.first, p.second});
-    }
+    const QByteArray request = QJsonDocument(sent).toJson(QJsonDocument::Compact) + '\n';
+    std::vector<std::pair<textdist::Text, textdist::Text>> texts;
+    texts.reserve(pairs.size());
+    for (const auto &p : pairs)
+        texts.emplace_back(textdist::toText(p.first), textdist::toText(p.second));
     c.pairs = int(texts.size());
+    // The pairs and then, for every line asked, one timed round.
     const QString script = QStringLiteral(
         "import sys, json, time, difflib\n"
-        "pairs = json.loads(sys.stdin.buffer.read().decode('utf-8'))\n"
-        "best = None\n"
-        "for _ in range(5):\n"
+        "pairs = json.loads(sys.stdin.buffer.readline().decode('utf-8'))\n"
+        "ratios = [difflib.SequenceMatcher(None, a, b, autojunk=False).ratio() for a, b in pairs]\n"
+        "sys.stdout.write(json.dumps([repr(r) for r in ratios]) + '\\n')\n"
+        "sys.stdout.flush()\n"
+        "for line in sys.stdin:\n"
         "    t0 = time.perf_counter()\n"
         "    ratios = [difflib.SequenceMatcher(None, a, b, autojunk=False).ratio() for a, b in pairs]\n"
-        "    t = time.perf_counter() - t0\n"
-        "    best = t if best is None else min(best, t)\n"
-        "sys.stdout.write(json.dumps({'seconds': best, 'ratios': [repr(r) for r in ratios]}))\n");
-    QProcess py;
-    py.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), script});
-    if (!py.waitForStarted())
-        return c;
-    py.write(QJsonDocument(sent).toJson(QJsonDocument::Compact));
-    py.closeWriteChannel();
-    py.waitForFinished(-1);
-    const QJsonObject reply = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
-    c.pySeconds = reply.value(QStringLiteral("seconds")).toDouble();
-    const QJsonArray ratios = reply.value(QStringLiteral("ratios")).toArray();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const double ours = textdist::ratcliff_obershelp.similarity(texts[i].first, texts[i].second);
-        if (ours != ratios[int(i)].toString().toDouble())
-            ++c.differ;
-    }
-    for (int round = 0; round < 20; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        for (const auto &p : texts)
-            c.sink += textdist::ratcliff_obershelp.distance(p.first, p.second);
-        c.oursSeconds = std::min(c.oursSeconds, timer.nsecsElapsed() / 1e9);
+        "    sys.stdout.write(repr(time.perf_counter() - t0) + '\\n')\n"
+        "    sys.stdout.flush()\n");
+    const auto readLine = [](QProcess &py) {
+        while (!py.canReadLine() && py.state() == QProcess::Running)
+            py.waitForReadyRead(-1);
+        return py.readLine();
+    };
+    for (int process = 0; process < 3; ++process) {
+        QProcess py;
+        py.start(python, {QStringLiteral("-I"), QStringLiteral("-c"), script});
+        if (!py.waitForStarted())
+            return c;
+        py.write(request);
+        const QJsonArray ratios = QJsonDocument::fromJson(readLine(py)).array();
+        if (ratios.size() != int(texts.size()))
+            return c;
+        if (process == 0) {
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const double ours = textdist::ratcliff_obershelp.similarity(texts[i].first, texts[i].second);
+                if (ours != ratios[int(i)].toString().toDouble())
+                    ++c.differ;
+            }
+        }
+        for (int round = 0; round < 3; ++round) {
+            py.write("t\n");
+            bool ok = false;
+            const double seconds = readLine(py).trimmed().toDouble(&ok);
+            if (!ok)
+                return c;
+            c.pySeconds = std::min(c.pySeconds, seconds);
+            for (int pass = 0; pass < 20; ++pass) {
+                QElapsedTimer timer;
+                timer.start();
+                for (const auto &p : texts)
+                    c.sink += textdist::ratcliff_obershelp.distance(p.first, p.second);
+                c.oursSeconds = std::min(c.oursSeconds, timer.nsecsElapsed() / 1e9);
+            }
+        }
+        py.closeWriteChannel();
+        py.waitForFinished(-1);
     }
     c.ran = true;
     return c;

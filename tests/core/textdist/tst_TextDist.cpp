@@ -368,7 +368,8 @@ void tst_TextDist::fastSearchMatchesReference()
             default: edited[at] = alphabet.at(int(rng.bounded(alphabet.size()))); break;
             }
         }
-        const Text a = t(text + QLatin1Char('\n'));
+        // Half of them end alike (a shared end bounds the runs that count).
+        const Text a = t(round % 4 < 2 ? text + QLatin1Char('\n') : text);
         const Text b = t(edited);
         QCOMPARE(ratcliff_obershelp._find(Texts{a, b}), reference::find(Texts{a, b}));
         QCOMPARE(ratcliff_obershelp._find(Texts{b, a}), reference::find(Texts{b, a}));
