@@ -37,6 +37,7 @@
 #include "configuration.h"
 #include "talvo.h"
 #include "talvoresources.h"
+#include "soundlib.h"
 #include "testhome.h"
 #include "webpages.h"
 #include "xtestserver.h"
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
     webpages::prepareApplication(); // as the program starts
     QApplication app(argc, argv);
     talvoInitResources();
+    playsoundThroughHelper(TestHome::buildHome() + QStringLiteral("talvo-sound")); // as the program plays sounds
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     TestHome home;

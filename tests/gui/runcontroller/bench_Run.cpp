@@ -10,7 +10,7 @@
 // Rounds alternate which of the two goes first, and each waits until the run's program has
 // ended, so neither side inherits the other's leftovers. The learner's interpreter is the
 // system's (/usr/bin/python3 where it exists), as on a learner's machine.
-// Usage: bench_Run [rounds]   (default 9)
+// Usage: bench_Run [rounds]   (default 16: as many rounds of each order)
 
 #include <QApplication>
 #include <QDateTime>
@@ -35,6 +35,7 @@
 #include "runcontroller.h"
 #include "talvo.h"
 #include "talvoresources.h"
+#include "soundlib.h"
 #include "testhome.h"
 #include "webpages.h"
 #include "xtestserver.h"
@@ -127,7 +128,8 @@ int main(int argc, char *argv[])
     webpages::prepareApplication(); // as the program starts
     QApplication app(argc, argv);
     talvoInitResources();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    playsoundThroughHelper(TestHome::buildHome() + QStringLiteral("talvo-sound")); // as the program plays sounds
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 16;
     TestHome home;
     if (!home.isValid())
         return 2;
@@ -229,11 +231,10 @@ int main(int argc, char *argv[])
         *own = s.ok ? s.end - s.start : -1;
         *before = s.ok ? s.start - wallStart : -1;
         rows = w.errorConsole->tableWidget->rowCount();
-        // The program's traceback reaches the error file when it ends.
+        // The program's traceback reaches the error file when it ends, and the poll stops once it
+        // has read it (and removed it: waiting for the file itself could miss it).
         QElapsedTimer wait;
         wait.start();
-        while (!QFileInfo::exists(run->errorFile()) && wait.elapsed() < 30000)
-            QTest::qWait(20);
         while (run->timer() && run->timer()->isActive() && wait.elapsed() < 30000)
             QTest::qWait(20);
         QTest::qWait(300); // the sound and the program's exit
