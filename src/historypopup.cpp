@@ -128,6 +128,16 @@ void HistoryPopup::loadRecents()
     lw_recent->setCurrentIndex(QModelIndex());
 }
 
+int HistoryPopup::exec()
+{
+    int result = 0;
+    do {
+        m_comeBack = false;
+        result = QDialog::exec();
+    } while (m_comeBack);
+    return result;
+}
+
 void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
 {
     if (!item)
@@ -141,15 +151,17 @@ void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
             close();
             return;
         }
-        // Qt closes an open popup when a modal box appears; the popup comes back afterwards, so
-        // the learner sees the list with or without the removed row.
+        // Qt closes an open popup when a modal box appears; the popup comes back afterwards
+        // (exec runs it again), so the learner sees the list with or without the removed row.
+        // Shown again by hand, outside its own modal run, it would keep the keyboard and the
+        // mouse from every other window once it closed.
         const QPointer<HistoryPopup> self(this);
         const bool wasOpen = isVisible();
         CustomizeMessageBox_Yes_No(
             QStringLiteral("<b>Dosya bulunamadı </br><b>Son kullanılan dosyalar listesinden çıkarmak ister misiniz ?"),
             [this] { removeItemClick(); });
         if (self && wasOpen && !isVisible())
-            show();
+            m_comeBack = true;
     } catch (const std::exception &e) {
         recentstore::printError(QString::fromUtf8(e.what()));
         close();

@@ -40,12 +40,17 @@ public:
 
     void loadRecents();
 
+    // Runs the popup modally until it closes. A question the popup asks (a vanished file) makes
+    // Qt close the popup under it; the popup then comes back, as the learner left it.
+    int exec() override;
+
 public slots:
     void onClickRecentItem(QListWidgetItem *item);
     void removeItemClick();
 
 private:
     void fitToRows();
+    bool m_comeBack = false;
     QPointer<QWidget> m_mainWindow;
     OpenFile m_openFile;
     Configuration *m_settings = nullptr;

@@ -40,6 +40,8 @@ private slots:
     void shortenedTexts();
     void clickOpensAndCloses();
     void missingFileQuestion();
+    void missingFileLeavesNoPopupBehind_data();
+    void missingFileLeavesNoPopupBehind();
     void damagedStorePrintsAndShowsPlaceholder();
     void loadReplacesTheWindowSettings();
 
@@ -267,19 +269,84 @@ void tst_HistoryPopup::missingFileQuestion()
     QCOMPARE(fileBytes(store()), before);
     QCOMPARE(popup->lw_recent->count(), 2);
     QCOMPARE(popup->removeItemPath, gone);
-    QTRY_VERIFY(popup->isVisible());
 
+    // Shown again here as its modal run shows it again (missingFileLeavesNoPopupBehind).
     answer = QStringLiteral("Evet");
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
     clickRow(popup->lw_recent, itemWithPath(popup->lw_recent, gone));
     QCOMPARE(popup->lw_recent->count(), 1);
     QCOMPARE(recentstore::readEntries(store()).entries.size(), 1);
-    QTRY_VERIFY(popup->isVisible());
 
     QVERIFY(QFile::remove(kept));
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
     clickRow(popup->lw_recent, itemWithPath(popup->lw_recent, kept));
     QCOMPARE(popup->lw_recent->count(), 0);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
     QVERIFY(popup->lbl_title_recent->isVisible());
     QVERIFY(!popup->emptyrecent);
+    QVERIFY(m_opened.isEmpty());
+}
+
+// As the main window runs it (exec): after the question about a vanished file, whatever the
+// answer, the popup is back with the list as the store has it, and once it closes no popup is
+// left holding the keyboard and the mouse (the window took no input any more).
+void tst_HistoryPopup::missingFileLeavesNoPopupBehind_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("Evet") << QStringLiteral("Evet") << 1;
+    QTest::newRow("Hayır") << QStringLiteral("Hayır") << 2;
+    QTest::newRow("Escape") << QString() << 2;
+}
+
+void tst_HistoryPopup::missingFileLeavesNoPopupBehind()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, rowsAfter);
+    const QString gone = file(QStringLiteral("gitti.py"));
+    const QString kept = file(QStringLiteral("kaldı.py"));
+    QVERIFY(putFile(kept, "x"));
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("gitti.py"), gone, QStringLiteral("02/01/2024 10:00:00")},
+                                         {QStringLiteral("kaldı.py"), kept, QStringLiteral("01/01/2024 10:00:00")}})));
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    auto popup = makePopup();
+    HistoryPopup *p = popup.get();
+    int asked = 0;
+    MessageBoxWatcher watcher([&](QMessageBox *box) {
+        ++asked;
+        if (answer.isEmpty())
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(buttonWithText(box, answer), Qt::LeftButton);
+    });
+    int rowsSeen = -1;
+    bool shownAgain = false;
+    // First the row is clicked; once the popup is on screen again its rows are counted and it is
+    // closed as the learner closes it.
+    QTimer::singleShot(0, p, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        clickRow(p->lw_recent, itemWithPath(p->lw_recent, gone));
+        QTimer::singleShot(0, p, [&] {
+            QTRY_VERIFY(p->isVisible() && QApplication::activePopupWidget() == p);
+            shownAgain = true;
+            rowsSeen = p->lw_recent->count();
+            QTest::keyClick(p, Qt::Key_Escape);
+        });
+    });
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, p, &QDialog::reject);
+    guard.start(20000);
+    popup->exec();
+    QVERIFY(guard.isActive());
+    QCOMPARE(asked, 1);
+    QVERIFY(shownAgain);
+    QCOMPARE(rowsSeen, rowsAfter);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(m_opened.isEmpty());
 }
 
