@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ std::string localText(std::time_t t)
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
     return buf;
+}
+
+// The moment localText() wrote; none for any other text.
+std::optional<std::time_t> fromLocalText(const std::string &text)
+{
+    std::tm tm {};
+    const char *end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &tm);
+    if (!end || *end)
+        return std::nullopt;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == std::time_t(-1))
+        return std::nullopt;
+    return t;
 }
 
 void createSchema(ServiceStore &store)
@@ -69,7 +84,7 @@ std::int64_t addExam(ServiceStore &store, std::int64_t userId, const DemoExam &e
     st.bind(1, userId).bind(2, std::string(e.name)).bind(3, std::int64_t(e.minutes)).bind(4, localText(start));
     st.bind(5, localText(due)).bind(6, std::int64_t(start)).bind(7, std::int64_t(due));
     if (e.started)
-        st.bind(8, localText(now - 600));
+        st.bind(8, localText(now - 2 * 60 * e.minutes)); // its time is over
     else
         st.bindNull(8);
     st.step();
@@ -145,6 +160,15 @@ struct Exam {
     std::int64_t minutes = 0;
     std::int64_t startEpoch = 0, dueEpoch = 0;
     bool started = false;
+    std::optional<std::time_t> startedEpoch; // when the learner started it, when readable
+
+    // The end of a started exam's time; none when its start time cannot be read.
+    std::optional<std::time_t> deadline() const
+    {
+        if (!startedEpoch)
+            return std::nullopt;
+        return *startedEpoch + minutes * 60;
+    }
 };
 
 // The learner's own exam; none for another account's or an unknown one. Caller holds the mutex.
@@ -162,6 +186,8 @@ std::optional<Exam> ownExam(ServiceStore &store, std::int64_t userId, std::int64
     e.startEpoch = st.integer(3);
     e.dueEpoch = st.integer(4);
     e.started = !st.isNull(5);
+    if (e.started)
+        e.startedEpoch = fromLocalText(st.text(5));
     return e;
 }
 
@@ -199,11 +225,19 @@ void startExam(ServiceContext &ctx, const ServiceStore::User &user, const std::s
         return;
     }
     const std::time_t now = std::time(nullptr);
+    std::int64_t timeLeft = exam->minutes * 60;
     if (exam->started) {
-        ServiceContext::refuse(res, "Bu sınava daha önce başladınız.", 409);
-        return;
-    }
-    if (now <= exam->startEpoch || now >= exam->dueEpoch) {
+        // The same start again (its first reply never reached the learner): the exam goes on
+        // with the time it has left; only one whose time is over or that was sent is refused.
+        auto done = ctx.store.prepare("SELECT 1 FROM exam_submissions WHERE user_id = ? AND exam_id = ?");
+        done.bind(1, user.id).bind(2, exam->id);
+        const auto deadline = exam->deadline();
+        if (done.step() || !deadline || now >= *deadline) {
+            ServiceContext::refuse(res, "Bu sınava daha önce başladınız.", 409);
+            return;
+        }
+        timeLeft = *deadline - now;
+    } else if (now <= exam->startEpoch || now >= exam->dueEpoch) {
         ServiceContext::refuse(res, "Bu sınav şu an açık değil.", 403);
         return;
     }
@@ -219,10 +253,13 @@ void startExam(ServiceContext &ctx, const ServiceStore::User &user, const std::s
     m.bind(1, questionId);
     while (m.step())
         medias.push_back({{"id", m.integer(0)}, {"file_name", m.isNull(1) ? json(nullptr) : json(m.text(1))}});
-    auto mark = ctx.store.prepare("UPDATE exams SET started_at = ? WHERE id = ?");
-    mark.bind(1, localText(now)).bind(2, exam->id).step();
+    if (!exam->started) {
+        auto mark = ctx.store.prepare("UPDATE exams SET started_at = ? WHERE id = ?");
+        mark.bind(1, localText(now)).bind(2, exam->id).step();
+    }
     json data = {{"exam", {{"exam_id", exam->id}, {"exam_name", exam->name}, {"exam_time", exam->minutes}}},
-                 {"question", {{"id", questionId}, {"question", q.text(1)}, {"medias", medias}}}};
+                 {"question", {{"id", questionId}, {"question", q.text(1)}, {"medias", medias}}},
+                 {"time_left", timeLeft}};
     ServiceContext::ok(res, {{"data", data}});
 }
 

@@ -228,13 +228,25 @@ private slots:
         QVERIFY(sawNull); // the element without a picture is served as the client expects it
         QVERIFY(sawBlank); // and a picture whose name has a blank
 
-        // Now started: listed with its start time, no longer open, and not startable again.
+        // Now started: listed with its start time and no longer open. The same start again (the
+        // first reply never reached the learner) goes on with the same question and the time
+        // left; once the answer is in, the exam cannot be started again.
         const json after = byName(list(s, token), open["exam_name"].get<std::string>().c_str());
         QVERIFY(after["started_at"].is_string());
         QVERIFY(!examlist::isOpenExam(after));
+        const qint64 length = open["exam_time"].get<qint64>() * 60;
+        QCOMPARE(data["time_left"].get<qint64>(), length);
         const Reply again = start(s, token, idOf(open));
-        QCOMPARE(again.envelope["ok"], json(false));
-        QVERIFY(again.envelope["description"].is_string());
+        QCOMPARE(again.envelope["ok"], json(true));
+        const json resumed = again.envelope["result"]["data"];
+        QCOMPARE(resumed["question"], question);
+        QCOMPARE(resumed["exam"], data["exam"]);
+        QVERIFY(resumed["time_left"].get<qint64>() > 0 && resumed["time_left"].get<qint64>() <= length);
+        QCOMPARE(byName(list(s, token), open["exam_name"].get<std::string>().c_str())["started_at"], after["started_at"]);
+        QCOMPARE(finish(s, token, idOf(open), "print(1)\n", "[]").envelope["ok"], json(true));
+        const Reply afterFinish = start(s, token, idOf(open));
+        QCOMPARE(afterFinish.envelope["ok"], json(false));
+        QVERIFY(afterFinish.envelope["description"].is_string());
 
         // Pictures of another question, unknown names, and another exam's ids are refused.
         QCOMPARE(media(s, token, "cubuk_grafik.png", idOf(open), QStringLiteral("999")).status, 404);
