@@ -20,6 +20,10 @@ using json = ServiceContext::json;
 const char kBarChartPng[] = "iVBORw0KGgoAAAANSUhEUgAAAKAAAABkCAIAAACO1KzYAAABCElEQVR42u3SUQ2AMAxF0QrCAEECBhDBx4ShABsYwAl4WBPY4Nw8BT2NS58unACwAAuwWgSO8AGABViABViABRgwYMACLMACLMACDBgw4Dfbjik5wIABAwYMGDBgwIABAwYMGDBgwIABAwYMGDBgwIABAwYMGDBgwIABAwb8OPC5DskBBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYcC1wlD05wIABAwYMGDBgwIABAwYMGDBgwIABNw08zktygAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAED7hNY7VcPrN4DDFiABViABViABfhP3Vwvr1p150sVAAAAAElFTkSuQmCC";
 const char kGridPathPng[] = "iVBORw0KGgoAAAANSUhEUgAAAFsAAABbCAIAAACTVG7OAAAAq0lEQVR42u3asQ3AIAxFQdZCjJAFGDLbMFCSEqX/hdGhR+vi5NKtX1N77fv3Gomik5/MI0KECBEiRIgQIUKECBEiRIgQIUKECBEiRIgQIUKECBEiR4jofxuQ8666I0SIECFChAgRIkSIECFChAgRIkSIECFChAgRIkSIECFCpLaITrgNyE0mQoQIESJEiBAhQoQIESJEiBAhQoQIESJEiBAhQoQIESL1RbT3AoLqCMEm9ozKAAAAAElFTkSuQmCC";
 
+// A started exam's answer that arrives this long after its time is still on time: the automatic
+// submission at the end needs a moment to reach the service.
+constexpr std::int64_t kFinishGraceSeconds = 120;
+
 std::string localText(std::time_t t)
 {
     std::tm tm {};
@@ -43,6 +47,14 @@ std::optional<std::time_t> fromLocalText(const std::string &text)
     return t;
 }
 
+// Caller holds the mutex.
+bool hasColumn(ServiceStore &store, const std::string &table, const std::string &column)
+{
+    auto st = store.prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    st.bind(1, table).bind(2, column);
+    return st.step();
+}
+
 void createSchema(ServiceStore &store)
 {
     std::lock_guard<std::mutex> lock(store.mutex());
@@ -57,7 +69,11 @@ void createSchema(ServiceStore &store)
                "CREATE TABLE IF NOT EXISTS exam_submissions (id INTEGER PRIMARY KEY,"
                " user_id INTEGER NOT NULL REFERENCES users(id), exam_id INTEGER NOT NULL REFERENCES exams(id),"
                " mac_address TEXT, file_name TEXT NOT NULL, code BLOB NOT NULL, log_name TEXT NOT NULL, log BLOB NOT NULL,"
-               " submitted_at TEXT NOT NULL DEFAULT (datetime('now')), UNIQUE (user_id, exam_id));");
+               " submitted_at TEXT NOT NULL DEFAULT (datetime('now')), late_seconds INTEGER NOT NULL DEFAULT 0,"
+               " UNIQUE (user_id, exam_id));");
+    // Databases made before answers after the exam's time were marked.
+    if (!hasColumn(store, "exam_submissions", "late_seconds"))
+        store.exec("ALTER TABLE exam_submissions ADD COLUMN late_seconds INTEGER NOT NULL DEFAULT 0");
 }
 
 struct Media {
@@ -311,16 +327,25 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
         ServiceContext::refuse(res, "Bu sınav daha önce tamamlandı.", 409);
         return;
     }
-    auto st = ctx.store.prepare("INSERT INTO exam_submissions (user_id, exam_id, mac_address, file_name, code, log_name, log)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    // An answer after the exam's time (and its grace) is kept for the teacher, marked late.
+    const auto deadline = exam->deadline();
+    const std::int64_t over = deadline ? std::int64_t(std::time(nullptr) - *deadline) : 0;
+    const std::int64_t lateSeconds = over > kFinishGraceSeconds ? over : 0;
+    auto st = ctx.store.prepare("INSERT INTO exam_submissions (user_id, exam_id, mac_address, file_name, code, log_name, log,"
+                                " late_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     st.bind(1, user.id).bind(2, exam->id);
     if (mac)
         st.bind(3, mac->content);
     else
         st.bindNull(3);
     st.bind(4, file->fileName).bind(5, file->content).bind(6, logs->fileName).bind(7, logs->content);
+    st.bind(8, lateSeconds);
     st.step();
-    ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
+    if (lateSeconds > 0)
+        ServiceContext::ok(res, {{"message", "Sınavınız süresi dolduktan sonra alındı; geç gönderildi olarak işaretlendi."},
+                                 {"late_seconds", lateSeconds}});
+    else
+        ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
 }
 
 // The media name at the end of the raw request target, percent escapes decoded.

@@ -96,6 +96,7 @@ class TestExamService : public QObject
     }
     struct Submission {
         QByteArray fileName, code, logName, log;
+        qint64 lateSeconds = 0;
     };
     static QList<Submission> submissions(const ServiceProcess &s)
     {
@@ -106,12 +107,12 @@ class TestExamService : public QObject
             return out;
         }
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT file_name, code, log_name, log FROM exam_submissions ORDER BY id", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "SELECT file_name, code, log_name, log, late_seconds FROM exam_submissions ORDER BY id", -1, &st, nullptr);
         const auto col = [&st](int i) {
             return QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
         };
         while (st && sqlite3_step(st) == SQLITE_ROW)
-            out.append({col(0), col(1), col(2), col(3)});
+            out.append({col(0), col(1), col(2), col(3), sqlite3_column_int64(st, 4)});
         sqlite3_finalize(st);
         sqlite3_close(db);
         return out;
@@ -308,17 +309,22 @@ private slots:
 
         const QList<Submission> stored = submissions(s);
         QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].lateSeconds, 0); // sent in its time
         QCOMPARE(stored[0].fileName, QStringLiteral("Sınav_2026-12-16 10-00-00.py").toUtf8());
         QCOMPARE(stored[0].code, code);
         QCOMPARE(stored[0].logName, QStringLiteral("Sınav.json").toUtf8());
         QCOMPARE(stored[0].log, log);
 
-        // The already started demo exam was never started by this learner's window: one submission
-        // is still allowed for it, once.
+        // The already started demo exam, whose time is over: its one answer is kept for the
+        // teacher, marked with how late it came.
         const json started = byName(exams, "Koşullar Sınavı");
-        QCOMPARE(finish(s, token, idOf(started), code, log).envelope["ok"], json(true));
+        const Reply late = finish(s, token, idOf(started), code, log);
+        QCOMPARE(late.envelope["ok"], json(true));
+        QVERIFY(late.envelope["result"]["late_seconds"].get<qint64>() > 0);
         QCOMPARE(finish(s, token, idOf(started), code, log).envelope["ok"], json(false));
         QCOMPARE(submissions(s).size(), 2);
+        const qint64 length = started["exam_time"].get<qint64>() * 60;
+        QVERIFY2(submissions(s)[1].lateSeconds >= length - 5, qPrintable(QString::number(submissions(s)[1].lateSeconds)));
     }
 
     void aNewStartOfTheServiceOpensAFreshExam()

@@ -342,11 +342,14 @@ void ExamWindow::startButton()
         setProperty("isStarted", true);
         startExamBtn->setEnabled(false);
         sendExamBtn->setEnabled(true);
-        run.start();
+        run.start(uptime());
         time_left_int = DURATION_INT;
         connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
         timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
         timerWindow = new TimerWindow(time_left_int, this);
+        // Both clocks end at the exam's one deadline.
+        timerWindow->timerWidget->clock = uptime;
+        timerWindow->timerWidget->deadlineMs = run.deadlineMs();
         placeCountdown();
         timerWindow->timerWidget->timer->start(1000);
         timer->start(1000);
@@ -382,7 +385,7 @@ bool ExamWindow::setExamLogFileName()
 void ExamWindow::timerTimeout()
 {
     try {
-        const examcore::ExamRun::Tick tick = run.tick();
+        const examcore::ExamRun::Tick tick = run.tick(uptime());
         if (tick == examcore::ExamRun::NotRunning) {
             timer->stop();
             return;
@@ -413,14 +416,15 @@ void ExamWindow::sendExamClick()
     try {
         if (run.state() != examcore::ExamRun::Started)
             return;
-        timer->stop();
-        askAndSubmit(true);
+        // The clock runs on while the question is open: the time is the exam's, and a question
+        // left open at the end does not keep the exam from being sent.
+        askAndSubmit();
     } catch (const std::exception &e) {
         printError(e);
     }
 }
 
-void ExamWindow::askAndSubmit(bool clockStopped)
+void ExamWindow::askAndSubmit()
 {
     if (run.timeLeft() <= 0) {
         if (run.beginSubmit())
@@ -435,10 +439,6 @@ void ExamWindow::askAndSubmit(bool clockStopped)
         stopExam1();
         break;
     case examcore::ExamRun::Resume:
-        if (clockStopped) {
-            startExamBtn->setEnabled(false);
-            timer->start(1000);
-        }
         break;
     case examcore::ExamRun::Ignored: // the time ran out meanwhile and the exam is sent already
         break;
@@ -454,7 +454,7 @@ void ExamWindow::examClose()
             return;
         }
         if (run.state() == examcore::ExamRun::Started)
-            askAndSubmit(false);
+            askAndSubmit();
     } catch (const std::exception &e) {
         printError(e);
     }
@@ -499,7 +499,7 @@ void ExamWindow::closeEvent(QCloseEvent *event)
             parent->examWindowClosed(this, false);
         } else if (!m_closing && run.state() == examcore::ExamRun::Started) {
             // A close from the window system asks like the close button; "Hayır" keeps the window.
-            askAndSubmit(false);
+            askAndSubmit();
         }
         const bool done = m_closing || run.over();
         if (!done) {
