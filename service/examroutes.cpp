@@ -321,9 +321,16 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
         ServiceContext::refuse(res, "Başlatılmamış bir sınav tamamlanamaz.", 409);
         return;
     }
-    auto done = ctx.store.prepare("SELECT 1 FROM exam_submissions WHERE user_id = ? AND exam_id = ?");
+    auto done = ctx.store.prepare("SELECT file_name, code, log_name, log FROM exam_submissions"
+                                  " WHERE user_id = ? AND exam_id = ?");
     done.bind(1, user.id).bind(2, exam->id);
     if (done.step()) {
+        // The same answer sent again (its first reply never reached the learner) is the one kept.
+        if (done.text(0) == file->fileName && done.text(1) == file->content && done.text(2) == logs->fileName
+            && done.text(3) == logs->content) {
+            ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
+            return;
+        }
         ServiceContext::refuse(res, "Bu sınav daha önce tamamlandı.", 409);
         return;
     }

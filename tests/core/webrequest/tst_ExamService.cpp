@@ -303,6 +303,9 @@ private slots:
         const Reply done = finish(s, token, idOf(open), code, log);
         QCOMPARE(done.status, 200);
         QCOMPARE(done.envelope["ok"], json(true));
+        // The same answer once more (its first reply was lost on the way) is accepted as the one
+        // kept; another answer is refused.
+        QCOMPARE(finish(s, token, idOf(open), code, log).envelope["ok"], json(true));
         const Reply second = finish(s, token, idOf(open), "print(2)\n", log);
         QCOMPARE(second.envelope["ok"], json(false));
         QVERIFY(second.envelope["description"].is_string());
@@ -321,7 +324,7 @@ private slots:
         const Reply late = finish(s, token, idOf(started), code, log);
         QCOMPARE(late.envelope["ok"], json(true));
         QVERIFY(late.envelope["result"]["late_seconds"].get<qint64>() > 0);
-        QCOMPARE(finish(s, token, idOf(started), code, log).envelope["ok"], json(false));
+        QCOMPARE(finish(s, token, idOf(started), "print(3)\n", log).envelope["ok"], json(false));
         QCOMPARE(submissions(s).size(), 2);
         const qint64 length = started["exam_time"].get<qint64>() * 60;
         QVERIFY2(submissions(s)[1].lateSeconds >= length - 5, qPrintable(QString::number(submissions(s)[1].lateSeconds)));

@@ -441,6 +441,50 @@ private slots:
         QCOMPARE(readAll(host.fileName), QByteArray("x = 1\n"));
     }
 
+    // The finish's reply does not come within the wait: the same answer is sent once more with a
+    // longer wait, and the learner is told what that second reply says (the service keeps the
+    // first one it stored and takes the same answer again as that one).
+    void slowSubmissionIsReportedAsTheServiceSaysIt_data()
+    {
+        QTest::addColumn<QByteArray>("second"); // the reply to the second sending
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("stored") << QByteArray(R"({"ok":true,"result":{}})") << true;
+        QTest::newRow("not taken") << QByteArray(R"({"ok":false,"description":"kapalı"})") << false;
+    }
+    void slowSubmissionIsReportedAsTheServiceSaysIt()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(bool, ok);
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("1"));
+        host.text = QStringLiteral("x = 1\n");
+        fx->service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", 2500);
+        finishReply(second);
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 2);
+        QByteArrayList bodies;
+        for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
+            if (r.body.contains("finish_exam_id"))
+                bodies << r.body;
+        QVERIFY(bodies.at(0).contains("x = 1\n"));
+        const auto parts = [](QByteArray body) { // the body with its random boundary named B
+            const QByteArray boundary = body.left(body.indexOf("\r\n"));
+            return body.replace(boundary, "--B");
+        };
+        QCOMPARE(parts(bodies.at(1)), parts(bodies.at(0)));
+        QCOMPARE(dialogs.told.size(), 1);
+        if (ok) {
+            QCOMPARE(dialogs.told.first().text, kSuccess);
+            QCOMPARE(host.refreshes, 1);
+        } else {
+            QVERIFY2(dialogs.told.first().text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: kapalı")),
+                     qPrintable(dialogs.told.first().text));
+            QCOMPARE(host.refreshes, 0);
+        }
+        QVERIFY(!host.activeExamWindow);
+    }
+
     // A missing exam log: nothing is sent, the windows close and the failure is said.
     void missingLogSendsNothing()
     {

@@ -41,6 +41,8 @@ const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğret
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
 const QString kReload = QStringLiteral("Soruyu yeniden yükle");
+// The least wait for the second sending of an answer whose first reply did not come.
+constexpr int kFinishRetryMs = 60000;
 
 // A text from outside (the service's, a path, an error) in a message box that renders markup:
 // shown as it is written.
@@ -597,8 +599,17 @@ bool ExamWindow::finishExam()
     if (!answer.writeWarning.isEmpty())
         showError(CustomizeMessageBox_plain(answer.writeWarning));
     const productservice::Client client = productservice::Client::fromSettings(*c);
-    const productservice::Result r =
-        client.examFinish(token, examcore::idText(questionInfo.value("exam_id", json())), answer.path, exam_file_to_write);
+    const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
+    productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write);
+    if (r.noReply) {
+        // The service may have stored the answer after the wait ran out: the same answer once
+        // more, with a longer wait, says whether it is there (the service takes it as the one
+        // it keeps) before anything is reported.
+        const productservice::Client patient(client.baseUrl(), qMax(3 * client.timeoutMs(), kFinishRetryMs));
+        r = patient.examFinish(token, examId, answer.path, exam_file_to_write);
+        if (r.noReply)
+            return fail(r.error + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+    }
     if (r.kind == productservice::Result::Failed)
         return fail(r.error);
     if (r.kind == productservice::Result::Refused)
