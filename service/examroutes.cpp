@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ using json = ServiceContext::json;
 const char kBarChartPng[] = "iVBORw0KGgoAAAANSUhEUgAAAKAAAABkCAIAAACO1KzYAAABCElEQVR42u3SUQ2AMAxF0QrCAEECBhDBx4ShABsYwAl4WBPY4Nw8BT2NS58unACwAAuwWgSO8AGABViABViABRgwYMACLMACLMACDBgw4Dfbjik5wIABAwYMGDBgwIABAwYMGDBgwIABAwYMGDBgwIABAwYMGDBgwIABAwb8OPC5DskBBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYcC1wlD05wIABAwYMGDBgwIABAwYMGDBgwIABNw08zktygAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAEDBgwYMGDAgAED7hNY7VcPrN4DDFiABViABViABfhP3Vwvr1p150sVAAAAAElFTkSuQmCC";
 const char kGridPathPng[] = "iVBORw0KGgoAAAANSUhEUgAAAFsAAABbCAIAAACTVG7OAAAAq0lEQVR42u3asQ3AIAxFQdZCjJAFGDLbMFCSEqX/hdGhR+vi5NKtX1N77fv3Gomik5/MI0KECBEiRIgQIUKECBEiRIgQIUKECBEiRIgQIUKECBEiR4jofxuQ8666I0SIECFChAgRIkSIECFChAgRIkSIECFChAgRIkSIECFCpLaITrgNyE0mQoQIESJEiBAhQoQIESJEiBAhQoQIESJEiBAhQoQIESL1RbT3AoLqCMEm9ozKAAAAAElFTkSuQmCC";
 
+// A started exam's answer that arrives this long after its time is still on time: the automatic
+// submission at the end needs a moment to reach the service.
+constexpr std::int64_t kFinishGraceSeconds = 120;
+
 std::string localText(std::time_t t)
 {
     std::tm tm {};
@@ -26,6 +31,28 @@ std::string localText(std::time_t t)
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
     return buf;
+}
+
+// The moment localText() wrote; none for any other text.
+std::optional<std::time_t> fromLocalText(const std::string &text)
+{
+    std::tm tm {};
+    const char *end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &tm);
+    if (!end || *end)
+        return std::nullopt;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t == std::time_t(-1))
+        return std::nullopt;
+    return t;
+}
+
+// Caller holds the mutex.
+bool hasColumn(ServiceStore &store, const std::string &table, const std::string &column)
+{
+    auto st = store.prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    st.bind(1, table).bind(2, column);
+    return st.step();
 }
 
 void createSchema(ServiceStore &store)
@@ -42,7 +69,11 @@ void createSchema(ServiceStore &store)
                "CREATE TABLE IF NOT EXISTS exam_submissions (id INTEGER PRIMARY KEY,"
                " user_id INTEGER NOT NULL REFERENCES users(id), exam_id INTEGER NOT NULL REFERENCES exams(id),"
                " mac_address TEXT, file_name TEXT NOT NULL, code BLOB NOT NULL, log_name TEXT NOT NULL, log BLOB NOT NULL,"
-               " submitted_at TEXT NOT NULL DEFAULT (datetime('now')), UNIQUE (user_id, exam_id));");
+               " submitted_at TEXT NOT NULL DEFAULT (datetime('now')), late_seconds INTEGER NOT NULL DEFAULT 0,"
+               " UNIQUE (user_id, exam_id));");
+    // Databases made before answers after the exam's time were marked.
+    if (!hasColumn(store, "exam_submissions", "late_seconds"))
+        store.exec("ALTER TABLE exam_submissions ADD COLUMN late_seconds INTEGER NOT NULL DEFAULT 0");
 }
 
 struct Media {
@@ -69,7 +100,7 @@ std::int64_t addExam(ServiceStore &store, std::int64_t userId, const DemoExam &e
     st.bind(1, userId).bind(2, std::string(e.name)).bind(3, std::int64_t(e.minutes)).bind(4, localText(start));
     st.bind(5, localText(due)).bind(6, std::int64_t(start)).bind(7, std::int64_t(due));
     if (e.started)
-        st.bind(8, localText(now - 600));
+        st.bind(8, localText(now - 2 * 60 * e.minutes)); // its time is over
     else
         st.bindNull(8);
     st.step();
@@ -145,6 +176,15 @@ struct Exam {
     std::int64_t minutes = 0;
     std::int64_t startEpoch = 0, dueEpoch = 0;
     bool started = false;
+    std::optional<std::time_t> startedEpoch; // when the learner started it, when readable
+
+    // The end of a started exam's time; none when its start time cannot be read.
+    std::optional<std::time_t> deadline() const
+    {
+        if (!startedEpoch)
+            return std::nullopt;
+        return *startedEpoch + minutes * 60;
+    }
 };
 
 // The learner's own exam; none for another account's or an unknown one. Caller holds the mutex.
@@ -162,6 +202,8 @@ std::optional<Exam> ownExam(ServiceStore &store, std::int64_t userId, std::int64
     e.startEpoch = st.integer(3);
     e.dueEpoch = st.integer(4);
     e.started = !st.isNull(5);
+    if (e.started)
+        e.startedEpoch = fromLocalText(st.text(5));
     return e;
 }
 
@@ -199,11 +241,19 @@ void startExam(ServiceContext &ctx, const ServiceStore::User &user, const std::s
         return;
     }
     const std::time_t now = std::time(nullptr);
+    std::int64_t timeLeft = exam->minutes * 60;
     if (exam->started) {
-        ServiceContext::refuse(res, "Bu sınava daha önce başladınız.", 409);
-        return;
-    }
-    if (now <= exam->startEpoch || now >= exam->dueEpoch) {
+        // The same start again (its first reply never reached the learner): the exam goes on
+        // with the time it has left; only one whose time is over or that was sent is refused.
+        auto done = ctx.store.prepare("SELECT 1 FROM exam_submissions WHERE user_id = ? AND exam_id = ?");
+        done.bind(1, user.id).bind(2, exam->id);
+        const auto deadline = exam->deadline();
+        if (done.step() || !deadline || now >= *deadline) {
+            ServiceContext::refuse(res, "Bu sınava daha önce başladınız.", 409);
+            return;
+        }
+        timeLeft = *deadline - now;
+    } else if (now <= exam->startEpoch || now >= exam->dueEpoch) {
         ServiceContext::refuse(res, "Bu sınav şu an açık değil.", 403);
         return;
     }
@@ -219,10 +269,13 @@ void startExam(ServiceContext &ctx, const ServiceStore::User &user, const std::s
     m.bind(1, questionId);
     while (m.step())
         medias.push_back({{"id", m.integer(0)}, {"file_name", m.isNull(1) ? json(nullptr) : json(m.text(1))}});
-    auto mark = ctx.store.prepare("UPDATE exams SET started_at = ? WHERE id = ?");
-    mark.bind(1, localText(now)).bind(2, exam->id).step();
+    if (!exam->started) {
+        auto mark = ctx.store.prepare("UPDATE exams SET started_at = ? WHERE id = ?");
+        mark.bind(1, localText(now)).bind(2, exam->id).step();
+    }
     json data = {{"exam", {{"exam_id", exam->id}, {"exam_name", exam->name}, {"exam_time", exam->minutes}}},
-                 {"question", {{"id", questionId}, {"question", q.text(1)}, {"medias", medias}}}};
+                 {"question", {{"id", questionId}, {"question", q.text(1)}, {"medias", medias}}},
+                 {"time_left", timeLeft}};
     ServiceContext::ok(res, {{"data", data}});
 }
 
@@ -268,22 +321,38 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
         ServiceContext::refuse(res, "Başlatılmamış bir sınav tamamlanamaz.", 409);
         return;
     }
-    auto done = ctx.store.prepare("SELECT 1 FROM exam_submissions WHERE user_id = ? AND exam_id = ?");
+    auto done = ctx.store.prepare("SELECT file_name, code, log_name, log FROM exam_submissions"
+                                  " WHERE user_id = ? AND exam_id = ?");
     done.bind(1, user.id).bind(2, exam->id);
     if (done.step()) {
+        // The same answer sent again (its first reply never reached the learner) is the one kept.
+        if (done.text(0) == file->fileName && done.text(1) == file->content && done.text(2) == logs->fileName
+            && done.text(3) == logs->content) {
+            ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
+            return;
+        }
         ServiceContext::refuse(res, "Bu sınav daha önce tamamlandı.", 409);
         return;
     }
-    auto st = ctx.store.prepare("INSERT INTO exam_submissions (user_id, exam_id, mac_address, file_name, code, log_name, log)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    // An answer after the exam's time (and its grace) is kept for the teacher, marked late.
+    const auto deadline = exam->deadline();
+    const std::int64_t over = deadline ? std::int64_t(std::time(nullptr) - *deadline) : 0;
+    const std::int64_t lateSeconds = over > kFinishGraceSeconds ? over : 0;
+    auto st = ctx.store.prepare("INSERT INTO exam_submissions (user_id, exam_id, mac_address, file_name, code, log_name, log,"
+                                " late_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     st.bind(1, user.id).bind(2, exam->id);
     if (mac)
         st.bind(3, mac->content);
     else
         st.bindNull(3);
     st.bind(4, file->fileName).bind(5, file->content).bind(6, logs->fileName).bind(7, logs->content);
+    st.bind(8, lateSeconds);
     st.step();
-    ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
+    if (lateSeconds > 0)
+        ServiceContext::ok(res, {{"message", "Sınavınız süresi dolduktan sonra alındı; geç gönderildi olarak işaretlendi."},
+                                 {"late_seconds", lateSeconds}});
+    else
+        ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
 }
 
 // The media name at the end of the raw request target, percent escapes decoded.

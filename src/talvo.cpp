@@ -1086,7 +1086,8 @@ void MainWindow::sendCloud()
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->uploadCloud(editor, log);
-        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue);
+        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
+                                    loginWindow->savedInPlace);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -1107,7 +1108,8 @@ void MainWindow::sendTeacher()
         const QPointer<CodeEditor> editor = textPad;
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->teacherUpCloud(editor);
-        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue);
+        cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
+                                    loginWindow->savedInPlace);
     } catch (const std::exception &e) {
         writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
     }

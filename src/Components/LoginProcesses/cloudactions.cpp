@@ -33,12 +33,15 @@ const QString signInFirst =
     QStringLiteral("Dosyanızı yükleyebilmeniz için sisteme giriş yapmış olmanız gerekmektedir.");
 
 // Runs the dialog for an unnamed document, the operation directly for a named one.
-int runDialog(fileUploadWindow &dialog, QsciScintilla *textpad, void (fileUploadWindow::*operation)())
+int runDialog(fileUploadWindow &dialog, QsciScintilla *textpad, void (fileUploadWindow::*operation)(),
+              bool *savedInPlace)
 {
     if (cloudboxmessages::documentFile(textpad).isEmpty())
         dialog.exec();
     else
         (dialog.*operation)();
+    if (savedInPlace)
+        *savedInPlace = dialog.savedInPlace;
     return dialog.returnValue;
 }
 
@@ -49,8 +52,10 @@ void dialog_critical(const QString &text)
     CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(text), QMessageBox::Critical);
 }
 
-int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log)
+int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log, bool *savedInPlace)
 {
+    if (savedInPlace)
+        *savedInPlace = false;
     try {
         if (!loginOk) {
             dialog_critical(signInFirst);
@@ -65,15 +70,17 @@ int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, cons
             return 0;
         }
         fileUploadWindow dialog(textpad, token, log, true);
-        return runDialog(dialog, textpad, &fileUploadWindow::uploadCloud);
+        return runDialog(dialog, textpad, &fileUploadWindow::uploadCloud, savedInPlace);
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
         return 0;
     }
 }
 
-int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad)
+int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace)
 {
+    if (savedInPlace)
+        *savedInPlace = false;
     try {
         if (!loginOk) {
             dialog_critical(signInFirst);
@@ -88,7 +95,7 @@ int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad)
             return 0;
         }
         fileUploadWindow dialog(textpad, token);
-        return runDialog(dialog, textpad, &fileUploadWindow::uploadTeacher);
+        return runDialog(dialog, textpad, &fileUploadWindow::uploadTeacher, savedInPlace);
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
         return 0;
@@ -120,12 +127,19 @@ void downloadCloud(bool loginOk, const QString &token, AccountHost *parent)
     }
 }
 
-void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result)
+void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result,
+                   bool savedInPlace)
 {
     if (!notebook || !editor)
         return;
     const int own = notebook->indexOf(editor);
     const int index = own >= 0 ? own : notebook->currentIndex();
+    if (hadFile && savedInPlace) {
+        // Its text is in its file now, as after a save: the tab drops the unsaved mark.
+        const QString path = cloudboxmessages::documentFile(editor);
+        if (!path.isEmpty())
+            notebook->setTabText(index, cloudbox::baseName(path));
+    }
     if (result == 1) {
         const QString path = cloudboxmessages::documentFile(editor);
         const QString name = cloudbox::baseName(path);

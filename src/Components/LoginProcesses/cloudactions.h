@@ -15,9 +15,11 @@ namespace cloudactions {
 
 // The result code of an upload or a teacher send: 0 nothing for the main window to reflect
 // (also every refusal of the entry), 1 the document was saved as a new box file that the
-// editor's filename now names, 2 the service refused that new box file.
-int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log);
-int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad);
+// editor's filename now names, 2 the service refused that new box file. savedInPlace, when given,
+// tells whether a named document's text was written over its file.
+int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log,
+                bool *savedInPlace = nullptr);
+int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace = nullptr);
 
 // Lists the cloud files; a file the list dialog wrote is opened through the main window.
 void downloadCloud(bool loginOk, const QString &token, AccountHost *parent);
@@ -28,7 +30,10 @@ void downloadCloud(bool loginOk, const QString &token, AccountHost *parent);
 // files; 2 for a document that had no file removes the refused box file, unnames the document
 // again and marks its tab unsaved, so closing it still asks. A file that cannot be removed stays
 // the document's file (its tab then names it), and a critical box gives its path and the reason.
-void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result);
+// A document that had a file and was saved over it (savedInPlace) gets its tab named after the
+// file without the unsaved mark, whatever the service answered.
+void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *editor, bool hadFile, int result,
+                   bool savedInPlace = false);
 
 // Opens the box folder in the system's file manager ("explorer" for the system tag "windows",
 // "xdg-open" otherwise), making it with its parents first, without waiting for it. Throws when

@@ -141,6 +141,7 @@ bool fileUploadWindow::saveInPlace()
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(error), QMessageBox::Critical);
         return false;
     }
+    savedInPlace = true;
     return true;
 }
 

@@ -30,6 +30,7 @@ public:
     ~fileUploadWindow() override;
 
     int returnValue = 0;
+    bool savedInPlace = false; // a named document's text was written over its file
     QPointer<QsciScintilla> textpad; // the tab's editor; its file is its "filename" property
     QString token;
     QString log;

@@ -29,6 +29,7 @@ public:
     QPointer<UserLabel> parentImage;
     Configuration c;
     int returnValue = 0;
+    bool savedInPlace = false; // the last upload or teacher send wrote a named document over its file
     bool loginOk = false;
     // The last sub-dialog opened from the popup: a Login (the signed-in learner's name and token
     // while loginOk) or a Register.

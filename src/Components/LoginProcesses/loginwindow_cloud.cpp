@@ -17,13 +17,13 @@ QString bearer(const LoginWindow &popup)
 void LoginWindow::uploadCloud(QsciScintilla *textpad, const QString &log)
 {
     returnValue = 0;
-    returnValue = cloudactions::uploadCloud(loginOk, bearer(*this), textpad, log);
+    returnValue = cloudactions::uploadCloud(loginOk, bearer(*this), textpad, log, &savedInPlace);
 }
 
 void LoginWindow::teacherUpCloud(QsciScintilla *textpad)
 {
     returnValue = 0;
-    returnValue = cloudactions::teacherUpCloud(loginOk, bearer(*this), textpad);
+    returnValue = cloudactions::teacherUpCloud(loginOk, bearer(*this), textpad, &savedInPlace);
 }
 
 void LoginWindow::downloadCloud()

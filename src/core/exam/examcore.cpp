@@ -7,9 +7,12 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+
+#include <time.h>
 
 #include "documentio.h"
 #include "pystr.h"
@@ -87,6 +90,26 @@ QString clockText(long long secs)
         .arg(hours, 2, 10, QLatin1Char('0'))
         .arg(minutes, 2, 10, QLatin1Char('0'))
         .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+qint64 uptimeMs()
+{
+#if defined(Q_OS_LINUX)
+    timespec ts {};
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0)
+        return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+#endif
+    // Elsewhere the steady clock is the system's uptime clock (on Windows it counts sleep too).
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int nextTimeLeft(int timeLeft, qint64 deadlineMs, qint64 nowMs)
+{
+    const qint64 remaining = deadlineMs - nowMs;
+    const qint64 byClock = remaining > 0 ? (remaining + 999) / 1000 : remaining / 1000;
+    const qint64 byTick = timeLeft > INT_MIN ? qint64(timeLeft) - 1 : qint64(INT_MIN);
+    return int(qBound(qint64(INT_MIN), qMin(byTick, byClock), qint64(INT_MAX)));
 }
 
 bool isPlainNameComponent(const QString &name)
@@ -341,21 +364,21 @@ ExamRun::ExamRun(int durationSeconds)
 {
 }
 
-bool ExamRun::start()
+bool ExamRun::start(qint64 nowMs)
 {
     if (m_state != Opened)
         return false;
     m_state = Started;
     m_timeLeft = m_duration;
+    m_deadlineMs = nowMs + qint64(m_duration) * 1000;
     return true;
 }
 
-ExamRun::Tick ExamRun::tick()
+ExamRun::Tick ExamRun::tick(qint64 nowMs)
 {
     if (m_state != Started && m_state != Asking)
         return NotRunning;
-    if (m_timeLeft > INT_MIN)
-        --m_timeLeft;
+    m_timeLeft = nextTimeLeft(m_timeLeft, m_deadlineMs, nowMs);
     return m_timeLeft <= 0 ? TimedOut : Counting;
 }
 

@@ -26,6 +26,15 @@ std::optional<int> durationSeconds(const nlohmann::ordered_json &examTime);
 // hours:minutes:seconds, each at least two digits, hours unbounded; below 0 reads as 0.
 QString clockText(long long secs);
 
+// Milliseconds on a clock that goes on while the machine sleeps and that no change of the
+// system's date moves: the exam's time is measured on it.
+qint64 uptimeMs();
+
+// The seconds left after a countdown's tick: one less than before, or fewer when the clock says
+// the deadline is nearer (ticks missed while the program was busy or the machine slept). A
+// fraction of a second left counts as a whole one.
+int nextTimeLeft(int timeLeft, qint64 deadlineMs, qint64 nowMs);
+
 // --- names ---------------------------------------------------------------------------------
 
 // Whether the exam name can stand as one file-name component: not empty, not "." or "..", and
@@ -142,11 +151,17 @@ public:
     int timeLeft() const { return m_timeLeft; }
     bool started() const { return m_state != Opened; }
 
-    // Opened -> Started with the full length; false in any other state.
-    bool start();
-    // One second off while the exam runs (Started or Asking); TimedOut once the count is 0 or
-    // less, as often as ticks come until a submission begins.
-    Tick tick();
+    // Opened -> Started with the full length, which ends at nowMs + length (uptimeMs()); false
+    // in any other state.
+    bool start(qint64 nowMs);
+    bool start() { return start(uptimeMs()); }
+    // One second off while the exam runs (Started or Asking), or more when the clock has gone
+    // further (nextTimeLeft); TimedOut once the count is 0 or less, as often as ticks come until
+    // a submission begins.
+    Tick tick(qint64 nowMs);
+    Tick tick() { return tick(uptimeMs()); }
+    // When the exam's time ends, on the clock given to start().
+    qint64 deadlineMs() const { return m_deadlineMs; }
     // Started -> Asking; false while a question is open or a submission has begun.
     bool beginAsk();
     // The answer to the open question: "Evet" begins the submission, "Hayır" resumes; a late
@@ -166,6 +181,7 @@ private:
     State m_state = Opened;
     int m_duration;
     int m_timeLeft;
+    qint64 m_deadlineMs = 0;
 };
 
 } // namespace examcore

@@ -70,8 +70,11 @@ bool okIsTrue(const json &value)
 
 Result readEnvelope(const webrequest::Reply &reply)
 {
-    if (!reply.transportOk)
-        return failed(reply.error);
+    if (!reply.transportOk) {
+        Result r = failed(reply.error);
+        r.noReply = true;
+        return r;
+    }
     json body;
     try {
         if (orderedjson::tooDeep(reply.body))

@@ -32,6 +32,7 @@ struct Result {
     enum Kind { Failed, Refused, Success };
     Kind kind = Failed;
     QString error;        // Failed: why, in Turkish; never holds the token or the password
+    bool noReply = false; // Failed: no whole reply came (the service may still have done it)
     QString description;  // Refused: the service's `description` (a non-text value as compact JSON)
     nlohmann::ordered_json result; // Success: the reply's `result` (null when absent)
 

@@ -395,6 +395,42 @@ private slots:
         QVERIFY(!run.beginAsk());
     }
 
+    // The count follows the clock the exam started on: ticks that came late (a busy program) or
+    // not at all (a sleeping machine) take off the time that passed, a question open in between
+    // stops nothing, and an exam slept through times out at the next tick.
+    void countdownFollowsTheClock_data()
+    {
+        QTest::addColumn<QList<qint64>>("ticks"); // ms after the start
+        QTest::addColumn<QList<int>>("left");
+        QTest::addColumn<bool>("timedOut");
+        QTest::newRow("on time") << QList<qint64>{1000, 2000, 3001} << QList<int>{2399, 2398, 2397} << false;
+        QTest::newRow("a busy program") << QList<qint64>{1000, 7400, 8400} << QList<int>{2399, 2393, 2392} << false;
+        QTest::newRow("a sleeping machine") << QList<qint64>{1000, 1201000} << QList<int>{2399, 1199} << false;
+        QTest::newRow("slept past the end") << QList<qint64>{1000, 3600000} << QList<int>{2399, -1200} << true;
+        QTest::newRow("the last second") << QList<qint64>{1000, 2399500} << QList<int>{2399, 1} << false;
+        QTest::newRow("the end") << QList<qint64>{2399000, 2400000} << QList<int>{1, 0} << true;
+        // Ticks on a clock that stands still (the tests' direct calls) still count one each.
+        QTest::newRow("no time passes") << QList<qint64>{0, 0, 0} << QList<int>{2399, 2398, 2397} << false;
+    }
+    void countdownFollowsTheClock()
+    {
+        QFETCH(QList<qint64>, ticks);
+        QFETCH(QList<int>, left);
+        QFETCH(bool, timedOut);
+        const qint64 t0 = 5000000;
+        ExamRun run(2400);
+        QVERIFY(run.start(t0));
+        QCOMPARE(run.deadlineMs(), t0 + 2400000);
+        ExamRun::Tick last = ExamRun::NotRunning;
+        for (int i = 0; i < ticks.size(); ++i) {
+            if (i == 1)
+                QVERIFY(run.beginAsk()); // the question is open over the later ticks
+            last = run.tick(t0 + ticks.at(i));
+            QCOMPARE(run.timeLeft(), left.at(i));
+        }
+        QCOMPARE(last == ExamRun::TimedOut, timedOut);
+    }
+
     // The clock reaches 0 while the close question is open: the time-out submits and the late
     // answer is ignored, whichever it is.
     void lateAnswerAfterTimeOutIsIgnored_data()

@@ -96,6 +96,7 @@ class TestExamService : public QObject
     }
     struct Submission {
         QByteArray fileName, code, logName, log;
+        qint64 lateSeconds = 0;
     };
     static QList<Submission> submissions(const ServiceProcess &s)
     {
@@ -106,12 +107,12 @@ class TestExamService : public QObject
             return out;
         }
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT file_name, code, log_name, log FROM exam_submissions ORDER BY id", -1, &st, nullptr);
+        sqlite3_prepare_v2(db, "SELECT file_name, code, log_name, log, late_seconds FROM exam_submissions ORDER BY id", -1, &st, nullptr);
         const auto col = [&st](int i) {
             return QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
         };
         while (st && sqlite3_step(st) == SQLITE_ROW)
-            out.append({col(0), col(1), col(2), col(3)});
+            out.append({col(0), col(1), col(2), col(3), sqlite3_column_int64(st, 4)});
         sqlite3_finalize(st);
         sqlite3_close(db);
         return out;
@@ -228,13 +229,25 @@ private slots:
         QVERIFY(sawNull); // the element without a picture is served as the client expects it
         QVERIFY(sawBlank); // and a picture whose name has a blank
 
-        // Now started: listed with its start time, no longer open, and not startable again.
+        // Now started: listed with its start time and no longer open. The same start again (the
+        // first reply never reached the learner) goes on with the same question and the time
+        // left; once the answer is in, the exam cannot be started again.
         const json after = byName(list(s, token), open["exam_name"].get<std::string>().c_str());
         QVERIFY(after["started_at"].is_string());
         QVERIFY(!examlist::isOpenExam(after));
+        const qint64 length = open["exam_time"].get<qint64>() * 60;
+        QCOMPARE(data["time_left"].get<qint64>(), length);
         const Reply again = start(s, token, idOf(open));
-        QCOMPARE(again.envelope["ok"], json(false));
-        QVERIFY(again.envelope["description"].is_string());
+        QCOMPARE(again.envelope["ok"], json(true));
+        const json resumed = again.envelope["result"]["data"];
+        QCOMPARE(resumed["question"], question);
+        QCOMPARE(resumed["exam"], data["exam"]);
+        QVERIFY(resumed["time_left"].get<qint64>() > 0 && resumed["time_left"].get<qint64>() <= length);
+        QCOMPARE(byName(list(s, token), open["exam_name"].get<std::string>().c_str())["started_at"], after["started_at"]);
+        QCOMPARE(finish(s, token, idOf(open), "print(1)\n", "[]").envelope["ok"], json(true));
+        const Reply afterFinish = start(s, token, idOf(open));
+        QCOMPARE(afterFinish.envelope["ok"], json(false));
+        QVERIFY(afterFinish.envelope["description"].is_string());
 
         // Pictures of another question, unknown names, and another exam's ids are refused.
         QCOMPARE(media(s, token, "cubuk_grafik.png", idOf(open), QStringLiteral("999")).status, 404);
@@ -290,23 +303,31 @@ private slots:
         const Reply done = finish(s, token, idOf(open), code, log);
         QCOMPARE(done.status, 200);
         QCOMPARE(done.envelope["ok"], json(true));
+        // The same answer once more (its first reply was lost on the way) is accepted as the one
+        // kept; another answer is refused.
+        QCOMPARE(finish(s, token, idOf(open), code, log).envelope["ok"], json(true));
         const Reply second = finish(s, token, idOf(open), "print(2)\n", log);
         QCOMPARE(second.envelope["ok"], json(false));
         QVERIFY(second.envelope["description"].is_string());
 
         const QList<Submission> stored = submissions(s);
         QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].lateSeconds, 0); // sent in its time
         QCOMPARE(stored[0].fileName, QStringLiteral("Sınav_2026-12-16 10-00-00.py").toUtf8());
         QCOMPARE(stored[0].code, code);
         QCOMPARE(stored[0].logName, QStringLiteral("Sınav.json").toUtf8());
         QCOMPARE(stored[0].log, log);
 
-        // The already started demo exam was never started by this learner's window: one submission
-        // is still allowed for it, once.
+        // The already started demo exam, whose time is over: its one answer is kept for the
+        // teacher, marked with how late it came.
         const json started = byName(exams, "Koşullar Sınavı");
-        QCOMPARE(finish(s, token, idOf(started), code, log).envelope["ok"], json(true));
-        QCOMPARE(finish(s, token, idOf(started), code, log).envelope["ok"], json(false));
+        const Reply late = finish(s, token, idOf(started), code, log);
+        QCOMPARE(late.envelope["ok"], json(true));
+        QVERIFY(late.envelope["result"]["late_seconds"].get<qint64>() > 0);
+        QCOMPARE(finish(s, token, idOf(started), "print(3)\n", log).envelope["ok"], json(false));
         QCOMPARE(submissions(s).size(), 2);
+        const qint64 length = started["exam_time"].get<qint64>() * 60;
+        QVERIFY2(submissions(s)[1].lateSeconds >= length - 5, qPrintable(QString::number(submissions(s)[1].lateSeconds)));
     }
 
     void aNewStartOfTheServiceOpensAFreshExam()

@@ -46,6 +46,7 @@ class TestExamWindow : public QObject
     std::unique_ptr<ExamFixture> fx;
     FakeHost host;
     ScriptedDialogs dialogs;
+    qint64 uptime = 0; // the exam clock's milliseconds; stands still unless a test moves it
 
     // A new window for the record, with the host and the scripted dialogs.
     QPointer<ExamWindow> open(const json &record)
@@ -54,6 +55,7 @@ class TestExamWindow : public QObject
         host.activeExamWindow = w;
         dialogs.install(w);
         w->now = [] { return kNow; };
+        w->uptime = [this] { return uptime; };
         return w;
     }
     // Started with the start's confirmation answered "Evet".
@@ -79,6 +81,7 @@ private slots:
         QVERIFY(fx->service.reset());
         host = FakeHost();
         dialogs = ScriptedDialogs();
+        uptime = 7000000;
         QDir(fx->logFolder()).removeRecursively();
         QDir(fx->boxFolder()).removeRecursively();
     }
@@ -283,26 +286,70 @@ private slots:
                                 "Content-Type: application/json\r\n\r\n[\n]\r\n"));
     }
 
-    // The clock reaches 0 while the close question is open: the time-out submits, and the late
-    // "Evet" on the question sends nothing more.
-    void timeOutDuringTheCloseQuestion()
+    // The clock reaches 0 while the close or the send question is open: the question does not
+    // pause the clock, the time-out submits, and the late "Evet" on the question sends nothing
+    // more.
+    void timeOutDuringTheQuestion_data()
     {
+        QTest::addColumn<bool>("sendButton");
+        QTest::newRow("close button") << false;
+        QTest::newRow("send button") << true;
+    }
+    void timeOutDuringTheQuestion()
+    {
+        QFETCH(bool, sendButton);
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 1));
         finishReply(R"({"ok":true,"result":{}})");
         for (int i = 0; i < 58; ++i)
             w->timerTimeout();
         dialogs.answers << [&] {
-            [&] { QVERIFY(w->timer->isActive()); }(); // the close question does not pause the clock
+            [&] {
+                QVERIFY(w->timer->isActive());
+                QVERIFY(w->timerWindow->timerWidget->timer->isActive());
+            }();
             w->timerTimeout();
             w->timerTimeout(); // 0: the time-out sends the exam from inside the question
             return true;       // and this late answer is ignored
         };
-        w->closeBtn->click();
+        (sendButton ? w->sendExamBtn : w->closeBtn)->click();
         QCOMPARE(dialogs.asked.size(), 2);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().text, kSuccess);
         QVERIFY(!host.openExamSet);
+        QVERIFY(!host.activeExamWindow);
+    }
+
+    // Both clocks follow the time that passed since the start, not the ticks that came: a
+    // sleeping machine or a busy program takes the time it held off, also while the send
+    // question is open, and an exam slept through is sent at the first tick after.
+    void clocksFollowTheTimeThatPassed()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        QPointer<TimerWindow> floating = w->timerWindow;
+        uptime += 1000;
+        w->timerTimeout();
+        floating->timerWidget->timerTimeout();
+        QCOMPARE(w->time_left_int, 2399);
+        dialogs.answers << [&] {
+            uptime += 20 * 60 * 1000; // the machine slept with the question open
+            w->timerTimeout();
+            return false;
+        };
+        w->sendExamBtn->click();
+        QCOMPARE(w->time_left_int, 1199);
+        QVERIFY(w->timer->isActive());
+        floating->timerWidget->timerTimeout();
+        QCOMPARE(floating->timerWidget->timerLabel->text(), QStringLiteral("00:19:59"));
+        QCOMPARE(fx->finishRequests(), 0);
+
+        finishReply(R"({"ok":true,"result":{}})");
+        uptime += 30 * 60 * 1000;
+        floating->timerWidget->timerTimeout();
+        QVERIFY(!floating->timerWidget->isVisible()); // its 0, though no tick brought it there
+        w->timerTimeout();
+        QCOMPARE(fx->finishRequests(), 1);
+        QCOMPARE(dialogs.asked.size(), 2); // sent without a question
         QVERIFY(!host.activeExamWindow);
     }
 
@@ -329,15 +376,15 @@ private slots:
         QVERIFY(!host.activeExamWindow);
     }
 
-    // The send button pauses the exam clock while it asks; after "Hayır" both clocks run and
-    // the exam clock still loses one second per tick.
+    // Both clocks run while the send button asks; after "Hayır" the exam goes on and the exam
+    // clock still loses one second per tick.
     void sendDeclinedResumes()
     {
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
         for (int round = 0; round < 2; ++round) {
             dialogs.answers << [&] {
                 [&] {
-                    QVERIFY(!w->timer->isActive());
+                    QVERIFY(w->timer->isActive());
                     QVERIFY(w->timerWindow->timerWidget->timer->isActive());
                 }();
                 return false;
@@ -392,6 +439,50 @@ private slots:
         QVERIFY(QFileInfo::exists(log));
         QVERIFY(QFileInfo::exists(host.fileName));
         QCOMPARE(readAll(host.fileName), QByteArray("x = 1\n"));
+    }
+
+    // The finish's reply does not come within the wait: the same answer is sent once more with a
+    // longer wait, and the learner is told what that second reply says (the service keeps the
+    // first one it stored and takes the same answer again as that one).
+    void slowSubmissionIsReportedAsTheServiceSaysIt_data()
+    {
+        QTest::addColumn<QByteArray>("second"); // the reply to the second sending
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("stored") << QByteArray(R"({"ok":true,"result":{}})") << true;
+        QTest::newRow("not taken") << QByteArray(R"({"ok":false,"description":"kapalı"})") << false;
+    }
+    void slowSubmissionIsReportedAsTheServiceSaysIt()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(bool, ok);
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("1"));
+        host.text = QStringLiteral("x = 1\n");
+        fx->service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", 2500);
+        finishReply(second);
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 2);
+        QByteArrayList bodies;
+        for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
+            if (r.body.contains("finish_exam_id"))
+                bodies << r.body;
+        QVERIFY(bodies.at(0).contains("x = 1\n"));
+        const auto parts = [](QByteArray body) { // the body with its random boundary named B
+            const QByteArray boundary = body.left(body.indexOf("\r\n"));
+            return body.replace(boundary, "--B");
+        };
+        QCOMPARE(parts(bodies.at(1)), parts(bodies.at(0)));
+        QCOMPARE(dialogs.told.size(), 1);
+        if (ok) {
+            QCOMPARE(dialogs.told.first().text, kSuccess);
+            QCOMPARE(host.refreshes, 1);
+        } else {
+            QVERIFY2(dialogs.told.first().text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: kapalı")),
+                     qPrintable(dialogs.told.first().text));
+            QCOMPARE(host.refreshes, 0);
+        }
+        QVERIFY(!host.activeExamWindow);
     }
 
     // A missing exam log: nothing is sent, the windows close and the failure is said.

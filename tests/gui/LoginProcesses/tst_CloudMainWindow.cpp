@@ -66,6 +66,8 @@ private slots:
     void cloudRoad();
     void refusedNewUploadUnnamesTheDocument();
     void refusedNewFileThatCannotBeRemovedIsTold();
+    void namedDocumentSentIsSavedWithoutItsMark_data();
+    void namedDocumentSentIsSavedWithoutItsMark();
     void signedOutRefusesWithoutTouchingTheDocument();
     void talvoBoxOpensTheFolder();
     void talvoBoxFailureIsShown_data();
@@ -266,6 +268,45 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
     QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
     QVERIFY(QDir(boxFile).removeRecursively());
     settle(w);
+}
+
+// A changed document with its own file is written over it on the way out, also when the
+// service refuses it: its tab shows the file's name without the unsaved mark, as after a save.
+void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("cloud") << false << false;
+    QTest::newRow("cloud, refused") << false << true;
+    QTest::newRow("teacher") << true << false;
+}
+
+void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
+{
+    QFETCH(bool, teacher);
+    QFETCH(bool, refused);
+    rememberSignIn();
+    MainWindow w;
+    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "x = 1\n");
+    QVERIFY(w.openFile(own));
+    CodeEditor *editor = current(w);
+    QVERIFY(editor);
+    QCOMPARE(editor->filename, own);
+    editor->setText(QStringLiteral("x = 2\n"));
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), QStringLiteral("kendi.py*"));
+    if (refused)
+        QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
+    CloudScript script;
+    if (teacher)
+        script.then(ModalScript::click(QStringLiteral("Evet")));
+    script.then(ModalScript::click(QStringLiteral("Tamam")));
+    (teacher ? w.toolbar->sendTeacher : w.toolbar->sendCloud)->trigger();
+    QCOMPARE(script.seen.size(), teacher ? 2 : 1);
+    QCOMPARE(script.seen.last().icon, refused ? QMessageBox::Critical : QMessageBox::Information);
+    QCOMPARE(bytesOf(own), QByteArray("x = 2\n"));
+    QCOMPARE(editor->filename, own);
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), QStringLiteral("kendi.py"));
 }
 
 void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()

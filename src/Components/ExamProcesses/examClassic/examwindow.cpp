@@ -41,6 +41,8 @@ const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğret
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
 const QString kReload = QStringLiteral("Soruyu yeniden yükle");
+// The least wait for the second sending of an answer whose first reply did not come.
+constexpr int kFinishRetryMs = 60000;
 
 // A text from outside (the service's, a path, an error) in a message box that renders markup:
 // shown as it is written.
@@ -342,11 +344,14 @@ void ExamWindow::startButton()
         setProperty("isStarted", true);
         startExamBtn->setEnabled(false);
         sendExamBtn->setEnabled(true);
-        run.start();
+        run.start(uptime());
         time_left_int = DURATION_INT;
         connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
         timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
         timerWindow = new TimerWindow(time_left_int, this);
+        // Both clocks end at the exam's one deadline.
+        timerWindow->timerWidget->clock = uptime;
+        timerWindow->timerWidget->deadlineMs = run.deadlineMs();
         placeCountdown();
         timerWindow->timerWidget->timer->start(1000);
         timer->start(1000);
@@ -382,7 +387,7 @@ bool ExamWindow::setExamLogFileName()
 void ExamWindow::timerTimeout()
 {
     try {
-        const examcore::ExamRun::Tick tick = run.tick();
+        const examcore::ExamRun::Tick tick = run.tick(uptime());
         if (tick == examcore::ExamRun::NotRunning) {
             timer->stop();
             return;
@@ -413,14 +418,15 @@ void ExamWindow::sendExamClick()
     try {
         if (run.state() != examcore::ExamRun::Started)
             return;
-        timer->stop();
-        askAndSubmit(true);
+        // The clock runs on while the question is open: the time is the exam's, and a question
+        // left open at the end does not keep the exam from being sent.
+        askAndSubmit();
     } catch (const std::exception &e) {
         printError(e);
     }
 }
 
-void ExamWindow::askAndSubmit(bool clockStopped)
+void ExamWindow::askAndSubmit()
 {
     if (run.timeLeft() <= 0) {
         if (run.beginSubmit())
@@ -435,10 +441,6 @@ void ExamWindow::askAndSubmit(bool clockStopped)
         stopExam1();
         break;
     case examcore::ExamRun::Resume:
-        if (clockStopped) {
-            startExamBtn->setEnabled(false);
-            timer->start(1000);
-        }
         break;
     case examcore::ExamRun::Ignored: // the time ran out meanwhile and the exam is sent already
         break;
@@ -454,7 +456,7 @@ void ExamWindow::examClose()
             return;
         }
         if (run.state() == examcore::ExamRun::Started)
-            askAndSubmit(false);
+            askAndSubmit();
     } catch (const std::exception &e) {
         printError(e);
     }
@@ -499,7 +501,7 @@ void ExamWindow::closeEvent(QCloseEvent *event)
             parent->examWindowClosed(this, false);
         } else if (!m_closing && run.state() == examcore::ExamRun::Started) {
             // A close from the window system asks like the close button; "Hayır" keeps the window.
-            askAndSubmit(false);
+            askAndSubmit();
         }
         const bool done = m_closing || run.over();
         if (!done) {
@@ -597,8 +599,17 @@ bool ExamWindow::finishExam()
     if (!answer.writeWarning.isEmpty())
         showError(CustomizeMessageBox_plain(answer.writeWarning));
     const productservice::Client client = productservice::Client::fromSettings(*c);
-    const productservice::Result r =
-        client.examFinish(token, examcore::idText(questionInfo.value("exam_id", json())), answer.path, exam_file_to_write);
+    const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
+    productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write);
+    if (r.noReply) {
+        // The service may have stored the answer after the wait ran out: the same answer once
+        // more, with a longer wait, says whether it is there (the service takes it as the one
+        // it keeps) before anything is reported.
+        const productservice::Client patient(client.baseUrl(), qMax(3 * client.timeoutMs(), kFinishRetryMs));
+        r = patient.examFinish(token, examId, answer.path, exam_file_to_write);
+        if (r.noReply)
+            return fail(r.error + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+    }
     if (r.kind == productservice::Result::Failed)
         return fail(r.error);
     if (r.kind == productservice::Result::Refused)

@@ -88,6 +88,7 @@ public:
     };
     Dialogs dialogs;
     std::function<QDateTime()> now; // the local time (the exam log's and answer file's names)
+    std::function<qint64()> uptime = examcore::uptimeMs; // the clock the exam's time runs on
 
     ExamHost *parent;
     QString token;
@@ -146,7 +147,7 @@ protected:
 private:
     void inicializao();
     // The send or close question (with time left) or straight to the submission (none left).
-    void askAndSubmit(bool clockStopped);
+    void askAndSubmit();
     // The submission: answer file, finish request, closing, outcome. Runs once.
     void stopExam1();
     bool finishExam();

@@ -25,6 +25,8 @@ void TimerLabel::mouseReleaseEvent(QMouseEvent *event)
 TimerWidget::TimerWidget(int time_left_int, QWidget *ExamWindow)
     : ownerExamWindow(ExamWindow)
     , time_left_int(time_left_int)
+    , clock(examcore::uptimeMs)
+    , deadlineMs(clock() + qint64(time_left_int) * 1000)
 {
     auto *layout = new QGridLayout();
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,8 +54,10 @@ TimerWidget::TimerWidget(int time_left_int, QWidget *ExamWindow)
 
 void TimerWidget::timerTimeout()
 {
-    time_left_int -= 1;
-    if (time_left_int == 0) {
+    const int before = time_left_int;
+    time_left_int = examcore::nextTimeLeft(time_left_int, deadlineMs, clock());
+    if (before > 0 && time_left_int <= 0) {
+        time_left_int = 0;
         close();
         timer->stop(); // nothing reads the count once the digits are hidden
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 // The floating countdown: a small frameless window above the others showing the time left in
@@ -32,6 +33,10 @@ public:
     TimerWidget(int time_left_int, QWidget *ExamWindow);
     QPointer<QWidget> ownerExamWindow;
     int time_left_int;
+    // The count ends at deadlineMs on clock (from the count given at construction, unless the
+    // exam window sets its own deadline), also over ticks that came late or not at all.
+    std::function<qint64()> clock;
+    qint64 deadlineMs = 0;
     QTimer *timer;
     TimerLabel *timerLabel;
 
