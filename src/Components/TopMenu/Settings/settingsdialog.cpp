@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "folderopener.h"
 #include "geometry.h"
 #include "pystr.h"
+#include "screenfit.h"
 #include "usagedata.h"
 #include "widgets.h"
 
@@ -189,9 +191,34 @@ void SettingsDialog::initUI()
     auto *layout = new QVBoxLayout;
     const int side = style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + style()->pixelMetric(QStyle::PM_LayoutRightMargin);
     const QSize grown = fitRows(panel, width() - side);
-    setMinimumSize(QSize(600, 363) + grown);
-    setMaximumSize(QSize(600, 363) + grown);
-    layout->addWidget(groupBox.release());
+    const QSize wanted = QSize(600, 363) + grown;
+    setMinimumSize(wanted);
+    setMaximumSize(wanted);
+    // Large interface fonts can make the panel taller or wider than the screen: the window then
+    // takes the screen's free area and the panel scrolls inside it, so every control stays
+    // reachable.
+    const QRect area = screenfit::availableArea();
+    const QSize room = (area.size() - screenfit::knownDecoration()).expandedTo(QSize(1, 1));
+    const bool tooWide = wanted.width() > room.width();
+    const bool tooHigh = wanted.height() > room.height();
+    if (!area.isEmpty() && (tooWide || tooHigh)) {
+        // The panel keeps the size the window would have given it, and the window makes room for
+        // the scroll bars it needs.
+        const int upDown = style()->pixelMetric(QStyle::PM_LayoutTopMargin) + style()->pixelMetric(QStyle::PM_LayoutBottomMargin);
+        panel->setMinimumSize(wanted - QSize(side, upDown));
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(groupBox.release());
+        layout->addWidget(scroll);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QSize fitted = (wanted + QSize(tooHigh ? bar : 0, tooWide ? bar : 0)).boundedTo(room);
+        setMinimumSize(0, 0);
+        setMaximumSize(fitted);
+        screenfit::fit(this, fitted, fitted);
+    } else {
+        layout->addWidget(groupBox.release());
+    }
     setLayout(layout);
     center();
 }
