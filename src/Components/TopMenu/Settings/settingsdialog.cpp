@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -204,22 +205,24 @@ void SettingsDialog::initUI()
     if (!area.isEmpty() && (tooWide || tooHigh)) {
         // The panel keeps the size the window would have given it, and the window makes room for
         // the scroll bars it needs.
-        const int upDown = style()->pixelMetric(QStyle::PM_LayoutTopMargin) + style()->pixelMetric(QStyle::PM_LayoutBottomMargin);
-        panel->setMinimumSize(wanted - QSize(side, upDown));
+        setLayout(layout);
+        const QMargins margins = layout->contentsMargins();
+        panel->setMinimumSize(wanted - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
         auto *scroll = new QScrollArea;
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setWidget(groupBox.release());
         layout->addWidget(scroll);
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const QSize fitted = (wanted + QSize(tooHigh ? bar : 0, tooWide ? bar : 0)).boundedTo(room);
+        const QSize fitted = (wanted + QSize(tooHigh ? scroll->verticalScrollBar()->sizeHint().width() : 0,
+                                             tooWide ? scroll->horizontalScrollBar()->sizeHint().height() : 0))
+                                 .boundedTo(room);
         setMinimumSize(0, 0);
         setMaximumSize(fitted);
         screenfit::fit(this, fitted, fitted);
     } else {
         layout->addWidget(groupBox.release());
+        setLayout(layout);
     }
-    setLayout(layout);
     center();
 }
 
