@@ -148,11 +148,13 @@ void tst_LicensePage::aboutWindowKeepsItsPage()
         auto *view = modal->findChild<QWebEngineView *>();
         failure = QStringLiteral("no web view");
         QVERIFY(view);
-        // Clicks the first web link once the page has it.
+        // Clicks the first web link once the page has loaded (a navigation that a page starts
+        // while it loads counts as a redirect, not as a click).
         bool clicked = false;
         bool asking = false;
         const QString click = QStringLiteral("(function () { var a = document.querySelector('a[href^=\"http\"]');"
-                                             " if (!a) return false; a.click(); return true; })()");
+                                             " if (!a || document.readyState !== 'complete') return false;"
+                                             " a.click(); return true; })()");
         QElapsedTimer waited;
         waited.start();
         while (!clicked && waited.elapsed() < 30000) {
