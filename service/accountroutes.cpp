@@ -10,7 +10,7 @@ using json = ServiceContext::json;
 void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
 {
     ctx.post(server, "login", [&ctx](const httplib::Request &req, httplib::Response &res) {
-        const std::string email = ServiceContext::field(req, "email");
+        const std::string email = ServiceStore::normalEmail(ServiceContext::field(req, "email"));
         const std::string password = ServiceContext::field(req, "password");
         if (email.empty() || password.empty()) {
             ServiceContext::refuse(res, "E-posta adresi ve şifre gereklidir.");
@@ -27,7 +27,7 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
     ctx.post(server, "signup", [&ctx](const httplib::Request &req, httplib::Response &res) {
         const std::string group = ServiceContext::field(req, "group");
         const std::string fullName = ServiceContext::field(req, "user_fullname");
-        const std::string email = ServiceContext::field(req, "email");
+        const std::string email = ServiceStore::normalEmail(ServiceContext::field(req, "email"));
         const std::string password = ServiceContext::field(req, "password");
         if (email.empty() || password.empty() || fullName.find_first_not_of(' ') == std::string::npos) {
             ServiceContext::refuse(res, "Ad, e-posta adresi ve şifre gereklidir.");

@@ -43,7 +43,25 @@ std::string passwordHash(const std::string &password, const std::string &salt)
     return hex(out, sizeof out);
 }
 
+// The stored address as lookups compare it: without surrounding blanks, ASCII letters in lower
+// case (SQLite's lower() changes no other letter), so rows written before addresses were
+// normalised are still found.
+const char kEmailMatches[] = "lower(trim(email, char(32, 9, 10, 13))) = ?";
+
 } // namespace
+
+std::string ServiceStore::normalEmail(const std::string &email)
+{
+    const char *const blanks = " \t\r\n";
+    const size_t first = email.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::string();
+    std::string out = email.substr(first, email.find_last_not_of(blanks) - first + 1);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
 ServiceStore::Statement::Statement(sqlite3 *db, const std::string &sql)
 {
@@ -191,8 +209,8 @@ const char kUserColumns[] = "SELECT id, email, fullname, grp, institution_id, te
 std::optional<ServiceStore::User> ServiceStore::userByEmail(const std::string &email)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement st(m_db, std::string(kUserColumns) + "WHERE email = ?");
-    st.bind(1, email);
+    Statement st(m_db, std::string(kUserColumns) + "WHERE " + kEmailMatches);
+    st.bind(1, normalEmail(email));
     return readUser(st);
 }
 
@@ -220,8 +238,8 @@ std::optional<ServiceStore::User> ServiceStore::checkPassword(const std::string 
     std::int64_t id = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        Statement st(m_db, "SELECT id, password_hash, salt FROM users WHERE email = ?");
-        st.bind(1, email);
+        Statement st(m_db, std::string("SELECT id, password_hash, salt FROM users WHERE ") + kEmailMatches);
+        st.bind(1, normalEmail(email));
         if (!st.step())
             return std::nullopt;
         id = st.integer(0);
@@ -242,13 +260,14 @@ std::optional<std::int64_t> ServiceStore::addUser(const std::string &email, cons
     const std::string salt = randomHex(16);
     const std::string hash = passwordHash(password, salt);
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement exists(m_db, "SELECT 1 FROM users WHERE email = ?");
-    exists.bind(1, email);
+    const std::string stored = normalEmail(email);
+    Statement exists(m_db, std::string("SELECT 1 FROM users WHERE ") + kEmailMatches);
+    exists.bind(1, stored);
     if (exists.step())
         return std::nullopt;
     Statement st(m_db, "INSERT INTO users (email, fullname, grp, password_hash, salt, institution_id, teacher_id)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?)");
-    st.bind(1, email).bind(2, fullName).bind(3, group).bind(4, hash).bind(5, salt);
+    st.bind(1, stored).bind(2, fullName).bind(3, group).bind(4, hash).bind(5, salt);
     if (institutionId)
         st.bind(6, *institutionId);
     else

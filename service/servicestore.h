@@ -75,6 +75,9 @@ public:
     std::optional<std::string> teacherName(std::int64_t id);
 
     static std::string hashToken(const std::string &token);
+    // An e-mail address as accounts are stored and looked up by: surrounding blanks dropped,
+    // ASCII letters in lower case (" Ali@Example.com " is "ali@example.com").
+    static std::string normalEmail(const std::string &email);
 
 private:
     void createSchema();

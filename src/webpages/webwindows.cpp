@@ -6,6 +6,7 @@
 #include "examwindow.h"
 #include "gpldialog.h"
 #include "help.h"
+#include "licensepage.h"
 #include "treehelpdialog.h"
 
 WebPages *WebWindows::instance()
@@ -19,6 +20,7 @@ void WebWindows::execLicense(QWidget *parent)
     Configuration settings;
     auto view = std::make_unique<QWebEngineView>();
     const QString folder = settings.getHomeDir() + settings.getLicenseFiles(QStringLiteral("license_files"));
+    view->setPage(new LicensePage(folder, view.get())); // a clicked link leaves the about page in place
     view->load(QUrl::fromLocalFile(folder + QStringLiteral("license.html")));
     GPLDialog dialog(parent, view.get());
     view.release(); // the dialog's layout owns it now

@@ -138,6 +138,31 @@ private slots:
         QCOMPARE(inst.description, QStringLiteral("Kullanıcının kayıtlı olduğu bir kurum bulunamadı."));
     }
 
+    // An address is one account however it is typed: blanks around it and the case of its
+    // letters do not count, at sign-up or at sign-in.
+    void emailsMatchWithoutBlanksOrCase_data()
+    {
+        QTest::addColumn<QString>("registered");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blanks and capitals at sign-in") << "ilk@example.com" << " Ilk@Example.com ";
+        QTest::newRow("capitals at sign-up") << "Ikinci@Example.COM" << "ikinci@example.com";
+        QTest::newRow("blanks at sign-up") << "\tucuncu@example.com " << "UCUNCU@EXAMPLE.COM";
+    }
+    void emailsMatchWithoutBlanksOrCase()
+    {
+        QFETCH(QString, registered);
+        QFETCH(QString, typed);
+        const Result up = client().signUp(QStringLiteral("Ali Örnek"), registered, QStringLiteral("gizli 1"));
+        QCOMPARE(up.kind, Result::Success);
+        const Result in = client().signIn(typed, QStringLiteral("gizli 1"));
+        QCOMPARE(in.kind, Result::Success);
+        QCOMPARE(in.fullName, QStringLiteral("Ali Örnek"));
+        QCOMPARE(client().signIn(typed, QStringLiteral("gizli 2")).kind, Result::Refused);
+        const Result again = client().signUp(QStringLiteral("Başka Biri"), typed, QStringLiteral("x"));
+        QCOMPARE(again.kind, Result::Refused);
+        QCOMPARE(again.description, QStringLiteral("Bu e-posta adresiyle kayıtlı bir hesap zaten var."));
+    }
+
     void userInfoCarriesTheBearerToken()
     {
         const QString token = demoToken();

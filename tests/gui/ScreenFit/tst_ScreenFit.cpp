@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "configuration.h"
 #include "customizemessagebox.h"
 #include "detectos.h"
 #include "gpldialog.h"
@@ -21,6 +24,7 @@
 #include "testhome.h"
 #include "treehelpdialog.h"
 #include "modaldriver.h"
+#include "settingsdialog.h"
 #include "xtestserver.h"
 
 namespace {
@@ -71,6 +75,8 @@ void tst_ScreenFit::frameFitsTheScreen_data()
     QTest::newRow("Yardım") << 1;
     QTest::newRow("Yardım Menüsü") << 2;
     QTest::newRow("about window") << 3;
+    // The settings dialog at an interface font size of 28: the panel scrolls inside it.
+    QTest::newRow("Ayarlar") << 4;
 }
 
 void tst_ScreenFit::frameFitsTheScreen()
@@ -91,9 +97,16 @@ void tst_ScreenFit::frameFitsTheScreen()
         w = std::move(help);
         break;
     }
-    default:
+    case 3:
         w = std::make_unique<GPLDialog>(&m_parent);
         break;
+    default: {
+        const QString before = QString::number(Configuration().getEditorFontSize());
+        Configuration().updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"), QStringLiteral("28"));
+        w = std::make_unique<SettingsDialog>(&m_parent);
+        Configuration().updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"), before);
+        break;
+    }
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -118,6 +131,20 @@ void tst_ScreenFit::frameFitsTheScreen()
     QVERIFY2(inside(), qPrintable(seen()));
     // Still at least as large as the window's own layout needs.
     QVERIFY(w->width() >= w->minimumSizeHint().boundedTo(area.size()).width() - 1);
+    if (auto *settings = dynamic_cast<SettingsDialog *>(w.get())) {
+        // Its last control can be scrolled to and lies on the screen then.
+        auto *scroll = settings->findChild<QScrollArea *>();
+        QVERIFY2(scroll, "the settings panel does not scroll");
+        auto *ok = settings->findChild<QPushButton *>(QStringLiteral("settingsMenu"));
+        QVERIFY(ok);
+        scroll->ensureWidgetVisible(ok);
+        const QRect okInView(ok->mapTo(scroll->viewport(), QPoint(0, 0)), ok->size());
+        QVERIFY2(scroll->viewport()->rect().contains(okInView),
+                 qPrintable(QStringLiteral("TAMAM at (%1, %2) in a view of %3x%4")
+                                .arg(okInView.x()).arg(okInView.y())
+                                .arg(scroll->viewport()->width()).arg(scroll->viewport()->height())));
+        QVERIFY(area.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+    }
 }
 
 // A service text of thousands of lines in the program's message box: its frame stays on the

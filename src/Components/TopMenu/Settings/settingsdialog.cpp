@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "folderopener.h"
 #include "geometry.h"
 #include "pystr.h"
+#include "screenfit.h"
 #include "usagedata.h"
 #include "widgets.h"
 
@@ -189,10 +192,37 @@ void SettingsDialog::initUI()
     auto *layout = new QVBoxLayout;
     const int side = style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + style()->pixelMetric(QStyle::PM_LayoutRightMargin);
     const QSize grown = fitRows(panel, width() - side);
-    setMinimumSize(QSize(600, 363) + grown);
-    setMaximumSize(QSize(600, 363) + grown);
-    layout->addWidget(groupBox.release());
-    setLayout(layout);
+    const QSize wanted = QSize(600, 363) + grown;
+    setMinimumSize(wanted);
+    setMaximumSize(wanted);
+    // Large interface fonts can make the panel taller or wider than the screen: the window then
+    // takes the screen's free area and the panel scrolls inside it, so every control stays
+    // reachable.
+    const QRect area = screenfit::availableArea();
+    const QSize room = (area.size() - screenfit::knownDecoration()).expandedTo(QSize(1, 1));
+    const bool tooWide = wanted.width() > room.width();
+    const bool tooHigh = wanted.height() > room.height();
+    if (!area.isEmpty() && (tooWide || tooHigh)) {
+        // The panel keeps the size the window would have given it, and the window makes room for
+        // the scroll bars it needs.
+        setLayout(layout);
+        const QMargins margins = layout->contentsMargins();
+        panel->setMinimumSize(wanted - QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(groupBox.release());
+        layout->addWidget(scroll);
+        const QSize fitted = (wanted + QSize(tooHigh ? scroll->verticalScrollBar()->sizeHint().width() : 0,
+                                             tooWide ? scroll->horizontalScrollBar()->sizeHint().height() : 0))
+                                 .boundedTo(room);
+        setMinimumSize(0, 0);
+        setMaximumSize(fitted);
+        screenfit::fit(this, fitted, fitted);
+    } else {
+        layout->addWidget(groupBox.release());
+        setLayout(layout);
+    }
     center();
 }
 
