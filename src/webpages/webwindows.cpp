@@ -32,6 +32,7 @@ void WebWindows::execHelp(QWidget *parent)
     Configuration settings;
     auto view = std::make_unique<QWebEngineView>();
     const QString folder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
+    view->setPage(new HelpPage(folder, view.get())); // its links stay inside the help folder
     view->load(QUrl::fromLocalFile(folder + QStringLiteral("TalVoKilavuz/index.html")));
     HelpDialog dialog(parent, view.get());
     view.release(); // the dialog's layout owns it now
@@ -40,7 +41,11 @@ void WebWindows::execHelp(QWidget *parent)
 
 void WebWindows::execPage(QWidget *parent, const QUrl &url)
 {
+    Configuration settings;
     auto view = std::make_unique<QWebEngineView>();
+    // A help keyword's page: its links stay inside the help folder, as in the help-page dialog.
+    view->setPage(new HelpPage(settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path")),
+                               view.get()));
     view->load(url);
     GPLDialog dialog(parent, view.get());
     view.release(); // the dialog's layout owns it now

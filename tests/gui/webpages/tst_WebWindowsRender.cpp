@@ -221,15 +221,17 @@ void tst_WebWindowsRender::programWindowsLoadNoGl()
 void tst_WebWindowsRender::modalWindowsDrawTheirPages_data()
 {
     QTest::addColumn<int>("which");
-    QTest::newRow("help window") << 0;
-    QTest::newRow("about window") << 1;
-    QTest::newRow("a help keyword's page") << 2;
+    QTest::addColumn<QByteArray>("page"); // the page class that keeps the window's links in their folder
+    QTest::newRow("help window") << 0 << QByteArray("HelpPage");
+    QTest::newRow("about window") << 1 << QByteArray("LicensePage");
+    QTest::newRow("a help keyword's page") << 2 << QByteArray("HelpPage");
 }
 
 // The modal windows: looked at while they run, then closed.
 void tst_WebWindowsRender::modalWindowsDrawTheirPages()
 {
     QFETCH(int, which);
+    QFETCH(QByteArray, page);
     QVERIFY(m_pages);
     QWidget parent;
     parent.resize(400, 300);
@@ -238,6 +240,7 @@ void tst_WebWindowsRender::modalWindowsDrawTheirPages()
     bool drawn = false;
     bool looked = false;
     QString seen;
+    QByteArray pageClass;
     QTimer::singleShot(0, [&] {
         QElapsedTimer t;
         t.start();
@@ -247,6 +250,11 @@ void tst_WebWindowsRender::modalWindowsDrawTheirPages()
         looked = true;
         QWidget *view = modal ? webView(modal) : nullptr;
         if (view) {
+            // The test holds no web library of its own: the view's page is found among its children.
+            for (QObject *child : view->children()) {
+                if (child->inherits("QWebEnginePage"))
+                    pageClass = child->metaObject()->className();
+            }
             QImage last;
             drawn = waitDrawn(view, [](const QImage &i) { return darkPixels(i) > 300; }, &last);
             seen = describe(last);
@@ -266,6 +274,7 @@ void tst_WebWindowsRender::modalWindowsDrawTheirPages()
         m_pages->execPage(&parent, QUrl::fromLocalFile(folder + QStringLiteral("print.html")));
     QVERIFY(looked);
     QVERIFY2(drawn, qPrintable(seen));
+    QCOMPARE(pageClass, page);
     QVERIFY2(!glDriver().isEmpty(), "the web window drew without the GL driver");
 }
 
