@@ -89,7 +89,12 @@ ReadResult readDocument(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("Dosya okunamadı: %1 (%2)").arg(path, file.errorString()));
-    const int bad = firstInvalidUtf8(bytes);
+    // The editor takes its text up to the first NUL byte: a file holding one would open cut
+    // short, and its next save would lose the rest. It is refused as bytes that are not text.
+    int bad = firstInvalidUtf8(bytes);
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0 && (bad < 0 || nul < bad))
+        bad = nul;
     if (bad >= 0) {
         const QString byte = QStringLiteral("0x%1").arg(uint(uchar(bytes.at(bad))), 2, 16, QLatin1Char('0'));
         return failed(QStringLiteral("Dosya UTF-8 olarak okunamadı: %1 (%2. konumdaki %3 baytı geçersiz)")

@@ -17,8 +17,8 @@ struct ReadResult {
     QString error;  // a Turkish sentence naming the file, when !ok
 };
 
-// Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file and bytes that
-// are not UTF-8 each give an error and no text.
+// Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file, bytes that
+// are not UTF-8 and a NUL byte (which the editor cannot hold) each give an error and no text.
 ReadResult readDocument(const QString &path);
 
 // Writes the text as UTF-8 without a BOM and without any change of line ends, atomically (the

@@ -136,6 +136,8 @@ void tst_DocumentIo::readRejects_data()
     QTest::newRow("folder") << QStringLiteral("klasor") << QStringLiteral("Bu bir klasör");
     QTest::newRow("Latin-1 text") << QStringLiteral("latin1.py") << QStringLiteral("Dosya UTF-8 olarak okunamadı: ");
     QTest::newRow("empty name") << QString() << QStringLiteral("Dosya bulunamadı: ");
+    // Valid UTF-8, but the editor would keep only what comes before the NUL.
+    QTest::newRow("NUL byte") << QStringLiteral("nul.py") << QStringLiteral("Dosya UTF-8 olarak okunamadı: ");
 }
 
 void tst_DocumentIo::readRejects()
@@ -144,6 +146,7 @@ void tst_DocumentIo::readRejects()
     QFETCH(QString, errorStart);
     QVERIFY(QDir().mkpath(path(QStringLiteral("klasor"))));
     QVERIFY(writeBytes(path(QStringLiteral("latin1.py")), "print('\xfc')"));
+    QVERIFY(writeBytes(path(QStringLiteral("nul.py")), QByteArray("x = 1\n\0y = 2\n", 13)));
     const QString target = name.isEmpty() ? QString() : path(name);
     const documentio::ReadResult r = documentio::readDocument(target);
     QVERIFY(!r.ok);
