@@ -1366,6 +1366,39 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
         emit linesChanged();
 }
 
+void CodeEditor::beginEdits()
+{
+    if (editsHeld++ > 0)
+        return;
+    // Each insertion's notice costs a walk from the start of the document (see typeCharacter)
+    // and each change a marking pass: over many edits, time that grows with the square of the
+    // text. The notices before each change still come, so every edit is counted.
+    maskBeforeEdits = SendScintilla(SCI_GETMODEVENTMASK);
+    editsBeforeHeld = textEdits;
+    linesBeforeHeld = lines();
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  ulong(maskBeforeEdits & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER
+                                                | SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_STARTACTION
+                                                | SC_MULTISTEPUNDOREDO | SC_LASTSTEPINUNDOREDO
+                                                | SC_MULTILINEUNDOREDO)));
+}
+
+void CodeEditor::endEdits()
+{
+    if (editsHeld <= 0 || --editsHeld > 0)
+        return;
+    SendScintilla(SCI_SETMODEVENTMASK, ulong(maskBeforeEdits));
+    if (textEdits == editsBeforeHeld)
+        return;
+    // What the held notices kept up to date is read whole again; the recorded changes make the
+    // marking pass of textChanged search the whole text once.
+    outlineKept = false;
+    keptCharacters.reset();
+    emit textChanged();
+    if (lines() != linesBeforeHeld)
+        emit linesChanged();
+}
+
 void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
     // The outline of the whole text, as updateCodeView(text()) gives it: read from the document's
