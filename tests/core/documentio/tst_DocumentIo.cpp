@@ -67,6 +67,7 @@ private slots:
     void writeReplacesWholeAndLeavesNoTemporary();
     void writeFailures();
     void writeReadOnlyKeepsOldContent();
+    void writeInAFolderThatTakesNoNewFiles();
     void absoluteFileName();
     void sameFile_data();
     void sameFile();
@@ -248,6 +249,29 @@ void tst_DocumentIo::writeReadOnlyKeepsOldContent()
     });
     QCOMPARE(rc, 0);
     QCOMPARE(readAll(file), QByteArray("eski"));
+}
+
+void tst_DocumentIo::writeInAFolderThatTakesNoNewFiles()
+{
+    const QString file = path(QStringLiteral("yazilir.py"));
+    const QString fresh = path(QStringLiteral("yeni.py"));
+    QVERIFY(writeBytes(file, "eski"));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x5555)));
+    const int rc = runUnprivileged([file, fresh] {
+        QString error;
+        // The file itself is writable: it is saved although no temporary file fits beside it.
+        if (!documentio::writeDocument(file, QStringLiteral("yeni"), &error))
+            return 1;
+        // A file that is not there yet cannot be made.
+        if (documentio::writeDocument(fresh, QStringLiteral("x"), &error))
+            return 2;
+        return error.startsWith(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: ")) ? 0 : 3;
+    });
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7700)));
+    QCOMPARE(rc, 0);
+    QCOMPARE(readAll(file), QByteArray("yeni"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yazilir.py")});
 }
 
 void tst_DocumentIo::absoluteFileName()
