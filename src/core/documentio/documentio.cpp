@@ -133,7 +133,9 @@ bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *er
     if (info.exists() && !info.isWritable())
         return fail(QStringLiteral("Kaydedilemedi, dosya salt okunur: %1").arg(path));
     QString reason;
-    if (savefile::write(path, utf8, &reason))
+    // A writable file in a folder that takes no new files has no room for the temporary copy:
+    // the learner's file is then written in place, as any editor would.
+    if (savefile::write(path, utf8, &reason, savefile::Mode::InPlaceFallback))
         return true;
     if (!folder.isWritable())
         return fail(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: %1").arg(folder.filePath()));
