@@ -607,6 +607,8 @@ void MainWindow::newFile()
         textPad = editor;
         notebook->textPad = editor;
         changeToolbarButtonActive(true);
+        // The learner types into the new tab, not into whatever button held the focus.
+        editor->setFocus();
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
@@ -659,6 +661,7 @@ bool MainWindow::openFile(const QString &filePath)
         notebook->setCurrentIndex(notebook->count() - 1);
         notebook->textPad = editor;
         textPad = notebook->textPad;
+        editor->setFocus();
         if (rm)
             rm->addItem(documentio::fileNamePart(path, plt()), path);
         activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
@@ -782,6 +785,7 @@ bool MainWindow::saveAsExample()
         notebook->setCurrentIndex(notebook->count() - 1);
         notebook->textPad = editor;
         textPad = editor;
+        editor->setFocus();
         if (rm)
             rm->addItem(documentio::fileNamePart(fullpath, plt()), fullpath);
         changeToolbarButtonActive(true);
@@ -798,6 +802,7 @@ void MainWindow::showTab(int index)
     if (auto *editor = qobject_cast<CodeEditor *>(notebook->widget(index))) {
         notebook->textPad = editor;
         textPad = editor;
+        editor->setFocus();
     }
 }
 

@@ -62,6 +62,8 @@ private slots:
     void cleanup();
 
     void newFileTabs();
+    void newTabTakesTheKeyboard_data();
+    void newTabTakesTheKeyboard();
     void openThroughTheDialog();
     void openDialogCancelled();
     void openBadInput_data();
@@ -156,6 +158,47 @@ void tst_FileOperations::newFileTabs()
     QVERIFY(w.btnRun->isEnabled());
     QVERIFY(!QFileInfo::exists(box()));           // new touches no box folder
     QVERIFY(recentPaths(store()).isEmpty());
+}
+
+void tst_FileOperations::newTabTakesTheKeyboard_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Yeni") << QStringLiteral("new");
+    QTest::newRow("Aç") << QStringLiteral("open");
+    QTest::newRow("Örnek") << QStringLiteral("example");
+    QTest::newRow("an open file asked for again") << QStringLiteral("again");
+}
+
+// Whatever held the keyboard before (here the run button), the learner types into the tab just
+// made or brought forward.
+void tst_FileOperations::newTabTakesTheKeyboard()
+{
+    QFETCH(QString, way);
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "x = 1\n"));
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (way == QLatin1String("again")) {
+        QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+        w.newFile();
+    } else {
+        w.newFile();
+    }
+    CodeEditor *before = current(w);
+    QVERIFY(before);
+    w.btnRun->setFocus();
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.btnRun));
+    ModalScript script;
+    if (way == QLatin1String("new")) {
+        w.newFile();
+    } else if (way == QLatin1String("open") || way == QLatin1String("again")) {
+        QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    } else {
+        script.then(ModalScript::choose(work(QStringLiteral("ornek.py"))));
+        QVERIFY(w.saveAsExample());
+    }
+    QVERIFY(current(w) != before);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(current(w)));
 }
 
 void tst_FileOperations::openThroughTheDialog()
