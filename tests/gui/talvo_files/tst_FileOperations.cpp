@@ -81,6 +81,8 @@ private slots:
     void failedSaveOffersSaveAs();
     void saveAsStartsInTheBoxAndLeavesTheOldFile();
     void appendedExtensionAsksBeforeReplacing();
+    void saveAsOntoTheFileOfAnotherTab_data();
+    void saveAsOntoTheFileOfAnotherTab();
     void closingUnsavedTabKeepsItWhenSaveIsCancelled();
     void exampleProgram();
     void exampleCancelledAndUnwritable();
@@ -613,6 +615,63 @@ void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
     script.then(ModalScript::choose(work(QStringLiteral("not")))).then(ModalScript::click(QStringLiteral("Evet")));
     QVERIFY(w.saveAs());
     QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("yeni"));
+}
+
+void tst_FileOperations::saveAsOntoTheFileOfAnotherTab_data()
+{
+    // Whether the other tab of the file has unsaved changes, and the answer to the question then.
+    QTest::addColumn<bool>("otherUnsaved");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("other tab saved") << false << QString();
+    QTest::newRow("other tab unsaved, dropped") << true << QStringLiteral("Evet");
+    QTest::newRow("other tab unsaved, kept") << true << QStringLiteral("Hayır");
+}
+
+// Two tabs of one file would each save over the other: the tab saved as takes the file alone.
+void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
+{
+    QFETCH(bool, otherUnsaved);
+    QFETCH(QString, answer);
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "eski\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    QPointer<CodeEditor> other = current(w);
+    if (otherUnsaved)
+        other->setText(QStringLiteral("öteki\n"));
+    w.newFile();
+    CodeEditor *mine = current(w);
+    mine->setText(QStringLiteral("yeni\n"));
+    QCOMPARE(w.notebook->count(), 2);
+
+    // Named without ".py", so that the dialog itself asks nothing and the program asks first.
+    ModalScript script;
+    script.then(ModalScript::choose(work(QStringLiteral("a")))).then(ModalScript::click(QStringLiteral("Evet")));
+    if (!answer.isEmpty())
+        script.then(ModalScript::click(answer));
+    const bool kept = answer == QStringLiteral("Hayır");
+    QCOMPARE(w.saveAs(), !kept);
+    QCOMPARE(script.seen.size(), answer.isEmpty() ? 2 : 3);
+    QCOMPARE(script.seen[1].text, QStringLiteral("<b>a.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
+    if (!answer.isEmpty())
+        QCOMPARE(script.seen[2].text, QStringLiteral("<b>a.py</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
+                                                     "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
+                                                     "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)"));
+    QCOMPARE(current(w), mine);
+    if (kept) {
+        QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski\n"));
+        QCOMPARE(w.notebook->count(), 2);
+        QCOMPARE(other->text(), QStringLiteral("öteki\n"));
+        QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+        QVERIFY(mine->filename.isEmpty());
+        QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        return;
+    }
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("yeni\n"));
+    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(mine->filename, work(QStringLiteral("a.py")));
+    QCOMPARE(w.textPad.data(), mine);
+    QTRY_VERIFY(!other); // its editor goes with the tab
 }
 
 void tst_FileOperations::closingUnsavedTabKeepsItWhenSaveIsCancelled()
