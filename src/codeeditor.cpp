@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -1306,7 +1307,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     if (typesOneCharacter(event) && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
-        QsciScintilla::keyPressEvent(event);
+        libraryKeyPress(event);
     if (textEdits != editsBefore)
         styleBeforePaint();
     if (listKey == ListKey::Deletes && completionShown) {
@@ -1319,6 +1320,22 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();
+}
+
+// The editor library types a key's text only when its first UTF-16 unit is printable, which the
+// first half of a character beyond the BMP (an emoji) never is: the key was dropped. Such a
+// character goes in as an input method's text does, typed as one character.
+void CodeEditor::libraryKeyPress(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() == 2 && typesOneCharacter(event)) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QsciScintilla::inputMethodEvent(&commit);
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 // The editor library answers the notice of every insertion by counting the characters from the
@@ -1336,7 +1353,7 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
     changedAfterHeld = false;
     SendScintilla(SCI_SETMODEVENTMASK, ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
                                                          | SC_PERFORMED_REDO | SC_STARTACTION)));
-    QsciScintilla::keyPressEvent(event);
+    libraryKeyPress(event);
     SendScintilla(SCI_SETMODEVENTMASK, ulong(mask));
     noticesHeld = false;
     if (heldInsertions.isEmpty())

@@ -202,6 +202,7 @@ private:
     // A typed character goes in without the editor library's insertion notice (see
     // typeCharacter); what that notice would have done is done here afterwards.
     void typeCharacter(QKeyEvent *event);
+    void libraryKeyPress(QKeyEvent *event); // the library's key handling, characters beyond the BMP included
     void styleBeforePaint();
     int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {

@@ -438,6 +438,9 @@ private slots:
                                                         << false << "ş";
         QTest::newRow("overtype") << "prxnt(1)\nclass A:\n" << 0 << 2 << -1 << 0 << true << "i";
         QTest::newRow("a two-byte capital") << "if x:\n    pass\n" << 1 << 4 << -1 << 0 << false << "İ";
+        // Two UTF-16 units, four bytes.
+        QTest::newRow("an emoji") << "print('')\n" << 0 << 7 << -1 << 0 << false << "\U0001F600";
+        QTest::newRow("an emoji over a selection") << "x = 'ab'\n" << 0 << 5 << 0 << 7 << false << "\U0001F44D";
     }
 
     void typedCharacterCountsAsAChange()
