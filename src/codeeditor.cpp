@@ -251,6 +251,7 @@ void CodeEditor::initUi(QWidget *parent)
     setMarginsFont(codeFont);
     // The tab width is subtracted as pixels; a margin never gets a negative width.
     setMarginWidth(0, std::max(0, metrics.horizontalAdvance(QStringLiteral("00000")) - tabWidthSetting));
+    lineNumberWidth = marginWidth(0);
     setMarginLineNumbers(0, true);
     setMarginsBackgroundColor(QColor(QStringLiteral("#CAD7E0")));
     setMarginsForegroundColor(QColor(QStringLiteral("#6b899f")));
@@ -315,6 +316,8 @@ void CodeEditor::initUi(QWidget *parent)
 
     connect(this, &QsciScintillaBase::SCN_FOCUSIN, this, &CodeEditor::onFocusIn);
     connect(this, &QsciScintilla::textChanged, this, &CodeEditor::onTextChanged);
+    connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::fitLineNumberMargin);
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, &CodeEditor::fitLineNumberMargin);
     connect(this, &QsciScintilla::marginClicked, this, &CodeEditor::onMarginClicked);
     // A typed character goes to onCharAdded, which runs the library's own handling (call tips,
     // indentation) with the library's list kept closed, then drives the editor's list.
@@ -745,6 +748,17 @@ void CodeEditor::setPythonPrintStyle()
     codeFont.setPointSize(pointSize);
 }
 
+void CodeEditor::fitLineNumberMargin()
+{
+    // The set width holds four digits at the set size; a longer file or a zoomed view needs more,
+    // or the numbers are cut off on the left. A few pixels stay free on either side.
+    const QByteArray widest(QByteArray::number(std::max(1, lines())).size(), '9');
+    const int needed = int(SendScintilla(SCI_TEXTWIDTH, ulong(STYLE_LINENUMBER), widest.constData())) + 6;
+    const int width = std::max(lineNumberWidth, needed);
+    if (width != marginWidth(0))
+        setMarginWidth(0, width);
+}
+
 void CodeEditor::resetPythonPrintStyle()
 {
     codeFont = QFont();
@@ -756,6 +770,7 @@ void CodeEditor::resetPythonPrintStyle()
         lex->setFont(codeFont);
     setMarginsFont(codeFont);
     setMarginWidth(0, QFontMetrics(codeFont).horizontalAdvance(QStringLiteral("00000")) + 5);
+    lineNumberWidth = marginWidth(0);
     setMarginLineNumbers(0, true);
     setMarginsBackgroundColor(QColor(QStringLiteral("#000000")));
     setMarginsForegroundColor(QColor(QStringLiteral("#FFFFFF")));

@@ -203,6 +203,10 @@ private:
     // typeCharacter); what that notice would have done is done here afterwards.
     void typeCharacter(QKeyEvent *event);
     void libraryKeyPress(QKeyEvent *event); // the library's key handling, characters beyond the BMP included
+    // Margin 0 widens beyond lineNumberWidth (the width it was given) when the largest line
+    // number at the current zoom needs more, and goes back to it when it needs less.
+    void fitLineNumberMargin();
+    int lineNumberWidth = 0;
     void styleBeforePaint();
     int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {
