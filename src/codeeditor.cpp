@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -250,6 +251,7 @@ void CodeEditor::initUi(QWidget *parent)
     setMarginsFont(codeFont);
     // The tab width is subtracted as pixels; a margin never gets a negative width.
     setMarginWidth(0, std::max(0, metrics.horizontalAdvance(QStringLiteral("00000")) - tabWidthSetting));
+    lineNumberWidth = marginWidth(0);
     setMarginLineNumbers(0, true);
     setMarginsBackgroundColor(QColor(QStringLiteral("#CAD7E0")));
     setMarginsForegroundColor(QColor(QStringLiteral("#6b899f")));
@@ -314,6 +316,8 @@ void CodeEditor::initUi(QWidget *parent)
 
     connect(this, &QsciScintillaBase::SCN_FOCUSIN, this, &CodeEditor::onFocusIn);
     connect(this, &QsciScintilla::textChanged, this, &CodeEditor::onTextChanged);
+    connect(this, &QsciScintilla::linesChanged, this, &CodeEditor::fitLineNumberMargin);
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, &CodeEditor::fitLineNumberMargin);
     connect(this, &QsciScintilla::marginClicked, this, &CodeEditor::onMarginClicked);
     // A typed character goes to onCharAdded, which runs the library's own handling (call tips,
     // indentation) with the library's list kept closed, then drives the editor's list.
@@ -744,6 +748,17 @@ void CodeEditor::setPythonPrintStyle()
     codeFont.setPointSize(pointSize);
 }
 
+void CodeEditor::fitLineNumberMargin()
+{
+    // The set width holds four digits at the set size; a longer file or a zoomed view needs more,
+    // or the numbers are cut off on the left. A few pixels stay free on either side.
+    const QByteArray widest(QByteArray::number(std::max(1, lines())).size(), '9');
+    const int needed = int(SendScintilla(SCI_TEXTWIDTH, ulong(STYLE_LINENUMBER), widest.constData())) + 6;
+    const int width = std::max(lineNumberWidth, needed);
+    if (width != marginWidth(0))
+        setMarginWidth(0, width);
+}
+
 void CodeEditor::resetPythonPrintStyle()
 {
     codeFont = QFont();
@@ -755,6 +770,7 @@ void CodeEditor::resetPythonPrintStyle()
         lex->setFont(codeFont);
     setMarginsFont(codeFont);
     setMarginWidth(0, QFontMetrics(codeFont).horizontalAdvance(QStringLiteral("00000")) + 5);
+    lineNumberWidth = marginWidth(0);
     setMarginLineNumbers(0, true);
     setMarginsBackgroundColor(QColor(QStringLiteral("#000000")));
     setMarginsForegroundColor(QColor(QStringLiteral("#FFFFFF")));
@@ -1306,7 +1322,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     if (typesOneCharacter(event) && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
-        QsciScintilla::keyPressEvent(event);
+        libraryKeyPress(event);
     if (textEdits != editsBefore)
         styleBeforePaint();
     if (listKey == ListKey::Deletes && completionShown) {
@@ -1319,6 +1335,22 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();
+}
+
+// The editor library types a key's text only when its first UTF-16 unit is printable, which the
+// first half of a character beyond the BMP (an emoji) never is: the key was dropped. Such a
+// character goes in as an input method's text does, typed as one character.
+void CodeEditor::libraryKeyPress(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() == 2 && typesOneCharacter(event)) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QsciScintilla::inputMethodEvent(&commit);
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 // The editor library answers the notice of every insertion by counting the characters from the
@@ -1336,7 +1368,7 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
     changedAfterHeld = false;
     SendScintilla(SCI_SETMODEVENTMASK, ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
                                                          | SC_PERFORMED_REDO | SC_STARTACTION)));
-    QsciScintilla::keyPressEvent(event);
+    libraryKeyPress(event);
     SendScintilla(SCI_SETMODEVENTMASK, ulong(mask));
     noticesHeld = false;
     if (heldInsertions.isEmpty())
@@ -1363,6 +1395,39 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
     for (int i = 0; i < held; ++i)
         emit textChanged();
     if (lines() != linesBefore)
+        emit linesChanged();
+}
+
+void CodeEditor::beginEdits()
+{
+    if (editsHeld++ > 0)
+        return;
+    // Each insertion's notice costs a walk from the start of the document (see typeCharacter)
+    // and each change a marking pass: over many edits, time that grows with the square of the
+    // text. The notices before each change still come, so every edit is counted.
+    maskBeforeEdits = SendScintilla(SCI_GETMODEVENTMASK);
+    editsBeforeHeld = textEdits;
+    linesBeforeHeld = lines();
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  ulong(maskBeforeEdits & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER
+                                                | SC_PERFORMED_UNDO | SC_PERFORMED_REDO | SC_STARTACTION
+                                                | SC_MULTISTEPUNDOREDO | SC_LASTSTEPINUNDOREDO
+                                                | SC_MULTILINEUNDOREDO)));
+}
+
+void CodeEditor::endEdits()
+{
+    if (editsHeld <= 0 || --editsHeld > 0)
+        return;
+    SendScintilla(SCI_SETMODEVENTMASK, ulong(maskBeforeEdits));
+    if (textEdits == editsBeforeHeld)
+        return;
+    // What the held notices kept up to date is read whole again; the recorded changes make the
+    // marking pass of textChanged search the whole text once.
+    outlineKept = false;
+    keptCharacters.reset();
+    emit textChanged();
+    if (lines() != linesBeforeHeld)
         emit linesChanged();
 }
 

@@ -86,6 +86,12 @@ public:
     QAction *commentUncommentAction = nullptr;
 
     // --- operations ---
+    // Many edits in one go (replace all): between the two calls the editor library's notices of
+    // each insertion and deletion are held back, and endEdits does once what they would have done
+    // (textChanged: the unsaved mark and the help-keyword marks; linesChanged; the kept outline and
+    // count). Undo still records every edit on its own. Calls nest; GUI thread only.
+    Q_INVOKABLE void beginEdits();
+    Q_INVOKABLE void endEdits();
     void setText(const QString &text) override; // replaces the text, then marks the help keywords
     void indicatorFill();                        // help-keyword marking pass over the whole text
     static QString checkPath(QString path);
@@ -196,6 +202,11 @@ private:
     // A typed character goes in without the editor library's insertion notice (see
     // typeCharacter); what that notice would have done is done here afterwards.
     void typeCharacter(QKeyEvent *event);
+    void libraryKeyPress(QKeyEvent *event); // the library's key handling, characters beyond the BMP included
+    // Margin 0 widens beyond lineNumberWidth (the width it was given) when the largest line
+    // number at the current zoom needs more, and goes back to it when it needs less.
+    void fitLineNumberMargin();
+    int lineNumberWidth = 0;
     void styleBeforePaint();
     int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {
@@ -206,6 +217,10 @@ private:
     // The change's bytes in the document (from pos, length bytes), counted for keptCharacters;
     // none when they or their edges would break it (forgets the kept count).
     std::optional<int> charactersAt(int pos, int length);
+    int editsHeld = 0;          // depth of beginEdits
+    long maskBeforeEdits = 0;   // the notice mask that endEdits restores
+    int editsBeforeHeld = 0;    // textEdits when beginEdits began
+    int linesBeforeHeld = 0;
     bool noticesHeld = false;
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
     bool changedAfterHeld = false;     // a deletion came after the last of them

@@ -571,6 +571,17 @@ int tabOfFile(const TabWidget *notebook, const QString &path)
     return -1;
 }
 
+// The tab other than `self`'s whose editor holds this file under any of its names, or -1.
+int otherTabOfFile(const TabWidget *notebook, const CodeEditor *self, const QString &path)
+{
+    for (int i = 0; i < notebook->count(); ++i) {
+        const auto *editor = qobject_cast<const CodeEditor *>(notebook->widget(i));
+        if (editor && editor != self && documentio::sameFile(editor->filename, path))
+            return i;
+    }
+    return -1;
+}
+
 // The editor's document as its UTF-8 bytes: text() would drop a leading byte-order mark.
 QByteArray documentBytes(CodeEditor *editor)
 {
@@ -607,6 +618,8 @@ void MainWindow::newFile()
         textPad = editor;
         notebook->textPad = editor;
         changeToolbarButtonActive(true);
+        // The learner types into the new tab, not into whatever button held the focus.
+        editor->setFocus();
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
@@ -659,6 +672,7 @@ bool MainWindow::openFile(const QString &filePath)
         notebook->setCurrentIndex(notebook->count() - 1);
         notebook->textPad = editor;
         textPad = notebook->textPad;
+        editor->setFocus();
         if (rm)
             rm->addItem(documentio::fileNamePart(path, plt()), path);
         activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
@@ -720,10 +734,34 @@ bool MainWindow::saveAs()
             statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
             return false;
         }
+        // Another tab of the chosen file would later save its older text over this one: it goes
+        // once this text is written, its unsaved changes only when the learner says so. While an
+        // exam runs no tab closes.
+        QPointer<CodeEditor> other;
+        const bool examStarted = activeExamWindow && activeExamWindow->property("isStarted").toBool();
+        if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted) {
+            other = qobject_cast<CodeEditor *>(notebook->widget(at));
+            if (notebook->tabText(at).contains(QLatin1Char('*'))) {
+                bool yes = false;
+                CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
+                                                          "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
+                                                          "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)")
+                                               .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
+                                           [&yes] { yes = true; });
+                if (!yes || !editor) {
+                    statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+                    return false;
+                }
+            }
+        }
         QString error;
         if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error)) {
             statusBar->showMessage(error, 3000);
             return false;
+        }
+        if (other && notebook->indexOf(other) >= 0) {
+            notebook->index = notebook->indexOf(other);
+            notebook->saveNoClick();
         }
         statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
         editor->filename = path;
@@ -782,6 +820,7 @@ bool MainWindow::saveAsExample()
         notebook->setCurrentIndex(notebook->count() - 1);
         notebook->textPad = editor;
         textPad = editor;
+        editor->setFocus();
         if (rm)
             rm->addItem(documentio::fileNamePart(fullpath, plt()), fullpath);
         changeToolbarButtonActive(true);
@@ -798,6 +837,7 @@ void MainWindow::showTab(int index)
     if (auto *editor = qobject_cast<CodeEditor *>(notebook->widget(index))) {
         notebook->textPad = editor;
         textPad = editor;
+        editor->setFocus();
     }
 }
 

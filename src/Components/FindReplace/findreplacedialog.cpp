@@ -360,6 +360,32 @@ void FindReplaceDialog::replace_btnClick()
         textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, from, from);
 }
 
+namespace {
+// The editor's beginEdits and endEdits around many edits, where it has them (the program's
+// editors do; a plain one goes without). The editor may go in between.
+class HeldEdits
+{
+public:
+    explicit HeldEdits(QObject *editor) : m_editor(editor)
+    {
+        m_held = m_editor && m_editor->metaObject()->indexOfMethod("beginEdits()") >= 0
+            && m_editor->metaObject()->indexOfMethod("endEdits()") >= 0
+            && QMetaObject::invokeMethod(m_editor, "beginEdits", Qt::DirectConnection);
+    }
+    ~HeldEdits()
+    {
+        if (m_editor && m_held)
+            QMetaObject::invokeMethod(m_editor, "endEdits", Qt::DirectConnection);
+    }
+    HeldEdits(const HeldEdits &) = delete;
+    HeldEdits &operator=(const HeldEdits &) = delete;
+
+private:
+    QPointer<QObject> m_editor;
+    bool m_held = false;
+};
+} // namespace
+
 void FindReplaceDialog::replaceAll_btnClick()
 {
     if (!textPad)
@@ -381,17 +407,22 @@ void FindReplaceDialog::replaceAll_btnClick()
     long shift = 0; // what the replacements before this one in its pass added
     long lastStart = -1;
     long lastEnd = -1;
-    for (const textsearch::Match &m : matches) {
-        if (!textPad)
-            break;
-        if (i == firstPass)
-            shift = 0; // the second pass lies wholly before the first
-        const long start = offsets.toUtf8(m.start) + shift;
-        const long end = offsets.toUtf8(m.end) + shift;
-        lastStart = start;
-        lastEnd = replaceBytes(start, end, replacement);
-        shift += lastEnd - end;
-        ++i;
+    {
+        // The editor's handling of each change follows once, after the last replacement: for
+        // every one of tens of thousands it went through the whole text again.
+        const HeldEdits held(textPad);
+        for (const textsearch::Match &m : matches) {
+            if (!textPad)
+                break;
+            if (i == firstPass)
+                shift = 0; // the second pass lies wholly before the first
+            const long start = offsets.toUtf8(m.start) + shift;
+            const long end = offsets.toUtf8(m.end) + shift;
+            lastStart = start;
+            lastEnd = replaceBytes(start, end, replacement);
+            shift += lastEnd - end;
+            ++i;
+        }
     }
     if (textPad && i > 0) {
         textPad->SendScintilla(QsciScintillaBase::SCI_SETSEL, lastStart, lastEnd);

@@ -6,7 +6,7 @@
 
 namespace savefile {
 
-bool write(const QString &path, const QByteArray &bytes, QString *error)
+bool write(const QString &path, const QByteArray &bytes, QString *error, Mode mode)
 {
     const auto fail = [error](const QString &reason) {
         if (error)
@@ -14,6 +14,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     };
     QSaveFile file(path);
+    file.setDirectWriteFallback(mode == Mode::InPlaceFallback);
     // Unbuffered, so that a short write (disk full, size limit) is seen here: a buffered
     // QSaveFile can commit a cut file after a partial flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

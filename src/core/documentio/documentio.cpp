@@ -89,7 +89,12 @@ ReadResult readDocument(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("Dosya okunamadı: %1 (%2)").arg(path, file.errorString()));
-    const int bad = firstInvalidUtf8(bytes);
+    // The editor takes its text up to the first NUL byte: a file holding one would open cut
+    // short, and its next save would lose the rest. It is refused as bytes that are not text.
+    int bad = firstInvalidUtf8(bytes);
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0 && (bad < 0 || nul < bad))
+        bad = nul;
     if (bad >= 0) {
         const QString byte = QStringLiteral("0x%1").arg(uint(uchar(bytes.at(bad))), 2, 16, QLatin1Char('0'));
         return failed(QStringLiteral("Dosya UTF-8 olarak okunamadı: %1 (%2. konumdaki %3 baytı geçersiz)")
@@ -128,7 +133,9 @@ bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *er
     if (info.exists() && !info.isWritable())
         return fail(QStringLiteral("Kaydedilemedi, dosya salt okunur: %1").arg(path));
     QString reason;
-    if (savefile::write(path, utf8, &reason))
+    // A writable file in a folder that takes no new files has no room for the temporary copy:
+    // the learner's file is then written in place, as any editor would.
+    if (savefile::write(path, utf8, &reason, savefile::Mode::InPlaceFallback))
         return true;
     if (!folder.isWritable())
         return fail(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: %1").arg(folder.filePath()));

@@ -17,12 +17,13 @@ struct ReadResult {
     QString error;  // a Turkish sentence naming the file, when !ok
 };
 
-// Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file and bytes that
-// are not UTF-8 each give an error and no text.
+// Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file, bytes that
+// are not UTF-8 and a NUL byte (which the editor cannot hold) each give an error and no text.
 ReadResult readDocument(const QString &path);
 
 // Writes the text as UTF-8 without a BOM and without any change of line ends, atomically (the
-// old file stays whole when the write fails). Returns false and sets error (Turkish) on failure.
+// old file stays whole when the write fails), or in place for a writable file in a folder that
+// takes no new files. Returns false and sets error (Turkish) on failure.
 bool writeDocument(const QString &path, const QString &text, QString *error = nullptr);
 // The same for text already encoded (the editor's own UTF-8 bytes, a byte-order mark included).
 bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr);

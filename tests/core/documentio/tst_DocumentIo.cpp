@@ -67,6 +67,7 @@ private slots:
     void writeReplacesWholeAndLeavesNoTemporary();
     void writeFailures();
     void writeReadOnlyKeepsOldContent();
+    void writeInAFolderThatTakesNoNewFiles();
     void absoluteFileName();
     void sameFile_data();
     void sameFile();
@@ -136,6 +137,8 @@ void tst_DocumentIo::readRejects_data()
     QTest::newRow("folder") << QStringLiteral("klasor") << QStringLiteral("Bu bir klasör");
     QTest::newRow("Latin-1 text") << QStringLiteral("latin1.py") << QStringLiteral("Dosya UTF-8 olarak okunamadı: ");
     QTest::newRow("empty name") << QString() << QStringLiteral("Dosya bulunamadı: ");
+    // Valid UTF-8, but the editor would keep only what comes before the NUL.
+    QTest::newRow("NUL byte") << QStringLiteral("nul.py") << QStringLiteral("Dosya UTF-8 olarak okunamadı: ");
 }
 
 void tst_DocumentIo::readRejects()
@@ -144,6 +147,7 @@ void tst_DocumentIo::readRejects()
     QFETCH(QString, errorStart);
     QVERIFY(QDir().mkpath(path(QStringLiteral("klasor"))));
     QVERIFY(writeBytes(path(QStringLiteral("latin1.py")), "print('\xfc')"));
+    QVERIFY(writeBytes(path(QStringLiteral("nul.py")), QByteArray("x = 1\n\0y = 2\n", 13)));
     const QString target = name.isEmpty() ? QString() : path(name);
     const documentio::ReadResult r = documentio::readDocument(target);
     QVERIFY(!r.ok);
@@ -245,6 +249,29 @@ void tst_DocumentIo::writeReadOnlyKeepsOldContent()
     });
     QCOMPARE(rc, 0);
     QCOMPARE(readAll(file), QByteArray("eski"));
+}
+
+void tst_DocumentIo::writeInAFolderThatTakesNoNewFiles()
+{
+    const QString file = path(QStringLiteral("yazilir.py"));
+    const QString fresh = path(QStringLiteral("yeni.py"));
+    QVERIFY(writeBytes(file, "eski"));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x5555)));
+    const int rc = runUnprivileged([file, fresh] {
+        QString error;
+        // The file itself is writable: it is saved although no temporary file fits beside it.
+        if (!documentio::writeDocument(file, QStringLiteral("yeni"), &error))
+            return 1;
+        // A file that is not there yet cannot be made.
+        if (documentio::writeDocument(fresh, QStringLiteral("x"), &error))
+            return 2;
+        return error.startsWith(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: ")) ? 0 : 3;
+    });
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7700)));
+    QCOMPARE(rc, 0);
+    QCOMPARE(readAll(file), QByteArray("yeni"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yazilir.py")});
 }
 
 void tst_DocumentIo::absoluteFileName()

@@ -668,6 +668,41 @@ private slots:
         }
     }
 
+    // Tens of thousands of matches: done in about a second (each replacement used to search the
+    // whole text again, which took minutes), with the help-keyword marks of the new text and
+    // still every replacement counted.
+    void replaceAllOfManyMatches()
+    {
+        const int lines = 20000;
+        QString text;
+        QString expected;
+        for (int k = 0; k < lines; ++k) {
+            text += QStringLiteral("print(x)  # x\n");
+            expected += QStringLiteral("print(yy)  # yy\n");
+        }
+        QVERIFY(editor(text));
+        QVERIFY(!m_editor->wordDict().empty());
+        FindReplaceDialog d(nullptr, m_editor.get());
+        d.tabWidget->setCurrentIndex(1);
+        d.replace_findText->setText(QStringLiteral("x"));
+        d.replace_replaceText->setText(QStringLiteral("yy"));
+        QStringList shown;
+        MessageBoxWatcher watcher([&shown](QMessageBox *box) { shown << box->text(); });
+        QElapsedTimer clock;
+        clock.start();
+        d.replaceAll_btnClick();
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(ms < 20000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QCOMPARE(m_editor->text(), expected);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains(QStringLiteral("%1 Adet").arg(2 * lines)), qPrintable(shown[0]));
+        CodeEditor fresh;
+        fresh.setText(expected);
+        QVERIFY(m_editor->wordDict() == fresh.wordDict());
+        m_editor->undo();
+        QCOMPARE(m_editor->text().count(QStringLiteral("yy")), 2 * lines - 1);
+    }
+
     void replaceAllIsUndoneEditByEdit()
     {
         QVERIFY(editor(QStringLiteral("a a a")));

@@ -88,6 +88,40 @@ private slots:
         QCOMPARE(editor.autoCompletionSource(), QsciScintilla::AcsAPIs);
     }
 
+    // The largest line number always fits the margin: the set width while it does, wider for a
+    // longer file or a zoomed view, and the set width again once neither needs more.
+    void lineNumberMarginFitsTheNumbers_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("short file") << 10 << 0;
+        QTest::newRow("five digits") << 12000 << 0;
+        QTest::newRow("zoomed in") << 999 << 16;
+        QTest::newRow("five digits, zoomed in") << 12000 << 6;
+        QTest::newRow("zoomed out") << 12000 << -5;
+    }
+    void lineNumberMarginFitsTheNumbers()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, zoom);
+        CodeEditor editor;
+        const int set = editor.marginWidth(0);
+        const auto numberWidth = [&editor](int line) {
+            const QByteArray digits = QByteArray::number(line);
+            return int(editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, ulong(QsciScintillaBase::STYLE_LINENUMBER),
+                                            digits.constData()));
+        };
+        editor.setText(QString(QStringLiteral("x = 1\n")).repeated(lines - 1));
+        QCOMPARE(editor.lines(), lines);
+        editor.zoomTo(zoom);
+        QVERIFY2(editor.marginWidth(0) >= numberWidth(lines) + 3,
+                 qPrintable(QStringLiteral("margin %1, number %2").arg(editor.marginWidth(0)).arg(numberWidth(lines))));
+        QVERIFY(editor.marginWidth(0) >= set);
+        editor.zoomTo(0);
+        editor.setText(QStringLiteral("x = 1\n"));
+        QCOMPARE(editor.marginWidth(0), set);
+    }
+
     void constructionFromSettings_data()
     {
         QTest::addColumn<QString>("tab");
@@ -438,6 +472,9 @@ private slots:
                                                         << false << "ş";
         QTest::newRow("overtype") << "prxnt(1)\nclass A:\n" << 0 << 2 << -1 << 0 << true << "i";
         QTest::newRow("a two-byte capital") << "if x:\n    pass\n" << 1 << 4 << -1 << 0 << false << "İ";
+        // Two UTF-16 units, four bytes.
+        QTest::newRow("an emoji") << "print('')\n" << 0 << 7 << -1 << 0 << false << "\U0001F600";
+        QTest::newRow("an emoji over a selection") << "x = 'ab'\n" << 0 << 5 << 0 << 7 << false << "\U0001F44D";
     }
 
     void typedCharacterCountsAsAChange()

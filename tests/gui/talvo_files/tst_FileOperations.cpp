@@ -62,6 +62,8 @@ private slots:
     void cleanup();
 
     void newFileTabs();
+    void newTabTakesTheKeyboard_data();
+    void newTabTakesTheKeyboard();
     void openThroughTheDialog();
     void openDialogCancelled();
     void openBadInput_data();
@@ -79,6 +81,8 @@ private slots:
     void failedSaveOffersSaveAs();
     void saveAsStartsInTheBoxAndLeavesTheOldFile();
     void appendedExtensionAsksBeforeReplacing();
+    void saveAsOntoTheFileOfAnotherTab_data();
+    void saveAsOntoTheFileOfAnotherTab();
     void closingUnsavedTabKeepsItWhenSaveIsCancelled();
     void exampleProgram();
     void exampleCancelledAndUnwritable();
@@ -156,6 +160,47 @@ void tst_FileOperations::newFileTabs()
     QVERIFY(w.btnRun->isEnabled());
     QVERIFY(!QFileInfo::exists(box()));           // new touches no box folder
     QVERIFY(recentPaths(store()).isEmpty());
+}
+
+void tst_FileOperations::newTabTakesTheKeyboard_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Yeni") << QStringLiteral("new");
+    QTest::newRow("Aç") << QStringLiteral("open");
+    QTest::newRow("Örnek") << QStringLiteral("example");
+    QTest::newRow("an open file asked for again") << QStringLiteral("again");
+}
+
+// Whatever held the keyboard before (here the run button), the learner types into the tab just
+// made or brought forward.
+void tst_FileOperations::newTabTakesTheKeyboard()
+{
+    QFETCH(QString, way);
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "x = 1\n"));
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (way == QLatin1String("again")) {
+        QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+        w.newFile();
+    } else {
+        w.newFile();
+    }
+    CodeEditor *before = current(w);
+    QVERIFY(before);
+    w.btnRun->setFocus();
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.btnRun));
+    ModalScript script;
+    if (way == QLatin1String("new")) {
+        w.newFile();
+    } else if (way == QLatin1String("open") || way == QLatin1String("again")) {
+        QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    } else {
+        script.then(ModalScript::choose(work(QStringLiteral("ornek.py"))));
+        QVERIFY(w.saveAsExample());
+    }
+    QVERIFY(current(w) != before);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(current(w)));
 }
 
 void tst_FileOperations::openThroughTheDialog()
@@ -570,6 +615,63 @@ void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
     script.then(ModalScript::choose(work(QStringLiteral("not")))).then(ModalScript::click(QStringLiteral("Evet")));
     QVERIFY(w.saveAs());
     QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("yeni"));
+}
+
+void tst_FileOperations::saveAsOntoTheFileOfAnotherTab_data()
+{
+    // Whether the other tab of the file has unsaved changes, and the answer to the question then.
+    QTest::addColumn<bool>("otherUnsaved");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("other tab saved") << false << QString();
+    QTest::newRow("other tab unsaved, dropped") << true << QStringLiteral("Evet");
+    QTest::newRow("other tab unsaved, kept") << true << QStringLiteral("Hayır");
+}
+
+// Two tabs of one file would each save over the other: the tab saved as takes the file alone.
+void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
+{
+    QFETCH(bool, otherUnsaved);
+    QFETCH(QString, answer);
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "eski\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    QPointer<CodeEditor> other = current(w);
+    if (otherUnsaved)
+        other->setText(QStringLiteral("öteki\n"));
+    w.newFile();
+    CodeEditor *mine = current(w);
+    mine->setText(QStringLiteral("yeni\n"));
+    QCOMPARE(w.notebook->count(), 2);
+
+    // Named without ".py", so that the dialog itself asks nothing and the program asks first.
+    ModalScript script;
+    script.then(ModalScript::choose(work(QStringLiteral("a")))).then(ModalScript::click(QStringLiteral("Evet")));
+    if (!answer.isEmpty())
+        script.then(ModalScript::click(answer));
+    const bool kept = answer == QStringLiteral("Hayır");
+    QCOMPARE(w.saveAs(), !kept);
+    QCOMPARE(script.seen.size(), answer.isEmpty() ? 2 : 3);
+    QCOMPARE(script.seen[1].text, QStringLiteral("<b>a.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
+    if (!answer.isEmpty())
+        QCOMPARE(script.seen[2].text, QStringLiteral("<b>a.py</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
+                                                     "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
+                                                     "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)"));
+    QCOMPARE(current(w), mine);
+    if (kept) {
+        QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski\n"));
+        QCOMPARE(w.notebook->count(), 2);
+        QCOMPARE(other->text(), QStringLiteral("öteki\n"));
+        QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+        QVERIFY(mine->filename.isEmpty());
+        QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        return;
+    }
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("yeni\n"));
+    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(mine->filename, work(QStringLiteral("a.py")));
+    QCOMPARE(w.textPad.data(), mine);
+    QTRY_VERIFY(!other); // its editor goes with the tab
 }
 
 void tst_FileOperations::closingUnsavedTabKeepsItWhenSaveIsCancelled()
