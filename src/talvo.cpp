@@ -781,6 +781,10 @@ bool MainWindow::saveAs()
 void MainWindow::showWindow()
 {
     show();
+    // The start page had the keyboard; without this a window manager that does not focus new
+    // windows (focus follows the mouse) left the window unfocused: keys were typed, but no
+    // shortcut (Ctrl+S, Ctrl+N, F12) worked until the learner clicked into it.
+    activateWindow();
 }
 
 bool MainWindow::saveAsExample()

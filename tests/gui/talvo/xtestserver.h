@@ -202,6 +202,17 @@ public:
         return {};
     }
 
+    // The window that has the keyboard (XCB_NONE or the root's PointerRoot when none has it).
+    xcb_window_t inputFocus()
+    {
+        xcb_window_t focus = XCB_NONE;
+        if (auto *reply = xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr)) {
+            focus = reply->focus;
+            std::free(reply);
+        }
+        return focus;
+    }
+
     // Asks the window's client to close it, as a window manager's close button does.
     void requestClose(xcb_window_t window)
     {

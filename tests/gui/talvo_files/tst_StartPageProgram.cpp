@@ -71,6 +71,8 @@ void TestStartPageProgram::commandLineFileOpensInTheMainWindow()
     QTRY_VERIFY_WITH_TIMEOUT((main = x.viewableByTitle(file)).id != 0, 30000);
     QCOMPARE(main.width, 1600);
     QCOMPARE(main.height, 900);
+    // It takes the keyboard from the start page (no window manager here gives it).
+    QTRY_COMPARE_WITH_TIMEOUT(x.inputFocus(), main.id, 30000);
     x.requestClose(main.id);
     QVERIFY(talvo.waitForFinished(20000));
     QCOMPARE(talvo.exitCode(), 0);
