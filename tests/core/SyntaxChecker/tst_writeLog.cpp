@@ -5,6 +5,11 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "SyntaxCheck.h"
 #include "configuration.h"
 #include "sqlitedb.h"
@@ -88,7 +93,7 @@ private slots:
     void errorsAndWarnings();
     void warningsOnly();
     void secondCleanPassForgets();
-    void argumentsAndConfigCopy();
+    void argumentsAndPassConfig();
     void learnersConfigKept();
     void loggingSwitchReadAtConstruction();
     void checkerFailures_data();
@@ -104,6 +109,7 @@ private slots:
     void updateLinesRelistsSilently();
     void realChecker_data();
     void realChecker();
+    void realCheckerInReadOnlyFolder();
     void realCheckerSpeaksTurkish_data();
     void realCheckerSpeaksTurkish();
 
@@ -219,20 +225,38 @@ void tst_writeLog::secondCleanPassForgets()
     QCOMPARE(m_window.sizes, (QList<int>{714, 0}));
 }
 
-void tst_writeLog::argumentsAndConfigCopy()
+void tst_writeLog::argumentsAndPassConfig()
 {
     useFake(QStringLiteral("report"), QStringLiteral("report_warnings.json"), 0);
     const QString seen = m_home->file(QStringLiteral("seen.txt"));
     qputenv("FAKE_CHECKER_SEEN", QFile::encodeName(seen));
     auto log = controller();
     log->parser(m_editor.get());
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
     const QStringList lines = QString::fromUtf8(readAll(seen)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QString shipped = QString::fromUtf8(readAll(m_home->file(QStringLiteral("Bin/pyrightconfig.json")))).remove(QLatin1Char('\n'));
-    QCOMPARE(lines, (QStringList{QStringLiteral("cwd=") + m_folder,
-                                 QStringLiteral("arg=--typeshed-path=") + m_home->path() + QStringLiteral("/Bin/typeshed-fallback"),
-                                 QStringLiteral("arg=--outputjson"), QStringLiteral("arg=") + m_file,
-                                 QStringLiteral("config=") + shipped}));
-    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/pyrightconfig.json")));
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("cwd=") + m_folder,
+                                           QStringLiteral("arg=--typeshed-path=") + m_home->path() + QStringLiteral("/Bin/typeshed-fallback"),
+                                           QStringLiteral("arg=-p")}));
+    // The settings file of the pass lives in a private temporary folder, gone after the pass.
+    const QString config = lines.at(3).mid(4);
+    QVERIFY2(config.startsWith(QDir::tempPath() + QStringLiteral("/talvo-denetim-"))
+                 && config.endsWith(QStringLiteral("/pyrightconfig.json")),
+             qPrintable(config));
+    QVERIFY(!QFileInfo::exists(config));
+    QVERIFY(!QFileInfo::exists(QFileInfo(config).absolutePath()));
+    QCOMPARE(lines.mid(4, 2), (QStringList{QStringLiteral("arg=--outputjson"), QStringLiteral("arg=") + m_file}));
+    // The program folder's settings, with the learner's folder as the root for imports.
+    QVERIFY(lines.at(6).startsWith(QStringLiteral("config=")));
+    const nlohmann::ordered_json given = nlohmann::ordered_json::parse(lines.at(6).mid(7).toStdString());
+    const nlohmann::ordered_json shipped =
+        nlohmann::ordered_json::parse(readAll(m_home->file(QStringLiteral("Bin/pyrightconfig.json"))).toStdString());
+    for (auto it = shipped.begin(); it != shipped.end(); ++it)
+        QVERIFY2(given.contains(it.key()) && given.at(it.key()) == it.value(), it.key().c_str());
+    QCOMPARE(QString::fromStdString(given.at("executionEnvironments").at(0).at("root").get<std::string>()), m_folder);
+    QCOMPARE(lines.at(7), QStringLiteral("beside=no"));
+    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("generalDemo.py")});
 }
 
 void tst_writeLog::learnersConfigKept()
@@ -249,7 +273,10 @@ void tst_writeLog::learnersConfigKept()
         useFake(QString::fromLatin1(mode), QStringLiteral("report_errors.json"));
         log->parser(m_editor.get());
         QCOMPARE(readAll(m_folder + QStringLiteral("/pyrightconfig.json")), own);
-        QVERIFY(QString::fromUtf8(readAll(seen)).contains(QStringLiteral("config={ \"typeCheckingMode\": \"strict\" }")));
+        // The checker runs with the program folder's settings all the same.
+        const QString text = QString::fromUtf8(readAll(seen));
+        QVERIFY2(text.contains(QStringLiteral("\"typeCheckingMode\": \"basic\"")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("strict")));
     }
 }
 
@@ -301,8 +328,12 @@ void tst_writeLog::checkerFailures()
     QCOMPARE(log->cmdControl, kCheckerDidNotRun); // the run's traceback is still explained
     QCOMPARE(m_window.critical.size(), 1);
     const QString text = m_window.critical.first();
-    QVERIFY(text.startsWith(QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının")));
-    QVERIFY2(text.contains(detail.toHtmlEscaped()), qPrintable(text));
+    // The real reason comes first, the download advice after it.
+    QVERIFY2(text.startsWith(QStringLiteral("<b>Tip denetleyicisi çalışmadı, kod denetlenemedi.</b><br>Neden: ")),
+             qPrintable(text));
+    const int reason = text.indexOf(detail.toHtmlEscaped());
+    QVERIFY2(reason > 0, qPrintable(text));
+    QVERIFY(reason < text.indexOf(QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının")));
     QVERIFY(text.contains(QStringLiteral("<b>") + m_home->path() + QStringLiteral("/Bin</b>")));
     QVERIFY(m_window.calls.isEmpty());
     QCOMPARE(QFileInfo::exists(config), ownConfig);
@@ -315,10 +346,13 @@ void tst_writeLog::failureMessageText()
     const QString text = writeLog::checkerFailureMessage(QStringLiteral("https://talvo.example"),
                                                          QStringLiteral("/opt/talvo"), QStringLiteral("a <b>\nc"));
     const QString gap = QLatin1Char('\n') + QString(12, QLatin1Char(' '));
-    QCOMPARE(text, QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının son <br>sürümünü ")
-                       + gap + QStringLiteral("<a href='https://talvo.example/releases/pyright/'> <b>buraya_tıklayarak</b></a> "
-                                              "indiriniz ve zip dosyayı <br>")
-                       + gap + QStringLiteral("<b>/opt/talvo/Bin</b> klasörü içine açınız.<br><br>Hata: a &lt;b&gt;<br>c"));
+    const QString advice = QStringLiteral("<br>Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının son <br>sürümünü ")
+        + gap + QStringLiteral("<a href='https://talvo.example/releases/pyright/'> <b>buraya_tıklayarak</b></a> "
+                               "indiriniz ve zip dosyayı <br>")
+        + gap + QStringLiteral("<b>/opt/talvo/Bin</b> klasörü içine açınız.");
+    QCOMPARE(text, QStringLiteral("<b>Tip denetleyicisi çalışmadı, kod denetlenemedi.</b><br>Neden: a &lt;b&gt;<br>c<br>") + advice);
+    QCOMPARE(writeLog::checkerFailureMessage(QStringLiteral("https://talvo.example"), QStringLiteral("/opt/talvo"), QString()),
+             QStringLiteral("<b>Tip denetleyicisi çalışmadı, kod denetlenemedi.</b><br>") + advice);
 }
 
 void tst_writeLog::tabOperations()
@@ -568,6 +602,55 @@ void tst_writeLog::realChecker()
         const auto rows = db.query(QStringLiteral("SELECT rule FROM error ORDER BY id LIMIT 1"));
         QCOMPARE(rows.first().first().isNull(), rule.isEmpty());
     }
+}
+
+// A file in a folder the learner may not write to, beside a module and a package of its own:
+// the real findings come back, its imports resolve, and nothing is written in that folder
+// (watched while the pass runs: as root the folder's mode alone would not stop a write).
+void tst_writeLog::realCheckerInReadOnlyFolder()
+{
+    if (!QFileInfo::exists(TestHome::buildHome() + QStringLiteral("Bin/pyright-linux")))
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    const QByteArray source("import yardimci\nfrom paket import alt\n"
+                            "print(yardimci.topla(1, 2) + tanimsiz)\nalt.selam()\nyardimci.yok()\n");
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(source);
+    f.close();
+    QFile helper(m_folder + QStringLiteral("/yardimci.py"));
+    QVERIFY(helper.open(QIODevice::WriteOnly));
+    helper.write("def topla(a, b):\n    return a + b\n");
+    helper.close();
+    QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/paket")));
+    QFile sub(m_folder + QStringLiteral("/paket/alt.py"));
+    QVERIFY(sub.open(QIODevice::WriteOnly));
+    sub.write("def selam():\n    print('selam')\n");
+    sub.close();
+    m_window.texts.insert(m_editor.get(), QString::fromUtf8(source));
+    const QByteArray native = QFile::encodeName(m_folder);
+    QCOMPARE(::chmod(native.constData(), 0555), 0);
+    const QStringList before = QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, native.constData(),
+                              IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_DELETE | IN_ATTRIB | IN_CLOSE_WRITE) >= 0);
+
+    auto log = controller();
+    log->parser(m_editor.get());
+
+    char events[4096];
+    const ssize_t got = ::read(watch, events, sizeof events);
+    ::close(watch);
+    ::chmod(native.constData(), 0755);
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
+    QVERIFY2(got <= 0, "the checker pass wrote into the learner's folder");
+    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+    QCOMPARE(log->cmdControl, 1);
+    QStringList found;
+    for (const Diagnostic &d : *m_window.lastAdd)
+        found << QStringLiteral("%1:%2").arg(d.start.line).arg(d.rule.value_or(QString()));
+    // The undefined name and the module's missing attribute; no import goes unresolved.
+    QCOMPARE(found, (QStringList{QStringLiteral("2:reportUndefinedVariable"), QStringLiteral("4:reportAttributeAccessIssue")}));
 }
 
 void tst_writeLog::realCheckerSpeaksTurkish_data()

@@ -1,12 +1,20 @@
 #!/bin/sh
 # Stands in for Bin/pyright-linux in the tests. FAKE_CHECKER_MODE picks the behaviour;
-# FAKE_CHECKER_SEEN, when set, receives the working folder, the arguments (one a line) and the
-# configuration file the checker would read.
+# FAKE_CHECKER_SEEN, when set, receives the working folder, the arguments (one a line), the
+# configuration file given with -p (its text, line breaks dropped) and whether a configuration
+# file lies in the working folder.
 if [ -n "${FAKE_CHECKER_SEEN:-}" ]; then
     {
         echo "cwd=$(pwd)"
-        for a in "$@"; do echo "arg=$a"; done
-        if [ -f pyrightconfig.json ]; then echo "config=$(cat pyrightconfig.json | tr -d '\n')"; else echo "config="; fi
+        project=
+        prev=
+        for a in "$@"; do
+            echo "arg=$a"
+            [ "$prev" = "-p" ] && project=$a
+            prev=$a
+        done
+        if [ -n "$project" ] && [ -f "$project" ]; then echo "config=$(tr -d '\n' < "$project")"; else echo "config="; fi
+        if [ -e pyrightconfig.json ]; then echo "beside=yes"; else echo "beside=no"; fi
     } > "$FAKE_CHECKER_SEEN"
 fi
 case "${FAKE_CHECKER_MODE:-report}" in

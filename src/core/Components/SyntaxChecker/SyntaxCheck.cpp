@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,36 +32,34 @@ void makeExecutable(const QString &path)
                                     | QFileDevice::ExeOther);
 }
 
-// Puts the checker's configuration beside the file under check. A file of that name that is
-// already there (the learner's own, or a link) is left alone: the result is then empty and
-// the checker reads that one. Otherwise the result is the copy, which the caller removes.
-QString placeConfigCopy(const QString &source, const QString &folder)
+// The checker's settings for one pass: the program folder's file, with the learner's folder as
+// the root of its execution environment, so that modules beside the file resolve as Python's
+// own sys.path[0] finds them. Written into `dir`, a private temporary folder: nothing is put
+// beside the learner's file, whose folder the learner may not be allowed to write to.
+QString writePassConfig(const QString &source, const QString &learnerFolder, const QString &dir)
 {
     QFile src(source);
     if (!src.open(QIODevice::ReadOnly))
         throw DiagnosticsError(QStringLiteral("%1 okunamadı: %2").arg(QDir::toNativeSeparators(source), src.errorString()));
     const QByteArray bytes = src.readAll();
-    const QString target = folder + QLatin1Char('/') + configName;
-    const QFileInfo existing(target);
-    if (existing.exists() || existing.isSymLink())
-        return QString();
-    QFile dst(target);
-    // NewOnly: created here or not at all, so nothing that appeared meanwhile is replaced.
-    if (!dst.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QFileInfo now(target);
-        if (now.exists() || now.isSymLink())
-            return QString();
-        throw DiagnosticsError(QStringLiteral("%1 klasörüne yazılamadı: %2")
-                                   .arg(QDir::toNativeSeparators(folder), dst.errorString()));
+    nlohmann::ordered_json config;
+    try {
+        config = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, true, true);
+    } catch (const std::exception &e) {
+        throw DiagnosticsError(QStringLiteral("%1 geçerli bir JSON dosyası değil: %2")
+                                   .arg(QDir::toNativeSeparators(source), QString::fromUtf8(e.what())));
     }
-    if (dst.write(bytes) != bytes.size()) {
-        const QString why = dst.errorString();
-        dst.close();
-        dst.remove();
-        throw DiagnosticsError(QStringLiteral("%1 yazılamadı: %2").arg(QDir::toNativeSeparators(target), why));
-    }
-    dst.close();
-    return target;
+    if (!config.is_object())
+        throw DiagnosticsError(QStringLiteral("%1 bir JSON nesnesi değil.").arg(QDir::toNativeSeparators(source)));
+    config["executionEnvironments"] = nlohmann::ordered_json::array(
+        {nlohmann::ordered_json{{"root", QDir::toNativeSeparators(learnerFolder).toStdString()}}});
+    const std::string text = config.dump(4);
+    QSaveFile out(dir + QLatin1Char('/') + configName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size())
+        || !out.commit())
+        throw DiagnosticsError(QStringLiteral("Tip denetleyicisinin ayar dosyası geçici klasöre yazılamadı (%1): %2")
+                                   .arg(QDir::toNativeSeparators(dir), out.errorString()));
+    return out.fileName();
 }
 
 QString outputText(const QByteArray &bytes)
@@ -231,17 +230,21 @@ QProcessEnvironment checkerEnvironment(const QProcessEnvironment &base)
 
 QString writeLog::checkerFailureMessage(const QString &siteBase, const QString &programFolder, const QString &detail)
 {
+    // The real reason comes first: the download advice below fits only a missing checker.
+    QString shown = detail.trimmed();
+    if (shown.size() > 2000)
+        shown = shown.left(2000) + QStringLiteral("…");
+    QString text = QStringLiteral("<b>Tip denetleyicisi çalışmadı, kod denetlenemedi.</b><br>");
+    if (!shown.isEmpty())
+        text += QStringLiteral("Neden: ") + shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+            + QStringLiteral("<br>");
+    text += QStringLiteral("<br>");
     const QString indent = QLatin1Char('\n') + QString(12, QLatin1Char(' '));
-    QString text = QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının son <br>sürümünü ")
+    text += QStringLiteral("Hata mesajlarını görüntüleyebilmeniz için lütfen pyright programının son <br>sürümünü ")
         + indent + QStringLiteral("<a href='") + (siteBase + QStringLiteral("/releases/pyright/")).toHtmlEscaped()
         + QStringLiteral("'> <b>buraya_tıklayarak</b></a> indiriniz ve zip dosyayı <br>") + indent
         + QStringLiteral("<b>%1</b> klasörü içine açınız.")
               .arg(QDir::toNativeSeparators(programFolder + QStringLiteral("/Bin")).toHtmlEscaped());
-    QString shown = detail.trimmed();
-    if (shown.size() > 2000)
-        shown = shown.left(2000) + QStringLiteral("…");
-    if (!shown.isEmpty())
-        text += QStringLiteral("<br><br>Hata: ") + shown.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return text;
 }
 
@@ -282,7 +285,6 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
 {
     cmdControl = 0;
     const QString programFolder = parentdir;
-    QString copy;
     bool told = false;
     const auto started = [&] {
         if (!told && checkerStarted) {
@@ -300,16 +302,20 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         const QString executable = QDir(QDir::fromNativeSeparators(bin)).filePath(pyright);
         if (pyright == QLatin1String("pyright-linux"))
             makeExecutable(executable);
-        copy = placeConfigCopy(QDir::fromNativeSeparators(bin) + QLatin1Char('/') + configName, folder);
+        // Removed with its folder when the pass ends, whatever its outcome.
+        const QTemporaryDir configDir(QDir::tempPath() + QStringLiteral("/talvo-denetim-XXXXXX"));
+        if (!configDir.isValid())
+            throw DiagnosticsError(QStringLiteral("Tip denetleyicisi için geçici klasör oluşturulamadı (%1): %2")
+                                       .arg(QDir::toNativeSeparators(QDir::tempPath()), configDir.errorString()));
+        const QString config = writePassConfig(QDir::fromNativeSeparators(bin) + QLatin1Char('/') + configName, folder,
+                                               configDir.path());
         const QString stubs = QStringLiteral("--typeshed-path=")
             + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback"));
         // An absolute path, so that a file name starting with "-" is never read as an option.
-        result = runChecker(executable, {stubs, QStringLiteral("--outputjson"), file.absoluteFilePath()}, folder,
-                            started);
-        if (!copy.isEmpty()) {
-            QFile::remove(copy);
-            copy.clear();
-        }
+        result = runChecker(executable,
+                            {stubs, QStringLiteral("-p"), QDir::toNativeSeparators(config), QStringLiteral("--outputjson"),
+                             file.absoluteFilePath()},
+                            folder, started);
         requireFinished(result, executable, checkerTimeoutMs);
         parseData = decodeCheckerReport(result.stdOut);
         if (parseData->errorCount() != 0) {
@@ -340,8 +346,6 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         }
     } catch (const std::exception &e) {
         started(); // before the failure box, which waits for the learner
-        if (!copy.isEmpty())
-            QFile::remove(copy);
         // Without a checker the run's own traceback is still worth explaining.
         if (cmdControl == 0)
             cmdControl = kCheckerDidNotRun;

@@ -132,7 +132,7 @@ public:
     DiagnosticList storedDiagnostics(QObject *textPad) const;
     bool hasStoredDiagnostics(QObject *textPad) const;
 
-    // The failure box's text: the fixed advice, then the real error, escaped.
+    // The failure box's text: the real error first, escaped, then the fixed advice.
     static QString checkerFailureMessage(const QString &siteBase, const QString &programFolder,
                                          const QString &detail);
 
