@@ -1,9 +1,11 @@
 #include "runcontroller.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <cstdio>
 #include <memory>
@@ -58,8 +60,8 @@ void RunController::run(CodeEditor *textPad)
             hooks.clearErrorList();
         if (hooks.enableErrorSplitter)
             hooks.enableErrorSplitter();
-        if (hooks.save)
-            hooks.save(); // a new document goes through the save-as dialog
+        // A new document goes through the save-as dialog.
+        const bool saved = hooks.save ? hooks.save() : true;
         if (!editor)
             return;
 
@@ -80,6 +82,15 @@ void RunController::run(CodeEditor *textPad)
         QString command = consolecommand::buildRunCommand(tmpl, filename, tag);
         if (filename.isEmpty()) {
             status(QStringLiteral("Dosya adı olmadan çalıştırılamaz!"));
+            return;
+        }
+        // What is on disk is not what the learner sees: running it would show results and
+        // errors of an older text.
+        if (!saved) {
+            status(QStringLiteral("%1 kaydedilemediği için çalıştırılmadı: diskteki eski hâli çalıştırılmaz. "
+                                  "Dosyayı kaydedip yeniden çalıştırın.")
+                       .arg(QFileInfo(filename).fileName()),
+                   8000);
             return;
         }
 
@@ -115,7 +126,9 @@ void RunController::run(CodeEditor *textPad)
         m_timer->setInterval(1);
         m_runEditor = editor;
         m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, pollHost());
+        m_poll->setRunMarks(errorfile::startMarkPath(m_errorFile), errorfile::endMarkPath(m_errorFile), m_runId);
         connect(m_timer, &QTimer::timeout, this, &RunController::showMessage);
+        m_pollClock.start();
         m_timer->start();
 
         currentErrorsChange();
@@ -140,6 +153,10 @@ void RunController::prepareConsole(const QString &command, const QString &direct
     QString error;
     if (!errorfile::removeErrorFile(directory, &error))
         status(error);
+    // The launcher's marks of an earlier run go with its error file.
+    errorfile::removeErrorFile(errorfile::startMarkPath(directory));
+    errorfile::removeErrorFile(errorfile::endMarkPath(directory));
+    m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_lastCommand = command;
     if (startConsoleForTesting) {
         m_preparedConsole = [this, command] {
@@ -153,7 +170,7 @@ void RunController::prepareConsole(const QString &command, const QString &direct
     // program's error output to the error file when the program ends.
     const QProcessEnvironment env = consolecommand::runEnvironment(
         QProcessEnvironment::systemEnvironment(), Configuration::getHomeDir() + QStringLiteral("Bin/run"),
-        m_interpreter, directory);
+        m_interpreter, directory, errorfile::startMarkPath(directory), errorfile::endMarkPath(directory), m_runId);
     const QString workingDir = QDir::currentPath();
     m_preparedConsole = [this, command, env, workingDir] {
         // Starting the shell costs a fork and an exec that the type checker does not need: it
@@ -226,7 +243,14 @@ void RunController::showMessage()
     if (!goOn) {
         m_timer->stop();
         emit pollStopped();
+        return;
     }
+    // The launcher marks the program's end, and the poll then stops. A run command that does
+    // not go through the launcher (a hand-edited template) leaves no marks: its poll slows
+    // down after a while and looks ten times a second until the next run.
+    const int interval = m_poll->launcherSeen() || m_pollClock.elapsed() < kFastPollMs ? 1 : kSlowPollMs;
+    if (m_timer->interval() != interval)
+        m_timer->setInterval(interval);
 }
 
 void RunController::startConsoleCommand(const QString &section)

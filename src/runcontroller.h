@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,10 @@ public:
     void interpreter();
     void terminal();
 
+    // A poll that has seen no mark of the launcher by this time slows down to kSlowPollMs.
+    static constexpr int kFastPollMs = 3000;
+    static constexpr int kSlowPollMs = 100;
+
     // The poll timer of the last run (none before the first run); the editor that ran.
     QTimer *timer() const { return m_timer; }
     CodeEditor *runEditor() const;
@@ -100,4 +105,6 @@ private:
     QString m_interpreter;
     QString m_lastCommand;
     std::function<void()> m_preparedConsole; // the launch prepared by prepareConsole()
+    QString m_runId;            // written by the launcher into its marks
+    QElapsedTimer m_pollClock;  // since the poll of the last run started
 };

@@ -97,6 +97,45 @@ bool removeErrorFile(const QString &path, QString *error)
     return true;
 }
 
+QString startMarkPath(const QString &errorFile)
+{
+    return errorFile.isEmpty() ? QString() : errorFile + QStringLiteral(".start");
+}
+
+QString endMarkPath(const QString &errorFile)
+{
+    return errorFile.isEmpty() ? QString() : errorFile + QStringLiteral(".end");
+}
+
+bool markSeen(const QString &markPath, const QString &runId)
+{
+    if (markPath.isEmpty() || runId.isEmpty())
+        return false;
+#if defined(Q_OS_WIN)
+    const QFileInfo info(markPath);
+    if (!info.isFile() || info.isSymLink())
+        return false;
+    QFile f(markPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+#else
+    // Most ticks end here: one lstat of a name that is not there.
+    const QByteArray native = QFile::encodeName(markPath);
+    struct stat st;
+    if (lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+#endif
+    return QString::fromUtf8(f.read(256)).trimmed() == runId;
+}
+
 Taken take(const QString &path, qint64 maxBytes)
 {
     Taken result;

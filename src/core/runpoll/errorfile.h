@@ -24,6 +24,14 @@ QString errorFilePath(QString *error);
 // followed). True when no file is left.
 bool removeErrorFile(const QString &path, QString *error = nullptr);
 
+// The marks that the run launcher leaves beside the error file: one when the learner's program
+// starts, one when it has ended (after its error report, if any, is in place). Each holds the id
+// of its run, so that a program of an earlier run that ends late marks nothing of this one.
+QString startMarkPath(const QString &errorFile); // errorFile + ".start"; empty for empty
+QString endMarkPath(const QString &errorFile);   // errorFile + ".end"; empty for empty
+// True when `markPath` is a regular file (a link counts as none) holding `runId`.
+bool markSeen(const QString &markPath, const QString &runId);
+
 enum class State {
     Missing, // no regular file (a link counts as none)
     Empty,   // size 0: left in place

@@ -50,6 +50,13 @@ void RunPoll::currentErrorsChange(RunState *state, int rowCount)
     state->activeErrorCount = rowCount;
 }
 
+void RunPoll::setRunMarks(const QString &startMark, const QString &endMark, const QString &runId)
+{
+    m_startMark = startMark;
+    m_endMark = endMark;
+    m_runId = runId;
+}
+
 bool RunPoll::tick()
 {
     if (m_stopped)
@@ -60,6 +67,11 @@ bool RunPoll::tick()
     }
 
     bool stop = false;
+    if (!m_launcherSeen)
+        m_launcherSeen = errorfile::markSeen(m_startMark, m_runId);
+    // Looked at before the error file: the launcher puts the report in place before its end
+    // mark, so this tick's look at the error file is the last one needed.
+    const bool ended = errorfile::markSeen(m_endMark, m_runId);
     const errorfile::Taken taken = errorfile::take(m_errorFile);
     if (taken.state == errorfile::State::Text && !taken.text.endsWith(QStringLiteral("^C")))
         routeErrorText(taken.text, &stop);
@@ -73,17 +85,41 @@ bool RunPoll::tick()
         if (m_host.chatbotAddErrorMessage)
             m_host.chatbotAddErrorMessage();
         m_stopped = true;
+        removeMarks();
         return false;
     }
 
-    if (!(m_host.answerButtonPending && m_host.answerButtonPending()) && m_host.chatbotErrorButtonsClear)
+    // The answer area is reset while no answer buttons are pending, once: resetting it again
+    // when nothing has changed would only lay out the chat panel anew at every tick.
+    if (m_host.answerButtonPending && m_host.answerButtonPending()) {
+        m_answerAreaReset = false;
+    } else if (!m_answerAreaReset && m_host.chatbotErrorButtonsClear) {
         m_host.chatbotErrorButtonsClear();
+        m_answerAreaReset = true;
+    }
     if (cmdControl == 2 && m_state->falseDataBase.isEmpty() && !m_runFailed && !m_copyTried)
         copyToDataset();
 
+    // After the end nothing more can arrive; a report that could not be taken yet (the file
+    // could not be deleted) is tried again at the next tick.
+    if (ended && taken.state != errorfile::State::Failed) {
+        m_programEnded = true;
+        stop = true;
+    }
     if (stop)
         m_stopped = true;
+    if (m_stopped)
+        removeMarks();
     return !m_stopped;
+}
+
+void RunPoll::removeMarks()
+{
+    // Only the marks of this run: a later run's are its own.
+    if (errorfile::markSeen(m_startMark, m_runId))
+        errorfile::removeErrorFile(m_startMark);
+    if (errorfile::markSeen(m_endMark, m_runId))
+        errorfile::removeErrorFile(m_endMark);
 }
 
 bool RunPoll::chatSwitchOn()

@@ -48,8 +48,17 @@ public:
     RunPoll(const QString &errorFile, const QString &savedFile, const QString &datasetFolder,
             RunState *state, Host host);
 
-    // One tick; false once the poll has stopped (no tick should follow).
+    // The run launcher's marks of this run (errorfile::startMarkPath / endMarkPath) and the run's
+    // id. Without them the poll knows no end and goes on until it is replaced.
+    void setRunMarks(const QString &startMark, const QString &endMark, const QString &runId);
+
+    // One tick; false once the poll has stopped (no tick should follow). A tick that finds the
+    // end mark still takes what the program left and routes as every tick does, then stops.
     bool tick();
+    // The launcher has started this run's program (its start mark was seen).
+    bool launcherSeen() const { return m_launcherSeen; }
+    // The learner's program has ended: its end mark was seen.
+    bool programEnded() const { return m_programEnded; }
     bool stopped() const { return m_stopped; }
     // A traceback of this run arrived: its dataset copy, if any, has been withdrawn.
     bool runFailed() const { return m_runFailed; }
@@ -61,6 +70,7 @@ private:
     void routeErrorText(const QString &text, bool *stop);
     bool chatSwitchOn();
     void copyToDataset();
+    void removeMarks();
 
     QString m_errorFile;
     QString m_savedFile;
@@ -70,5 +80,11 @@ private:
     bool m_stopped = false;
     bool m_runFailed = false;
     bool m_copyTried = false;
+    bool m_launcherSeen = false;
+    bool m_programEnded = false;
+    bool m_answerAreaReset = false; // reset since answer buttons were last pending
+    QString m_startMark;
+    QString m_endMark;
+    QString m_runId;
     std::optional<bool> m_chatSwitch; // the chat switch, read once per run
 };

@@ -151,7 +151,8 @@ QString resolveInterpreter(const QString &interpreter)
 }
 
 QProcessEnvironment runEnvironment(const QProcessEnvironment &base, const QString &launcherDir,
-                                   const QString &interpreter, const QString &errorFile)
+                                   const QString &interpreter, const QString &errorFile,
+                                   const QString &startMark, const QString &endMark, const QString &runId)
 {
     QProcessEnvironment env = base;
 #if defined(Q_OS_WIN)
@@ -163,6 +164,14 @@ QProcessEnvironment runEnvironment(const QProcessEnvironment &base, const QStrin
     env.insert(QStringLiteral("PATH"), path.isEmpty() ? launcherDir : launcherDir + sep + path);
     env.insert(QString::fromLatin1(kPythonVariable), interpreter);
     env.insert(QString::fromLatin1(kErrorFileVariable), errorFile);
+    // A mark left over from the shell Talvo runs in would belong to no run of this one.
+    for (const char *name : {kStartMarkVariable, kEndMarkVariable, kRunIdVariable})
+        env.remove(QString::fromLatin1(name));
+    if (!startMark.isEmpty() && !endMark.isEmpty() && !runId.isEmpty()) {
+        env.insert(QString::fromLatin1(kStartMarkVariable), startMark);
+        env.insert(QString::fromLatin1(kEndMarkVariable), endMark);
+        env.insert(QString::fromLatin1(kRunIdVariable), runId);
+    }
 #if !defined(Q_OS_WIN)
     // A locale that is not installed makes the console fall back to C for everything, Latin-1
     // title included: such a LANG or LC_ALL becomes C.UTF-8, such an LC_* goes.

@@ -28,12 +28,20 @@ QString resolveInterpreter(const QString &interpreter);
 // Environment variables through which the run launcher learns its job.
 inline constexpr const char kPythonVariable[] = "TALVO_PYTHON";
 inline constexpr const char kErrorFileVariable[] = "TALVO_ERROR_FILE";
+// The marks the launcher leaves when the program starts and when it has ended, and the run's id
+// that it writes into them.
+inline constexpr const char kStartMarkVariable[] = "TALVO_START_MARK";
+inline constexpr const char kEndMarkVariable[] = "TALVO_END_MARK";
+inline constexpr const char kRunIdVariable[] = "TALVO_RUN_ID";
 
 // The environment of a run's console: `launcherDir` first on PATH, the learner's interpreter
 // and the error file for the launcher (an empty error file: nothing is captured). A character
-// locale that is not UTF-8, or not installed, becomes C.UTF-8.
+// locale that is not UTF-8, or not installed, becomes C.UTF-8. The marks and the run id are set
+// only when all three are given.
 QProcessEnvironment runEnvironment(const QProcessEnvironment &base, const QString &launcherDir,
-                                   const QString &interpreter, const QString &errorFile);
+                                   const QString &interpreter, const QString &errorFile,
+                                   const QString &startMark = QString(), const QString &endMark = QString(),
+                                   const QString &runId = QString());
 
 // Hands `command` to the system shell in `workingDir`. On Windows the shell is cmd.exe and the
 // call waits until it returns (its "start" returns at once); elsewhere /bin/sh -c is started

@@ -105,6 +105,8 @@ private slots:
     void pendingAnswerButtonsKept();
     void vanishedEditorStopsThePoll();
     void datasetFailureReportedOnce();
+    void endMarkEndsThePoll_data();
+    void endMarkEndsThePoll();
 
     void datasetNames();
     void datasetNameClashRedrawn();
@@ -169,8 +171,17 @@ void tst_RunPoll::cleanRunCopiedOnceAndKeepsPolling()
     QVERIFY(QRegularExpression(QStringLiteral("^[1-9]\\d{10}\\.py$")).match(files.first()).hasMatch());
     QCOMPARE(m_state.falseDataBase, m_dataset + QLatin1Char('/') + files.first());
     QCOMPARE(read(m_state.falseDataBase), read(m_saved)); // the file that ran
-    QCOMPARE(fake.cleared, 5); // every tick while no answer buttons are pending
+    // Reset once while no answer buttons are pending: a reset of a reset area changes nothing.
+    QCOMPARE(fake.cleared, 1);
     QVERIFY(fake.dbRows.isEmpty());
+    // Buttons come and go (the learner chatted meanwhile): the area is reset again, once.
+    fake.pending = true;
+    QVERIFY(poll->tick());
+    QCOMPARE(fake.cleared, 1);
+    fake.pending = false;
+    QVERIFY(poll->tick());
+    QVERIFY(poll->tick());
+    QCOMPARE(fake.cleared, 2);
 
     // A second run copies again.
     m_state.falseDataBase.clear();
@@ -385,6 +396,54 @@ void tst_RunPoll::datasetFailureReportedOnce()
     auto again = makePoll(fake);
     QVERIFY(again->tick());
     QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 1);
+}
+
+void tst_RunPoll::endMarkEndsThePoll_data()
+{
+    QTest::addColumn<QByteArray>("errorText"); // what the program left before its end mark
+    QTest::addColumn<QByteArray>("markId");    // the id in the end mark
+    QTest::addColumn<bool>("stops");
+    QTest::addColumn<int>("dbRows");
+    QTest::newRow("clean end") << QByteArray() << QByteArray("run-1\n") << true << 0;
+    QTest::newRow("traceback and end at one tick") << kTraceback << QByteArray("run-1\n") << true << 1;
+    QTest::newRow("end of an earlier run's program") << QByteArray() << QByteArray("run-0\n") << false << 0;
+    QTest::newRow("Ctrl+C text, then the end") << QByteArray("^C") << QByteArray("run-1\n") << true << 0;
+}
+
+void tst_RunPoll::endMarkEndsThePoll()
+{
+    QFETCH(QByteArray, errorText);
+    QFETCH(QByteArray, markId);
+    QFETCH(bool, stops);
+    QFETCH(int, dbRows);
+    Fake fake;
+    fake.chat = QStringLiteral("False");
+    auto poll = makePoll(fake);
+    const QString start = m_errorFile + QStringLiteral(".start");
+    const QString end = m_errorFile + QStringLiteral(".end");
+    poll->setRunMarks(start, end, QStringLiteral("run-1"));
+    // While the program runs, the poll goes on as ever.
+    QVERIFY(poll->tick());
+    QVERIFY(!poll->launcherSeen());
+    QVERIFY(write(start, "run-1\n"));
+    QVERIFY(poll->tick());
+    QVERIFY(poll->launcherSeen());
+    QVERIFY(!poll->programEnded());
+    QCOMPARE(fake.cleared, 1);
+    QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 1); // copied at the first tick
+
+    if (!errorText.isEmpty())
+        QVERIFY(write(m_errorFile, errorText));
+    QVERIFY(write(end, markId));
+    QCOMPARE(poll->tick(), !stops);
+    QCOMPARE(poll->programEnded(), stops);
+    QCOMPARE(fake.dbRows.size(), dbRows);
+    QVERIFY(!QFile::exists(m_errorFile)); // what the program left was taken at that last tick
+    // The marks of this run go with its poll; another run's stay for that run.
+    QCOMPARE(QFile::exists(start), !stops);
+    QCOMPARE(QFile::exists(end), !stops);
+    if (stops)
+        QVERIFY(!poll->tick());
 }
 
 void tst_RunPoll::datasetNames()

@@ -165,6 +165,20 @@ void tst_ConsoleCommand::runEnvironmentPutsLauncherFirst()
     QCOMPARE(env.value(QStringLiteral("PATH")), QStringLiteral("/opt/talvo/Bin/run:/usr/bin:/bin"));
     QCOMPARE(env.value(QStringLiteral("TALVO_PYTHON")), QStringLiteral("/usr/bin/python3"));
     QCOMPARE(env.value(QStringLiteral("TALVO_ERROR_FILE")), QStringLiteral("/tmp/t/hata.txt"));
+    // The launcher's marks only when the run names them; marks inherited from outside never.
+    QProcessEnvironment outer = base;
+    outer.insert(QStringLiteral("TALVO_END_MARK"), QStringLiteral("/elsewhere/x.end"));
+    outer.insert(QStringLiteral("TALVO_RUN_ID"), QStringLiteral("eski"));
+    const QProcessEnvironment unmarked = consolecommand::runEnvironment(outer, QStringLiteral("/opt/talvo/Bin/run"),
+                                                                        QStringLiteral("/usr/bin/python3"), QStringLiteral("/tmp/t/hata.txt"));
+    QVERIFY(!unmarked.contains(QStringLiteral("TALVO_END_MARK")));
+    QVERIFY(!unmarked.contains(QStringLiteral("TALVO_RUN_ID")));
+    const QProcessEnvironment marked = consolecommand::runEnvironment(
+        outer, QStringLiteral("/opt/talvo/Bin/run"), QStringLiteral("/usr/bin/python3"), QStringLiteral("/tmp/t/hata.txt"),
+        QStringLiteral("/tmp/t/hata.txt.start"), QStringLiteral("/tmp/t/hata.txt.end"), QStringLiteral("kosu-1"));
+    QCOMPARE(marked.value(QStringLiteral("TALVO_START_MARK")), QStringLiteral("/tmp/t/hata.txt.start"));
+    QCOMPARE(marked.value(QStringLiteral("TALVO_END_MARK")), QStringLiteral("/tmp/t/hata.txt.end"));
+    QCOMPARE(marked.value(QStringLiteral("TALVO_RUN_ID")), QStringLiteral("kosu-1"));
 
     // The console's character set: a locale without UTF-8, or one that is not installed, gets
     // C.UTF-8; an installed UTF-8 one is kept. (xx_XX is a locale no system has: LANG and LC_ALL

@@ -35,6 +35,8 @@ private slots:
     void consoleTitleIsTheFileName();
     void withoutNamedInterpreterFindsTheRealOne();
     void interruptedProgramKeepsItsTraceback();
+    void marksStartAndEnd_data();
+    void marksStartAndEnd();
     void realTerminalUnderXvfb();
     void terminalShowsTurkishLetters();
 
@@ -361,6 +363,61 @@ void tst_RunLauncher::interruptedProgramKeepsItsTraceback()
     QVERIFY2(copied.startsWith("Traceback (most recent call last):\n"), copied.constData());
     QVERIFY(copied.endsWith("KeyboardInterrupt\n"));
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")});
+}
+
+void tst_RunLauncher::marksStartAndEnd_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("signal"); // sent to the program's session once it has started; 0: none
+    QTest::addColumn<QByteArray>("reportEnd"); // how the error report ends; empty: no report
+    const QByteArray waits = "import time\nprint('basla', flush=True)\ntime.sleep(60)\n";
+    QTest::newRow("clean") << QByteArray("print('basla', flush=True)\n") << 0 << QByteArray();
+    QTest::newRow("traceback") << QByteArray("print('basla', flush=True)\nx = 1/0\n") << 0
+                               << QByteArray("ZeroDivisionError: division by zero\n");
+    QTest::newRow("Ctrl+C") << waits << int(SIGINT) << QByteArray("KeyboardInterrupt\n");
+    QTest::newRow("console closed") << waits << int(SIGHUP) << QByteArray();
+}
+
+// With the marks named, the launcher marks the program's start and, once its report is in
+// place, its end, each with the run's id; however the program ends.
+void tst_RunLauncher::marksStartAndEnd()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(int, signal);
+    QFETCH(QByteArray, reportEnd);
+    const QString program = writeProgram(QStringLiteral("işaret.py"), source);
+    const QString start = errorfile::startMarkPath(m_errorFile);
+    const QString end = errorfile::endMarkPath(m_errorFile);
+    QProcess run;
+    run.setProcessEnvironment(consolecommand::runEnvironment(QProcessEnvironment::systemEnvironment(),
+                                                             QFileInfo(m_launcher).absolutePath(), m_python,
+                                                             m_errorFile, start, end, QStringLiteral("kosu-7")));
+    run.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(kSessionWrapper), m_launcher, program});
+    QVERIFY(run.waitForStarted());
+    QByteArray out;
+    while (!out.contains("basla")) {
+        QVERIFY(run.waitForReadyRead(30000));
+        out += run.readAllStandardOutput();
+    }
+    QVERIFY(errorfile::markSeen(start, QStringLiteral("kosu-7")));
+    QVERIFY(!errorfile::markSeen(start, QStringLiteral("kosu-6")));
+    if (signal) {
+        QVERIFY(!QFile::exists(end)); // still running
+        QCOMPARE(::kill(-pid_t(run.processId()), signal), 0);
+    }
+    QVERIFY(run.waitForFinished(30000));
+    QVERIFY(errorfile::markSeen(end, QStringLiteral("kosu-7")));
+    const QByteArray copied = errorFileBytes();
+    if (reportEnd.isEmpty()) {
+        QVERIFY2(copied.isEmpty(), copied.constData());
+    } else {
+        QVERIFY2(copied.startsWith("Traceback (most recent call last):\n"), copied.constData());
+        QVERIFY(copied.endsWith(reportEnd));
+    }
+    QStringList expected{QStringLiteral("hata.txt.end"), QStringLiteral("hata.txt.start")};
+    if (!reportEnd.isEmpty())
+        expected.prepend(QStringLiteral("hata.txt"));
+    QCOMPARE(folderEntries(), expected); // no half-written mark left
 }
 
 void tst_RunLauncher::realTerminalUnderXvfb()

@@ -1,7 +1,7 @@
 // Run benchmark (not a test): F12 in the real main window on a private Xvfb server, on a file with
 // eight type-checker errors, until the error list's rows are painted on the window, against the
 // type checker alone on the same file, started as the run starts it (the same program, arguments,
-// working folder and configuration beside the file). The console starts as F12 starts it: the
+// working folder and settings file). The console starts as F12 starts it: the
 // settings' own run command for the "xterm" system, an xterm with the program's launcher, closed
 // after each round. The headline is the difference of the two medians: what the learner waits
 // beyond the checker; it is held to its goal (at most 150 ms) and a miss ends the program with 1.
@@ -172,10 +172,13 @@ int main(int argc, char *argv[])
     watch.table->viewport()->installEventFilter(&watch);
 
     const QString checker = QDir(home.file(QStringLiteral("Bin"))).filePath(QStringLiteral("pyright-linux"));
+    // The pass's own settings file: the program folder's, rooted at the learner's folder, kept
+    // apart from that folder.
+    QDir().mkpath(home.file(QStringLiteral("denetim")));
+    const QString config = home.file(QStringLiteral("denetim/pyrightconfig.json"));
     const QStringList args{QStringLiteral("--typeshed-path=")
                                + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback")),
-                           QStringLiteral("--outputjson"), QFileInfo(file).absoluteFilePath()};
-    const QString config = home.file(QStringLiteral("work/pyrightconfig.json"));
+                           QStringLiteral("-p"), config, QStringLiteral("--outputjson"), QFileInfo(file).absoluteFilePath()};
     // The checker, wrapped for both sides: the wall clock in nanoseconds before and after it.
     const QString realChecker = home.file(QStringLiteral("Bin/pyright-real"));
     const QString stamps = home.file(QStringLiteral("checker-times"));
@@ -187,10 +190,14 @@ int main(int argc, char *argv[])
         || !QFile::setPermissions(checker, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return 2;
 
-    // The type checker alone, as the run starts it (its configuration beside the file).
+    // The type checker alone, as the run starts it (with the settings file of its pass).
     const auto alone = [&](double *own) {
         QFile::remove(stamps);
-        QFile::copy(home.file(QStringLiteral("Bin/pyrightconfig.json")), config);
+        home.write(QStringLiteral("denetim/pyrightconfig.json"),
+                   QStringLiteral("{\"typeCheckingMode\": \"basic\", \"reportMissingModuleSource\": \"none\", "
+                                  "\"executionEnvironments\": [{\"root\": \"%1\"}]}")
+                       .arg(QFileInfo(file).absolutePath())
+                       .toUtf8());
         QElapsedTimer t;
         t.start();
         QProcess p;

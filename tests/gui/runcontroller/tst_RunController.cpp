@@ -61,6 +61,8 @@ private slots:
     void staleErrorFileDeletedBeforeConsole();
     void tracebackArrivesWhileWindowStaysFree();
     void cleanRunCopiedIntoDataset();
+    void failedSaveRunsNothing();
+    void handEditedTemplateStillHeard();
     void secondRunReplacesThePoll();
     void closedEditorEndsItsPoll();
     void errorCountsAcrossRuns();
@@ -306,11 +308,68 @@ void tst_RunController::cleanRunCopiedIntoDataset()
     QTRY_VERIFY(!m_run->state.falseDataBase.isEmpty());
     QCOMPARE(QDir(dataset).entryList(QDir::Files).size(), before + 1);
     QCOMPARE(read(m_run->state.falseDataBase), source); // the file that ran
-    // The program ends without error output: no error file, and the poll goes on.
+    // The program ends without error output: the launcher marks its end, and the poll stops
+    // there, leaving nothing behind.
     const QString folder = QFileInfo(m_run->errorFile()).absolutePath();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 60000);
-    QTRY_VERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_run->timer()->isActive(), 60000);
+    QVERIFY(m_run->poll()->programEnded());
+    QCOMPARE(m_run->timer()->interval(), 1);
+    QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(QDir(dataset).entryList(QDir::Files).size(), before + 1);
+}
+
+void tst_RunController::failedSaveRunsNothing()
+{
+    // The file on disk is older than the tab: the save fails (or its save-as dialog is
+    // cancelled) and the run must not start that older file.
+    m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
+    const QString path = saveAs(QStringLiteral("eski.py"), "print('eski')\n");
+    m_editor->setText(QStringLiteral("print('yeni')\n"));
+    m_run->hooks.save = [] { return false; };
+    m_run->run(m_editor);
+    QVERIFY(m_commands.isEmpty());
+    QCOMPARE(m_parsed, 0);
+    QVERIFY(!m_run->timer());
+    QVERIFY(actions().isEmpty());
+    QCOMPARE(m_status.size(), 1);
+    QVERIFY2(m_status.first().startsWith(QStringLiteral("eski.py kaydedilemediği için çalıştırılmadı")),
+             qPrintable(m_status.first()));
+    QCOMPARE(read(path), QByteArray("print('eski')\n"));
+
+    // The poll of an earlier run is left as it was.
+    m_run->hooks.save = [] { return true; };
+    m_run->run(m_editor);
+    QPointer<QTimer> earlier = m_run->timer();
+    QVERIFY(earlier && earlier->isActive());
+    m_run->hooks.save = [] { return false; };
+    m_run->run(m_editor);
+    QCOMPARE(m_run->timer(), earlier.data());
+    QCOMPARE(m_commands.size(), 1);
+}
+
+void tst_RunController::handEditedTemplateStillHeard()
+{
+    // The interpreter by its own path and the error output redirected by the template: no
+    // launcher, so no marks. The poll slows down but still hears the traceback.
+    const QString go = m_home->file(QStringLiteral("work/go"));
+    writeSettings(QStringLiteral("xterm"),
+                  QStringLiteral("sh -c \"'%1' {} 2>\\\"\\$TALVO_ERROR_FILE\\\"\"").arg(m_python));
+    saveAs(QStringLiteral("kendi.py"),
+           QStringLiteral("import os, time\n"
+                          "while not os.path.exists(%1):\n"
+                          "    time.sleep(0.02)\n"
+                          "x = 1/0\n").arg(QStringLiteral("'") + go + QStringLiteral("'")).toUtf8());
+    QSignalSpy stopped(m_run.get(), &RunController::pollStopped);
+    m_run->run(m_editor);
     QVERIFY(m_run->timer()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->timer()->interval(), int(RunController::kSlowPollMs),
+                              RunController::kFastPollMs + 30000);
+    QVERIFY(!m_run->poll()->launcherSeen());
+    QVERIFY(write(go, ""));
+    QVERIFY(stopped.wait(60000));
+    QCOMPARE(m_dbRows.size(), 1);
+    QVERIFY2(m_dbRows.first().endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")), qPrintable(m_dbRows.first()));
 }
 
 void tst_RunController::secondRunReplacesThePoll()
