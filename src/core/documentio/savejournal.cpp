@@ -13,6 +13,7 @@
 
 #if !defined(Q_OS_WIN)
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -82,6 +83,60 @@ qint64 blocks(qint64 size)
     constexpr qint64 block = 4096;
     return (size + block - 1) / block * block;
 }
+
+// Held by the save of one file while it runs. The system lets go of it when the process ends,
+// however it ends, so a kill never leaves a lock behind (a lock file's own content may be cut by
+// a kill, and would then never count as stale). The file itself stays: removing it could let two
+// savers hold locks on two different files of one name.
+class SaveLock
+{
+public:
+    explicit SaveLock(const QString &path) : m_path(path) {}
+    ~SaveLock() { unlock(); }
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+
+    bool tryLock()
+    {
+#if !defined(Q_OS_WIN)
+        if (m_fd >= 0)
+            return true;
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (m_fd < 0)
+            return false;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+            return false;
+        }
+        return true;
+#else
+        if (!m_lock) {
+            m_lock = std::make_unique<QLockFile>(m_path);
+            m_lock->setStaleLockTime(0);
+        }
+        return m_lock->isLocked() || m_lock->tryLock(0);
+#endif
+    }
+    void unlock()
+    {
+#if !defined(Q_OS_WIN)
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+#else
+        m_lock.reset();
+#endif
+    }
+
+private:
+    QString m_path;
+#if !defined(Q_OS_WIN)
+    int m_fd = -1;
+#else
+    std::unique_ptr<QLockFile> m_lock;
+#endif
+};
 
 struct Journal {
     QString meta;  // what is written, and over which file
@@ -177,9 +232,8 @@ enum class Recovery { Nothing, Restored, Failed, Busy };
 // learner must hear.
 Recovery recoverOne(const Journal &j, QString *sentence)
 {
-    QLockFile lock(j.lock);
-    lock.setStaleLockTime(0); // only a lock whose process has ended is stale
-    if (!lock.tryLock(0))
+    SaveLock lock(j.lock);
+    if (!lock.tryLock())
         return Recovery::Busy;
     QString error;
     const std::optional<Json> meta = orderedjson::readFile(j.meta, &error);
@@ -266,16 +320,15 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
         return fail(QStringLiteral("dosyanın önceki hâlini saklayacak yer yok: %1 klasöründe diskte yeterli yer yok").arg(journals));
 
     const Journal j = journalFor(journals, target);
-    QLockFile lock(j.lock);
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
+    SaveLock lock(j.lock);
+    if (!lock.tryLock())
         return fail(QStringLiteral("dosya şu anda başka bir pencereden kaydediliyor"));
     lock.unlock();
     // A journal an earlier kill left for this file is settled before a new one takes its place.
     QString earlier;
     if (QFileInfo::exists(j.meta) && recoverOne(j, &earlier) == Recovery::Failed)
         return fail(earlier);
-    if (!lock.tryLock(0))
+    if (!lock.tryLock())
         return fail(QStringLiteral("dosya şu anda başka bir pencereden kaydediliyor"));
 
     if (!writeSynced(j.old, old, &why)) {
@@ -343,9 +396,8 @@ QStringList restoreInterrupted()
         const QString base = journals + QLatin1Char('/') + name.left(name.indexOf(QLatin1Char('.')));
         if (name.endsWith(QLatin1String(".eski")) && QFileInfo::exists(base + QStringLiteral(".json")))
             continue;
-        QLockFile lock(base + QStringLiteral(".kilit"));
-        lock.setStaleLockTime(0);
-        if (lock.tryLock(0))
+        SaveLock lock(base + QStringLiteral(".kilit"));
+        if (lock.tryLock())
             QFile::remove(journals + QLatin1Char('/') + name);
     }
     return sentences;

@@ -7,13 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +66,7 @@ private:
     QString tmp() const { return m_dir->path() + QStringLiteral("/tmp"); }
     QStringList journalFiles() const
     {
-        return QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*")}, QDir::Files);
+        return QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.json*"), QStringLiteral("kayit-*.eski")}, QDir::Files);
     }
     // Leaves the journal of a save cut after `bytes` of the new content, as a kill would.
     void killedAfter(qint64 bytes);
@@ -276,12 +279,16 @@ void tst_SaveJournal::journalOfASaveStillRunningIsLeftAlone()
     QCOMPARE(locks.size(), 1);
     {
         // Another window, alive, holds the save's lock.
-        QLockFile running(locks.at(0));
-        QVERIFY(running.tryLock(0));
+        const int running = ::open(QFile::encodeName(locks.at(0)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(running >= 0);
+        QCOMPARE(::flock(running, LOCK_EX | LOCK_NB), 0);
         QCOMPARE(savejournal::restoreInterrupted(), QStringList());
-        QCOMPARE(readAll(file()), cut);
+        const QByteArray still = readAll(file());
         QString why;
-        QVERIFY(!documentio::writeDocumentBytes(file(), QByteArray("x"), &why));
+        const bool written = documentio::writeDocumentBytes(file(), QByteArray("x"), &why);
+        ::close(running);
+        QCOMPARE(still, cut);
+        QVERIFY(!written);
         QVERIFY2(why.contains(QStringLiteral("başka bir pencereden kaydediliyor")), qPrintable(why));
     }
     QCOMPARE(savejournal::restoreInterrupted().size(), 1);
@@ -310,7 +317,7 @@ void tst_SaveJournal::journalFolderIsPrivate()
     QVERIFY(folder.startsWith(tmp()));
     QCOMPARE(int(QFileInfo(folder).permissions() & 0x0077), 0);
     QVERIFY(QFileInfo(folder).permissions() & QFile::WriteOwner);
-    for (const QString &name : journalFiles())
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("kayit-*")}, QDir::Files))
         QCOMPARE(int(QFileInfo(folder + QLatin1Char('/') + name).permissions() & 0x0077), 0);
 }
 

@@ -181,6 +181,7 @@ class tst_WriteFailures : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void fullDisk_data();
     void fullDisk();
     void killed_data();
@@ -407,6 +408,12 @@ void tst_WriteFailures::initTestCase()
     for (Writer &w : m_writers)
         if (!w.state)
             w.state = readAll;
+}
+
+void tst_WriteFailures::cleanupTestCase()
+{
+    // Without root the test home could not be removed with a folder that takes no new file.
+    QFile::setPermissions(m_home->file(QStringLiteral("salt")), QFileDevice::Permissions(0x7755));
 }
 
 void tst_WriteFailures::table()
