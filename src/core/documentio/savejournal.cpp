@@ -159,7 +159,7 @@ QString identity(const QString &path)
 }
 
 // Writes bytes over the start of an open file, cuts it to their length and syncs it. With
-// pieceHook set, each piece asks it first (the test's faults). abandoned is set when the hook
+// withFaults, each piece asks the test's fault hook first. abandoned is set when the hook
 // stops the write as a kill would.
 bool overwrite(QFile &file, const QByteArray &bytes, QString *reason, bool withFaults, bool *abandoned)
 {
@@ -248,8 +248,11 @@ Recovery recoverOne(const Journal &j, QString *sentence)
     const QByteArray newHash = orderedjson::stringMember(*meta, "newHash").toLatin1();
     QByteArray old;
     if (!readWhole(j.old, &old) || hashHex(old) != oldHash) {
-        *sentence = QStringLiteral("%1 dosyasının yarıda kalan kaydı geri alınamadı: önceki hâlinin kopyası okunamadı (%2).")
-                        .arg(target, j.old);
+        // A copy that is not whole cannot help: the file stays as it is, and the learner hears once.
+        removeJournal(j);
+        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; önceki hâlinin kopyası bozuk olduğu için "
+                                   "dosya olduğu gibi bırakıldı.")
+                        .arg(target);
         return Recovery::Failed;
     }
     QByteArray now;
@@ -326,7 +329,7 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     lock.unlock();
     // A journal an earlier kill left for this file is settled before a new one takes its place.
     QString earlier;
-    if (QFileInfo::exists(j.meta) && recoverOne(j, &earlier) == Recovery::Failed)
+    if (QFileInfo::exists(j.meta) && recoverOne(j, &earlier) == Recovery::Failed && QFileInfo::exists(j.meta))
         return fail(earlier);
     if (!lock.tryLock())
         return fail(QStringLiteral("dosya şu anda başka bir pencereden kaydediliyor"));

@@ -56,6 +56,7 @@ private slots:
     void completedWriteWithAStaleJournalIsNotUndone();
     void journalOfASaveStillRunningIsLeftAlone();
     void nextSaveSettlesAnEarlierJournal();
+    void damagedCopyIsToldOnceAndLeavesTheFile();
     void journalFolderIsPrivate();
 
 private:
@@ -306,6 +307,27 @@ void tst_SaveJournal::nextSaveSettlesAnEarlierJournal()
     QCOMPARE(journalFiles(), QStringList());
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     QCOMPARE(readAll(file()), QByteArray("son = 3\n"));
+}
+
+void tst_SaveJournal::damagedCopyIsToldOnceAndLeavesTheFile()
+{
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray cut = readAll(file());
+    QStringList copies = QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.eski")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(writeBytes(savejournal::folder() + QLatin1Char('/') + copies.at(0), "bozuk"));
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(QStringLiteral("bozuk")), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(file()), cut);
+    QCOMPARE(journalFiles(), QStringList());
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    // The file can be saved again.
+    QString why;
+    QVERIFY2(documentio::writeDocumentBytes(file(), kNew, &why), qPrintable(why));
+    QCOMPARE(readAll(file()), kNew);
 }
 
 void tst_SaveJournal::journalFolderIsPrivate()
