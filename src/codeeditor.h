@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVector>
 
+#include "diskstate.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +55,7 @@ public:
     // --- state ---
     std::unique_ptr<Configuration> c; // the editor's own settings copy, read at construction
     QString filename;                 // the tab's file; null for a new document
+    documentio::DiskState disk;       // the file's content as this tab last read or wrote it
     QPointer<MainWindow> mainWindow;  // the window given at construction
     bool debugging = false;           // true while the dead-code dialog runs for this editor
     int pointSize = 0;                // code font size, points

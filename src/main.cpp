@@ -25,6 +25,8 @@
 #include "programfolder.h"
 #include "detectos.h"
 #include "runthread.h"
+#include "customizemessagebox.h"
+#include "savejournal.h"
 #include "soundlib.h"
 #include "splashscreen.h"
 #include "startpage.h"
@@ -196,6 +198,11 @@ int startUp(int argc, char *argv[])
         return settingsUnusable(argc, argv, e);
     }
 
+    // A save that a kill cut short is settled before anything reads the learner's files.
+    const QString restored = savejournal::restoredMessage(savejournal::restoreInterrupted());
+    if (!restored.isEmpty())
+        say(restored);
+
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
@@ -246,6 +253,14 @@ int startUp(int argc, char *argv[])
 
     // 9. Qt's translations for the system language.
     installTranslator(app);
+
+    if (!restored.isEmpty()) {
+        try {
+            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(restored), QMessageBox::Warning);
+        } catch (const std::exception &e) {
+            say(QString::fromUtf8(e.what()));
+        }
+    }
 
     // 10. The start page, shown beside the splash; it shows the main window when the learner
     // has chosen (or at once for a file named on the command line). Closing it before that

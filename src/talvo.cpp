@@ -668,6 +668,7 @@ bool MainWindow::openFile(const QString &filePath)
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
         editor->filename = path;
+        editor->disk = read.disk;
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         notebook->textPad = editor;
@@ -703,8 +704,10 @@ bool MainWindow::save()
     const int index = notebook->indexOf(editor) >= 0 ? notebook->indexOf(editor) : notebook->currentIndex();
     if (filename.isEmpty())
         return saveAs();
+    if (const WriteOver answer = confirmWriteOver(editor); answer != WriteOver::Write)
+        return answer == WriteOver::Saved;
     QString error;
-    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error)) {
+    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error, &editor->disk)) {
         // The text stays in its tab; the learner may put it elsewhere.
         statusBar->showMessage(error, 3000);
         return saveAs();
@@ -755,7 +758,7 @@ bool MainWindow::saveAs()
             }
         }
         QString error;
-        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error)) {
+        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error, &editor->disk)) {
             statusBar->showMessage(error, 3000);
             return false;
         }
@@ -820,6 +823,7 @@ bool MainWindow::saveAsExample()
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
         editor->filename = fullpath;
+        editor->disk = read.disk;
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         notebook->textPad = editor;
@@ -874,6 +878,7 @@ void MainWindow::takeReplacedFile(int index)
     }
     // Undoable, as any edit: the learner can still go back to the old text.
     editor->setText(read.text);
+    editor->disk = read.disk;
     notebook->setTabText(notebook->indexOf(editor), name);
     logAndInd->closePressed(editor);
     activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename, nlohmann::ordered_json(),

@@ -226,4 +226,13 @@ private:
     // The file of tab `index` was just replaced on disk: the tab takes the new text (after asking
     // when it holds unsaved edits) and forgets the diagnostics of the old one.
     void takeReplacedFile(int index);
+
+    // Before a save over the editor's file (talvo_disk.cpp): when the file changed on disk since
+    // the tab read or last saved it, the learner chooses to load the disk's text (Stopped), write
+    // over it (Write), or keep both, the tab's text going to a new file beside it (Saved, or
+    // Stopped when that failed too); Escape leaves tab and file as they are (Stopped).
+    enum class WriteOver { Write, Saved, Stopped };
+    WriteOver confirmWriteOver(CodeEditor *editor);
+    void reloadFromDisk(CodeEditor *editor);
+    bool keepBoth(CodeEditor *editor);
 };

@@ -271,3 +271,24 @@ QString CustomizeMessageBox_plain(const QString &text)
     // The box takes a text for rich text only when it looks like markup; only then is it escaped.
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
+
+int CustomizeMessageBox_Choice(const QString &message, QMessageBox::Icon icon, const QStringList &choices)
+{
+    const BoxLook look = readLook();
+    FittingMessageBox box;
+    applyLook(box, message, icon, QMessageBox::NoButton, look);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < choices.size(); ++i) {
+        const bool last = i == choices.size() - 1;
+        buttons << box.addButton(choices.at(i), last ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+    }
+    if (!buttons.isEmpty()) {
+        // Enter, like Escape, leaves everything as it is.
+        box.setEscapeButton(buttons.last());
+        if (auto *push = qobject_cast<QPushButton *>(buttons.last()))
+            box.setDefaultButton(push);
+    }
+    box.exec();
+    const int chosen = buttons.indexOf(box.clickedButton());
+    return chosen == buttons.size() - 1 ? -1 : chosen;
+}

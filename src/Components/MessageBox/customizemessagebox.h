@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -32,3 +33,8 @@ void CustomizeMessageBox_Yes_No(const QString &message, const std::function<void
 // A plain text (a service's words, a failure's own text) as a box's message: shown exactly as it
 // is, nothing in it taken for markup, escaped once.
 QString CustomizeMessageBox_plain(const QString &text);
+
+// One button per choice, in the order given; the last one is the box's escape button (Escape and
+// a close request end there). Returns the index of the chosen button, or -1 when the box closed
+// on the escape button or on none.
+int CustomizeMessageBox_Choice(const QString &message, QMessageBox::Icon icon, const QStringList &choices);

@@ -8,6 +8,7 @@
 
 #include "pystr.h"
 #include "savefile.h"
+#include "savejournal.h"
 
 namespace documentio {
 
@@ -107,6 +108,7 @@ ReadResult readDocument(const QString &path)
     const QString text = bom ? QChar(0xFEFF) + QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
                              : QString::fromUtf8(bytes);
     r.text = normaliseLineEnds(text);
+    r.disk = diskStateOf(path, bytes);
     return r;
 }
 
@@ -115,7 +117,7 @@ bool writeDocument(const QString &path, const QString &text, QString *error)
     return writeDocumentBytes(path, text.toUtf8(), error);
 }
 
-bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error)
+bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error, DiskState *written)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -132,14 +134,23 @@ bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *er
         return fail(QStringLiteral("Kaydedilemedi, klasör bulunamadı: %1").arg(folder.filePath()));
     if (info.exists() && !info.isWritable())
         return fail(QStringLiteral("Kaydedilemedi, dosya salt okunur: %1").arg(path));
+    const auto &faults = savejournal::faults();
+    const bool takesNewFiles = faults.folderTakesNewFiles ? faults.folderTakesNewFiles(folder.filePath())
+                                                          : folder.isWritable();
     QString reason;
-    // A writable file in a folder that takes no new files has no room for the temporary copy:
-    // the learner's file is then written in place, as any editor would.
-    if (savefile::write(path, utf8, &reason, savefile::Mode::InPlaceFallback))
-        return true;
-    if (!folder.isWritable())
-        return fail(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: %1").arg(folder.filePath()));
-    return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
+    if (!takesNewFiles) {
+        if (!info.exists())
+            return fail(QStringLiteral("Kaydedilemedi, klasöre yazma izniniz yok: %1").arg(folder.filePath()));
+        // No temporary copy fits beside the file: it is written in place, its old content kept
+        // aside until the new one is on disk.
+        if (!savejournal::writeInPlace(path, utf8, &reason))
+            return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
+    } else if (!savefile::write(path, utf8, &reason)) {
+        return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
+    }
+    if (written)
+        *written = diskStateOf(path, utf8);
+    return true;
 }
 
 QString absoluteFileName(const QString &path)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "diskstate.h"
+
 // Reading and writing the learner's source files, and the folders the file dialogs start in.
 // No widgets; every function may run on any thread, but the program calls them on the GUI thread.
 namespace documentio {
@@ -15,6 +17,7 @@ struct ReadResult {
     bool ok = false;
     QString text;   // the file's text with CR LF and lone CR turned into LF; a BOM stays as U+FEFF
     QString error;  // a Turkish sentence naming the file, when !ok
+    DiskState disk; // what was read, for the check before the next save over it
 };
 
 // Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file, bytes that
@@ -22,11 +25,14 @@ struct ReadResult {
 ReadResult readDocument(const QString &path);
 
 // Writes the text as UTF-8 without a BOM and without any change of line ends, atomically (the
-// old file stays whole when the write fails), or in place for a writable file in a folder that
-// takes no new files. Returns false and sets error (Turkish) on failure.
+// old file stays whole when the write fails), or for a writable file in a folder that takes no
+// new files in place through the save journal (the old content comes back on any failure).
+// Returns false and sets error (Turkish, the real cause) on failure; written gets the state of
+// the file after a write that succeeded.
 bool writeDocument(const QString &path, const QString &text, QString *error = nullptr);
 // The same for text already encoded (the editor's own UTF-8 bytes, a byte-order mark included).
-bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr);
+bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr,
+                        DiskState *written = nullptr);
 
 // Position of the first byte that breaks UTF-8 (as Python's strict decoder sees it: overlong
 // forms, surrogates and values above U+10FFFF are invalid), or -1 for valid UTF-8.

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -68,6 +71,12 @@ private slots:
     void writeFailures();
     void writeReadOnlyKeepsOldContent();
     void writeInAFolderThatTakesNoNewFiles();
+    void writeInPlaceOnAFullDiskKeepsTheOldContent();
+    void diskChange_data();
+    void diskChange();
+    void diskChangeOfAnotherFile();
+    void keepBothName_data();
+    void keepBothName();
     void absoluteFileName();
     void sameFile_data();
     void sameFile();
@@ -256,9 +265,14 @@ void tst_DocumentIo::writeInAFolderThatTakesNoNewFiles()
     const QString file = path(QStringLiteral("yazilir.py"));
     const QString fresh = path(QStringLiteral("yeni.py"));
     QVERIFY(writeBytes(file, "eski"));
+    // The old content waits in the private folder under TMPDIR while the file is written.
+    const QString journals = path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(journals));
+    QVERIFY(QFile::setPermissions(journals, QFileDevice::Permissions(0x7777)));
     QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions(0x6666)));
     QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x5555)));
-    const int rc = runUnprivileged([file, fresh] {
+    const int rc = runUnprivileged([file, fresh, journals] {
+        qputenv("TMPDIR", QFile::encodeName(journals));
         QString error;
         // The file itself is writable: it is saved although no temporary file fits beside it.
         if (!documentio::writeDocument(file, QStringLiteral("yeni"), &error))
@@ -272,6 +286,129 @@ void tst_DocumentIo::writeInAFolderThatTakesNoNewFiles()
     QCOMPARE(rc, 0);
     QCOMPARE(readAll(file), QByteArray("yeni"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("yazilir.py")});
+}
+
+void tst_DocumentIo::diskChange_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("change");
+    QTest::newRow("untouched") << QStringLiteral("none") << int(documentio::DiskChange::Same);
+    QTest::newRow("touched, same content") << QStringLiteral("touch") << int(documentio::DiskChange::Same);
+    QTest::newRow("rewritten with the same content") << QStringLiteral("same") << int(documentio::DiskChange::Same);
+    QTest::newRow("same size, other content") << QStringLiteral("sameSize") << int(documentio::DiskChange::Changed);
+    QTest::newRow("same size and time, other content") << QStringLiteral("sameSizeAndTime") << int(documentio::DiskChange::Changed);
+    QTest::newRow("other size") << QStringLiteral("longer") << int(documentio::DiskChange::Changed);
+    QTest::newRow("deleted") << QStringLiteral("delete") << int(documentio::DiskChange::Missing);
+}
+
+void tst_DocumentIo::diskChange()
+{
+    QFETCH(QString, action);
+    QFETCH(int, change);
+    const QString file = path(QStringLiteral("ortak.py"));
+    QVERIFY(writeBytes(file, "a = 1\n"));
+    const documentio::ReadResult read = documentio::readDocument(file);
+    QVERIFY(read.ok);
+    QVERIFY(read.disk.known);
+    QCOMPARE(read.disk.size, qint64(6));
+    const QDateTime time = QFileInfo(file).lastModified();
+    const auto setTime = [&file](const QDateTime &t) {
+        QFile f(file);
+        return f.open(QIODevice::ReadWrite) && f.setFileTime(t, QFileDevice::FileModificationTime);
+    };
+    if (action == QLatin1String("touch"))
+        QVERIFY(setTime(time.addSecs(5)));
+    else if (action == QLatin1String("same"))
+        QVERIFY(writeBytes(file, "a = 1\n"));
+    else if (action == QLatin1String("sameSize"))
+        QVERIFY(writeBytes(file, "b = 2\n"));
+    else if (action == QLatin1String("sameSizeAndTime"))
+        QVERIFY(writeBytes(file, "b = 2\n") && setTime(time));
+    else if (action == QLatin1String("longer"))
+        QVERIFY(writeBytes(file, "a = 10\n"));
+    else if (action == QLatin1String("delete"))
+        QVERIFY(QFile::remove(file));
+    QCOMPARE(int(documentio::diskChange(read.disk, file)), change);
+    // What a save wrote is what the next check compares with.
+    if (action != QLatin1String("delete")) {
+        documentio::DiskState written;
+        QVERIFY(documentio::writeDocumentBytes(file, "c = 33\n", nullptr, &written));
+        QCOMPARE(int(documentio::diskChange(written, file)), int(documentio::DiskChange::Same));
+        QCOMPARE(int(documentio::diskChange(read.disk, file)), int(documentio::DiskChange::Changed));
+    }
+}
+
+void tst_DocumentIo::diskChangeOfAnotherFile()
+{
+    QVERIFY(writeBytes(path(QStringLiteral("a.py")), "a"));
+    QVERIFY(writeBytes(path(QStringLiteral("b.py")), "bb"));
+    // Nothing known (a new document), or known of another file: nothing to ask about.
+    QCOMPARE(documentio::diskChange(documentio::DiskState(), path(QStringLiteral("a.py"))), documentio::DiskChange::Same);
+    const documentio::DiskState ofA = documentio::readDocument(path(QStringLiteral("a.py"))).disk;
+    QCOMPARE(documentio::diskChange(ofA, path(QStringLiteral("b.py"))), documentio::DiskChange::Same);
+}
+
+void tst_DocumentIo::keepBothName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("first free") << QStringLiteral("odev.py") << QStringList() << QStringLiteral("odev (2).py");
+    QTest::newRow("next free") << QStringLiteral("odev.py") << QStringList{QStringLiteral("odev (2).py"), QStringLiteral("odev (3).py")}
+                               << QStringLiteral("odev (4).py");
+    QTest::newRow("two dots, Turkish, percent") << QStringLiteral("ödev %1.v2.py") << QStringList()
+                                                << QStringLiteral("ödev %1.v2 (2).py");
+    QTest::newRow("no extension") << QStringLiteral("Makefile") << QStringList() << QStringLiteral("Makefile (2)");
+    QTest::newRow("hidden file") << QStringLiteral(".gizli") << QStringList() << QStringLiteral(".gizli (2)");
+}
+
+void tst_DocumentIo::keepBothName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, proposed);
+    for (const QString &e : existing)
+        QVERIFY(writeBytes(path(e), "x"));
+    QCOMPARE(documentio::keepBothName(path(name)), path(proposed));
+}
+
+void tst_DocumentIo::writeInPlaceOnAFullDiskKeepsTheOldContent()
+{
+    const QString file = path(QStringLiteral("yerinde.py"));
+    const QByteArray old = QByteArray("eski = 'ödev'\n").repeated(1000);
+    QVERIFY(writeBytes(file, old));
+    const QString journals = path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(journals));
+    QVERIFY(QFile::setPermissions(journals, QFileDevice::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions(0x6666)));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x5555)));
+    // In a child of its own: the file-size limit (a full disk, as the writer sees it) must not
+    // stay with the test.
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int rc = runUnprivileged([file, journals] {
+            qputenv("TMPDIR", QFile::encodeName(journals));
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit limit {64 * 1024, 64 * 1024};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 9;
+            QString error;
+            if (documentio::writeDocument(file, QString(200000, QLatin1Char('y')), &error))
+                return 1;
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            if (!error.contains(QStringLiteral("diskte yeterli yer yok")))
+                return 2;
+            return error.contains(QStringLiteral("izin")) ? 3 : 0;
+        });
+        ::_exit(rc);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7700)));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(readAll(file), old);
 }
 
 void tst_DocumentIo::absoluteFileName()

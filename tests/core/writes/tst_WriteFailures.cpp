@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <signal.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "examcore.h"
 #include "orderedjson.h"
 #include "recentmanager.h"
+#include "savejournal.h"
 #include "sqlitedb.h"
 #include "testhome.h"
 #include "tokenfile.h"
@@ -178,6 +181,7 @@ class tst_WriteFailures : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void fullDisk_data();
     void fullDisk();
     void killed_data();
@@ -186,6 +190,8 @@ private slots:
 private:
     std::unique_ptr<TestHome> m_home;
     QMap<QString, Writer> m_writers;
+    // What the next start does for a writer's file after a kill (the in-place save's journal).
+    QMap<QString, std::function<Outcome()>> m_recover;
     void table();
     QString path(const Writer &w) const { return m_home->file(w.file); }
     void reset(const Writer &w);
@@ -209,6 +215,55 @@ void tst_WriteFailures::initTestCase()
             return o;
         },
         [](const QByteArray &b) { return isVersion(b, payload); }};
+
+    // The learner's file in a folder that takes no new file (mode 0555, the file 0666): written in
+    // place, its old content kept in the journal under a TMPDIR every user may write to. Root
+    // ignores modes, so the writer and the next start run as "nobody" then.
+    const QString folder = home + QStringLiteral("/salt");
+    const QString journals = home + QStringLiteral("/herkes");
+    QDir().mkpath(folder);
+    QDir().mkpath(journals);
+    QFile::setPermissions(home, QFileDevice::Permissions(0x7755));
+    QFile::setPermissions(journals, QFileDevice::Permissions(0x7777));
+    const auto asLearner = [journals] {
+        qputenv("TMPDIR", QFile::encodeName(journals));
+        if (::geteuid() != 0)
+            return true;
+        const struct passwd *pw = ::getpwnam("nobody");
+        return ::setgroups(0, nullptr) == 0 && ::setgid(pw ? pw->pw_gid : 65534) == 0
+            && ::setuid(pw ? pw->pw_uid : 65534) == 0;
+    };
+    Writer inPlace{QStringLiteral("salt/odev.py"),
+                   [folder, asLearner](int v) {
+                       const QString file = folder + QStringLiteral("/odev.py");
+                       if (v == 1) {
+                           // The old version, written by the owner of the folder.
+                           QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+                           QFile::remove(file);
+                           Outcome o;
+                           o.ok = documentio::writeDocumentBytes(file, payload(v), &o.reason)
+                               && QFile::setPermissions(file, QFileDevice::Permissions(0x6666))
+                               && QFile::setPermissions(folder, QFileDevice::Permissions(0x5555));
+                           return o;
+                       }
+                       if (!asLearner())
+                           return Outcome{false, QStringLiteral("kullanıcı değiştirilemedi")};
+                       Outcome o;
+                       o.ok = documentio::writeDocumentBytes(file, payload(v), &o.reason);
+                       return o;
+                   },
+                   [](const QByteArray &b) { return isVersion(b, payload); },
+                   false,
+                   true,
+                   {}};
+    // The next start, before anything reads the file.
+    m_recover[QStringLiteral("editor save in place")] = [asLearner] {
+        if (!asLearner())
+            return Outcome{false, QStringLiteral("kullanıcı değiştirilemedi")};
+        savejournal::restoreInterrupted();
+        return Outcome{};
+    };
+    m_writers[QStringLiteral("editor save in place")] = inPlace;
 
     const auto ini = [](int v) {
         IniContent c;
@@ -355,6 +410,12 @@ void tst_WriteFailures::initTestCase()
             w.state = readAll;
 }
 
+void tst_WriteFailures::cleanupTestCase()
+{
+    // Without root the test home could not be removed with a folder that takes no new file.
+    QFile::setPermissions(m_home->file(QStringLiteral("salt")), QFileDevice::Permissions(0x7755));
+}
+
 void tst_WriteFailures::table()
 {
     QTest::addColumn<QString>("writer");
@@ -430,6 +491,10 @@ void tst_WriteFailures::killed()
         QThread::usleep(random.bounded(2000, 60000));
         ::kill(c.pid, SIGKILL);
         finish(c);
+        if (m_recover.contains(writer)) {
+            const std::optional<Outcome> back = inChild(m_recover.value(writer));
+            QVERIFY(back && back->ok);
+        }
         if (w.appends && !w.whole(readAll(path(w)))) {
             // A record cut by the kill: the next record leaves the log whole again.
             ++cut;

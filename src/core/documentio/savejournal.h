@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A learner's file written in place (its folder takes no new file, so no temporary copy fits
+// beside it) is never left cut: its old content waits in a private journal until the new content
+// is on disk, goes back into the file on any failure, and comes back at the next start when the
+// program was killed half-way.
+namespace savejournal {
+
+// The folder of the journals: the private per-user folder of the run's error file (mode 0700).
+// Empty, with error set, when it cannot be used safely.
+QString folder(QString *error = nullptr);
+
+// Writes `bytes` over the existing file at `path` in place: the free space is checked first, the
+// old content is kept in the journal, the new content is written, flushed and synced, then the
+// journal goes. On failure the old content is written back and reason (Turkish) gives the real
+// cause; false.
+bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason);
+
+// Journals left by an interrupted save, at start-up before any file is read: a file whose new
+// content did not reach it whole gets its old content back. One Turkish sentence per file the
+// learner must hear of (restored, or could not be restored). A journal whose new content is
+// whole in the file is dropped silently; one held by a save running in another window is left.
+QStringList restoreInterrupted();
+
+// What the start-up box says for the sentences of restoreInterrupted (empty for none).
+QString restoredMessage(const QStringList &sentences);
+
+// For tests: the system's answers replaced, each only when set.
+struct Faults {
+    // Whether a folder takes new files (the choice between the atomic and the in-place write).
+    std::function<bool(const QString &folder)> folderTakesNewFiles;
+    // Free bytes on the device that holds a folder.
+    std::function<qint64(const QString &folder)> bytesAvailable;
+    // Before each piece of the new content, with the bytes written so far: 0 goes on, an errno
+    // value fails the write as the system would, kAbandon stops as a kill would (nothing is
+    // cleaned up or written back).
+    std::function<int(qint64 written)> beforePiece;
+};
+constexpr int kAbandon = -1;
+void setFaultsForTests(const Faults &faults);
+const Faults &faults();
+
+} // namespace savejournal

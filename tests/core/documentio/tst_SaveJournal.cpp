@@ -1,0 +1,347 @@
+// A learner's file written in place (its folder takes no new file) under faults: a failure
+// part-way leaves the old content, a journal a kill left behind brings it back at the next start,
+// and a write that completed is not undone.
+#include "documentio.h"
+#include "savejournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+const QByteArray kOld = QByteArray("eski = 'ödev'\n").repeated(3000);  // ~45 KB
+const QByteArray kNew = QByteArray("yeni = 'çalışma'\n").repeated(12000); // ~220 KB, several pieces
+
+} // namespace
+
+class tst_SaveJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void failurePartWayKeepsTheOldContent_data();
+    void failurePartWayKeepsTheOldContent();
+    void freeSpaceIsCheckedFirst_data();
+    void freeSpaceIsCheckedFirst();
+    void inPlaceWriteSucceeds_data();
+    void inPlaceWriteSucceeds();
+    void journalLeftByAKillIsRestoredOnce_data();
+    void journalLeftByAKillIsRestoredOnce();
+    void completedWriteWithAStaleJournalIsNotUndone();
+    void journalOfASaveStillRunningIsLeftAlone();
+    void nextSaveSettlesAnEarlierJournal();
+    void damagedCopyIsToldOnceAndLeavesTheFile();
+    void journalFolderIsPrivate();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_oldTmp;
+    bool m_hadTmp = false;
+    QString file() const { return m_dir->path() + QStringLiteral("/ev/odev.py"); }
+    QString tmp() const { return m_dir->path() + QStringLiteral("/tmp"); }
+    QStringList journalFiles() const
+    {
+        return QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.json*"), QStringLiteral("kayit-*.eski")}, QDir::Files);
+    }
+    // Leaves the journal of a save cut after `bytes` of the new content, as a kill would.
+    void killedAfter(qint64 bytes);
+};
+
+void tst_SaveJournal::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/ev")));
+    QVERIFY(QDir().mkpath(tmp()));
+    m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    m_oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp()));
+    QVERIFY(writeBytes(file(), kOld));
+    // The folder of the learner's file takes no new file (root would not be stopped by its mode).
+    const QString folder = QFileInfo(file()).absolutePath();
+    savejournal::Faults f;
+    f.folderTakesNewFiles = [folder](const QString &candidate) {
+        return QDir::cleanPath(candidate) != QDir::cleanPath(folder);
+    };
+    savejournal::setFaultsForTests(f);
+}
+
+void tst_SaveJournal::cleanup()
+{
+    savejournal::setFaultsForTests({});
+    if (m_hadTmp)
+        qputenv("TMPDIR", m_oldTmp);
+    else
+        qunsetenv("TMPDIR");
+    m_dir.reset();
+}
+
+void tst_SaveJournal::failurePartWayKeepsTheOldContent_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("diskte yeterli yer yok");
+    QTest::newRow("disk full before the first byte") << ENOSPC << qint64(0) << full;
+    QTest::newRow("disk full part-way") << ENOSPC << qint64(100000) << full;
+    QTest::newRow("quota part-way") << EDQUOT << qint64(64 * 1024) << full;
+    QTest::newRow("size limit part-way") << EFBIG << qint64(150000) << full;
+    QTest::newRow("device error part-way") << EIO << qint64(100000) << QString::fromLocal8Bit(std::strerror(EIO));
+}
+
+void tst_SaveJournal::failurePartWayKeepsTheOldContent()
+{
+    QFETCH(int, error);
+    QFETCH(qint64, after);
+    QFETCH(QString, reason);
+    savejournal::Faults f = savejournal::faults();
+    f.beforePiece = [error, after](qint64 written) { return written >= after ? error : 0; };
+    savejournal::setFaultsForTests(f);
+    QString why;
+    QVERIFY(!documentio::writeDocumentBytes(file(), kNew, &why));
+    QCOMPARE(readAll(file()), kOld);
+    QVERIFY2(why.startsWith(QStringLiteral("Kaydedilemedi: %1 (").arg(file())), qPrintable(why));
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    QVERIFY2(why.contains(QStringLiteral("önceki hâli korundu")), qPrintable(why));
+    // The real cause, never the folder's permissions.
+    QVERIFY2(!why.contains(QStringLiteral("izin")), qPrintable(why));
+    QCOMPARE(journalFiles(), QStringList());
+    QCOMPARE(QDir(QFileInfo(file()).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("odev.py")});
+}
+
+void tst_SaveJournal::freeSpaceIsCheckedFirst_data()
+{
+    QTest::addColumn<qint64>("fileFree");    // free bytes where the learner's file is
+    QTest::addColumn<qint64>("journalFree"); // free bytes where its old content waits
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");     // empty: written
+    const qint64 lots = qint64(1) << 40;
+    QTest::newRow("no room for the larger text") << qint64(8192) << lots << kNew << QStringLiteral("diskte yeterli yer yok (");
+    QTest::newRow("no room for the old content")
+        << lots << qint64(8192) << kNew << QStringLiteral("dosyanın önceki hâlini saklayacak yer yok");
+    // A text no larger than the file needs no more room.
+    QTest::newRow("a shorter text on a full disk") << qint64(0) << lots << QByteArray("kısa\n") << QString();
+    QTest::newRow("room enough") << qint64(kNew.size() + 4096) << lots << kNew << QString();
+}
+
+void tst_SaveJournal::freeSpaceIsCheckedFirst()
+{
+    QFETCH(qint64, fileFree);
+    QFETCH(qint64, journalFree);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    savejournal::Faults f = savejournal::faults();
+    int pieces = 0;
+    const QString folder = QFileInfo(file()).absolutePath();
+    f.bytesAvailable = [folder, fileFree, journalFree](const QString &at) {
+        return QDir::cleanPath(at) == QDir::cleanPath(folder) ? fileFree : journalFree;
+    };
+    f.beforePiece = [&pieces](qint64) {
+        ++pieces;
+        return 0;
+    };
+    savejournal::setFaultsForTests(f);
+    const QDateTime before = QFileInfo(file()).lastModified();
+    QString why;
+    const bool ok = documentio::writeDocumentBytes(file(), bytes, &why);
+    if (reason.isEmpty()) {
+        QVERIFY2(ok, qPrintable(why));
+        QCOMPARE(readAll(file()), bytes);
+        return;
+    }
+    QVERIFY(!ok);
+    QVERIFY2(why.contains(reason), qPrintable(why));
+    // Refused before a byte was written.
+    QCOMPARE(pieces, 0);
+    QCOMPARE(readAll(file()), kOld);
+    QCOMPARE(QFileInfo(file()).lastModified(), before);
+    QCOMPARE(journalFiles(), QStringList());
+}
+
+void tst_SaveJournal::inPlaceWriteSucceeds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("larger") << kNew;
+    QTest::newRow("shorter: the rest is cut off") << QByteArray("x = 1\n");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void tst_SaveJournal::inPlaceWriteSucceeds()
+{
+    QFETCH(QByteArray, bytes);
+    QString why;
+    documentio::DiskState written;
+    QVERIFY2(documentio::writeDocumentBytes(file(), bytes, &why, &written), qPrintable(why));
+    QCOMPARE(readAll(file()), bytes);
+    QCOMPARE(written.size, qint64(bytes.size()));
+    QCOMPARE(documentio::diskChange(written, file()), documentio::DiskChange::Same);
+    QCOMPARE(journalFiles(), QStringList());
+    QCOMPARE(QDir(QFileInfo(file()).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("odev.py")});
+    QVERIFY(savejournal::restoreInterrupted().isEmpty());
+    QCOMPARE(readAll(file()), bytes);
+}
+
+void tst_SaveJournal::killedAfter(qint64 bytes)
+{
+    savejournal::Faults f = savejournal::faults();
+    f.beforePiece = [bytes](qint64 written) { return written >= bytes ? savejournal::kAbandon : 0; };
+    savejournal::setFaultsForTests(f);
+    QString why;
+    QVERIFY(!documentio::writeDocumentBytes(file(), kNew, &why));
+    f.beforePiece = nullptr;
+    savejournal::setFaultsForTests(f);
+    QVERIFY2(!journalFiles().isEmpty(), "the interrupted save left no journal");
+}
+
+void tst_SaveJournal::journalLeftByAKillIsRestoredOnce_data()
+{
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("told");
+    // Nothing of the new content was written: the file is whole as it was, nothing to tell.
+    QTest::newRow("before the first byte") << qint64(0) << false;
+    QTest::newRow("part-way") << qint64(100000) << true;
+    QTest::newRow("before the last piece") << qint64((kNew.size() - 1) / (64 * 1024) * (64 * 1024)) << true;
+}
+
+void tst_SaveJournal::journalLeftByAKillIsRestoredOnce()
+{
+    QFETCH(qint64, after);
+    QFETCH(bool, told);
+    killedAfter(after);
+    if (QTest::currentTestFailed())
+        return;
+    if (told)
+        QVERIFY(readAll(file()) != kOld);
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(readAll(file()), kOld);
+    QCOMPARE(journalFiles(), QStringList());
+    if (told) {
+        QCOMPARE(sentences.size(), 1);
+        QVERIFY2(sentences.at(0).contains(QFileInfo(file()).canonicalFilePath()), qPrintable(sentences.at(0)));
+        QVERIFY2(sentences.at(0).contains(QStringLiteral("kaydedilmeden önceki hâline döndürüldü")), qPrintable(sentences.at(0)));
+        const QString message = savejournal::restoredMessage(sentences);
+        QVERIFY2(message.startsWith(QStringLiteral("Talvo geçen sefer bir dosyayı kaydederken yarıda kesildi.")), qPrintable(message));
+    } else {
+        QCOMPARE(sentences, QStringList());
+    }
+    // Told once: the next start finds nothing.
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    QCOMPARE(savejournal::restoredMessage({}), QString());
+}
+
+void tst_SaveJournal::completedWriteWithAStaleJournalIsNotUndone()
+{
+    // Killed after the last byte reached the file, before the journal was removed.
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(writeBytes(file(), kNew));
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    QCOMPARE(readAll(file()), kNew);
+    QCOMPARE(journalFiles(), QStringList());
+}
+
+void tst_SaveJournal::journalOfASaveStillRunningIsLeftAlone()
+{
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray cut = readAll(file());
+    QStringList locks;
+    for (const QString &name : journalFiles())
+        if (name.endsWith(QLatin1String(".json")))
+            locks << savejournal::folder() + QLatin1Char('/') + name.chopped(5) + QStringLiteral(".kilit");
+    QCOMPARE(locks.size(), 1);
+    {
+        // Another window, alive, holds the save's lock.
+        const int running = ::open(QFile::encodeName(locks.at(0)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(running >= 0);
+        QCOMPARE(::flock(running, LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+        const QByteArray still = readAll(file());
+        QString why;
+        const bool written = documentio::writeDocumentBytes(file(), QByteArray("x"), &why);
+        ::close(running);
+        QCOMPARE(still, cut);
+        QVERIFY(!written);
+        QVERIFY2(why.contains(QStringLiteral("başka bir pencereden kaydediliyor")), qPrintable(why));
+    }
+    QCOMPARE(savejournal::restoreInterrupted().size(), 1);
+    QCOMPARE(readAll(file()), kOld);
+}
+
+void tst_SaveJournal::nextSaveSettlesAnEarlierJournal()
+{
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    QString why;
+    QVERIFY2(documentio::writeDocumentBytes(file(), QByteArray("son = 3\n"), &why), qPrintable(why));
+    QCOMPARE(readAll(file()), QByteArray("son = 3\n"));
+    QCOMPARE(journalFiles(), QStringList());
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    QCOMPARE(readAll(file()), QByteArray("son = 3\n"));
+}
+
+void tst_SaveJournal::damagedCopyIsToldOnceAndLeavesTheFile()
+{
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray cut = readAll(file());
+    QStringList copies = QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.eski")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(writeBytes(savejournal::folder() + QLatin1Char('/') + copies.at(0), "bozuk"));
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(QStringLiteral("bozuk")), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(file()), cut);
+    QCOMPARE(journalFiles(), QStringList());
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    // The file can be saved again.
+    QString why;
+    QVERIFY2(documentio::writeDocumentBytes(file(), kNew, &why), qPrintable(why));
+    QCOMPARE(readAll(file()), kNew);
+}
+
+void tst_SaveJournal::journalFolderIsPrivate()
+{
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QString folder = savejournal::folder();
+    QVERIFY(folder.startsWith(tmp()));
+    QCOMPARE(int(QFileInfo(folder).permissions() & 0x0077), 0);
+    QVERIFY(QFileInfo(folder).permissions() & QFile::WriteOwner);
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("kayit-*")}, QDir::Files))
+        QCOMPARE(int(QFileInfo(folder + QLatin1Char('/') + name).permissions() & 0x0077), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_SaveJournal)
+#include "tst_SaveJournal.moc"
