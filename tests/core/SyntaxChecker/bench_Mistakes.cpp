@@ -1,0 +1,394 @@
+// What the learner reads first for beginner mistakes nobody tuned the help to, run by hand or by
+// `make bench`:
+//   bench_Mistakes [python]
+// The mistakes come from tests/data/mistakes/generate.py (correct programs with novice slips,
+// each failing under the real interpreter), split into a development half and a held-back half
+// by a rule fixed before any help data was changed. For every mutant:
+// - the checker's findings as the program's pass gets them (the shipped checker, its settings
+//   and stubs, Turkish texts), all mutants in one checker run;
+// - the text the learner reads first: the first finding of the error list when the checker
+//   found errors, else the run's report explained by the shipped error texts;
+// - whether it is on the mutated line, whether it is specific (a row for the mistake, not the
+//   exception's catch-all row that quotes Python's English text; a finding on another line is a
+//   follow-on; a checker's parse finding that names neither what slipped nor its fix names another
+//   slip), whether it names the slipped token or its fix, and whether it is in Turkish;
+// - the run's explanation alone: right line and a specific row.
+// Figures per slip kind and in total for both halves; the goals hold on the held-back half and the
+// program exits 1 when one is missed.
+#include "SyntaxCheck.h"
+#include "diagnostic.h"
+#include "runtimeerrortable.h"
+#include "sqlitedb.h"
+#include "testhome.h"
+#include "tracebackexplainer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    s.setCodec("UTF-8");
+    return s;
+}
+
+struct Mutant
+{
+    QString id;
+    QString program;
+    QString kind;
+    QString half;
+    QList<int> acceptLines;
+    QString originalLine;
+    QString mutatedLine;
+    QString source;
+    QString report; // the interpreter's report: the compile report when it does not compile
+};
+
+struct Read
+{
+    bool fromChecker = false;
+    int line = 0;
+    QString text;
+    bool rightLine = false;
+    bool specific = false;
+    bool namesToken = false;
+    bool turkish = false;
+};
+
+struct Counts
+{
+    int total = 0;
+    int firstLine = 0;
+    int firstSpecific = 0;
+    int firstNames = 0;
+    int firstEnglish = 0;
+    int fromChecker = 0;
+    int runLine = 0;
+    int runSpecific = 0;
+    void add(const Read &first, const Read &run)
+    {
+        ++total;
+        firstLine += first.rightLine;
+        firstSpecific += first.rightLine && first.specific;
+        firstNames += first.namesToken;
+        firstEnglish += !first.turkish;
+        fromChecker += first.fromChecker;
+        runLine += run.rightLine;
+        runSpecific += run.rightLine && run.specific;
+    }
+};
+
+double pct(int part, int whole)
+{
+    return whole ? 100.0 * part / whole : 0.0;
+}
+
+QString share(int part, int whole)
+{
+    return QStringLiteral("%1/%2 (%3%)").arg(part).arg(whole).arg(pct(part, whole), 0, 'f', 1);
+}
+
+// The changed stretch of the line: what the slip put there and what stood there before.
+std::pair<QString, QString> changedStretch(const QString &original, const QString &mutated)
+{
+    int start = 0;
+    while (start < original.size() && start < mutated.size() && original[start] == mutated[start])
+        ++start;
+    int endO = int(original.size());
+    int endM = int(mutated.size());
+    while (endO > start && endM > start && original[endO - 1] == mutated[endM - 1]) {
+        --endO;
+        --endM;
+    }
+    return {mutated.mid(start, endM - start).trimmed(), original.mid(start, endO - start).trimmed()};
+}
+
+// The identifier or symbol around a changed stretch, so that "pirnt" counts, not "i".
+QString wordAround(const QString &line, const QString &stretch)
+{
+    if (stretch.isEmpty())
+        return QString();
+    const int at = int(line.indexOf(stretch));
+    if (at < 0)
+        return stretch;
+    int b = at;
+    int e = at + int(stretch.size());
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (word(line[b])) {
+        while (b > 0 && word(line[b - 1]))
+            --b;
+        while (e < line.size() && word(line[e]))
+            ++e;
+    }
+    return line.mid(b, e - b);
+}
+
+bool namesToken(const QString &text, const Mutant &m)
+{
+    const auto [slipped, fix] = changedStretch(m.originalLine, m.mutatedLine);
+    const QString slippedWord = wordAround(m.mutatedLine, slipped);
+    const QString fixWord = wordAround(m.originalLine, fix);
+    const auto in = [&text](const QString &w) { return !w.isEmpty() && text.contains(w); };
+    return in(slippedWord) || in(fixWord) || (slipped.size() == 1 && in(slipped)) || (fix.size() == 1 && in(fix));
+}
+
+// Python's English report quoted in the text, or an English sentence of the checker.
+bool looksEnglish(const QString &text)
+{
+    static const QRegularExpression english(QStringLiteral(
+        "\\b(is not defined|was never closed|invalid syntax|expected|unexpected|object is not|has no attribute|"
+        "positional argument|Did you mean|unterminated|unmatched|not supported|cannot be|must be|takes \\d)\\b"));
+    return english.match(text).hasMatch();
+}
+
+// A catch-all row is the exception's own row, which only names the exception and quotes Python.
+bool catchAllTemplate(const QString &templ)
+{
+    static const QRegularExpression bare(QStringLiteral("^\\w+(: <TEXT>)?$"));
+    return bare.match(templ.trimmed()).hasMatch();
+}
+
+QVector<Mutant> readMutants(const QString &path, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    const auto doc = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
+    if (doc.is_discarded() || !doc.contains("mutants")) {
+        *error = QStringLiteral("not a mutant list: ") + path;
+        return {};
+    }
+    QVector<Mutant> result;
+    for (const auto &m : doc["mutants"]) {
+        Mutant x;
+        const auto s = [&m](const char *k) { return QString::fromStdString(m[k].get<std::string>()); };
+        x.id = s("id");
+        x.program = s("program");
+        x.kind = s("kind");
+        x.half = s("half");
+        for (const auto &l : m["accept_lines"])
+            x.acceptLines << l.get<int>();
+        x.originalLine = s("original_line");
+        x.mutatedLine = s("mutated_line");
+        x.source = s("source");
+        const auto &in = m["interpreter"];
+        x.report = QString::fromStdString(in[in["compiles"].get<bool>() ? "report" : "compile_report"].get<std::string>());
+        result << x;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString python = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/usr/bin/python3");
+    const QString home = TestHome::buildHome();
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+
+    // The mutants, made afresh from the programs.
+    const QString list = work.filePath(QStringLiteral("mistakes.json"));
+    {
+        QProcess gen;
+        gen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        gen.start(python, {QStringLiteral(TEST_DATA_DIR "mistakes/generate.py"), list, QStringLiteral("--python"), python});
+        if (!gen.waitForFinished(30 * 60 * 1000) || gen.exitCode() != 0) {
+            out() << "the mutant generator failed\n";
+            return 1;
+        }
+        out() << QString::fromUtf8(gen.readAllStandardOutput());
+    }
+    QString error;
+    const QVector<Mutant> mutants = readMutants(list, &error);
+    if (mutants.isEmpty()) {
+        out() << error << "\n";
+        return 1;
+    }
+
+    // Every mutant in its own folder; one checker run over all of them, with the program's own
+    // settings and stubs, as the pass runs it.
+    const QString root = work.filePath(QStringLiteral("m"));
+    QMap<QString, int> indexOfFile;
+    for (int i = 0; i < mutants.size(); ++i) {
+        const QString folder = root + QStringLiteral("/%1").arg(i);
+        QDir().mkpath(folder);
+        QFile f(folder + QLatin1Char('/') + mutants[i].program);
+        if (!f.open(QIODevice::WriteOnly) || f.write(mutants[i].source.toUtf8()) < 0) {
+            out() << "cannot write " << f.fileName() << "\n";
+            return 1;
+        }
+        indexOfFile.insert(QFileInfo(f).absoluteFilePath(), i);
+    }
+    QFile::copy(home + QStringLiteral("Bin/pyrightconfig.json"), root + QStringLiteral("/pyrightconfig.json"));
+    QProcess checker;
+    checker.setProcessEnvironment(checkerEnvironment());
+    checker.setWorkingDirectory(root);
+    checker.start(home + QStringLiteral("Bin/pyright-linux"),
+                  {QStringLiteral("--typeshed-path=") + home + QStringLiteral("Bin/typeshed-fallback"),
+                   QStringLiteral("--outputjson"), QStringLiteral("-p"), root + QStringLiteral("/pyrightconfig.json")});
+    if (!checker.waitForFinished(30 * 60 * 1000)) {
+        out() << "the checker did not finish\n";
+        return 1;
+    }
+    const QByteArray report = checker.readAllStandardOutput();
+    const auto doc = nlohmann::json::parse(report.toStdString(), nullptr, false);
+    if (doc.is_discarded() || !doc.contains("generalDiagnostics")) {
+        out() << "the checker gave no report: " << QString::fromUtf8(checker.readAllStandardError().left(400)) << "\n";
+        return 1;
+    }
+    // Each file's findings, decoded as the pass decodes its own report.
+    std::map<int, nlohmann::json> perFile;
+    for (const auto &d : doc["generalDiagnostics"]) {
+        const int i = indexOfFile.value(QFileInfo(QString::fromStdString(d.value("file", ""))).absoluteFilePath(), -1);
+        if (i >= 0)
+            perFile[i].push_back(d);
+    }
+
+    const QString db = home + QStringLiteral("Config/error_texts.db");
+    RuntimeErrorList rows = readRuntimeErrorRows(db);
+    transformRuntimeErrorRows(rows);
+    SqliteDb conn(db, SqliteDb::Mode::ReadOnly);
+    const auto lookup = [&conn](const QVariant &key) {
+        const auto found = conn.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+        if (found.isEmpty())
+            throw DiagnosticsError(QStringLiteral("no row"));
+        return found.first().at(0).toString();
+    };
+
+    std::map<QString, std::map<QString, Counts>> byHalf; // half → kind → counts
+    std::map<QString, Counts> totals;
+    std::map<QString, std::map<QString, int>> kindsWeighted;
+    // The development half's misses, for whoever works on the help; the held-back half's are not
+    // written anywhere.
+    QFile misses(QCoreApplication::applicationDirPath() + QStringLiteral("/mistakes-gelistirme-misses.txt"));
+    misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream missText(&misses);
+    for (int i = 0; i < mutants.size(); ++i) {
+        const Mutant &m = mutants[i];
+        const QString file = root + QStringLiteral("/%1/").arg(i) + m.program;
+
+        Read run;
+        try {
+            QString reportText = m.report;
+            reportText.replace(QStringLiteral("/home/ogrenci/odev/"), root + QStringLiteral("/%1/").arg(i));
+            const TracebackExplanation ex = explainTraceback(reportText, rows, lookup, file, m.source);
+            run.line = ex.positionLine;
+            run.text = ex.explanation;
+            run.rightLine = m.acceptLines.contains(ex.positionLine);
+            run.specific = !catchAllTemplate(lookup(ex.key));
+            run.namesToken = namesToken(ex.explanation, m);
+            run.turkish = !looksEnglish(ex.explanation);
+        } catch (const std::exception &) {
+            run.text = m.report.trimmed().section(QLatin1Char('\n'), -1); // shown as it is: English
+        }
+
+        Read first = run;
+        nlohmann::json findings = nlohmann::json::array();
+        if (perFile.count(i))
+            findings = perFile[i];
+        nlohmann::json wrapped = {{"generalDiagnostics", findings},
+                                  {"summary", {{"errorCount", 0}, {"warningCount", 0}}}};
+        int errors = 0;
+        for (const auto &d : findings)
+            errors += d.value("severity", "") == "error";
+        wrapped["summary"]["errorCount"] = errors;
+        if (errors > 0) {
+            try {
+                const DiagnosticsResult decoded = decodeCheckerReport(QByteArray::fromStdString(wrapped.dump()));
+                for (const Diagnostic &d : *decoded.diagnostics) {
+                    if (d.severity != QLatin1String("error"))
+                        continue;
+                    first = Read();
+                    first.fromChecker = true;
+                    first.line = d.start.line + 1;
+                    first.text = d.message;
+                    first.rightLine = m.acceptLines.contains(first.line);
+                    first.namesToken = namesToken(d.message, m);
+                    // On the line itself (not a follow-on); a parse finding (no rule) must also name
+                    // what slipped or its fix, since the checker's parse texts often name another slip.
+                    first.specific = first.rightLine && (d.rule.has_value() || first.namesToken);
+                    first.turkish = !looksEnglish(d.message);
+                    break;
+                }
+            } catch (const std::exception &e) {
+                out() << m.id << ": checker report not read: " << e.what() << "\n";
+            }
+        }
+        byHalf[m.half][m.kind].add(first, run);
+        totals[m.half].add(first, run);
+        if (m.half == QLatin1String("gelistirme") && !(first.rightLine && first.specific && run.rightLine && run.specific))
+            missText << m.id << " (line " << m.acceptLines.first() << ": " << m.mutatedLine.trimmed() << ")\n  first: line "
+                     << first.line << (first.fromChecker ? " checker " : " run ") << first.text.simplified() << "\n  run: line "
+                     << run.line << " " << run.text.simplified() << "\n";
+    }
+
+    const auto row = [](const QString &name, const Counts &c) {
+        out() << "  " << name.leftJustified(28) << " n=" << QString::number(c.total).rightJustified(4)
+              << "  first text: line " << share(c.firstLine, c.total) << ", specific " << share(c.firstSpecific, c.total)
+              << ", names the token " << share(c.firstNames, c.total) << ", English " << c.firstEnglish
+              << ", from the checker " << c.fromChecker << "  | run's explanation: line " << share(c.runLine, c.total)
+              << ", specific row " << share(c.runSpecific, c.total) << "\n";
+    };
+    for (const QString half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")}) {
+        out() << (half == QLatin1String("saklanan") ? "held-back half (saklanan)" : "development half (gelistirme)")
+              << ", per slip kind:\n";
+        double lineSum = 0;
+        double specificSum = 0;
+        for (const auto &[kind, c] : byHalf[half]) {
+            row(kind, c);
+            lineSum += pct(c.firstLine, c.total);
+            specificSum += pct(c.firstSpecific, c.total);
+        }
+        row(QStringLiteral("ALL"), totals[half]);
+        const double kinds = double(std::max<std::size_t>(1, byHalf[half].size()));
+        out() << "  each kind counted once: first text on the line " << QString::number(lineSum / kinds, 'f', 1)
+              << "%, specific " << QString::number(specificSum / kinds, 'f', 1) << "%\n";
+    }
+
+    const Counts &h = totals[QStringLiteral("saklanan")];
+    struct Goal
+    {
+        const char *what;
+        double value;
+        double goal;
+        bool atLeast;
+    };
+    const Goal goals[] = {
+        {"first text names the mutated line", pct(h.firstLine, h.total), 95, true},
+        {"first text is specific", pct(h.firstSpecific, h.total), 85, true},
+        {"first texts in English", double(h.firstEnglish), 0, false},
+        {"run's explanation on the right line", pct(h.runLine, h.total), 95, true},
+        {"run's explanation from a specific row", pct(h.runSpecific, h.total), 90, true},
+    };
+    bool met = true;
+    out() << "goals (held-back half):\n";
+    for (const Goal &g : goals) {
+        const bool ok = g.atLeast ? g.value >= g.goal : g.value <= g.goal;
+        met = met && ok;
+        out() << "  " << QString::fromLatin1(g.what).leftJustified(40) << QString::number(g.value, 'f', 1)
+              << (g.atLeast ? " (goal ≥ " : " (goal ≤ ") << g.goal << ") " << (ok ? "met" : "MISSED") << "\n";
+    }
+    out() << "the development half's misses: " << misses.fileName() << "\n";
+    out().flush();
+    return met ? 0 : 1;
+}

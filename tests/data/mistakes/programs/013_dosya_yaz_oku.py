@@ -1,0 +1,11 @@
+dosya = open("alisveris.txt", "w", encoding="utf-8")
+dosya.write("un\n")
+dosya.write("şeker\n")
+dosya.write("yağ\n")
+dosya.close()
+okunan = open("alisveris.txt", encoding="utf-8")
+satirlar = okunan.readlines()
+okunan.close()
+for satir in satirlar:
+    print("-", satir.strip())
+print(len(satirlar), "ürün")

@@ -1,0 +1,10 @@
+# girdi: 4 | 8 | 15 | 0
+toplam = 0
+adet = 0
+sayi = int(input("Sayı (bitirmek için 0): "))
+while sayi != 0:
+    toplam += sayi
+    adet += 1
+    sayi = int(input("Sayı (bitirmek için 0): "))
+print("Toplam:", toplam)
+print("Ortalama:", toplam / adet)

@@ -1,0 +1,6 @@
+# girdi: 7384
+saniye = int(input("Saniye: "))
+saat = saniye // 3600
+dakika = (saniye % 3600) // 60
+kalan = saniye % 60
+print(saat, "saat", dakika, "dakika", kalan, "saniye")

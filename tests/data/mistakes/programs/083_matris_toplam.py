@@ -1,0 +1,10 @@
+matris = [[1, 2, 3], [4, 5, 6], [7, 8, 9]]
+toplam = 0
+for satir in matris:
+    for eleman in satir:
+        toplam += eleman
+print("Matris toplamı:", toplam)
+kosegen = 0
+for i in range(len(matris)):
+    kosegen += matris[i][i]
+print("Köşegen toplamı:", kosegen)
