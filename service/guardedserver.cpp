@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -36,14 +37,15 @@ public:
             std::lock_guard<std::mutex> lock(m_mutex);
             ++m_running;
         }
+        auto task = std::make_shared<std::function<void()>>(std::move(fn));
         try {
-            std::thread([this, fn = std::move(fn)] {
-                fn();
+            std::thread([this, task] {
+                (*task)();
                 finished();
             }).detach();
         } catch (const std::system_error &) {
             // No thread to be had: serve it on the accepting thread rather than lose the socket.
-            fn();
+            (*task)();
             finished();
         }
     }
