@@ -338,18 +338,35 @@ private slots:
             ::close(fd);
     }
 
-    // A body over the cap is refused from its Content-Length, before a byte of it comes.
+    // A body over the cap is refused from its Content-Length, before a byte of it comes; a body
+    // without a length could be of any size and is refused as well.
+    void oversizedBodyIsRefusedBeforeItIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("lengthHeader");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("200 MiB") << QByteArray("Content-Length: 209715200") << 413
+                                 << QStringLiteral("Gönderilen veri çok büyük: bir istek en çok 8 MB olabilir "
+                                                   "(dosya ve etkinlik kaydı birlikte).");
+        QTest::newRow("one byte over") << QByteArray("Content-Length: 8388609") << 413
+                                       << QStringLiteral("Gönderilen veri çok büyük: bir istek en çok 8 MB olabilir "
+                                                         "(dosya ve etkinlik kaydı birlikte).");
+        QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked") << 411
+                                 << QStringLiteral("Gönderilen verinin uzunluğu bildirilmedi.");
+    }
     void oversizedBodyIsRefusedBeforeItIsRead()
     {
+        QFETCH(QByteArray, lengthHeader);
+        QFETCH(int, status);
+        QFETCH(QString, description);
         const int fd = connectFrom("127.0.0.1", service.port());
         QVERIFY(fd >= 0);
         QVERIFY(sendAll(fd, "POST /api/v1/user/file/upload HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                            "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 209715200\r\n\r\n"));
+                            "Content-Type: multipart/form-data; boundary=x\r\n" + lengthHeader + "\r\n\r\n"));
         const RawReply r = parseReply(readUntilClosed(fd, 10000));
         ::close(fd);
-        QCOMPARE(r.status, 413);
-        QCOMPARE(r.description(), QStringLiteral("Gönderilen veri çok büyük: bir istek en çok 8 MB olabilir "
-                                                 "(dosya ve etkinlik kaydı birlikte)."));
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.description(), description);
     }
 
     // The program's upload of a file over the cap gets the refusal, which it shows, and stores nothing.
