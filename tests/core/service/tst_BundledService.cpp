@@ -491,6 +491,19 @@ private slots:
         QCOMPARE(list.files.size(), 1);
     }
 
+    // An account whose full name was stored before names were checked can still sign in.
+    void storedBadFullNameStillSignsIn()
+    {
+        QString email;
+        QVERIFY(!freshLearner(&email).isEmpty());
+        QVERIFY(execSql(QStringLiteral("UPDATE users SET fullname = CAST(X'416c69ff' AS TEXT) WHERE email = '%1'")
+                            .arg(email)));
+        const Result in = client().signIn(email, QStringLiteral("gizli 1"));
+        QCOMPARE(in.kind, Result::Success);
+        QVERIFY(in.fullName.startsWith(QStringLiteral("Ali")));
+        QCOMPARE(client().userInfo(in.token).kind, Result::Success);
+    }
+
     // The full name at sign-up follows the same rules; a refused one creates no account.
     void badFullNamesAreRefused_data()
     {
