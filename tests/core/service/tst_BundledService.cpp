@@ -665,6 +665,15 @@ private slots:
         QCOMPARE(client().fileDownload(b, QStringLiteral("../gizli.py")).kind, Result::Failed);
         QCOMPARE(client().fileList(a).files, QStringList{QStringLiteral("gizli.py")});
         QCOMPARE(client().fileList(kUnknownToken).kind, Result::Refused);
+        // A path in a name is refused; SQL in a field is only text.
+        const RawReply up = request(service.port(), "/api/v1/user/file/upload", "multipart/form-data; boundary=sinir",
+                                    multipartWithName("sinir", "../gizli.py", "x = 2\n"), b.toUtf8());
+        QCOMPARE(up.status, 400);
+        QCOMPARE(up.description(), QStringLiteral("Dosya adı geçersiz."));
+        QCOMPARE(client().fileDownload(a, QStringLiteral("gizli.py")).content, QByteArray("sir = 1\n"));
+        const Result sql = client().signIn(QStringLiteral("' OR 1=1 --"), QStringLiteral("' OR '1'='1"));
+        QCOMPARE(sql.kind, Result::Refused);
+        QCOMPARE(sql.description, QStringLiteral("E-posta adresi ya da şifre hatalı."));
     }
 };
 
