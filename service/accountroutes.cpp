@@ -1,4 +1,5 @@
 // The account area: sign-in, sign-up, user information and the learner's institution.
+#include "namerules.h"
 #include "servicecontext.h"
 
 namespace {
@@ -16,21 +17,34 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "E-posta adresi ve şifre gereklidir.");
             return;
         }
+        const int wait = ctx.throttle.waitSeconds(email, req.remote_addr);
+        if (wait > 0) {
+            res.set_header("Retry-After", std::to_string(wait));
+            ServiceContext::refuse(res, SignInThrottle::refusal(wait), 429);
+            return;
+        }
         const auto user = ctx.store.checkPassword(email, password);
         if (!user) {
+            ctx.throttle.failed(email, req.remote_addr);
             ServiceContext::refuse(res, "E-posta adresi ya da şifre hatalı.", 401);
             return;
         }
+        ctx.throttle.succeeded(email);
         ServiceContext::ok(res, {{"token", ctx.store.issueToken(user->id)}, {"user_fullname", user->fullName}});
     });
 
     ctx.post(server, "signup", [&ctx](const httplib::Request &req, httplib::Response &res) {
         const std::string group = ServiceContext::field(req, "group");
-        const std::string fullName = ServiceContext::field(req, "user_fullname");
+        const std::string typedName = ServiceContext::field(req, "user_fullname");
         const std::string email = ServiceStore::normalEmail(ServiceContext::field(req, "email"));
         const std::string password = ServiceContext::field(req, "password");
-        if (email.empty() || password.empty() || fullName.find_first_not_of(' ') == std::string::npos) {
+        if (email.empty() || password.empty() || typedName.find_first_not_of(' ') == std::string::npos) {
             ServiceContext::refuse(res, "Ad, e-posta adresi ve şifre gereklidir.");
+            return;
+        }
+        std::string fullName, why;
+        if (!NameRules::fullName(typedName, fullName, why)) {
+            ServiceContext::refuse(res, why);
             return;
         }
         if (email.find('@') == std::string::npos) {

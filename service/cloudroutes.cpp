@@ -1,5 +1,6 @@
 // The cloud area: the learner's file box (upload, list, download, removal) and the assignments
 // sent to a teacher. Files are kept per account, byte for byte; assignments per teacher.
+#include "namerules.h"
 #include "servicecontext.h"
 
 #include <httplib.h>
@@ -70,6 +71,26 @@ std::string plainField(const std::vector<ServiceContext::Part> &parts, const std
     return std::string();
 }
 
+// The bytes an account holds: its box files with their logs and the assignments it sent, less
+// the box file of the given name (which an upload of that name replaces). Caller holds the mutex.
+std::int64_t heldBytes(ServiceStore &store, std::int64_t userId, const std::string &replacedName)
+{
+    auto files = store.prepare("SELECT COALESCE(SUM(LENGTH(CAST(content AS BLOB)) + COALESCE(LENGTH(CAST(log AS BLOB)), 0)"
+                               " + LENGTH(CAST(name AS BLOB))), 0) FROM cloud_files WHERE user_id = ? AND name <> ?");
+    files.bind(1, userId).bind(2, replacedName);
+    files.step();
+    auto sent = store.prepare("SELECT COALESCE(SUM(LENGTH(CAST(content AS BLOB))), 0) FROM assignments WHERE student_id = ?");
+    sent.bind(1, userId);
+    sent.step();
+    return files.integer(0) + sent.integer(0);
+}
+
+std::string quotaText(std::int64_t quotaBytes)
+{
+    return "Bulut kutunuz dolu: hesabınız en çok " + std::to_string(quotaBytes / (1024 * 1024))
+        + " MB dosya tutabilir. Yer açmak için kutunuzdan dosya siliniz.";
+}
+
 std::string blob(const ServiceStore::Statement &st, int column)
 {
     return st.isNull(column) ? std::string() : st.text(column);
@@ -95,23 +116,39 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Yüklenecek dosya bulunamadı.");
             return;
         }
-        if (!plainName(file->fileName)) {
+        std::string name, why;
+        if (!NameRules::fileName(file->fileName, name, why)) {
+            ServiceContext::refuse(res, why);
+            return;
+        }
+        if (!plainName(name)) {
             ServiceContext::refuse(res, "Dosya adı geçersiz.");
             return;
         }
         const ServiceContext::Part *logs = findFilePart(parts, "logs");
+        std::string logName;
+        if (logs && !NameRules::fileName(logs->fileName, logName, why)) {
+            ServiceContext::refuse(res, why);
+            return;
+        }
         std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        const std::int64_t adding = static_cast<std::int64_t>(file->content.size() + name.size()
+                                                              + (logs ? logs->content.size() : 0));
+        if (heldBytes(ctx.store, user->id, name) + adding > ctx.quotaBytes) {
+            ServiceContext::refuse(res, quotaText(ctx.quotaBytes), 413);
+            return;
+        }
         // A file of the same name is replaced: the box holds the latest upload.
         auto st = ctx.store.prepare("INSERT INTO cloud_files (user_id, name, content, log_name, log) VALUES (?, ?, ?, ?, ?)"
                                     " ON CONFLICT (user_id, name) DO UPDATE SET content = excluded.content,"
                                     " log_name = excluded.log_name, log = excluded.log, uploaded_at = datetime('now')");
-        st.bind(1, user->id).bind(2, file->fileName).bind(3, file->content);
+        st.bind(1, user->id).bind(2, name).bind(3, file->content);
         if (logs)
-            st.bind(4, logs->fileName).bind(5, logs->content);
+            st.bind(4, logName).bind(5, logs->content);
         else
             st.bindNull(4).bindNull(5);
         st.step();
-        ServiceContext::ok(res, {{"message", file->fileName + " adlı dosya yüklendi."}});
+        ServiceContext::ok(res, {{"message", name + " adlı dosya yüklendi."}});
     });
 
     ctx.post(server, "file/uploadedFiles", [&ctx](const httplib::Request &req, httplib::Response &res) {
@@ -133,8 +170,10 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             return;
         const std::string name = nameFromTarget(req.target, "file/download/");
         std::lock_guard<std::mutex> lock(ctx.store.mutex());
-        auto st = ctx.store.prepare("SELECT content FROM cloud_files WHERE user_id = ? AND name = ?");
-        st.bind(1, user->id).bind(2, name);
+        // Stored names are in normal form C; a row kept before that is found by its own bytes.
+        auto st = ctx.store.prepare("SELECT content FROM cloud_files WHERE user_id = ? AND name IN (?, ?)"
+                                    " ORDER BY name = ? DESC LIMIT 1");
+        st.bind(1, user->id).bind(2, NameRules::lookupForm(name)).bind(3, name).bind(4, name);
         if (!st.step()) {
             ServiceContext::refuse(res, "Dosya bulunamadı.", 404);
             return;
@@ -149,8 +188,8 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             return;
         const std::string name = nameFromTarget(req.target, "file/remove/");
         std::lock_guard<std::mutex> lock(ctx.store.mutex());
-        auto st = ctx.store.prepare("DELETE FROM cloud_files WHERE user_id = ? AND name = ?");
-        st.bind(1, user->id).bind(2, name);
+        auto st = ctx.store.prepare("DELETE FROM cloud_files WHERE user_id = ? AND name IN (?, ?)");
+        st.bind(1, user->id).bind(2, NameRules::lookupForm(name)).bind(3, name);
         st.step();
         if (sqlite3_changes(ctx.store.db()) == 0) {
             ServiceContext::refuse(res, "Dosya bulunamadı.", 404);
@@ -173,6 +212,11 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Gönderilecek dosya bulunamadı.");
             return;
         }
+        std::string name, why;
+        if (!NameRules::fileName(file->fileName, name, why)) {
+            ServiceContext::refuse(res, why);
+            return;
+        }
         // Only to the learner's own teacher.
         const std::string teacher = plainField(parts, "teacher_id");
         if (!user->teacherId || teacher != std::to_string(*user->teacherId)) {
@@ -180,8 +224,13 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             return;
         }
         std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        if (heldBytes(ctx.store, user->id, std::string()) + static_cast<std::int64_t>(file->content.size())
+            > ctx.quotaBytes) {
+            ServiceContext::refuse(res, quotaText(ctx.quotaBytes), 413);
+            return;
+        }
         auto st = ctx.store.prepare("INSERT INTO assignments (teacher_id, student_id, file_name, content) VALUES (?, ?, ?, ?)");
-        st.bind(1, *user->teacherId).bind(2, user->id).bind(3, file->fileName).bind(4, file->content);
+        st.bind(1, *user->teacherId).bind(2, user->id).bind(3, name).bind(4, file->content);
         st.step();
         ServiceContext::ok(res, {{"message", "Ödev öğretmene gönderildi."}});
     });

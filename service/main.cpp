@@ -1,8 +1,12 @@
 // talvo-service: the program's own product web service on loopback.
 //   talvo-service [--host 127.0.0.1] [--port 8765] [--db FILE] [--test] [--cert FILE --key FILE]
-//                 [--demo-exams-for-all]
+//                 [--demo-exams-for-all] [--token-days N] [--request-seconds N]
+//                 [--connections-per-peer N]
 // --port 0 takes a free port. The first line on standard output is "PORT <n>" once listening.
 // --demo-exams-for-all gives every learner who signs up the demo exams.
+// --token-days: how long a sign-in stays valid (default 30). --request-seconds: the time a whole
+// request may take to arrive, and its reply to leave (default 30). --connections-per-peer: the
+// connections one address may hold open at once (default 64).
 // --test turns on the recording and scripting endpoints (testcontrol.h); never for real use.
 #include <httplib.h>
 
@@ -11,11 +15,13 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "guardedserver.h"
 #include "servicecontext.h"
 #include "servicestore.h"
 #include "testcontrol.h"
@@ -36,7 +42,8 @@ std::string executableDir()
 int usage()
 {
     std::cerr << "kullanım: talvo-service [--host ADRES] [--port N] [--db DOSYA] [--test] "
-                 "[--cert DOSYA --key DOSYA] [--demo-exams-for-all]\n";
+                 "[--cert DOSYA --key DOSYA] [--demo-exams-for-all] [--token-days N] "
+                 "[--request-seconds N] [--connections-per-peer N]\n";
     return 2;
 }
 
@@ -50,6 +57,17 @@ int main(int argc, char **argv)
     std::string cert, key;
     bool testMode = false;
     bool demoExamsForAll = false;
+    GuardedServer::Limits limits;
+    int tokenDays = 30;
+    // A whole number of at least 1, or the usage.
+    auto positive = [](const std::string &text, int &out) {
+        char *end = nullptr;
+        const long n = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || n < 1 || n > 1000000)
+            return false;
+        out = static_cast<int>(n);
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&](std::string &out) {
@@ -65,6 +83,13 @@ int main(int argc, char **argv)
         } else if (a == "--db" && next(db)) {
         } else if (a == "--cert" && next(cert)) {
         } else if (a == "--key" && next(key)) {
+        } else if (a == "--token-days" && next(v) && positive(v, tokenDays)) {
+        } else if (a == "--request-seconds" && next(v) && positive(v, limits.requestSeconds)) {
+        } else if (a == "--connections-per-peer" && next(v)) {
+            int n = 0;
+            if (!positive(v, n))
+                return usage();
+            limits.connectionsPerPeer = static_cast<std::size_t>(n);
         } else if (a == "--test") {
             testMode = true;
         } else if (a == "--demo-exams-for-all") {
@@ -87,21 +112,21 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::unique_ptr<httplib::Server> server;
-    if (!cert.empty() || !key.empty()) {
-        auto ssl = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
-        if (!ssl->is_valid()) {
-            std::cerr << "talvo-service: sertifika ya da anahtar okunamadı\n";
-            return 1;
-        }
-        server = std::move(ssl);
-    } else {
-        server = std::make_unique<httplib::Server>();
+    store->setTokenLifetimeDays(tokenDays);
+
+    auto server = std::make_unique<GuardedServer>(limits);
+    if ((!cert.empty() || !key.empty()) && !server->useTls(cert, key)) {
+        std::cerr << "talvo-service: sertifika ya da anahtar okunamadı\n";
+        return 1;
     }
 
     // The raw multipart body is kept for the recording: httplib would otherwise take it apart
     // and drop it, so its type is set aside before the body is read and restored for readers.
-    server->set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
+    // A body over the cap is refused here, before httplib reads any of it.
+    GuardedServer *guarded = server.get();
+    server->set_pre_routing_handler([guarded](const httplib::Request &req, httplib::Response &res) {
+        if (guarded->screen(req, res) == httplib::Server::HandlerResponse::Handled)
+            return httplib::Server::HandlerResponse::Handled;
         auto &r = const_cast<httplib::Request &>(req);
         const std::string type = r.get_header_value("Content-Type");
         if (type.find("multipart/form-data") != std::string::npos) {
@@ -119,6 +144,8 @@ int main(int argc, char **argv)
     }
     ServiceContext ctx(*store, test.get());
     ctx.demoExamsForAll = demoExamsForAll;
+    if (test)
+        test->onReset = [&ctx] { ctx.throttle.clear(); };
     registerAccountRoutes(*server, ctx);
     registerCloudRoutes(*server, ctx);
     registerExamRoutes(*server, ctx);

@@ -44,7 +44,11 @@ void ServiceContext::handle(const httplib::Request &req, httplib::Response &res,
 void ServiceContext::ok(httplib::Response &res, json result)
 {
     res.status = 200;
-    res.set_content(json{{"ok", true}, {"result", std::move(result)}}.dump(), "application/json");
+    // A stored text that is no UTF-8 (kept before names were checked) must not make every later
+    // reply that holds it fail.
+    res.set_content(json{{"ok", true}, {"result", std::move(result)}}.dump(-1, ' ', false,
+                                                                         json::error_handler_t::replace),
+                    "application/json");
 }
 
 void ServiceContext::refuse(httplib::Response &res, const std::string &description, int status)

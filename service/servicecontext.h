@@ -9,6 +9,7 @@
 #include <string>
 
 #include "servicestore.h"
+#include "signinthrottle.h"
 #include "testcontrol.h"
 
 // What every routes file gets: the store, the test facilities, and the helpers that give each
@@ -33,6 +34,10 @@ public:
     TestControl *test; // none outside test mode
     // --demo-exams-for-all: every learner who signs up gets the demo exams (a class trying exams).
     bool demoExamsForAll = false;
+    // Failed sign-ins per address and per peer.
+    SignInThrottle throttle;
+    // The most bytes of files, activity logs and assignments one learner's account may hold.
+    std::int64_t quotaBytes = 32ll * 1024 * 1024;
 
     static constexpr const char *kPrefix = "/api/v1/user/";
 

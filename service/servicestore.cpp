@@ -227,8 +227,9 @@ std::optional<ServiceStore::User> ServiceStore::userForToken(const std::string &
     if (token.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_mutex);
-    Statement st(m_db, std::string(kUserColumns) + "WHERE id = (SELECT user_id FROM tokens WHERE token_hash = ?)");
-    st.bind(1, hashToken(token));
+    Statement st(m_db, std::string(kUserColumns)
+                           + "WHERE id = (SELECT user_id FROM tokens WHERE token_hash = ? AND created > datetime('now', ?))");
+    st.bind(1, hashToken(token)).bind(2, tokenAge());
     return readUser(st);
 }
 
@@ -236,15 +237,23 @@ std::optional<ServiceStore::User> ServiceStore::checkPassword(const std::string 
 {
     std::string hash, salt;
     std::int64_t id = 0;
+    bool found = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Statement st(m_db, std::string("SELECT id, password_hash, salt FROM users WHERE ") + kEmailMatches);
         st.bind(1, normalEmail(email));
-        if (!st.step())
-            return std::nullopt;
-        id = st.integer(0);
-        hash = st.text(1);
-        salt = st.text(2);
+        if (st.step()) {
+            found = true;
+            id = st.integer(0);
+            hash = st.text(1);
+            salt = st.text(2);
+        }
+    }
+    if (!found) {
+        // The same work as for an account, with a salt no account has.
+        static const std::string unknownSalt = randomHex(16);
+        (void)passwordHash(password, unknownSalt);
+        return std::nullopt;
     }
     const std::string given = passwordHash(password, salt);
     if (given.size() != hash.size() || CRYPTO_memcmp(given.data(), hash.data(), hash.size()) != 0)
@@ -284,6 +293,8 @@ std::string ServiceStore::issueToken(std::int64_t userId)
 {
     const std::string token = randomHex(32);
     std::lock_guard<std::mutex> lock(m_mutex);
+    Statement expired(m_db, "DELETE FROM tokens WHERE created <= datetime('now', ?)");
+    expired.bind(1, tokenAge()).step();
     Statement st(m_db, "INSERT INTO tokens (token_hash, user_id) VALUES (?, ?)");
     st.bind(1, hashToken(token)).bind(2, userId).step();
     return token;

@@ -60,17 +60,23 @@ public:
     // The account calls; each takes the mutex itself.
     std::optional<User> userByEmail(const std::string &email);
     std::optional<User> userById(std::int64_t id);
-    // The user of a bearer token the service issued, none for any other text.
+    // The user of a bearer token the service issued and whose lifetime has not run out, none
+    // for any other text (an expired token is refused as an unknown one).
     std::optional<User> userForToken(const std::string &token);
-    // The account when the password matches.
+    // The account when the password matches. An unknown address costs the same hashing work as
+    // a known one, so the answer's time does not tell whether the account exists.
     std::optional<User> checkPassword(const std::string &email, const std::string &password);
     // New account; none when the e-mail is taken.
     std::optional<std::int64_t> addUser(const std::string &email, const std::string &fullName,
                                         const std::string &password, const std::string &group,
                                         std::optional<std::int64_t> institutionId = std::nullopt,
                                         std::optional<std::int64_t> teacherId = std::nullopt);
-    // A fresh random token for the user; only its hash is stored.
+    // A fresh random token for the user; only its hash is stored. Older tokens of the account
+    // stay valid until they expire: the same learner may be signed in from a second instance of
+    // the program or another computer. Expired tokens of every account are dropped here.
     std::string issueToken(std::int64_t userId);
+    // How long an issued token is valid (default 30 days).
+    void setTokenLifetimeDays(int days) { m_tokenSeconds = static_cast<std::int64_t>(days) * 86400; }
     std::optional<std::string> institutionName(std::int64_t id);
     std::optional<std::string> teacherName(std::int64_t id);
 
@@ -84,8 +90,12 @@ private:
     void seedDemo();
     std::optional<User> readUser(Statement &st);
 
+    // The modifier of datetime('now', ?) that gives the oldest creation time still valid.
+    std::string tokenAge() const { return "-" + std::to_string(m_tokenSeconds) + " seconds"; }
+
     sqlite3 *m_db = nullptr;
     std::mutex m_mutex;
+    std::int64_t m_tokenSeconds = 30 * 86400;
 };
 
 // The demo account that exists from the first start (also named in README.md).

@@ -142,6 +142,8 @@ void TestControl::registerRoutes(httplib::Server &server)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_records.clear();
         m_scripts.clear();
+        if (onReset)
+            onReset();
         res.set_content("{}", "application/json");
     });
 }

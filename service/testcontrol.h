@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 //                           "headers":[["Location","/x"]]}
 //                          path is relative to /api/v1/user/ (for targets under it) and matches
 //                          the raw target's start
-//   POST /__test/reset     forgets records and scripts
+//   POST /__test/reset     forgets records and scripts (and calls onReset)
 class TestControl
 {
 public:
@@ -28,6 +29,9 @@ public:
     // reads the body as plain bytes (see main.cpp).
     static constexpr const char *kRawTypeHeader = "X-Talvo-Raw-Content-Type";
     static std::string contentType(const httplib::Request &req);
+
+    // Run at every reset: state of the service that tests start afresh (failed sign-ins).
+    std::function<void()> onReset;
 
 private:
     struct Record {
