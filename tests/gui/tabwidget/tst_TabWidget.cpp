@@ -238,6 +238,7 @@ private slots:
         QTest::newRow("a tab moves during the question") << "move" << true;
         QTest::newRow("current tab changes during the question") << "current" << true;
         QTest::newRow("a tab to the left closes during the question") << "close left" << true;
+        QTest::newRow("the closing tab itself goes during the question") << "close itself" << true;
     }
     void closeHoldsTheTabByItsEditor()
     {
@@ -263,6 +264,8 @@ private slots:
                 tabs->tabBar()->moveTab(tabs->indexOf(closing), 0);
             else if (meanwhile == QLatin1String("current"))
                 tabs->setCurrentWidget(unsaved);
+            else if (meanwhile == QLatin1String("close itself"))
+                tabs->saveNoClick(closing);
         };
         if (!duringQuestion)
             tabs->duringSave = act;
@@ -284,8 +287,13 @@ private slots:
             }
         });
         answer.start();
+        const QPointer<CodeEditor> asked = closing;
+        // A tab that went meanwhile counts as closed, and nothing is saved for it.
         QVERIFY(tabs->closeTab(tabs->indexOf(closing)));
-        QCOMPARE(tabs->savedEditors, QList<QPointer<CodeEditor>>({closing}));
+        if (meanwhile == QLatin1String("close itself"))
+            QVERIFY(tabs->savedEditors.isEmpty());
+        else
+            QCOMPARE(tabs->savedEditors, QList<QPointer<CodeEditor>>({asked}));
         QTRY_VERIFY(!closing);
         QVERIFY(unsaved);
         QCOMPARE(tabs->indexOf(unsaved) >= 0, true);

@@ -34,6 +34,7 @@ const QString kNewText = QStringLiteral("yeni = 3\n");
 enum Sequence {
     CloseNewSaveAsX,              // close the new tab, "Evet", save as x.py, replace
     WindowClose,                  // the window's close with the same tabs
+    WindowCloseKept,              // the same, with the first question dismissed (Escape)
     QuestionTimerChangesTab,      // a timer makes y.py's tab current while the question is open
     DialogTimerClosesX,           // a timer closes x.py's tab while the save dialog is open
     DialogTimerOpensZ,            // a timer opens z.py while the save dialog is open
@@ -148,6 +149,8 @@ void tst_TabActions::composedActionsLoseNothing_data()
                                   << yChanged;
     QTest::newRow("window close; new tab leftmost")
         << int(WindowClose) << true << QStringList() << QStringList{"new", "y"} << saved << yChanged;
+    QTest::newRow("window close, the first question dismissed: the window stays")
+        << int(WindowCloseKept) << false << QStringList{"y", "new"} << y << kXText << kYText;
     QTest::newRow("current tab changes while the question is open")
         << int(QuestionTimerChangesTab) << false << y << fresh << saved << kYText;
     QTest::newRow("x.py's tab closes while the save dialog is open")
@@ -248,6 +251,16 @@ void tst_TabActions::composedActionsLoseNothing()
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.close());
         QVERIFY(!w.isVisible());
+        break;
+    case WindowCloseKept:
+        script.then([&](QWidget *box) {
+            askedFor << roleOf(current(w));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
         break;
     case QuestionTimerChangesTab:
         script.then(ask(QStringLiteral("Evet"), [&] { w.notebook->setCurrentWidget(y); },
