@@ -111,11 +111,13 @@ void CodeView::onCode()
 QPointer<CodeEditor> CodeView::saveCurrentEditor()
 {
     clearSelection();
-    if (!notebook || !notebook->textPad)
+    // The editor that was current when asked: the save dialog may leave another one current.
+    const QPointer<CodeEditor> editor = notebook ? notebook->currentEditor() : nullptr;
+    if (!editor)
         return nullptr;
     if (mainWindow)
-        mainWindow->save();
-    return notebook->textPad;
+        mainWindow->save(editor);
+    return editor;
 }
 
 void CodeView::onCodeCheck()
@@ -167,7 +169,7 @@ void CodeView::gotoPos()
 {
     const int line = currentRow() >= 0 && currentRow() < linenumbers.size()
         ? linenumbers.at(currentRow()) - 1 : -1;
-    CodeEditor *editor = notebook ? notebook->textPad.data() : nullptr;
+    CodeEditor *editor = notebook ? notebook->currentEditor() : nullptr;
     if (line >= 0 && editor) {
         editor->setCursorPosition(line, editor->lineLength(line) - 1);
         editor->setFocus();

@@ -131,13 +131,8 @@ void PyCodeCheckerDialog::update()
     try {
         // Saves this dialog's own document, whichever tab is current, so the check reads what
         // its editor holds.
-        if (mainWindow && textPad) {
-            const QPointer<CodeEditor> current = mainWindow->textPad;
-            mainWindow->textPad = textPad;
-            mainWindow->save();
-            if (mainWindow)
-                mainWindow->textPad = current;
-        }
+        if (mainWindow && textPad)
+            mainWindow->save(textPad);
         fillList();
         fitWidth();
     } catch (const std::exception &e) {

@@ -50,7 +50,6 @@ TabWidget::TabWidget(MainWindow *parent)
     setTabsClosable(true);
     connect(this, &QTabWidget::tabCloseRequested, this, [this](int i) { closeTab(i); });
     connect(this, &QTabWidget::currentChanged, this, &TabWidget::changeTab);
-    textPad = nullptr;
     codeView = nullptr;
 }
 
@@ -93,23 +92,30 @@ bool TabWidget::closeTab(int index)
     emit closingTab();
     bool closed = false;
     if (index >= 0 && index < count()) {
+        // From here on the tab is its editor: the question and the save run event loops in which
+        // other tabs may come, go or move.
+        const QPointer<QWidget> editor = widget(index);
         if (currentIndex() != index)
             setCurrentIndex(index);
-        if (tabText(index).contains(QLatin1Char('*'))) {
-            this->index = index;
-            switch (askSave()) {
-            case SaveAnswer::Save:
-                closed = saveYesClick();
-                break;
-            case SaveAnswer::Discard:
-                saveNoClick();
-                closed = true;
-                break;
-            case SaveAnswer::Keep:
-                break;
+        if (tabText(indexOf(editor)).contains(QLatin1Char('*'))) {
+            const SaveAnswer answer = askSave();
+            if (!editor || indexOf(editor) < 0) {
+                closed = true; // it went while the question was open
+            } else {
+                switch (answer) {
+                case SaveAnswer::Save:
+                    closed = saveYesClick(qobject_cast<CodeEditor *>(editor.data()));
+                    break;
+                case SaveAnswer::Discard:
+                    saveNoClick(editor);
+                    closed = true;
+                    break;
+                case SaveAnswer::Keep:
+                    break;
+                }
             }
         } else {
-            removeTabAndEditor(index);
+            removeTabAndEditor(editor);
             closed = true;
         }
     }
@@ -121,47 +127,46 @@ bool TabWidget::closeTab(int index)
     return closed;
 }
 
-bool TabWidget::saveYesClick()
+bool TabWidget::saveYesClick(CodeEditor *editor)
 {
+    const QPointer<CodeEditor> held(editor);
     // Unsaved work is never dropped: a save that failed or was cancelled keeps the tab.
-    if (!saveCurrent())
+    if (!held || !saveEditor(held))
         return false;
-    removeTabAndEditor(index);
+    // The save may have closed other tabs (a save as onto their file): this tab is found again.
+    removeTabAndEditor(held);
     return true;
 }
 
-void TabWidget::saveNoClick()
+void TabWidget::saveNoClick(QWidget *editor)
 {
-    removeTabAndEditor(index);
+    removeTabAndEditor(editor);
 }
 
-void TabWidget::removeTabAndEditor(int i)
+void TabWidget::removeTabAndEditor(QWidget *editor)
 {
-    QWidget *editor = widget(i);
-    if (editor)
-        emit editorClosed(editor);
+    const int i = editor ? indexOf(editor) : -1;
+    if (i < 0)
+        return;
+    emit editorClosed(editor);
     removeTab(i);
-    if (editor) {
-        editor->hide();
-        editor->deleteLater();
-    }
+    editor->hide();
+    editor->deleteLater();
 }
 
 void TabWidget::changeTab(int index)
 {
+    CodeEditor *editor = nullptr;
     if (count() - 1 >= 0) {
         setCurrentIndex(index);
-        textPad = getCurrentTextPad();
-        const QString text = textPad ? textPad->text() : QString();
+        editor = currentEditor();
+        const QString text = editor ? editor->text() : QString();
         if (!codeView && mainWindow)
             codeView = mainWindow->codeView;
         refreshCodeView(text);
-    } else {
-        // The last tab is gone: its editor is about to be deleted, nothing refers to it.
-        textPad = nullptr;
     }
-    if (textPad && mainWindow)
-        mainWindow->refresh(textPad);
+    if (editor && mainWindow)
+        mainWindow->refresh(editor);
 }
 
 void TabWidget::refreshCodeView(const QString &text)
@@ -171,7 +176,7 @@ void TabWidget::refreshCodeView(const QString &text)
     codeView->updateCodeView(codeView->makeDictForCodeView(text));
 }
 
-CodeEditor *TabWidget::getCurrentTextPad() const
+CodeEditor *TabWidget::currentEditor() const
 {
     return qobject_cast<CodeEditor *>(currentWidget());
 }
@@ -194,9 +199,9 @@ TabWidget::SaveAnswer TabWidget::askSave()
     return answer;
 }
 
-bool TabWidget::saveCurrent()
+bool TabWidget::saveEditor(CodeEditor *editor)
 {
-    return mainWindow && mainWindow->save();
+    return mainWindow && mainWindow->save(editor);
 }
 
 void TabWidget::setEditingActionsActive(bool active)

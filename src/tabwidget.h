@@ -29,19 +29,26 @@ public:
     QPointer<MainWindow> mainWindow;
     std::unique_ptr<Configuration> c;
     QFont tabFont;                  // the tab bar's font (QWidget::font() keeps its meaning)
-    QPointer<CodeEditor> textPad;   // editor of the current tab; none when no tab is open
     QPointer<CodeView> codeView;    // taken from the main window when first needed
-    int index = -1;                 // the tab whose save question is open
+
+    // The one current editor of the program: the current tab's, none when no tab is open.
+    // Everyone asks here; nobody keeps a copy across a dialog.
+    CodeEditor *currentEditor() const;
+    CodeEditor *textPad() const { return currentEditor(); }
+    CodeEditor *getCurrentTextPad() const { return currentEditor(); }
 
     void newTab(CodeEditor *editor = nullptr, CodeView *codeView = nullptr);
     // Closes tab `index`; returns false when the tab stays open (no such tab, save failed or
-    // cancelled, question dismissed).
+    // cancelled, question dismissed). The tab is held by its editor from the start: whatever
+    // the question and the save do to other tabs, this one (and only this one) goes. A tab that
+    // went meanwhile (a save as onto its file) counts as closed.
     bool closeTab(int index);
-    bool saveYesClick();
-    void saveNoClick();
+    // Saves `editor` and removes its tab; false (the tab stays) when the save did not reach a file.
+    bool saveYesClick(CodeEditor *editor);
+    // Removes the tab of `editor` unsaved, wherever that tab is now; nothing when it has none.
+    void saveNoClick(QWidget *editor);
     void changeTab(int index);
     void refreshCodeView(const QString &text = QString());
-    CodeEditor *getCurrentTextPad() const;
     // A tab's text for a file: the part after the last "/" or "\".
     static QString fileNameOf(const QString &path);
 
@@ -54,11 +61,11 @@ signals:
 protected:
     // The question "Dosya Kaydedilmedi / Şimdi Kaydet ?": Evet, Hayır, or dismissed (Escape).
     virtual SaveAnswer askSave();
-    // Saves the current tab through the main window; true when the text reached its file.
-    virtual bool saveCurrent();
+    // Saves this editor through the main window; true when the text reached its file.
+    virtual bool saveEditor(CodeEditor *editor);
     // Enables or disables the main window's editing actions and run button.
     virtual void setEditingActionsActive(bool active);
 
 private:
-    void removeTabAndEditor(int index);
+    void removeTabAndEditor(QWidget *editor);
 };

@@ -225,7 +225,6 @@ void MainWindow::initUI(QMainWindow *window)
     // 13. No tab yet. The tab set's own currentChanged handler came first, in its constructor.
     connect(notebook, &QTabWidget::currentChanged, this, [this](int) { tabChanged(); });
     connect(notebook, &TabWidget::editorClosed, this, &MainWindow::tabClosed);
-    textPad = notebook->textPad;
 
     // 14. Editor column: nothing shows until a tab becomes current. The error list joins
     // under the tab set in its issue.
@@ -313,10 +312,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::tabChanged()
 {
-    textPad = notebook->textPad;
     try {
-        if (textPad)
-            logAndInd->newErrorConsole(textPad);
+        if (CodeEditor *editor = textPad())
+            logAndInd->newErrorConsole(editor);
         else
             splitterV->setSizes({714, 0});
     } catch (const std::exception &e) {
@@ -334,14 +332,14 @@ void MainWindow::tabClosed(QWidget *editor)
 
 void MainWindow::closeErrorConsole()
 {
-    logAndInd->closePressed(textPad);
+    logAndInd->closePressed(textPad());
 }
 
 void MainWindow::errorMoved(int, int)
 {
     const QList<int> sizes = splitterV->sizes();
-    if (sizes.size() > 1 && sizes[1] == 0 && textPad)
-        logAndInd->clearIndıcator(textPad);
+    if (sizes.size() > 1 && sizes[1] == 0 && textPad())
+        logAndInd->clearIndıcator(textPad());
 }
 
 void MainWindow::changeToolbarButtonActive(bool activeState)
@@ -352,26 +350,26 @@ void MainWindow::changeToolbarButtonActive(bool activeState)
 
 void MainWindow::undo()
 {
-    if (textPad)
-        textPad->undo();
+    if (CodeEditor *editor = textPad())
+        editor->undo();
 }
 
 void MainWindow::redo()
 {
-    if (textPad)
-        textPad->redo();
+    if (CodeEditor *editor = textPad())
+        editor->redo();
 }
 
 void MainWindow::zoomIn()
 {
-    if (textPad)
-        textPad->zoomIn();
+    if (CodeEditor *editor = textPad())
+        editor->zoomIn();
 }
 
 void MainWindow::zoomOut()
 {
-    if (textPad)
-        textPad->zoomOut();
+    if (CodeEditor *editor = textPad())
+        editor->zoomOut();
 }
 
 void MainWindow::closeChatBotView(QMouseEvent *)
@@ -396,7 +394,7 @@ void MainWindow::LogoClick()
 void MainWindow::showSettings()
 {
     try {
-        SettingsDialog dialog(this, textPad);
+        SettingsDialog dialog(this, textPad());
         dialog.setModal(false);
         dialog.exec();
     } catch (const std::exception &e) {
@@ -408,7 +406,7 @@ void MainWindow::showPackage()
 {
     try {
         // It outlives this call while an install it started still runs.
-        auto *dialog = new PMDialog(this, textPad);
+        auto *dialog = new PMDialog(this, textPad());
         dialog->exec();
         dialog->releaseWhenDone();
     } catch (const std::exception &e) {
@@ -438,10 +436,11 @@ void MainWindow::showHelp()
 
 void MainWindow::onSearch()
 {
-    if (!textPad)
+    CodeEditor *editor = textPad();
+    if (!editor)
         return;
     try {
-        FindReplaceDialog dialog(this, textPad);
+        FindReplaceDialog dialog(this, editor);
         dialog.exec();
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
@@ -496,16 +495,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
-    // and then so does the window.
+    // and then so does the window. The tabs are taken as their editors before the first
+    // question: a save as may close another tab of its file meanwhile (that one is gone, not a
+    // reason to skip the next), and tabs may move. A tab opened meanwhile is asked in a further
+    // round.
     try {
-        const int n = notebook->count();
-        for (int i = 0; i < n; ++i) {
-            if (!notebook->closeTab(0)) {
-                event->ignore();
-                return;
+        while (notebook->count() > 0) {
+            QList<QPointer<QWidget>> editors;
+            for (int i = 0; i < notebook->count(); ++i)
+                editors.append(notebook->widget(i));
+            for (const QPointer<QWidget> &editor : editors) {
+                const int at = editor ? notebook->indexOf(editor) : -1;
+                if (at < 0)
+                    continue;
+                if (!notebook->closeTab(at) && editor && notebook->indexOf(editor) >= 0) {
+                    event->ignore();
+                    return;
+                }
             }
-            if (notebook->count() == 0)
-                break;
         }
     } catch (const std::exception &e) {
         // The save question could not be asked: keep the window and its tabs.
@@ -615,8 +622,6 @@ void MainWindow::newFile()
         editor->filename = QString();
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
-        textPad = editor;
-        notebook->textPad = editor;
         changeToolbarButtonActive(true);
         // The learner types into the new tab, not into whatever button held the focus.
         editor->setFocus();
@@ -656,9 +661,10 @@ bool MainWindow::openFile(const QString &filePath)
         // newer edits. The open tab comes forward instead, whichever way the file was asked for.
         const int already = tabOfFile(notebook, path);
         if (already >= 0) {
-            showTab(already);
-            if (rm && textPad)
-                rm->addItem(documentio::fileNamePart(textPad->filename, plt()), textPad->filename);
+            auto *open = qobject_cast<CodeEditor *>(notebook->widget(already));
+            showTab(open);
+            if (rm && open)
+                rm->addItem(documentio::fileNamePart(open->filename, plt()), open->filename);
             changeToolbarButtonActive(true);
             return true;
         }
@@ -671,8 +677,6 @@ bool MainWindow::openFile(const QString &filePath)
         editor->disk = read.disk;
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
-        notebook->textPad = editor;
-        textPad = notebook->textPad;
         editor->setFocus();
         if (rm)
             rm->addItem(documentio::fileNamePart(path, plt()), path);
@@ -695,45 +699,66 @@ bool MainWindow::openFile(const QString &filePath)
     return true;
 }
 
+CodeEditor *MainWindow::textPad() const
+{
+    return notebook ? notebook->currentEditor() : nullptr;
+}
+
 bool MainWindow::save()
 {
-    const QPointer<CodeEditor> editor = textPad;
-    if (!editor)
+    return save(textPad());
+}
+
+bool MainWindow::saveAs()
+{
+    return saveAs(textPad());
+}
+
+bool MainWindow::save(CodeEditor *target)
+{
+    const QPointer<CodeEditor> editor = target;
+    if (!editor || notebook->indexOf(editor) < 0)
         return false;
     const QString filename = editor->filename;
-    const int index = notebook->indexOf(editor) >= 0 ? notebook->indexOf(editor) : notebook->currentIndex();
     if (filename.isEmpty())
-        return saveAs();
+        return saveAs(editor);
     if (const WriteOver answer = confirmWriteOver(editor); answer != WriteOver::Write)
         return answer == WriteOver::Saved;
     QString error;
     if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error, &editor->disk)) {
-        // The text stays in its tab; the learner may put it elsewhere.
+        // The text stays in its tab; the learner may put it elsewhere. The reason is said in a
+        // box before the save dialog, not only in the status bar behind it.
         statusBar->showMessage(error, 3000);
-        return saveAs();
+        showSaveFailure(error, true);
+        if (!editor || notebook->indexOf(editor) < 0)
+            return false;
+        return saveAs(editor);
     }
     statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
     const QString name = documentio::fileNamePart(filename, plt());
-    notebook->setTabText(index, name);
+    notebook->setTabText(notebook->indexOf(editor), name);
     if (rm)
         rm->addItem(name, filename);
     return true;
 }
 
-bool MainWindow::saveAs()
+bool MainWindow::saveAs(CodeEditor *target)
 {
-    const QPointer<CodeEditor> editor = textPad;
-    if (!editor)
+    const QPointer<CodeEditor> editor = target;
+    // The editor's tab may go while a dialog is open (a timer, another window's action): its
+    // text is then not written anywhere in its name.
+    const auto gone = [this, &editor] { return !editor || notebook->indexOf(editor) < 0; };
+    if (gone())
         return false;
     try {
         const QString folder = dialogFolder(statusBar);
         const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Kaydet"), folder, pythonFilter);
-        if (chosen.isEmpty() || !editor) {
+        if (chosen.isEmpty() || gone()) {
             statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
             return false;
         }
         const QString path = documentio::absoluteFileName(documentio::withPyExtension(chosen));
-        if (!mayReplace(documentio::absoluteFileName(chosen), path) || !editor) {
+        if (!mayReplace(documentio::absoluteFileName(chosen), path) || gone()) {
             statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
             return false;
         }
@@ -751,7 +776,7 @@ bool MainWindow::saveAs()
                                                           "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)")
                                                .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
                                            [&yes] { yes = true; });
-                if (!yes || !editor) {
+                if (!yes || gone()) {
                     statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
                     return false;
                 }
@@ -760,24 +785,37 @@ bool MainWindow::saveAs()
         QString error;
         if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error, &editor->disk)) {
             statusBar->showMessage(error, 3000);
+            showSaveFailure(error, false);
             return false;
         }
-        if (other && notebook->indexOf(other) >= 0) {
-            notebook->index = notebook->indexOf(other);
-            notebook->saveNoClick();
-        }
+        // That tab by its editor, wherever it is now; this tab keeps its place in the close that
+        // may have asked for this save.
+        notebook->saveNoClick(other);
         statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
         editor->filename = path;
-        refresh(editor);
+        // The title and working folder follow the current tab only.
+        if (editor == textPad())
+            refresh(editor);
         const QString name = documentio::fileNamePart(path, plt());
-        const int index = notebook->indexOf(editor);
-        notebook->setTabText(index >= 0 ? index : notebook->currentIndex(), name);
+        notebook->setTabText(notebook->indexOf(editor), name);
         if (rm)
             rm->addItem(name, path);
         return true;
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
+    }
+}
+
+void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)
+{
+    QString text = QStringLiteral("Dosya kaydedilemedi.<br><br>%1").arg(reason.toHtmlEscaped());
+    if (saveAsFollows)
+        text += QStringLiteral("<br><br>Metni başka bir dosyaya kaydedebilmeniz için kayıt penceresi açılacak.");
+    try {
+        CustomizeMessageBox_Ok(text, QMessageBox::Warning);
+    } catch (const std::exception &e) {
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -809,7 +847,7 @@ bool MainWindow::saveAsExample()
         statusBar->showMessage(fullpath + QStringLiteral(" kaydedildi"), 3000);
         const int already = tabOfFile(notebook, fullpath);
         if (already >= 0) {
-            takeReplacedFile(already);
+            takeReplacedFile(qobject_cast<CodeEditor *>(notebook->widget(already)));
             if (rm)
                 rm->addItem(documentio::fileNamePart(fullpath, plt()), fullpath);
             changeToolbarButtonActive(true);
@@ -826,8 +864,6 @@ bool MainWindow::saveAsExample()
         editor->disk = read.disk;
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
-        notebook->textPad = editor;
-        textPad = editor;
         editor->setFocus();
         if (rm)
             rm->addItem(documentio::fileNamePart(fullpath, plt()), fullpath);
@@ -839,31 +875,30 @@ bool MainWindow::saveAsExample()
     }
 }
 
-void MainWindow::showTab(int index)
+void MainWindow::showTab(CodeEditor *editor)
 {
+    const int index = editor ? notebook->indexOf(editor) : -1;
+    if (index < 0)
+        return;
     notebook->setCurrentIndex(index);
-    if (auto *editor = qobject_cast<CodeEditor *>(notebook->widget(index))) {
-        notebook->textPad = editor;
-        textPad = editor;
-        editor->setFocus();
-    }
+    editor->setFocus();
 }
 
-void MainWindow::takeReplacedFile(int index)
+void MainWindow::takeReplacedFile(CodeEditor *replaced)
 {
-    const QPointer<CodeEditor> editor = qobject_cast<CodeEditor *>(notebook->widget(index));
-    if (!editor)
+    const QPointer<CodeEditor> editor = replaced;
+    if (!editor || notebook->indexOf(editor) < 0)
         return;
-    showTab(index);
+    showTab(editor);
     const QString name = documentio::fileNamePart(editor->filename, plt());
-    if (notebook->tabText(index).contains(QLatin1Char('*'))) {
+    if (notebook->tabText(notebook->indexOf(editor)).contains(QLatin1Char('*'))) {
         bool yes = false;
         CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> sekmesinde kaydedilmemiş değişiklikler var.<br><br>"
                                                   "Dosyanın yeni hâli yüklensin mi ? (Değişiklikler kaybolur.)")
                                        .arg(name.toHtmlEscaped()),
                                    [&yes] { yes = true; });
-        if (!editor)
-            return;
+        if (!editor || notebook->indexOf(editor) < 0)
+            return; // its tab went while the question was open
         if (!yes) {
             statusBar->showMessage(QStringLiteral("%1 sekmesindeki değişiklikler korundu; dosyanın yeni hâli yüklenmedi.")
                                        .arg(name),
@@ -894,14 +929,15 @@ void MainWindow::openCloudFile(const QString &path)
     }
     if (examRefuses(*this))
         return;
-    takeReplacedFile(already);
-    if (rm && textPad)
-        rm->addItem(documentio::fileNamePart(textPad->filename, plt()), textPad->filename);
+    const QPointer<CodeEditor> editor = qobject_cast<CodeEditor *>(notebook->widget(already));
+    takeReplacedFile(editor);
+    if (rm && editor)
+        rm->addItem(documentio::fileNamePart(editor->filename, plt()), editor->filename);
 }
 
 void MainWindow::onPrint()
 {
-    const QPointer<CodeEditor> editor = textPad;
+    const QPointer<CodeEditor> editor = textPad();
     if (!editor)
         return;
     // A new printer each time: no choice of an earlier print carries over.
@@ -935,7 +971,6 @@ void MainWindow::refresh(CodeEditor *editor)
 {
     if (!editor)
         return;
-    textPad = editor;
     const QString filename = editor->filename;
     if (filename.isEmpty()) {
         setWindowTitle(defaultTitle);
@@ -995,7 +1030,7 @@ void MainWindow::wireRun()
 void MainWindow::run()
 {
     try {
-        m_run->run(textPad);
+        m_run->run(textPad());
     } catch (const std::exception &e) {
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
@@ -1036,10 +1071,10 @@ void MainWindow::errorgridlog(const nlohmann::ordered_json &result)
 
 std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
 {
-    if (!notebook || !notebook->textPad)
+    CodeEditor *editor = textPad();
+    if (!editor)
         return std::nullopt;
     // The count of text(), without a copy of it.
-    CodeEditor *editor = notebook->textPad;
     return activitylog::EditorState{editor->characterCount(), editor->lines()};
 }
 
@@ -1070,20 +1105,22 @@ int MainWindow::currentEditorIndex() const
 
 std::optional<QString> MainWindow::currentEditorText() const
 {
-    if (!textPad)
+    CodeEditor *editor = textPad();
+    if (!editor)
         return std::nullopt;
-    return textPad->text();
+    return editor->text();
 }
 
 QString MainWindow::currentEditorFileName() const
 {
-    return textPad ? textPad->filename : QString();
+    CodeEditor *editor = textPad();
+    return editor ? editor->filename : QString();
 }
 
 void MainWindow::setCurrentEditorFileName(const QString &path)
 {
-    if (textPad)
-        textPad->filename = path;
+    if (CodeEditor *editor = textPad())
+        editor->filename = path;
 }
 
 void MainWindow::reportLogFailure(const QString &message) const
@@ -1132,7 +1169,7 @@ void MainWindow::timerTimeout()
 void MainWindow::sendCloud()
 {
     try {
-        const QPointer<CodeEditor> editor = textPad;
+        const QPointer<CodeEditor> editor = textPad();
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->uploadCloud(editor, log);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
@@ -1154,7 +1191,7 @@ void MainWindow::installCloud()
 void MainWindow::sendTeacher()
 {
     try {
-        const QPointer<CodeEditor> editor = textPad;
+        const QPointer<CodeEditor> editor = textPad();
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->teacherUpCloud(editor);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,

@@ -92,7 +92,9 @@ public:
     QSplitter *splitterV = nullptr;          // the editor column: tab set above, error list below
     TabWidget *notebook = nullptr;           // the document tab set
     CodeView *codeView = nullptr;            // the outline object, never shown; owned here
-    QPointer<CodeEditor> textPad;            // editor of the current tab, or none
+    // The editor of the current tab, or none: the tab set's one current editor, asked anew
+    // each time (never kept across a dialog).
+    CodeEditor *textPad() const;
     QLabel *label_robot = nullptr;           // the robot image that unfolds the chat panel
     ToolBar *toolbar = nullptr;
     QStatusBar *statusBar = nullptr;         // "mainStatusBar"
@@ -184,6 +186,10 @@ public slots:
     bool openFile(const QString &filePath);
     bool save();
     bool saveAs();
+    // The same for a given editor (the one whose tab is being closed, the one a dialog was
+    // opened for), whichever tab is current while the dialogs are open.
+    bool save(CodeEditor *editor);
+    bool saveAs(CodeEditor *editor);
     bool saveAsExample();
     // Shows the window: the start page's hand-over.
     void showWindow() override;
@@ -221,11 +227,13 @@ protected:
 private:
     // Creates the run controller and gives it its hooks into the panels.
     void wireRun();
-    // Makes tab `index` the current one, with its editor as textPad.
-    void showTab(int index);
-    // The file of tab `index` was just replaced on disk: the tab takes the new text (after asking
+    // A save's failure, said in a box the learner answers (before the save dialog when one follows).
+    void showSaveFailure(const QString &reason, bool saveAsFollows);
+    // Makes the tab of `editor` the current one and gives the editor the keyboard.
+    void showTab(CodeEditor *editor);
+    // The file of `editor` was just replaced on disk: its tab takes the new text (after asking
     // when it holds unsaved edits) and forgets the diagnostics of the old one.
-    void takeReplacedFile(int index);
+    void takeReplacedFile(CodeEditor *editor);
 
     // Before a save over the editor's file (talvo_disk.cpp): when the file changed on disk since
     // the tab read or last saved it, the learner chooses to load the disk's text (Stopped), write

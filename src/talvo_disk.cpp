@@ -36,9 +36,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
         || documentio::diskChange(editor->disk, editor->filename) != documentio::DiskChange::Changed)
         return WriteOver::Write;
     const QString name = documentio::fileNamePart(editor->filename, plt());
-    const int at = notebook->indexOf(editor);
-    if (at >= 0)
-        showTab(at);
+    showTab(editor);
     int answer = -1;
     try {
         answer = CustomizeMessageBox_Choice(
@@ -99,7 +97,7 @@ bool MainWindow::keepBoth(CodeEditor *editor)
     if (!documentio::writeDocumentBytes(path, editorBytes(editor), &error, &written)) {
         // No new file fits beside it: the learner picks a place.
         statusBar->showMessage(error, 3000);
-        return saveAs();
+        return saveAs(editor);
     }
     editor->filename = path;
     editor->disk = written;

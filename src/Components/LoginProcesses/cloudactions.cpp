@@ -132,8 +132,9 @@ void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *e
 {
     if (!notebook || !editor)
         return;
-    const int own = notebook->indexOf(editor);
-    const int index = own >= 0 ? own : notebook->currentIndex();
+    // Its own tab, found again after the upload's dialogs; none (-1, which renames nothing) when
+    // it went meanwhile: the current tab is another document.
+    const int index = notebook->indexOf(editor);
     if (hadFile && savedInPlace) {
         // Its text is in its file now, as after a save: the tab drops the unsaved mark.
         const QString path = cloudboxmessages::documentFile(editor);

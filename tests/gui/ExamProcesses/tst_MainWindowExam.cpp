@@ -43,11 +43,11 @@ private slots:
         QCOMPARE(host.editorTabCount(), 1);
         QCOMPARE(host.currentEditorIndex(), 0);
         QCOMPARE(host.currentEditorText(), std::optional<QString>(QString()));
-        w.textPad->setText(QStringLiteral("print(1)"));
+        w.textPad()->setText(QStringLiteral("print(1)"));
         QCOMPARE(host.currentEditorText().value_or(QString()), QStringLiteral("print(1)"));
         QCOMPARE(host.currentEditorFileName(), QString());
         host.setCurrentEditorFileName(QStringLiteral("/tmp/a.py"));
-        QCOMPARE(w.textPad->filename, QStringLiteral("/tmp/a.py"));
+        QCOMPARE(w.textPad()->filename, QStringLiteral("/tmp/a.py"));
         w.newFile();
         QCOMPARE(host.editorTabCount(), 2);
 

@@ -29,7 +29,8 @@ public:
     QVector<Record> records;
     void log_messenger(const QString &some_info) override
     {
-        const int zoom = textPad ? int(textPad->SendScintilla(QsciScintillaBase::SCI_GETZOOM)) : -100;
+        CodeEditor *editor = textPad();
+        const int zoom = editor ? int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM)) : -100;
         records.push_back({some_info, zoom});
     }
 };
@@ -284,7 +285,7 @@ void TestToolBar::editorKeysTriggerTheirActions()
     }
     editor->filename = QStringLiteral("/tmp/a.py");
     w.notebook->newTab(editor);
-    w.textPad = editor;
+    w.notebook->setCurrentWidget(editor);
     w.changeToolbarButtonActive(true);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -166,11 +166,11 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !window.openFile(file) || !window.textPad) {
+    if (!QTest::qWaitForWindowExposed(&window) || !window.openFile(file) || !window.textPad()) {
         std::fprintf(stderr, "the main window did not open the file\n");
         return 2;
     }
-    CodeEditor *editor = window.textPad;
+    CodeEditor *editor = window.textPad();
     editor->setFocus();
     settle(500);
     if (Configuration().getLogEnabled() != QLatin1String("True") || activitylog::file_to_write().isEmpty()) {

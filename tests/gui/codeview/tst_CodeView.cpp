@@ -164,7 +164,7 @@ private slots:
         const QString path = files.filePath(QStringLiteral("kontrol et.py"));
         QVERIFY(writeFile(path, ""));
         CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.textPad = editor;
+        f.window.notebook->setCurrentWidget(editor);
         editor->setText(QStringLiteral("import os\nx=1\n"));
 
         bool deadDebugging = false;
@@ -207,7 +207,7 @@ private slots:
     {
         WindowFixture f;
         CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\n"));
-        f.window.textPad = editor;
+        f.window.notebook->setCurrentWidget(editor);
         TopLevelWatcher<PyCodeCheckerDialog> style([](PyCodeCheckerDialog *d) { d->close(); });
         QTimer closer; // cancels the save-as dialog
         closer.setInterval(20);
@@ -233,7 +233,7 @@ private slots:
         const QString path = files.filePath(QStringLiteral("a.py"));
         QVERIFY(writeFile(path, "import os\n"));
         CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.textPad = editor;
+        f.window.notebook->setCurrentWidget(editor);
         const QString python = files.filePath(QStringLiteral("python3"));
         TopLevelWatcher<FindDeadCodeDialog> dead([](FindDeadCodeDialog *d) { d->close(); });
         TopLevelWatcher<PyCodeCheckerDialog> style([](PyCodeCheckerDialog *d) { d->close(); });
@@ -274,7 +274,7 @@ private slots:
         const QString path = files.filePath(QStringLiteral("a.py"));
         QVERIFY(writeFile(path, "import os\n"));
         QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.textPad = editor;
+        f.window.notebook->setCurrentWidget(editor);
         auto closeTab = [&editor](QWidget *) { delete editor.data(); };
         TopLevelWatcher<FindDeadCodeDialog> dead([&](FindDeadCodeDialog *d) { closeTab(d); });
         TopLevelWatcher<PyCodeCheckerDialog> style([&](PyCodeCheckerDialog *d) { closeTab(d); });

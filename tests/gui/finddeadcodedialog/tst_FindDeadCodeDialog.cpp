@@ -31,7 +31,7 @@ class tst_FindDeadCodeDialog : public QObject
         if (!writeFile(path, text.toUtf8()))
             return nullptr;
         CodeEditor *editor = m_window->addEditor(text, path);
-        m_window->window.textPad = editor;
+        m_window->window.notebook->setCurrentWidget(editor);
         m_window->window.show();
         if (!QTest::qWaitForWindowExposed(&m_window->window))
             return nullptr;

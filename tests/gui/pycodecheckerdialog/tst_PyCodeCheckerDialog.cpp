@@ -32,7 +32,7 @@ class tst_PyCodeCheckerDialog : public QObject
         if (!writeFile(path, bytes))
             return nullptr;
         CodeEditor *editor = m_window->addEditor(QString::fromUtf8(bytes), path);
-        m_window->window.textPad = editor;
+        m_window->window.notebook->setCurrentWidget(editor);
         return editor;
     }
     static QStringList rows(const PyCodeCheckerDialog &d)
@@ -183,7 +183,7 @@ private slots:
         CodeEditor *other = document(QStringLiteral("diger.py"), "y = 2\n");
         QVERIFY(other);
         other->setText(QStringLiteral("y=3\n")); // unsaved edits of the current tab
-        QCOMPARE(m_window->window.textPad.data(), other);
+        QCOMPARE(m_window->window.textPad(), other);
         mine->setText(QStringLiteral("x = 1\nz=2\nw=3 \n"));
         refresh->click();
         QCOMPARE(rows(d), (QStringList{QStringLiteral("Satır: 2  Pozisyon: 2   E225 missing whitespace around operator"),
@@ -195,7 +195,7 @@ private slots:
         QFile untouched(other->filename);
         QVERIFY(untouched.open(QIODevice::ReadOnly));
         QCOMPARE(untouched.readAll(), QByteArray("y = 2\n"));
-        QCOMPARE(m_window->window.textPad.data(), other); // still the current document
+        QCOMPARE(m_window->window.textPad(), other); // still the current document
     }
 
     void failingTool()

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 #include "editorfixture.h"
 
 namespace {
@@ -17,16 +19,22 @@ public:
     using TabWidget::TabWidget;
     bool saveResult = true;
     int saves = 0;
+    QList<QPointer<CodeEditor>> savedEditors;
+    std::function<void()> duringSave; // what else happens while the save's dialogs are open
     QList<bool> actionStates;
 
 protected:
-    bool saveCurrent() override
+    bool saveEditor(CodeEditor *editor) override
     {
         ++saves;
+        savedEditors.append(editor);
         if (saveResult) {
             // What a successful save does to the tab: its text becomes the file name again.
-            setTabText(currentIndex(), tabText(currentIndex()).remove(QLatin1Char('*')));
+            const int at = indexOf(editor);
+            setTabText(at, tabText(at).remove(QLatin1Char('*')));
         }
+        if (duringSave)
+            duringSave();
         return saveResult;
     }
     void setEditingActionsActive(bool active) override
@@ -98,7 +106,7 @@ private slots:
         QVERIFY(tabs.tabsClosable());
         QCOMPARE(tabs.tabBar()->font().family(), Configuration().getEditorFont());
         QCOMPARE(tabs.tabBar()->font().pointSize(), Configuration().getEditorFontSize());
-        QVERIFY(!tabs.textPad);
+        QVERIFY(!tabs.textPad());
         tabs.newTab(nullptr, window.codeView);
         QCOMPARE(tabs.count(), 0);
     }
@@ -113,7 +121,7 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("Program*"));
         QCOMPARE(tabs->tabToolTip(0), QString());
         // The first tab is current at once.
-        QCOMPARE(tabs->textPad.data(), fresh);
+        QCOMPARE(tabs->textPad(), fresh);
         QCOMPARE(tabs->getCurrentTextPad(), fresh);
 
         auto *file = new CodeEditor(&f.window);
@@ -123,10 +131,10 @@ private slots:
         QCOMPARE(tabs->tabToolTip(1), QStringLiteral("/tmp/ödev/çözüm.py"));
         // The second stays in the background until the caller selects it.
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(tabs->textPad.data(), fresh);
+        QCOMPARE(tabs->textPad(), fresh);
         tabs->setCurrentIndex(1);
-        QCOMPARE(tabs->textPad.data(), file);
-        QCOMPARE(f.window.textPad.data(), file);
+        QCOMPARE(tabs->textPad(), file);
+        QCOMPARE(f.window.textPad(), file);
     }
 
     void closeCleanTabWithoutQuestion()
@@ -140,7 +148,7 @@ private slots:
         QCOMPARE(answerer.asked, 0);
         QCOMPARE(closing.count(), 1);
         QCOMPARE(tabs->count(), 0);
-        QVERIFY(!tabs->textPad);
+        QVERIFY(!tabs->textPad());
         QCOMPARE(f.window.windowTitle(), QStringLiteral("TalVo Kod Editörü"));
         QCOMPARE(tabs->actionStates, QList<bool>({false}));
         // The closed tab's editor is deleted.
@@ -183,7 +191,7 @@ private slots:
         } else {
             QVERIFY(editor);
             QCOMPARE(editor->text(), QStringLiteral("xa = 1\n"));
-            QCOMPARE(tabs->textPad.data(), editor.data());
+            QCOMPARE(tabs->textPad(), editor.data());
             QVERIFY(tabs->actionStates.isEmpty());
         }
     }
@@ -214,8 +222,88 @@ private slots:
         QVERIFY(tabs->closeTab(0));
         QCOMPARE(currentWhenAsked, 0);
         QCOMPARE(tabs->count(), 1);
-        QCOMPARE(tabs->textPad.data(), second);
+        QCOMPARE(tabs->textPad(), second);
         QCOMPARE(tabs->tabText(0), QStringLiteral("iki.py"));
+    }
+
+    // What else happens to the tabs while a close is in flight (inside the question or the save):
+    // the tab closed is the one asked about, by its editor, and the save is of that editor.
+    void closeHoldsTheTabByItsEditor_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("duringQuestion"); // else during the save
+        QTest::newRow("save closes a tab to the left") << "close left" << false;
+        QTest::newRow("save closes a tab to the right") << "close right" << false;
+        QTest::newRow("a tab opens during the save") << "open" << false;
+        QTest::newRow("a tab moves during the question") << "move" << true;
+        QTest::newRow("current tab changes during the question") << "current" << true;
+        QTest::newRow("a tab to the left closes during the question") << "close left" << true;
+        QTest::newRow("the closing tab itself goes during the question") << "close itself" << true;
+    }
+    void closeHoldsTheTabByItsEditor()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, duringQuestion);
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        QPointer<CodeEditor> left = f.addEditor(QStringLiteral("a\n"), QStringLiteral("/tmp/sol.py"));
+        QPointer<CodeEditor> unsaved = f.addEditor(QStringLiteral("b\n"), QStringLiteral("/tmp/kayitsiz.py"));
+        typeText(unsaved, QStringLiteral("x"));
+        QPointer<CodeEditor> closing = f.addEditor(QStringLiteral("c\n"), QStringLiteral("/tmp/kapanan.py"));
+        typeText(closing, QStringLiteral("y"));
+        QPointer<CodeEditor> right = f.addEditor(QStringLiteral("d\n"), QStringLiteral("/tmp/sag.py"));
+        QPointer<CodeEditor> opened;
+        const auto act = [&] {
+            if (meanwhile == QLatin1String("close left"))
+                tabs->saveNoClick(left);
+            else if (meanwhile == QLatin1String("close right"))
+                tabs->saveNoClick(right);
+            else if (meanwhile == QLatin1String("open"))
+                opened = f.addEditor(QStringLiteral("e\n"), QStringLiteral("/tmp/yeni.py"));
+            else if (meanwhile == QLatin1String("move"))
+                tabs->tabBar()->moveTab(tabs->indexOf(closing), 0);
+            else if (meanwhile == QLatin1String("current"))
+                tabs->setCurrentWidget(unsaved);
+            else if (meanwhile == QLatin1String("close itself"))
+                tabs->saveNoClick(closing);
+        };
+        if (!duringQuestion)
+            tabs->duringSave = act;
+        bool acted = false;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (duringQuestion && !acted) {
+                acted = true;
+                act();
+                return; // answered at the next tick, with the box still open
+            }
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == QStringLiteral("Evet"))
+                    button->click();
+            }
+        });
+        answer.start();
+        const QPointer<CodeEditor> asked = closing;
+        // A tab that went meanwhile counts as closed, and nothing is saved for it.
+        QVERIFY(tabs->closeTab(tabs->indexOf(closing)));
+        if (meanwhile == QLatin1String("close itself"))
+            QVERIFY(tabs->savedEditors.isEmpty());
+        else
+            QCOMPARE(tabs->savedEditors, QList<QPointer<CodeEditor>>({asked}));
+        QTRY_VERIFY(!closing);
+        QVERIFY(unsaved);
+        QCOMPARE(tabs->indexOf(unsaved) >= 0, true);
+        QCOMPARE(unsaved->text(), QStringLiteral("xb\n"));
+        QCOMPARE(tabs->tabText(tabs->indexOf(unsaved)), QStringLiteral("kayitsiz.py*"));
+        const bool leftGone = meanwhile == QLatin1String("close left");
+        const bool rightGone = meanwhile == QLatin1String("close right");
+        QCOMPARE(tabs->indexOf(left) >= 0, !leftGone);
+        QCOMPARE(tabs->indexOf(right) >= 0, !rightGone);
+        QCOMPARE(tabs->count(), 3 - int(leftGone) - int(rightGone) + int(bool(opened)));
     }
 
     void closeWithNoTab()

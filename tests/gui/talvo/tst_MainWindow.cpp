@@ -95,7 +95,7 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     MainWindow w;
     QVERIFY(!w.isVisible());
     QCOMPARE(w.notebook->count(), 0);
-    QVERIFY(w.textPad.isNull());
+    QVERIFY(!w.textPad());
     QVERIFY(w.token.isNull());
     QVERIFY(w.activeExamWindow.isNull());
     QVERIFY(w.openExam.is_null());
@@ -178,7 +178,7 @@ void TestMainWindow::documentActionsFollowTabs()
         QCOMPARE(w.btnRun->isEnabled(), open);
     };
     check(false);
-    addTab(w, QStringLiteral("/tmp/a.py"));
+    const QPointer<CodeEditor> first = addTab(w, QStringLiteral("/tmp/a.py"));
     check(true);
     w.changeToolbarButtonActive(true); // twice in a row changes nothing
     check(true);
@@ -188,7 +188,8 @@ void TestMainWindow::documentActionsFollowTabs()
     w.closeFile(); // the last tab: the tab set switches them off again
     QCOMPARE(w.notebook->count(), 0);
     check(false);
-    QTRY_VERIFY(w.textPad.isNull()); // the closed tab's editor is deleted
+    QVERIFY(!w.textPad());
+    QTRY_VERIFY(first.isNull()); // the closed tab's editor is deleted
     w.closeFile(); // no tab: closes nothing, stays off
     check(false);
 }
@@ -237,7 +238,7 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     d.severity = QStringLiteral("error");
     d.message = QStringLiteral("\"x\" is not defined");
     diagnostics->push_back(d);
-    w.errorConsole->add(diagnostics, w.textPad, false);
+    w.errorConsole->add(diagnostics, w.textPad(), false);
     w.splitterV->setSizes({500, 214}); // the list opened, as the checker pass opens it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(w.errorConsole->isVisible() && w.errorConsole->height() > 100);
@@ -397,7 +398,7 @@ void TestMainWindow::editCommandsReachCurrentEditor()
     MainWindow w;
     CodeEditor *first = addTab(w, QStringLiteral("/tmp/a.py"));
     CodeEditor *second = addTab(w, QStringLiteral("/tmp/b.py"));
-    QCOMPARE(w.textPad.data(), second);
+    QCOMPARE(w.textPad(), second);
     second->insert(QStringLiteral("x = 1"));
     const int zoom = int(second->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
     w.zoomIn();
@@ -421,7 +422,7 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
         w.logAndInd->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
     QVERIFY(w.logAndInd->hasStoredDiagnostics(a) && w.logAndInd->hasStoredDiagnostics(b)
             && w.logAndInd->hasStoredDiagnostics(c));
-    QCOMPARE(w.textPad.data(), c);
+    QCOMPARE(w.textPad(), c);
 
     // A background tab goes: its own list goes with it, the current tab keeps its own.
     QVERIFY(w.notebook->closeTab(0));
@@ -441,10 +442,10 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
     QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
 
     // The current tab goes: its list goes, the other stays and is shown.
-    QCOMPARE(w.textPad.data(), b);
+    QCOMPARE(w.textPad(), b);
     w.notebook->setTabText(w.notebook->indexOf(b), QStringLiteral("b.py"));
     QVERIFY(w.notebook->closeTab(w.notebook->indexOf(b)));
-    QCOMPARE(w.textPad.data(), c);
+    QCOMPARE(w.textPad(), c);
     QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
     QCOMPARE(w.errorConsole->tableWidget->rowCount(), 1);
 }
@@ -466,7 +467,7 @@ void TestMainWindow::recordsCountTheEditorsText()
     QFETCH(QByteArray, bytes);
     MainWindow w;
     addTab(w, QStringLiteral("/tmp/a.py"));
-    CodeEditor *editor = w.textPad;
+    CodeEditor *editor = w.textPad();
     QVERIFY(editor);
     editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, ulong(bytes.size()), bytes.constData());
@@ -543,7 +544,7 @@ void TestMainWindow::closeAsksEachUnsavedTabInTurn()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QStringList askedFor;
     ModalCatcher catcher([&](QWidget *box) {
-        askedFor << (w.textPad ? w.textPad->objectName() : QString());
+        askedFor << (w.textPad() ? w.textPad()->objectName() : QString());
         QVERIFY(clickButton(box, QStringLiteral("Hayır")));
     });
     QVERIFY(w.close());

@@ -433,7 +433,7 @@ private slots:
         exam->startExamClick();
         QVERIFY(exam->isStarted);
         QVERIFY(told.isEmpty());
-        w->textPad->setText(QStringLiteral("print('cevap')"));
+        w->textPad()->setText(QStringLiteral("print('cevap')"));
 
         QVector<QString> boxes;
         {
@@ -448,7 +448,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(exam && exam->isVisible());
         QCOMPARE(w->notebook->count(), 1);
-        QCOMPARE(w->textPad->text(), QStringLiteral("print('cevap')"));
+        QCOMPARE(w->textPad()->text(), QStringLiteral("print('cevap')"));
 
         boxes.clear();
         {

@@ -109,8 +109,6 @@ inline CodeEditor *addTab(MainWindow &w, const QString &filename = QString())
     editor->filename = filename;
     w.notebook->newTab(editor);
     w.notebook->setCurrentIndex(w.notebook->count() - 1);
-    w.notebook->textPad = editor;
-    w.textPad = editor;
     w.changeToolbarButtonActive(true);
     return editor;
 }

@@ -79,6 +79,7 @@ private slots:
     void saveAsNames();
     void saveAsCancelled();
     void failedSaveOffersSaveAs();
+    void failedSaveAsSaysWhyInABox();
     void saveAsStartsInTheBoxAndLeavesTheOldFile();
     void appendedExtensionAsksBeforeReplacing();
     void saveAsOntoTheFileOfAnotherTab_data();
@@ -152,8 +153,8 @@ void tst_FileOperations::newFileTabs()
     QCOMPARE(w.notebook->tabText(1), QStringLiteral("Program*"));
     QCOMPARE(w.notebook->currentIndex(), 1);
     QVERIFY(w.notebook->tabToolTip(1).isEmpty());
-    QCOMPARE(w.textPad.data(), current(w));
-    QCOMPARE(w.notebook->textPad.data(), current(w));
+    QCOMPARE(w.textPad(), current(w));
+    QCOMPARE(w.notebook->textPad(), current(w));
     QVERIFY(current(w)->filename.isNull());
     QCOMPARE(w.windowTitle(), kDefaultTitle);
     QVERIFY(w.toolbar->saveAction->isEnabled());
@@ -389,8 +390,8 @@ void tst_FileOperations::oneTabPerFile()
 
     QCOMPARE(w.notebook->count(), 2);
     QCOMPARE(current(w), first);
-    QCOMPARE(w.textPad.data(), first);
-    QCOMPARE(w.notebook->textPad.data(), first);
+    QCOMPARE(w.textPad(), first);
+    QCOMPARE(w.notebook->textPad(), first);
     QCOMPARE(first->filename, work(QStringLiteral("a.py")));
     QCOMPARE(first->text(), QStringLiteral("x = 2  # yeni\n"));
     QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
@@ -466,7 +467,7 @@ void tst_FileOperations::replacedFileOfAnOpenTab()
     QCOMPARE(asked, answer.isEmpty() ? 0 : 1);
     QCOMPARE(w.notebook->count(), 2);
     QCOMPARE(current(w), tab);
-    QCOMPARE(w.textPad.data(), tab);
+    QCOMPARE(w.textPad(), tab);
     QCOMPARE(tab->text(), takesNewText ? newText : oldText);
     const QString name = QFileInfo(path).fileName();
     QCOMPARE(w.notebook->tabText(0), takesNewText || !edited ? name : name + QLatin1Char('*'));
@@ -552,16 +553,21 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     current(w)->setText(QStringLiteral("yeni metin"));
     QVERIFY(QDir(work(QStringLiteral("gidecek"))).removeRecursively());
 
-    // The write fails: its reason shows, then save as is offered; cancelling it keeps the tab.
+    // The write fails: its reason is said in a box the learner answers (not only in the status
+    // bar behind the save dialog), then save as is offered; cancelling it keeps the tab.
     QString statusAtDialog;
     ModalScript script;
-    script.then([&w, &statusAtDialog](QWidget *d) {
+    script.then(ModalScript::click(QStringLiteral("Tamam"))).then([&w, &statusAtDialog](QWidget *d) {
         statusAtDialog = w.statusBar->currentMessage();
         ModalScript::reject()(d);
     });
     QVERIFY(!w.save());
-    QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(script.seen[0].title, QStringLiteral("Kaydet"));
+    QCOMPARE(script.seen.size(), 2);
+    QCOMPARE(script.seen[0].icon, QMessageBox::Warning);
+    QVERIFY2(script.seen[0].text.startsWith(QStringLiteral("Dosya kaydedilemedi.<br><br>Kaydedilemedi, klasör bulunamadı: ")),
+             qPrintable(script.seen[0].text));
+    QVERIFY(script.seen[0].text.contains(QStringLiteral("kayıt penceresi açılacak")));
+    QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
     QVERIFY2(statusAtDialog.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(statusAtDialog));
     QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
     QCOMPARE(current(w)->filename, work(QStringLiteral("gidecek/a.py")));
@@ -570,11 +576,38 @@ void tst_FileOperations::failedSaveOffersSaveAs()
 
     // Chosen elsewhere, the text reaches a file and the tab moves to it.
     ModalScript again;
-    again.then(ModalScript::choose(work(QStringLiteral("kurtarildi.py"))));
+    again.then(ModalScript::click(QStringLiteral("Tamam"))).then(ModalScript::choose(work(QStringLiteral("kurtarildi.py"))));
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("kurtarildi.py"))), QByteArray("yeni metin"));
     QCOMPARE(current(w)->filename, work(QStringLiteral("kurtarildi.py")));
     QCOMPARE(w.notebook->tabText(0), QStringLiteral("kurtarildi.py"));
+}
+
+// A save as whose write fails says why in a box; the tab keeps its text and its name.
+void tst_FileOperations::failedSaveAsSaysWhyInABox()
+{
+    QVERIFY(QDir().mkpath(work(QStringLiteral("gidecek"))));
+    QVERIFY(putFile(work(QStringLiteral("gidecek/a.py")), "eski"));
+    MainWindow w;
+    w.newFile();
+    current(w)->setText(QStringLiteral("yeni metin"));
+    ModalScript script;
+    // The folder goes while the program asks about replacing the file in it.
+    script.then(ModalScript::choose(work(QStringLiteral("gidecek/a"))))
+        .then([this](QWidget *box) {
+            QVERIFY(QDir(work(QStringLiteral("gidecek"))).removeRecursively());
+            ModalScript::click(QStringLiteral("Evet"))(box);
+        })
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    QVERIFY(!w.saveAs());
+    QCOMPARE(script.seen.size(), 3);
+    QCOMPARE(script.seen[2].icon, QMessageBox::Warning);
+    QVERIFY2(script.seen[2].text.startsWith(QStringLiteral("Dosya kaydedilemedi.<br><br>Kaydedilemedi, klasör bulunamadı: ")),
+             qPrintable(script.seen[2].text));
+    QVERIFY(!script.seen[2].text.contains(QStringLiteral("kayıt penceresi")));
+    QVERIFY(current(w)->filename.isEmpty());
+    QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
+    QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
 }
 
 void tst_FileOperations::saveAsStartsInTheBoxAndLeavesTheOldFile()
@@ -670,7 +703,7 @@ void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
     QCOMPARE(w.notebook->count(), 1);
     QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
     QCOMPARE(mine->filename, work(QStringLiteral("a.py")));
-    QCOMPARE(w.textPad.data(), mine);
+    QCOMPARE(w.textPad(), mine);
     QTRY_VERIFY(!other); // its editor goes with the tab
 }
 
@@ -715,7 +748,7 @@ void tst_FileOperations::exampleProgram()
     QCOMPARE(w.notebook->tabText(0), QStringLiteral("merhabadunya.py"));
     QCOMPARE(current(w)->text(), QStringLiteral("print(\"Merhaba Dünya\")"));
     QCOMPARE(current(w)->filename, proposed);
-    QCOMPARE(w.textPad.data(), current(w));
+    QCOMPARE(w.textPad(), current(w));
     QCOMPARE(w.statusBar->currentMessage(), proposed + QStringLiteral(" kaydedildi"));
     QCOMPARE(recentPaths(store()), QStringList{proposed});
     QVERIFY(w.toolbar->saveAction->isEnabled());
@@ -875,7 +908,7 @@ void tst_FileOperations::refreshTitleAndWorkingFolder()
     QVERIFY2(w.statusBar->currentMessage().contains(work(QStringLiteral("iki"))), qPrintable(w.statusBar->currentMessage()));
     QCOMPARE(w.windowTitle(), kDefaultTitle);
     QCOMPARE(QDir::currentPath(), work(QStringLiteral("bir")));
-    QCOMPARE(w.textPad.data(), current(w));
+    QCOMPARE(w.textPad(), current(w));
 }
 
 void tst_FileOperations::closeWithoutTab()
