@@ -38,6 +38,13 @@ class TestExamDesktop : public QObject
                 return i;
         return -1;
     }
+    bool viewable(xcb_window_t frame)
+    {
+        for (const XTestServer::Window &w : server->windows())
+            if (w.id == frame)
+                return w.viewable;
+        return false;
+    }
     static QRect global(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 private slots:
@@ -87,6 +94,8 @@ private slots:
         QTest::newRow("normal") << "normal";
         QTest::newRow("maximised by its button") << "own maximise";
         QTest::newRow("maximised by the window manager") << "maximised";
+        QTest::newRow("restored by its button") << "restored";
+        QTest::newRow("minimised") << "minimised";
     }
     void countdownIsSeenInEveryState()
     {
@@ -103,27 +112,42 @@ private slots:
         w->startExamClick();
         QVERIFY(w->timerWindow);
         QVERIFY(QTest::qWaitForWindowExposed(w->timerWindow));
-        if (state == QLatin1String("own maximise"))
+        const QRect normal = w->geometry();
+        if (state == QLatin1String("own maximise") || state == QLatin1String("restored"))
             w->maxBtn->click();
         else if (state == QLatin1String("maximised"))
             w->showMaximized();
-        if (state != QLatin1String("normal"))
+        if (state != QLatin1String("normal") && state != QLatin1String("minimised"))
             QTRY_VERIFY_WITH_TIMEOUT(w->geometry().width() == 1366, 10000);
-        w->activateWindow();
-        w->raise();
+        if (state == QLatin1String("restored")) {
+            QTest::qWait(300); // the window manager confirms the maximised state first
+            w->maxBtn->click();
+            QTRY_COMPARE_WITH_TIMEOUT(w->geometry(), normal, 10000);
+        }
+        const bool minimised = state == QLatin1String("minimised");
+        if (minimised) {
+            w->showMinimized();
+            QTRY_VERIFY_WITH_TIMEOUT(!viewable(server->frameOf(xcb_window_t(w->winId())).id), 10000);
+        } else {
+            w->activateWindow();
+            w->raise();
+        }
         QTest::qWait(300); // let the window manager restack
         w->timerTimeout();
-        QTRY_VERIFY2_WITH_TIMEOUT(stackIndex(w->timerWindow) > stackIndex(w),
-                                  qPrintable(QStringLiteral("countdown %1, exam %2")
-                                                 .arg(stackIndex(w->timerWindow)).arg(stackIndex(w))),
-                                  10000);
+        if (!minimised)
+            QTRY_VERIFY2_WITH_TIMEOUT(stackIndex(w->timerWindow) > stackIndex(w),
+                                      qPrintable(QStringLiteral("countdown %1, exam %2")
+                                                     .arg(stackIndex(w->timerWindow)).arg(stackIndex(w))),
+                                      10000);
         const XTestServer::Window clock = server->frameOf(xcb_window_t(w->timerWindow->winId()));
+        QVERIFY(viewable(clock.id));
         const QRect onScreen(clock.x, clock.y, clock.width, clock.height);
         QVERIFY2(QRect(0, 0, 1366, 768).contains(onScreen),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(clock.x).arg(clock.y).arg(clock.width).arg(clock.height)));
         QList<QRect> buttons = host.keepClear;
-        for (const QWidget *b : QList<const QWidget *>{w->maxBtn, w->closeBtn, w->startExamBtn, w->sendExamBtn})
-            buttons << global(b);
+        if (!minimised)
+            for (const QWidget *b : QList<const QWidget *>{w->maxBtn, w->closeBtn, w->startExamBtn, w->sendExamBtn})
+                buttons << global(b);
         for (const QRect &b : buttons)
             QVERIFY2(!onScreen.intersects(b), qPrintable(QStringLiteral("over %1,%2").arg(b.x()).arg(b.y())));
     }
