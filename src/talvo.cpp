@@ -1093,6 +1093,18 @@ void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
         openExam = nullptr;
 }
 
+QList<QRect> MainWindow::keepClearAreas() const
+{
+    QList<QRect> out;
+    if (!isVisible() || isMinimized())
+        return out;
+    for (const QWidget *w : {static_cast<const QWidget *>(btnRun), static_cast<const QWidget *>(lbl_exam),
+                             static_cast<const QWidget *>(lbl_img_user)})
+        if (w && w->isVisible())
+            out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); // the badge lies inside the icon
+    return out;
+}
+
 int MainWindow::editorTabCount() const
 {
     return notebook ? notebook->count() : 0;

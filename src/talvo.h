@@ -120,6 +120,7 @@ public:
 
     // Exam host: the exam window closes; the exam stays open while its submission is pending.
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;
+    QList<QRect> keepClearAreas() const override;
 
     // --- exam list (talvo_exams.cpp) ---
     UserLabel *lbl_exam = nullptr;           // the exam icon in the header

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -28,4 +30,7 @@ public:
     virtual void setCurrentEditorFileName(const QString &path) = 0;
     // The submission ends the open exam: openExam becomes none.
     virtual void clearOpenExam() = 0;
+    // The main window's buttons that the floating countdown must leave free (Run, the exam icon
+    // with its badge, the avatar), global, as they stand on the screen now.
+    virtual QList<QRect> keepClearAreas() const { return {}; }
 };

@@ -47,6 +47,29 @@ std::optional<int> secondsOf(long long minutes)
     return static_cast<int>(minutes * 60);
 }
 
+// A length in minutes that need not be whole, to the nearest second.
+std::optional<int> secondsOfFraction(double minutes)
+{
+    if (!std::isfinite(minutes) || minutes <= 0 || minutes > double(INT_MAX / 60))
+        return std::nullopt;
+    const long long seconds = std::llround(minutes * 60.0);
+    if (seconds < 1)
+        return std::nullopt;
+    return static_cast<int>(seconds);
+}
+
+// A decimal fraction as text: optional blanks, digits with one ".", optional blanks.
+std::optional<double> decimalText(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*(\\d+\\.\\d*|\\.\\d+)\\s*$"));
+    const QRegularExpressionMatch m = decimal.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(m.captured(1), &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
 // Whether path names a file directly inside folder.
 bool insideFolder(const QString &path, const QString &folder)
 {
@@ -63,18 +86,18 @@ std::optional<int> durationSeconds(const json &examTime)
     }
     if (examTime.is_number_integer())
         return secondsOf(examTime.get<long long>());
-    if (examTime.is_number_float()) {
-        const double v = examTime.get<double>();
-        if (!std::isfinite(v) || std::fabs(v) > INT_MAX)
-            return std::nullopt;
-        return secondsOf(static_cast<long long>(std::trunc(v))); // int(40.5) is 40
-    }
+    // A fraction is run as long as it says: int(2.5) made a 2.5-minute exam a 2-minute one.
+    if (examTime.is_number_float())
+        return secondsOfFraction(examTime.get<double>());
     if (examTime.is_string()) {
+        const QString text = QString::fromStdString(examTime.get<std::string>());
         bool ok = false;
-        const int v = pystr::toInt(QString::fromStdString(examTime.get<std::string>()), &ok);
-        if (!ok)
-            return std::nullopt;
-        return secondsOf(v);
+        const int v = pystr::toInt(text, &ok);
+        if (ok)
+            return secondsOf(v);
+        if (const std::optional<double> fraction = decimalText(text))
+            return secondsOfFraction(*fraction);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -119,6 +142,18 @@ bool isPlainNameComponent(const QString &name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+QString fileNamePart(const QString &lesson)
+{
+    QString out = lesson;
+    for (QChar &c : out) {
+        if (c == QLatin1Char(':'))
+            c = QLatin1Char('-');
+        else if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('_');
+    }
+    return out;
+}
+
 QString idText(const json &id)
 {
     if (id.is_string())
@@ -143,17 +178,12 @@ QString idText(const json &id)
 LogFile createExamLog(const QString &folder, const QString &lesson, const QDateTime &now)
 {
     LogFile out;
-    if (!isPlainNameComponent(lesson)) {
-        out.error = QStringLiteral("Sınavın adı bir dosya adı olarak kullanılamıyor (\"/\", \"\\\" ya da \"..\" "
-                                   "içeriyor); sınav günlüğü oluşturulamadı.");
-        return out;
-    }
     if (!QDir().mkpath(folder)) {
         out.error = QStringLiteral("Sınav günlüğü klasörü oluşturulamadı: %1").arg(folder);
         return out;
     }
     const QString stamp = now.toString(QStringLiteral("yyyy_MM_dd-HH_mm_ss.zzz"));
-    const QString path = QDir(folder).filePath(lesson + QLatin1Char('-') + stamp + QStringLiteral(".json"));
+    const QString path = QDir(folder).filePath(fileNamePart(lesson) + QLatin1Char('-') + stamp + QStringLiteral(".json"));
     if (!insideFolder(path, folder)) {
         out.error = QStringLiteral("Sınav günlüğü kendi klasörünün dışına yazılamaz.");
         return out;
@@ -174,13 +204,8 @@ LogFile createExamLog(const QString &folder, const QString &lesson, const QDateT
 
 QString answerFileName(const QString &lesson, const QDateTime &now)
 {
-    QString piece = lesson.section(QLatin1Char('.'), 0, 0);
-    piece.replace(QLatin1Char('/'), QLatin1Char('_'));
-    piece.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    piece.replace(QChar(0), QLatin1Char('_'));
-    QString name = piece + QLatin1Char('_') + now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".py");
-    name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    return name;
+    return fileNamePart(lesson.section(QLatin1Char('.'), 0, 0)) + QLatin1Char('_')
+        + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".py");
 }
 
 bool isAnswerFile(const QString &path, const QString &boxFolder)
@@ -231,6 +256,31 @@ AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QStr
     out.path = path;
     out.madeNew = true;
     return out;
+}
+
+int resendTimeoutMs(int timeoutMs, qint64 spentMs)
+{
+    const qint64 left = qint64(timeoutMs) + kSubmissionGraceMs - qMax<qint64>(0, spentMs);
+    return int(qBound<qint64>(1000, qMin<qint64>(timeoutMs, left), qMax(1000, timeoutMs)));
+}
+
+bool saysAlreadySubmitted(const QString &description)
+{
+    // Lower case without the dot that toLower() leaves over a capital dotted I.
+    QString text = description.toLower();
+    text.remove(QChar(0x0307));
+    text = text.simplified();
+    const bool already = text.contains(QStringLiteral("zaten")) || text.contains(QStringLiteral("daha önce"))
+        || text.contains(QStringLiteral("already"));
+    if (!already)
+        return false;
+    static const QStringList done {QStringLiteral("teslim"), QStringLiteral("tamamlan"), QStringLiteral("gönderil"),
+                                   QStringLiteral("alınmış"), QStringLiteral("submit"), QStringLiteral("finish"),
+                                   QStringLiteral("complete")};
+    for (const QString &word : done)
+        if (text.contains(word))
+            return true;
+    return false;
 }
 
 bool isPngDataUrl(const QByteArray &body)
@@ -339,23 +389,50 @@ std::optional<BridgeValue> parseBridgeValue(const QString &value)
     return out;
 }
 
-QPoint countdownPlace(const QRect &countdown, const QList<QRect> &buttons, const QRect &titleBar, const QRect &area)
+QPoint countdownPlace(const QSize &size, const QPoint &home, const QList<QRect> &keepClear, const QRect &area)
 {
-    auto coversAButton = [&buttons](const QRect &r) {
-        for (const QRect &b : buttons)
-            if (r.intersects(b))
-                return true;
-        return false;
+    if (area.isEmpty() || size.isEmpty())
+        return home;
+    const auto isFree = [&](const QPoint &at) {
+        const QRect r(at, size);
+        if (!area.contains(r))
+            return false;
+        for (const QRect &k : keepClear)
+            if (r.intersects(k))
+                return false;
+        return true;
     };
-    if (!coversAButton(countdown))
-        return countdown.topLeft();
-    const QRect below(QPoint(countdown.x(), titleBar.bottom() + 1), countdown.size());
-    if (area.isEmpty() || area.contains(below))
-        return below.topLeft();
-    int left = buttons.first().left();
-    for (const QRect &b : buttons)
-        left = qMin(left, b.left());
-    return QPoint(left - countdown.width() - 4, countdown.y());
+    if (isFree(home))
+        return home;
+    // Beside each rectangle (a small gap apart), at the area's edges, and home's own lines.
+    constexpr int gap = 4;
+    QVector<int> xs {home.x(), area.left(), area.right() + 1 - size.width()};
+    QVector<int> ys {home.y(), area.top(), area.bottom() + 1 - size.height()};
+    for (const QRect &k : keepClear) {
+        xs << k.left() - gap - size.width() << k.right() + 1 + gap;
+        ys << k.top() - gap - size.height() << k.bottom() + 1 + gap;
+    }
+    const int maxX = area.right() + 1 - size.width();
+    const int maxY = area.bottom() + 1 - size.height();
+    std::optional<QPoint> best;
+    qint64 bestDistance = 0;
+    for (const int x0 : xs) {
+        for (const int y0 : ys) {
+            const QPoint at(qBound(area.left(), x0, qMax(area.left(), maxX)), qBound(area.top(), y0, qMax(area.top(), maxY)));
+            if (!isFree(at))
+                continue;
+            const qint64 dx = at.x() - home.x();
+            const qint64 dy = at.y() - home.y();
+            const qint64 distance = dx * dx + dy * dy;
+            if (!best || distance < bestDistance) {
+                best = at;
+                bestDistance = distance;
+            }
+        }
+    }
+    if (best)
+        return *best;
+    return QPoint(qBound(area.left(), home.x(), qMax(area.left(), maxX)), qBound(area.top(), home.y(), qMax(area.top(), maxY)));
 }
 
 ExamRun::ExamRun(int durationSeconds)

@@ -18,9 +18,10 @@ namespace examcore {
 
 // --- length and clock ----------------------------------------------------------------------
 
-// The exam length in seconds from the record's `exam_time` (whole minutes, a number or the text
-// of a whole number as Python's int() reads it). None for a length of 0 or less, a fraction, a
-// text that is no whole number, or a length that does not fit.
+// The exam length in seconds from the record's `exam_time` in minutes: a number, or the text of a
+// whole number as Python's int() reads it or of a decimal fraction ("2.5"). A fraction of a minute
+// is kept (2.5 is 150 s), to the nearest second. None for a length under one second, a text that
+// is no number, null, a boolean, or a length that does not fit.
 std::optional<int> durationSeconds(const nlohmann::ordered_json &examTime);
 
 // hours:minutes:seconds, each at least two digits, hours unbounded; below 0 reads as 0.
@@ -41,6 +42,11 @@ int nextTimeLeft(int timeLeft, qint64 deadlineMs, qint64 nowMs);
 // without "/", "\" or NUL.
 bool isPlainNameComponent(const QString &name);
 
+// The exam's name as it stands in the names of its exam log and answer file (one rule for both):
+// every ":" becomes "-", and "/", "\", NUL and the other control characters become "_", so that
+// the name is one component on every system the program runs on.
+QString fileNamePart(const QString &lesson);
+
 // The id as Python's str() writes it (text unchanged, numbers in decimal, 7.0 for a whole float).
 QString idText(const nlohmann::ordered_json &id);
 
@@ -52,15 +58,14 @@ struct LogFile {
     QString error; // Turkish, when !ok
 };
 
-// Creates (when missing) the exam log <folder>/<lesson>-<yyyy_MM_dd-HH_mm_ss.zzz>.json holding
-// "[", a line end and "]"; an existing file is left as it is. The folder is created when missing.
-// A name that is not one plain component is refused before anything is made.
+// Creates (when missing) the exam log <folder>/<fileNamePart(lesson)>-<yyyy_MM_dd-HH_mm_ss.zzz>.json
+// holding "[", a line end and "]"; an existing file is left as it is. The folder is created when
+// missing.
 LogFile createExamLog(const QString &folder, const QString &lesson, const QDateTime &now);
 
 // --- answer file ---------------------------------------------------------------------------
 
-// <first "."-piece of lesson>_<yyyy-MM-dd HH:mm:ss>.py with every ":" turned into "-"; "/", "\"
-// and NUL in the name become "_" so that the file stays inside the box folder.
+// <fileNamePart of the first "."-piece of lesson>_<yyyy-MM-dd HH-mm-ss>.py: inside the box folder.
 QString answerFileName(const QString &lesson, const QDateTime &now);
 
 // Whether path is the answer file of an exam: a file directly in the box folder named as
@@ -81,6 +86,20 @@ struct AnswerFile {
 // that replaces no file there: a name taken already gets " (2)", " (3)" ... before ".py".
 AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
                       const QString &lesson, const QDateTime &now);
+
+// --- finish request -----------------------------------------------------------------------
+
+// What the whole submission may take beyond the configured timeout: the second sending of an
+// answer whose first reply did not come fits in it.
+constexpr int kSubmissionGraceMs = 5000;
+
+// The wait of that second sending: the configured timeout, cut to what is left of the whole
+// submission's budget (timeout + kSubmissionGraceMs) after spentMs, and at least one second.
+int resendTimeoutMs(int timeoutMs, qint64 spentMs);
+
+// Whether a refusal's text says that the exam has been submitted already ("Bu sınav zaten teslim
+// edildi.", "Bu sınav daha önce tamamlandı.", "already submitted"), in any letter case.
+bool saysAlreadySubmitted(const QString &description);
 
 // --- question page -------------------------------------------------------------------------
 
@@ -122,11 +141,12 @@ std::optional<BridgeValue> parseBridgeValue(const QString &value);
 
 // --- the floating countdown ---------------------------------------------------------------
 
-// Where the floating countdown goes so that it covers none of the exam window's title-bar
-// buttons (global rectangles): where it is when it covers none; else just below the title bar,
-// or, when that leaves the screen's free area, just left of the buttons.
-QPoint countdownPlace(const QRect &countdown, const QList<QRect> &buttons, const QRect &titleBar,
-                      const QRect &area);
+// Where the floating countdown of the given size goes: at home (where it was put) when there it
+// lies inside the screen's free area and covers none of the keep-clear rectangles (the buttons of
+// the exam window and of the main window, global); else at the free place nearest to home, found
+// among the places beside the rectangles and the area's edges. With no free place at all, home
+// moved into the area; with no area, home.
+QPoint countdownPlace(const QSize &size, const QPoint &home, const QList<QRect> &keepClear, const QRect &area);
 
 // --- the run of one exam window ------------------------------------------------------------
 

@@ -192,11 +192,13 @@ QString examName(const json &record)
 
 QString description(const json &record)
 {
-    const QString minutes = examTimeText(field(record, "exam_time"));
+    // A record without a length shows none, not "None dk" (the exam window refuses to start it).
+    const json &time = record.is_object() && record.contains("exam_time") ? field(record, "exam_time") : json();
+    const QString minutes = time.is_null() ? QStringLiteral("belirtilmemiş") : examTimeText(time) + QStringLiteral(" dk");
     const QString pattern = QStringLiteral("dd-MM-yyyy, HH:mm:ss");
     const QString start = dateField(record, "start_date", &readIsoDateTime).toString(pattern);
     const QString due = dateField(record, "due_date", &readIsoDateTime).toString(pattern);
-    return QStringLiteral("Sınav Süresi     :") + minutes + QStringLiteral(" dk\nBaşlangıç Tarihi:") + start
+    return QStringLiteral("Sınav Süresi     :") + minutes + QStringLiteral("\nBaşlangıç Tarihi:") + start
         + QStringLiteral("\nBitiş Tarih         :") + due;
 }
 

@@ -44,7 +44,8 @@ int countOpenExams(const json &list, const Clock &now = systemClock);
 // The name of a row: the whole name up to 28 characters, else its first 25 and "...".
 QString shownName(const QString &examName);
 // "Sınav Süresi     :<t> dk\nBaşlangıç Tarihi:<start>\nBitiş Tarih         :<due>", the dates
-// as "dd-MM-yyyy, HH:mm:ss". Throws ExamListError when a field is missing or a date unreadable.
+// as "dd-MM-yyyy, HH:mm:ss"; "belirtilmemiş" in place of "<t> dk" for an exam_time that is null or
+// missing. Throws ExamListError when a date is missing or unreadable.
 QString description(const json &record);
 // exam_time as Python's str() writes it: 40 for the number 40 and for the text "40".
 QString examTimeText(const json &value);

@@ -224,6 +224,14 @@ private slots:
         QTest::newRow("çağrı") << "çağrı yıldız" << "ÇY" << "#673AB7";
         QTest::newRow("empty") << "" << "" << "#9400D3";
         QTest::newRow("blanks only") << "   " << "" << "#9400D3";
+        // Letters only: a word of pictures, digits or signs gives no initial.
+        QTest::newRow("picture between the names") << QStringLiteral("Ömer \U0001F600 Faruk") << "ÖF" << "#9E9E9E";
+        QTest::newRow("picture first") << QStringLiteral("\U0001F600 ayşe") << "A" << "#f44336";
+        QTest::newRow("digits and signs") << "42 (Zeynep) Kaya" << "ZK" << "#10a167";
+        QTest::newRow("decomposed Ö") << QStringLiteral("O\u0308zlem Su") << "ÖS" << "#9E9E9E";
+        QTest::newRow("letter beyond the BMP") << QStringLiteral("\U0001D400li Veli") << QStringLiteral("\U0001D400V")
+                                                << "#9400D3";
+        QTest::newRow("no letter at all") << QStringLiteral("\U0001F600 123") << "" << "#9400D3";
     }
     void initials()
     {

@@ -57,12 +57,21 @@ private slots:
         QTest::newRow("number") << QByteArray("40") << 2400;
         QTest::newRow("text") << QByteArray("\"40\"") << 2400;
         QTest::newRow("text with blanks") << QByteArray("\" 3 \"") << 180;
-        QTest::newRow("fraction truncated as int() does") << QByteArray("2.5") << 120;
+        QTest::newRow("2.5 minutes run as 150 s") << QByteArray("2.5") << 150;
+        QTest::newRow("a third, to the second") << QByteArray("0.3333") << 20;
+        QTest::newRow("whole float") << QByteArray("40.0") << 2400;
+        QTest::newRow("under a second") << QByteArray("0.001") << -1;
+        QTest::newRow("negative fraction") << QByteArray("-2.5") << -1;
+        QTest::newRow("float too long") << QByteArray("1e12") << -1;
         QTest::newRow("zero") << QByteArray("0") << -1;
         QTest::newRow("negative") << QByteArray("-3") << -1;
         QTest::newRow("text zero") << QByteArray("\"0\"") << -1;
         QTest::newRow("not a number") << QByteArray("\"kırk\"") << -1;
-        QTest::newRow("fraction text") << QByteArray("\"2.5\"") << -1;
+        QTest::newRow("fraction text") << QByteArray("\"2.5\"") << 150;
+        QTest::newRow("fraction text with blanks") << QByteArray("\" 1.5 \"") << 90;
+        QTest::newRow("two dots") << QByteArray("\"2.5.1\"") << -1;
+        QTest::newRow("a dot alone") << QByteArray("\".\"") << -1;
+        QTest::newRow("comma") << QByteArray("\"2,5\"") << -1;
         QTest::newRow("null") << QByteArray("null") << -1;
         QTest::newRow("boolean") << QByteArray("true") << -1;
         QTest::newRow("too long") << QByteArray("99999999999") << -1;
@@ -131,24 +140,39 @@ private slots:
         QCOMPARE(readAll(log.path), bytes);
     }
 
-    void hostileExamNamesMakeNoFile_data()
+    // The exam log and the answer file name the exam by one rule: ":" is "-", separators and
+    // control characters are "_"; the answer keeps the first "."-piece only. Both stay inside
+    // their folders whatever the name.
+    void examLogAndAnswerNamesShareOneRule_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("slash") << QStringLiteral("a/b");
-        QTest::newRow("leading slash") << QStringLiteral("/tmp/x");
-        QTest::newRow("dot dot") << QStringLiteral("..");
-        QTest::newRow("backslash") << QStringLiteral("..\\x");
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("answer");
+        const QString l = QStringLiteral("-2024_03_05-14_07_09.123.json");
+        const QString a = QStringLiteral("_2024-03-05 14-07-09.py");
+        QTest::newRow("Turkish") << "Döngüler" << "Döngüler" + l << "Döngüler" + a;
+        QTest::newRow("colon") << "a:b" << "a-b" + l << "a-b" + a;
+        QTest::newRow("dot and colon") << "a.b:c" << "a.b-c" + l << "a" + a;
+        QTest::newRow("slash") << "a/b" << "a_b" + l << "a_b" + a;
+        QTest::newRow("leading slash") << "/tmp/x" << "_tmp_x" + l << "_tmp_x" + a;
+        QTest::newRow("dot dot") << ".." << ".." + l << a;
+        QTest::newRow("backslash") << "..\\x" << ".._x" + l << a;
+        QTest::newRow("tab and NUL") << QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c") << "a_b_c" + l << "a_b_c" + a;
+        QTest::newRow("empty") << QString() << l << a;
     }
-    void hostileExamNamesMakeNoFile()
+    void examLogAndAnswerNamesShareOneRule()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, lesson);
+        QFETCH(QString, log);
+        QFETCH(QString, answer);
+        QCOMPARE(examcore::answerFileName(lesson, kStart), answer);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("logs"));
-        const examcore::LogFile log = examcore::createExamLog(folder, name, kStart);
-        QVERIFY(!log.ok);
-        QVERIFY(!log.error.isEmpty());
-        QVERIFY(!QFileInfo::exists(folder)); // refused before anything was made
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        const examcore::LogFile made = examcore::createExamLog(folder, lesson, kStart);
+        QVERIFY2(made.ok, qPrintable(made.error));
+        QCOMPARE(QFileInfo(made.path).fileName(), log);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{log});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("logs")});
     }
 
     void answerFileName_data()
@@ -338,30 +362,91 @@ private slots:
         QCOMPARE(examcore::idText(json::parse(id.toStdString())), text);
     }
 
-    // The floating countdown keeps off the exam window's title-bar buttons (a 1366 x 768 screen;
-    // the bar's two 18 px buttons at its right end, 20 px in, as the exam window lays them out).
+    // The floating countdown (260 x 90, first at the top right) on a 1366 x 768 screen whose panel
+    // leaves 1366 x 738 free: it stays on the free area and off every button given, as near as it
+    // can to where it was put.
     void countdownPlace_data()
     {
-        QTest::addColumn<QRect>("countdown");
-        QTest::addColumn<QRect>("titleBar");
+        QTest::addColumn<QPoint>("home");
+        QTest::addColumn<QList<QRect>>("keepClear");
         QTest::addColumn<QPoint>("place");
-        const QRect first(1106, 0, 260, 90); // its first place, the top right
-        QTest::newRow("normal window: left where it is") << first << QRect(13, 13, 824, 30) << QPoint(1106, 0);
-        QTest::newRow("maximised: below the title bar") << first << QRect(13, 13, 1340, 30) << QPoint(1106, 43);
-        QTest::newRow("low on the screen: left of the buttons")
-            << QRect(1106, 690, 260, 90) << QRect(13, 700, 1340, 30) << QPoint(1291 - 260 - 4, 690);
+        QTest::addColumn<bool>("free"); // a free place exists
+        const QPoint first(1106, 0);
+        const QRect avatar(1301, 8, 55, 55);
+        const QRect examIcon(1236, 8, 55, 55);
+        const QList<QRect> titleButtons {QRect(1292, 19, 18, 18), QRect(1316, 19, 18, 18)};
+        QTest::newRow("nothing under it: where it is") << first << QList<QRect>() << first << true;
+        QTest::newRow("over the avatar: just below it")
+            << first << QList<QRect>{avatar, examIcon} << QPoint(1106, 67) << true;
+        QTest::newRow("maximised exam window and the avatar")
+            << first << (titleButtons + QList<QRect>{avatar, examIcon}) << QPoint(1106, 67) << true;
+        QTest::newRow("a normal exam window's buttons only")
+            << first << QList<QRect>{QRect(1000, 40, 18, 18), QRect(1024, 40, 18, 18)} << first << true;
+        QTest::newRow("off the screen: moved in") << QPoint(1500, -50) << QList<QRect>() << first << true;
+        QTest::newRow("below the panel: moved up") << QPoint(1200, 700) << QList<QRect>() << QPoint(1106, 648) << true;
+        QTest::newRow("dragged onto a button: beside it")
+            << QPoint(600, 300) << QList<QRect>{QRect(700, 340, 50, 50)} << QPoint(600, 246) << true;
+        QTest::newRow("no free place: on the screen all the same")
+            << QPoint(1500, 900) << QList<QRect>{QRect(0, 0, 1366, 738)} << QPoint(1106, 648) << false;
     }
     void countdownPlace()
     {
-        QFETCH(QRect, countdown);
-        QFETCH(QRect, titleBar);
+        QFETCH(QPoint, home);
+        QFETCH(QList<QRect>, keepClear);
         QFETCH(QPoint, place);
-        const int right = titleBar.right() - 20;
-        const QList<QRect> buttons{QRect(right - 41, titleBar.y() + 6, 18, 18), QRect(right - 17, titleBar.y() + 6, 18, 18)};
-        const QPoint got = examcore::countdownPlace(countdown, buttons, titleBar, QRect(0, 0, 1366, 768));
+        QFETCH(bool, free);
+        const QRect area(0, 0, 1366, 738);
+        const QSize size(260, 90);
+        const QPoint got = examcore::countdownPlace(size, home, keepClear, area);
         QCOMPARE(got, place);
-        for (const QRect &b : buttons)
-            QVERIFY(!QRect(got, countdown.size()).intersects(b));
+        QVERIFY(area.contains(QRect(got, size)));
+        if (free)
+            for (const QRect &k : keepClear)
+                QVERIFY2(!QRect(got, size).intersects(k), qPrintable(QStringLiteral("%1,%2").arg(k.x()).arg(k.y())));
+        QCOMPARE(examcore::countdownPlace(size, home, keepClear, QRect()), home); // no screen: left alone
+    }
+
+    // The second sending of an answer waits the configured timeout, cut to the submission's
+    // budget (timeout + a few seconds) and never under a second.
+    void resendTimeout_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<qint64>("spentMs");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("first timed out: what is left") << 10000 << qint64(10000) << examcore::kSubmissionGraceMs;
+        QTest::newRow("short timeout: the same timeout") << 1000 << qint64(1000) << 1000;
+        QTest::newRow("first failed at once: the same timeout") << 10000 << qint64(50) << 10000;
+        QTest::newRow("budget spent: one second") << 10000 << qint64(20000) << 1000;
+        QTest::newRow("clock went back") << 10000 << qint64(-5) << 10000;
+    }
+    void resendTimeout()
+    {
+        QFETCH(int, timeoutMs);
+        QFETCH(qint64, spentMs);
+        QFETCH(int, waitMs);
+        QCOMPARE(examcore::resendTimeoutMs(timeoutMs, spentMs), waitMs);
+    }
+
+    void alreadySubmitted_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("already");
+        QTest::newRow("stand-in's words") << "Bu sınav zaten teslim edildi." << true;
+        QTest::newRow("bundled service's words") << "Bu sınav daha önce tamamlandı." << true;
+        QTest::newRow("capitals") << "BU SINAV ZATEN TESLİM EDİLDİ" << true;
+        QTest::newRow("sent already") << "Cevabınız zaten gönderildi" << true;
+        QTest::newRow("English") << "Exam already submitted" << true;
+        QTest::newRow("closed") << "kapalı" << false;
+        QTest::newRow("not started") << "Başlatılmamış bir sınav tamamlanamaz." << false;
+        QTest::newRow("time is up") << "Sınav süresi doldu." << false;
+        QTest::newRow("already, of something else") << "Zaten oturum açılmış." << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void alreadySubmitted()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, already);
+        QCOMPARE(examcore::saysAlreadySubmitted(description), already);
     }
 
     // A 40-minute exam times out with its 2400th tick, once; declines lose one second per tick.

@@ -164,9 +164,13 @@ private slots:
         json fraction = r;
         fraction["exam_time"] = 7.5;
         QVERIFY(examlist::description(fraction).startsWith(QStringLiteral("Sınav Süresi     :7.5 dk\n")));
+        // No length: the row says so, not "None dk", and no record is left out for it.
         json noTime = r;
         noTime.erase("exam_time");
-        QVERIFY_EXCEPTION_THROWN(examlist::description(noTime), examlist::ExamListError);
+        QVERIFY(examlist::description(noTime).startsWith(QStringLiteral("Sınav Süresi     :belirtilmemiş\nBaşlangıç")));
+        json nullTime = r;
+        nullTime["exam_time"] = nullptr;
+        QCOMPARE(examlist::description(nullTime), examlist::description(noTime));
         // Passes the count's reading but is no ISO date and time.
         QVERIFY_EXCEPTION_THROWN(examlist::description(record("2022-11-03T4:05:06", "2022-12-01T23:59:00")),
                                  examlist::ExamListError);

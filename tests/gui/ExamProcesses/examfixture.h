@@ -16,6 +16,12 @@
 #include "serviceprocess.h"
 #include "testhome.h"
 
+// The main window's Run button, exam icon and avatar, global, as the program shows them on a
+// 1366 x 768 screen under openbox (the window's frame puts them 20 px lower).
+inline const QRect kMainRun(1180, 42, 55, 55);
+inline const QRect kMainExamIcon(1241, 42, 55, 55);
+inline const QRect kMainAvatar(1302, 42, 55, 55);
+
 // The main window as the exam window sees it: one tab set with one editor.
 class FakeHost : public ExamHost
 {
@@ -28,6 +34,7 @@ public:
     QWidget *activeExamWindow = nullptr;
     int refreshes = 0;
     QStringList events; // "refresh", "closed", "clearOpenExam" in order
+    QList<QRect> keepClear; // the main window's buttons on the screen
 
     void refreshExamImage() override
     {
@@ -47,6 +54,7 @@ public:
     std::optional<QString> currentEditorText() const override { return text; }
     QString currentEditorFileName() const override { return fileName; }
     void setCurrentEditorFileName(const QString &path) override { fileName = path; }
+    QList<QRect> keepClearAreas() const override { return keepClear; }
     void clearOpenExam() override
     {
         openExamSet = false;

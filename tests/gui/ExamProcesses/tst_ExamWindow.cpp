@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QWindow>
@@ -11,6 +12,8 @@
 #include <QtTest>
 
 #include "backend.h"
+#include "examcore.h"
+#include "webrequest.h"
 #include "examfixture.h"
 #include "screenfit.h"
 #include "imageviewer.h"
@@ -82,6 +85,8 @@ private slots:
         host = FakeHost();
         dialogs = ScriptedDialogs();
         uptime = 7000000;
+        if (QFileInfo(fx->logFolder()).isFile())
+            QFile::remove(fx->logFolder());
         QDir(fx->logFolder()).removeRecursively();
         QDir(fx->boxFolder()).removeRecursively();
     }
@@ -154,8 +159,7 @@ private slots:
         QVERIFY(fx->service.requests().isEmpty());
     }
 
-    // A length of 0 or less, or not a number, and a name that is no plain file name: a message,
-    // no exam log, no request.
+    // A length under a second, or not a number: a message, no exam log, no request.
     void refusedRecords_data()
     {
         QTest::addColumn<QString>("name");
@@ -163,9 +167,8 @@ private slots:
         QTest::newRow("zero") << "Döngüler" << QByteArray("0");
         QTest::newRow("negative") << "Döngüler" << QByteArray("-5");
         QTest::newRow("not a number") << "Döngüler" << QByteArray("\"kırk\"");
-        QTest::newRow("slash in the name") << "a/b" << QByteArray("40");
-        QTest::newRow("leading slash") << "/tmp/x" << QByteArray("40");
-        QTest::newRow("dot dot") << ".." << QByteArray("40");
+        QTest::newRow("null") << "Döngüler" << QByteArray("null");
+        QTest::newRow("under a second") << "Döngüler" << QByteArray("0.001");
     }
     void refusedRecords()
     {
@@ -185,22 +188,27 @@ private slots:
         QCOMPARE(w->time_left_int, w->DURATION_INT);
     }
 
-    // The refusal of a name that is no file name shows its quotes as quotes, not "&quot;".
-    void nameRefusalShowsItsTextOnce()
+    // A name that is no plain file name starts all the same: its exam log is named by the answer
+    // file's rule and lies in the exam log folder, never outside it.
+    void oddNamesStartWithTheirLogInside_data()
     {
-        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("a/b"), 40));
-        dialogs.answer(true);
-        w->startExamClick();
-        QCOMPARE(dialogs.told.size(), 1);
-        const QString text = dialogs.told.first().text;
-        QString shown = text;
-        if (Qt::mightBeRichText(text)) {
-            QTextDocument doc;
-            doc.setHtml(text);
-            shown = doc.toPlainText();
-        }
-        QVERIFY2(shown.contains(QStringLiteral("(\"/\", \"\\\" ya da \"..\" içeriyor)")), qPrintable(shown));
-        QVERIFY2(!shown.contains(QStringLiteral("&quot;")), qPrintable(shown));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("slash in the name") << "a/b" << "a_b-2024_03_05-14_07_09.123.json";
+        QTest::newRow("leading slash") << "/tmp/x" << "_tmp_x-2024_03_05-14_07_09.123.json";
+        QTest::newRow("dot dot") << ".." << "..-2024_03_05-14_07_09.123.json";
+        QTest::newRow("colon") << "a:b" << "a-b-2024_03_05-14_07_09.123.json";
+    }
+    void oddNamesStartWithTheirLogInside()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, log);
+        QPointer<ExamWindow> w = started(examRecord(name, 40));
+        QVERIFY(w->isStarted);
+        QCOMPARE(QFileInfo(w->exam_file_to_write).fileName(), log);
+        QCOMPARE(QFileInfo(w->exam_file_to_write).absolutePath(), QDir(fx->logFolder()).absolutePath());
+        QCOMPARE(QDir(fx->logFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{log});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x-2024_03_05-14_07_09.123.json")));
     }
 
     void closingBeforeTheStart()
@@ -441,27 +449,61 @@ private slots:
         QCOMPARE(readAll(host.fileName), QByteArray("x = 1\n"));
     }
 
-    // The finish's reply does not come within the wait: the same answer is sent once more with a
-    // longer wait, and the learner is told what that second reply says (the service keeps the
-    // first one it stored and takes the same answer again as that one).
+    // The finish's reply does not come within the wait (1 s here): the same answer is sent once
+    // more and the learner is told what that second reply says. "Already submitted" to it means
+    // the first sending arrived: a success that says where the local copy is. A service that
+    // answers neither holds the window no longer than the timeout and a few seconds, and the
+    // busy cursor stays on over both sendings.
     void slowSubmissionIsReportedAsTheServiceSaysIt_data()
     {
+        QTest::addColumn<int>("firstDelayMs");
+        QTest::addColumn<int>("secondStatus");
         QTest::addColumn<QByteArray>("second"); // the reply to the second sending
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("stored") << QByteArray(R"({"ok":true,"result":{}})") << true;
-        QTest::newRow("not taken") << QByteArray(R"({"ok":false,"description":"kapalı"})") << false;
+        QTest::addColumn<int>("secondDelayMs");
+        QTest::addColumn<QString>("outcome");   // "success", "stored first", or the failure's reason
+        QTest::newRow("stored") << 2500 << 200 << QByteArray(R"({"ok":true,"result":{}})") << 0 << "success";
+        QTest::newRow("not taken") << 2500 << 200 << QByteArray(R"({"ok":false,"description":"kapalı"})") << 0
+                                   << "kapalı";
+        QTest::newRow("said already submitted")
+            << 2500 << 200 << QByteArray(R"({"ok":false,"description":"Bu sınav zaten teslim edildi."})") << 0
+            << "stored first";
+        QTest::newRow("said completed before")
+            << 2500 << 409 << QByteArray(R"({"ok":false,"description":"Bu sınav daha önce tamamlandı."})") << 0
+            << "stored first";
+        QTest::newRow("no reply to either")
+            << 12000 << 200 << QByteArray(R"({"ok":true,"result":{}})") << 12000
+            << "Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi.";
     }
     void slowSubmissionIsReportedAsTheServiceSaysIt()
     {
+        QFETCH(int, firstDelayMs);
+        QFETCH(int, secondStatus);
         QFETCH(QByteArray, second);
-        QFETCH(bool, ok);
+        QFETCH(int, secondDelayMs);
+        QFETCH(QString, outcome);
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
         w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("1"));
         host.text = QStringLiteral("x = 1\n");
-        fx->service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", 2500);
-        finishReply(second);
+        fx->service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", firstDelayMs);
+        fx->service.script(QStringLiteral("student/exams"), secondStatus, second, secondDelayMs);
+        // Whether the busy cursor is on as each sending begins to wait.
+        QList<bool> busy;
+        webrequest::WaitHooks hooks;
+        hooks.begin = [&busy] {
+            busy << (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            return false;
+        };
+        webrequest::setWaitHooks(hooks);
         dialogs.answer(true);
+        QElapsedTimer held;
+        held.start();
         w->sendExamBtn->click();
+        const qint64 heldMs = held.elapsed();
+        webrequest::setWaitHooks({});
+        // The timeout, the few seconds of the submission's budget, and a margin for a loaded machine.
+        QVERIFY2(heldMs < 1000 + examcore::kSubmissionGraceMs + 2000, qPrintable(QString::number(heldMs)));
+        QCOMPARE(busy, QList<bool>({true, true}));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(fx->finishRequests(), 2);
         QByteArrayList bodies;
         for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
@@ -474,15 +516,39 @@ private slots:
         };
         QCOMPARE(parts(bodies.at(1)), parts(bodies.at(0)));
         QCOMPARE(dialogs.told.size(), 1);
-        if (ok) {
-            QCOMPARE(dialogs.told.first().text, kSuccess);
+        const ScriptedDialogs::Told told = dialogs.told.first();
+        if (outcome == QLatin1String("success")) {
+            QCOMPARE(told.text, kSuccess);
+            QCOMPARE(host.refreshes, 1);
+        } else if (outcome == QLatin1String("stored first")) {
+            QCOMPARE(told.icon, QMessageBox::Information);
+            QVERIFY2(told.text.startsWith(kSuccess + QStringLiteral("<br/><br/>")), qPrintable(told.text));
+            QVERIFY2(told.text.contains(QStringLiteral("zaten teslim edildiğini")), qPrintable(told.text));
+            QVERIFY2(told.text.contains(QStringLiteral("Cevap dosyanızın kopyası: ") + host.fileName.toHtmlEscaped()),
+                     qPrintable(told.text));
+            QVERIFY(!told.text.contains(kFailure));
             QCOMPARE(host.refreshes, 1);
         } else {
-            QVERIFY2(dialogs.told.first().text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: kapalı")),
-                     qPrintable(dialogs.told.first().text));
+            QCOMPARE(told.icon, QMessageBox::Critical);
+            QVERIFY2(told.text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: ")), qPrintable(told.text));
+            QVERIFY2(told.text.contains(outcome.toHtmlEscaped()), qPrintable(told.text));
             QCOMPARE(host.refreshes, 0);
         }
         QVERIFY(!host.activeExamWindow);
+    }
+
+    // A refusal that says "already submitted" to a first sending is no success: nothing of this
+    // learner's answer is known to have arrived.
+    void alreadySubmittedAtTheFirstSendingFails()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        finishReply(R"({"ok":false,"description":"Bu sınav zaten teslim edildi."})");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY2(dialogs.told.first().text.startsWith(kFailure), qPrintable(dialogs.told.first().text));
+        QCOMPARE(host.refreshes, 0);
     }
 
     // A missing exam log: nothing is sent, the windows close and the failure is said.
@@ -668,7 +734,7 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("way");
-        const QStringList states{QStringLiteral("opened"), QStringLiteral("name refused"), QStringLiteral("length refused"),
+        const QStringList states{QStringLiteral("opened"), QStringLiteral("log refused"), QStringLiteral("length refused"),
                                  QStringLiteral("question not loaded"), QStringLiteral("started")};
         const QStringList ways{QStringLiteral("close button"), QStringLiteral("window system"),
                                QStringLiteral("main window")};
@@ -691,8 +757,10 @@ private slots:
             w->startExamClick();
             w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), fx->service.baseUrl());
         } else {
-            const QString name = state == QLatin1String("name refused") ? QStringLiteral("a/b") : QStringLiteral("Döngüler");
-            w = open(examRecord(name, state == QLatin1String("length refused") ? json(0) : json(40)));
+            // No exam log can be made where a file stands in the folder's place.
+            if (state == QLatin1String("log refused"))
+                QVERIFY(QDir().mkpath(QFileInfo(fx->logFolder()).absolutePath()) && QFile(fx->logFolder()).open(QIODevice::WriteOnly));
+            w = open(examRecord(QStringLiteral("Döngüler"), state == QLatin1String("length refused") ? json(0) : json(40)));
             if (state != QLatin1String("opened")) {
                 dialogs.answer(true);
                 w->startExamClick();
@@ -735,6 +803,7 @@ private slots:
         w->maxBtn->click();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_COMPARE(w->geometry(), area);
+        QCoreApplication::processEvents(); // the window system's word on the maximised state
         QVERIFY(w->timerWindow);
         QTRY_VERIFY(!w->timerWindow->frameGeometry().intersects(global(w->closeBtn)));
         QVERIFY(!w->timerWindow->frameGeometry().intersects(global(w->maxBtn)));
@@ -742,6 +811,62 @@ private slots:
         w->maxBtn->click();
         QTRY_COMPARE(w->geometry(), normal);
         QTRY_COMPARE(w->timerWindow->frameGeometry().topLeft(), first); // back where it stood
+    }
+
+    // A 1366 x 768 school laptop (a 30 px panel below): in every state of the exam window the
+    // floating countdown stays whole on the free area and covers none of the exam window's
+    // buttons nor the main window's Run button, exam icon with its badge and avatar (where the
+    // main window, filling the screen, has them). It starts at the screen's top right.
+    void countdownStaysFreeOnASmallScreen_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("normal") << "normal";
+        QTest::newRow("maximised by its button") << "own maximise";
+        QTest::newRow("maximised by the window system") << "maximised";
+        QTest::newRow("minimised") << "minimised";
+        QTest::newRow("restored after maximising") << "restored";
+    }
+    void countdownStaysFreeOnASmallScreen()
+    {
+        QFETCH(QString, state);
+        const QRect area(0, 0, 1366, 738);
+        // The main window's header buttons as it lays them out at that size.
+        host.keepClear = {kMainRun, kMainExamIcon, kMainAvatar};
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        w->screenArea = [area] { return area; };
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->setGeometry(258, 0, 850, 738);
+        QTRY_COMPARE(w->geometry(), QRect(258, 0, 850, 738));
+        QVERIFY(w->timerWindow);
+        w->timerWindow->home = QPoint(area.right() + 1 - 260, 0); // its first place on such a screen
+        if (state == QLatin1String("own maximise") || state == QLatin1String("restored")) {
+            w->maxBtn->click();
+            QTRY_COMPARE(w->geometry(), area);
+            QCoreApplication::processEvents(); // the window system's word on the maximised state
+            if (state == QLatin1String("restored")) {
+                w->maxBtn->click();
+                QTRY_COMPARE(w->geometry(), QRect(258, 0, 850, 738));
+            }
+        } else if (state == QLatin1String("maximised")) {
+            w->showMaximized();
+            QTRY_VERIFY(w->isMaximized());
+        } else if (state == QLatin1String("minimised")) {
+            w->showMinimized();
+            QTRY_VERIFY(w->isMinimized());
+        }
+        w->timerTimeout(); // a tick
+        QVERIFY(w->timerWindow && w->timerWindow->isVisible());
+        const QRect clock = w->timerWindow->frameGeometry();
+        QVERIFY2(area.contains(clock), qPrintable(QStringLiteral("%1,%2").arg(clock.x()).arg(clock.y())));
+        QList<QRect> buttons = host.keepClear;
+        if (!w->isMinimized())
+            for (const QWidget *b : QList<const QWidget *>{w->maxBtn, w->closeBtn, w->startExamBtn, w->sendExamBtn})
+                buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        for (const QRect &b : buttons)
+            QVERIFY2(!clock.intersects(b), qPrintable(QStringLiteral("clock %1,%2 over %3,%4 %5x%6")
+                                                          .arg(clock.x()).arg(clock.y()).arg(b.x()).arg(b.y())
+                                                          .arg(b.width()).arg(b.height())));
     }
 
     // The title bar is painted by the program's style sheet: a light name on a dark bar and a

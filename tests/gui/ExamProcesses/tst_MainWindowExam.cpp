@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,6 +12,8 @@
 
 #include "activitylog.h"
 #include "codeeditor.h"
+#include "hoverbutton.h"
+#include "userlabel.h"
 #include "startpagefixture.h"
 #include "tabwidget.h"
 #include "talvo.h"
@@ -59,6 +62,27 @@ private slots:
         QVERIFY(!w.openExam.is_null());
         host.clearOpenExam();
         QVERIFY(w.openExam.is_null());
+    }
+
+    // The floating countdown learns where the Run button, the exam icon with its badge and the
+    // avatar stand on the screen, while the main window shows them.
+    void keepClearAreasAreTheHeaderButtons()
+    {
+        writeStartSettings();
+        MainWindow w;
+        const ExamHost &host = w;
+        QVERIFY(host.keepClearAreas().isEmpty()); // not shown
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto global = [](const QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
+        const QList<QRect> areas = host.keepClearAreas();
+        QCOMPARE(areas, QList<QRect>({global(w.btnRun), global(w.lbl_exam), global(w.lbl_img_user)}));
+        for (const QRect &r : areas)
+            QVERIFY(!r.isEmpty());
+        QVERIFY(global(w.lbl_exam).contains(global(w.lbl_exam_text)));
+        w.showMinimized();
+        QTRY_VERIFY(w.isMinimized());
+        QVERIFY(host.keepClearAreas().isEmpty());
     }
 
     // While a started exam window is open and the exam-data switch is "True", every recorded

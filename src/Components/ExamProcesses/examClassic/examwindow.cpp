@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,8 +43,9 @@ const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğret
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
 const QString kReload = QStringLiteral("Soruyu yeniden yükle");
-// The least wait for the second sending of an answer whose first reply did not come.
-constexpr int kFinishRetryMs = 60000;
+const QString kStoredByFirstSending = QStringLiteral(
+    "Sunucunun ilk gönderime yanıtı gecikti; yeniden gönderimde sunucu sınavınızın zaten teslim edildiğini "
+    "bildirdi: cevabınız sunucuda.");
 
 // A text from outside (the service's, a path, an error) in a message box that renders markup:
 // shown as it is written.
@@ -62,6 +65,28 @@ QString textMember(const json &object, const char *key)
         return QString();
     return QString::fromStdString(object[key].get<std::string>());
 }
+
+// The busy cursor from construction to destruction (only where a GUI application runs).
+class BusyGuard
+{
+public:
+    BusyGuard()
+        : m_set(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_set)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyGuard()
+    {
+        if (m_set)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyGuard(const BusyGuard &) = delete;
+    BusyGuard &operator=(const BusyGuard &) = delete;
+
+private:
+    bool m_set;
+};
 
 ExamWindow::Dialogs boxDialogs()
 {
@@ -393,6 +418,8 @@ void ExamWindow::timerTimeout()
             return;
         }
         time_left_int = run.timeLeft();
+        // The main window may have moved its buttons under the countdown since the last tick.
+        placeCountdown();
         if (tick == examcore::ExamRun::TimedOut) {
             timer->stop();
             if (timerWindow)
@@ -524,10 +551,14 @@ void ExamWindow::stopExam1()
 {
     timer->stop();
     bool ok = false;
-    try {
-        ok = finishExam();
-    } catch (const std::exception &e) {
-        printError(e);
+    {
+        // One busy cursor over the whole submission, also between its two sendings.
+        const BusyGuard busy;
+        try {
+            ok = finishExam();
+        } catch (const std::exception &e) {
+            printError(e);
+        }
     }
     lastSubmissionOk = ok;
     parent->clearOpenExam();
@@ -546,7 +577,18 @@ void ExamWindow::stopExam1()
         } catch (const std::exception &e) {
             printError(e);
         }
-        dialogs.tell(kSuccess, QMessageBox::Information);
+        if (!lastStoredByFirstSending) {
+            dialogs.tell(kSuccess, QMessageBox::Information);
+        } else {
+            QStringList lines {kStoredByFirstSending, QStringLiteral("Cevap dosyanızın kopyası: ") + lastAnswerFile};
+            if (!exam_file_to_write.isEmpty())
+                lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
+            QStringList shown;
+            for (const QString &line : lines)
+                shown << plain(line);
+            dialogs.tell(kSuccess + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")),
+                         QMessageBox::Information);
+        }
     } else {
         // Under the fixed text, what the learner can give the teacher: why, and where the answer
         // and the exam log are kept.
@@ -566,8 +608,11 @@ void ExamWindow::stopExam1()
 
 bool ExamWindow::finishExam()
 {
+    QElapsedTimer spent;
+    spent.start();
     lastFailureReason.clear();
     lastAnswerFile.clear();
+    lastStoredByFirstSending = false;
     auto fail = [this](const QString &reason) {
         lastFailureReason = reason;
         printError(std::runtime_error(reason.toStdString()));
@@ -603,12 +648,19 @@ bool ExamWindow::finishExam()
     productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write);
     if (r.noReply) {
         // The service may have stored the answer after the wait ran out: the same answer once
-        // more, with a longer wait, says whether it is there (the service takes it as the one
-        // it keeps) before anything is reported.
-        const productservice::Client patient(client.baseUrl(), qMax(3 * client.timeoutMs(), kFinishRetryMs));
-        r = patient.examFinish(token, examId, answer.path, exam_file_to_write);
+        // more says whether it is there (the service takes it as the one it keeps), within what
+        // is left of the submission's time, so that the window is never held much longer than
+        // the configured timeout.
+        const productservice::Client again(client.baseUrl(),
+                                           examcore::resendTimeoutMs(client.timeoutMs(), spent.elapsed()));
+        r = again.examFinish(token, examId, answer.path, exam_file_to_write);
         if (r.noReply)
             return fail(r.error + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+        // "Already submitted" to the same answer sent again: the first sending arrived.
+        if (r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
+            lastStoredByFirstSending = true;
+            return true;
+        }
     }
     if (r.kind == productservice::Result::Failed)
         return fail(r.error);
@@ -713,27 +765,29 @@ void ExamWindow::foo_function(const QString &value)
 
 void ExamWindow::maxAndNormal()
 {
-    // Maximised by the window system (a key of its own): shown normal again.
-    if (isMaximized()) {
-        showNormal();
-        return;
-    }
-    // The frameless window covers the screen's free area itself: a window manager without the
-    // maximised state (twm) ignores that request, and the button did nothing there.
-    if (m_maximised) {
+    // Maximised by the window system (a key of its own) or by this button: shown normal again.
+    if (m_maximised || isMaximized()) {
+        const bool own = m_maximised;
         m_maximised = false;
-        setGeometry(m_normalGeometry);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        if (own)
+            setGeometry(m_normalGeometry);
         placeCountdown();
         return;
     }
-    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
-                                                                       : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = freeScreenArea();
+    if (area.isEmpty())
         return;
     m_normalGeometry = geometry();
     m_maximised = true;
-    setGeometry(screen->availableGeometry());
+    // The window system learns of the state first: one that takes a frameless window of the
+    // screen's size for a full-screen one (openbox) stacks it over the floating countdown. The
+    // frameless window then covers the free area itself, for one that ignores the request (twm).
+    setWindowState(windowState() | Qt::WindowMaximized);
+    setGeometry(area);
     placeCountdown();
+    if (timerWindow)
+        timerWindow->raise();
 }
 
 void ExamWindow::resizeEvent(QResizeEvent *)
@@ -765,24 +819,43 @@ void ExamWindow::changeEvent(QEvent *event)
         placeCountdown();
 }
 
+QRect ExamWindow::freeScreenArea() const
+{
+    if (screenArea)
+        return screenArea();
+    const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
+                                                                       : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QList<QRect> ExamWindow::countdownKeepClear() const
+{
+    QList<QRect> out;
+    const auto add = [&out](const QWidget *w) {
+        if (w && w->isVisible())
+            out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
+    if (isVisible() && !isMinimized()) {
+        add(maxBtn);
+        add(closeBtn);
+        add(startExamBtn);
+        add(sendExamBtn);
+        add(reloadQuestionBtn);
+    }
+    out << parent->keepClearAreas();
+    return out;
+}
+
 void ExamWindow::placeCountdown()
 {
-    if (!timerWindow || !timerWindow->isVisible() || !isVisible())
-        return;
-    auto global = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    const QRect current = timerWindow->frameGeometry();
-    // Moved aside by this window earlier (not dragged since): it goes home when it may.
-    QRect from = current;
-    if (m_countdownPlacedAt && *m_countdownPlacedAt == current.topLeft())
-        from.moveTopLeft(m_countdownHome);
-    else
-        m_countdownHome = current.topLeft();
-    const QPoint to = examcore::countdownPlace(from, {global(maxBtn), global(closeBtn)}, global(titleBar), area);
-    if (to != current.topLeft())
+    if (!timerWindow || !timerWindow->isVisible() || timerWindow->offset)
+        return; // not shown, or the learner is dragging it
+    // From where it was put (first or by a drag), not from where this window moved it aside: it
+    // goes back there once the buttons allow. Its geometry may lag behind the last move.
+    const QPoint to = examcore::countdownPlace(timerWindow->frameGeometry().size(), timerWindow->home,
+                                               countdownKeepClear(), freeScreenArea());
+    if (to != timerWindow->pos())
         timerWindow->move(to);
-    m_countdownPlacedAt = to == m_countdownHome ? std::nullopt : std::optional<QPoint>(to);
 }
 
 void ExamWindow::mousePressEvent(QMouseEvent *event)

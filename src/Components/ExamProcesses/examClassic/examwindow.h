@@ -89,6 +89,9 @@ public:
     Dialogs dialogs;
     std::function<QDateTime()> now; // the local time (the exam log's and answer file's names)
     std::function<qint64()> uptime = examcore::uptimeMs; // the clock the exam's time runs on
+    // The screen's free area (global) for the maximised window and the countdown; none: the
+    // window's screen's available geometry.
+    std::function<QRect()> screenArea;
 
     ExamHost *parent;
     QString token;
@@ -112,6 +115,9 @@ public:
     QString lastAnswerFile;
     bool lastSubmissionOk = false;
     QString lastFailureReason;
+    // The first sending got no reply and the second was refused as already submitted: the
+    // service holds the answer from the first.
+    bool lastStoredByFirstSending = false;
 
     static QString secs_to_minsec(long long secs) { return examcore::clockText(secs); }
     QString initHtmlExamPath() const;
@@ -155,18 +161,17 @@ private:
     void endWithoutSubmission(const QString &description);
     // The closing of the window itself, with nothing left to send.
     void closeNow();
-    // The floating countdown moved off the title bar's buttons when it lies over them.
+    // The floating countdown kept on the screen's free area and off the buttons of this window
+    // and of the main window.
     void placeCountdown();
+    QRect freeScreenArea() const;
+    QList<QRect> countdownKeepClear() const;
     void showError(const QString &text);
 
     bool m_closing = false; // the window may close now
     // Maximised by the window's own button: the area it covers, and the place it came from.
     bool m_maximised = false;
     QRect m_normalGeometry;
-    // Where placeCountdown() put the floating countdown (none: it stands where it was put
-    // otherwise), and the place it came from, to which it goes back when the buttons allow.
-    std::optional<QPoint> m_countdownPlacedAt;
-    QPoint m_countdownHome;
     bool m_leftButtonPress = false;
     QPoint m_movePoint;
 };

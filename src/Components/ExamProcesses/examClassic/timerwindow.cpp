@@ -80,6 +80,7 @@ TimerWindow::TimerWindow(int time_left_int, QWidget *parent)
     setStyleSheet(QStringLiteral("QWidget{background-color:#202020; border:2px solid red;}"));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().width() - width(), 0);
+    home = pos();
     timerWidget = new TimerWidget(time_left_int, parent);
     setCentralWidget(timerWidget);
     show();
@@ -97,7 +98,8 @@ void TimerWindow::mousePressEvent(QMouseEvent *event)
 void TimerWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (offset && event->buttons() == Qt::LeftButton) {
-        move(pos() + event->pos() - *offset);
+        home = pos() + event->pos() - *offset;
+        move(home);
         return;
     }
     QMainWindow::mouseMoveEvent(event);

@@ -53,6 +53,9 @@ public:
     QPointer<QWidget> ownerExamWindow;
     TimerWidget *timerWidget;
     std::optional<QPoint> offset;
+    // Where it was put: its first place, then where the learner dragged it. The exam window moves
+    // it aside from there only while buttons lie under it.
+    QPoint home;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -14,12 +14,43 @@ QString firstCharacter(const QString &word)
 }
 } // namespace
 
+// The word's first letter with the marks that follow it (a decomposed Ö), composed; empty for a
+// word without letters.
+QString firstLetter(const QString &word)
+{
+    for (int i = 0; i < word.size();) {
+        uint point = word.at(i).unicode();
+        int length = 1;
+        if (word.at(i).isHighSurrogate() && i + 1 < word.size() && word.at(i + 1).isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(word.at(i), word.at(i + 1));
+            length = 2;
+        }
+        if (QChar::isLetter(point)) {
+            int end = i + length;
+            while (end < word.size() && word.at(end).isMark())
+                ++end;
+            return word.mid(i, end - i).normalized(QString::NormalizationForm_C);
+        }
+        i += length;
+    }
+    return QString();
+}
+
 QString initials(const QString &fullName)
 {
+    // Letters only: "Ömer 😀 Faruk" is Ömer Faruk, not Ö and a picture.
     const QStringList words = fullName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString out;
-    for (int i = 0; i < words.size() && i < 2; ++i)
-        out += firstCharacter(words[i]).toUpper();
+    int taken = 0;
+    for (const QString &word : words) {
+        if (taken == 2)
+            break;
+        const QString letter = firstLetter(word);
+        if (letter.isEmpty())
+            continue;
+        out += letter.toUpper();
+        ++taken;
+    }
     return out;
 }
 
