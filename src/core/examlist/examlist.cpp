@@ -190,9 +190,25 @@ QString examName(const json &record)
     return QString::fromStdString(value.get<std::string>());
 }
 
+bool isLongText(const QString &text, int limit)
+{
+    return text.size() > limit;
+}
+
+QString shortText(const QString &text, int limit)
+{
+    if (!isLongText(text, limit))
+        return text;
+    int cut = limit;
+    // A surrogate pair stays whole.
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("… (%1 karakter)").arg(text.toUcs4().size());
+}
+
 QString description(const json &record)
 {
-    const QString minutes = examTimeText(field(record, "exam_time"));
+    const QString minutes = shortText(examTimeText(field(record, "exam_time")));
     const QString pattern = QStringLiteral("dd-MM-yyyy, HH:mm:ss");
     const QString start = dateField(record, "start_date", &readIsoDateTime).toString(pattern);
     const QString due = dateField(record, "due_date", &readIsoDateTime).toString(pattern);

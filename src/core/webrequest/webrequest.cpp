@@ -252,6 +252,8 @@ Reply perform(Request request)
 
         QNetworkReply *reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
                                          : nam.sendCustomRequest(nr, request.method);
+        // The transfer waits while this much is unread, so the body is not held twice.
+        reply->setReadBufferSize(qint64(256) * 1024);
         QStringList sslErrors;
         QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError> &errors) {
             for (const QSslError &e : errors)

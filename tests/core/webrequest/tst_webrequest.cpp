@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 
 using nlohmann::ordered_json;
@@ -149,6 +151,98 @@ private:
     bool m_ready = false;
     quint16 m_port = 0;
 };
+
+// A server on a thread of its own that answers every request with a body of `size` bytes told by
+// its length, written in small pieces as the client takes them: the server holds no copy.
+class StreamServer : public QThread
+{
+public:
+    explicit StreamServer(qint64 size)
+        : m_size(size)
+    {
+    }
+    ~StreamServer() override
+    {
+        quit();
+        wait();
+    }
+    QUrl start_()
+    {
+        start();
+        QMutexLocker lock(&m_mutex);
+        while (!m_ready)
+            m_readyChanged.wait(&m_mutex);
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/big").arg(m_port));
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        const bool listening = server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            auto left = std::make_shared<qint64>(-1);
+            auto more = [socket, left] {
+                static const QByteArray piece(64 * 1024, 'a');
+                while (*left > 0 && socket->bytesToWrite() < 4 * piece.size()) {
+                    const qint64 n = std::min<qint64>(*left, piece.size());
+                    socket->write(piece.constData(), n);
+                    *left -= n;
+                }
+                if (*left == 0) {
+                    *left = -2;
+                    socket->disconnectFromHost();
+                }
+            };
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, left, more] {
+                socket->readAll();
+                if (*left != -1)
+                    return;
+                *left = m_size;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_size)
+                              + "\r\nConnection: close\r\n\r\n");
+                more();
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+        {
+            QMutexLocker lock(&m_mutex);
+            m_port = listening ? server.serverPort() : 0;
+            m_ready = true;
+            m_readyChanged.wakeAll();
+        }
+        if (listening)
+            exec();
+    }
+
+private:
+    const qint64 m_size;
+    QMutex m_mutex;
+    QWaitCondition m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+};
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 where there is none.
+qint64 statusBytes(const char *name)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(QByteArray(name) + ':'))
+            return line.mid(int(strlen(name)) + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+// Starts a new peak of the resident set (Linux); false where it cannot.
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
 
 QByteArray httpReply(const QByteArray &body, bool withLength, int status = 200)
 {
@@ -585,6 +679,33 @@ private slots:
         QVERIFY(!r.description.contains(QStringLiteral("result.data")));
         if (signInRefused)
             QVERIFY(r.description.contains(QStringLiteral("artık geçerli değil")));
+    }
+
+    // A large reply costs about its own size while it comes, not a second copy, and the memory
+    // comes back when the reply goes.
+    void aLargeReplyIsHeldOnce()
+    {
+        const qint64 size = qint64(24) * 1024 * 1024;
+        StreamServer server(size);
+        const QUrl url = server.start_();
+        QVERIFY(url.port() > 0);
+        webrequest::send(getFrom(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(ServiceProcess::closedPort()))));
+        if (!resetPeak() || statusBytes("VmHWM") < 0)
+            QSKIP("no peak memory figures here");
+        const qint64 before = statusBytes("VmRSS");
+        qint64 peak = 0;
+        {
+            const webrequest::Reply reply = webrequest::send(getFrom(url, 60000));
+            QVERIFY2(reply.transportOk, qPrintable(reply.error));
+            QCOMPARE(qint64(reply.body.size()), size);
+            peak = statusBytes("VmHWM");
+        }
+        const qint64 after = statusBytes("VmRSS");
+        const qint64 mib = 1024 * 1024;
+        qInfo("rss before %lld MiB, peak %lld MiB, after %lld MiB, reply %lld MiB", before / mib, peak / mib,
+              after / mib, size / mib);
+        QVERIFY2(peak - before <= size + size / 2, "the reply was held more than once");
+        QVERIFY2(after - before <= 8 * mib, "the memory of the reply did not come back");
     }
 };
 
