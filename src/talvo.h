@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -149,6 +150,7 @@ public:
     int examRefreshesInFlight = 0;
     examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
     QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
+    QSet<QString> examTextsLogged;           // long record texts already written whole to the log
     // Steps 2-5 of the refresh: the number and the picture from token and examList; throws
     // ExamListError when the list cannot be counted.
     void showExamCount();

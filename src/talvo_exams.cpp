@@ -65,13 +65,13 @@ int rowWidth(QListWidget *list, QLayout *layout, int rowHeight)
 
 // The reply of the exam-list request into the list; throws ExamListError with the text for the
 // learner when no list came (a refusal's text is the service's own).
-void takeExamReply(json &examList, const productservice::Result &r)
+void takeExamReply(json &examList, productservice::Result &r)
 {
     if (r.kind == productservice::Result::Refused)
         throw examlist::ExamListError(r.description);
     if (!r.succeeded())
         throw examlist::ExamListError(r.error);
-    examList = r.data;
+    examList = std::move(r.data);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void MainWindow::fetchExams()
 {
     if (token.isEmpty())
         return;
-    const productservice::Result r = productservice::Client::fromSettings(Configuration()).examList(token);
+    productservice::Result r = productservice::Client::fromSettings(Configuration()).examList(token);
     // The caller shows the failure, so the background refresh does not show this text again.
     if (r.kind == productservice::Result::Refused)
         examRefusal.told(r.description);
@@ -274,19 +274,24 @@ void MainWindow::loadExams()
                 const QString shown = examlist::shownName(name);
                 const QString description = examlist::description(record);
                 const QString length = examlist::examTimeText(record.at("exam_time"));
-                if (examlist::isLongText(length))
-                    // The row shows the first part; the whole text is kept in the log.
+                const QString logged = examlist::examIdKey(record) + QLatin1Char(':') + QString::number(qHash(length));
+                if (examlist::isLongText(length) && !examTextsLogged.contains(logged)) {
+                    // The row shows the first part; the whole text goes to the log, once.
+                    examTextsLogged.insert(logged);
                     std::fprintf(stdout, "%s\n",
                                  QStringLiteral("Sınavın uzun süre metni (%1 karakter): %2")
                                      .arg(length.toUcs4().size())
                                      .arg(length)
                                      .toUtf8()
                                      .constData());
-                auto *item = new QListWidgetItem(lw_exams);
+                }
+                // Filled before it joins the list, so the list hears of it once.
+                auto *item = new QListWidgetItem();
                 item->setData(Qt::UserRole, name);
                 item->setData(kExamIdRole, examlist::examIdKey(record));
                 item->setData(kShownNameRole, shown);
                 item->setData(kDescriptionRole, description);
+                lw_exams->addItem(item);
             }
         }
     } catch (const std::exception &e) {

@@ -476,8 +476,11 @@ Result readExamList(const webrequest::Reply &reply)
         return failed(missingField(QStringLiteral("result.data")));
     Result r;
     r.kind = Result::Success;
-    r.result = *result;
-    r.data = (*result)["data"];
+    // Moved, not copied: a list of thousands of exams is held once (in data; result keeps the
+    // other fields of the reply's result).
+    r.data = std::move((*result)["data"]);
+    result->erase("data");
+    r.result = std::move(*result);
     return r;
 }
 

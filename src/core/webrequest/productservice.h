@@ -69,7 +69,7 @@ Result readMessage(const webrequest::Reply &reply);    // message (sign-up, file
 Result readUserInfo(const webrequest::Reply &reply);   // fullName
 Result readDataObject(const webrequest::Reply &reply); // data, an object (institution, exam start)
 Result readFileList(const webrequest::Reply &reply);   // files
-// data, a list, when `ok` is absent or true; Refused with the service's description when `ok` is
+// data, a list (result then holds the reply's result without it), when `ok` is absent or true; Refused with the service's description when `ok` is
 // false, and with signInNoLongerValid() when the token was refused (HTTP 401).
 Result readExamList(const webrequest::Reply &reply);
 QString signInNoLongerValid();

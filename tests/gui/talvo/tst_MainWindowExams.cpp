@@ -349,7 +349,8 @@ private slots:
             if (!w->examRefusalBox->isVisible())
                 return QStringLiteral("(hidden) ") + text;
             w->examRefusalBox->close();
-            QTest::qWaitFor([&] { return !w->examRefusalBox; }, 5000);
+            if (!QTest::qWaitFor([&] { return !w->examRefusalBox; }, 5000))
+                return QStringLiteral("(not closed) ") + text;
             return text;
         };
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 3));
