@@ -18,9 +18,9 @@
 #include "error_outputs_to_db.h"
 #include "examhost.h"
 #include "examlist.h"
-#include "refusalnotice.h"
 #include "mainwindowops.h"
 #include "platformname.h"
+#include "refusalnotice.h"
 #include "startpage.h"
 
 class CodeEditor;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "customizemessagebox.h"
 #include "examlist.h"
@@ -136,11 +137,16 @@ void MainWindow::refreshExamsInBackground(bool startUp)
         return;
     }
     const QString sent = token;
-    const Configuration settings;
-    const productservice::Client client = startUp ? productservice::Client::forStartup(settings)
-                                                  : productservice::Client::fromSettings(settings);
+    std::optional<productservice::Client> client;
+    try {
+        const Configuration settings;
+        client = startUp ? productservice::Client::forStartup(settings) : productservice::Client::fromSettings(settings);
+    } catch (const std::exception &) {
+        // Settings that cannot be read: this refresh fails silently, as a failed reply would.
+        return;
+    }
     ++examRefreshesInFlight;
-    client.examListAsync(sent, this, [this, serial, sent](const productservice::Result &r) {
+    client->examListAsync(sent, this, [this, serial, sent](const productservice::Result &r) {
         --examRefreshesInFlight;
         // A newer refresh, a sign-out or another sign-in has the badge now.
         if (serial != examRefreshSerial || token != sent)
