@@ -105,11 +105,8 @@ MainWindow::MainWindow(QWidget *parent)
     useRemoveFailureBox(*rm);
     loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
     loginWindow->readToken();
-    // A failed first refresh leaves the window as the refresh left it.
-    try {
-        setExamImage();
-    } catch (const std::exception &) {
-    }
+    // Not waited for: the badge follows when the list comes (a failure leaves it as it is).
+    refreshExamsInBackground(true);
 
     time_left_int = DURATION_INT;
     timer = new QTimer(this);
@@ -1163,19 +1160,6 @@ void MainWindow::UserLoginClick()
         loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
     loginWindow->move(x() + width() - loginWindow->width(), y() + 2 * lbl_img_user->height());
     loginWindow->show();
-}
-
-void MainWindow::timerTimeout()
-{
-    time_left_int -= 1;
-    if (time_left_int <= 0) {
-        // A failed periodic refresh is silent; the next one comes 180 ticks later all the same.
-        try {
-            setExamImage();
-        } catch (const std::exception &) {
-        }
-        time_left_int = DURATION_INT;
-    }
 }
 
 void MainWindow::sendCloud()

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -18,6 +20,7 @@
 #include "examlist.h"
 #include "mainwindowops.h"
 #include "platformname.h"
+#include "refusalnotice.h"
 #include "startpage.h"
 
 class CodeEditor;
@@ -136,8 +139,25 @@ public:
     int getCount();
     // The sign-in question for a learner who is signed out.
     void control();
-    // Fills lw_exams with the open exams of examList.
+    // Fills lw_exams with the open exams of examList. The rows' widgets are made as they come
+    // into view (makeShownExamRows), so a list of thousands opens at once.
     void loadExams();
+    void makeShownExamRows();
+    // The refresh of the calls the learner did not start (start-up, the countdown): the request
+    // runs on the request helper's worker and the reply is applied when it comes; the window
+    // never waits. Start-up uses the start-up timeout. Failures are silent; a refusal is shown
+    // once (examRefusal).
+    void refreshExamsInBackground(bool startUp);
+    bool examRefreshPending() const { return examRefreshesInFlight > 0; }
+    quint64 examRefreshSerial = 0;           // the latest refresh; a reply of an older one is dropped
+    int examRefreshesInFlight = 0;
+    examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
+    QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
+    QSet<QString> examTextsLogged;           // long record texts already written whole to the log
+    // Steps 2-5 of the refresh: the number and the picture from token and examList; throws
+    // ExamListError when the list cannot be counted.
+    void showExamCount();
+    void tellExamRefusal(const QString &text);
 
     // Exam host: the open exam window's view of the tabs, the editor and the exam fields.
     int editorTabCount() const override;

@@ -8,12 +8,15 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "customizemessagebox.h"
 #include "examlist.h"
@@ -40,24 +43,36 @@ const QString kOtherExamOpen = QStringLiteral(
     "Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek için mevcut olanı kapatıp "
     "yeniden seçim yapabilirsiniz");
 
-// A row's item data beside the whole name (Qt::UserRole): its record's exam_id.
+// A row's item data beside the whole name (Qt::UserRole): its record's exam_id, and the texts
+// its widget shows, kept until the row comes into view.
 constexpr int kExamIdRole = Qt::UserRole + 1;
+constexpr int kShownNameRole = Qt::UserRole + 2;
+constexpr int kDescriptionRole = Qt::UserRole + 3;
+// Rows given their widgets beyond the first one in view: the popup shows about three.
+constexpr int kRowsAhead = 8;
 
-// Each row as wide as the list shows, whatever its own size hint asks (a wider row lost its
-// right end: the dates, a name's last letters); its height stays the row's own.
-void fitRowsToTheList(QListWidget *list, QLayout *layout)
+// The width each row takes: as wide as the list shows, whatever its own size hint asks (a wider
+// row lost its right end: the dates, a name's last letters).
+int rowWidth(QListWidget *list, QLayout *layout, int rowHeight)
 {
     layout->activate();
-    int rowsHeight = 0;
-    for (int i = 0; i < list->count(); ++i)
-        rowsHeight += list->item(i)->sizeHint().height();
     // The list is not shown yet: its own rectangle is laid out, its viewport's follows later.
     const QRect inside = list->contentsRect();
     int width = inside.width();
-    if (rowsHeight > inside.height())
+    if (qint64(rowHeight) * list->count() > inside.height())
         width -= list->verticalScrollBar()->sizeHint().width();
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSizeHint(QSize(width, list->item(i)->sizeHint().height()));
+    return width;
+}
+
+// The reply of the exam-list request into the list; throws ExamListError with the text for the
+// learner when no list came (a refusal's text is the service's own).
+void takeExamReply(json &examList, productservice::Result &r)
+{
+    if (r.kind == productservice::Result::Refused)
+        throw examlist::ExamListError(r.description);
+    if (!r.succeeded())
+        throw examlist::ExamListError(r.error);
+    examList = std::move(r.data);
 }
 
 } // namespace
@@ -66,10 +81,13 @@ void MainWindow::fetchExams()
 {
     if (token.isEmpty())
         return;
-    const productservice::Result r = productservice::Client::fromSettings(Configuration()).examList(token);
-    if (!r.succeeded())
-        throw examlist::ExamListError(r.error);
-    examList = r.data;
+    productservice::Result r = productservice::Client::fromSettings(Configuration()).examList(token);
+    // The caller shows the failure, so the background refresh does not show this text again.
+    if (r.kind == productservice::Result::Refused)
+        examRefusal.told(r.description);
+    else if (r.succeeded())
+        examRefusal.listTaken();
+    takeExamReply(examList, r);
 }
 
 int MainWindow::getCount()
@@ -79,7 +97,14 @@ int MainWindow::getCount()
 
 void MainWindow::setExamImage()
 {
+    // A background reply still on its way is older than this one.
+    ++examRefreshSerial;
     fetchExams();
+    showExamCount();
+}
+
+void MainWindow::showExamCount()
+{
     lbl_exam_text->setText(QString());
     QString picture = QStringLiteral(":/icon/images/exam.png");
     if (!token.isEmpty()) {
@@ -88,6 +113,74 @@ void MainWindow::setExamImage()
         picture = QStringLiteral(":/icon/images/exam_number.png");
     }
     lbl_exam->setPixmap(QPixmap(picture));
+}
+
+void MainWindow::timerTimeout()
+{
+    time_left_int -= 1;
+    if (time_left_int <= 0) {
+        // A failed periodic refresh is silent; the next one comes 180 ticks later all the same.
+        refreshExamsInBackground(false);
+        time_left_int = DURATION_INT;
+    }
+}
+
+void MainWindow::refreshExamsInBackground(bool startUp)
+{
+    const quint64 serial = ++examRefreshSerial;
+    if (token.isEmpty()) {
+        // No request: the signed-out look at once.
+        try {
+            showExamCount();
+        } catch (const std::exception &) {
+        }
+        return;
+    }
+    const QString sent = token;
+    std::optional<productservice::Client> client;
+    try {
+        const Configuration settings;
+        client = startUp ? productservice::Client::forStartup(settings) : productservice::Client::fromSettings(settings);
+    } catch (const std::exception &) {
+        // Settings that cannot be read: this refresh fails silently, as a failed reply would.
+        return;
+    }
+    ++examRefreshesInFlight;
+    client->examListAsync(sent, this, [this, serial, sent](const productservice::Result &r) {
+        --examRefreshesInFlight;
+        // A newer refresh, a sign-out or another sign-in has the badge now.
+        if (serial != examRefreshSerial || token != sent)
+            return;
+        try {
+            if (r.kind == productservice::Result::Refused) {
+                tellExamRefusal(r.description);
+                return;
+            }
+            if (!r.succeeded())
+                return;
+            examRefusal.listTaken();
+            examList = r.data;
+            showExamCount();
+        } catch (const std::exception &) {
+        }
+    });
+}
+
+void MainWindow::tellExamRefusal(const QString &text)
+{
+    if (!examRefusal.shouldTell(text))
+        return;
+    if (examRefusalBox)
+        examRefusalBox->close();
+    // Shown, not waited for: the countdown and the learner's typing go on.
+    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Talvo Mesaj Kutusu"),
+                                QStringLiteral("Sınavlarınız alınamadı: %1").arg(text), QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    examRefusalBox = box;
+    box->show();
 }
 
 void MainWindow::exams()
@@ -149,7 +242,14 @@ void MainWindow::exams()
             return;
         layout->addWidget(lbl_title_exam, 0);
         layout->addWidget(lw_exams, 2);
-        fitRowsToTheList(lw_exams, layout);
+        makeShownExamRows();
+        connect(lw_exams->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            try {
+                makeShownExamRows();
+            } catch (const std::exception &e) {
+                writeError(e.what());
+            }
+        });
         const QRect g = geometry();
         examWindow->move(g.x() + g.width() - 385, g.y() + 107);
         examWindow->exec();
@@ -179,21 +279,75 @@ void MainWindow::loadExams()
                 const QString name = examlist::examName(record);
                 const QString shown = examlist::shownName(name);
                 const QString description = examlist::description(record);
-                auto *row = new UcSpExamItem(this);
-                row->setCursor(QCursor(Qt::PointingHandCursor));
-                row->setValue(shown, description, shown);
-                row->lbl_title->setToolTip(name); // the whole name, however it is cut
-                auto *item = new QListWidgetItem(lw_exams);
+                const QString length = examlist::examTimeText(record.at("exam_time"));
+                const QString logged = examlist::examIdKey(record) + QLatin1Char(':') + QString::number(qHash(length));
+                if (examlist::isLongText(length) && !examTextsLogged.contains(logged)) {
+                    // The row shows the first part; the whole text goes to the log, once.
+                    examTextsLogged.insert(logged);
+                    std::fprintf(stdout, "%s\n",
+                                 QStringLiteral("Sınavın uzun süre metni (%1 karakter): %2")
+                                     .arg(length.toUcs4().size())
+                                     .arg(length)
+                                     .toUtf8()
+                                     .constData());
+                }
+                // Filled before it joins the list, so the list hears of it once.
+                auto *item = new QListWidgetItem();
                 item->setData(Qt::UserRole, name);
                 item->setData(kExamIdRole, examlist::examIdKey(record));
-                item->setSizeHint(row->sizeHint());
-                lw_exams->setItemWidget(item, row);
+                item->setData(kShownNameRole, shown);
+                item->setData(kDescriptionRole, description);
+                lw_exams->addItem(item);
             }
         }
     } catch (const std::exception &e) {
         writeError(e.what());
     }
+    std::fflush(stdout);
     lw_exams->setCurrentIndex(QModelIndex());
+}
+
+void MainWindow::makeShownExamRows()
+{
+    if (!lw_exams || lw_exams->count() == 0)
+        return;
+    QListWidget *list = lw_exams;
+    // Every row takes the height of the first until its own widget is made.
+    auto make = [this, list](QListWidgetItem *item) {
+        auto *row = new UcSpExamItem(this);
+        row->setCursor(QCursor(Qt::PointingHandCursor));
+        const QString name = item->data(Qt::UserRole).toString();
+        const QString shown = item->data(kShownNameRole).toString();
+        row->setValue(shown, item->data(kDescriptionRole).toString(), shown);
+        // The whole name, however it is cut; a very long one by its first part and its length.
+        row->lbl_title->setToolTip(examlist::shortText(name, 500));
+        list->setItemWidget(item, row);
+        return row;
+    };
+    QListWidgetItem *first = list->item(0);
+    if (!list->itemWidget(first)) {
+        const int height = make(first)->sizeHint().height();
+        const int width = examWindow && examWindow->layout() ? rowWidth(list, examWindow->layout(), height)
+                                                            : list->contentsRect().width();
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSizeHint(QSize(width, height));
+    }
+    const int width = first->sizeHint().width();
+    // The first row in view, once the view has laid its rows out; the top before it is shown.
+    int top = 0;
+    if (list->isVisible()) {
+        const QModelIndex at = list->indexAt(QPoint(1, 1));
+        top = at.isValid() ? at.row() : 0;
+    }
+    const int end = std::min(list->count(), top + kRowsAhead);
+    for (int i = top; i < end; ++i) {
+        QListWidgetItem *item = list->item(i);
+        QWidget *row = list->itemWidget(item);
+        if (!row)
+            row = make(item);
+        if (item->sizeHint().height() != row->sizeHint().height())
+            item->setSizeHint(QSize(width, row->sizeHint().height()));
+    }
 }
 
 void MainWindow::onClickExamItem(QListWidgetItem *item)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "savefile.h"
+#include "webrequest.h"
 
 namespace cloudbox {
 
@@ -76,6 +77,11 @@ WriteResult createBoxFile(const QString &path, const QByteArray &bytes)
 
 WriteResult writeDownload(const QString &path, const QByteArray &bytes)
 {
+    // The same cap as the reply that brought it: a larger file is never written.
+    if (bytes.size() > webrequest::kMaxReplyBytes)
+        return failed(QStringLiteral("%1 kaydedilmedi: dosya %2 MB sınırından büyük.")
+                          .arg(path)
+                          .arg(webrequest::kMaxReplyBytes / (1024 * 1024)));
     // A folder or a link in the way is not replaced by a file.
     const QFileInfo info(path);
     if (info.isSymLink() || info.isDir())

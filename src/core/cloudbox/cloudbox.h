@@ -38,7 +38,8 @@ struct WriteResult {
 WriteResult createBoxFile(const QString &path, const QByteArray &bytes);
 
 // Writes downloaded bytes unchanged, atomically: a replaced file is either wholly old or wholly
-// new. The caller has asked before replacing anything.
+// new. The caller has asked before replacing anything. Bytes past the request helper's reply cap
+// (webrequest::kMaxReplyBytes) are refused and nothing is written.
 WriteResult writeDownload(const QString &path, const QByteArray &bytes);
 
 } // namespace cloudbox

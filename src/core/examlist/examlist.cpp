@@ -1,8 +1,9 @@
 #include "examlist.h"
 
-#include <QRegExp>
 #include <QStringList>
 #include <QVector>
+
+#include <limits>
 
 namespace examlist {
 
@@ -24,15 +25,32 @@ ExamListError unreadable(const QString &text)
 }
 
 // A decimal integer as Python's int() reads one here: digits only, leading zeros allowed.
-bool digits(const QString &part, int &out)
+bool digits(QStringView part, int &out)
 {
     if (part.isEmpty() || part.size() > 9)
         return false;
-    for (const QChar c : part)
+    int value = 0;
+    for (const QChar c : part) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-    out = part.toInt();
+        value = value * 10 + (c.unicode() - '0');
+    }
+    out = value;
     return true;
+}
+
+// The parts of a text between `separator`s, without copying it.
+QVector<QStringView> parts(QStringView text, QChar separator)
+{
+    QVector<QStringView> out;
+    int from = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == separator) {
+            out.append(text.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    return out;
 }
 
 // Exactly `width` ASCII digits.
@@ -41,14 +59,50 @@ bool fixedDigits(const QString &part, int width, int &out)
     return part.size() == width && digits(part, out);
 }
 
-QDateTime localDateTime(int year, int month, int day, int hour, int minute, int second, int msec,
-                        const QString &text)
+// A local clock time as its fields: no zone, nothing converted. Building a local QDateTime asks
+// the system's zone rules each time, which thousands of records felt.
+struct WallClock {
+    QDate date;
+    QTime time;
+    // Milliseconds on one scale for every wall-clock time, for comparing.
+    qint64 key() const { return date.toJulianDay() * qint64(86400000) + time.msecsSinceStartOfDay(); }
+};
+
+WallClock wallClock(int year, int month, int day, int hour, int minute, int second, int msec, const QString &text)
 {
     const QDate date(year, month, day);
     const QTime time(hour, minute, second, msec);
     if (!date.isValid() || !time.isValid())
         throw unreadable(text);
-    return QDateTime(date, time, Qt::LocalTime);
+    return {date, time};
+}
+
+qint64 wallKey(const QDateTime &t)
+{
+    return WallClock{t.date(), t.time()}.key();
+}
+
+// The system clock's wall-clock time now, read anew on every call; the zone's offset is asked
+// once a minute (zones change their offset only on whole minutes).
+qint64 systemWallKey()
+{
+    static thread_local qint64 cachedMinute = std::numeric_limits<qint64>::min();
+    static thread_local qint64 offset = 0;
+    const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+    const qint64 minute = utc >= 0 ? utc / 60000 : (utc - 59999) / 60000;
+    if (minute != cachedMinute) {
+        offset = wallKey(QDateTime::fromMSecsSinceEpoch(utc, Qt::LocalTime)) - utc;
+        cachedMinute = minute;
+    }
+    return utc + offset;
+}
+
+qint64 nowKey(const Clock &now)
+{
+    if (const auto *f = now.target<QDateTime (*)()>())
+        if (*f == &systemClock)
+            return systemWallKey();
+    return wallKey(now());
 }
 
 const json &field(const json &record, const char *name)
@@ -61,7 +115,7 @@ const json &field(const json &record, const char *name)
     return *it;
 }
 
-QDateTime dateField(const json &record, const char *name, QDateTime (*read)(const QString &))
+WallClock dateField(const json &record, const char *name, WallClock (*read)(const QString &))
 {
     const json &value = field(record, name);
     if (!value.is_string())
@@ -82,11 +136,15 @@ ExamListError::ExamListError(const QString &message)
 {
 }
 
-QDateTime readExamDateTime(const QString &text)
+namespace {
+
+WallClock readExamWall(const QString &text)
 {
-    const QStringList date = text.left(10).split(QLatin1Char('-'));
-    const QStringList time = text.mid(11).split(QLatin1Char(':'));
-    if (text.size() < 12 || date.size() != 3 || time.size() > 3)
+    if (text.size() < 12)
+        throw unreadable(text);
+    const QVector<QStringView> date = parts(QStringView(text).left(10), QLatin1Char('-'));
+    const QVector<QStringView> time = parts(QStringView(text).mid(11), QLatin1Char(':'));
+    if (date.size() != 3 || time.size() > 3)
         throw unreadable(text);
     int ymd[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i)
@@ -96,10 +154,10 @@ QDateTime readExamDateTime(const QString &text)
     for (int i = 0; i < time.size(); ++i)
         if (!digits(time[i], hms[i]))
             throw unreadable(text);
-    return localDateTime(ymd[0], ymd[1], ymd[2], hms[0], hms[1], hms[2], 0, text);
+    return wallClock(ymd[0], ymd[1], ymd[2], hms[0], hms[1], hms[2], 0, text);
 }
 
-QDateTime readIsoDateTime(const QString &text)
+WallClock readIsoWall(const QString &text)
 {
     int year = 0, month = 0, day = 0;
     if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')
@@ -107,10 +165,13 @@ QDateTime readIsoDateTime(const QString &text)
         || !fixedDigits(text.mid(8, 2), 2, day))
         throw unreadable(text);
     if (text.size() == 10)
-        return localDateTime(year, month, day, 0, 0, 0, 0, text);
+        return wallClock(year, month, day, 0, 0, 0, 0, text);
     QString rest = text.mid(11);
     // A zone suffix is allowed and not converted: the row shows the clock time as written.
-    const int zone = rest.indexOf(QRegExp(QStringLiteral("[+-]")));
+    int zone = -1;
+    for (int i = 0; i < rest.size() && zone < 0; ++i)
+        if (rest[i] == QLatin1Char('+') || rest[i] == QLatin1Char('-'))
+            zone = i;
     if (zone >= 0) {
         const QStringList z = rest.mid(zone + 1).split(QLatin1Char(':'));
         int v = 0;
@@ -138,18 +199,32 @@ QDateTime readIsoDateTime(const QString &text)
     for (int i = 0; i < hms.size(); ++i)
         if (!fixedDigits(hms[i], 2, t[i]))
             throw unreadable(text);
-    return localDateTime(year, month, day, t[0], t[1], t[2], msec, text);
+    return wallClock(year, month, day, t[0], t[1], t[2], msec, text);
+}
+
+} // namespace
+
+QDateTime readExamDateTime(const QString &text)
+{
+    const WallClock w = readExamWall(text);
+    return QDateTime(w.date, w.time, Qt::LocalTime);
+}
+
+QDateTime readIsoDateTime(const QString &text)
+{
+    const WallClock w = readIsoWall(text);
+    return QDateTime(w.date, w.time, Qt::LocalTime);
 }
 
 bool isOpenExam(const json &record, const Clock &now)
 {
     if (!field(record, "started_at").is_null())
         return false;
-    const QDateTime start = dateField(record, "start_date", &readExamDateTime);
-    const QDateTime due = dateField(record, "due_date", &readExamDateTime);
-    if (!(start < now()))
+    const qint64 start = dateField(record, "start_date", &readExamWall).key();
+    const qint64 due = dateField(record, "due_date", &readExamWall).key();
+    if (!(start < nowKey(now)))
         return false;
-    return due > now();
+    return due > nowKey(now);
 }
 
 int countOpenExams(const json &list, const Clock &now)
@@ -190,14 +265,34 @@ QString examName(const json &record)
     return QString::fromStdString(value.get<std::string>());
 }
 
+bool isLongText(const QString &text, int limit)
+{
+    return text.size() > limit;
+}
+
+QString shortText(const QString &text, int limit)
+{
+    if (!isLongText(text, limit))
+        return text;
+    int cut = limit;
+    // A surrogate pair stays whole.
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut) + QStringLiteral("… (%1 karakter)").arg(text.toUcs4().size());
+}
+
 QString description(const json &record)
 {
     // A record without a length shows none, not "None dk" (the exam window refuses to start it).
     const json &time = record.is_object() && record.contains("exam_time") ? field(record, "exam_time") : json();
-    const QString minutes = time.is_null() ? QStringLiteral("belirtilmemiş") : examTimeText(time) + QStringLiteral(" dk");
-    const QString pattern = QStringLiteral("dd-MM-yyyy, HH:mm:ss");
-    const QString start = dateField(record, "start_date", &readIsoDateTime).toString(pattern);
-    const QString due = dateField(record, "due_date", &readIsoDateTime).toString(pattern);
+    const QString minutes =
+        time.is_null() ? QStringLiteral("belirtilmemiş") : shortText(examTimeText(time)) + QStringLiteral(" dk");
+    const auto text = [](const WallClock &w) {
+        return w.date.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(", ")
+            + w.time.toString(QStringLiteral("HH:mm:ss"));
+    };
+    const QString start = text(dateField(record, "start_date", &readIsoWall));
+    const QString due = text(dateField(record, "due_date", &readIsoWall));
     return QStringLiteral("Sınav Süresi     :") + minutes + QStringLiteral("\nBaşlangıç Tarihi:") + start
         + QStringLiteral("\nBitiş Tarih         :") + due;
 }

@@ -44,11 +44,19 @@ int countOpenExams(const json &list, const Clock &now = systemClock);
 // The name of a row: the whole name up to 28 characters, else its first 25 and "...".
 QString shownName(const QString &examName);
 // "Sınav Süresi     :<t> dk\nBaşlangıç Tarihi:<start>\nBitiş Tarih         :<due>", the dates
-// as "dd-MM-yyyy, HH:mm:ss"; "belirtilmemiş" in place of "<t> dk" for an exam_time that is null or
-// missing. Throws ExamListError when a date is missing or unreadable.
+// as "dd-MM-yyyy, HH:mm:ss", a long <t> as shortText() gives it; "belirtilmemiş" in place of
+// "<t> dk" for an exam_time that is null or missing. Throws ExamListError when a date is missing
+// or unreadable.
 QString description(const json &record);
 // exam_time as Python's str() writes it: 40 for the number 40 and for the text "40".
 QString examTimeText(const json &value);
+
+// A text of at most `limit` characters as it is, a longer one as its first `limit` characters,
+// "…" and its length ("… (100000 karakter)"): a row or a tooltip never lays out a whole book.
+constexpr int kShownTextLimit = 60;
+QString shortText(const QString &text, int limit = kShownTextLimit);
+// Whether shortText(text, limit) cuts the text.
+bool isLongText(const QString &text, int limit = kShownTextLimit);
 // The exam_name of a record as text; throws ExamListError when missing or not text.
 QString examName(const json &record);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QTextCodec>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -286,29 +287,35 @@ QUrl Client::address(const QByteArray &encodedPath) const
     return QUrl::fromEncoded(m_base.toUtf8() + "/api/v1/user/" + encodedPath, QUrl::StrictMode);
 }
 
-webrequest::Reply Client::post(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                               const QByteArray &body) const
+QString Client::prepare(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                        const QByteArray &body, webrequest::Request &r) const
 {
-    webrequest::Request r;
     r.method = "POST";
     r.url = address(path);
-    if (!r.url.isValid() || r.url.host().isEmpty()) {
-        webrequest::Reply bad;
-        bad.error = QStringLiteral("Ayarlardaki web servisi adresi geçersiz: \"%1\".").arg(m_base);
-        return bad;
-    }
-    if (tokenHasControlCharacter(token)) {
-        webrequest::Reply bad;
-        bad.error = QStringLiteral("Oturum anahtarı geçersiz karakterler içeriyor; istek gönderilmedi. Lütfen "
-                                   "yeniden oturum açınız.");
-        return bad;
-    }
+    if (!r.url.isValid() || r.url.host().isEmpty())
+        return QStringLiteral("Ayarlardaki web servisi adresi geçersiz: \"%1\".").arg(m_base);
+    if (tokenHasControlCharacter(token))
+        return QStringLiteral("Oturum anahtarı geçersiz karakterler içeriyor; istek gönderilmedi. Lütfen "
+                              "yeniden oturum açınız.");
     if (!token.isNull())
         r.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
     r.contentType = contentType;
     r.body = body;
     r.redirects = webrequest::Redirects::None;
     r.timeoutMs = m_timeoutMs;
+    return QString();
+}
+
+webrequest::Reply Client::post(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                               const QByteArray &body) const
+{
+    webrequest::Request r;
+    const QString problem = prepare(path, token, contentType, body, r);
+    if (!problem.isEmpty()) {
+        webrequest::Reply bad;
+        bad.error = problem;
+        return bad;
+    }
     return webrequest::send(r);
 }
 
@@ -403,10 +410,44 @@ Result Client::examList(const QString &token) const
     return readExamList(post("student/exams", token, QByteArray(), QByteArray()));
 }
 
+void Client::examListAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const
+{
+    if (!context)
+        return;
+    webrequest::Request r;
+    const QString problem = prepare("student/exams", token, QByteArray(), QByteArray(), r);
+    if (!problem.isEmpty()) {
+        // Told as a reply is: later, never from inside the call.
+        QTimer::singleShot(0, context, [problem, done] {
+            if (done)
+                done(failed(problem));
+        });
+        return;
+    }
+    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
+        if (done)
+            done(readExamList(reply));
+    });
+}
+
+QString signInNoLongerValid()
+{
+    return QStringLiteral("Oturumunuz artık geçerli değil: sunucu oturum anahtarınızı kabul etmedi. Lütfen yeniden "
+                          "oturum açınız.");
+}
+
 Result readExamList(const webrequest::Reply &reply)
 {
     if (!reply.transportOk)
         return failed(reply.error);
+    if (reply.status == 401) {
+        // The token itself was refused, whatever the body holds.
+        Result r;
+        r.kind = Result::Refused;
+        r.signInRefused = true;
+        r.description = signInNoLongerValid();
+        return r;
+    }
     json body;
     try {
         if (orderedjson::tooDeep(reply.body))
@@ -416,14 +457,30 @@ Result readExamList(const webrequest::Reply &reply)
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
                           .arg(reply.status));
     }
+    // A refusal is the service's word, not a list: whatever data it carries is not taken.
+    const auto ok = body.is_object() ? body.find("ok") : body.end();
+    if (ok != body.end() && !okIsTrue(*ok)) {
+        Result r;
+        r.kind = Result::Refused;
+        const auto description = body.find("description");
+        r.description = description != body.end() && !description->is_null()
+            ? jsonText(*description)
+            : QStringLiteral("Sunucu sınav listesini vermedi (açıklama yok).");
+        if (r.description.trimmed().isEmpty())
+            r.description = QStringLiteral("Sunucu sınav listesini vermedi (açıklama yok).");
+        return r;
+    }
     const auto result = body.is_object() ? body.find("result") : body.end();
     if (!body.is_object() || result == body.end() || !result->is_object() || !result->contains("data")
         || !(*result)["data"].is_array())
         return failed(missingField(QStringLiteral("result.data")));
     Result r;
     r.kind = Result::Success;
-    r.result = *result;
-    r.data = (*result)["data"];
+    // Moved, not copied: a list of thousands of exams is held once (in data; result keeps the
+    // other fields of the reply's result).
+    r.data = std::move((*result)["data"]);
+    result->erase("data");
+    r.result = std::move(*result);
     return r;
 }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "webrequest.h"
@@ -33,6 +35,7 @@ struct Result {
     Kind kind = Failed;
     QString error;        // Failed: why, in Turkish; never holds the token or the password
     bool noReply = false; // Failed: no whole reply came (the service may still have done it)
+    bool signInRefused = false; // Refused: the service did not take the token (HTTP 401)
     QString description;  // Refused: the service's `description` (a non-text value as compact JSON)
     nlohmann::ordered_json result; // Success: the reply's `result` (null when absent)
 
@@ -66,7 +69,10 @@ Result readMessage(const webrequest::Reply &reply);    // message (sign-up, file
 Result readUserInfo(const webrequest::Reply &reply);   // fullName
 Result readDataObject(const webrequest::Reply &reply); // data, an object (institution, exam start)
 Result readFileList(const webrequest::Reply &reply);   // files
-Result readExamList(const webrequest::Reply &reply);   // data, a list, whatever `ok` says
+// data, a list (result then holds the reply's result without it), when `ok` is absent or true; Refused with the service's description when `ok` is
+// false, and with signInNoLongerValid() when the token was refused (HTTP 401).
+Result readExamList(const webrequest::Reply &reply);
+QString signInNoLongerValid();
 Result readDownload(const webrequest::Reply &reply);   // content; a 2xx status only
 Result readMedia(const webrequest::Reply &reply);      // content, whatever the status
 
@@ -115,9 +121,13 @@ public:
     Result fileDownload(const QString &token, const QString &fileName) const;
     Result fileRemove(const QString &token, const QString &fileName) const;
 
-    // The learner's exam records: result.data of the reply (a list) in data, whatever `ok` says;
-    // the request has no body. Anything else (no reply, no JSON object, no such list) fails.
+    // The learner's exam records: result.data of the reply (a list) in data; a refusal as
+    // readExamList says; the request has no body. Anything else (no reply, no JSON object, no
+    // such list) fails.
     Result examList(const QString &token) const;
+    // The same request without waiting: `done` runs later on context's thread (see
+    // webrequest::sendAsync), never from inside this call.
+    void examListAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const;
 
     // Timed exams. The start and the finish share the path student/exams with the exam list and
     // are told apart by their bodies.
@@ -134,6 +144,9 @@ public:
                       const QString &logPath) const;
 
 private:
+    // Fills the request; the Turkish reason when it may not be sent.
+    QString prepare(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                    const QByteArray &body, webrequest::Request &r) const;
     webrequest::Reply post(const QByteArray &path, const QString &token, const QByteArray &contentType,
                            const QByteArray &body) const;
     QString m_base;

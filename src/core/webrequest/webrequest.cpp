@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <climits>
 #include <memory>
 
 namespace webrequest {
@@ -250,12 +252,41 @@ Reply perform(Request request)
 
         QNetworkReply *reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
                                          : nam.sendCustomRequest(nr, request.method);
+        // The transfer waits while this much is unread, so the body is not held twice.
+        reply->setReadBufferSize(qint64(256) * 1024);
         QStringList sslErrors;
         QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError> &errors) {
             for (const QSslError &e : errors)
                 sslErrors << e.errorString();
         });
         bool timedOut = false;
+        bool tooLarge = false;
+        QByteArray body;
+        // The body is taken as it comes, so the reply's own buffer stays small and a body past
+        // the cap is never held whole.
+        auto take = [&] {
+            if (tooLarge)
+                return;
+            const qint64 available = reply->bytesAvailable();
+            if (body.size() + available > request.maxReplyBytes) {
+                tooLarge = true;
+                reply->abort();
+                return;
+            }
+            if (available > 0)
+                body.append(reply->read(available));
+        };
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+            bool known = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && length > request.maxReplyBytes) {
+                tooLarge = true;
+                reply->abort();
+            } else if (known && length > 0 && body.isEmpty()) {
+                body.reserve(int(length));
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
@@ -269,7 +300,14 @@ Reply perform(Request request)
             loop.exec();
         }
         timer.stop();
+        if (!timedOut)
+            take();
 
+        if (tooLarge) {
+            out.error = tooLargeText(request.maxReplyBytes);
+            delete reply;
+            return out;
+        }
         if (timedOut) {
             out.error = timeoutText(request.timeoutMs);
             delete reply;
@@ -282,7 +320,7 @@ Reply perform(Request request)
             return out;
         }
         out.status = statusAttr.toInt();
-        out.body = reply->readAll();
+        out.body = std::move(body);
         out.headers = reply->rawHeaderPairs();
         out.finalUrl = url;
         out.transportOk = true;
@@ -318,6 +356,8 @@ struct Shared {
     Reply reply;
 };
 
+std::atomic<int> g_liveWorkers{0};
+
 class Worker : public QThread
 {
 public:
@@ -325,7 +365,12 @@ public:
         : m_request(std::move(request))
         , m_shared(std::move(shared))
     {
+        ++g_liveWorkers;
+        // Connected before the thread starts: a worker that ends at any moment is deleted.
+        // A wait that saw the end deletes it itself, which drops this call.
+        QObject::connect(this, &QThread::finished, this, &QObject::deleteLater);
     }
+    ~Worker() override { --g_liveWorkers; }
 
 protected:
     void run() override
@@ -366,12 +411,18 @@ private:
     bool m_shown;
 };
 
-} // namespace
 
-void setWaitHooks(WaitHooks hooks)
+// The worker ends itself at the deadline; the grace covers aborting a stuck connection.
+constexpr qint64 kGraceMs = 3000;
+
+Reply timedOutReply(const Request &request)
 {
-    waitHooks() = std::move(hooks);
+    Reply r;
+    r.error = timeoutText(request.timeoutMs);
+    return r;
 }
+
+} // namespace
 
 Reply send(const Request &request)
 {
@@ -379,16 +430,61 @@ Reply send(const Request &request)
     auto shared = std::make_shared<Shared>();
     auto *worker = new Worker(request, shared);
     worker->start();
-    // The worker ends itself at the deadline; the grace covers aborting a stuck connection.
-    if (worker->wait(QDeadlineTimer(qint64(request.timeoutMs) + 3000))) {
+    if (worker->wait(QDeadlineTimer(qint64(request.timeoutMs) + kGraceMs))) {
         delete worker;
         QMutexLocker lock(&shared->mutex);
         return shared->reply;
     }
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    Reply timedOut;
-    timedOut.error = timeoutText(request.timeoutMs);
-    return timedOut;
+    // Still running: it deletes itself when it ends.
+    return timedOutReply(request);
+}
+
+void sendAsync(const Request &request, QObject *context, std::function<void(const Reply &)> done)
+{
+    if (!context)
+        return;
+    auto shared = std::make_shared<Shared>();
+    auto delivered = std::make_shared<bool>(false); // read and written on context's thread only
+    auto deliver = [shared, delivered, done = std::move(done)](const Reply *instead) {
+        if (*delivered)
+            return;
+        *delivered = true;
+        Reply reply;
+        if (instead) {
+            reply = *instead;
+        } else {
+            QMutexLocker lock(&shared->mutex);
+            reply = shared->reply;
+        }
+        try {
+            if (done)
+                done(reply);
+        } catch (...) {
+        }
+    };
+    auto *worker = new Worker(request, shared);
+    QObject::connect(worker, &QThread::finished, context, [deliver] { deliver(nullptr); });
+    const Reply late = timedOutReply(request);
+    QTimer::singleShot(int(std::min<qint64>(qint64(request.timeoutMs) + kGraceMs, INT_MAX)), context,
+                       [deliver, late] { deliver(&late); });
+    worker->start();
+}
+
+QString tooLargeText(qint64 maxReplyBytes)
+{
+    const qint64 mib = maxReplyBytes / (1024 * 1024);
+    const QString size = mib > 0 ? QStringLiteral("%1 MB").arg(mib) : QStringLiteral("%1 bayt").arg(maxReplyBytes);
+    return QStringLiteral("Sunucunun yanıtı izin verilen %1 boyutunu aşıyor; yanıt alınmadı.").arg(size);
+}
+
+int liveWorkers()
+{
+    return g_liveWorkers.load();
+}
+
+void setWaitHooks(WaitHooks hooks)
+{
+    waitHooks() = std::move(hooks);
 }
 
 } // namespace webrequest

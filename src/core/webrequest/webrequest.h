@@ -24,7 +24,15 @@
 //   if (!reply.transportOk) show(reply.error);        // Turkish text, never holds a secret
 //   else use(reply.status, reply.body);
 //
+// Calls the learner did not start go through sendAsync(): the caller's thread goes on at once and
+// the reply is handed to it when it comes.
+//
+// Every reply has a size cap (Request::maxReplyBytes): a reply that says or turns out to be larger
+// is aborted with a Turkish text, so no caller ever holds more than the cap.
+//
 // Form and multipart bodies: formEncode() (Python quote_plus rules) and Multipart.
+class QObject;
+
 namespace webrequest {
 
 using Field = QPair<QString, QString>;
@@ -35,6 +43,8 @@ enum class Redirects {
     SafeOnly  // followed up to kMaxRedirects hops, only to https or loopback http addresses
 };
 constexpr int kMaxRedirects = 5;
+// The largest reply body taken by default: far above any exam list, learner file or package page.
+constexpr qint64 kMaxReplyBytes = qint64(32) * 1024 * 1024;
 
 struct Request {
     QByteArray method = "POST";
@@ -44,6 +54,7 @@ struct Request {
     QByteArray body;
     Redirects redirects = Redirects::None;
     int timeoutMs = 10000;       // the whole request, connection to last byte
+    qint64 maxReplyBytes = kMaxReplyBytes; // a larger reply body fails the request
 };
 
 struct Reply {
@@ -63,6 +74,17 @@ QString addressProblem(const QUrl &url);
 
 // Sends and waits for the whole reply or the deadline. Never throws.
 Reply send(const Request &request);
+
+// Sends on a worker thread and returns at once. `done` runs once, on the thread of `context`
+// (which needs an event loop), with the reply or with the timeout's failure; never when context
+// has gone by then. The wait hooks are not told: nothing waits. Never throws.
+void sendAsync(const Request &request, QObject *context, std::function<void(const Reply &)> done);
+
+// The text of a reply past the cap.
+QString tooLargeText(qint64 maxReplyBytes);
+
+// Request workers that exist now (their threads running or ended but not yet deleted).
+int liveWorkers();
 
 // Told on the sending thread around each wait of send(): begin() before it, and end() after it on
 // every way out, when begin() returned true. The program shows its busy cursor from them. None by

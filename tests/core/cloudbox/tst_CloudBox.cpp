@@ -1,4 +1,5 @@
 #include "cloudbox.h"
+#include "webrequest.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@ private slots:
     void boxFilePathStaysInTheFolder();
     void createBoxFileNeverReplaces();
     void writeDownloadIsByteExact();
+    void writeDownloadRefusesPastTheCap();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -138,6 +140,24 @@ void tst_CloudBox::writeDownloadIsByteExact()
     QVERIFY(QDir().mkpath(box() + QStringLiteral("klasor.py")));
     QVERIFY(!cloudbox::writeDownload(box() + QStringLiteral("klasor.py"), bytes).ok);
     QVERIFY(QFileInfo(box() + QStringLiteral("klasor.py")).isDir());
+}
+
+// A file larger than a reply may be is refused before anything is written, an old file kept.
+void tst_CloudBox::writeDownloadRefusesPastTheCap()
+{
+    const QString path = box() + QStringLiteral("buyuk.py");
+    QVERIFY(cloudbox::writeDownload(path, "eski").ok);
+    const QByteArray big(int(webrequest::kMaxReplyBytes) + 1, 'x');
+    const cloudbox::WriteResult r = cloudbox::writeDownload(path, big);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("sınırından büyük")), qPrintable(r.error));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("eski"));
+    QCOMPARE(QDir(box()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("buyuk.py")});
+    // The cap itself is taken.
+    QVERIFY(cloudbox::writeDownload(path, QByteArray(int(webrequest::kMaxReplyBytes), 'y')).ok);
+    QCOMPARE(QFileInfo(path).size(), webrequest::kMaxReplyBytes);
 }
 
 QTEST_GUILESS_MAIN(tst_CloudBox)

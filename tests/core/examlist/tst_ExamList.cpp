@@ -1,4 +1,5 @@
 #include "examlist.h"
+#include "refusalnotice.h"
 
 #include <QtTest>
 
@@ -174,6 +175,57 @@ private slots:
         // Passes the count's reading but is no ISO date and time.
         QVERIFY_EXCEPTION_THROWN(examlist::description(record("2022-11-03T4:05:06", "2022-12-01T23:59:00")),
                                  examlist::ExamListError);
+    }
+
+    // A long text shows its first part and its length, so a row never lays out a whole book.
+    void shortText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString sixty = QString(60, QLatin1Char('7'));
+        QTest::newRow("short") << QStringLiteral("40") << QStringLiteral("40");
+        QTest::newRow("at the limit") << sixty << sixty;
+        QTest::newRow("one past") << sixty + QStringLiteral("8") << sixty + QStringLiteral("… (61 karakter)");
+        QTest::newRow("a book") << QString(100000, QLatin1Char('a'))
+                                << QString(60, QLatin1Char('a')) + QStringLiteral("… (100000 karakter)");
+        // A pair of surrogates (one character) is not cut in two; the length counts characters.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("emoji at the cut") << QString(59, QLatin1Char('b')) + emoji.repeated(2)
+                                          << QString(59, QLatin1Char('b')) + QStringLiteral("… (61 karakter)");
+    }
+    void shortText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(examlist::shortText(text), shown);
+        QCOMPARE(examlist::isLongText(text), shown != text);
+    }
+
+    void aLongLengthIsShownByItsFirstPart()
+    {
+        json r = record("2022-11-03T04:05:06", "2022-12-01 23:59:00");
+        r["exam_time"] = std::string(100000, '5');
+        const QString d = examlist::description(r);
+        QCOMPARE(d, QStringLiteral("Sınav Süresi     :") + QString(60, QLatin1Char('5'))
+                        + QStringLiteral("… (100000 karakter) dk\nBaşlangıç Tarihi:03-11-2022, 04:05:06\n"
+                                         "Bitiş Tarih         :01-12-2022, 23:59:00"));
+    }
+
+    // A refusal is told once while its text stays; a new text or a list between makes it news.
+    void refusalIsToldOnce()
+    {
+        examlist::RefusalNotice notice;
+        QVERIFY(notice.shouldTell(QStringLiteral("Kapalı")));
+        QVERIFY(!notice.shouldTell(QStringLiteral("Kapalı")));
+        QVERIFY(notice.shouldTell(QStringLiteral("Bakımda")));
+        QVERIFY(!notice.shouldTell(QStringLiteral("Bakımda")));
+        notice.listTaken();
+        QVERIFY(notice.shouldTell(QStringLiteral("Bakımda")));
+        notice.told(QStringLiteral("Tıklandı"));
+        QVERIFY(!notice.shouldTell(QStringLiteral("Tıklandı")));
+        // An empty text is a text too: told once.
+        QVERIFY(notice.shouldTell(QString()));
+        QVERIFY(!notice.shouldTell(QString()));
     }
 
     void findExamTakesTheFirstExactName()

@@ -163,8 +163,12 @@ private slots:
         QVERIFY(started["started_at"].is_string());
         QCOMPARE(examlist::countOpenExams(exams), 1);
 
-        // Without a token, or with an unknown one: refused, and the client's list read fails.
-        QCOMPARE(Client(s.baseUrl(), 10000).examList(QString()).kind, Result::Failed);
+        // Without a token, or with an unknown one: refused, and the client says the sign-in is
+        // no longer valid.
+        const Result none = Client(s.baseUrl(), 10000).examList(QString());
+        QCOMPARE(none.kind, Result::Refused);
+        QVERIFY(none.signInRefused);
+        QCOMPARE(none.description, productservice::signInNoLongerValid());
         const Reply stranger = post(s, "student/exams", QStringLiteral("bilinmeyen"), QByteArray(), QByteArray());
         QCOMPARE(stranger.status, 401);
         QCOMPARE(stranger.envelope["ok"], json(false));

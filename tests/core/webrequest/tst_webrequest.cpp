@@ -1,5 +1,6 @@
 #include "productservice.h"
 #include "webrequest.h"
+#include "serviceprocess.h"
 
 #include <QMutex>
 #include <QTcpServer>
@@ -8,9 +9,13 @@
 #include <QWaitCondition>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <memory>
 
 using nlohmann::ordered_json;
 using productservice::Result;
@@ -82,6 +87,180 @@ private:
     std::atomic<int> m_sent{0};
     std::atomic<bool> m_left{false};
 };
+
+// A server on a thread of its own that answers every request, after delayMs, with the same raw
+// reply bytes and then closes the connection.
+class CannedServer : public QThread
+{
+public:
+    CannedServer(QByteArray reply, int delayMs = 0)
+        : m_reply(std::move(reply))
+        , m_delayMs(delayMs)
+    {
+    }
+    ~CannedServer() override
+    {
+        quit();
+        wait();
+    }
+    quint16 startListening()
+    {
+        start();
+        QMutexLocker lock(&m_mutex);
+        while (!m_ready)
+            m_readyChanged.wait(&m_mutex);
+        return m_port;
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(m_port)); }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        const bool listening = server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            auto seen = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, seen] {
+                const bool before = seen->contains("\r\n\r\n");
+                seen->append(socket->readAll());
+                if (before || !seen->contains("\r\n\r\n"))
+                    return;
+                QTimer::singleShot(m_delayMs, socket, [this, socket] {
+                    socket->write(m_reply);
+                    socket->disconnectFromHost();
+                });
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+        {
+            QMutexLocker lock(&m_mutex);
+            m_port = listening ? server.serverPort() : 0;
+            m_ready = true;
+            m_readyChanged.wakeAll();
+        }
+        if (listening)
+            exec();
+    }
+
+private:
+    const QByteArray m_reply;
+    const int m_delayMs;
+    QMutex m_mutex;
+    QWaitCondition m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+};
+
+// A server on a thread of its own that answers every request with a body of `size` bytes told by
+// its length, written in small pieces as the client takes them: the server holds no copy.
+class StreamServer : public QThread
+{
+public:
+    explicit StreamServer(qint64 size)
+        : m_size(size)
+    {
+    }
+    ~StreamServer() override
+    {
+        quit();
+        wait();
+    }
+    QUrl start_()
+    {
+        start();
+        QMutexLocker lock(&m_mutex);
+        while (!m_ready)
+            m_readyChanged.wait(&m_mutex);
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/big").arg(m_port));
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        const bool listening = server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            auto left = std::make_shared<qint64>(-1);
+            auto more = [socket, left] {
+                static const QByteArray piece(64 * 1024, 'a');
+                while (*left > 0 && socket->bytesToWrite() < 4 * piece.size()) {
+                    const qint64 n = std::min<qint64>(*left, piece.size());
+                    socket->write(piece.constData(), n);
+                    *left -= n;
+                }
+                if (*left == 0) {
+                    *left = -2;
+                    socket->disconnectFromHost();
+                }
+            };
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, left, more] {
+                socket->readAll();
+                if (*left != -1)
+                    return;
+                *left = m_size;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_size)
+                              + "\r\nConnection: close\r\n\r\n");
+                more();
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+        {
+            QMutexLocker lock(&m_mutex);
+            m_port = listening ? server.serverPort() : 0;
+            m_ready = true;
+            m_readyChanged.wakeAll();
+        }
+        if (listening)
+            exec();
+    }
+
+private:
+    const qint64 m_size;
+    QMutex m_mutex;
+    QWaitCondition m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+};
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 where there is none.
+qint64 statusBytes(const char *name)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(QByteArray(name) + ':'))
+            return line.mid(int(strlen(name)) + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+// Starts a new peak of the resident set (Linux); false where it cannot.
+bool resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+QByteArray httpReply(const QByteArray &body, bool withLength, int status = 200)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/octet-stream\r\n";
+    if (withLength)
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    return head + body;
+}
+
+webrequest::Request getFrom(const QUrl &url, int timeoutMs = 10000)
+{
+    webrequest::Request r;
+    r.method = "GET";
+    r.url = url;
+    r.timeoutMs = timeoutMs;
+    return r;
+}
 
 webrequest::Reply replyWith(int status, const QByteArray &body)
 {
@@ -317,6 +496,216 @@ private slots:
         QCOMPARE(productservice::baseName(QStringLiteral("/home/ali/ödev.py")), QStringLiteral("ödev.py"));
         QCOMPARE(productservice::baseName(QStringLiteral("odev.py")), QStringLiteral("odev.py"));
         QCOMPARE(productservice::baseName(QStringLiteral("C:\\x\\a.py")), QStringLiteral("C:\\x\\a.py"));
+    }
+
+    // Past the cap the reply is refused, whether the length is told first or only turns out.
+    void replyPastTheCapIsRefused_data()
+    {
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("told length past a small cap") << qint64(1 << 20) << (3 << 20) << true << false;
+        QTest::newRow("untold length past a small cap") << qint64(1 << 20) << (3 << 20) << false << false;
+        QTest::newRow("exactly the cap") << qint64(1 << 20) << (1 << 20) << false << true;
+        QTest::newRow("one byte past the cap") << qint64(1 << 20) << (1 << 20) + 1 << true << false;
+        QTest::newRow("the default cap, told") << webrequest::kMaxReplyBytes << int(webrequest::kMaxReplyBytes) + 10
+                                               << true << false;
+        QTest::newRow("the default cap, untold") << webrequest::kMaxReplyBytes
+                                                 << int(webrequest::kMaxReplyBytes) + 10 << false << false;
+    }
+    void replyPastTheCapIsRefused()
+    {
+        QFETCH(qint64, cap);
+        QFETCH(int, size);
+        QFETCH(bool, withLength);
+        QFETCH(bool, taken);
+        QByteArray body(size, 'a');
+        body[size - 1] = 'z';
+        CannedServer server(httpReply(body, withLength));
+        QVERIFY(server.startListening() != 0);
+        webrequest::Request r = getFrom(server.url(), 30000);
+        if (cap != webrequest::kMaxReplyBytes)
+            r.maxReplyBytes = cap;
+        const webrequest::Reply reply = webrequest::send(r);
+        if (taken) {
+            QVERIFY2(reply.transportOk, qPrintable(reply.error));
+            QCOMPARE(reply.body.size(), size);
+            QCOMPARE(reply.body, body);
+        } else {
+            QVERIFY(!reply.transportOk);
+            QCOMPARE(reply.error, webrequest::tooLargeText(cap));
+            QVERIFY(reply.error.contains(QStringLiteral("aşıyor")));
+            QVERIFY(reply.body.isEmpty());
+        }
+    }
+
+    // The package index's road (redirects followed) has the same cap.
+    void theCapHoldsOnTheRedirectRoad()
+    {
+        CannedServer server(httpReply(QByteArray(2 << 20, 'b'), true));
+        QVERIFY(server.startListening() != 0);
+        webrequest::Request r = getFrom(server.url());
+        r.redirects = webrequest::Redirects::SafeOnly;
+        r.maxReplyBytes = 1 << 20;
+        const webrequest::Reply reply = webrequest::send(r);
+        QVERIFY(!reply.transportOk);
+        QCOMPARE(reply.error, webrequest::tooLargeText(1 << 20));
+    }
+
+    // The caller goes on at once; the reply comes on its own thread later; nothing is left over.
+    void sendAsyncNeverWaits()
+    {
+        const int before = webrequest::liveWorkers();
+        CannedServer server(httpReply("merhaba", true), 700);
+        QVERIFY(server.startListening() != 0);
+        QElapsedTimer clock;
+        clock.start();
+        QObject context;
+        bool came = false;
+        webrequest::Reply got;
+        QThread *thread = nullptr;
+        webrequest::sendAsync(getFrom(server.url()), &context, [&](const webrequest::Reply &r) {
+            came = true;
+            got = r;
+            thread = QThread::currentThread();
+        });
+        QVERIFY(clock.elapsed() < 500);
+        QVERIFY(!came);
+        bool ticked = false;
+        QTimer::singleShot(0, [&] { ticked = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ticked, 5000);
+        QVERIFY(!came);
+        QTRY_VERIFY_WITH_TIMEOUT(came, 10000);
+        QVERIFY(clock.elapsed() >= 600);
+        QVERIFY2(got.transportOk, qPrintable(got.error));
+        QCOMPARE(got.body, QByteArray("merhaba"));
+        QCOMPARE(thread, QThread::currentThread());
+        QTRY_COMPARE(webrequest::liveWorkers(), before);
+    }
+
+    void sendAsyncTellsTheTimeoutOnce()
+    {
+        CannedServer server(httpReply("geç", true), 3000);
+        QVERIFY(server.startListening() != 0);
+        QObject context;
+        int calls = 0;
+        webrequest::Reply got;
+        webrequest::sendAsync(getFrom(server.url(), 300), &context, [&](const webrequest::Reply &r) {
+            ++calls;
+            got = r;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+        QVERIFY(!got.transportOk);
+        QVERIFY2(got.error.contains(QStringLiteral("yanıt vermedi")), qPrintable(got.error));
+        QTest::qWait(4000); // the grace of the late timer has passed too
+        QCOMPARE(calls, 1);
+    }
+
+    void sendAsyncSkipsAContextThatWent()
+    {
+        const int before = webrequest::liveWorkers();
+        CannedServer server(httpReply("x", true), 300);
+        QVERIFY(server.startListening() != 0);
+        bool came = false;
+        {
+            QObject context;
+            webrequest::sendAsync(getFrom(server.url()), &context, [&came](const webrequest::Reply &) { came = true; });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(webrequest::liveWorkers(), before, 10000);
+        QTest::qWait(100);
+        QVERIFY(!came);
+    }
+
+    // Every worker is deleted, however its request ended: many short requests, waited for and not.
+    void manyShortRequestsLeaveNoWorkers()
+    {
+        const int before = webrequest::liveWorkers();
+        webrequest::Request refused = getFrom(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(ServiceProcess::closedPort())));
+        CannedServer server(httpReply("{}", true));
+        QVERIFY(server.startListening() != 0);
+        QObject context;
+        int came = 0;
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(!webrequest::send(refused).transportOk);
+            QVERIFY(webrequest::send(getFrom(server.url())).transportOk);
+            webrequest::sendAsync(i % 2 ? refused : getFrom(server.url()), &context,
+                                  [&came](const webrequest::Reply &) { ++came; });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(came, 40, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(webrequest::liveWorkers(), before, 10000);
+    }
+
+    // The exam list: a refusal is the service's word (not a list, whatever data it carries), and
+    // a refused token says the sign-in is no longer valid.
+    void examListReading_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Result::Kind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("signInRefused");
+        QTest::newRow("a list") << 200 << QByteArray(R"({"ok":true,"result":{"data":[]}})") << Result::Success
+                                << QString() << false;
+        QTest::newRow("a list without ok") << 200 << QByteArray(R"({"result":{"data":[]}})") << Result::Success
+                                           << QString() << false;
+        QTest::newRow("refused with an empty list")
+            << 200 << QByteArray(R"({"ok":false,"description":"Sınavlar kapalı","result":{"data":[]}})")
+            << Result::Refused << QStringLiteral("Sınavlar kapalı") << false;
+        QTest::newRow("refused without data") << 403 << QByteArray(R"({"ok":false,"description":"Yasak"})")
+                                              << Result::Refused << QStringLiteral("Yasak") << false;
+        QTest::newRow("refused without description") << 200 << QByteArray(R"({"ok":false})") << Result::Refused
+                                                     << QStringLiteral("Sunucu sınav listesini vermedi (açıklama yok).")
+                                                     << false;
+        QTest::newRow("token refused") << 401 << QByteArray(R"({"ok":false,"description":"Oturum geçersiz."})")
+                                       << Result::Refused << productservice::signInNoLongerValid() << true;
+        QTest::newRow("token refused, no JSON") << 401 << QByteArray("<html>401</html>") << Result::Refused
+                                                << productservice::signInNoLongerValid() << true;
+    }
+    void examListReading()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(Result::Kind, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, signInRefused);
+        const Result r = productservice::readExamList(replyWith(status, body));
+        QCOMPARE(r.kind, kind);
+        QCOMPARE(r.signInRefused, signInRefused);
+        if (kind == Result::Refused)
+            QCOMPARE(r.description, text);
+        else
+            QVERIFY(r.data.is_array());
+        QVERIFY(!r.description.contains(QStringLiteral("result.data")));
+        if (signInRefused)
+            QVERIFY(r.description.contains(QStringLiteral("artık geçerli değil")));
+    }
+
+    // A large reply costs about its own size while it comes, not a second copy, and the memory
+    // comes back when the reply goes.
+    void aLargeReplyIsHeldOnce()
+    {
+        const qint64 size = qint64(24) * 1024 * 1024;
+        StreamServer server(size);
+        const QUrl url = server.start_();
+        QVERIFY(url.port() > 0);
+        webrequest::send(getFrom(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(ServiceProcess::closedPort()))));
+        if (!resetPeak() || statusBytes("VmHWM") < 0)
+            QSKIP("no peak memory figures here");
+        const qint64 before = statusBytes("VmRSS");
+        qint64 peak = 0;
+        {
+            const webrequest::Reply reply = webrequest::send(getFrom(url, 60000));
+            QVERIFY2(reply.transportOk, qPrintable(reply.error));
+            QCOMPARE(qint64(reply.body.size()), size);
+            peak = statusBytes("VmHWM");
+        }
+        const qint64 after = statusBytes("VmRSS");
+        const qint64 mib = 1024 * 1024;
+        qInfo("rss before %lld MiB, peak %lld MiB, after %lld MiB, reply %lld MiB", before / mib, peak / mib,
+              after / mib, size / mib);
+        QVERIFY2(peak - before <= size + size / 2, "the reply was held more than once");
+        QVERIFY2(after - before <= 8 * mib, "the memory of the reply did not come back");
     }
 };
 

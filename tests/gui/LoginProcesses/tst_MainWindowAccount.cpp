@@ -157,8 +157,9 @@ private slots:
         QVERIFY(again.loginWindow->loginOk);
         QCOMPARE(again.lbl_img_user->text(), QStringLiteral("YÖ"));
         QVERIFY(again.lbl_img_user->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
+        // The confirmation, then the exam list for the badge, which is not waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(!again.examRefreshPending(), 20000);
         const auto seen = service.requests();
-        // The confirmation, then the exam list for the badge.
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].target, QByteArray("/api/v1/user/info"));
         QVERIFY(seen[0].header("Authorization") == "Bearer " + storedToken.toUtf8());

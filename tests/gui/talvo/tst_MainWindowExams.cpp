@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include "accountdriver.h"
 #include "examwindow.h"
@@ -87,6 +89,17 @@ class TestMainWindowExams : public QObject
                 QTimer::singleShot(10, *poll);
         };
         QTimer::singleShot(10, *poll);
+    }
+    // How long a queued 0 ms timer takes to fire: whether the window answers.
+    static qint64 answerTime()
+    {
+        bool fired = false;
+        QElapsedTimer t;
+        t.start();
+        QTimer::singleShot(0, [&fired] { fired = true; });
+        while (!fired && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return fired ? t.elapsed() : 20000;
     }
     static void clickRow(QListWidget *list, int row)
     {
@@ -230,21 +243,202 @@ private slots:
         w->setExamImage();
         QCOMPARE(examRequests(), 1);
         QCOMPARE(w->time_left_int, 1);
+        // The periodic refresh is not waited for: its reply is applied when it comes.
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)})));
         w->timerTimeout();
-        QCOMPARE(examRequests(), 2);
         QCOMPARE(w->time_left_int, DURATION_INT);
-        QCOMPARE(w->exCount, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
+        QCOMPARE(examRequests(), 2);
+        QCOMPARE(w->exCount, 2);
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("2"));
 
         // A failed periodic refresh is silent and the next one comes 180 ticks later.
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "kapalı"));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         for (int i = 0; i < 180; ++i)
             w->timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
         QCOMPARE(examRequests(), 3);
         QCOMPARE(w->time_left_int, DURATION_INT);
-        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("2"));
+        QVERIFY(!w->examRefusalBox);
         for (int i = 0; i < 180; ++i)
             w->timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
         QCOMPARE(examRequests(), 4);
+    }
+
+    // Calls the learner did not start never hold the window: the start-up list and the periodic
+    // refresh against a list that stalls. The badge follows when the reply comes; the start-up
+    // call gives up at the start-up timeout; a reply that comes after a sign-out is dropped.
+    void backgroundRefreshesNeverHoldTheWindow()
+    {
+        QVERIFY(pointSettingsAt(*home, service.baseUrl(), 2));
+        auto restore = qScopeGuard([this] { pointSettingsAt(*home, service.baseUrl()); });
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: " + demoToken.toUtf8() + "\n"));
+        const int stallMs = 9000;
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), stallMs));
+        QElapsedTimer clock;
+        clock.start();
+        auto w = std::make_unique<MainWindow>();
+        const qint64 built = clock.elapsed();
+        QCOMPARE(w->token, demoToken); // the silent sign-in was confirmed
+        QVERIFY2(built < stallMs - 3000, qPrintable(QString::number(built)));
+        QVERIFY(w->examRefreshPending());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        answerTime(); // the first paint
+        QVERIFY2(answerTime() < 200, "the window does not answer at start-up");
+        // Given up at the start-up timeout (2 s), long before the stalled reply: nothing changes.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), stallMs - 1000);
+        QVERIFY2(clock.elapsed() < stallMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(w->lbl_exam_text->text().isEmpty());
+        QCOMPARE(w->exCount, 0);
+        QVERIFY(!w->examRefusalBox);
+
+        // The periodic refresh: the tick returns at once, the window answers, the badge follows.
+        QVERIFY(service.reset());
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), 2500));
+        w->timer->stop(); // the test gives the ticks itself
+        w->time_left_int = 1;
+        clock.restart();
+        w->timerTimeout();
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(w->examRefreshPending());
+        QVERIFY2(answerTime() < 200, "the window does not answer during a refresh");
+        QVERIFY(w->lbl_exam_text->text().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(w->lbl_exam_text->text(), QStringLiteral("1"), 20000);
+        QCOMPARE(w->exCount, 1);
+        QCOMPARE(w->examList.size(), size_t(1));
+        QCOMPARE(shown(w->lbl_exam), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QTRY_VERIFY(!w->examRefreshPending());
+
+        // Signed out while a refresh is on its way: its reply changes nothing.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, reply(json::array()), 1000));
+        w->refreshExamsInBackground(false);
+        w->token = QString();
+        w->setExamImage();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
+        QVERIFY(w->lbl_exam_text->text().isEmpty());
+        QCOMPARE(shown(w->lbl_exam), picture(QStringLiteral(":/icon/images/exam.png")));
+        QCOMPARE(w->examList.size(), size_t(1));
+        QCOMPARE(w->exCount, 1);
+        QFile::remove(home->file(QStringLiteral("Config/token")));
+    }
+
+    // A refused list is told once, with the service's own words, not at every refresh while the
+    // text stays the same; a refused token says that the sign-in is no longer valid.
+    void aRefusedListIsToldOnce()
+    {
+        auto w = signedIn();
+        w->timer->stop();
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        w->setExamImage();
+        QCOMPARE(w->exCount, 1);
+        const QByteArray closed = R"({"ok":false,"description":"Sınavlar bakımda.","result":{"data":[]}})";
+        // One background refresh; the text of the box it opened, or nothing.
+        auto refresh = [&]() -> QString {
+            w->refreshExamsInBackground(false);
+            if (!QTest::qWaitFor([&] { return !w->examRefreshPending(); }, 20000))
+                return QStringLiteral("(no reply)");
+            if (!w->examRefusalBox)
+                return QString();
+            const QString text = w->examRefusalBox->text();
+            if (!w->examRefusalBox->isVisible())
+                return QStringLiteral("(hidden) ") + text;
+            w->examRefusalBox->close();
+            if (!QTest::qWaitFor([&] { return !w->examRefusalBox; }, 5000))
+                return QStringLiteral("(not closed) ") + text;
+            return text;
+        };
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 3));
+        QCOMPARE(refresh(), QStringLiteral("Sınavlarınız alınamadı: Sınavlar bakımda."));
+        QCOMPARE(refresh(), QString());
+        QCOMPARE(refresh(), QString());
+        // A refusal is no list: the badge and the list stay.
+        QCOMPARE(w->exCount, 1);
+        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+        QCOMPARE(w->examList.size(), size_t(1));
+
+        // Another text is news.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":false,"description":"Dönem bitti."})"));
+        QCOMPARE(refresh(), QStringLiteral("Sınavlarınız alınamadı: Dönem bitti."));
+
+        // The learner's own click says it every time; the background then keeps quiet about it.
+        QVector<QString> boxes;
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+            QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 2));
+            QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+            QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        }
+        QCOMPARE(boxes.size(), 2);
+        for (const QString &b : boxes)
+            QVERIFY2(b.contains(QStringLiteral("Sınavlar bakımda.")), qPrintable(b));
+        QVERIFY(!w->examWindow);
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed));
+        QCOMPARE(refresh(), QString());
+
+        // After a list was taken, the same refusal is news again.
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        QCOMPARE(refresh(), QString());
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed));
+        QCOMPARE(refresh(), QStringLiteral("Sınavlarınız alınamadı: Sınavlar bakımda."));
+
+        // A token the service no longer takes: the sign-in is no longer valid, no "result.data".
+        w->token = QStringLiteral("bilinmeyen-anahtar");
+        const QString told = refresh();
+        QVERIFY2(told.contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("result.data")), qPrintable(told));
+        boxes.clear();
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+            QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        }
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(boxes[0]));
+    }
+
+    // Thousands of exams and a very long text: the popup opens and shows its rows; rows get
+    // their widgets as they come into view; a long text shows its first part and its length.
+    void thousandsOfExamsOpenThePopup()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        json list = json::array();
+        json longOne = record(9, QStringLiteral("Uzun"), -60, 600);
+        longOne["exam_time"] = std::string(100000, '7');
+        list.push_back(longOne);
+        for (int i = 0; i < 5000; ++i)
+            list.push_back(record(1000 + i, QStringLiteral("Sınav %1").arg(i), -60, 600));
+        QVERIFY(serve(list));
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QListWidget *rows = w->lw_exams;
+            QCOMPARE(rows->count(), 5001);
+            auto rowAt = [rows](int i) { return qobject_cast<UcSpExamItem *>(rows->itemWidget(rows->item(i))); };
+            QVERIFY(rowAt(0) && rowAt(1) && rowAt(2));
+            QTRY_VERIFY(rowAt(0)->isVisible());
+            const QString described = rowAt(0)->lbl_description->text();
+            QVERIFY2(described.startsWith(QStringLiteral("Sınav Süresi     :777")), qPrintable(described.left(80)));
+            QVERIFY2(described.contains(QStringLiteral("… (100000 karakter) dk\nBaşlangıç Tarihi:")),
+                     qPrintable(described.left(200)));
+            QVERIFY(described.size() < 300);
+            QCOMPARE(rowAt(1)->lbl_title->text(), QStringLiteral("Sınav 0"));
+            QVERIFY(!rowAt(4000)); // not made before it comes into view
+            rows->scrollToBottom();
+            QTRY_VERIFY(rowAt(5000));
+            QCOMPARE(rowAt(5000)->lbl_title->text(), QStringLiteral("Sınav 4999"));
+            QCOMPARE(rows->item(5000)->data(Qt::UserRole).toString(), QStringLiteral("Sınav 4999"));
+            QCOMPARE(rows->item(5000)->sizeHint().height(), rowAt(5000)->sizeHint().height());
+            QTRY_VERIFY(rowAt(5000)->isVisible());
+            QVERIFY(rows->visualItemRect(rows->item(5000)).intersects(rows->viewport()->rect()));
+        }, &ran);
+        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QVERIFY(ran);
     }
 
     void thePopupListsTheOpenExamsAndOpensOne()
