@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     // badge, which reads the token the silent sign-in left.
     rm = std::make_unique<RecentManager>();
     useRemoveFailureBox(*rm);
+    recentstore::setFailureReporter([w = QPointer<MainWindow>(this)](const QString &m) { if (w) w->reportLogFailure(m); });
     loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
     loginWindow->readToken();
     // A failed first refresh leaves the window as the refresh left it.
@@ -438,7 +439,7 @@ void MainWindow::showHelp()
 
 void MainWindow::onSearch()
 {
-    if (!textPad)
+    if (!textPad || FindReplaceDialog::raiseOpen())
         return;
     try {
         FindReplaceDialog dialog(this, textPad);
