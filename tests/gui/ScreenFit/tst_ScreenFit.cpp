@@ -17,6 +17,7 @@
 #include "configuration.h"
 #include "customizemessagebox.h"
 #include "detectos.h"
+#include "finddeadcodedialog.h"
 #include "gpldialog.h"
 #include "help.h"
 #include "talvo.h"
@@ -24,6 +25,7 @@
 #include "testhome.h"
 #include "treehelpdialog.h"
 #include "modaldriver.h"
+#include "pycodecheckerdialog.h"
 #include "settingsdialog.h"
 #include "xtestserver.h"
 
@@ -77,6 +79,9 @@ void tst_ScreenFit::frameFitsTheScreen_data()
     QTest::newRow("about window") << 3;
     // The settings dialog at an interface font size of 28: the panel scrolls inside it.
     QTest::newRow("Ayarlar") << 4;
+    // The style check at the code view's corner, the top of the screen; the dead-code list too.
+    QTest::newRow("Kod Stili Kontrolü") << 5;
+    QTest::newRow("Ölü Kod Listesi") << 6;
 }
 
 void tst_ScreenFit::frameFitsTheScreen()
@@ -99,6 +104,12 @@ void tst_ScreenFit::frameFitsTheScreen()
     }
     case 3:
         w = std::make_unique<GPLDialog>(&m_parent);
+        break;
+    case 5:
+        w = std::make_unique<PyCodeCheckerDialog>(nullptr, nullptr, nullptr);
+        break;
+    case 6:
+        w = std::make_unique<FindDeadCodeDialog>(nullptr, nullptr, nullptr);
         break;
     default: {
         const QString before = QString::number(Configuration().getEditorFontSize());
