@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "codeview.h"
 #include "configuration.h"
 #include "customizemessagebox.h"
 #include "detectos.h"
@@ -79,7 +80,7 @@ void tst_ScreenFit::frameFitsTheScreen_data()
     QTest::newRow("about window") << 3;
     // The settings dialog at an interface font size of 28: the panel scrolls inside it.
     QTest::newRow("Ayarlar") << 4;
-    // The style check at the code view's corner, the top of the screen; the dead-code list too.
+    // The style check and the dead-code list beside the code view's corner.
     QTest::newRow("Kod Stili Kontrolü") << 5;
     QTest::newRow("Ölü Kod Listesi") << 6;
 }
@@ -106,11 +107,17 @@ void tst_ScreenFit::frameFitsTheScreen()
         w = std::make_unique<GPLDialog>(&m_parent);
         break;
     case 5:
-        w = std::make_unique<PyCodeCheckerDialog>(nullptr, nullptr, nullptr);
+    case 6: {
+        // Placed from a code view in the screen's lower right corner: the window is moved in by
+        // its own size, and the title bar the window manager adds must not push it out again.
+        static CodeView view(nullptr, nullptr);
+        view.move(1100, 600);
+        if (window == 5)
+            w = std::make_unique<PyCodeCheckerDialog>(nullptr, nullptr, &view);
+        else
+            w = std::make_unique<FindDeadCodeDialog>(nullptr, nullptr, &view);
         break;
-    case 6:
-        w = std::make_unique<FindDeadCodeDialog>(nullptr, nullptr, nullptr);
-        break;
+    }
     default: {
         const QString before = QString::number(Configuration().getEditorFontSize());
         Configuration().updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"), QStringLiteral("28"));
