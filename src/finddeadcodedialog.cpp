@@ -9,6 +9,7 @@
 #include "codeview.h"
 #include "deadcodejump.h"
 #include "deadcodechecker.h"
+#include "screenfit.h"
 #include "talvo.h"
 #include "widgets.h"
 
@@ -22,7 +23,7 @@ void keepOnScreen(QWidget *dialog)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = dialog->frameGeometry();
+    const QRect frame = screenfit::frameOf(dialog);
     const int dx = frame.left() < area.left() ? area.left() - frame.left()
                    : frame.right() > area.right() ? qMax(area.left() - frame.left(), area.right() - frame.right())
                                                   : 0;
@@ -70,6 +71,7 @@ void FindDeadCodeDialog::initUI()
     setLayout(layout);
     fillList();
     connect(listWidget, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
+    screenfit::fitMinimum(this, minimumSize()); // the frame, title bar included, stays on the screen
     show();
     keepOnScreen(this);
 }

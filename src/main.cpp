@@ -5,14 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
-#include <QTranslator>
 
 #include <cstdio>
 #include <ctime>
@@ -23,6 +22,7 @@
 #include "chatdata.h"
 #include "configuration.h"
 #include "programfolder.h"
+#include "qttranslation.h"
 #include "detectos.h"
 #include "runthread.h"
 #include "customizemessagebox.h"
@@ -122,17 +122,13 @@ void reportMissingFiles(const Configuration &c)
     }
 }
 
-// Qt's own dialog texts in the system language; without the file they stay in English.
+// Qt's own dialog texts in Turkish, as all of the program's, whatever the system locale; without
+// the file they stay in English.
 void installTranslator(QApplication &app)
 {
-    auto *translator = new QTranslator(&app);
-    const QString locale = QLocale::system().name();
-    const QString path = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    const bool loaded = translator->load(QStringLiteral("qtbase_%1").arg(locale), path);
-    const QLocale::Language language = QLocale::system().language();
-    if (!loaded && language != QLocale::C && language != QLocale::English)
-        say(QStringLiteral("Qt çevirisi bulunamadı: %1/qtbase_%2").arg(path, locale));
-    app.installTranslator(translator);
+    if (qttranslation::installTurkish(app).isEmpty())
+        say(QStringLiteral("Qt'nin Türkçe çevirisi (qtbase_tr) bulunamadı: %1")
+                .arg(QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
 }
 
 // The splash stays 2000 ms; TALVO_SPLASH_MS shortens it for the start-up benchmark only.
@@ -179,8 +175,11 @@ int settingsUnusable(int argc, char *argv[], const ConfigError &e)
                              .arg(QDir::toNativeSeparators(Configuration::getDir()), e.message());
     say(text);
     QApplication app(argc, argv);
+    installTranslator(app);
+    TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     box.exec();
     return 1;
 }
@@ -251,7 +250,7 @@ int startUp(int argc, char *argv[])
         arguments[1] = QDir::current().absoluteFilePath(arguments.at(1));
     MainWindow main;
 
-    // 9. Qt's translations for the system language.
+    // 9. Qt's own texts in Turkish.
     installTranslator(app);
 
     if (!restored.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "codeeditor.h"
 #include "codeview.h"
 #include "pycodechecker.h"
+#include "screenfit.h"
 #include "talvo.h"
 #include "widgets.h"
 
@@ -23,7 +24,7 @@ void keepOnScreen(QWidget *dialog)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = dialog->frameGeometry();
+    const QRect frame = screenfit::frameOf(dialog);
     const int dx = frame.left() < area.left() ? area.left() - frame.left()
                    : frame.right() > area.right() ? qMax(area.left() - frame.left(), area.right() - frame.right())
                                                   : 0;
@@ -75,6 +76,9 @@ void PyCodeCheckerDialog::initUI()
     setLayout(layout);
     fillList();
     connect(listWidget, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
+    // Its place is the code view's corner; the window manager's title bar, known only once it
+    // frames the window, must not push the frame past the screen's edge.
+    screenfit::fitMinimum(this, minimumSize());
     show();
     fitWidth();
 }

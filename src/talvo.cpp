@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     // badge, which reads the token the silent sign-in left.
     rm = std::make_unique<RecentManager>();
     useRemoveFailureBox(*rm);
+    recentstore::setFailureReporter([w = QPointer<MainWindow>(this)](const QString &m) { if (w) w->reportLogFailure(m); });
     loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
     loginWindow->readToken();
     // Not waited for: the badge follows when the list comes (a failure leaves it as it is).
@@ -434,7 +435,7 @@ void MainWindow::showHelp()
 void MainWindow::onSearch()
 {
     CodeEditor *editor = textPad();
-    if (!editor)
+    if (!editor || FindReplaceDialog::raiseOpen())
         return;
     try {
         FindReplaceDialog dialog(this, editor);

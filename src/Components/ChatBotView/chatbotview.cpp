@@ -23,6 +23,7 @@
 
 #include <cstdio>
 
+#include "Messages.h"
 #include "balloontext.h"
 #include "transcriptappend.h"
 #include "chatlog.h"
@@ -457,7 +458,8 @@ QString UcChatBotView::control(const QString &text)
 void UcChatBotView::enterSendAndReceive()
 {
     const QString mes = lineEdit_sendMessage->text();
-    const QString lower = mes.toLower();
+    // Turkish folding: "HAYIR" is "hayır", not "hayir".
+    const QString lower = chat::to_lower(mes);
     if (m_packedHeight == 139 && !errorButtons.isEmpty()
         && (lower == QLatin1String("evet") || lower == QStringLiteral("hayır"))) {
         errorButtonClicked(mes);

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include "Messages.h"
 #include "balloontext.h"
 #include "transcriptappend.h"
 #include "chatlog.h"
@@ -112,11 +113,11 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
     transcript::append(textEdit_message, QStringLiteral("\n"));
 
     QString reply = chat::replaceToEmoji(kGoodbye);
-    const QString answer = buttonText.toLower();
-    if (answer == fixedBtnTxt.toLower())
+    const QString answer = chat::to_lower(buttonText);
+    if (answer == chat::to_lower(fixedBtnTxt))
         reply = fixFaultyLine();
 
-    if (!runErrors.empty() && (answer == QLatin1String("evet") || answer == noFixedBtnTxt.toLower())) {
+    if (!runErrors.empty() && (answer == QLatin1String("evet") || answer == chat::to_lower(noFixedBtnTxt))) {
         // Only buttons of the row on show are touched; older entries may point at deleted ones.
         for (int position : {0, 1}) {
             const QPointer<QPushButton> button = errorButtons.value(position);

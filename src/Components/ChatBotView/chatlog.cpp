@@ -64,7 +64,9 @@ void dropCutRecord(QFile &file)
 bool ensureOpen(LogFile &f)
 {
     const QString path = logPath();
-    if (f.file.isOpen() && f.file.fileName() == path)
+    // A log removed meanwhile (the settings' "Tüm Verileri Sil") is started anew, not written
+    // into the removed file.
+    if (f.file.isOpen() && f.file.fileName() == path && QFileInfo::exists(path))
         return true;
     f.file.close();
     QDir().mkpath(QFileInfo(path).absolutePath());

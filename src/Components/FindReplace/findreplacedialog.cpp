@@ -51,6 +51,12 @@ W *placeStyled(QWidget *page, const char *name, int x, int y, int w, int h, cons
     return widget;
 }
 
+QPointer<FindReplaceDialog> &lastOpened()
+{
+    static QPointer<FindReplaceDialog> dialog;
+    return dialog;
+}
+
 QString tr_(const char *source)
 {
     return QCoreApplication::translate("Find_Replace_Dialog", source);
@@ -172,7 +178,18 @@ void FindReplaceDialog::initUI()
 
     setLayout(layout);
     center();
+    lastOpened() = this;
     show();
+}
+
+bool FindReplaceDialog::raiseOpen()
+{
+    FindReplaceDialog *open = lastOpened();
+    if (!open || !open->isVisible())
+        return false;
+    open->raise();
+    open->activateWindow();
+    return true;
 }
 
 void FindReplaceDialog::retranslateUi()
@@ -457,7 +474,11 @@ void FindReplaceDialog::messageBoxShow(int i, const QString &find_text, const QS
 
 void FindReplaceDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Every key that reaches the dialog stops here: Escape does not close it.
+    // Every other key that reaches the dialog stops here.
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
     if (event->key() == Qt::Key_Enter || event->key() == Qt::Key_Return) {
         if (tabWidget->currentIndex() == 0)
             find_btnClick();

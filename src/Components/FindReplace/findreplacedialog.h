@@ -19,7 +19,7 @@ class QsciScintilla;
 // The find and replace dialog: tab "Bul" finds, tab "Değiştir" also replaces, both in the one
 // editor it was opened with. Built anew for every opening, without a parent window; the
 // constructor shows it and the opener runs exec. Its search state (origin, first search, last
-// replace's result) lives in the dialog alone. The editor is held weakly: when its tab is closed
+// replace's result) lives in the dialog alone. Escape closes it. The editor is held weakly: when its tab is closed
 // the dialog says so and closes. GUI thread only.
 class FindReplaceDialog : public QDialog
 {
@@ -28,6 +28,10 @@ public:
     // Throws ConfigError when the interface font settings are missing or malformed.
     FindReplaceDialog(QWidget *parent, QsciScintilla *textPad);
     ~FindReplaceDialog() override;
+
+    // One dialog at a time: when the last one built is still open, it is raised and activated
+    // and true is returned; the opener then builds no second one.
+    static bool raiseOpen();
 
     QPointer<QWidget> mainWindow;   // kept, not read
     QPointer<QsciScintilla> textPad; // the editor every slot searches and changes

@@ -126,21 +126,24 @@ bool RecentManager::setAside(QString *error)
 
 bool RecentManager::addItem(const QString &pFileName, const QString &pFilePath)
 {
+    const auto failed = [](const QString &why) {
+        recentstore::printError(why);
+        recentstore::reportNotKept(why);
+        return false;
+    };
     try {
         if (!QFileInfo::exists(jsonFile))
             createRecentJson();
         Loaded loaded = loadStore(jsonFile);
         if (!loaded.store) {
-            recentstore::printError(loaded.error);
             if (!loaded.damaged)
-                return false;
+                return failed(loaded.error);
+            recentstore::printError(loaded.error);
             // A damaged or foreign file would make every later recording fail: keep it under
             // another name and start a fresh store with this entry.
             QString why;
-            if (!setAside(&why)) {
-                recentstore::printError(why);
-                return false;
-            }
+            if (!setAside(&why))
+                return failed(why);
             loaded.store = Json::parse(emptyStore.constData());
         }
         Json &store = *loaded.store;
@@ -167,14 +170,11 @@ bool RecentManager::addItem(const QString &pFileName, const QString &pFilePath)
             sortNewestFirst(files);
         }
         QString reason;
-        if (!savefile::write(jsonFile, serialize(store), &reason)) {
-            recentstore::printError(QStringLiteral("%1 yazılamadı: %2").arg(jsonFile, reason));
-            return false;
-        }
+        if (!savefile::write(jsonFile, serialize(store), &reason))
+            return failed(QStringLiteral("%1 yazılamadı: %2").arg(jsonFile, reason));
         return true;
     } catch (const std::exception &e) {
-        recentstore::printError(QString::fromUtf8(e.what()));
-        return false;
+        return failed(QString::fromUtf8(e.what()));
     }
 }
 
@@ -246,6 +246,7 @@ void RecentManager::removeAllItemNotExist()
         c.updateConfig(QStringLiteral("PreferenceRecent"), QStringLiteral("prefrecent"), QStringLiteral("second"));
     } catch (const std::exception &e) {
         recentstore::printError(QString::fromUtf8(e.what()));
+        recentstore::reportNotKept(QString::fromUtf8(e.what()));
     }
 }
 
@@ -359,6 +360,30 @@ QString shorten(const QString &text, int maxLength, int keep)
         return text;
     const QVector<uint> points = text.toUcs4();
     return QString::fromUcs4(points.constData(), keep) + QStringLiteral("...");
+}
+
+namespace {
+std::function<void(const QString &)> &reporter()
+{
+    static std::function<void(const QString &)> r;
+    return r;
+}
+} // namespace
+
+void setFailureReporter(std::function<void(const QString &)> report)
+{
+    reporter() = std::move(report);
+}
+
+QString notKeptMessage(const QString &why)
+{
+    return QStringLiteral("Son kullanılan dosyalar listesi kaydedilemedi: %1").arg(why);
+}
+
+void reportNotKept(const QString &why)
+{
+    if (reporter())
+        reporter()(notKeptMessage(why));
 }
 
 void printError(const QString &text)

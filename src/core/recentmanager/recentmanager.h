@@ -61,7 +61,8 @@ public:
 
     // Writes the empty store {"files": []}; throws RecentError when the file cannot be written.
     void createRecentJson();
-    // Records the file as used now. Never throws; prints "error: {0}" on failure. A store that
+    // Records the file as used now. Never throws; prints "error: {0}" on failure and reports it
+    // (recentstore::setFailureReporter). A store that
     // does not parse or is not a store (a damaged or foreign file) is moved aside to a
     // "<name>.bozuk" file and a fresh store holding this entry takes its place.
     bool addItem(const QString &pFileName, const QString &pFilePath);
@@ -102,4 +103,10 @@ RecentListing readEntries(const QString &jsonFile);
 QString shorten(const QString &text, int maxLength, int keep);
 // Writes "error: {0}" with the text to standard output.
 void printError(const QString &text);
+// Where the learner is told that a recording was not kept (the main window's status bar); unset,
+// the failure is only printed. addItem and the first-run reset report through it.
+void setFailureReporter(std::function<void(const QString &)> report);
+// The Turkish line of such a failure, and its report.
+QString notKeptMessage(const QString &why);
+void reportNotKept(const QString &why);
 } // namespace recentstore

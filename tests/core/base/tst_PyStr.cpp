@@ -273,7 +273,7 @@ void tst_PyStr::utf8Length_data()
     QTest::newRow("three and four bytes") << QStringLiteral("€ 😀 \u2028 \U0010FFFF").toUtf8();
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("cut sequence at the end") << QByteArray("ab\xc3");
-    QTest::newRow("stray continuation") << QByteArray("a\x80b");
+    QTest::newRow("stray continuation") << QByteArray("a\x80" "b");
     QTest::newRow("overlong") << QByteArray("\xc0\xafx\xe0\x80\xafy");
     QTest::newRow("surrogate encoded") << QByteArray("\xed\xa0\x80z");
     QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80w");

@@ -1,6 +1,7 @@
 #include "recentmanager.h"
 
 #include "configuration.h"
+#include "filesizelimit.h"
 #include "testhome.h"
 
 #include <QDir>
@@ -128,6 +129,8 @@ private slots:
     void removeItem_data();
     void removeItem();
     void removeItemFailureIsReported();
+    void failedRecordingIsReported_data();
+    void failedRecordingIsReported();
     void firstRunReset_data();
     void firstRunReset();
     void firstRunResetNeedsTheFlag();
@@ -374,6 +377,54 @@ void tst_RecentManager::removeItemFailureIsReported()
     QVERIFY(!rm.removeItem(QStringLiteral("/a.py")));
     QCOMPARE(readAll(jsonFile()), QByteArray("{\"files\": [{\"filename\": \"a.py\"}]}"));
     QCOMPARE(reported, 3);
+}
+
+// A recording that is not kept is said to the learner through the reporter, in Turkish with the
+// reason, and never counts as done; the store stays as it was.
+void tst_RecentManager::failedRecordingIsReported_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << true << store(entries(3)) << "diskte yeterli yer yok";
+    QTest::newRow("store is a folder") << false << QByteArray() << "recents.json";
+}
+
+void tst_RecentManager::failedRecordingIsReported()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, reason);
+    if (stored.isEmpty())
+        QVERIFY(QDir().mkpath(jsonFile()));
+    else
+        QVERIFY(writeBytes(jsonFile(), stored));
+    QStringList said;
+    recentstore::setFailureReporter([&said](const QString &line) { said << line; });
+    RecentManager rm;
+    bool kept = true;
+    {
+        FileSizeLimit full(fullDisk ? 100 : RLIM_INFINITY);
+        QVERIFY(!fullDisk || full.isActive());
+        kept = rm.addItem(QStringLiteral("uzun_bir_dosya_adi.py"),
+                          QStringLiteral("/ev/ogrenci/Belgeler/Python/Odevler/uzun_bir_dosya_adi.py"));
+    }
+    recentstore::setFailureReporter(nullptr);
+    QVERIFY(!kept);
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.at(0).startsWith(QStringLiteral("Son kullanılan dosyalar listesi kaydedilemedi: ")),
+             qPrintable(said.at(0)));
+    QVERIFY2(said.at(0).contains(reason), qPrintable(said.at(0)));
+    if (!stored.isEmpty())
+        QCOMPARE(readAll(jsonFile()), stored);
+    // A recording that is written says nothing.
+    said.clear();
+    recentstore::setFailureReporter([&said](const QString &line) { said << line; });
+    if (stored.isEmpty())
+        QVERIFY(QDir().rmdir(jsonFile()));
+    QVERIFY(rm.addItem(QStringLiteral("a.py"), QStringLiteral("/ev/a.py")));
+    recentstore::setFailureReporter(nullptr);
+    QVERIFY(said.isEmpty());
 }
 
 void tst_RecentManager::firstRunReset_data()

@@ -51,7 +51,7 @@ struct Writer {
     bool appends = false;
     bool saysDiskFull = true; // the reason names the full disk in Turkish
     // What must not change when a write fails: the file's bytes, or what the database holds.
-    std::function<QByteArray(const QString &path)> state;
+    std::function<QByteArray(const QString &path)> state = {};
 };
 
 constexpr qint64 kLimit = 64 * 1024;

@@ -66,9 +66,9 @@ public:
         // The made-up suggestions are taken as safe; unsafeSuggestionsAreNotOffered checks the real test.
         s.checkSuggestion = [](const QStringList &, int, const QString &) { return true; };
         panel->setServices(s);
-        suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()")});
-        suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)")});
-        suggestions.insert(3, {{}, QString()});
+        suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()"), {}});
+        suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)"), {}});
+        suggestions.insert(3, {{}, QString(), {}});
     }
     QStringList lines() const { return editor->text().split(QLatin1Char('\n')); }
     std::optional<bool> start(const DiagnosticVector &errors)
@@ -252,7 +252,7 @@ void tst_RunErrorHelp::captionsByWhatIsLeft()
     QFETCH(QStringList, captions);
     QFETCH(double, height);
     RunFixture f;
-    f.suggestions[1] = {{}, suggestion};
+    f.suggestions[1] = {{}, suggestion, {}};
     DiagnosticVector errors{diag(1, QStringLiteral("hata"))};
     if (more)
         errors.push_back(diag(2, QStringLiteral("ikinci")));
@@ -310,7 +310,7 @@ void tst_RunErrorHelp::fixKeepsIndentation()
     QFETCH(QString, written);
     RunFixture f;
     f.editor->setText(QStringLiteral("ilk\n") + faulty + QStringLiteral("\nson"));
-    f.suggestions[1] = {{}, suggestion};
+    f.suggestions[1] = {{}, suggestion, {}};
     f.start({diag(1, QStringLiteral("hata"))});
     f.answerAndWait(QStringLiteral("Evet"));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
@@ -334,7 +334,7 @@ void tst_RunErrorHelp::fixRefusedWhenLineChanged()
     // Lines removed so the faulty line no longer exists.
     RunFixture g;
     g.start({diag(3, QStringLiteral("hata"))});
-    g.suggestions[3] = {{}, QStringLiteral("b = 2")};
+    g.suggestions[3] = {{}, QStringLiteral("b = 2"), {}};
     g.answerAndWait(QStringLiteral("Evet"));
     g.editor->setText(QStringLiteral("a = 1"));
     QTest::mouseClick(g.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
@@ -371,7 +371,7 @@ void tst_RunErrorHelp::outsideTextIsEscaped()
 {
     RunFixture f;
     f.suggestions[1] = {{QStringLiteral("if a < b and c > d: pass"), QStringLiteral("s = 'x' & \"y\"")},
-                        QStringLiteral("print(\"<a & b>\")")};
+                        QStringLiteral("print(\"<a & b>\")"), {}};
     f.start({diag(1, QStringLiteral("<module> & <b>kalın</b> {0} 'x'"))});
     f.answerAndWait(QStringLiteral("Evet"));
     const QString plain = f.plain();
@@ -405,13 +405,14 @@ void tst_RunErrorHelp::typedAnswers()
         QVERIFY(f.panel->frame_userButton->isHidden());
     }
     {
-        // HAYIR lowers to "hayir": not an answer, the chat engines get it.
+        // HAYIR folds the Turkish way to "hayır": the answer, shown as typed.
         RunFixture f;
         f.start(threeErrors());
         f.send(QStringLiteral("HAYIR"));
-        QCOMPARE(f.panel->robot_message, chat::generalAnswer);
-        QVERIFY(f.panel->errorButtons.isEmpty());
-        // With the row gone a typed "evet" is an ordinary message too.
+        QCOMPARE(f.panel->user_message, QStringLiteral("HAYIR"));
+        QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kGoodbye));
+        QVERIFY(f.panel->frame_userButton->isHidden());
+        // With the row gone a typed "evet" is an ordinary message.
         f.send(QStringLiteral("evet"));
         QVERIFY(f.recorder.pending.isEmpty());
     }
@@ -609,7 +610,7 @@ void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
     QFETCH(bool, offered);
     RunFixture f;
     f.editor->setText(text);
-    f.suggestions[1] = {{QStringLiteral("x = topla(1, 2)")}, suggestion};
+    f.suggestions[1] = {{QStringLiteral("x = topla(1, 2)")}, suggestion, {}};
     UcChatBotView::Services s;
     s.checkSuggestion = [](const QStringList &t, int line, const QString &sug) {
         return UcChatBotView::safeSuggestion(t, line, sug, QStringLiteral("python3"));
@@ -726,7 +727,7 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return w.label_robot; }});
         PanelRecorder recorder;
         UcChatBotView::Services s = recorder.services();
-        s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()")}; };
+        s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()"), {}}; };
         panel->setServices(s);
         QCOMPARE(panel->mainWindow.data(), static_cast<QWidget *>(&w));
         QVERIFY(w.label_robot);

@@ -770,8 +770,15 @@ private slots:
         m_editor->setCursorPosition(0, 11);
         QTest::keyClick(&d, Qt::Key_Return);
         QCOMPARE(selection(), (Sel{0, 4, 0, 7}));
+        // Escape closes it, also from the search field.
+        QTest::keyClick(d.find_findText, Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
+        QVERIFY(!d.isVisible());
+        d.show();
         d.close(); // the window's own close command
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -816,6 +823,49 @@ private slots:
         d.replaceAll_btnClick();
         d.textPadClicked();
         QCOMPARE(shown.size(), 1);
+    }
+
+    // A second "Bul Değiştir" while the dialog is open (the learner went back to the main window)
+    // brings the open dialog forward instead of opening another one.
+    void secondOpeningRaisesTheOpenDialog()
+    {
+        QTemporaryDir userHome;
+        QVERIFY(userHome.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(userHome.path()));
+        {
+            MainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            CodeEditor *e = addTab(w);
+            e->setText(QStringLiteral("merhaba dünya"));
+            int opened = 0;
+            bool firstStillOpen = false;
+            bool closedByEscape = false;
+            {
+                TopLevelWatcher<FindReplaceDialog> watcher([&](FindReplaceDialog *d) {
+                    if (++opened > 1) {
+                        d->close(); // a second dialog: the fault
+                        return;
+                    }
+                    w.onSearch(); // returns at once when no second dialog is made
+                    firstStillOpen = d->isVisible();
+                    QTest::keyClick(d, Qt::Key_Escape);
+                    closedByEscape = !d->isVisible();
+                    if (d->isVisible())
+                        d->close();
+                });
+                w.onSearch(); // returns when the dialog has closed
+            }
+            QCOMPARE(opened, 1);
+            QVERIFY(firstStillOpen);
+            QVERIFY(closedByEscape);
+            // Once it is closed, the next opening makes a new one.
+            TopLevelWatcher<FindReplaceDialog> again([](FindReplaceDialog *d) { d->close(); });
+            w.onSearch();
+            QCOMPARE(again.count, 1);
+        }
+        qputenv("HOME", oldHome);
     }
 
     // Ctrl+F in the main window opens the dialog on the current editor; without a tab nothing.

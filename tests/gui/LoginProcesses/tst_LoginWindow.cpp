@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
         QVERIFY(!popup->btn_register->isHidden());
         QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Oturum açılmadı"));
-        QVERIFY(popup->lbl_img_user->pixmap() && !popup->lbl_img_user->pixmap()->isNull());
-        QVERIFY(avatarLabel->pixmap() && !avatarLabel->pixmap()->isNull());
+        QVERIFY(!popup->lbl_img_user->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!avatarLabel->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(avatarLabel->text().isEmpty());
         QVERIFY(driver.boxes.isEmpty());
         QCOMPARE(apiRequests(), 1); // sign-out sends nothing

@@ -101,7 +101,7 @@ private slots:
             QVERIFY(w.token.isNull());
             QVERIFY(!QFileInfo::exists(tokenPath()));
             QVERIFY(w.lbl_img_user->text().isEmpty());
-            QVERIFY(w.lbl_img_user->pixmap() && !w.lbl_img_user->pixmap()->isNull());
+            QVERIFY(!w.lbl_img_user->pixmap(Qt::ReturnByValue).isNull());
 
             // Sign up a new learner: signs nobody in.
             {

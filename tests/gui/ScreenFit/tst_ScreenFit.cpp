@@ -14,9 +14,11 @@
 #include <functional>
 #include <memory>
 
+#include "codeview.h"
 #include "configuration.h"
 #include "customizemessagebox.h"
 #include "detectos.h"
+#include "finddeadcodedialog.h"
 #include "gpldialog.h"
 #include "help.h"
 #include "talvo.h"
@@ -24,6 +26,7 @@
 #include "testhome.h"
 #include "treehelpdialog.h"
 #include "modaldriver.h"
+#include "pycodecheckerdialog.h"
 #include "settingsdialog.h"
 #include "xtestserver.h"
 
@@ -77,6 +80,9 @@ void tst_ScreenFit::frameFitsTheScreen_data()
     QTest::newRow("about window") << 3;
     // The settings dialog at an interface font size of 28: the panel scrolls inside it.
     QTest::newRow("Ayarlar") << 4;
+    // The style check and the dead-code list beside the code view's corner.
+    QTest::newRow("Kod Stili Kontrolü") << 5;
+    QTest::newRow("Ölü Kod Listesi") << 6;
 }
 
 void tst_ScreenFit::frameFitsTheScreen()
@@ -100,6 +106,18 @@ void tst_ScreenFit::frameFitsTheScreen()
     case 3:
         w = std::make_unique<GPLDialog>(&m_parent);
         break;
+    case 5:
+    case 6: {
+        // Placed from a code view in the screen's lower right corner: the window is moved in by
+        // its own size, and the title bar the window manager adds must not push it out again.
+        static CodeView view(nullptr, nullptr);
+        view.move(1100, 600);
+        if (window == 5)
+            w = std::make_unique<PyCodeCheckerDialog>(nullptr, nullptr, &view);
+        else
+            w = std::make_unique<FindDeadCodeDialog>(nullptr, nullptr, &view);
+        break;
+    }
     default: {
         const QString before = QString::number(Configuration().getEditorFontSize());
         Configuration().updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"), QStringLiteral("28"));

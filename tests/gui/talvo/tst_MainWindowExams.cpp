@@ -62,7 +62,7 @@ class TestMainWindowExams : public QObject
         return n;
     }
     static QImage picture(const QString &resource) { return QPixmap(resource).toImage(); }
-    static QImage shown(QLabel *label) { return label->pixmap() ? label->pixmap()->toImage() : QImage(); }
+    static QImage shown(QLabel *label) { return label->pixmap(Qt::ReturnByValue).toImage(); }
 
     // A signed-in window without a stored sign-in: the token is handed over as sign-in does.
     std::unique_ptr<MainWindow> signedIn()

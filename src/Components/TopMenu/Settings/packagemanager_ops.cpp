@@ -139,7 +139,8 @@ void PMDialog::reportFailure(const pip::RunResult &result, int err, const QStrin
     for (const QString &line : qAsConst(lines))
         emit outSignal(pip::outputLine(line.toUtf8()));
     emit outSignal(reason + QLatin1Char('\n'));
-    emit _messagesSignal(err, message.toHtmlEscaped() + QStringLiteral("<br>") + reason.toHtmlEscaped());
+    emit _messagesSignal(err, message.toHtmlEscaped() + QStringLiteral("<br>")
+                               + reason.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 }
 
 // --- output and results (GUI thread) -------------------------------------------------------

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +54,23 @@ int wholeNumber(const QString &text, const QString &what)
         throw ConfigError(ConfigError::Kind::Value,
                           QStringLiteral("%1 bir tam sayı değil: \"%2\"").arg(what, text));
     return value;
+}
+
+// Tells the learner in a box what was not kept. The program's own box reads the settings for its
+// font; where that file cannot be read either, a plain box says it.
+void tellNotKept(const QString &text)
+{
+    try {
+        CustomizeMessageBox_Ok(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")),
+                               QMessageBox::Critical);
+        return;
+    } catch (const std::exception &e) {
+        report("tellNotKept", e);
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    box.exec();
 }
 
 const QString kOkSheet = QStringLiteral(
@@ -297,11 +318,28 @@ void SettingsDialog::center()
 namespace {
 
 // The chooser takes the first style of a family when the font names none it lists ("Normal" is
-// no style name of most families), which is often Oblique: name the regular style.
-QFont inRegularStyle(QFont font)
+// no style name of most families), which is often Oblique: name the regular style. A family this
+// machine lacks is shown as the one drawn in its place, the font in use; where the chooser's list
+// leaves that one out (Qt counts Noto Sans Mono, the stand-in for a missing "Consolas", as not
+// fixed-pitch), the chooser would open on its first entry, so that entry is named, in its regular
+// style too.
+QFont inRegularStyle(QFont font, QFontDialog::FontDialogOptions options)
 {
     const QFontDatabase db;
-    const QString family = db.hasFamily(font.family()) ? font.family() : QFontInfo(font).family();
+    const auto listed = [&db, options](const QString &f) {
+        if (options.testFlag(QFontDialog::MonospacedFonts) && !db.isFixedPitch(f))
+            return false;
+        if (options.testFlag(QFontDialog::ProportionalFonts) && db.isFixedPitch(f))
+            return false;
+        return true;
+    };
+    QString family = db.hasFamily(font.family()) ? font.family() : QFontInfo(font).family();
+    if (!listed(family)) {
+        const QStringList families = db.families();
+        const auto first = std::find_if(families.begin(), families.end(), listed);
+        if (first != families.end())
+            family = *first;
+    }
     QString best;
     int bestDistance = 0;
     for (const QString &style : db.styles(family)) {
@@ -314,6 +352,7 @@ QFont inRegularStyle(QFont font)
             bestDistance = distance;
         }
     }
+    font.setFamily(family);
     if (!best.isEmpty())
         font.setStyleName(best);
     return font;
@@ -324,8 +363,8 @@ std::optional<QFont> chooseFont(const QFont &initial, QFontDialog::FontDialogOpt
 {
     fontDialog holder;
     bool ok = false;
-    const QFont chosen =
-        QFontDialog::getFont(&ok, inRegularStyle(initial), &holder, QStringLiteral("Font Ayarları"), options);
+    const QFont chosen = QFontDialog::getFont(&ok, inRegularStyle(initial, options), &holder,
+                                              QStringLiteral("Font Ayarları"), options);
     if (!ok)
         return std::nullopt;
     return chosen;
@@ -358,35 +397,69 @@ void SettingsDialog::changeCodeFont()
     }
 }
 
+// Family and size go into the file in one write, so a failure keeps neither.
 void SettingsDialog::applyEditorFont(const QFont &font)
 {
-    c.setEditorFont(font.family());
-    c.updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"),
-                   QString::number(settingsrules::roundHalfEven(font.pointSizeF())));
+    if (!keep("changeEditorFont", QStringLiteral("Editör yazı tipi ve boyutu"), [&] {
+            c.config.set(QStringLiteral("Font"), QStringLiteral("editor_font"), font.family());
+            c.updateConfig(QStringLiteral("Size"), QStringLiteral("editorsize"),
+                           QString::number(settingsrules::roundHalfEven(font.pointSizeF())));
+        }))
+        return;
     editorBox->setText(c.getEditorFont());
     editorSizeBox->setText(QString::number(c.getEditorFontSize()));
 }
 
 void SettingsDialog::applyCodeFont(const QFont &font)
 {
-    c.setCodeFont(font.family());
-    c.updateConfig(QStringLiteral("Size"), QStringLiteral("size"),
-                   QString::number(settingsrules::roundHalfEven(font.pointSizeF())));
+    if (!keep("changeCodeFont", QStringLiteral("Kod yazı tipi ve boyutu"), [&] {
+            c.config.set(QStringLiteral("Font"), QStringLiteral("code_font"), font.family());
+            c.updateConfig(QStringLiteral("Size"), QStringLiteral("size"),
+                           QString::number(settingsrules::roundHalfEven(font.pointSizeF())));
+        }))
+        return;
     codeBox->setText(c.getCodeFont());
     codeSizeBox->setText(c.getFontSize());
 }
 
+bool SettingsDialog::keep(const char *handler, const QString &what, const std::function<void()> &change)
+{
+    const IniContent asWritten = c.config;
+    try {
+        change();
+        m_notKept.removeAll(what); // written now after all
+        return true;
+    } catch (const ConfigError &e) {
+        // The copy stays as the file is, so that no later write stores what the learner was told
+        // is lost.
+        c.config = asWritten;
+        if (e.kind() != ConfigError::Kind::Write)
+            throw;
+        report(handler, e);
+        if (!m_notKept.contains(what))
+            m_notKept << what;
+        tellNotKept(QStringLiteral("%1 kaydedilemedi; bu değişiklik saklanmadı.\n%2").arg(what, e.message()));
+        return false;
+    }
+}
+
 // --- switches and TAMAM --------------------------------------------------------------------
 
-void SettingsDialog::storeSwitch(QCheckBox *box, const QString &section, const QString &key)
+void SettingsDialog::storeSwitch(QCheckBox *box, const QString &section, const QString &key, const char *handler,
+                                 const QString &what)
 {
-    c.updateConfig(section, key, settingsrules::switchText(box->checkState()));
+    if (keep(handler, what, [&] { c.updateConfig(section, key, settingsrules::switchText(box->checkState())); }))
+        return;
+    // The box shows the value the file keeps.
+    const QSignalBlocker quiet(box);
+    box->setCheckState(settingsrules::switchChecked(c.getParam(section, key)) ? Qt::Checked : Qt::Unchecked);
 }
 
 void SettingsDialog::logging()
 {
     try {
-        storeSwitch(loggingCase, QStringLiteral("Logging"), QStringLiteral("logging"));
+        storeSwitch(loggingCase, QStringLiteral("Logging"), QStringLiteral("logging"), "logging",
+                    QStringLiteral("Kullanım verilerini kaydetme ayarı"));
     } catch (const std::exception &e) {
         report("logging", e);
     }
@@ -395,7 +468,8 @@ void SettingsDialog::logging()
 void SettingsDialog::chatbotControl()
 {
     try {
-        storeSwitch(chatbotStatus, QStringLiteral("ChatbotStatus"), QStringLiteral("ChatbotStatus"));
+        storeSwitch(chatbotStatus, QStringLiteral("ChatbotStatus"), QStringLiteral("ChatbotStatus"), "chatbotControl",
+                    QStringLiteral("Sohbet robotu ayarı"));
     } catch (const std::exception &e) {
         report("chatbotControl", e);
     }
@@ -404,7 +478,8 @@ void SettingsDialog::chatbotControl()
 void SettingsDialog::examDataPermitControl()
 {
     try {
-        storeSwitch(checkExam, QStringLiteral("ExamLogging"), QStringLiteral("ExamLogging"));
+        storeSwitch(checkExam, QStringLiteral("ExamLogging"), QStringLiteral("ExamLogging"), "examDataPermitControl",
+                    QStringLiteral("Sınav verilerini kaydetme ayarı"));
     } catch (const std::exception &e) {
         report("examDataPermitControl", e);
     }
@@ -412,20 +487,42 @@ void SettingsDialog::examDataPermitControl()
 
 void SettingsDialog::_okButton()
 {
+    // The width is written before anything is said: the notice promises the changes for the next
+    // start, which only a written file keeps.
     try {
-        CustomizeMessageBox_Ok(QStringLiteral("Bu ayarlarda yaptığınız değişiklikler Talvo Editörünü tekrar "
-                                              "başlattığınızda geçerli olacaktır."),
-                               QMessageBox::Warning);
+        if (!storeTabWidth())
+            return; // the dialog stays open, so the width is not lost unseen
     } catch (const std::exception &e) {
-        report("_okButton", e); // an unshown notice must not keep the tab width from being saved
+        report("close", e);
+        return;
     }
-    closeSaving();
+    try {
+        if (m_notKept.isEmpty())
+            CustomizeMessageBox_Ok(QStringLiteral("Bu ayarlarda yaptığınız değişiklikler Talvo Editörünü tekrar "
+                                                  "başlattığınızda geçerli olacaktır."),
+                                   QMessageBox::Warning);
+        else
+            tellNotKept(QStringLiteral("Şu değişiklikler kaydedilemedi ve saklanmadı: %1.\n"
+                                       "Diğer değişiklikler Talvo Editörünü tekrar başlattığınızda geçerli olacaktır.")
+                            .arg(m_notKept.join(QStringLiteral(", "))));
+    } catch (const std::exception &e) {
+        report("_okButton", e);
+    }
+    done(1);
+}
+
+bool SettingsDialog::storeTabWidth()
+{
+    return keep("close", QStringLiteral("Sekme genişliği"), [this] {
+        c.updateConfig(QStringLiteral("Tab"), QStringLiteral("tab"), QString::number(tabWidthBox->value()));
+    });
 }
 
 void SettingsDialog::closeSaving()
 {
     try {
-        c.updateConfig(QStringLiteral("Tab"), QStringLiteral("tab"), QString::number(tabWidthBox->value()));
+        if (!storeTabWidth())
+            return;
     } catch (const std::exception &e) {
         report("close", e); // the dialog stays open, so the width is not lost unseen
         return;
@@ -449,7 +546,7 @@ void SettingsDialog::yesButton()
 {
     usagedata::Removal removal;
     try {
-        removal = usagedata::remove(usagedata::folders(c));
+        removal = usagedata::removeAll(c);
     } catch (const std::exception &e) {
         removal.ok = false;
         removal.errors << QString::fromUtf8(e.what());

@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
+
+#include <functional>
 
 #include "configuration.h"
 #include "dialog.h"
@@ -84,5 +87,12 @@ private:
     // Lets every label of the panel take the lines its text needs inside panelWidth, moving the
     // rows below down; returns how much wider and taller the panel became.
     static QSize fitRows(QWidget *panel, int panelWidth);
-    void storeSwitch(QCheckBox *box, const QString &section, const QString &key);
+    void storeSwitch(QCheckBox *box, const QString &section, const QString &key, const char *handler,
+                     const QString &what);
+    // Runs a change of the copy c and its write. A write that fails puts the copy back as the
+    // file holds it, prints "<handler> <reason>", tells the learner in a box what (a Turkish name
+    // of the setting) was not kept and gives false; other failures go to the caller.
+    bool keep(const char *handler, const QString &what, const std::function<void()> &change);
+    bool storeTabWidth();
+    QStringList m_notKept; // what could not be written since the dialog opened
 };

@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QtTest>
 
+#include "configuration.h"
 #include "pipcommand.h"
 
 namespace {
@@ -41,6 +43,7 @@ private slots:
     void interpreterMissing();
     void crash();
     void collect();
+    void externallyManagedSaysWhatToDo();
     void failureReason_data();
     void failureReason();
     void indexEnvironment_data();
@@ -201,6 +204,20 @@ void tst_PipCommand::collect()
     QCOMPARE(ask.output.trimmed(), QByteArray("''"));
 }
 
+// The system's own interpreter refuses packages: the learner is told what to do, with the folder
+// of a virtual environment, the settings file and the line that names its python.
+void tst_PipCommand::externallyManagedSaysWhatToDo()
+{
+    const QString advice = pip::externallyManagedAdvice();
+    const QString venv = QDir::homePath() + QStringLiteral("/talvo-venv");
+    QVERIFY2(advice.startsWith(QStringLiteral("Bu Python kurulumu paket kurmaya izin vermiyor (externally managed)")),
+             qPrintable(advice));
+    for (const QString &part : {QStringLiteral("python3 -m venv ") + venv, Configuration::getDir(),
+                                QStringLiteral("\n[Python]\ninterpreter = ") + venv + QStringLiteral("/bin/python\n"),
+                                QStringLiteral("README")})
+        QVERIFY2(advice.contains(part), qPrintable(part));
+}
+
 // The one line of the result box, from what pip said (captured from pip 23 runs).
 void tst_PipCommand::failureReason_data()
 {
@@ -209,7 +226,7 @@ void tst_PipCommand::failureReason_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("externally managed")
         << 1 << QByteArray("error: externally-managed-environment\n\n× This environment is externally managed\n")
-        << "Bu Python kurulumu paket kurmaya izin vermiyor (externally managed).";
+        << pip::externallyManagedAdvice();
     QTest::newRow("version not there")
         << 1
         << QByteArray("ERROR: Could not find a version that satisfies the requirement tiny_demo==0.9 (from versions: "

@@ -33,6 +33,8 @@ private slots:
     void activityLogNames_data();
     void activityLogNames();
     void removesOnlyUsageFiles();
+    void removeAllTakesChatAndErrorLogs_data();
+    void removeAllTakesChatAndErrorLogs();
     void defaultFolderOnce();
     void emptyFolderSucceeds();
     void missingFolderFails();
@@ -154,6 +156,40 @@ void tst_UsageData::removesOnlyUsageFiles()
     QCOMPARE(usagedata::removalReport(r),
              (QStringList{"Tüm Kullanım Verileri Silindi", home + QStringLiteral("/Logs2: 2 etkinlik kaydı dosyası silindi."),
                           home + QStringLiteral("/Log: 1 etkinlik kaydı dosyası silindi.")}));
+}
+
+// "Tüm Kullanım ve Hata Verileriniz Silinecek": besides the usage files, the chat log and the
+// error log database (with its journal) go, and the report names each; the rest stays.
+void tst_UsageData::removeAllTakesChatAndErrorLogs_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("both present") << true;
+    QTest::newRow("neither present") << false;
+}
+
+void tst_UsageData::removeAllTakesChatAndErrorLogs()
+{
+    QFETCH(bool, present);
+    const QString home = QFileInfo(m_home->path()).canonicalFilePath();
+    QVERIFY(m_home->write(QStringLiteral("Log/1-2024_01_01-10_00_00.000.json"), "{}"));
+    QVERIFY(m_home->write(QStringLiteral("Log/ExamLogs/e.json"), "{}"));
+    QVERIFY(m_home->write(QStringLiteral("Config/token"), "t"));
+    if (present) {
+        for (const char *name : {"Log/chat.log", "Config/errors.db", "Config/errors.db-journal", "Config/errors.db-wal"})
+            QVERIFY(m_home->write(QLatin1String(name), "x"));
+    }
+    const usagedata::Removal r = usagedata::removeAll(Configuration());
+    QVERIFY2(r.ok, qPrintable(r.errors.join(QLatin1Char('\n'))));
+    for (const char *gone : {"Log/1-2024_01_01-10_00_00.000.json", "Log/chat.log", "Config/errors.db",
+                             "Config/errors.db-journal", "Config/errors.db-wal"})
+        QVERIFY2(!QFileInfo::exists(m_home->file(QLatin1String(gone))), gone);
+    for (const char *kept : {"Log/ExamLogs/e.json", "Config/token", "Config/talvo.ini"})
+        QVERIFY2(QFileInfo::exists(m_home->file(QLatin1String(kept))), kept);
+    QStringList expected{"Tüm Kullanım Verileri Silindi", home + QStringLiteral("/Log: 1 etkinlik kaydı dosyası silindi.")};
+    if (present)
+        expected << home + QStringLiteral("/Log/chat.log: sohbet kaydı silindi.")
+                 << home + QStringLiteral("/Config/errors.db: hata kaydı veritabanı silindi.");
+    QCOMPARE(usagedata::removalReport(r), expected);
 }
 
 void tst_UsageData::defaultFolderOnce()

@@ -557,8 +557,10 @@ void tst_PMDialog::externallyManagedInterpreter()
     search(*d, QStringLiteral("tiny_dep"));
     const QVector<Box> boxes = runOperation(*d, d->Download_button);
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].text, QStringLiteral("Kurulum yapılırken bir hata oluştu.<br>Bu Python kurulumu paket kurmaya "
-                                           "izin vermiyor (externally managed)."));
+    // What to do comes with it, line by line.
+    QCOMPARE(boxes[0].text, QStringLiteral("Kurulum yapılırken bir hata oluştu.<br>")
+                                + pip::externallyManagedAdvice().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    QVERIFY(boxes[0].text.contains(QStringLiteral("<br>[Python]<br>interpreter = ")));
     QCOMPARE(boxes[0].icon, QMessageBox::Critical);
     QVERIFY2(boxes[0].description.contains(QStringLiteral("externally-managed-environment")), qPrintable(boxes[0].description));
 }

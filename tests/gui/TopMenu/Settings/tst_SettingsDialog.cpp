@@ -3,15 +3,18 @@
 #include <QLabel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "configuration.h"
+#include "filesizelimit.h"
 #include "modaldriver.h"
 #include "settingsdialog.h"
 #include "startpagefixture.h"
@@ -95,6 +98,7 @@ private slots:
     void textsFit_data();
     void textsFit();
     void fontChooserOpensOnTheRegularStyle();
+    void fontChooserOpensOnTheFallbackRegularStyle();
     void openingWritesNothing();
     void switchStartStates_data();
     void switchStartStates();
@@ -114,6 +118,9 @@ private slots:
     void fontSizesRounded();
     void familyWithComma();
     void unwritableSettings();
+    void failedWriteIsToldAndNotKept_data();
+    void failedWriteIsToldAndNotKept();
+    void okWithFullDiskKeepsDialogOpen();
     void deleteUsageDataInConfiguredFolder();
     void deleteAnsweredNo();
     void deleteFailureIsShownAsFailure();
@@ -265,6 +272,38 @@ void tst_SettingsDialog::fontChooserOpensOnTheRegularStyle()
     QCOMPARE(seen.weight(), int(QFont::Normal));
 }
 
+// A stored code font this machine lacks (the default "Consolas" on Linux): the chooser opens on
+// the family drawn in its place, in its regular style, never on an Oblique one.
+void tst_SettingsDialog::fontChooserOpensOnTheFallbackRegularStyle()
+{
+    const QString missing = QStringLiteral("Consolas");
+    if (QFontDatabase().hasFamily(missing))
+        QSKIP("Consolas is installed here");
+    // The family drawn in its place, or the chooser's first where its monospaced list leaves
+    // that one out.
+    QString inUse = QFontInfo(QFont(missing)).family();
+    if (!QFontDatabase().isFixedPitch(inUse)) {
+        const QStringList families = QFontDatabase().families();
+        inUse = *std::find_if(families.begin(), families.end(),
+                              [](const QString &f) { return QFontDatabase().isFixedPitch(f); });
+    }
+    Configuration c;
+    c.setCodeFont(missing);
+    SettingsDialog d(nullptr);
+    QFont seen;
+    bool shown = false;
+    whenFontChooser([&](QFontDialog *chooser) {
+        seen = chooser->currentFont();
+        shown = true;
+        chooser->reject();
+    });
+    d.changeCodeFont();
+    QVERIFY(shown);
+    QCOMPARE(seen.family(), inUse);
+    QVERIFY2(!seen.italic() && seen.style() == QFont::StyleNormal, qPrintable(seen.styleName()));
+    QCOMPARE(seen.weight(), int(QFont::Normal));
+}
+
 void tst_SettingsDialog::openingWritesNothing()
 {
     const QByteArray before = iniBytes();
@@ -379,7 +418,7 @@ void tst_SettingsDialog::okShowsNoticeThenStoresTab()
     QCOMPARE(notice, QStringLiteral("Bu ayarlarda yaptığınız değişiklikler Talvo Editörünü tekrar başlattığınızda "
                                     "geçerli olacaktır."));
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(tabWhileNotice, QStringLiteral("6")); // stored only after the notice
+    QCOMPARE(tabWhileNotice, QStringLiteral("4")); // the notice follows the written width
     QCOMPARE(stored(QStringLiteral("Tab"), QStringLiteral("tab")), QStringLiteral("4"));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(d.result(), 1);
@@ -542,9 +581,18 @@ void tst_SettingsDialog::unwritableSettings()
     SettingsDialog d(nullptr);
     const QString editor = d.editorBox->text();
     const QString editorSize = d.editorSizeBox->text();
-    // The settings file turns into a folder: every whole-file write now fails.
+    // The settings file turns into a folder: every whole-file write now fails, and the program's
+    // own box cannot read its font either; a plain box still says what was lost.
     QVERIFY(QFile::remove(ini()));
     QVERIFY(QDir().mkdir(ini()));
+    QStringList boxes;
+    QStringList okTexts;
+    MessageBoxWatcher answer([&](QMessageBox *box) {
+        boxes << box->text();
+        for (QAbstractButton *b : box->buttons())
+            okTexts << b->text();
+        box->accept();
+    });
     whenFontChooser([&](QFontDialog *chooser) {
         chooser->setCurrentFont(QFont(family(false), 16));
         chooser->accept();
@@ -555,17 +603,129 @@ void tst_SettingsDialog::unwritableSettings()
     QVERIFY2(hasLine(printed, "changeEditorFont "), printed.constData());
     QCOMPARE(d.editorBox->text(), editor);
     QCOMPARE(d.editorSizeBox->text(), editorSize);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.at(0).startsWith(QStringLiteral("Editör yazı tipi ve boyutu kaydedilemedi")), qPrintable(boxes.at(0)));
+    QCOMPARE(okTexts, QStringList{QStringLiteral("Tamam")});
 
-    // TAMAM: the notice cannot show (its settings are unreadable now) and the width cannot be
-    // stored; both are reported and the dialog stays open.
+    // TAMAM: the width cannot be stored; that is said, no notice of success shows, and the
+    // dialog stays open.
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     StdoutCapture out2;
     d._okButton();
     const QByteArray printed2 = out2.text();
-    QVERIFY2(hasLine(printed2, "_okButton "), printed2.constData());
     QVERIFY2(hasLine(printed2, "close "), printed2.constData());
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(QStringLiteral("Sekme genişliği kaydedilemedi")), qPrintable(boxes.at(1)));
     QVERIFY(d.isVisible());
+}
+
+// A full disk: each change that cannot be written is told in a box, the file and the dialog keep
+// the old value, and a later write does not store it after all; "TAMAM" then names what was lost
+// instead of promising it for the next start.
+void tst_SettingsDialog::failedWriteIsToldAndNotKept_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("editor font") << 0 << "Editör yazı tipi ve boyutu" << "Size" << "editorsize";
+    QTest::newRow("code font") << 1 << "Kod yazı tipi ve boyutu" << "Size" << "size";
+    QTest::newRow("chat switch") << 2 << "Sohbet robotu ayarı" << "ChatbotStatus" << "chatbotstatus";
+    QTest::newRow("usage data switch") << 3 << "Kullanım verilerini kaydetme ayarı" << "Logging" << "logging";
+    QTest::newRow("exam data switch") << 4 << "Sınav verilerini kaydetme ayarı" << "ExamLogging" << "examlogging";
+}
+
+void tst_SettingsDialog::failedWriteIsToldAndNotKept()
+{
+    QFETCH(int, change);
+    QFETCH(QString, what);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    const QByteArray before = iniBytes();
+    const QString storedBefore = stored(section, key);
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QStringList boxes;
+    QList<QMessageBox::Icon> icons;
+    MessageBoxWatcher answer([&](QMessageBox *box) {
+        boxes << box->text();
+        icons << box->icon();
+        box->accept();
+    });
+    QCheckBox *const switches[] = {d.chatbotStatus, d.loggingCase, d.checkExam};
+    {
+        FileSizeLimit full;
+        QVERIFY(full.isActive());
+        if (change < 2) {
+            whenFontChooser([&](QFontDialog *chooser) {
+                chooser->setCurrentFont(QFont(family(change == 1), 23));
+                chooser->accept();
+            });
+            if (change == 0)
+                d.changeEditorFont();
+            else
+                d.changeCodeFont();
+        } else {
+            switches[change - 2]->click();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 10000);
+    }
+    QCOMPARE(icons.at(0), QMessageBox::Critical);
+    QVERIFY2(boxes.at(0).startsWith(what + QStringLiteral(" kaydedilemedi; bu değişiklik saklanmadı.")),
+             qPrintable(boxes.at(0)));
+    QVERIFY2(boxes.at(0).contains(QStringLiteral("diskte yeterli yer yok")), qPrintable(boxes.at(0)));
+    QCOMPARE(iniBytes(), before);
+    // The dialog shows what the file holds.
+    if (change == 0)
+        QCOMPARE(d.editorSizeBox->text(), storedBefore);
+    else if (change == 1)
+        QCOMPARE(d.codeSizeBox->text(), storedBefore);
+    else
+        QCOMPARE(switches[change - 2]->isChecked(), storedBefore == QLatin1String("True"));
+
+    // The width is written on TAMAM; the lost change is not written with it.
+    d.tabWidthBox->setValue(3);
+    d._okButton();
+    QTRY_COMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.at(1).startsWith(QStringLiteral("Şu değişiklikler kaydedilemedi ve saklanmadı: ") + what),
+             qPrintable(boxes.at(1)));
+    QVERIFY(!boxes.at(1).startsWith(QStringLiteral("Bu ayarlarda")));
+    QCOMPARE(stored(QStringLiteral("Tab"), QStringLiteral("tab")), QStringLiteral("3"));
+    QCOMPARE(stored(section, key), storedBefore);
+    QCOMPARE(d.result(), 1);
+}
+
+void tst_SettingsDialog::okWithFullDiskKeepsDialogOpen()
+{
+    const QByteArray before = iniBytes();
+    SettingsDialog d(nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.tabWidthBox->setValue(4);
+    QStringList boxes;
+    MessageBoxWatcher answer([&](QMessageBox *box) {
+        boxes << box->text();
+        box->accept();
+    });
+    QSignalSpy finished(&d, &QDialog::finished);
+    {
+        FileSizeLimit full;
+        QVERIFY(full.isActive());
+        QTest::mousePress(childWithText<QPushButton>(&d, QStringLiteral("TAMAM")), Qt::LeftButton);
+        QTRY_COMPARE(boxes.size(), 1);
+    }
+    QVERIFY2(boxes.at(0).startsWith(QStringLiteral("Sekme genişliği kaydedilemedi")), qPrintable(boxes.at(0)));
+    QCOMPARE(iniBytes(), before);
+    QVERIFY(d.isVisible());
+    QCOMPARE(finished.count(), 0);
+    // With room again the same press stores the width and says so.
+    QTest::mousePress(childWithText<QPushButton>(&d, QStringLiteral("TAMAM")), Qt::LeftButton);
+    QTRY_COMPARE(boxes.size(), 2);
+    QVERIFY(boxes.at(1).startsWith(QStringLiteral("Bu ayarlarda yaptığınız değişiklikler")));
+    QCOMPARE(stored(QStringLiteral("Tab"), QStringLiteral("tab")), QStringLiteral("4"));
+    QCOMPARE(finished.count(), 1);
 }
 
 void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
@@ -575,7 +735,7 @@ void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
     for (const char *name : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
                              "Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
                              "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json",
-                             "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db"})
+                             "Log/3-2024_01_01-10_00_00.000.json", "Config/errors.db", "Config/errors.db-journal"})
         QVERIFY(m_home->write(QLatin1String(name), "{}"));
     SettingsDialog d(nullptr);
     QStringList boxes;
@@ -592,16 +752,19 @@ void tst_SettingsDialog::deleteUsageDataInConfiguredFolder()
     QTRY_COMPARE(boxes.size(), 2);
     // What was removed, and from where.
     const QString home = QFileInfo(m_home->path()).canonicalFilePath();
+    // The chat log and the error log go too, as the question promised.
     QCOMPARE(boxes.at(1), QStringLiteral("Tüm Kullanım Verileri Silindi<br>%1/Kayitlar: 2 etkinlik kaydı dosyası "
-                                         "silindi.<br>%1/Log: 1 etkinlik kaydı dosyası silindi.")
+                                         "silindi.<br>%1/Log: 1 etkinlik kaydı dosyası silindi.<br>"
+                                         "%1/Log/chat.log: sohbet kaydı silindi.<br>"
+                                         "%1/Config/errors.db: hata kaydı veritabanı silindi.")
                               .arg(home.toHtmlEscaped()));
     QCOMPARE(lastIcon, QMessageBox::Information);
     for (const char *gone : {"Kayitlar/1-2024_01_01-10_00_00.000.json", "Kayitlar/2-2024_01_01-11_00_00.000.json",
-                             "Log/3-2024_01_01-10_00_00.000.json"})
+                             "Log/3-2024_01_01-10_00_00.000.json", "Log/chat.log", "Config/errors.db",
+                             "Config/errors.db-journal"})
         QVERIFY2(!QFileInfo::exists(m_home->file(QLatin1String(gone))), gone);
-    for (const char *kept : {"Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json", "Log/chat.log",
-                             "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json",
-                             "Config/errors.db"})
+    for (const char *kept : {"Kayitlar/chat.log", "Kayitlar/X.JSON", "Kayitlar/ExamLogs/e.json",
+                             "Kayitlar/odev_notlari.json", "Kayitlar/package.json", "Log/notlar.json"})
         QVERIFY2(QFileInfo::exists(m_home->file(QLatin1String(kept))), kept);
 }
 

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(row.lbl_title->objectName(), QStringLiteral("lblTitleExam"));
         QCOMPARE(row.lbl_description->objectName(), QStringLiteral("lblDescriptionExam"));
         // The icon resolves from the bundle although nothing else registered it.
-        QVERIFY(row.lbl_icon->pixmap() && !row.lbl_icon->pixmap()->isNull());
+        QVERIFY(!row.lbl_icon->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(row.lbl_icon->maximumSize(), QSize(60, 65));
         QVERIFY(row.lbl_icon->hasScaledContents());
     }

@@ -1,8 +1,10 @@
 #include "pipcommand.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "configuration.h"
 #include "orderedjson.h"
 
 namespace pip {
@@ -182,13 +184,30 @@ QProcessEnvironment environment(const QString &base)
     return env;
 }
 
+QString externallyManagedAdvice()
+{
+    // The system's own Python takes packages only from the system's package manager: a virtual
+    // environment of the learner's own takes them from pip.
+    const QString venv = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/talvo-venv"));
+    return QStringLiteral("Bu Python kurulumu paket kurmaya izin vermiyor (externally managed): sistemin kendi "
+                          "Python'una paketleri yalnızca sistemin paket yöneticisi kurar.\n"
+                          "Paket kurmak için bir sanal ortam oluşturun (uçbirimde: python3 -m venv %1) ve %2 "
+                          "dosyasına şu satırları ekleyin ([Python] bölümü varsa yalnızca ikinci satırı):\n"
+                          "[Python]\n"
+                          "interpreter = %3\n"
+                          "Talvo yeniden başlayınca paketler bu ortama kurulur ve programlarınız onunla çalışır. "
+                          "Ayrıntılar README dosyasında.")
+        .arg(venv, QDir::toNativeSeparators(Configuration::getDir()),
+             QDir::toNativeSeparators(venv + QStringLiteral("/bin/python")));
+}
+
 QString failureReason(const RunResult &result, const QString &indexUrl)
 {
     if (result.end != RunResult::End::Exited)
         return describeFailure(result);
     const QString said = QString::fromUtf8(result.errorOutput) + QLatin1Char('\n') + QString::fromUtf8(result.output);
     if (said.contains(QLatin1String("externally-managed-environment")))
-        return QStringLiteral("Bu Python kurulumu paket kurmaya izin vermiyor (externally managed).");
+        return externallyManagedAdvice();
     // pip retries an unreachable index, then reports the version as not found: the connection
     // is the cause.
     static const char *const unreachable[] = {"NewConnectionError", "Failed to establish a new connection",

@@ -81,6 +81,9 @@ QString describeFailure(const RunResult &result);
 // could not reach the package index (indexUrl names it), the version is not there, the
 // installation refuses packages (externally managed), or else pip's exit code.
 QString failureReason(const RunResult &result, const QString &indexUrl = QString());
+// What the learner can do when the interpreter refuses packages (externally managed): make a
+// virtual environment and name its python as [Python] interpreter; lines end in "\n".
+QString externallyManagedAdvice();
 
 } // namespace pip
 

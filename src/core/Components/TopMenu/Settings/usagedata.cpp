@@ -74,6 +74,43 @@ Removal remove(const QStringList &folders)
     return out;
 }
 
+namespace {
+
+// Removes one file of the program's own data; false (with the reason in errors) when it exists
+// and stays.
+bool removeFile(const QString &path, Removal &out)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+        return false;
+    if (!file.remove()) {
+        out.failed << path;
+        out.errors << QStringLiteral("%1 silinemedi: %2").arg(path, file.errorString());
+        return false;
+    }
+    out.removed << path;
+    return true;
+}
+
+} // namespace
+
+Removal removeAll(const Configuration &c)
+{
+    Removal out = remove(folders(c));
+    const QDir home(programfolder::path());
+    const QString chat = QDir::cleanPath(home.filePath(QStringLiteral("Log/chat.log")));
+    if (removeFile(chat, out))
+        out.chatLog = chat;
+    const QString errors = QDir::cleanPath(home.filePath(QStringLiteral("Config/errors.db")));
+    if (removeFile(errors, out))
+        out.errorLog = errors;
+    // What SQLite leaves beside the database would bring rows back into a new one.
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        removeFile(errors + QLatin1String(suffix), out);
+    out.ok = out.errors.isEmpty();
+    return out;
+}
+
 QStringList removalReport(const Removal &removal)
 {
     QStringList lines;
@@ -84,6 +121,10 @@ QStringList removalReport(const Removal &removal)
         lines << (n == 0 ? QStringLiteral("%1: silinecek kullanım verisi yoktu.").arg(removal.folders.at(i))
                          : QStringLiteral("%1: %2 etkinlik kaydı dosyası silindi.").arg(removal.folders.at(i)).arg(n));
     }
+    if (!removal.chatLog.isEmpty())
+        lines << QStringLiteral("%1: sohbet kaydı silindi.").arg(removal.chatLog);
+    if (!removal.errorLog.isEmpty())
+        lines << QStringLiteral("%1: hata kaydı veritabanı silindi.").arg(removal.errorLog);
     lines << removal.errors;
     return lines;
 }

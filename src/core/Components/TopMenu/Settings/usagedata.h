@@ -32,12 +32,19 @@ struct Removal {
     QStringList removed;   // paths, in the order removed
     QStringList failed;    // paths of the usage files that could not be removed
     QStringList errors;    // Turkish, one line per folder not read or file not removed
+    QString chatLog;       // the chat log, when it was removed
+    QString errorLog;      // the error log database, when it was removed
 };
 
 // Lists each folder (in the system's order), keeps the usage files and deletes them one by one.
 // A file that cannot be deleted is named and the others are still deleted; a missing or
 // unreadable folder is named and the other folders are still gone through.
 Removal remove(const QStringList &folders);
+
+// Everything "Tüm Kullanım ve Hata Verileriniz Silinecek" promises: the usage files of
+// folders(c), the chat log (Log/chat.log) and the error log database (Config/errors.db with its
+// journal files) of the program folder. A missing file is no failure.
+Removal removeAll(const Configuration &c);
 
 // The lines of the message that tells the learner what was removed, first the outcome
 // ("Tüm Kullanım Verileri Silindi" when ok), then one line per folder, then the failures.
