@@ -102,14 +102,19 @@ QVector<Entry> entries(const QStringList &list)
 
 int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase)
 {
+    return firstMatch(entries.constData(), entries.size(), word, ignoreCase);
+}
+
+int firstMatch(const Entry *entries, int count, const QByteArray &word, bool ignoreCase)
+{
     const std::size_t length = std::size_t(word.size());
     const auto compare = [&](int row) {
-        const char *value = entries.at(row).value.constData();
+        const char *value = entries[row].value.constData();
         return ignoreCase ? compareFolded(word.constData(), value, length)
                           : std::strncmp(word.constData(), value, length);
     };
     int start = 0;
-    int end = entries.size() - 1;
+    int end = count - 1;
     while (start <= end) {
         int pivot = (start + end) / 2;
         const int cond = compare(pivot);
