@@ -7,6 +7,24 @@
 namespace {
 
 const QString kImage = QStringLiteral("?1");
+constexpr int kPlacedItems = 4096; // items placed one by one in the sorted table; beyond, it is made anew
+
+// The keys of a sorted table that start with `prefix`: [first, end).
+std::pair<int, int> prefixRange(const QVector<QString> &keys, const QString &prefix)
+{
+    const auto lower = std::lower_bound(keys.cbegin(), keys.cend(), prefix);
+    const auto upper = std::partition_point(lower, keys.cend(), [&](const QString &key) { return key.startsWith(prefix); });
+    return {int(lower - keys.cbegin()), int(upper - keys.cbegin())};
+}
+
+void placeKey(QVector<QString> &keys, const QString &key, bool added)
+{
+    const auto at = std::lower_bound(keys.begin(), keys.end(), key);
+    if (added)
+        keys.insert(at, key);
+    else if (at != keys.end() && *at == key)
+        keys.erase(at);
+}
 
 // The name of an entry without what follows its first "(", blanks made single.
 QString baseName(const QString &entry)
@@ -89,6 +107,7 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
 {
     first = std::max(0, std::min(first, lineCount()));
     count = std::max(0, std::min(count, lineCount() - first));
+    m_itemChanges = 0;
     for (int i = first; i < first + count; ++i)
         addLine(m_lines.at(i), -1);
     const int common = std::min(count, int(lines.size()));
@@ -102,11 +121,13 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
         m_lines[first + i] = lines.at(i);
     for (const QByteArray &line : lines)
         addLine(line, 1);
+    buildSnapshot();
     resetContext();
 }
 
 void CompletionIndex::rebuildFromLines()
 {
+    m_snapshotValid = false; // made once at the end
     m_names.clear();
     m_raw.clear();
     m_partial.clear();
@@ -115,6 +136,7 @@ void CompletionIndex::rebuildFromLines()
         addEntry(piece + kImage, 1);
     for (const QByteArray &line : qAsConst(m_lines))
         addLine(line, 1);
+    buildSnapshot();
     resetContext();
 }
 
@@ -228,14 +250,37 @@ void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &
             item.entry = completionwords::entries(QStringList{word}).value(0);
         it = map.emplace(word, std::move(item)).first;
         if (&map == &m_partial)
-            m_snapshotValid = false;
+            placeInSnapshot(word, it->second, true);
     }
     it->second.refs += delta;
     if (it->second.refs <= 0) {
-        map.erase(it);
         if (&map == &m_partial)
-            m_snapshotValid = false;
+            placeInSnapshot(word, it->second, false);
+        map.erase(it);
     }
+}
+
+void CompletionIndex::placeInSnapshot(const QString &word, const Item &item, bool added)
+{
+    if (!m_snapshotValid)
+        return;
+    if (++m_itemChanges > kPlacedItems) {
+        m_snapshotValid = false;
+        return;
+    }
+    const auto at = std::lower_bound(m_snapshotKeys.begin(), m_snapshotKeys.end(), word);
+    const int row = int(at - m_snapshotKeys.begin());
+    if (added) {
+        m_snapshotKeys.insert(row, word);
+        m_snapshot.insert(row, item.entry);
+    } else if (at != m_snapshotKeys.end() && *at == word) {
+        m_snapshotKeys.remove(row);
+        m_snapshot.remove(row);
+    }
+    if (!item.org.isEmpty())
+        placeKey(m_orgKeys, word, added);
+    if (!item.plain)
+        placeKey(m_oddKeys, word, added);
 }
 
 QStringList CompletionIndex::entries() const
@@ -264,24 +309,18 @@ void CompletionIndex::buildSnapshot()
     const int n = int(m_partial.size());
     m_snapshot.clear();
     m_snapshotKeys.clear();
-    m_withOrg.clear();
-    m_odd.clear();
+    m_orgKeys.clear();
+    m_oddKeys.clear();
     m_snapshot.reserve(n);
     m_snapshotKeys.reserve(n);
-    m_withOrg.reserve(n + 1);
-    m_odd.reserve(n + 1);
-    int withOrg = 0;
-    int odd = 0;
     for (const auto &it : m_partial) {
-        m_withOrg.append(withOrg);
-        m_odd.append(odd);
         m_snapshot.append(it.second.entry);
         m_snapshotKeys.append(it.first);
-        withOrg += it.second.org.isEmpty() ? 0 : 1;
-        odd += it.second.plain ? 0 : 1;
+        if (!it.second.org.isEmpty())
+            m_orgKeys.append(it.first);
+        if (!it.second.plain)
+            m_oddKeys.append(it.first);
     }
-    m_withOrg.append(withOrg);
-    m_odd.append(odd);
     m_snapshotValid = true;
 }
 
@@ -416,16 +455,16 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
 
     // A partial word: the range of shown words that start with it.
     buildSnapshot();
-    const auto lower = std::lower_bound(m_snapshotKeys.cbegin(), m_snapshotKeys.cend(), last);
-    const auto upper = std::partition_point(lower, m_snapshotKeys.cend(),
-                                            [&](const QString &key) { return key.startsWith(last); });
-    const int first = int(lower - m_snapshotKeys.cbegin());
-    const int end = int(upper - m_snapshotKeys.cbegin());
+    const std::pair<int, int> range = prefixRange(m_snapshotKeys, last);
+    const int first = range.first;
+    const int end = range.second;
     const int count = end - first;
     if (count == 0)
         return Result();
-    const int withOrg = m_withOrg.at(end) - m_withOrg.at(first);
-    const bool odd = m_odd.at(end) != m_odd.at(first);
+    const std::pair<int, int> orgRange = prefixRange(m_orgKeys, last);
+    const std::pair<int, int> oddRange = prefixRange(m_oddKeys, last);
+    const int withOrg = orgRange.second - orgRange.first;
+    const bool odd = oddRange.second != oddRange.first;
     bool strip = false;
     if (withOrg == 0) {
         m_unambiguous = QString(QLatin1String(""));

@@ -82,12 +82,15 @@ private:
     ItemMap m_partial;                  // shown word -> item, for a typed partial word
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
 
-    // The partial table in its order, with running counts, made again after a change.
+    // The partial table in its order, kept in step with it item by item after a small change and
+    // made again after a large one, so that a lookup never has to.
+    void placeInSnapshot(const QString &word, const Item &item, bool added);
     bool m_snapshotValid = false;
+    int m_itemChanges = 0; // items placed since the last change began
     QVector<completionwords::Entry> m_snapshot;
     QVector<QString> m_snapshotKeys;
-    QVector<int> m_withOrg; // items before row i that follow other words
-    QVector<int> m_odd;     // items before row i that are not plain
+    QVector<QString> m_orgKeys; // the keys of the items that follow other words, sorted
+    QVector<QString> m_oddKeys; // the keys of the items that are not plain, sorted
 
     // The state a lookup keeps, as the library's list kept it.
     QStringList m_oldContext;

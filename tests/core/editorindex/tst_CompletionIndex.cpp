@@ -68,6 +68,41 @@ private slots:
         whole.setText("gama_ad = 4\nbeta_ad = 2\n");
         QCOMPARE(index.entries(), whole.entries());
     }
+
+    // Lines replaced a few at a time or many at once: the lookups are those of an index that
+    // read the new text whole.
+    void replacedLinesLookAsReadWhole_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a few lines") << 3;
+        QTest::newRow("more lines than are placed one by one") << 5000;
+    }
+
+    void replacedLinesLookAsReadWhole()
+    {
+        QFETCH(int, lines);
+        CompletionIndex index;
+        index.setKeywords({"and", "if"});
+        index.setText(manyNames(6000));
+        QVector<QByteArray> added;
+        for (int i = 0; i < lines; ++i)
+            added.append("isim_yeni_" + QByteArray::number(i) + ".alt = ad." + QByteArray::number(i));
+        index.replaceLines(100, lines, added);
+        QByteArray text = manyNames(6000);
+        QList<QByteArray> all = text.split('\n');
+        for (int i = 0; i < lines; ++i)
+            all[100 + i] = added.at(i);
+        CompletionIndex whole;
+        whole.setKeywords({"and", "if"});
+        QByteArray joined;
+        for (int i = 0; i < all.size(); ++i)
+            joined += (i ? "\n" : "") + all.at(i);
+        whole.setText(joined);
+        QCOMPARE(index.entries(), whole.entries());
+        for (const QStringList &context : {QStringList{"isim_yeni"}, QStringList{"isim_00"}, QStringList{"isim_yeni_1", ""},
+                                           QStringList{"ad", ""}, QStringList{"a"}, QStringList{"isim_yeni_2", "al"}})
+            QCOMPARE(shown(index.lookup(context)), shown(whole.lookup(context)));
+    }
 };
 
 QTEST_MAIN(tst_CompletionIndex)
