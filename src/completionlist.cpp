@@ -130,7 +130,7 @@ void CompletionList::moveSelection(int delta)
 namespace {
 
 constexpr int kMeasuredRows = 64;   // lists up to this long are measured the view's own way
-constexpr int kMeasuredTexts = 1024; // texts measured at most for a longer list
+constexpr int kMeasuredTexts = 256; // rows measured at most of a longer list
 constexpr int kDelegateRows = 16;    // rows of each kind measured the delegate's way
 
 } // namespace
@@ -143,7 +143,8 @@ int CompletionList::widestEntry() const
     // A row's width is its text's width plus what its picture and margins add, the same for
     // every row with a picture and for every row without one: only the widest texts of each
     // kind are measured the delegate's way. Texts are measured once per font; of a long list
-    // only the longest texts (in characters) are, which in the code font are the widest.
+    // only its first rows, the ones it shows when it opens (reading every entry of a list of
+    // a hundred thousand names cost more than the rest of the key).
     ensurePolished();
     if (widthsFont != font() || widthsFont.toString() != font().toString()) {
         widths.clear();
@@ -151,14 +152,8 @@ int CompletionList::widestEntry() const
     }
     const QFontMetrics metrics(font());
     const completionwords::Entry *e = entryData();
-    int longest = 0;
-    for (int r = 0; r < rows; ++r)
-        longest = std::max(longest, int(e[r].text.size()));
-    const int shortest = rows > kMeasuredTexts ? longest * 3 / 4 : 0;
     QVector<QPair<int, int>> measured; // (advance, row)
-    for (int r = 0; r < rows && measured.size() < kMeasuredTexts; ++r) {
-        if (e[r].text.size() < shortest)
-            continue;
+    for (int r = 0; r < rows && r < kMeasuredTexts; ++r) {
         auto it = widths.constFind(e[r].text);
         if (it == widths.cend())
             it = widths.insert(e[r].text, metrics.horizontalAdvance(e[r].text));

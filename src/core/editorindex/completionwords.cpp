@@ -119,9 +119,23 @@ int firstMatch(const Entry *entries, int count, const QByteArray &word, bool ign
         int pivot = (start + end) / 2;
         const int cond = compare(pivot);
         if (cond == 0) {
-            while (pivot > start && compare(pivot - 1) == 0)
-                --pivot;
-            return pivot;
+            if (ignoreCase) {
+                while (pivot > start && compare(pivot - 1) == 0)
+                    --pivot;
+                return pivot;
+            }
+            // The entries that start with the word stand together: the first of them is found by
+            // halving too (stepping back one by one crossed half of a long list).
+            int low = start;
+            int high = pivot;
+            while (low < high) {
+                const int mid = low + (high - low) / 2;
+                if (compare(mid) == 0)
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            return low;
         }
         if (cond < 0)
             end = pivot - 1;
