@@ -212,6 +212,8 @@ CodeEditor::~CodeEditor()
 {
     if (wordListWorker) {
         wordListWorker->disconnect(this);
+        if (wordListStop)
+            wordListStop->store(true); // its index would be thrown away
         wordListWorker->wait(); // it only reads its own copy of the text
         delete wordListWorker;
     }
@@ -994,11 +996,12 @@ void CodeEditor::startWordListWorker()
     const QByteArray bytes(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
     const QStringList pieces = keywords;
     auto built = std::make_shared<std::pair<CompletionIndex, bool>>();
+    wordListStop = std::make_shared<std::atomic_bool>(false);
     // Changes from here on are changes to the copy.
     linesDirty = false;
-    wordListWorker = QThread::create([bytes, pieces, built] {
+    wordListWorker = QThread::create([bytes, pieces, built, stop = wordListStop] {
         built->first.setKeywords(pieces);
-        built->first.setText(bytes);
+        built->first.setText(bytes, stop.get());
         built->second = hasLoneCR(bytes.constData(), bytes.size());
     });
     connect(wordListWorker, &QThread::finished, this, [this, built] {

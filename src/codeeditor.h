@@ -260,5 +260,6 @@ private:
     int dirtyFirst = 0;            // the first changed line
     int cleanTail = 0;             // lines at the end not changed
     QThread *wordListWorker = nullptr; // reads a copy of the text into a new index
+    std::shared_ptr<std::atomic_bool> wordListStop; // tells it to stop (the editor goes)
     bool wordListWanted = false;       // a rebuild was asked for after the worker took its copy
 };

@@ -87,7 +87,7 @@ void CompletionIndex::setKeywords(const QStringList &pieces)
     rebuildFromLines();
 }
 
-void CompletionIndex::setText(const QByteArray &text)
+void CompletionIndex::setText(const QByteArray &text, const std::atomic_bool *stop)
 {
     m_lines.clear();
     int start = 0;
@@ -100,7 +100,7 @@ void CompletionIndex::setText(const QByteArray &text)
         m_lines.append(text.mid(start, end - start));
         start = end + 1;
     }
-    rebuildFromLines();
+    rebuildFromLines(stop);
 }
 
 void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArray> &lines)
@@ -125,7 +125,7 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
     resetContext();
 }
 
-void CompletionIndex::rebuildFromLines()
+void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
     m_snapshotValid = false; // made once at the end
     m_names.clear();
@@ -134,8 +134,11 @@ void CompletionIndex::rebuildFromLines()
     m_next.clear();
     for (const QString &piece : qAsConst(m_keywords))
         addEntry(piece + kImage, 1);
-    for (const QByteArray &line : qAsConst(m_lines))
-        addLine(line, 1);
+    for (int i = 0; i < m_lines.size(); ++i) {
+        if (stop && (i & 1023) == 0 && stop->load())
+            return;
+        addLine(m_lines.at(i), 1);
+    }
     buildSnapshot();
     resetContext();
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <map>
 
 #include "completionwords.h"
@@ -27,8 +28,9 @@ public:
     // The keyword pieces, in the editor's order (each becomes an entry); the names of the lines
     // leave them out, so the lines are read again.
     void setKeywords(const QStringList &pieces);
-    // The text as UTF-8 bytes: its lines are the pieces between "\n" bytes.
-    void setText(const QByteArray &text);
+    // The text as UTF-8 bytes: its lines are the pieces between "\n" bytes. When `stop` turns
+    // true the reading ends early (the index is then of no use).
+    void setText(const QByteArray &text, const std::atomic_bool *stop = nullptr);
     // Lines [first, first + count) become `lines` (each without its "\n").
     void replaceLines(int first, int count, const QVector<QByteArray> &lines);
     int lineCount() const { return int(m_lines.size()); }
@@ -67,7 +69,7 @@ private:
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
-    void rebuildFromLines();
+    void rebuildFromLines(const std::atomic_bool *stop = nullptr);
     void buildSnapshot();
     Result finish(const QStringList &words) const;
     QStringList positionOrigin(const QStringList &context, QString &path);
