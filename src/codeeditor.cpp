@@ -212,6 +212,8 @@ CodeEditor::~CodeEditor()
 {
     if (wordListWorker) {
         wordListWorker->disconnect(this);
+        if (wordListStop)
+            wordListStop->store(true); // its index would be thrown away
         wordListWorker->wait(); // it only reads its own copy of the text
         delete wordListWorker;
     }
@@ -493,6 +495,7 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
     }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
+    noteLinesChanged(position, (modificationType & SC_MOD_BEFOREDELETE) ? length : 0);
     ++textEdits;
     if (changes.isEmpty())
         lengthBeforeChanges = int(SendScintilla(SCI_GETLENGTH));
@@ -869,42 +872,121 @@ void CodeEditor::updateAutoComplete()
     QsciLexer *lex = lexer();
     if (!lex)
         return;
-    wordListTarget = nullptr; // an unfinished background rebuild is superseded
-    wordListWanted = false;
     QPointer<QsciAPIs> previous = autocomplete;
+    // The library's list receives the accepted entries (and reports them); the entries are
+    // looked up in the word index, whose update costs what the changed lines cost. The
+    // library's own update of its entries checks every word against those already found:
+    // with many names, one key took minutes.
     auto *apis = new LoggingQsciAPIs(lex);
     autocomplete = apis;
     keywords = keywordPieces(lex->keywords(1));
     registerListImage(1, listImage());
-    for (const QString &entry : wordListEntries(keywords, text()))
-        apis->add(entry);
     apis->prepare();
     // The lexer asks only its newest list; the old one would only hold memory.
     if (previous && previous != apis)
         delete previous.data();
+    wordIndexOn = true;
+    syncWordIndex();
 }
 
 void CodeEditor::updateAutoCompleteLater()
 {
-    QsciLexer *lex = lexer();
-    if (!lex)
-        return;
-    QPointer<QsciAPIs> previous = autocomplete;
-    auto *apis = new LoggingQsciAPIs(lex);
-    autocomplete = apis;
-    wordListTarget = apis;
-    keywords = keywordPieces(lex->keywords(1));
-    registerListImage(1, listImage());
-    // Releasing a full list takes milliseconds: it goes when the new one is filled.
-    if (previous && previous != apis) {
-        if (retiredWordList && retiredWordList != previous)
-            delete retiredWordList.data();
-        retiredWordList = previous;
+    updateAutoComplete();
+}
+
+bool CodeEditor::wordIndexReady() const
+{
+    return wordIndexBuilt && !wordListWorker;
+}
+
+namespace {
+
+constexpr int kWorkerLines = 20000; // changed lines read on a worker thread from this many on
+constexpr int kNearLines = 100;     // lines each side of the caret offered until the index is ready
+
+// Whether the bytes hold a CR that is not followed by LF.
+bool hasLoneCR(const char *bytes, int length)
+{
+    const char *end = bytes + length;
+    for (const char *p = bytes; (p = static_cast<const char *>(std::memchr(p, '\r', std::size_t(end - p)))); ++p) {
+        if (p + 1 >= end || p[1] != '\n')
+            return true;
     }
-    if (wordListWorker)
-        wordListWanted = true; // its copy of the text is out of date
-    else
-        startWordListWorker();
+    return false;
+}
+
+} // namespace
+
+// Called before each change, while the document still holds the old text.
+void CodeEditor::noteLinesChanged(int position, int removed)
+{
+    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
+    const int first = int(SendScintilla(SCI_LINEFROMPOSITION, ulong(position)));
+    const int last = removed > 0 ? int(SendScintilla(SCI_LINEFROMPOSITION, ulong(position + removed))) : first;
+    const int tail = std::max(0, lineCount - 1 - last);
+    if (!linesDirty) {
+        dirtyFirst = first;
+        cleanTail = tail;
+        linesDirty = true;
+    } else {
+        dirtyFirst = std::min(dirtyFirst, first);
+        cleanTail = std::min(cleanTail, tail);
+    }
+}
+
+void CodeEditor::syncWordIndex()
+{
+    if (wordListWorker) {
+        wordListWanted = true; // the worker's copy is older than this rebuild
+        return;
+    }
+    wordIndex.setKeywords(keywords);
+    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
+    const int oldEnd = wordIndex.lineCount() - cleanTail;
+    const int newEnd = lineCount - cleanTail;
+    const bool whole = !wordIndexBuilt || wordIndexLoneCR || (linesDirty && (oldEnd < dirtyFirst || newEnd < dirtyFirst))
+                       || (!linesDirty && wordIndex.lineCount() != lineCount);
+    if (!whole && !linesDirty) {
+        wordIndex.resetContext();
+        return;
+    }
+    if (whole || newEnd - dirtyFirst >= kWorkerLines) {
+        if (lineCount >= kWorkerLines) {
+            startWordListWorker();
+            return;
+        }
+        const int length = int(SendScintilla(SCI_GETLENGTH));
+        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+        wordIndexLoneCR = hasLoneCR(bytes, length);
+        wordIndex.setText(QByteArray(bytes, length));
+        wordIndexBuilt = true;
+        linesDirty = false;
+        return;
+    }
+    // The changed lines, each without its LF.
+    QVector<QByteArray> changed;
+    changed.reserve(newEnd - dirtyFirst);
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    for (int l = dirtyFirst; l < newEnd; ++l) {
+        const int start = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(l)));
+        int end = l + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(l + 1))) : length;
+        if (end > start && char(SendScintilla(SCI_GETCHARAT, ulong(end - 1))) == '\n')
+            --end;
+        else if (end > start && l + 1 < lineCount) {
+            wordIndexLoneCR = true; // a line ended by a CR alone: read whole
+            wordIndexBuilt = false;
+            syncWordIndex();
+            return;
+        }
+        const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(start), long(end - start)));
+        changed.append(QByteArray(bytes, end - start));
+    }
+    wordIndex.replaceLines(dirtyFirst, oldEnd - dirtyFirst, changed);
+    linesDirty = false;
+    if (wordIndex.lineCount() != lineCount) {
+        wordIndexBuilt = false; // lost step with the text: read whole
+        syncWordIndex();
+    }
 }
 
 void CodeEditor::startWordListWorker()
@@ -913,27 +995,44 @@ void CodeEditor::startWordListWorker()
     const int length = int(SendScintilla(SCI_GETLENGTH));
     const QByteArray bytes(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
     const QStringList pieces = keywords;
-    auto entries = std::make_shared<QStringList>();
-    wordListWorker = QThread::create([bytes, pieces, entries] {
-        *entries = wordListEntries(pieces, QString::fromUtf8(bytes));
+    auto built = std::make_shared<std::pair<CompletionIndex, bool>>();
+    wordListStop = std::make_shared<std::atomic_bool>(false);
+    // Changes from here on are changes to the copy.
+    linesDirty = false;
+    wordListWorker = QThread::create([bytes, pieces, built, stop = wordListStop] {
+        built->first.setKeywords(pieces);
+        built->first.setText(bytes, stop.get());
+        built->second = hasLoneCR(bytes.constData(), bytes.size());
     });
-    connect(wordListWorker, &QThread::finished, this, [this, entries] {
+    connect(wordListWorker, &QThread::finished, this, [this, built] {
         wordListWorker->deleteLater();
         wordListWorker = nullptr;
-        if (retiredWordList && retiredWordList != autocomplete)
-            delete retiredWordList.data();
-        if (wordListWanted && wordListTarget) {
-            startWordListWorker();
-            return;
+        wordIndex = std::move(built->first);
+        wordIndexLoneCR = built->second;
+        wordIndexBuilt = true;
+        if (wordListWanted) {
+            wordListWanted = false;
+            syncWordIndex();
         }
-        if (wordListTarget && wordListTarget == autocomplete) {
-            for (const QString &entry : qAsConst(*entries))
-                wordListTarget->add(entry);
-            wordListTarget->prepare();
-        }
-        wordListTarget = nullptr;
     });
-    wordListWorker->start();
+    wordListWorker->start(QThread::LowPriority);
+}
+
+// Until the index is ready: the keywords and the lines around the caret.
+CompletionIndex CodeEditor::nearCaretIndex()
+{
+    CompletionIndex near;
+    near.setKeywords(keywords);
+    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
+    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
+    const int first = std::max(0, line - kNearLines);
+    const int last = std::min(lineCount - 1, line + kNearLines);
+    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(first)));
+    const int end = last + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(last + 1)))
+                                         : int(SendScintilla(SCI_GETLENGTH));
+    const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(start), long(end - start)));
+    near.setText(QByteArray(bytes, end - start));
+    return near;
 }
 
 void CodeEditor::setNoneAutocomplete()
@@ -941,8 +1040,7 @@ void CodeEditor::setNoneAutocomplete()
     QsciLexer *lex = lexer();
     if (!lex)
         return;
-    wordListTarget = nullptr;
-    wordListWanted = false;
+    wordIndexOn = false;
     QPointer<QsciAPIs> previous = autocomplete;
     auto *apis = new QsciAPIs(lex);
     autocomplete = apis;
@@ -1060,13 +1158,16 @@ void CodeEditor::startCompletion(bool checkThreshold)
     const int typed = context.last().toUtf8().size();
     if (checkThreshold && typed < autoCompletionThreshold())
         return;
-    QStringList words;
+    CompletionIndex::Result words;
     const AutoCompletionSource source = autoCompletionSource();
-    if ((source == AcsAll || source == AcsAPIs) && lex && lex->apis())
-        lex->apis()->updateAutoCompletionList(context, words);
-    if (words.isEmpty())
+    if ((source == AcsAll || source == AcsAPIs) && lex && lex->apis() && wordIndexOn) {
+        if (wordIndexReady())
+            words = wordIndex.lookup(context);
+        else
+            words = nearCaretIndex().lookup(context);
+    }
+    if (words.count == 0)
         return;
-    words.sort();
     showCompletion(typed, words);
 }
 
@@ -1106,7 +1207,7 @@ QFont CodeEditor::completionFont()
     return f;
 }
 
-void CodeEditor::showCompletion(int typed, const QStringList &words)
+void CodeEditor::showCompletion(int typed, const CompletionIndex::Result &words)
 {
     SendScintilla(SCI_CALLTIPCANCEL);
     if (!completion) {
@@ -1143,7 +1244,7 @@ void CodeEditor::showCompletion(int typed, const QStringList &words)
     }
 
     completion->setFont(completionFont());
-    completion->setEntries(completionwords::entries(words), completionImages);
+    completion->setEntries(words.entries, words.first, words.count, completionImages);
     const QSize wanted = completion->desiredSize(kListRows);
     const int height = wanted.height();
     const int width = std::max(kListDefaultWidth, wanted.width());
@@ -1173,7 +1274,8 @@ bool CodeEditor::completionFollowsWord()
         word.resize(caret - start);
         SendScintilla(SCI_GETTEXTRANGE, start, caret, word.data());
     }
-    const int row = completionwords::firstMatch(completion->entries(), word, SendScintilla(SCI_AUTOCGETIGNORECASE) != 0);
+    const int row = completionwords::firstMatch(completion->entryData(), completion->count(), word,
+                                                SendScintilla(SCI_AUTOCGETIGNORECASE) != 0);
     if (row < 0) {
         cancelList();
         return false;
@@ -1191,8 +1293,10 @@ void CodeEditor::acceptCompletion()
         cancelList();
         return;
     }
-    const completionwords::Entry entry = completion->entries().at(row);
+    const completionwords::Entry entry = completion->entryData()[row];
     completion->hide();
+    if (wordIndexReady())
+        wordIndex.selected(entry.text);
     if (QsciLexer *lex = lexer()) {
         if (QsciAbstractAPIs *apis = lex->apis())
             apis->autoCompletionSelected(entry.text);

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "completionindex.h"
 #include "configuration.h"
 #include "keywordmarks.h"
 #include "outlinescan.h"
@@ -106,10 +107,15 @@ public:
     void unsetFold();
     void resetBreakpoint();
     void updateCodeView(const QString &text = QString());
+    // The word list follows the text as it is now: the word index reads again the lines changed
+    // since its last rebuild (a large part of the text is read on a worker thread; until it is
+    // ready the list offers the keywords and the words near the caret).
     void updateAutoComplete();
-    // The same rebuild with the entries gathered on a worker thread: the new list is in place at
-    // once and filled when they are ready (a newer rebuild supersedes an unfinished one).
+    // The same, as Return asks for it.
     void updateAutoCompleteLater();
+    // Whether the word index holds the text of the last rebuild (no worker is reading it).
+    bool wordIndexReady() const;
+    const CompletionIndex &wordListIndex() const { return wordIndex; }
     void setPythonPrintStyle();
     void setNoneAutocomplete();
     void resetPythonPrintStyle();
@@ -232,7 +238,7 @@ private:
     enum class ListKey { Passed, Taken, Deletes };
     void onCharAdded(int ch);
     void startCompletion(bool checkThreshold);
-    void showCompletion(int typed, const QStringList &words);
+    void showCompletion(int typed, const CompletionIndex::Result &words);
     bool completionFollowsWord(); // selects the first entry of the typed word; closes when none
     void acceptCompletion();
     ListKey completionKey(const QKeyEvent *event);
@@ -244,9 +250,19 @@ private:
     int completionTyped = 0; // bytes of the word typed before it then
     QMap<int, QPixmap> completionImages;
 
+    // The word list's index (see CompletionIndex) and the lines changed since it read the text.
+    void noteLinesChanged(int position, int removed);
+    void syncWordIndex();
     void startWordListWorker();
-    QThread *wordListWorker = nullptr;  // gathers the entries of a rebuild from a copy of the text
-    QPointer<QsciAPIs> wordListTarget; // the list waiting for them; none when nothing waits
+    CompletionIndex nearCaretIndex();
+    CompletionIndex wordIndex;
+    bool wordIndexOn = false;      // false: the plain empty word list
+    bool wordIndexBuilt = false;   // it has read the text once
+    bool wordIndexLoneCR = false;  // the text had a lone CR: its lines are not the editor's
+    bool linesDirty = false;       // lines changed since the index read them
+    int dirtyFirst = 0;            // the first changed line
+    int cleanTail = 0;             // lines at the end not changed
+    QThread *wordListWorker = nullptr; // reads a copy of the text into a new index
+    std::shared_ptr<std::atomic_bool> wordListStop; // tells it to stop (the editor goes)
     bool wordListWanted = false;       // a rebuild was asked for after the worker took its copy
-    QPointer<QsciAPIs> retiredWordList; // the list a background rebuild replaced, released after it
 };

@@ -17,26 +17,31 @@ class CompletionModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void reset(QVector<completionwords::Entry> entries, const QMap<int, QPixmap> &images)
+    void reset(QVector<completionwords::Entry> entries, int from, int count, const QMap<int, QPixmap> &images)
     {
         beginResetModel();
-        rows = std::move(entries);
-        icons.clear();
-        for (auto it = images.cbegin(); it != images.cend(); ++it)
-            icons.insert(it.key(), QIcon(it.value()));
+        all = std::move(entries);
+        first = std::max(0, std::min(from, int(all.size())));
+        rows = std::max(0, std::min(count, int(all.size()) - first));
+        if (imageKeys != images.keys()) {
+            icons.clear();
+            for (auto it = images.cbegin(); it != images.cend(); ++it)
+                icons.insert(it.key(), QIcon(it.value()));
+            imageKeys = images.keys();
+        }
         endResetModel();
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : rows.size();
+        return parent.isValid() ? 0 : rows;
     }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= rows.size())
+        if (!index.isValid() || index.row() >= rows)
             return QVariant();
-        const completionwords::Entry &e = rows.at(index.row());
+        const completionwords::Entry &e = at(index.row());
         if (role == Qt::DisplayRole)
             return e.text;
         if (role == Qt::DecorationRole) {
@@ -47,9 +52,14 @@ public:
         return QVariant();
     }
 
-    bool hasIcon(int row) const { return icons.contains(rows.at(row).image); }
+    const completionwords::Entry &at(int row) const { return all.at(first + row); }
+    const completionwords::Entry *rowData() const { return all.constData() + first; }
+    bool hasIcon(int row) const { return icons.contains(at(row).image); }
 
-    QVector<completionwords::Entry> rows;
+    QVector<completionwords::Entry> all; // shared with the word index it came from
+    int first = 0;
+    int rows = 0;
+    QList<int> imageKeys;
     QMap<int, QIcon> icons;
 };
 
@@ -70,18 +80,30 @@ CompletionList::CompletionList(QWidget *editor)
 
 void CompletionList::setEntries(QVector<completionwords::Entry> entries, const QMap<int, QPixmap> &images)
 {
-    pictures = images;
-    rowsModel->reset(std::move(entries), images);
+    const int rows = entries.size();
+    setEntries(std::move(entries), 0, rows, images);
 }
 
-const QVector<completionwords::Entry> &CompletionList::entries() const
+void CompletionList::setEntries(QVector<completionwords::Entry> all, int first, int count,
+                                const QMap<int, QPixmap> &images)
 {
-    return rowsModel->rows;
+    pictures = images;
+    rowsModel->reset(std::move(all), first, count, images);
+}
+
+QVector<completionwords::Entry> CompletionList::entries() const
+{
+    return rowsModel->all.mid(rowsModel->first, rowsModel->rows);
+}
+
+const completionwords::Entry *CompletionList::entryData() const
+{
+    return rowsModel->rowData();
 }
 
 int CompletionList::count() const
 {
-    return rowsModel->rows.size();
+    return rowsModel->rows;
 }
 
 int CompletionList::selectedRow() const
@@ -105,29 +127,54 @@ void CompletionList::moveSelection(int delta)
     selectRow(row);
 }
 
+namespace {
+
+constexpr int kMeasuredRows = 64;   // lists up to this long are measured the view's own way
+constexpr int kMeasuredTexts = 256; // rows measured at most of a longer list
+constexpr int kDelegateRows = 16;    // rows of each kind measured the delegate's way
+
+} // namespace
+
 int CompletionList::widestEntry() const
 {
     const int rows = count();
-    if (rows <= 64)
+    if (rows <= kMeasuredRows)
         return sizeHintForColumn(0);
     // A row's width is its text's width plus what its picture and margins add, the same for
     // every row with a picture and for every row without one: only the widest texts of each
-    // kind are measured the delegate's way.
+    // kind are measured the delegate's way. Texts are measured once per font; of a long list
+    // only its first rows, the ones it shows when it opens (reading every entry of a list of
+    // a hundred thousand names cost more than the rest of the key).
     ensurePolished();
-    const QFontMetrics metrics(font());
-    QVector<int> advance(rows);
-    int widest[2] = {-1, -1};
-    for (int r = 0; r < rows; ++r) {
-        advance[r] = metrics.horizontalAdvance(rowsModel->rows.at(r).text);
-        int &w = widest[rowsModel->hasIcon(r) ? 1 : 0];
-        w = std::max(w, advance[r]);
+    if (widthsFont != font() || widthsFont.toString() != font().toString()) {
+        widths.clear();
+        widthsFont = font();
     }
+    const QFontMetrics metrics(font());
+    const completionwords::Entry *e = entryData();
+    QVector<QPair<int, int>> measured; // (advance, row)
+    for (int r = 0; r < rows && r < kMeasuredTexts; ++r) {
+        auto it = widths.constFind(e[r].text);
+        if (it == widths.cend())
+            it = widths.insert(e[r].text, metrics.horizontalAdvance(e[r].text));
+        measured.append(qMakePair(*it, r));
+    }
+    int widest[2] = {-1, -1};
+    for (const auto &m : qAsConst(measured)) {
+        int &w = widest[rowsModel->hasIcon(m.second) ? 1 : 0];
+        w = std::max(w, m.first);
+    }
+    std::stable_sort(measured.begin(), measured.end(),
+                     [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first > b.first; });
     const QStyleOptionViewItem option = viewOptions();
     int width = 0;
-    for (int r = 0; r < rows; ++r) {
-        if (advance[r] + 4 < widest[rowsModel->hasIcon(r) ? 1 : 0])
+    int asked[2] = {0, 0};
+    for (const auto &m : qAsConst(measured)) {
+        const int kind = rowsModel->hasIcon(m.second) ? 1 : 0;
+        if (m.first + 4 < widest[kind] || asked[kind] >= kDelegateRows)
             continue;
-        const QModelIndex index = rowsModel->index(r, 0);
+        ++asked[kind];
+        const QModelIndex index = rowsModel->index(m.second, 0);
         width = std::max(width, itemDelegate(index)->sizeHint(option, index).width());
     }
     return width;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QListView>
 #include <QMap>
 #include <QPixmap>
@@ -23,7 +25,10 @@ public:
 
     // Replaces the entries; `images` gives the pictures by number. Nothing is selected.
     void setEntries(QVector<completionwords::Entry> entries, const QMap<int, QPixmap> &images);
-    const QVector<completionwords::Entry> &entries() const;
+    // The same with `count` entries of `all` from `first` (a range of a word index: not copied).
+    void setEntries(QVector<completionwords::Entry> all, int first, int count, const QMap<int, QPixmap> &images);
+    QVector<completionwords::Entry> entries() const; // a copy of the shown ones
+    const completionwords::Entry *entryData() const; // the shown ones, count() of them
     int count() const;
     int selectedRow() const;  // the current row; -1 when none
     void selectRow(int row);  // -1 selects none; a selected row is scrolled into view
@@ -46,4 +51,7 @@ private:
 
     CompletionModel *rowsModel;
     QMap<int, QPixmap> pictures;
+    // Text widths already measured, for the font they were measured with.
+    mutable QFont widthsFont;
+    mutable QHash<QString, int> widths;
 };

@@ -102,21 +102,40 @@ QVector<Entry> entries(const QStringList &list)
 
 int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase)
 {
+    return firstMatch(entries.constData(), entries.size(), word, ignoreCase);
+}
+
+int firstMatch(const Entry *entries, int count, const QByteArray &word, bool ignoreCase)
+{
     const std::size_t length = std::size_t(word.size());
     const auto compare = [&](int row) {
-        const char *value = entries.at(row).value.constData();
+        const char *value = entries[row].value.constData();
         return ignoreCase ? compareFolded(word.constData(), value, length)
                           : std::strncmp(word.constData(), value, length);
     };
     int start = 0;
-    int end = entries.size() - 1;
+    int end = count - 1;
     while (start <= end) {
         int pivot = (start + end) / 2;
         const int cond = compare(pivot);
         if (cond == 0) {
-            while (pivot > start && compare(pivot - 1) == 0)
-                --pivot;
-            return pivot;
+            if (ignoreCase) {
+                while (pivot > start && compare(pivot - 1) == 0)
+                    --pivot;
+                return pivot;
+            }
+            // The entries that start with the word stand together: the first of them is found by
+            // halving too (stepping back one by one crossed half of a long list).
+            int low = start;
+            int high = pivot;
+            while (low < high) {
+                const int mid = low + (high - low) / 2;
+                if (compare(mid) == 0)
+                    high = mid;
+                else
+                    low = mid + 1;
+            }
+            return low;
         }
         if (cond < 0)
             end = pivot - 1;

@@ -31,6 +31,8 @@ QVector<Entry> entries(const QStringList &list);
 // The first entry whose value starts with `word` (bytes; ASCII letters folded when ignoreCase),
 // searched by halving over the entries' order; -1 when the search finds none.
 int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase);
+// The same over `count` entries from `entries`.
+int firstMatch(const Entry *entries, int count, const QByteArray &word, bool ignoreCase);
 
 // The words before `pos` that completion works from, read back through `charAt` (the document's
 // UTF-8 byte at a position) within the line: the last word, and before it the words joined to it

@@ -6,9 +6,17 @@
 // the press to the editor's repaint. Then a line typed key after key as a learner types it (the
 // completion list opening at each word and following its letters), and the editor's own
 // figures: opening the text, the word list rebuild.
-// The letter's CPU time is held to its goal (under 4 ms); a miss ends the program with 1.
-// Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line,
-// measures only the keys of that kind, more of them, for a profiler)
+// Then the same words typed into files of 1 k, 10 k and 50 k lines, 50 k lines with 5,000 similar
+// names, and a 10 MB file of 170,000 distinct names (typed at its end), each opened in a tab of
+// the window, its word list rebuilt by a Return and ready: the space and Backspace keys, a
+// word's first letter (the completion list opens) and a letter inside a word (it narrows) apart.
+// The goals are held as ratios against the same keys in an empty editor measured in the same
+// run (so that they hold on a slower machine), with the absolute figures beside: per key at
+// 10 k lines under 4 ms, no key over 16 ms, 50 k lines at most 1.5 times 1 k lines, a key at the
+// end of the 10 MB file under 50 ms, each scaled by the empty editor's key against its figure on
+// the machine the goals were set on (kAnchorMs). A miss ends the program with 1.
+// Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line, or
+// "files" for the files of every size, measures only the keys of that kind, for a profiler)
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,11 +53,31 @@
 namespace {
 
 constexpr double kLetterGoalMs = 4.0;
+constexpr double kKeyGoalMs = 16.0;    // no key over it (files up to 50 k lines)
+constexpr double kHugeGoalMs = 50.0;   // a key at the end of the 10 MB file
+constexpr double kFlatGoal = 1.5;      // 50 k lines against 1 k lines
+// The empty editor's median key (GUI-thread CPU) on the machine the goals were set on, at low
+// load: the goals above hold there, and scale with the empty editor's key elsewhere.
+constexpr double kAnchorMs = 1.9; // measured on the project's shared machine (eight builds beside it)
+
+// 50 k lines and 5,000 names that start alike.
+QString similarNames(int lines, int names);
+// About 10 MB: 170,000 lines, each naming its own variable.
+QString tenMegabytes()
+{
+    QString text;
+    text.reserve(11 * 1024 * 1024);
+    for (int i = 0; i < 170000; ++i)
+        text += QStringLiteral("deger_%1 = hesapla(deger_%2, 'metin metin metin metin')\n")
+                    .arg(i, 6, 10, QLatin1Char('0'))
+                    .arg(std::max(0, i - 1), 6, 10, QLatin1Char('0'));
+    return text;
+}
 
 QString document(int lines)
 {
     QString text;
-    for (int i = 0; text.count(QLatin1Char('\n')) < lines; ++i) {
+    for (int i = 0; i * 10 < lines; ++i) {
         text += QStringLiteral("class Sinif%1:\n").arg(i);
         text += QStringLiteral("    def hesapla_%1(self, değer):\n").arg(i);
         text += QStringLiteral("        # toplamı bul\n");
@@ -60,6 +88,14 @@ QString document(int lines)
         text += QStringLiteral("            print(f\"Sonuç: {toplam}\")\n");
         text += QStringLiteral("        return toplam\n\n");
     }
+    return text;
+}
+
+QString similarNames(int lines, int names)
+{
+    QString text = document(lines);
+    for (int i = 0; i < names; ++i)
+        text += QStringLiteral("toplam_deger_%1 = %2\n").arg(i, 4, 10, QLatin1Char('0')).arg(i);
     return text;
 }
 
@@ -203,6 +239,7 @@ int main(int argc, char *argv[])
     };
     // One key as a round times it: the GUI thread's CPU from the press through the release until
     // the window has nothing left to do, and the wall time from the press to the editor's repaint.
+    CodeEditor *target = editor; // the editor the keys go to
     const auto timeKey = [&](const Key &key, bool logPaints, double *cpu, double *wall) {
         watch.painted = false;
         QElapsedTimer w;
@@ -212,11 +249,11 @@ int main(int argc, char *argv[])
         CALLGRIND_TOGGLE_COLLECT;
         const double c0 = threadCpuMs();
         w.start();
-        QTest::sendKeyEvent(QTest::Press, editor, Qt::Key(key.key), key.text, key.modifiers);
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key.key), key.text, key.modifiers);
         while (!watch.painted && w.elapsed() < 2000)
             QCoreApplication::processEvents();
         *wall = ms(w);
-        QTest::sendKeyEvent(QTest::Release, editor, Qt::Key(key.key), key.text, key.modifiers);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key.key), key.text, key.modifiers);
         drain(30);
         *cpu = threadCpuMs() - c0;
         CALLGRIND_TOGGLE_COLLECT;
@@ -283,7 +320,127 @@ int main(int argc, char *argv[])
                     int(all.size()), median(all), median(first), int(first.size()), median(inside), int(inside.size()), median(wall));
     }
     editor->viewport()->removeEventFilter(&watch);
-    const bool logged = QFileInfo(activitylog::file_to_write()).size() > logBefore;
+    // The keys of the first file reach the activity log (the files of every size alone type none there).
+    const bool logged = only == QLatin1String("files") || QFileInfo(activitylog::file_to_write()).size() > logBefore;
+
+    // The same words typed in files of every size, each in a tab of its own.
+    bool filesMet = true;
+    double anchorScale = 1; // the goals' scale on this machine (1 until the empty editor is measured)
+    if (only.isEmpty() || only == QLatin1String("files")) {
+        struct File {
+            const char *name;
+            QString text;
+            bool atEnd; // typed at the end of the file, else in its middle
+        };
+        const std::vector<File> files = {
+            {"empty editor", QString(), true},
+            {"1 k lines", document(1000), false},
+            {"10 k lines", document(10000), false},
+            {"50 k lines", document(50000), false},
+            {"50 k lines, 5,000 similar names", similarNames(50000, 5000), false},
+            {"10 MB, 170,000 distinct names", tenMegabytes(), true},
+        };
+        // A round: a new line, then two words, a blank and Backspace.
+        const QString typed = QStringLiteral("toplam deger  \b\b");
+        const int rounds = 5;
+        struct Figures {
+            double blank = 0, first = 0, inside = 0, all = 0, worst = 0;
+            QString worstKey; // which key of which round
+        };
+        std::vector<Figures> figures;
+        std::printf("per key, GUI-thread CPU (press to idle), median of %d rounds of \"toplam deger\", a blank, two "
+                    "Backspaces:\n",
+                    rounds);
+        std::printf("  %-34s %10s %12s %12s %10s %10s\n", "file", "blank/BS", "first letter", "inside word", "every key",
+                    "slowest");
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const File &file = files[f];
+            const QString name = QStringLiteral("dosya%1.py").arg(f);
+            if (!home.write(name, file.text.toUtf8()) || !window.openFile(home.file(name)) || !window.textPad) {
+                std::fprintf(stderr, "the main window did not open %s\n", file.name);
+                return 2;
+            }
+            CodeEditor *ed = window.textPad;
+            ed->setFocus();
+            target = ed;
+            ed->viewport()->installEventFilter(&watch);
+            settle(200);
+            const int lineCount = ed->lines();
+            const auto startLine = [&](int round) {
+                const int at = file.atEnd ? lineCount - 1 : lineCount / 2 + round * 3;
+                ed->setCursorPosition(at, 0);
+                QTest::keyClick(ed, Qt::Key_End);
+                QTest::keyClick(ed, Qt::Key_Return); // the word list is rebuilt
+                QElapsedTimer ready;
+                ready.start();
+                while (!ed->wordIndexReady() && ready.elapsed() < 300000)
+                    settle(50);
+                settle(100);
+                drain(100);
+            };
+            std::vector<double> blank, first, inside, all;
+            double worst = -1;
+            QString worstKey;
+            for (int round = 0; round < rounds; ++round) {
+                startLine(round);
+                QChar before = QLatin1Char(' ');
+                for (const QChar ch : typed) {
+                    const bool back = ch == QLatin1Char('\b');
+                    const Key key{back ? int(Qt::Key_Backspace) : ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_unknown),
+                                  Qt::NoModifier, QString(ch)};
+                    double c = 0, wl = 0;
+                    timeKey(key, false, &c, &wl);
+                    all.push_back(c);
+                    if (c > worst) {
+                        worst = c;
+                        worstKey = QStringLiteral("\"%1\" of round %2").arg(back ? QStringLiteral("BS") : QString(ch)).arg(round + 1);
+                    }
+                    if (!ch.isLetter())
+                        blank.push_back(c);
+                    else
+                        (before.isLetter() ? inside : first).push_back(c);
+                    before = ch;
+                    settle(40);
+                }
+                if (ed->isListActive())
+                    ed->cancelList();
+            }
+            ed->viewport()->removeEventFilter(&watch);
+            Figures g;
+            g.blank = median(blank);
+            g.first = median(first);
+            g.inside = median(inside);
+            g.all = median(all);
+            g.worst = worst;
+            g.worstKey = worstKey;
+            figures.push_back(g);
+            std::printf("  %-34s %7.2f ms %9.2f ms %9.2f ms %7.2f ms %7.2f ms (%s)\n", file.name, g.blank, g.first,
+                        g.inside, g.all, g.worst, qPrintable(g.worstKey));
+            std::fflush(stdout);
+        }
+        const double anchor = std::max(0.05, figures[0].all);
+        const double scale = anchor / kAnchorMs; // the goals on this machine
+        anchorScale = scale;
+        const auto verdict = [&](const char *what, double value, double goal, const char *unit) {
+            const bool met = value <= goal;
+            filesMet = filesMet && met;
+            std::printf("%s: %.2f%s against the empty editor's %.2f ms: %.2f times; goal <= %.2f times (%.2f%s here): %s\n",
+                        what, value, unit, anchor, value / anchor, goal / anchor, goal, unit, met ? "met" : "MISSED");
+        };
+        const Figures &tenK = figures[2];
+        verdict("10 k lines, a key (the slowest of the three kinds' medians)", std::max({tenK.blank, tenK.first, tenK.inside}),
+                kLetterGoalMs * scale, " ms");
+        double worst = 0;
+        for (std::size_t f = 1; f + 1 < figures.size(); ++f)
+            worst = std::max(worst, figures[f].worst);
+        verdict("files up to 50 k lines, the slowest key", worst, kKeyGoalMs * scale, " ms");
+        verdict("10 MB file, the slowest key at its end", figures.back().worst, kHugeGoalMs * scale, " ms");
+        const double flat = figures[3].all / std::max(0.01, figures[1].all);
+        const bool flatMet = flat <= kFlatGoal;
+        filesMet = filesMet && flatMet;
+        std::printf("50 k lines against 1 k lines, every key's median: %.2f ms / %.2f ms = %.2f times; goal <= %.1f: %s\n",
+                    figures[3].all, figures[1].all, flat, kFlatGoal, flatMet ? "met" : "MISSED");
+    }
 
     // The editor's own figures, on a second editor outside the window.
     QElapsedTimer t;
@@ -303,10 +460,11 @@ int main(int argc, char *argv[])
     std::printf("word-list rebuild:             %8.1f ms\n", wordList);
     delete other;
     if (only.isEmpty() || only == QLatin1String("letter")) {
-        const bool met = letterCpu < kLetterGoalMs;
-        std::printf("keystroke (a letter) in a %d-line file, GUI-thread CPU: %.2f ms; goal < %.1f ms: %s\n", lines,
-                    letterCpu, kLetterGoalMs, met ? "met" : "MISSED");
-        return met && logged ? 0 : 1;
+        const bool met = letterCpu < kLetterGoalMs * anchorScale;
+        std::printf("keystroke (a letter) in a %d-line file, GUI-thread CPU: %.2f ms; goal < %.1f ms (%.1f ms scaled by "
+                    "the empty editor's key): %s\n",
+                    lines, letterCpu, kLetterGoalMs, kLetterGoalMs * anchorScale, met ? "met" : "MISSED");
+        return met && logged && filesMet ? 0 : 1;
     }
-    return logged ? 0 : 1;
+    return logged && filesMet ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // the same place at the same size, and leave the same text and the same reports.
 
 #include <Qsci/qsciapis.h>
+#include <Qsci/qscilexer.h>
 
 #include <QListWidget>
 #include <QScreen>
@@ -11,6 +12,7 @@
 
 #include "completionlist.h"
 #include "editorfixture.h"
+#include "loggingqsciapis.h"
 #include "talvoresources.h"
 
 namespace {
@@ -142,6 +144,22 @@ RecordingEditor *openEditor(QWidget &window, const QString &text, int line, int 
     return editor;
 }
 
+// The library's list looks its entries up in the lexer's word list, which the editor no longer
+// fills (its entries are in its word index): a word list with the full scan's entries of the text
+// as it is now, made the lexer's. False when it did not get ready.
+bool fillLibraryList(CodeEditor *editor)
+{
+    auto *apis = new LoggingQsciAPIs(editor->lexer());
+    for (const QString &entry : CodeEditor::wordListEntries(editor->keywords, editor->text()))
+        apis->add(entry);
+    QSignalSpy prepared(apis, &QsciAPIs::apiPreparationFinished);
+    apis->prepare();
+    if (!prepared.wait(10000))
+        return false;
+    editor->lexer()->setAPIs(apis);
+    return true;
+}
+
 } // namespace
 
 class tst_CompletionList : public QObject
@@ -164,14 +182,24 @@ class tst_CompletionList : public QObject
         RecordingEditor *editor = openEditor(window, text, line, index, windowTop);
         if (!editor)
             return run;
+        QPointer<QsciAbstractAPIs> libraryList;
         if (library) {
             // The library's own handling of typed characters, with its own list.
             QObject::disconnect(editor, &QsciScintillaBase::SCN_CHARADDED, editor, nullptr);
             QObject::connect(editor, SIGNAL(SCN_CHARADDED(int)), editor, SLOT(handleCharAdded(int)));
+            if (!fillLibraryList(editor))
+                return run;
+            libraryList = editor->lexer()->apis();
         }
         for (const QString &key : keysOf(script)) {
             press(editor, key);
             QCoreApplication::processEvents();
+            // Return rebuilds the word list: the library's is filled anew from the text.
+            if (library && editor->lexer()->apis() != libraryList.data()) {
+                if (!fillLibraryList(editor))
+                    return run;
+                libraryList = editor->lexer()->apis();
+            }
             run.seen.append(library ? seenWithLibraryList(editor) : seenWithOwnList(editor));
         }
         run.reports = editor->received;
@@ -354,6 +382,41 @@ private slots:
         QCOMPARE(editor->text(2), QStringLiteral("toplam\n"));
         QVERIFY(!editor->isListActive());
         QCOMPARE(editor->received, QStringList{QStringLiteral("Autocomplete: toplam")});
+    }
+
+    // A large file's word list is read on a worker thread: until it is ready the list offers the
+    // keywords and the words near the caret; then every name, found as a range of the index
+    // (before, one letter in a file of many names kept the window busy for minutes).
+    void aLargeFilesListComesBack()
+    {
+        QString text;
+        for (int i = 0; i < 60000; ++i)
+            text += QStringLiteral("isim_%1 = %2\n").arg(i, 5, 10, QLatin1Char('0')).arg(i);
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, QStringLiteral("\n"), 0, 0);
+        QVERIFY(editor);
+        editor->setText(text + QStringLiteral("\n"));
+        editor->updateAutoComplete();
+        // Nothing lets the worker's end be handled before the keys below (no event loop runs).
+        QVERIFY(!editor->wordIndexReady());
+        editor->setCursorPosition(60000, 0);
+        typeText(editor, QStringLiteral("isim_"));
+        QVERIFY(editor->isListActive());
+        CompletionList *list = editor->findChild<CompletionList *>();
+        QVERIFY(list);
+        QVERIFY2(list->count() > 0 && list->count() <= 2 * 202, qPrintable(QString::number(list->count())));
+        for (const completionwords::Entry &e : list->entries())
+            QVERIFY2(e.text.startsWith(QLatin1String("isim_599")) || e.text == QLatin1String("isim_"), qPrintable(e.text));
+        editor->cancelList();
+        QTRY_VERIFY_WITH_TIMEOUT(editor->wordIndexReady(), 120000);
+        typeText(editor, QStringLiteral(" isim_"));
+        QVERIFY(editor->isListActive());
+        QCOMPARE(list->count(), 2 * 60000); // every name and every line
+        QCOMPARE(editor->wordListIndex().examined(), 0);
+        typeText(editor, QStringLiteral("0421"));
+        QVERIFY(editor->isListActive());
+        QCOMPARE(list->count(), 2 * 10);
+        QCOMPARE(list->entries().at(list->selectedRow()).text, QStringLiteral("isim_04210 4210"));
     }
 };
 

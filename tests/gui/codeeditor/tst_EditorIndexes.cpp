@@ -1,10 +1,11 @@
-// The editor's help-keyword marks, word table and outline after random edits of every kind
-// (typing, Return, Backspace, paste, insertions and deletions anywhere, undo, redo), each
-// compared with a search of the whole text. The seed is printed; TALVO_TEST_SEED=<n> repeats it.
+// The editor's help-keyword marks, word table, outline and completion word index after random
+// edits of every kind (typing, Return, Backspace, paste, insertions and deletions anywhere, undo,
+// redo), each compared with a search (or a scan) of the whole text. The seed is printed; TALVO_TEST_SEED=<n> repeats it.
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 #include "editorfixture.h"
@@ -122,6 +123,16 @@ private slots:
             for (int i = 0; i < bytes.size(); ++i)
                 marked[i] = editor->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, 0, i) ? 1 : 0;
             QVERIFY2(marked == cover, what.constData());
+            if (step % 4 == 0) {
+                // The word index read again from the lines changed since the last rebuild.
+                editor->updateAutoComplete();
+                QTRY_VERIFY(editor->wordIndexReady());
+                QStringList scan = CodeEditor::wordListEntries(editor->keywords, editor->text());
+                QStringList held = editor->wordListIndex().entries();
+                std::sort(scan.begin(), scan.end());
+                std::sort(held.begin(), held.end());
+                QVERIFY2(held == scan, what.constData());
+            }
             if (keyed) {
                 const QMap<int, QString> outline = CodeView::makeDictForCodeView(editor->text());
                 QVERIFY2(f.window.codeView->linenumbers == outline.keys(), what.constData());

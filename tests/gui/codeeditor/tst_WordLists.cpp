@@ -2,9 +2,14 @@
 
 #include <Qsci/qsciapis.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+
+#include "completionindex.h"
 #include "editorfixture.h"
 #include "loggingqsciapis.h"
 #include "pythonlexer.h"
@@ -176,6 +181,152 @@ private slots:
         QCOMPARE(editor->received.size(), 1);
         QVERIFY2(editor->received.first().startsWith(QStringLiteral("Autocomplete: toplamDeger")),
                  qPrintable(editor->received.first()));
+    }
+
+    // The word index after edits of every kind, rebuilt from the changed lines, holds what a
+    // scan of the whole text gives. Commands: "at:L:I" caret, "type:T", "ret", "bs", "del:L1:I1:L2:I2",
+    // "paste:T", "undo", "redo", "set:T", "sync" (a rebuild, then the comparison).
+    void indexFollowsEdits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("commands");
+        const QString program = QStringLiteral(
+            "import os\ndef topla(a, b):\n    return a + b\n\nclass Sayac:\n    def artir(self):\n"
+            "        self.deger = os.path.join(a, b)\n# yorum satiri degil\nözel_değer = 3\n");
+        QTest::newRow("typing on a line") << program << QStringList{"at:2:4", "type:toplam_deger = 1", "sync"};
+        QTest::newRow("Return splits a line") << program << QStringList{"at:1:8", "ret", "sync", "at:0:6", "ret", "sync"};
+        QTest::newRow("deletion across lines") << program << QStringList{"del:1:3:6:10", "sync"};
+        QTest::newRow("deletion of whole lines") << program << QStringList{"del:0:0:4:0", "sync", "del:0:0:1:0", "sync"};
+        QTest::newRow("paste of lines") << program << QStringList{"at:3:0", "paste:def yeni(x):\n    yeni_ad = x\n{abc}\n", "sync"};
+        QTest::newRow("paste inside a line") << program << QStringList{"at:6:12", "paste:uzun_ad\nclass K:\n  ", "sync"};
+        QTest::newRow("undo and redo") << program
+                                       << QStringList{"at:3:0", "type:gecici_ad = 5", "ret", "sync", "undo", "undo", "sync", "redo", "sync"};
+        QTest::newRow("a name given by two lines") << QStringLiteral("sayi = 1\nsayi = 2\n")
+                                                   << QStringList{"del:0:0:1:0", "sync", "undo", "sync"};
+        QTest::newRow("a comment made and unmade") << program << QStringList{"at:2:0", "type:#", "sync", "bs", "sync"};
+        QTest::newRow("backspace joins lines") << program << QStringList{"at:4:0", "bs", "bs", "sync"};
+        QTest::newRow("the whole text replaced") << program << QStringList{"set:x_degeri = 1\n", "sync", "set:", "sync"};
+        QTest::newRow("CRLF lines") << QStringLiteral("ilk_ad = 1\r\nikinci_ad = 2\r\n")
+                                    << QStringList{"at:1:0", "type:ucuncu_ad ", "sync", "del:0:3:1:2", "sync"};
+        QTest::newRow("a lone CR") << QStringLiteral("ilk_ad = 1\rikinci_ad = 2\n")
+                                   << QStringList{"at:1:0", "type:ucuncu_ad ", "sync"};
+        QTest::newRow("edits before a rebuild") << program
+                                                << QStringList{"at:0:0", "type:abc_def ", "at:8:0", "ret", "del:2:0:3:0", "at:5:2", "paste:yeni_satir\n", "sync"};
+    }
+
+    void indexFollowsEdits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, commands);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(text);
+        editor->updateAutoComplete();
+        const auto compare = [&](const QString &when) {
+            QTRY_VERIFY(editor->wordIndexReady());
+            QStringList scan = CodeEditor::wordListEntries(editor->keywords, editor->text());
+            QStringList held = editor->wordListIndex().entries();
+            std::sort(scan.begin(), scan.end());
+            std::sort(held.begin(), held.end());
+            QVERIFY2(held == scan, qPrintable(when + QStringLiteral(": ") + editor->text().toHtmlEscaped()));
+        };
+        compare(QStringLiteral("at the start"));
+        for (const QString &command : commands) {
+            const QString name = command.section(QLatin1Char(':'), 0, 0);
+            const QString arg = command.section(QLatin1Char(':'), 1);
+            const QStringList n = arg.split(QLatin1Char(':'));
+            if (name == QLatin1String("at")) {
+                editor->setCursorPosition(n.at(0).toInt(), n.at(1).toInt());
+            } else if (name == QLatin1String("type")) {
+                typeText(editor, arg);
+            } else if (name == QLatin1String("ret")) {
+                QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier); // no rebuild
+            } else if (name == QLatin1String("bs")) {
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            } else if (name == QLatin1String("del")) {
+                editor->setSelection(n.at(0).toInt(), n.at(1).toInt(), n.at(2).toInt(), n.at(3).toInt());
+                editor->removeSelectedText();
+            } else if (name == QLatin1String("paste")) {
+                QApplication::clipboard()->setText(arg);
+                QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            } else if (name == QLatin1String("undo")) {
+                editor->undo();
+            } else if (name == QLatin1String("redo")) {
+                editor->redo();
+            } else if (name == QLatin1String("set")) {
+                editor->setText(arg);
+            } else if (name == QLatin1String("sync")) {
+                editor->updateAutoComplete();
+                compare(command);
+            } else {
+                QFAIL(qPrintable(command));
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
+        editor->updateAutoComplete();
+        compare(QStringLiteral("at the end"));
+    }
+
+    // Lookups answer as the editor library's word list answers for the same entries: a partial
+    // word, a word and a dot, and the origin an accepted entry leaves for the next lookups.
+    // Steps: "a,b,c" a context (an empty last word after a dot), "=text" an accepted entry.
+    void lookupsAsTheLibraryList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("steps");
+        const QString dotted = QStringLiteral(
+            "import os\nos.path.join(a, b)\nos.getcwd()\nx = os.path.basename(y)\nself.deger = 1\n"
+            "self.deger2 = os.sep\nkayit.sehir.adi = 2\nprint(x)\n");
+        QTest::newRow("partial words") << dotted << QStringList{"p", "pr", "os", "se", "z", "_"};
+        QTest::newRow("after a dot") << dotted << QStringList{"os,", "os,p", "self,", "self,d", "kayit,sehir,"};
+        QTest::newRow("accepted after a dot") << dotted
+                                              << QStringList{"os,", "os,p", "=path", "os,path,", "os,path,j", "=join", "x"};
+        QTest::newRow("accepted with a context") << dotted << QStringList{"p", "=path (os)", "os,", "os,path,", "b"};
+        QTest::newRow("accepted with a blank") << QStringLiteral("def topla(a, b):\n    pass\ntoplam = 1\n")
+                                               << QStringList{"top", "=topla ", "top", "topla,", "x"};
+        QTest::newRow("images and marks") << QStringLiteral("a = 'x?y.z'\nb?c = 1\n") << QStringList{"x", "b", "a", "x,", "b,"};
+    }
+
+    void lookupsAsTheLibraryList()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, steps);
+        PythonLexer lexer;
+        const QStringList pieces = CodeEditor::keywordPieces(lexer.keywords(1));
+        auto *apis = new QsciAPIs(&lexer);
+        for (const QString &entry : CodeEditor::wordListEntries(pieces, text))
+            apis->add(entry);
+        QSignalSpy prepared(apis, &QsciAPIs::apiPreparationFinished);
+        apis->prepare();
+        QVERIFY(prepared.wait(10000));
+        CompletionIndex index;
+        index.setKeywords(pieces);
+        index.setText(text.toUtf8());
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1Char('='))) {
+                apis->autoCompletionSelected(step.mid(1));
+                index.selected(step.mid(1));
+                continue;
+            }
+            const QStringList context = step.split(QLatin1Char(','));
+            QStringList words;
+            apis->updateAutoCompletionList(context, words);
+            words.sort();
+            QStringList expected;
+            if (!words.isEmpty()) {
+                for (const completionwords::Entry &e : completionwords::entries(words))
+                    expected.append(e.text + QLatin1Char('|') + QString::fromUtf8(e.value) + QLatin1Char('|')
+                                    + QString::number(e.image));
+            }
+            const CompletionIndex::Result result = index.lookup(context);
+            QStringList got;
+            for (int i = result.first; i < result.first + result.count; ++i) {
+                const completionwords::Entry &e = result.entries.at(i);
+                got.append(e.text + QLatin1Char('|') + QString::fromUtf8(e.value) + QLatin1Char('|') + QString::number(e.image));
+            }
+            QVERIFY2(got == expected, qPrintable(step + QStringLiteral(":\n  library: ") + expected.join(QStringLiteral(", "))
+                                                 + QStringLiteral("\n  index:   ") + got.join(QStringLiteral(", "))));
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 // Run benchmark (not a test): F12 in the real main window on a private Xvfb server, on a file with
-// eight type-checker errors, until the error list's rows are painted on the window, against the
+// eight type-checker errors, until the error list's viewport, holding its rows, gets its paint
+// event inside the program (the rows drawn into the window's backing store; the X server's copy
+// of them on the screen is not waited for), against the
 // type checker alone on the same file, started as the run starts it (the same program, arguments,
 // working folder and settings file). The console starts as F12 starts it: the
 // settings' own run command for the "xterm" system, an xterm with the program's launcher, closed

@@ -1,17 +1,25 @@
 // Memory benchmark (not a test): the real program started with one file on a private Xvfb
-// server and session bus (a desktop's), measured once its main window with that one tab is shown and has settled. Prints the
-// proportional set size (PSS) of the whole process from /proc/<pid>/smaps_rollup, and the same
-// with nothing shared counted (the pages no other process maps: what the program costs that the
-// machine would not spend without it), held to its goal (at most 40 MiB; a miss ends the program
-// with 1), and which mapped files hold most of it, the web engine's and the GL driver's among
-// them. PSS shares a library's pages among all processes that map it: measure on a quiet machine.
+// server and session bus (a desktop's), measured once its main window with that one tab is shown
+// and has settled. Prints three figures, each under its own name:
+// - PSS, the proportional set size (/proc/<pid>/smaps_rollup): a page shared with other
+//   processes counts by its share;
+// - USS, the unique set size: only the pages no other process maps;
+// - the strict PSS: PSS, but a mapped file that no other program on the machine maps (the web
+//   engine's libraries on a learner's desktop) counted whole, as the machine spends it for this
+//   program alone. Processes of this project (talvo, its tests and benchmarks, the web engine's
+//   helper) are not other programs. The goal (at most 40 MiB; a miss ends the program with 1)
+//   holds on this figure.
+// Then what holds the strict figure: the largest mapped files, and the heaps (the C heap, the
+// anonymous mappings, the stacks) apart.
 // Usage: bench_Memory [settle-ms]   (default 3000)
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -37,31 +45,74 @@ qint64 rollup(qint64 pid, const char *name)
     return -1;
 }
 
-// PSS in kB per mapped file (anonymous memory under "[anon]").
-constexpr double kUnsharedGoalMiB = 40;
+constexpr double kStrictGoalMiB = 40;
 
-QMap<QString, qint64> pssByMapping(qint64 pid)
+// The path of a maps or smaps header line ("start-end perms offset dev inode path"); "[anon]" for
+// anonymous memory, "[heap]", "[stack]" and the like as the kernel names them.
+QString mappingPath(const QByteArray &header)
 {
-    QMap<QString, qint64> out;
+    const QList<QByteArray> parts = header.simplified().split(' ');
+    if (parts.size() < 6)
+        return QStringLiteral("[anon]");
+    QStringList rest;
+    for (int i = 5; i < parts.size(); ++i)
+        rest.append(QString::fromUtf8(parts.at(i)));
+    return rest.join(QLatin1Char(' '));
+}
+
+struct Mapping {
+    qint64 rssKb = 0;
+    qint64 pssKb = 0;
+};
+
+// Rss and Pss in kB per mapped path.
+QMap<QString, Mapping> mappings(qint64 pid)
+{
+    QMap<QString, Mapping> out;
     QFile f(QStringLiteral("/proc/%1/smaps").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
         return out;
     QString current;
+    const auto kb = [](const QByteArray &line) { return line.mid(4).trimmed().split(' ').value(0).toLongLong(); };
     for (const QByteArray &line : f.readAll().split('\n')) {
         if (line.isEmpty())
             continue;
         const int colon = line.indexOf(':');
         const bool header = colon < 0 || line.indexOf(' ') < colon; // "start-end perms ... path"
-        if (header) {
-            const QList<QByteArray> parts = line.simplified().split(' ');
-            current = parts.size() >= 6 ? QFileInfo(QString::fromUtf8(parts.at(5))).fileName() : QStringLiteral("[anon]");
-            if (current.isEmpty())
-                current = QStringLiteral("[anon]");
-        } else if (line.startsWith("Pss:")) {
-            out[current] += line.mid(4).trimmed().split(' ').value(0).toLongLong();
-        }
+        if (header)
+            current = mappingPath(line);
+        else if (line.startsWith("Pss:"))
+            out[current].pssKb += kb(line);
+        else if (line.startsWith("Rss:"))
+            out[current].rssKb += kb(line);
     }
     return out;
+}
+
+// The files that processes of other programs map (processes not readable are passed over).
+QSet<QString> filesOfOtherPrograms(qint64 pid)
+{
+    QSet<QString> files;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const qint64 other = entry.toLongLong(&number);
+        if (!number || other == pid)
+            continue;
+        const QString exe = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(other))).fileName();
+        if (exe.isEmpty() || exe == QLatin1String("talvo") || exe.startsWith(QLatin1String("tst_"))
+            || exe.startsWith(QLatin1String("bench_")) || exe == QLatin1String("QtWebEngineProcess"))
+            continue;
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(other));
+        if (!maps.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : maps.readAll().split('\n')) {
+            const QString path = mappingPath(line);
+            if (path.startsWith(QLatin1Char('/')))
+                files.insert(path);
+        }
+    }
+    return files;
 }
 
 } // namespace
@@ -112,31 +163,52 @@ int main(int argc, char *argv[])
     const qint64 pss = rollup(pid, "Pss:");
     const qint64 rss = rollup(pid, "Rss:");
     const qint64 anon = rollup(pid, "Pss_Anon:");
-    const qint64 unshared = rollup(pid, "Private_Clean:") + rollup(pid, "Private_Dirty:");
-    const QMap<QString, qint64> byFile = pssByMapping(pid);
+    const qint64 uss = rollup(pid, "Private_Clean:") + rollup(pid, "Private_Dirty:");
+    const QMap<QString, Mapping> byPath = mappings(pid);
+    const QSet<QString> shared = filesOfOtherPrograms(pid);
+    qint64 strict = 0;
     qint64 web = 0;
     qint64 gl = 0;
+    qint64 heaps[3] = {0, 0, 0}; // the C heap, other anonymous memory, stacks
     std::vector<std::pair<qint64, QString>> top;
-    for (auto it = byFile.begin(); it != byFile.end(); ++it) {
-        if (it.key().contains(QLatin1String("WebEngine")) || it.key().contains(QLatin1String("WebChannel"))
-            || it.key().contains(QLatin1String("Quick")) || it.key().contains(QLatin1String("Qml"))
-            || it.key().startsWith(QLatin1String("qtwebengine")))
-            web += it.value();
-        if (it.key().startsWith(QLatin1String("libGLX_mesa")) || it.key().contains(QLatin1String("_dri"))
-            || it.key().startsWith(QLatin1String("libLLVM")) || it.key().startsWith(QLatin1String("libglapi")))
-            gl += it.value();
-        top.emplace_back(it.value(), it.key());
+    for (auto it = byPath.begin(); it != byPath.end(); ++it) {
+        const QString &path = it.key();
+        const bool file = path.startsWith(QLatin1Char('/'));
+        // A file no other program maps costs the machine all its resident pages.
+        const qint64 counted = file && !shared.contains(path) ? it.value().rssKb : it.value().pssKb;
+        strict += counted;
+        const QString name = file ? QFileInfo(path).fileName() : path;
+        if (name.contains(QLatin1String("WebEngine")) || name.contains(QLatin1String("WebChannel"))
+            || name.contains(QLatin1String("Quick")) || name.contains(QLatin1String("Qml"))
+            || name.startsWith(QLatin1String("qtwebengine")))
+            web += counted;
+        if (name.startsWith(QLatin1String("libGLX_mesa")) || name.contains(QLatin1String("_dri"))
+            || name.startsWith(QLatin1String("libLLVM")) || name.startsWith(QLatin1String("libglapi")))
+            gl += counted;
+        if (path == QLatin1String("[heap]"))
+            heaps[0] += counted;
+        else if (path == QLatin1String("[anon]") || path.startsWith(QLatin1String("[anon:")))
+            heaps[1] += counted;
+        else if (path.startsWith(QLatin1String("[stack")))
+            heaps[2] += counted;
+        if (file)
+            top.emplace_back(counted, name + (shared.contains(path) ? QStringLiteral(" (shared)") : QString()));
     }
     std::sort(top.rbegin(), top.rend());
     std::printf("main window with one tab: PSS %.1f MiB (RSS %.1f MiB, anonymous PSS %.1f MiB)\n", pss / 1024.0,
                 rss / 1024.0, anon / 1024.0);
-    std::printf("web engine, web channel and Qt Quick libraries and data mapped: PSS %.1f MiB\n", web / 1024.0);
-    std::printf("GL driver, software renderer and its compiler mapped: PSS %.1f MiB\n", gl / 1024.0);
-    const bool met = unshared / 1024.0 <= kUnsharedGoalMiB;
-    std::printf("main window with one tab: PSS with nothing shared counted %.1f MiB; goal <= %.0f MiB: %s\n",
-                unshared / 1024.0, kUnsharedGoalMiB, met ? "met" : "MISSED");
-    std::printf("largest shares:\n");
-    for (std::size_t i = 0; i < top.size() && i < 12; ++i)
+    std::printf("main window with one tab: USS (pages no other process maps) %.1f MiB\n", uss / 1024.0);
+    const bool met = strict / 1024.0 <= kStrictGoalMiB;
+    std::printf("main window with one tab: strict PSS (files only this program maps counted whole) %.1f MiB; "
+                "goal <= %.0f MiB: %s\n",
+                strict / 1024.0, kStrictGoalMiB, met ? "met" : "MISSED");
+    std::printf("of the strict PSS: web engine, web channel and Qt Quick files %.1f MiB; GL driver and its compiler "
+                "%.1f MiB\n",
+                web / 1024.0, gl / 1024.0);
+    std::printf("of the strict PSS: C heap %.1f MiB, other anonymous memory %.1f MiB, stacks %.1f MiB\n",
+                heaps[0] / 1024.0, heaps[1] / 1024.0, heaps[2] / 1024.0);
+    std::printf("largest mapped files of the strict PSS:\n");
+    for (std::size_t i = 0; i < top.size() && i < 15; ++i)
         std::printf("  %8.1f MiB  %s\n", top[i].first / 1024.0, qPrintable(top[i].second));
     x.requestClose(main.id);
     if (!talvo.waitForFinished(20000)) {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <atomic>
+#include <map>
+
+#include "completionwords.h"
+
+// The autocompletion word list of one document, kept from change to change. Its entries are
+// those of the editor's full scan (the keyword pieces, every line with its separators blanked,
+// and the names of the lines, each with the picture number "?1"), and a lookup answers as the
+// editor library's word list answered for such entries (words split at the first separator, the
+// context of the words before, the origin kept after an accepted entry), but from sorted tables:
+// the entries that start with a typed word are a range found by halving, so a key costs the same
+// in a small file and in a large one. Replacing lines removes what the old lines gave and adds
+// what the new ones give. A plain value: it can be built on a worker thread and moved over.
+class CompletionIndex
+{
+public:
+    CompletionIndex();
+
+    // The keyword pieces, in the editor's order (each becomes an entry); the names of the lines
+    // leave them out, so the lines are read again.
+    void setKeywords(const QStringList &pieces);
+    // The text as UTF-8 bytes: its lines are the pieces between "\n" bytes. When `stop` turns
+    // true the reading ends early (the index is then of no use).
+    void setText(const QByteArray &text, const std::atomic_bool *stop = nullptr);
+    // Lines [first, first + count) become `lines` (each without its "\n").
+    void replaceLines(int first, int count, const QVector<QByteArray> &lines);
+    int lineCount() const { return int(m_lines.size()); }
+    const QVector<QByteArray> &lines() const { return m_lines; }
+
+    // Every entry, each as often as it is held, sorted: what the full scan adds, as a set of
+    // lines and names (a name is held once however many lines give it).
+    QStringList entries() const;
+
+    // What a lookup hands the list: entries [first, first + count) of `entries`.
+    struct Result {
+        QVector<completionwords::Entry> entries;
+        int first = 0;
+        int count = 0;
+    };
+    // The list for the words before the caret (see completionwords::context), sorted as the
+    // editor sorts it. Keeps the context for the next lookup.
+    Result lookup(const QStringList &context);
+    // An entry was accepted: its context becomes the origin of the next lookups.
+    void selected(const QString &text);
+    // Forgets the context and origin of earlier lookups (a new word list starts fresh).
+    void resetContext();
+    // Table entries the last lookup looked at one by one (a range found by halving counts none).
+    int examined() const { return m_examined; }
+
+private:
+    struct Item {
+        int refs = 0;
+        QString org;                  // the words before it in its entry; empty for a first word
+        completionwords::Entry entry; // what the list shows for it
+        bool plain = true;            // its text holds no byte that splits or ends the shown list
+    };
+    using ItemMap = std::map<QString, Item>;
+
+    void addLine(const QByteArray &line, int delta);
+    void addName(const QString &name, int delta);
+    void addEntry(const QString &entry, int delta);
+    void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
+    void rebuildFromLines(const std::atomic_bool *stop = nullptr);
+    void buildSnapshot();
+    Result finish(const QStringList &words) const;
+    QStringList positionOrigin(const QStringList &context, QString &path);
+    bool originStartsWith(const QString &path) const;
+
+    QStringList m_keywords;
+    QSet<QString> m_keywordSet;
+    QString m_separator = QStringLiteral(".");
+    QVector<QByteArray> m_lines;
+    QHash<QString, int> m_names;        // name -> lines giving it
+    std::map<QString, int> m_raw;       // entry -> times held
+    ItemMap m_partial;                  // shown word -> item, for a typed partial word
+    std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
+
+    // The partial table in its order, kept in step with it item by item after a small change and
+    // made again after a large one, so that a lookup never has to.
+    void placeInSnapshot(const QString &word, const Item &item, bool added);
+    bool m_snapshotValid = false;
+    int m_itemChanges = 0; // items placed since the last change began
+    QVector<completionwords::Entry> m_snapshot;
+    QVector<QString> m_snapshotKeys;
+    QVector<QString> m_orgKeys; // the keys of the items that follow other words, sorted
+    QVector<QString> m_oddKeys; // the keys of the items that are not plain, sorted
+
+    // The state a lookup keeps, as the library's list kept it.
+    QStringList m_oldContext;
+    QString m_originKey; // the entry the origin stands at (the first at or after it)
+    bool m_originAtEnd = true;
+    int m_originLength = 0;
+    QString m_unambiguous;
+    int m_examined = 0;
+};

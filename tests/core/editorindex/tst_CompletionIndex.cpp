@@ -1,0 +1,109 @@
+// The completion word index of a large document: a lookup is a range found by halving, so its
+// work does not grow with the number of names; an edit changes only what its lines gave.
+#include <QtTest>
+
+#include "completionindex.h"
+
+namespace {
+
+// A program of `count` lines, each naming its own variable: "isim_000017 = 17".
+QByteArray manyNames(int count)
+{
+    QByteArray text;
+    text.reserve(count * 20);
+    for (int i = 0; i < count; ++i)
+        text += "isim_" + QByteArray::number(i).rightJustified(6, '0') + " = " + QByteArray::number(i) + '\n';
+    return text;
+}
+
+QStringList shown(const CompletionIndex::Result &r)
+{
+    QStringList texts;
+    for (int i = r.first; i < r.first + r.count; ++i)
+        texts.append(r.entries.at(i).text);
+    return texts;
+}
+
+} // namespace
+
+class tst_CompletionIndex : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aLookupInAHugeDocumentIsARange()
+    {
+        CompletionIndex index;
+        index.setKeywords({"and", "if", "import", "in"});
+        index.setText(manyNames(170000));
+        // Every name and every line starts with "i": the list holds them all without looking
+        // at them one by one.
+        CompletionIndex::Result all = index.lookup({"i"});
+        QVERIFY(all.count >= 2 * 170000);
+        QCOMPARE(index.examined(), 0);
+        CompletionIndex::Result some = index.lookup({"isim_00001"});
+        QCOMPARE(index.examined(), 0);
+        QStringList texts = shown(some);
+        QCOMPARE(texts.size(), 20); // ten names, ten lines
+        // Sorted as the shown words: a blank before the picture mark.
+        QCOMPARE(texts.mid(0, 2), QStringList({"isim_000010 10", "isim_000010"}));
+        QCOMPARE(shown(index.lookup({"zz"})), QStringList());
+    }
+
+    void anEditChangesWhatItsLinesGave()
+    {
+        CompletionIndex index;
+        index.setKeywords({"and"});
+        index.setText("alfa_ad = 1\nbeta_ad = 2\nalfa_ad = 3\n");
+        QCOMPARE(shown(index.lookup({"alfa"})), QStringList({"alfa_ad 1", "alfa_ad 3", "alfa_ad"}));
+        // One of the two lines naming alfa_ad goes: the name stays.
+        index.replaceLines(0, 1, {"gama_ad = 4"});
+        QCOMPARE(shown(index.lookup({"alfa"})), QStringList({"alfa_ad 3", "alfa_ad"}));
+        QCOMPARE(shown(index.lookup({"gam"})), QStringList({"gama_ad 4", "gama_ad"}));
+        // The other goes too: so does the name.
+        index.replaceLines(2, 1, {});
+        QCOMPARE(shown(index.lookup({"alfa"})), QStringList());
+        QCOMPARE(index.lineCount(), 3);
+        CompletionIndex whole;
+        whole.setKeywords({"and"});
+        whole.setText("gama_ad = 4\nbeta_ad = 2\n");
+        QCOMPARE(index.entries(), whole.entries());
+    }
+
+    // Lines replaced a few at a time or many at once: the lookups are those of an index that
+    // read the new text whole.
+    void replacedLinesLookAsReadWhole_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a few lines") << 3;
+        QTest::newRow("more lines than are placed one by one") << 5000;
+    }
+
+    void replacedLinesLookAsReadWhole()
+    {
+        QFETCH(int, lines);
+        CompletionIndex index;
+        index.setKeywords({"and", "if"});
+        index.setText(manyNames(6000));
+        QVector<QByteArray> added;
+        for (int i = 0; i < lines; ++i)
+            added.append("isim_yeni_" + QByteArray::number(i) + ".alt = ad." + QByteArray::number(i));
+        index.replaceLines(100, lines, added);
+        QByteArray text = manyNames(6000);
+        QList<QByteArray> all = text.split('\n');
+        for (int i = 0; i < lines; ++i)
+            all[100 + i] = added.at(i);
+        CompletionIndex whole;
+        whole.setKeywords({"and", "if"});
+        QByteArray joined;
+        for (int i = 0; i < all.size(); ++i)
+            joined += (i ? "\n" : "") + all.at(i);
+        whole.setText(joined);
+        QCOMPARE(index.entries(), whole.entries());
+        for (const QStringList &context : {QStringList{"isim_yeni"}, QStringList{"isim_00"}, QStringList{"isim_yeni_1", ""},
+                                           QStringList{"ad", ""}, QStringList{"a"}, QStringList{"isim_yeni_2", "al"}})
+            QCOMPARE(shown(index.lookup(context)), shown(whole.lookup(context)));
+    }
+};
+
+QTEST_MAIN(tst_CompletionIndex)
+#include "tst_CompletionIndex.moc"
