@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     MainWindow w;
     w.show();
     w.activateWindow();
-    if (!QTest::qWaitForWindowExposed(&w) || !QTest::qWaitForWindowActive(&w) || !w.openFile(file) || !w.textPad) {
+    if (!QTest::qWaitForWindowExposed(&w) || !QTest::qWaitForWindowActive(&w) || !w.openFile(file) || !w.textPad()) {
         std::fprintf(stderr, "the main window did not open the file\n");
         return 2;
     }
