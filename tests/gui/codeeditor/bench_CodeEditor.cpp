@@ -356,11 +356,11 @@ int main(int argc, char *argv[])
         for (std::size_t f = 0; f < files.size(); ++f) {
             const File &file = files[f];
             const QString name = QStringLiteral("dosya%1.py").arg(f);
-            if (!home.write(name, file.text.toUtf8()) || !window.openFile(home.file(name)) || !window.textPad) {
+            if (!home.write(name, file.text.toUtf8()) || !window.openFile(home.file(name)) || !window.textPad()) {
                 std::fprintf(stderr, "the main window did not open %s\n", file.name);
                 return 2;
             }
-            CodeEditor *ed = window.textPad;
+            CodeEditor *ed = window.textPad();
             ed->setFocus();
             target = ed;
             ed->viewport()->installEventFilter(&watch);
