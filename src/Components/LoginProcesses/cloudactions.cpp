@@ -45,6 +45,37 @@ int runDialog(fileUploadWindow &dialog, QsciScintilla *textpad, void (fileUpload
     return dialog.returnValue;
 }
 
+// The one road of both sends: the entry's refusals, then the file-name dialog's operation,
+// the cloud upload (cloud) or the teacher send; they differ in their texts only.
+int send(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log, bool cloud,
+         bool *savedInPlace)
+{
+    if (savedInPlace)
+        *savedInPlace = false;
+    try {
+        if (!loginOk) {
+            dialog_critical(signInFirst);
+            return 0;
+        }
+        if (!textpad) {
+            dialog_critical(cloud ? QStringLiteral("Dosya yükleyebilmeniz için bir dosya açmış olmalısınız")
+                                  : QStringLiteral("Öğretmene gönderecek dosyayı açmış olmalısınız."));
+            return 0;
+        }
+        if (textpad->text().isEmpty()) {
+            dialog_critical(cloud ? QStringLiteral("Boş dosya yollayamazsınız")
+                                  : QStringLiteral("Boş dosya yollayamazsınız."));
+            return 0;
+        }
+        fileUploadWindow dialog(textpad, token, log, cloud);
+        return runDialog(dialog, textpad, cloud ? &fileUploadWindow::uploadCloud : &fileUploadWindow::uploadTeacher,
+                         savedInPlace);
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+        return 0;
+    }
+}
+
 } // namespace
 
 void dialog_critical(const QString &text)
@@ -54,52 +85,12 @@ void dialog_critical(const QString &text)
 
 int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log, bool *savedInPlace)
 {
-    if (savedInPlace)
-        *savedInPlace = false;
-    try {
-        if (!loginOk) {
-            dialog_critical(signInFirst);
-            return 0;
-        }
-        if (!textpad) {
-            dialog_critical(QStringLiteral("Dosya yükleyebilmeniz için bir dosya açmış olmalısınız"));
-            return 0;
-        }
-        if (textpad->text().isEmpty()) {
-            dialog_critical(QStringLiteral("Boş dosya yollayamazsınız"));
-            return 0;
-        }
-        fileUploadWindow dialog(textpad, token, log, true);
-        return runDialog(dialog, textpad, &fileUploadWindow::uploadCloud, savedInPlace);
-    } catch (const std::exception &e) {
-        cloudboxmessages::report(e);
-        return 0;
-    }
+    return send(loginOk, token, textpad, log, true, savedInPlace);
 }
 
 int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace)
 {
-    if (savedInPlace)
-        *savedInPlace = false;
-    try {
-        if (!loginOk) {
-            dialog_critical(signInFirst);
-            return 0;
-        }
-        if (!textpad) {
-            dialog_critical(QStringLiteral("Öğretmene gönderecek dosyayı açmış olmalısınız."));
-            return 0;
-        }
-        if (textpad->text().isEmpty()) {
-            dialog_critical(QStringLiteral("Boş dosya yollayamazsınız."));
-            return 0;
-        }
-        fileUploadWindow dialog(textpad, token);
-        return runDialog(dialog, textpad, &fileUploadWindow::uploadTeacher, savedInPlace);
-    } catch (const std::exception &e) {
-        cloudboxmessages::report(e);
-        return 0;
-    }
+    return send(loginOk, token, textpad, QString(), false, savedInPlace);
 }
 
 void downloadCloud(bool loginOk, const QString &token, AccountHost *parent)

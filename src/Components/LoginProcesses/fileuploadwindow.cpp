@@ -145,24 +145,46 @@ bool fileUploadWindow::saveInPlace()
     return true;
 }
 
+bool fileUploadWindow::saveForSending(const QString &newFileText, const QString &namedText, bool warnExisting,
+                                      QString &successText)
+{
+    if (!textpad) {
+        CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
+        return false;
+    }
+    if (cloudboxmessages::documentFile(textpad).isEmpty()) {
+        successText = newFileText;
+        return saveNewBoxFile(warnExisting);
+    }
+    successText = namedText;
+    return saveInPlace();
+}
+
+void fileUploadWindow::finishSend(const cloudbox::ServiceReply &reply, const QString &successText,
+                                  const QString &filename)
+{
+    if (reply.ok()) {
+        if (m_madeBoxFile)
+            returnValue = 1;
+        CustomizeMessageBox_Ok(cloudboxmessages::success(successText, cloudbox::baseName(filename)),
+                               QMessageBox::Information);
+        done(1);
+        return;
+    }
+    // A refusal has the new box file removed again; after a failed request it stays the document's.
+    if (reply.refused() && m_madeBoxFile)
+        returnValue = 2;
+    CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
+}
+
 void fileUploadWindow::uploadCloud()
 {
     try {
-        if (!textpad) {
-            CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
-            return;
-        }
         QString successText;
-        if (cloudboxmessages::documentFile(textpad).isEmpty()) {
-            successText = QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve Buluta yüklendi");
-            if (!saveNewBoxFile(false))
-                return;
-        } else {
-            successText = QStringLiteral("{} adlı dosya Buluta yüklendi");
-            if (!saveInPlace())
-                return;
-        }
-        upload(successText);
+        if (saveForSending(
+                QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve Buluta yüklendi"),
+                QStringLiteral("{} adlı dosya Buluta yüklendi"), false, successText))
+            upload(successText);
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }
@@ -171,39 +193,16 @@ void fileUploadWindow::uploadCloud()
 void fileUploadWindow::upload(const QString &successText)
 {
     const QString filename = cloudboxmessages::documentFile(textpad);
-    const cloudbox::ServiceReply reply = cloudbox::uploadFile(token, filename, log);
-    if (reply.ok()) {
-        if (m_madeBoxFile)
-            returnValue = 1;
-        CustomizeMessageBox_Ok(cloudboxmessages::success(successText, cloudbox::baseName(filename)),
-                               QMessageBox::Information);
-        done(1);
-    } else if (reply.refused()) {
-        if (m_madeBoxFile)
-            returnValue = 2;
-        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
-    } else {
-        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
-    }
+    finishSend(cloudbox::uploadFile(token, filename, log), successText, filename);
 }
 
 void fileUploadWindow::uploadTeacher()
 {
     try {
-        if (!textpad) {
-            CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
-            return;
-        }
-        if (cloudboxmessages::documentFile(textpad).isEmpty()) {
-            userMess = QStringLiteral("Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve öğretmene gönderildi.");
-            if (!saveNewBoxFile(true))
-                return;
-        } else {
-            userMess = QStringLiteral("{} adlı dosya öğretmene gönderildi.");
-            if (!saveInPlace())
-                return;
-        }
-        sendTeacherClick();
+        if (saveForSending(QStringLiteral(
+                               "Dosyanız {} olarak Belgelerim\\TalvoKutu klasörüne kaydedildi ve öğretmene gönderildi."),
+                           QStringLiteral("{} adlı dosya öğretmene gönderildi."), true, userMess))
+            sendTeacherClick();
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }
@@ -249,18 +248,7 @@ void fileUploadWindow::sendTeacherButton()
             return;
         }
         const QString filename = cloudboxmessages::documentFile(textpad);
-        const cloudbox::ServiceReply sent = cloudbox::uploadAssignment(token, info.teacherId, filename);
-        if (sent.ok()) {
-            if (m_madeBoxFile)
-                returnValue = 1;
-            CustomizeMessageBox_Ok(cloudboxmessages::success(userMess, cloudbox::baseName(filename)),
-                                   QMessageBox::Information);
-            done(1);
-        } else {
-            if (sent.refused() && m_madeBoxFile)
-                returnValue = 2;
-            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(sent.text), QMessageBox::Critical);
-        }
+        finishSend(cloudbox::uploadAssignment(token, info.teacherId, filename), userMess, filename);
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }

@@ -10,6 +10,9 @@
 
 #include "configuration.h"
 
+namespace cloudbox {
+struct ServiceReply;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,7 +58,13 @@ private:
     bool saveNewBoxFile(bool warnExisting);
     // Path B: saves the document over its own file. False when the save failed (shown).
     bool saveInPlace();
+    // Saves the document for a send by one of the two paths; successText becomes the text that
+    // path's success box tells (newFileText for path A). False when it stopped (told).
+    bool saveForSending(const QString &newFileText, const QString &namedText, bool warnExisting,
+                        QString &successText);
     void upload(const QString &successText);
+    // Acts on the service's answer to a send: the success box and done(1), or the reason.
+    void finishSend(const cloudbox::ServiceReply &reply, const QString &successText, const QString &filename);
 
     bool m_madeBoxFile = false; // this dialog made the editor's file in path A
 };

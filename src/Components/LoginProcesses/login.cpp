@@ -1,76 +1,39 @@
 #include "login.h"
 
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 
+#include "accountform.h"
 #include "accounthost.h"
 #include "accountmessages.h"
 #include "productservice.h"
 #include "tokenfile.h"
 
-namespace {
-const QString kButtonSheet = QStringLiteral(
-    "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);}"
-    " QPushButton::hover{background-color:rgb(4, 124, 184)}");
-}
-
 Login::Login(AccountHost *parent)
     : QDialog(nullptr)
     , parent(parent)
 {
-    setWindowTitle(QStringLiteral("Giriş Yap"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
-    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
-    setMinimumSize(330, 200);
-    setMaximumSize(330, 200);
+    accountform::setUpWindow(this, QStringLiteral("Giriş Yap"), 330, 200);
     setUI();
 }
 
 void Login::setUI()
 {
-    const QFont font(c.getEditorFont(), c.getEditorFontSize());
-    auto *panel = new QWidget(this);
-    panel->setFont(font);
-    panel->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
-    panel->setObjectName(QStringLiteral("settingsTab"));
-
-    email = new QLabel(QStringLiteral("E-mail: "), panel);
-    email->move(30, 30);
-    email->setFont(font);
-    input_email = new QLineEdit(panel);
-    input_email->setGeometry(95, 30, 170, 25);
-    input_email->setFont(font);
-    sifre = new QLabel(QStringLiteral("Şifre: "), panel);
-    sifre->move(30, 60);
-    sifre->setFont(font);
-    input_sifre = new QLineEdit(panel);
-    input_sifre->setGeometry(95, 60, 170, 25);
-    input_sifre->setEchoMode(QLineEdit::Password);
-    input_sifre->setFont(font);
-    button = new QPushButton(QStringLiteral("Giriş Yap"), panel);
-    button->setGeometry(90, 100, 100, 40);
-    button->setFont(font);
-    button->setStyleSheet(kButtonSheet);
+    accountform::Panel panel(this, QFont(c.getEditorFont(), c.getEditorFontSize()));
+    email = panel.label(QStringLiteral("E-mail: "), 30, 30);
+    input_email = panel.edit(95, 30, false);
+    sifre = panel.label(QStringLiteral("Şifre: "), 30, 60);
+    input_sifre = panel.edit(95, 60, true);
+    button = panel.button(QStringLiteral("Giriş Yap"), 90, 100);
     connect(button, &QPushButton::clicked, this, &Login::login);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
+    panel.layOut();
     center();
 }
 
 void Login::center()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    const QRect g = geometry();
-    move(s.x() + (s.width() - g.width()) / 2, s.y() + (s.height() - g.height()) / 2);
+    accountform::centre(this);
 }
 
 bool Login::storeToken(const QString &newToken, QString &error)
@@ -80,18 +43,14 @@ bool Login::storeToken(const QString &newToken, QString &error)
 
 void Login::login()
 {
-    try {
-        const QString mail = input_email->text();
-        const QString password = input_sifre->text();
-        if (mail.isEmpty() || password.isEmpty())
+    accountform::guarded([this] {
+        const QStringList entries = accountform::texts({input_email, input_sifre});
+        if (accountform::anyEmpty(entries))
             return;
-        const productservice::Result r = productservice::Client::fromSettings(c).signIn(mail, password);
-        if (r.kind == productservice::Result::Refused) {
-            account::showPlain(r.description, QMessageBox::Critical);
-            return;
-        }
-        if (r.kind == productservice::Result::Failed) {
-            account::showPlain(r.error, QMessageBox::Critical);
+        const productservice::Result r =
+            productservice::Client::fromSettings(c).signIn(entries.at(0), entries.at(1));
+        if (!r.succeeded()) {
+            accountform::showFailure(r);
             return;
         }
         token = r.token;
@@ -108,14 +67,7 @@ void Login::login()
                                               "Programı bir dahaki açışınızda yeniden oturum açmanız gerekecek.")
                                    .arg(storeError),
                                QMessageBox::Warning);
-        if (parent) {
-            try {
-                parent->refreshExamImage();
-            } catch (const std::exception &e) {
-                account::showPlain(QString::fromUtf8(e.what()), QMessageBox::Critical);
-            }
-        }
-    } catch (const std::exception &e) {
-        account::showPlain(QString::fromUtf8(e.what()), QMessageBox::Critical);
-    }
+        if (parent)
+            accountform::guarded([this] { parent->refreshExamImage(); });
+    });
 }

@@ -1,109 +1,65 @@
 #include "register.h"
 
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 
+#include "accountform.h"
 #include "accountmessages.h"
 #include "productservice.h"
 
 Register::Register()
     : QDialog(nullptr)
 {
-    setWindowTitle(QStringLiteral("Kayıt Ol"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/images/headerLogo1.png")));
-    setStyleSheet(QStringLiteral("background-color: #CAD7E0;"));
-    setMinimumSize(330, 290);
-    setMaximumSize(330, 290);
+    accountform::setUpWindow(this, QStringLiteral("Kayıt Ol"), 330, 290);
     setUI();
 }
 
 void Register::setUI()
 {
-    const QFont font(c.getEditorFont(), c.getEditorFontSize());
-    auto *panel = new QWidget(this);
-    panel->setFont(font);
-    panel->setStyleSheet(QStringLiteral(" background-color: rgb(255, 255, 255);"));
-    panel->setObjectName(QStringLiteral("settingsTab"));
-
-    auto label = [&](const QString &text, int y) {
-        auto *l = new QLabel(text, panel);
-        l->move(30, y);
-        l->setFont(font);
-        return l;
-    };
-    auto edit = [&](const QString &placeholder, int y, bool password) {
-        auto *e = new QLineEdit(panel);
-        e->setPlaceholderText(placeholder);
-        e->setGeometry(100, y, 170, 25);
-        e->setFont(font);
-        if (password)
-            e->setEchoMode(QLineEdit::Password);
-        return e;
-    };
-    ad = label(QStringLiteral("Ad: "), 30);
-    input_ad = edit(QStringLiteral("Adı"), 30, false);
-    soyad = label(QStringLiteral("Soyad: "), 60);
-    input_soyad = edit(QStringLiteral("Soyadı"), 60, false);
-    email = label(QStringLiteral("E-mail: "), 90);
-    input_email = edit(QStringLiteral("E-mail"), 90, false);
-    sifre = label(QStringLiteral("Şifre: "), 120);
-    input_sifre = edit(QStringLiteral("Şifre"), 120, true);
-    sifre_r = label(QStringLiteral("Şifre: "), 150);
-    input_sifre_r = edit(QStringLiteral("Şifre Tekrar"), 150, true);
-    button = new QPushButton(QStringLiteral("Kayıt Ol"), panel);
-    button->setGeometry(90, 200, 100, 40);
-    button->setFont(font);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, "
-        "255);} QPushButton::hover{background-color:rgb(4, 124, 184)}"));
+    accountform::Panel panel(this, QFont(c.getEditorFont(), c.getEditorFontSize()));
+    ad = panel.label(QStringLiteral("Ad: "), 30, 30);
+    input_ad = panel.edit(100, 30, false, QStringLiteral("Adı"));
+    soyad = panel.label(QStringLiteral("Soyad: "), 30, 60);
+    input_soyad = panel.edit(100, 60, false, QStringLiteral("Soyadı"));
+    email = panel.label(QStringLiteral("E-mail: "), 30, 90);
+    input_email = panel.edit(100, 90, false, QStringLiteral("E-mail"));
+    sifre = panel.label(QStringLiteral("Şifre: "), 30, 120);
+    input_sifre = panel.edit(100, 120, true, QStringLiteral("Şifre"));
+    sifre_r = panel.label(QStringLiteral("Şifre: "), 30, 150);
+    input_sifre_r = panel.edit(100, 150, true, QStringLiteral("Şifre Tekrar"));
+    button = panel.button(QStringLiteral("Kayıt Ol"), 90, 200);
     connect(button, &QPushButton::clicked, this, &Register::registerUser);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
+    panel.layOut();
     center();
 }
 
 void Register::center()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect s = screen->geometry();
-    const QRect g = geometry();
-    move(s.x() + (s.width() - g.width()) / 2, s.y() + (s.height() - g.height()) / 2);
+    accountform::centre(this);
 }
 
 void Register::registerUser()
 {
-    try {
-        const QString name = input_ad->text();
-        const QString surname = input_soyad->text();
-        const QString mail = input_email->text();
-        const QString password = input_sifre->text();
-        const QString repeat = input_sifre_r->text();
-        if (name.isEmpty() || surname.isEmpty() || mail.isEmpty() || password.isEmpty() || repeat.isEmpty()) {
+    accountform::guarded([this] {
+        const QStringList entries =
+            accountform::texts({input_ad, input_soyad, input_email, input_sifre, input_sifre_r});
+        if (accountform::anyEmpty(entries)) {
             account::showPlain(QStringLiteral("Metin kutuları boş geçilemez."), QMessageBox::Critical);
             return;
         }
-        if (password != repeat) {
+        const QString &password = entries.at(3);
+        if (password != entries.at(4)) {
             account::showPlain(QStringLiteral("Şifreler birbirinin aynısı değil."), QMessageBox::Critical);
             return;
         }
-        const productservice::Result r =
-            productservice::Client::fromSettings(c).signUp(name + QLatin1Char(' ') + surname, mail, password);
-        if (r.kind == productservice::Result::Success) {
-            account::showPlain(QStringLiteral("Tebrikler! ") + r.message, QMessageBox::Information);
-            accept();
-        } else {
-            account::showPlain(r.kind == productservice::Result::Refused ? r.description : r.error,
-                               QMessageBox::Critical);
+        const productservice::Result r = productservice::Client::fromSettings(c).signUp(
+            entries.at(0) + QLatin1Char(' ') + entries.at(1), entries.at(2), password);
+        if (!r.succeeded()) {
+            accountform::showFailure(r);
+            return;
         }
-    } catch (const std::exception &e) {
-        account::showPlain(QString::fromUtf8(e.what()), QMessageBox::Critical);
-    }
+        account::showPlain(QStringLiteral("Tebrikler! ") + r.message, QMessageBox::Information);
+        accept();
+    });
 }
