@@ -7,6 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
+#include "syntaxhint.h"
 #include "pystr.h"
 
 namespace {
@@ -338,6 +339,13 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         const QString hint = nameErrorHint(undefined.captured(1), programText, result.positionLine);
         if (!hint.isEmpty())
             hinted = errorLine + QLatin1Char('.') + hint; // as Python ends its own: "defined. Did you mean"
+    }
+    // A bare "invalid syntax" says nothing of the slip; the source line under it often does.
+    if (errorLine == QLatin1String("SyntaxError: invalid syntax")
+        || errorLine == QLatin1String("SyntaxError: invalid syntax. Perhaps you forgot a comma?")) {
+        const QString hint = invalidSyntaxHint(result.errorValue);
+        if (!hint.isEmpty())
+            hinted = QStringLiteral("SyntaxError: invalid syntax.") + hint;
     }
     const RuntimeErrorRow *fitting = nullptr;
     QString fittedLine = errorLine;
