@@ -12,6 +12,7 @@
 #include "sqlitedb.h"
 #include "syntaxreport.h"
 #include "testhome.h"
+#include "syntaxhint.h"
 #include "tracebackexplainer.h"
 
 // The interpreter's compile report in the error list, the checker's corrected texts and the
@@ -30,6 +31,10 @@ private slots:
     void compileOnly();
     void firstReadRows_data();
     void firstReadRows();
+    void invalidSyntaxHint_data();
+    void invalidSyntaxHint();
+    void guessPassedOnOnlyWhenItExists_data();
+    void guessPassedOnOnlyWhenItExists();
 
 private:
     QString m_python;
@@ -276,6 +281,59 @@ void tst_SyntaxReport::firstReadRows()
         QStringLiteral("\\b(invalid syntax|expected|was never closed|unexpected indent|Perhaps|Did you mean)\\b"));
     QVERIFY2(!english.match(first.message).hasMatch(), qPrintable(first.message));
     QCOMPARE(rows.size(), std::size_t(1));
+}
+
+void tst_SyntaxReport::invalidSyntaxHint_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("arrow") << "if puan => 50:" << " It has => for >=.";
+    QTest::newRow("arrow the other way") << "while kalan =< 0:" << " It has =< for <=.";
+    QTest::newRow("arrow inside a text") << "print('a => b' x)" << "";
+    QTest::newRow("arrow in a comment") << "x = 1 y # => yorum" << "";
+    QTest::newRow("ampersands") << "if a > 1 && b:" << " It has && for and.";
+    QTest::newRow("bars") << "if a || b:" << " It has || for or.";
+    QTest::newRow("bang") << "if !bitti:" << " It has ! for not.";
+    QTest::newRow("not equal is no bang") << "if a != b c:" << "";
+    QTest::newRow("increment") << "sayac++" << " It has ++ for += 1.";
+    QTest::newRow("decrement") << "kalan--" << " It has -- for -= 1.";
+    QTest::newRow("else if") << "else if x > 2:" << " It has else if for elif.";
+    QTest::newRow("swapped letters") << "whiel x > 0:" << " It has the keyword 'while' misspelt as 'whiel'.";
+    QTest::newRow("letter dropped") << "fr i in range(3):" << " It has the keyword 'for' misspelt as 'fr'.";
+    QTest::newRow("capital") << "If x:" << " It has the keyword 'if' misspelt as 'If'.";
+    QTest::newRow("an ordinary name") << "toplam x" << "";
+}
+
+void tst_SyntaxReport::invalidSyntaxHint()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, hint);
+    QCOMPARE(::invalidSyntaxHint(line), hint);
+}
+
+void tst_SyntaxReport::guessPassedOnOnlyWhenItExists_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("passedOn");
+    QTest::newRow("the guess stands in the program") << "sayı = 3\nprint(sayi)\n" << true;
+    QTest::newRow("the guess is a built-in") << "print(lenn([1]))\n" << true;
+    QTest::newRow("the guess is nowhere") << "print(sayi)\n" << false;
+}
+
+// Python's "Did you mean" is passed on only for a name the learner can find.
+void tst_SyntaxReport::guessPassedOnOnlyWhenItExists()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, passedOn);
+    const QString name = program.contains(QStringLiteral("lenn")) ? QStringLiteral("lenn") : QStringLiteral("sayi");
+    const QString guess = name == QLatin1String("lenn") ? QStringLiteral("len") : QStringLiteral("sayı");
+    const QString report = QStringLiteral("Traceback (most recent call last):\n  File \"/ödev/p.py\", line 1, in <module>\n"
+                                          "    print(%1)\nNameError: name '%1' is not defined. Did you mean: '%2'?\n")
+                               .arg(name, guess);
+    const TracebackExplanation ex = explainTraceback(
+        report, m_rows, [this](const QVariant &key) { return lookup(key); }, QStringLiteral("/ödev/p.py"), program);
+    QCOMPARE(ex.explanation.contains(QStringLiteral("'%1'").arg(guess)), passedOn);
+    QVERIFY2(!ex.explanation.contains(QStringLiteral("Did you mean")), qPrintable(ex.explanation));
 }
 
 QTEST_GUILESS_MAIN(tst_SyntaxReport)

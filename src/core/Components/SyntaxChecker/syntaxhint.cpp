@@ -89,8 +89,9 @@ QString invalidSyntaxHint(const QString &sourceLine)
         if (re.match(stripped).hasMatch())
             return QString::fromLatin1(p.hint);
     }
-    // A statement's first word, followed by more, one slip away from a keyword that starts one.
-    static const QRegularExpression firstWord(QStringLiteral("^([A-Za-z_]\\w*)\\s+\\S"),
+    // A statement's first word, followed by a word, a number, a bracket or a text (not by an
+    // operator: "x = ..." is an assignment), one slip away from a keyword that starts one.
+    static const QRegularExpression firstWord(QStringLiteral("^([A-Za-z_]\\w*)\\s+[\\w(\\[\"']"),
                                               QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch m = firstWord.match(stripped);
     if (m.hasMatch()) {
@@ -101,15 +102,40 @@ QString invalidSyntaxHint(const QString &sourceLine)
             QStringLiteral("with"),  QStringLiteral("global"), QStringLiteral("break"),  QStringLiteral("continue"),
             QStringLiteral("pass"),  QStringLiteral("lambda"), QStringLiteral("finally"), QStringLiteral("raise")};
         const QString word = m.captured(1);
-        // Two-letter keywords are too close to ordinary names ("is", "in", "of") to guess at.
-        if (word.size() >= 3 || word.compare(QLatin1String("fi")) == 0) {
-            for (const QString &k : keywords) {
-                if (k.size() < 3 && word.size() != k.size())
-                    continue;
-                if (oneSlipAway(word, k) || (word.compare(k, Qt::CaseInsensitive) == 0 && word != k))
-                    return QStringLiteral(" It has the keyword '%1' misspelt as '%2'.").arg(k, word);
-            }
+        for (const QString &k : keywords) {
+            if (word == k)
+                continue;
+            const bool capital = word.compare(k, Qt::CaseInsensitive) == 0;
+            // A two-letter keyword is one slip from ordinary names ("of", "is"): only its
+            // capital or its swapped letters count.
+            const bool slip = k.size() < 3 ? word == QString(k).replace(0, 2, QString(k[1]) + k[0]) : oneSlipAway(word, k);
+            if (capital || (slip && word.size() >= 2))
+                return QStringLiteral(" It has the keyword '%1' misspelt as '%2'.").arg(k, word);
         }
     }
     return QString();
+}
+
+bool isPythonBuiltin(const QString &name)
+{
+    static const QStringList names = QStringLiteral(
+        "ArithmeticError AssertionError AttributeError BaseException BaseExceptionGroup BlockingIOError "
+        "BrokenPipeError BufferError BytesWarning ChildProcessError ConnectionAbortedError ConnectionError "
+        "ConnectionRefusedError ConnectionResetError DeprecationWarning EOFError Ellipsis EncodingWarning "
+        "EnvironmentError Exception ExceptionGroup False FileExistsError FileNotFoundError FloatingPointError "
+        "FutureWarning GeneratorExit IOError ImportError ImportWarning IndentationError IndexError "
+        "InterruptedError IsADirectoryError KeyError KeyboardInterrupt LookupError MemoryError "
+        "ModuleNotFoundError NameError None NotADirectoryError NotImplemented NotImplementedError OSError "
+        "OverflowError PendingDeprecationWarning PermissionError ProcessLookupError RecursionError "
+        "ReferenceError ResourceWarning RuntimeError RuntimeWarning StopAsyncIteration StopIteration "
+        "SyntaxError SyntaxWarning SystemError SystemExit TabError TimeoutError True TypeError "
+        "UnboundLocalError UnicodeDecodeError UnicodeEncodeError UnicodeError UnicodeTranslateError "
+        "UnicodeWarning UserWarning ValueError Warning ZeroDivisionError abs aiter all anext any ascii bin "
+        "bool breakpoint bytearray bytes callable chr classmethod compile complex copyright credits delattr "
+        "dict dir divmod enumerate eval exec exit filter float format frozenset getattr globals hasattr hash "
+        "help hex id input int isinstance issubclass iter len license list locals map max memoryview min next "
+        "object oct open ord pow print property quit range repr reversed round set setattr slice sorted "
+        "staticmethod str sum super tuple type vars zip")
+                                         .split(QLatin1Char(' '));
+    return names.contains(name);
 }

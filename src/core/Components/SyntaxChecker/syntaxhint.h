@@ -12,3 +12,6 @@
 //                                                         away from a keyword
 // Empty when the line shows none of these. Text in quotes and after a "#" is not looked at.
 QString invalidSyntaxHint(const QString &sourceLine);
+
+// A name of Python's built-ins (print, len, input, int, True, None…).
+bool isPythonBuiltin(const QString &name);
