@@ -172,6 +172,14 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'concat_tuple',
      'Bir demete (tuple) + işaretiyle yalnızca başka bir demet eklenebilir. Burada demete (türü "@1") olan bir değer eklenmeye çalışıldı.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ** or pow(): {''str''} and ''@2''',
+     'pow_str',
+     'Bir metnin (str) kuvveti (**) alınamaz. input() ile okunan her değer metindir, sayı gibi görünse de: hesaplamadan önce int() ya da float() ile sayıya çevirin, örneğin: yaricap = float(input("Yarıçap: "))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ** or pow(): ''@1'' and ''@2''',
+     'pow_types',
+     '''@1'' ile ''@2'' türündeki değerlerle kuvvet (**) alınamaz. İki değerin de sayı (int ya da float) olduğundan emin olun; biri metinse int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: {''NoneType''} and ''@2''',
      'none_operand',
      'İşlemin solundaki değer None (hiçbir şey). Çoğu zaman sebep, sonucunu print() ile ekrana yazan ama return ile geri vermeyen bir fonksiyondur. Fonksiyonda print() yerine return kullanın: return a + b');
@@ -247,6 +255,14 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' object is not subscriptable',
      'not_subscriptable',
      '''@1'' türündeki bir değerin öğelerine köşeli parantezle ([]) erişilemez. Köşeli parantez yalnızca liste, demet, metin ve sözlük gibi değerlerde kullanılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: argument of type {''NoneType''} is not iterable',
+     'in_none',
+     'in ile içinde arama yapılan değer None (hiçbir şey). append(), sort() gibi yöntemler listeyi yerinde değiştirir ve None verir: liste = liste.append(x) yazılırsa liste kaybolur, yalnızca liste.append(x) yazın. Değer bir fonksiyondan geliyorsa fonksiyonun sonunda return ile sonucu geri verdiğinden emin olun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: argument of type ''@1'' is not iterable',
+     'in_not_container',
+     'in ile yalnızca bir listenin, metnin, sözlüğün, kümenin ya da demetin içinde arama yapılabilir; ''@1'' türündeki bir değerin içinde arama yapılamaz. in sözcüğünün sağındaki değeri denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: {''NoneType''} object is not iterable',
      'none_not_iterable',
@@ -896,6 +912,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'indented_block_after',
      '#. satırdaki ''@1'' ifadesinden sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Bloğun satırlarını dört boşluk içeriden başlatın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndentationError: expected an indented block after class definition on line #',
+     'indented_block_after_class',
+     '#. satırdaki class satırından sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Sınıfın yöntemlerini (def __init__(self): gibi) class satırından dört boşluk içeriden başlatın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndentationError: expected an indented block after function definition on line #',
      'indented_block_after_def',
      '#. satırdaki fonksiyon tanımından sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Fonksiyonun satırlarını dört boşluk içeriden başlatın.');
@@ -951,6 +971,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: invalid syntax. It has the keyword ''@1'' misspelt as ''@2''.',
      'syntax_misspelt_keyword',
      'Satırın başındaki ''@2'' Python''un bildiği bir sözcük değil; ''@1'' anahtar sözcüğünü yanlış yazmış olabilirsiniz. ''@2'' sözcüğünü ''@1'' olarak düzeltin (küçük harflerle).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: '':'' expected after dictionary key',
+     'dict_key_colon',
+     'Sözlükte her anahtardan sonra iki nokta (:) ve değeri gelir, örneğin {"elma": 12}. Bu satırda bir anahtardan sonra iki nokta yok. Ondalıklı bir sayıyı 12,5 gibi virgülle yazdıysanız Python virgülden sonrasını yeni bir anahtar sanar: ondalık ayırıcı olarak nokta kullanın (12.5).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: invalid syntax. Perhaps you forgot a comma?',
      'forgot_comma',

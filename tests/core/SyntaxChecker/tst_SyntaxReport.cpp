@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -33,6 +34,8 @@ private slots:
     void firstReadRows();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
+    void rowOfRealReport_data();
+    void rowOfRealReport();
     void guessPassedOnOnlyWhenItExists_data();
     void guessPassedOnOnlyWhenItExists();
 
@@ -309,6 +312,50 @@ void tst_SyntaxReport::invalidSyntaxHint()
     QFETCH(QString, line);
     QFETCH(QString, hint);
     QCOMPARE(::invalidSyntaxHint(line), hint);
+}
+
+void tst_SyntaxReport::rowOfRealReport_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("power of a text") << "kenar = '4'\nprint(kenar ** 2)\n" << "pow_str";
+    QTest::newRow("in on the None append gives") << "liste = [1]\nliste = liste.append(2)\nprint(2 in liste)\n" << "in_none";
+    QTest::newRow("in on a number") << "adet = 5\nprint(2 in adet)\n" << "in_not_container";
+    QTest::newRow("class body not indented") << "class Kedi:\ndef miyav(self):\n    pass\n" << "indented_block_after_class";
+    QTest::newRow("decimal comma in a dict") << "fiyat = {'elma': 12,5}\n" << "dict_key_colon";
+    QTest::newRow("Windows path") << "f = open('C:\\Users\\ad.txt')\n" << "syntax_unicode_escape";
+    QTest::newRow("arrow") << "puan = 3\nif puan => 2:\n    pass\n" << "syntax_arrow_ge";
+    QTest::newRow("or bars") << "a = 1\nif a < 0 || a > 9:\n    pass\n" << "syntax_or_or";
+    QTest::newRow("misspelt keyword") << "for i in range(2):\n    pass\nfro j in range(2):\n    pass\n"
+                                      << "syntax_misspelt_keyword";
+}
+
+// Programs written for the test, run for real (a throwaway folder, stdin closed): the row that
+// explains the interpreter's report.
+void tst_SyntaxReport::rowOfRealReport()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(m_python, {QStringLiteral("-I"), file});
+    QVERIFY(p.waitForStarted());
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(30000));
+    const QString report = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(p.exitCode() != 0, qPrintable(report));
+    const TracebackExplanation ex =
+        explainTraceback(report, m_rows, [this](const QVariant &k) { return lookup(k); }, file, source);
+    QVERIFY2(ex.key.toString() == key, qPrintable(ex.key.toString() + QStringLiteral(": ") + report));
+    QVERIFY2(!ex.explanation.contains(QStringLiteral("expected")) && !ex.explanation.contains(QStringLiteral("invalid")),
+             qPrintable(ex.explanation));
 }
 
 void tst_SyntaxReport::guessPassedOnOnlyWhenItExists_data()
