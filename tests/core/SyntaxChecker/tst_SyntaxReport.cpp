@@ -236,6 +236,15 @@ void tst_SyntaxReport::compileOnly()
     QVERIFY2(report->contains(QStringLiteral("line 2")), qPrintable(*report));
     QVERIFY(!QFileInfo::exists(marker));
     QVERIFY(!compileReport(dir.filePath(QStringLiteral("yok/python3")), bad).has_value());
+    // A byte-order mark, which a run accepts, is no syntax error.
+    const QString bom = dir.filePath(QStringLiteral("bom.py"));
+    QFile m(bom);
+    QVERIFY(m.open(QIODevice::WriteOnly));
+    m.write("\xEF\xBB\xBFprint('merhaba')\n");
+    m.close();
+    const std::optional<QString> withMark = compileReport(m_python, bom);
+    QVERIFY(withMark.has_value());
+    QVERIFY2(withMark->isEmpty(), qPrintable(*withMark));
     QVERIFY(!compileReport(QString(), bad).has_value());
 }
 

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 
+// The bytes, as a run reads them: a byte-order mark or a coding line is honoured.
 const char *const kCompileOnlyScript =
-    "import sys\nsrc=open(sys.argv[1],encoding='utf-8').read()\ncompile(src,sys.argv[1],'exec')";
+    "import sys\nsrc=open(sys.argv[1],'rb').read()\ncompile(src,sys.argv[1],'exec')";
 
 std::optional<QString> compileReport(const QString &python, const QString &file, int timeoutMs)
 {

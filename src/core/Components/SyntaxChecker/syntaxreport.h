@@ -17,7 +17,7 @@
 // The interpreter is the authority on syntax: the checker's parse texts often name another slip
 // than the one made, and its findings after a parse error are often follow-ons of it.
 
-// The program the compile step runs: reads argv[1] as UTF-8 and compiles it.
+// The program the compile step runs: compiles the bytes of argv[1].
 extern const char *const kCompileOnlyScript;
 
 // The compile report of `file` through `python` (-I, stdin closed, `timeoutMs`): empty when the
