@@ -34,6 +34,7 @@ private slots:
     void firstReadRows();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
+    void catchAllsDoNotQuote();
     void rowOfRealReport_data();
     void rowOfRealReport();
     void guessPassedOnOnlyWhenItExists_data();
@@ -321,6 +322,20 @@ void tst_SyntaxReport::invalidSyntaxHint()
     QFETCH(QString, line);
     QFETCH(QString, hint);
     QCOMPARE(::invalidSyntaxHint(line), hint);
+}
+
+// An exception family's own row says in Turkish what kind of error it is and where to look; it
+// never quotes the interpreter's English report.
+void tst_SyntaxReport::catchAllsDoNotQuote()
+{
+    int families = 0;
+    for (const RuntimeErrorRow &row : m_rows) {
+        if (!row.at(1).toString().startsWith(QLatin1String("family_")))
+            continue;
+        ++families;
+        QVERIFY2(!row.at(2).toString().contains(QStringLiteral("<TEXT>")), qPrintable(row.at(1).toString()));
+    }
+    QVERIFY(families >= 40);
 }
 
 void tst_SyntaxReport::rowOfRealReport_data()
