@@ -38,14 +38,9 @@ const std::vector<CheckerTextCorrection> &checkerTextCorrections();
 // filled-in values are kept.
 QString correctCheckerText(const QString &message);
 
-// The rows of the error list for one pass. `checker` is the checker's findings as decoded;
-// `report`, the compile report (empty: the file compiles). For a file that compiles, the
-// checker's findings with their texts corrected. For one that does not, the report explained
-// (the explainer's row, on the interpreter's line) comes first, in place of the checker's parse
-// findings (those without a rule); of the other findings, those on the report's line and in the
-// stretch the checker's parse errors cover (follow-ons of the slip) are dropped, and one per line
-// is kept. Throws what explainTraceback throws when the report cannot be explained; the caller
-// then keeps the checker's findings.
+// The compile report explained: the explainer's row, as an error-list record of severity
+// "error" on the interpreter's line, whose rule is the exception's name. Throws what
+// explainTraceback throws when the report cannot be explained.
 struct ExplainedSyntaxReport {
     Diagnostic row;
     TracebackExplanation explanation;
@@ -53,6 +48,12 @@ struct ExplainedSyntaxReport {
 ExplainedSyntaxReport explainSyntaxReport(const QString &report, const RuntimeErrorList &rows,
                                           const std::function<QString(const QVariant &key)> &lookupTemplate,
                                           const QString &file, const QString &programText);
+
+// The rows of the error list. Without `syntax` (the file compiles, or its report could not be
+// explained): the checker's findings, texts corrected. With it: its row first, in place of the
+// checker's parse findings (those without a rule); of the other findings, those on its line and
+// in the stretch the parse findings cover (follow-ons of the slip) are dropped, and one per line
+// is kept.
 DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<ExplainedSyntaxReport> &syntax);
 
 // The error list's rows from the checker's findings and the compile report of `file` (as the
