@@ -172,6 +172,14 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'concat_tuple',
      'Bir demete (tuple) + işaretiyle yalnızca başka bir demet eklenebilir. Burada demete (türü "@1") olan bir değer eklenmeye çalışıldı.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ** or pow(): {''str''} and ''@2''',
+     'pow_str',
+     'Bir metnin (str) kuvveti (**) alınamaz. input() ile okunan her değer metindir, sayı gibi görünse de: hesaplamadan önce int() ya da float() ile sayıya çevirin, örneğin: yaricap = float(input("Yarıçap: "))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: unsupported operand type(s) for ** or pow(): ''@1'' and ''@2''',
+     'pow_types',
+     '''@1'' ile ''@2'' türündeki değerlerle kuvvet (**) alınamaz. İki değerin de sayı (int ya da float) olduğundan emin olun; biri metinse int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: {''NoneType''} and ''@2''',
      'none_operand',
      'İşlemin solundaki değer None (hiçbir şey). Çoğu zaman sebep, sonucunu print() ile ekrana yazan ama return ile geri vermeyen bir fonksiyondur. Fonksiyonda print() yerine return kullanın: return a + b');
@@ -247,6 +255,14 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' object is not subscriptable',
      'not_subscriptable',
      '''@1'' türündeki bir değerin öğelerine köşeli parantezle ([]) erişilemez. Köşeli parantez yalnızca liste, demet, metin ve sözlük gibi değerlerde kullanılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: argument of type {''NoneType''} is not iterable',
+     'in_none',
+     'in ile içinde arama yapılan değer None (hiçbir şey). append(), sort() gibi yöntemler listeyi yerinde değiştirir ve None verir: liste = liste.append(x) yazılırsa liste kaybolur, yalnızca liste.append(x) yazın. Değer bir fonksiyondan geliyorsa fonksiyonun sonunda return ile sonucu geri verdiğinden emin olun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: argument of type ''@1'' is not iterable',
+     'in_not_container',
+     'in ile yalnızca bir listenin, metnin, sözlüğün, kümenin ya da demetin içinde arama yapılabilir; ''@1'' türündeki bir değerin içinde arama yapılamaz. in sözcüğünün sağındaki değeri denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: {''NoneType''} object is not iterable',
      'none_not_iterable',
@@ -896,6 +912,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'indented_block_after',
      '#. satırdaki ''@1'' ifadesinden sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Bloğun satırlarını dört boşluk içeriden başlatın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndentationError: expected an indented block after class definition on line #',
+     'indented_block_after_class',
+     '#. satırdaki class satırından sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Sınıfın yöntemlerini (def __init__(self): gibi) class satırından dört boşluk içeriden başlatın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndentationError: expected an indented block after function definition on line #',
      'indented_block_after_def',
      '#. satırdaki fonksiyon tanımından sonra içeriden başlayan (girintili) bir kod bloğu gelmeli. Fonksiyonun satırlarını dört boşluk içeriden başlatın.');
@@ -911,6 +931,50 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndentationError: unindent does not match any outer indentation level',
      'unindent_mismatch',
      'Bu satırın girintisi, üstteki blokların hiçbirinin girintisiyle aynı hizada değil. Satır başlarındaki boşlukları denetleyin ve Tab ile boşluğu karıştırmayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: (unicode error) <TEXT>',
+     'syntax_unicode_escape',
+     'Bu satırdaki metnin içinde ters bölü (\) var ve Python onu ardından gelen harfle birlikte özel bir işaret sanıyor (\U, \n, \t gibi). Windows''taki bir dosya yolunu yazıyorsanız tırnağın önüne r koyun (r"C:\Users\ad\dosya.txt") ya da ters bölüler yerine / kullanın ("C:/Users/ad/dosya.txt").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has => for >=.',
+     'syntax_arrow_ge',
+     'Python''da ''=>'' diye bir işaret yok. ''Büyük ya da eşit'' karşılaştırması için önce büyüktür, sonra eşittir işaretini yazın: => yerine >= (örneğin puan >= 50).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has =< for <=.',
+     'syntax_arrow_le',
+     'Python''da ''=<'' diye bir işaret yok. ''Küçük ya da eşit'' karşılaştırması için önce küçüktür, sonra eşittir işaretini yazın: =< yerine <= (örneğin yas <= 18).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has && for and.',
+     'syntax_and_and',
+     'Python''da ''&&'' işareti yok. İki koşulun ikisi de doğru olmalıysa koşulların arasına && yerine and yazın (örneğin a > 1 and a < 5).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has || for or.',
+     'syntax_or_or',
+     'Python''da ''||'' işareti yok. Koşullardan birinin doğru olması yetiyorsa koşulların arasına || yerine or yazın (örneğin x < 0 or x > 10).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has ! for not.',
+     'syntax_bang_not',
+     'Python''da bir koşulun tersi ''!'' ile değil, not sözcüğüyle yazılır: !bitti yerine not bitti yazın. ''Eşit değil'' karşılaştırması ise != ile yazılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has ++ for += 1.',
+     'syntax_plus_plus',
+     'Python''da ''++'' işleci yok. Bir değişkeni bir artırmak için sayac++ yerine sayac += 1 yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has -- for -= 1.',
+     'syntax_minus_minus',
+     'Python''da ''--'' işleci yok. Bir değişkeni bir azaltmak için sayac-- yerine sayac -= 1 yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has else if for elif.',
+     'syntax_else_if',
+     'Python''da ''else if'' diye iki sözcük yazılmaz: başka bir koşulu denemek için tek sözcük olan elif kullanılır. Satırdaki else if yerine elif yazın (örneğin elif not_ >= 50:).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid syntax. It has the keyword ''@1'' misspelt as ''@2''.',
+     'syntax_misspelt_keyword',
+     'Satırın başındaki ''@2'' Python''un bildiği bir sözcük değil; ''@1'' anahtar sözcüğünü yanlış yazmış olabilirsiniz. ''@2'' sözcüğünü ''@1'' olarak düzeltin (küçük harflerle).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: '':'' expected after dictionary key',
+     'dict_key_colon',
+     'Sözlükte her anahtardan sonra iki nokta (:) ve değeri gelir, örneğin {"elma": 12}. Bu satırda bir anahtardan sonra iki nokta yok. Ondalıklı bir sayıyı 12,5 gibi virgülle yazdıysanız Python virgülden sonrasını yeni bir anahtar sanar: ondalık ayırıcı olarak nokta kullanın (12.5).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: invalid syntax. Perhaps you forgot a comma?',
      'forgot_comma',
@@ -1254,7 +1318,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ArithmeticError: <TEXT>',
      'family_arithmetic_error',
-     'Bir hesaplama işlemi yapılamadı (ArithmeticError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir hesaplama işlemi yapılamadı (ArithmeticError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ArithmeticError',
      'family_arithmetic_error_bare',
@@ -1262,7 +1326,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: <TEXT>',
      'family_attribute_error',
-     'Bir değerin olmayan bir özelliği ya da yöntemi kullanıldı (AttributeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir değerin olmayan bir özelliği ya da yöntemi kullanıldı (AttributeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError',
      'family_attribute_error_bare',
@@ -1270,7 +1334,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BaseException: <TEXT>',
      'family_base_exception',
-     'Program bir hatayla durdu (BaseException). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Program bir hatayla durdu (BaseException). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BaseException',
      'family_base_exception_bare',
@@ -1278,7 +1342,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BlockingIOError: <TEXT>',
      'family_blocking_i_o_error',
-     'Okuma ya da yazma şu anda beklemeden yapılamıyor (BlockingIOError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Okuma ya da yazma şu anda beklemeden yapılamıyor (BlockingIOError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BlockingIOError',
      'family_blocking_i_o_error_bare',
@@ -1286,7 +1350,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BrokenPipeError: <TEXT>',
      'family_broken_pipe_error',
-     'Yazılan veriyi okuyacak taraf kapanmış (BrokenPipeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Yazılan veriyi okuyacak taraf kapanmış (BrokenPipeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BrokenPipeError',
      'family_broken_pipe_error_bare',
@@ -1294,7 +1358,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BufferError: <TEXT>',
      'family_buffer_error',
-     'Bir bellek tamponu üzerinde yapılamayan bir işlem denendi (BufferError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir bellek tamponu üzerinde yapılamayan bir işlem denendi (BufferError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('BufferError',
      'family_buffer_error_bare',
@@ -1302,7 +1366,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ChildProcessError: <TEXT>',
      'family_child_process_error',
-     'Bir alt süreçle ilgili işlem yapılamadı (ChildProcessError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir alt süreçle ilgili işlem yapılamadı (ChildProcessError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ChildProcessError',
      'family_child_process_error_bare',
@@ -1310,7 +1374,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionAbortedError: <TEXT>',
      'family_connection_aborted_error',
-     'Bağlantı yarıda kesildi (ConnectionAbortedError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bağlantı yarıda kesildi (ConnectionAbortedError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionAbortedError',
      'family_connection_aborted_error_bare',
@@ -1318,7 +1382,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionError: <TEXT>',
      'family_connection_error',
-     'Bir bağlantı kurulamadı ya da sürdürülemedi (ConnectionError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir bağlantı kurulamadı ya da sürdürülemedi (ConnectionError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionError',
      'family_connection_error_bare',
@@ -1326,7 +1390,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionRefusedError: <TEXT>',
      'family_connection_refused_error',
-     'Bağlantı karşı tarafça reddedildi (ConnectionRefusedError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bağlantı karşı tarafça reddedildi (ConnectionRefusedError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionRefusedError',
      'family_connection_refused_error_bare',
@@ -1334,7 +1398,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionResetError: <TEXT>',
      'family_connection_reset_error',
-     'Karşı taraf bağlantıyı birden kapattı (ConnectionResetError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Karşı taraf bağlantıyı birden kapattı (ConnectionResetError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ConnectionResetError',
      'family_connection_reset_error_bare',
@@ -1342,7 +1406,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('EOFError: <TEXT>',
      'family_e_o_f_error',
-     'Okunacak giriş bitti (EOFError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Okunacak giriş bitti (EOFError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('EOFError',
      'family_e_o_f_error_bare',
@@ -1350,7 +1414,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('Exception: <TEXT>',
      'family_exception',
-     'Program bir hatayla durdu (Exception). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Program bir hatayla durdu (Exception). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('Exception',
      'family_exception_bare',
@@ -1358,7 +1422,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('FileExistsError: <TEXT>',
      'family_file_exists_error',
-     'Oluşturulmak istenen dosya ya da klasör zaten var (FileExistsError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Oluşturulmak istenen dosya ya da klasör zaten var (FileExistsError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('FileExistsError',
      'family_file_exists_error_bare',
@@ -1366,7 +1430,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('FileNotFoundError: <TEXT>',
      'family_file_not_found_error',
-     'Dosya ya da klasör bulunamadı (FileNotFoundError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Dosya ya da klasör bulunamadı (FileNotFoundError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('FileNotFoundError',
      'family_file_not_found_error_bare',
@@ -1374,7 +1438,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('FloatingPointError: <TEXT>',
      'family_floating_point_error',
-     'Ondalıklı sayılarla yapılan bir işlem başarısız oldu (FloatingPointError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Ondalıklı sayılarla yapılan bir işlem başarısız oldu (FloatingPointError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('FloatingPointError',
      'family_floating_point_error_bare',
@@ -1382,7 +1446,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ImportError: <TEXT>',
      'family_import_error',
-     'Bir modül ya da modülün içindeki bir ad içe aktarılamadı (ImportError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir modül ya da modülün içindeki bir ad içe aktarılamadı (ImportError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ImportError',
      'family_import_error_bare',
@@ -1390,15 +1454,15 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndentationError: <TEXT>',
      'family_indentation_error',
-     'Satırların girintisi (baştaki boşluklar) hatalı (IndentationError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Satırların girintisi (baştaki boşluklar) hatalı (IndentationError), bu yüzden program hiç çalışmadı. Gösterilen satırın başındaki boşlukları üstündeki satırlarla karşılaştırın: aynı bloktaki satırlar aynı sayıda boşlukla başlar, iki noktayla (:) biten satırın altındaki satırlar ise ondan bir adım (4 boşluk) içeride olur.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndentationError',
      'family_indentation_error_bare',
-     'Satırların girintisi (baştaki boşluklar) hatalı (IndentationError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Satırların girintisi (baştaki boşluklar) hatalı (IndentationError), bu yüzden program hiç çalışmadı. Gösterilen satırın başındaki boşlukları üstündeki satırlarla karşılaştırın: aynı bloktaki satırlar aynı sayıda boşlukla başlar, iki noktayla (:) biten satırın altındaki satırlar ise ondan bir adım (4 boşluk) içeride olur.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndexError: <TEXT>',
      'family_index_error',
-     'Olmayan bir sıra numarası kullanıldı (IndexError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Olmayan bir sıra numarası kullanıldı (IndexError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IndexError',
      'family_index_error_bare',
@@ -1406,7 +1470,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('InterruptedError: <TEXT>',
      'family_interrupted_error',
-     'Bir bekleme ya da okuma bir sinyalle kesildi (InterruptedError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir bekleme ya da okuma bir sinyalle kesildi (InterruptedError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('InterruptedError',
      'family_interrupted_error_bare',
@@ -1414,7 +1478,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IsADirectoryError: <TEXT>',
      'family_is_a_directory_error',
-     'Dosya beklenen yerde bir klasör var (IsADirectoryError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Dosya beklenen yerde bir klasör var (IsADirectoryError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('IsADirectoryError',
      'family_is_a_directory_error_bare',
@@ -1422,7 +1486,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('KeyError: <TEXT>',
      'family_key_error',
-     'Sözlükte olmayan bir anahtar kullanıldı (KeyError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Sözlükte olmayan bir anahtar kullanıldı (KeyError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('KeyError',
      'family_key_error_bare',
@@ -1430,7 +1494,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('LookupError: <TEXT>',
      'family_lookup_error',
-     'Aranan şey bulunamadı (LookupError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Aranan şey bulunamadı (LookupError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('LookupError',
      'family_lookup_error_bare',
@@ -1438,7 +1502,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ModuleNotFoundError: <TEXT>',
      'family_module_not_found_error',
-     'Modül bulunamadı (ModuleNotFoundError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Modül bulunamadı (ModuleNotFoundError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ModuleNotFoundError',
      'family_module_not_found_error_bare',
@@ -1446,7 +1510,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError: <TEXT>',
      'family_name_error',
-     'Tanımlanmamış bir ad kullanıldı (NameError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Tanımlanmamış bir ad kullanıldı (NameError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError',
      'family_name_error_bare',
@@ -1454,7 +1518,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NotADirectoryError: <TEXT>',
      'family_not_a_directory_error',
-     'Klasör beklenen yerde bir dosya var (NotADirectoryError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Klasör beklenen yerde bir dosya var (NotADirectoryError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NotADirectoryError',
      'family_not_a_directory_error_bare',
@@ -1462,7 +1526,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('OSError: <TEXT>',
      'family_o_s_error',
-     'İşletim sistemi bir dosya ya da aygıt işlemini yapamadı (OSError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'İşletim sistemi bir dosya ya da aygıt işlemini yapamadı (OSError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('OSError',
      'family_o_s_error_bare',
@@ -1470,7 +1534,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('OverflowError: <TEXT>',
      'family_overflow_error',
-     'Bir sayı taşıyabileceği sınırı aştı (OverflowError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir sayı taşıyabileceği sınırı aştı (OverflowError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('OverflowError',
      'family_overflow_error_bare',
@@ -1478,7 +1542,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('PermissionError: <TEXT>',
      'family_permission_error',
-     'Bu işlem için izniniz yok (PermissionError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bu işlem için izniniz yok (PermissionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('PermissionError',
      'family_permission_error_bare',
@@ -1486,7 +1550,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ProcessLookupError: <TEXT>',
      'family_process_lookup_error',
-     'Aranan süreç (program) bulunamadı (ProcessLookupError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Aranan süreç (program) bulunamadı (ProcessLookupError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ProcessLookupError',
      'family_process_lookup_error_bare',
@@ -1494,7 +1558,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('RecursionError: <TEXT>',
      'family_recursion_error',
-     'Fonksiyon kendini çok derinlemesine çağırdı (RecursionError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Fonksiyon kendini çok derinlemesine çağırdı (RecursionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('RecursionError',
      'family_recursion_error_bare',
@@ -1502,7 +1566,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ReferenceError: <TEXT>',
      'family_reference_error',
-     'Artık var olmayan bir nesneye erişilmeye çalışıldı (ReferenceError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Artık var olmayan bir nesneye erişilmeye çalışıldı (ReferenceError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ReferenceError',
      'family_reference_error_bare',
@@ -1510,7 +1574,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('RuntimeError: <TEXT>',
      'family_runtime_error',
-     'Program çalışırken yapılamayacak bir işlem denendi (RuntimeError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Program çalışırken yapılamayacak bir işlem denendi (RuntimeError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('RuntimeError',
      'family_runtime_error_bare',
@@ -1518,15 +1582,15 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: <TEXT>',
      'family_syntax_error',
-     'Python bu satırı anlayamadı (yazım hatası) (SyntaxError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Python bu satırı okuyamadı: yazılışında bir yanlışlık var (SyntaxError), bu yüzden program hiç çalışmadı. Gösterilen satırı ve hemen üstündeki satırı baştan sona denetleyin: eksik ya da fazla parantez ve tırnak, bloğu açan satırın sonundaki iki nokta (:), öğeler arasındaki virgül ve yanlış yazılmış anahtar sözcükler en sık nedenlerdir.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError',
      'family_syntax_error_bare',
-     'Python bu satırı anlayamadı (yazım hatası) (SyntaxError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Python bu satırı okuyamadı: yazılışında bir yanlışlık var (SyntaxError), bu yüzden program hiç çalışmadı. Gösterilen satırı ve hemen üstündeki satırı baştan sona denetleyin: eksik ya da fazla parantez ve tırnak, bloğu açan satırın sonundaki iki nokta (:), öğeler arasındaki virgül ve yanlış yazılmış anahtar sözcükler en sık nedenlerdir.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SystemError: <TEXT>',
      'family_system_error',
-     'Python''un kendi içinde bir hata oluştu (SystemError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Python''un kendi içinde bir hata oluştu (SystemError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SystemError',
      'family_system_error_bare',
@@ -1534,15 +1598,15 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TabError: <TEXT>',
      'family_tab_error',
-     'Girintide Tab ile boşluk karışık kullanılmış (TabError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Girintide Tab ile boşluk karışık kullanılmış (TabError), bu yüzden program hiç çalışmadı. Gösterilen satırın ve bloğundaki satırların başındaki Tab karakterlerini silip yerine hep boşluk (her adım için 4 boşluk) kullanın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TabError',
      'family_tab_error_bare',
-     'Girintide Tab ile boşluk karışık kullanılmış (TabError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Girintide Tab ile boşluk karışık kullanılmış (TabError), bu yüzden program hiç çalışmadı. Gösterilen satırın ve bloğundaki satırların başındaki Tab karakterlerini silip yerine hep boşluk (her adım için 4 boşluk) kullanın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TimeoutError: <TEXT>',
      'family_timeout_error',
-     'Beklenen yanıt zamanında gelmedi (TimeoutError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Beklenen yanıt zamanında gelmedi (TimeoutError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TimeoutError',
      'family_timeout_error_bare',
@@ -1550,7 +1614,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: <TEXT>',
      'family_type_error',
-     'Bir değer, yapılan işleme uygun türde değil (TypeError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir değer, yapılan işleme uygun türde değil (TypeError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError',
      'family_type_error_bare',
@@ -1558,7 +1622,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnboundLocalError: <TEXT>',
      'family_unbound_local_error',
-     'Bir fonksiyonun yerel değişkeni değer verilmeden kullanıldı (UnboundLocalError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir fonksiyonun yerel değişkeni değer verilmeden kullanıldı (UnboundLocalError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnboundLocalError',
      'family_unbound_local_error_bare',
@@ -1566,7 +1630,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeDecodeError: <TEXT>',
      'family_unicode_decode_error',
-     'Veri bu karakter kodlamasıyla okunamadı (UnicodeDecodeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Veri bu karakter kodlamasıyla okunamadı (UnicodeDecodeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeDecodeError',
      'family_unicode_decode_error_bare',
@@ -1574,7 +1638,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeEncodeError: <TEXT>',
      'family_unicode_encode_error',
-     'Bir karakter bu karakter kodlamasıyla yazılamadı (UnicodeEncodeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir karakter bu karakter kodlamasıyla yazılamadı (UnicodeEncodeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeEncodeError',
      'family_unicode_encode_error_bare',
@@ -1582,7 +1646,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeError: <TEXT>',
      'family_unicode_error',
-     'Metin kodlanırken ya da okunurken bir sorun çıktı (UnicodeError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Metin kodlanırken ya da okunurken bir sorun çıktı (UnicodeError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeError',
      'family_unicode_error_bare',
@@ -1590,7 +1654,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: <TEXT>',
      'family_value_error',
-     'Bir değer, türü doğru olsa da bu işlem için uygun değil (ValueError). Python''un iletisi: <TEXT>. Bu ileti programın kendisinden (bir raise satırından) geliyorsa raise satırındaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir değer, türü doğru olsa da bu işlem için uygun değil (ValueError). Hata programın kendi raise satırından geliyorsa o satırdaki koşula bakın. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError',
      'family_value_error_bare',
@@ -1598,7 +1662,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ZeroDivisionError: <TEXT>',
      'family_zero_division_error',
-     'Bir sayı sıfıra bölünmeye çalışıldı (ZeroDivisionError). Python''un iletisi: <TEXT>. Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+     'Bir sayı sıfıra bölünmeye çalışıldı (ZeroDivisionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ZeroDivisionError',
      'family_zero_division_error_bare',

@@ -6,8 +6,10 @@
 // by a rule fixed before any help data was changed. For every mutant:
 // - the checker's findings as the program's pass gets them (the shipped checker, its settings
 //   and stubs, Turkish texts), all mutants in one checker run;
-// - the text the learner reads first: the first finding of the error list when the checker
-//   found errors, else the run's report explained by the shipped error texts;
+// - the text the learner reads first: the first row of the error list as the pass fills it
+//   (firstReadRows: for a file that does not compile, the interpreter's compile report explained
+//   in place of the checker's parse findings) when the checker found errors, else the run's
+//   report explained by the shipped error texts;
 // - whether it is on the mutated line, whether it is specific (a row for the mistake, not the
 //   exception's catch-all row that quotes Python's English text; a finding on another line is a
 //   follow-on; a checker's parse finding that names neither what slipped nor its fix names another
@@ -19,6 +21,7 @@
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
+#include "syntaxreport.h"
 #include "testhome.h"
 #include "tracebackexplainer.h"
 
@@ -57,6 +60,7 @@ struct Mutant
     QString mutatedLine;
     QString source;
     QString report; // the interpreter's report: the compile report when it does not compile
+    bool compiles = true;
 };
 
 struct Read
@@ -189,7 +193,8 @@ QVector<Mutant> readMutants(const QString &path, QString *error)
         x.mutatedLine = s("mutated_line");
         x.source = s("source");
         const auto &in = m["interpreter"];
-        x.report = QString::fromStdString(in[in["compiles"].get<bool>() ? "report" : "compile_report"].get<std::string>());
+        x.compiles = in["compiles"].get<bool>();
+        x.report = QString::fromStdString(in[x.compiles ? "report" : "compile_report"].get<std::string>());
         result << x;
     }
     return result;
@@ -288,9 +293,9 @@ int main(int argc, char **argv)
         const QString file = root + QStringLiteral("/%1/").arg(i) + m.program;
 
         Read run;
+        QString reportText = m.report;
+        reportText.replace(QStringLiteral("/home/ogrenci/odev/"), root + QStringLiteral("/%1/").arg(i));
         try {
-            QString reportText = m.report;
-            reportText.replace(QStringLiteral("/home/ogrenci/odev/"), root + QStringLiteral("/%1/").arg(i));
             const TracebackExplanation ex = explainTraceback(reportText, rows, lookup, file, m.source);
             run.line = ex.positionLine;
             run.text = ex.explanation;
@@ -314,8 +319,14 @@ int main(int argc, char **argv)
         wrapped["summary"]["errorCount"] = errors;
         if (errors > 0) {
             try {
+                // The rows as the pass fills the error list: the checker's findings and, for a
+                // file that does not compile, its compile report.
                 const DiagnosticsResult decoded = decodeCheckerReport(QByteArray::fromStdString(wrapped.dump()));
-                for (const Diagnostic &d : *decoded.diagnostics) {
+                std::optional<QString> compiled;
+                if (!m.compiles)
+                    compiled = reportText;
+                const DiagnosticVector listed = firstReadRows(*decoded.diagnostics, compiled, rows, lookup, file, m.source);
+                for (const Diagnostic &d : listed) {
                     if (d.severity != QLatin1String("error"))
                         continue;
                     first = Read();
@@ -324,10 +335,20 @@ int main(int argc, char **argv)
                     first.text = d.message;
                     first.rightLine = m.acceptLines.contains(first.line);
                     first.namesToken = namesToken(d.message, m);
-                    // On the line itself (not a follow-on); a parse finding (no rule) must also name
-                    // what slipped or its fix, since the checker's parse texts often name another slip.
-                    first.specific = first.rightLine && (d.rule.has_value() || first.namesToken);
                     first.turkish = !looksEnglish(d.message);
+                    const bool checkerRule = d.rule && d.rule->startsWith(QLatin1String("report"));
+                    if (d.rule && !checkerRule) {
+                        // The interpreter's report explained: specific when its row is not the
+                        // exception's catch-all.
+                        first.fromChecker = false;
+                        const TracebackExplanation ex = explainTraceback(*compiled, rows, lookup, file, m.source);
+                        first.specific = first.rightLine && !catchAllTemplate(lookup(ex.key));
+                    } else {
+                        // On the line itself (not a follow-on); a parse finding (no rule) must also
+                        // name what slipped or its fix, since the checker's parse texts often name
+                        // another slip.
+                        first.specific = first.rightLine && (d.rule.has_value() || first.namesToken);
+                    }
                     break;
                 }
             } catch (const std::exception &e) {

@@ -567,7 +567,8 @@ void tst_writeLog::realChecker_data()
     QTest::addColumn<QString>("rule");
     QTest::newRow("clean") << QByteArray("sayi = int(\"5\")\nprint(sayi + 1)\n") << 2 << QString();
     QTest::newRow("type error") << QByteArray("x: int = \"a\"\nprint(x)\n") << 1 << QStringLiteral("reportAssignmentType");
-    QTest::newRow("syntax error: no rule") << QByteArray("print(\"a\"\n") << 1 << QString();
+    // The interpreter's own report, explained, in place of the checker's parse findings.
+    QTest::newRow("syntax error: the interpreter's report") << QByteArray("print(\"a\"\n") << 1 << QStringLiteral("SyntaxError");
 }
 
 // The checker the build lays out, on real files.
@@ -601,6 +602,14 @@ void tst_writeLog::realChecker()
         SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
         const auto rows = db.query(QStringLiteral("SELECT rule FROM error ORDER BY id LIMIT 1"));
         QCOMPARE(rows.first().first().isNull(), rule.isEmpty());
+        if (rule == QLatin1String("SyntaxError")) {
+            // One row: the explanation, in Turkish, of the bracket left open.
+            QCOMPARE(m_window.lastAdd->size(), std::size_t(1));
+            QVERIFY2(d.message.contains(QStringLiteral("kapatılmamış")),
+                     qPrintable(d.message));
+            QVERIFY2(!d.message.contains(QStringLiteral("never closed")), qPrintable(d.message));
+            QCOMPARE(rows.first().first().toString(), rule);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "linetracking.h"
+#include "syntaxreport.h"
 #include "sqlitedb.h"
 #include "tracebackexplainer.h"
 
@@ -319,6 +320,8 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         requireFinished(result, executable, checkerTimeoutMs);
         parseData = decodeCheckerReport(result.stdOut);
         if (parseData->errorCount() != 0) {
+            const QString text = m_host.text ? m_host.text(textPad) : QString();
+            *parseData->diagnostics = firstReadRows(*parseData->diagnostics, file.absoluteFilePath(), text);
             if (c.getLogEnabled() == QLatin1String("True"))
                 m_host.errorgridlog(textPad, parseData->toJson());
             setEntry(textPad, parseData->diagnostics);
@@ -327,7 +330,6 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
             cmdControl = 1;
             // The rows as this pass found them: line tracking may move the listed ones later.
             const DiagnosticVector rows = *parseData->diagnostics;
-            const QString text = m_host.text ? m_host.text(textPad) : QString();
             const auto write = [this, rows, text] { dataBase.writePyrightError(rows, text); };
             if (m_host.afterListShown) {
                 m_pendingLog.push_back(write);
@@ -356,6 +358,17 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         }
         m_host.showCritical(checkerFailureMessage(base, programFolder, QString::fromUtf8(e.what())));
     }
+}
+
+DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const QString &file,
+                                       const QString &programText)
+{
+    // Compiled only, never run, through the learner's own interpreter.
+    const std::optional<QString> report =
+        compileReport(c.getPythonInterpreter(), QDir::toNativeSeparators(file), compileTimeoutMs);
+    return ::firstReadRows(checker, report, runtimeErrorList,
+                           [this](const QVariant &key) { return lookupTemplate(key); }, QDir::toNativeSeparators(file),
+                           programText);
 }
 
 // --- the run-time error table -----------------------------------------------------------

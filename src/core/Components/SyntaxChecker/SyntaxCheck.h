@@ -105,6 +105,11 @@ public:
     // it will not launch one), before the pass waits for it or shows its failure box: work that
     // the checker does not need can start then without delaying the checker's own start.
     void parser(QObject *textPad, const std::function<void()> &checkerStarted = {});
+    // The error list's rows of a pass: the checker's findings with corrected texts; for a file
+    // that does not compile, the interpreter's compile report of `file` explained first, in
+    // place of the checker's parse findings and their follow-ons (listRows).
+    DiagnosticVector firstReadRows(const DiagnosticVector &checker, const QString &file, const QString &programText);
+    int compileTimeoutMs = 10000; // the compile step is given up after this
     void addErrorConsole(QObject *textPad, bool sound = true);
     void newErrorConsole(QObject *textPad);
     void removeError(QObject *textPad);

@@ -7,6 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
+#include "syntaxhint.h"
 #include "pystr.h"
 
 namespace {
@@ -326,7 +327,19 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         if (!ok)
             fail(QStringLiteral("Satır numarası okunamadı"));
     }
-    const QString errorLine = lines.last();
+    QString errorLine = lines.last();
+    // Python's guess at a misspelt name is passed on only when the guessed name stands in the
+    // program or is a built-in; otherwise the line is read as if Python had not guessed.
+    static const QRegularExpression guessed(QStringLiteral("^(NameError: name '.+' is not defined)\\. Did you mean: '(\\w+)'\\?$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch guess = guessed.match(errorLine);
+    if (guess.hasMatch() && !programText.isEmpty() && !isPythonBuiltin(guess.captured(2))) {
+        const QRegularExpression word(QStringLiteral("(?<![\\w.])") + QRegularExpression::escape(guess.captured(2))
+                                          + QStringLiteral("(?!\\w)"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+        if (!word.match(programText).hasMatch())
+            errorLine = guess.captured(1);
+    }
 
     // 4. The first row that fits (the error line, or the line with what the program shows about
     // an undefined name).
@@ -338,6 +351,13 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         const QString hint = nameErrorHint(undefined.captured(1), programText, result.positionLine);
         if (!hint.isEmpty())
             hinted = errorLine + QLatin1Char('.') + hint; // as Python ends its own: "defined. Did you mean"
+    }
+    // A bare "invalid syntax" says nothing of the slip; the source line under it often does.
+    if (errorLine == QLatin1String("SyntaxError: invalid syntax")
+        || errorLine == QLatin1String("SyntaxError: invalid syntax. Perhaps you forgot a comma?")) {
+        const QString hint = invalidSyntaxHint(result.errorValue);
+        if (!hint.isEmpty())
+            hinted = QStringLiteral("SyntaxError: invalid syntax.") + hint;
     }
     const RuntimeErrorRow *fitting = nullptr;
     QString fittedLine = errorLine;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// What the source line under a bare "invalid syntax" report shows, as a sentence the explainer
+// adds to the error line before it looks for a row (as it does for an undefined name), so that a
+// row can name the slip that stands there:
+//   " It has => for >=."  " It has =< for <=."  " It has && for and."  " It has || for or."
+//   " It has ! for not."  " It has ++ for += 1."  " It has -- for -= 1."
+//   " It has else if for elif."
+//   " It has the keyword 'while' misspelt as 'whiel'."   a statement's first word one slip
+//                                                         away from a keyword
+// Empty when the line shows none of these. Text in quotes and after a "#" is not looked at.
+QString invalidSyntaxHint(const QString &sourceLine);
+
+// A name of Python's built-ins (print, len, input, int, True, None…).
+bool isPythonBuiltin(const QString &name);

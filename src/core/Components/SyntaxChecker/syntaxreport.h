@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "diagnostic.h"
+#include "runtimeerrortable.h"
+#include "tracebackexplainer.h"
+
+// The interpreter's own syntax report of a file, got by compiling it only (never run), and the
+// error list's rows built from it and the checker's findings.
+//
+// The interpreter is the authority on syntax: the checker's parse texts often name another slip
+// than the one made, and its findings after a parse error are often follow-ons of it.
+
+// The program the compile step runs: compiles the bytes of argv[1].
+extern const char *const kCompileOnlyScript;
+
+// The compile report of `file` through `python` (-I, stdin closed, `timeoutMs`): empty when the
+// file compiles; nullopt when the interpreter could not be started, timed out or crashed.
+std::optional<QString> compileReport(const QString &python, const QString &file, int timeoutMs = 10000);
+
+// One corrected text of the checker's Turkish catalogue: `key` in the catalogue, its English and
+// its shipped Turkish (with {marks}), and what the program shows instead.
+struct CheckerTextCorrection {
+    QString key;
+    QString english;
+    QString shipped;
+    QString corrected;
+};
+const std::vector<CheckerTextCorrection> &checkerTextCorrections();
+
+// A checker message with a mistranslated catalogue text replaced by its corrected one; the
+// filled-in values are kept.
+QString correctCheckerText(const QString &message);
+
+// The compile report explained: the explainer's row, as an error-list record of severity
+// "error" on the interpreter's line, whose rule is the exception's name. Throws what
+// explainTraceback throws when the report cannot be explained.
+struct ExplainedSyntaxReport {
+    Diagnostic row;
+    TracebackExplanation explanation;
+};
+ExplainedSyntaxReport explainSyntaxReport(const QString &report, const RuntimeErrorList &rows,
+                                          const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                          const QString &file, const QString &programText);
+
+// The rows of the error list. Without `syntax` (the file compiles, or its report could not be
+// explained): the checker's findings, texts corrected. With it: its row first, in place of the
+// checker's parse findings (those without a rule); of the other findings, those on its line and
+// in the stretch the parse findings cover (follow-ons of the slip) are dropped, and one per line
+// is kept.
+DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<ExplainedSyntaxReport> &syntax);
+
+// The error list's rows from the checker's findings and the compile report of `file` (as the
+// interpreter was given it; nullopt or empty: none): the report explained when it can be
+// (explainSyntaxReport), then listRows. What the pass shows and what the benchmark measures.
+DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
+                               const RuntimeErrorList &rows,
+                               const std::function<QString(const QVariant &key)> &lookupTemplate, const QString &file,
+                               const QString &programText);

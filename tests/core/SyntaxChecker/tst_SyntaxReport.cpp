@@ -1,0 +1,411 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include "diagnostic.h"
+#include "runtimeerrortable.h"
+#include "sqlitedb.h"
+#include "syntaxreport.h"
+#include "testhome.h"
+#include "syntaxhint.h"
+#include "tracebackexplainer.h"
+
+// The interpreter's compile report in the error list, the checker's corrected texts and the
+// follow-on findings left out.
+class tst_SyntaxReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void correctionsMatchPinnedCatalogue();
+    void correctCheckerText_data();
+    void correctCheckerText();
+    void listRowsDropsFollowOns_data();
+    void listRowsDropsFollowOns();
+    void compileOnly();
+    void firstReadRows_data();
+    void firstReadRows();
+    void invalidSyntaxHint_data();
+    void invalidSyntaxHint();
+    void catchAllsDoNotQuote();
+    void rowOfRealReport_data();
+    void rowOfRealReport();
+    void guessPassedOnOnlyWhenItExists_data();
+    void guessPassedOnOnlyWhenItExists();
+
+private:
+    QString m_python;
+    RuntimeErrorList m_rows;
+    std::unique_ptr<SqliteDb> m_db;
+    QString lookup(const QVariant &key) const;
+};
+
+namespace {
+
+Diagnostic finding(int line, const QString &message, const QString &rule = QString())
+{
+    Diagnostic d;
+    d.file = QStringLiteral("/ödev/p.py");
+    d.severity = QStringLiteral("error");
+    d.message = message;
+    d.start.line = line;
+    d.end.line = line;
+    if (!rule.isEmpty())
+        d.rule = rule;
+    return d;
+}
+
+// A JavaScript string literal's text (the bundle's JSON.parse('...') arguments).
+QString unescapeJs(const QString &raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    for (int i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c != QLatin1Char('\\') || i + 1 >= raw.size()) {
+            out += c;
+            continue;
+        }
+        const QChar n = raw[++i];
+        if (n == QLatin1Char('x') && i + 2 < raw.size()) {
+            out += QChar(raw.mid(i + 1, 2).toUShort(nullptr, 16));
+            i += 2;
+        } else if (n == QLatin1Char('u') && i + 4 < raw.size()) {
+            out += QChar(raw.mid(i + 1, 4).toUShort(nullptr, 16));
+            i += 4;
+        } else if (n == QLatin1Char('n')) {
+            out += QLatin1Char('\n');
+        } else if (n == QLatin1Char('t')) {
+            out += QLatin1Char('\t');
+        } else {
+            out += n;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_SyntaxReport::initTestCase()
+{
+    m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QVERIFY2(!m_python.isEmpty(), "python3 is needed");
+    const QString db = TestHome::buildHome() + QStringLiteral("Config/error_texts.db");
+    m_rows = readRuntimeErrorRows(db);
+    transformRuntimeErrorRows(m_rows);
+    m_db = std::make_unique<SqliteDb>(db, SqliteDb::Mode::ReadOnly);
+}
+
+QString tst_SyntaxReport::lookup(const QVariant &key) const
+{
+    const auto found = m_db->query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+    if (found.isEmpty())
+        throw DiagnosticsError(QStringLiteral("yok"));
+    return found.first().at(0).toString();
+}
+
+// Every corrected text is still the pinned checker's: its English and its shipped Turkish stand
+// in the checker's catalogues under the key. A new checker version that changes them fails here.
+void tst_SyntaxReport::correctionsMatchPinnedCatalogue()
+{
+    const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
+    QFile f(bundle);
+    if (!f.exists())
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    std::vector<nlohmann::json> catalogues;
+    const QString opening = QStringLiteral("exports=JSON.parse('");
+    for (int at = int(text.indexOf(opening)); at >= 0; at = int(text.indexOf(opening, at + 1))) {
+        const int start = at + int(opening.size());
+        const int end = int(text.indexOf(QStringLiteral("')"), start));
+        if (end < 0)
+            break;
+        const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
+        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic"))
+            catalogues.push_back(j["Diagnostic"]);
+    }
+    QVERIFY2(catalogues.size() >= 2, qPrintable(QString::number(catalogues.size())));
+    for (const CheckerTextCorrection &c : checkerTextCorrections()) {
+        bool english = false;
+        bool shipped = false;
+        const std::string key = c.key.toStdString();
+        for (const nlohmann::json &cat : catalogues) {
+            if (!cat.contains(key))
+                continue;
+            const nlohmann::json &v = cat[key];
+            const std::string value = v.is_object() ? v.value("message", "") : v.get<std::string>();
+            english = english || QString::fromStdString(value) == c.english;
+            shipped = shipped || QString::fromStdString(value) == c.shipped;
+        }
+        QVERIFY2(english, qPrintable(c.key + QStringLiteral(": English text changed")));
+        QVERIFY2(shipped, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
+        QVERIFY(c.corrected != c.shipped);
+    }
+}
+
+void tst_SyntaxReport::correctCheckerText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString iterable = QStringLiteral("\"int\" türündeki değerin öğeleri tek tek dolaşılamaz (yinelenebilir değil); "
+                                            "for döngüsünde ya da in ile bir liste, metin, sözlük veya range() kullanın");
+    QTest::newRow("not iterable") << QStringLiteral("\"int\" yeniden kullanılamaz") << iterable;
+    QTest::newRow("with the checker's detail line")
+        << QStringLiteral("\"int\" yeniden kullanılamaz\n  \"__iter__\" yöntemi tanımlanmadı")
+        << iterable + QStringLiteral("\n  \"__iter__\" yöntemi tanımlanmadı");
+    QTest::newRow("a right text stays") << QStringLiteral("\"x\" tanımlanmamış") << QStringLiteral("\"x\" tanımlanmamış");
+    QTest::newRow("only a whole line is replaced")
+        << QStringLiteral("Bu \"int\" yeniden kullanılamaz mı") << QStringLiteral("Bu \"int\" yeniden kullanılamaz mı");
+}
+
+void tst_SyntaxReport::correctCheckerText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(::correctCheckerText(message), shown);
+}
+
+void tst_SyntaxReport::listRowsDropsFollowOns_data()
+{
+    QTest::addColumn<bool>("compiles");
+    QTest::addColumn<QStringList>("listed"); // line:rule of every row, in order
+    QTest::newRow("compiles: every finding stays") << true
+        << QStringList{"1:", "2:", "2:reportUndefinedVariable", "4:reportAttributeAccessIssue",
+                       "7:reportUndefinedVariable", "7:reportCallIssue"};
+    // The report on line 2 first; the parse findings and what lies in their stretch go; one
+    // finding per line.
+    QTest::newRow("does not compile") << false
+        << QStringList{"2:SyntaxError", "4:reportAttributeAccessIssue", "7:reportUndefinedVariable"};
+}
+
+void tst_SyntaxReport::listRowsDropsFollowOns()
+{
+    QFETCH(bool, compiles);
+    QFETCH(QStringList, listed);
+    const DiagnosticVector checker{
+        finding(1, QStringLiteral("\":\" bekleniyor")),
+        finding(2, QStringLiteral("İfade bekleniyordu")),
+        finding(2, QStringLiteral("\"y\" tanımlanmamış"), QStringLiteral("reportUndefinedVariable")),
+        finding(4, QStringLiteral("öznitelik yok"), QStringLiteral("reportAttributeAccessIssue")),
+        finding(7, QStringLiteral("\"z\" tanımlanmamış"), QStringLiteral("reportUndefinedVariable")),
+        finding(7, QStringLiteral("çağrı"), QStringLiteral("reportCallIssue")),
+    };
+    std::optional<ExplainedSyntaxReport> syntax;
+    if (!compiles) {
+        ExplainedSyntaxReport r;
+        r.row = finding(2, QStringLiteral("açıklama"), QStringLiteral("SyntaxError"));
+        syntax = r;
+    }
+    QStringList got;
+    for (const Diagnostic &d : listRows(checker, syntax))
+        got << QStringLiteral("%1:%2").arg(d.start.line).arg(d.rule.value_or(QString()));
+    QCOMPARE(got, listed);
+}
+
+// Compiled, never run: a program that would write a file leaves none; a missing interpreter
+// gives no report rather than a wrong one.
+void tst_SyntaxReport::compileOnly()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("calisti.txt"));
+    const QString good = dir.filePath(QStringLiteral("iyi program.py"));
+    const QString bad = dir.filePath(QStringLiteral("hatalı.py"));
+    QFile g(good);
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write(QStringLiteral("open(r'%1', 'w').write('x')\n").arg(marker).toUtf8());
+    g.close();
+    QFile b(bad);
+    QVERIFY(b.open(QIODevice::WriteOnly));
+    b.write(QStringLiteral("open(r'%1', 'w').write('x')\nif 3 > 2\n    print('büyük')\n").arg(marker).toUtf8());
+    b.close();
+
+    const std::optional<QString> clean = compileReport(m_python, good);
+    QVERIFY(clean.has_value());
+    QVERIFY2(clean->isEmpty(), qPrintable(*clean));
+    const std::optional<QString> report = compileReport(m_python, bad);
+    QVERIFY(report.has_value());
+    QVERIFY2(report->contains(QStringLiteral("SyntaxError")), qPrintable(*report));
+    QVERIFY2(report->contains(QStringLiteral("line 2")), qPrintable(*report));
+    QVERIFY(!QFileInfo::exists(marker));
+    QVERIFY(!compileReport(dir.filePath(QStringLiteral("yok/python3")), bad).has_value());
+    // A byte-order mark, which a run accepts, is no syntax error.
+    const QString bom = dir.filePath(QStringLiteral("bom.py"));
+    QFile m(bom);
+    QVERIFY(m.open(QIODevice::WriteOnly));
+    m.write("\xEF\xBB\xBFprint('merhaba')\n");
+    m.close();
+    const std::optional<QString> withMark = compileReport(m_python, bom);
+    QVERIFY(withMark.has_value());
+    QVERIFY2(withMark->isEmpty(), qPrintable(*withMark));
+    QVERIFY(!compileReport(QString(), bad).has_value());
+}
+
+void tst_SyntaxReport::firstReadRows_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");     // 1-based line of the first row
+    QTest::addColumn<QString>("names"); // a piece the first row's text must hold
+    QTest::newRow("missing colon") << "yas = 20\nif yas > 18\n    print('yetişkin')\n" << 2 << "(:)";
+    QTest::newRow("unclosed bracket") << "not_ = int('40'\nprint(not_)\n" << 1 << "(";
+    QTest::newRow("unexpected indent") << "ad = 'Ece'\n    print(ad)\n" << 2 << "girinti";
+    QTest::newRow("block not indented") << "for i in range(3):\nprint(i)\n" << 2 << "girinti";
+    QTest::newRow("arrow for at least") << "puan = 70\nif puan => 50:\n    print('geçti')\n" << 2 << ">=";
+    QTest::newRow("double ampersand") << "a = 3\nif a > 1 && a < 5:\n    print(a)\n" << 2 << "and";
+    QTest::newRow("else if") << "n = 4\nif n > 5:\n    print(1)\nelse if n > 2:\n    print(2)\n" << 4 << "elif";
+    QTest::newRow("increment") << "sayac = 0\nsayac++\nprint(sayac)\n" << 2 << "+= 1";
+    QTest::newRow("misspelt keyword") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n" << 2 << "while";
+}
+
+// The rows the pass lists for a program that does not compile: the interpreter's report, on its
+// line, explained in Turkish without quoting Python's English text.
+void tst_SyntaxReport::firstReadRows()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(QString, names);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    const std::optional<QString> report = compileReport(m_python, file);
+    QVERIFY(report && !report->isEmpty());
+    // The checker's parse finding names another line and another slip.
+    const DiagnosticVector checker{finding(0, QStringLiteral("İfade bekleniyordu"))};
+    const DiagnosticVector rows = ::firstReadRows(
+        checker, report, m_rows, [this](const QVariant &key) { return lookup(key); }, file, source);
+    QVERIFY(!rows.empty());
+    const Diagnostic &first = rows.front();
+    QVERIFY2(first.rule.has_value(), qPrintable(first.message));
+    QCOMPARE(first.start.line + 1, line);
+    QVERIFY2(first.message.contains(names), qPrintable(first.message));
+    static const QRegularExpression english(
+        QStringLiteral("\\b(invalid syntax|expected|was never closed|unexpected indent|Perhaps|Did you mean)\\b"));
+    QVERIFY2(!english.match(first.message).hasMatch(), qPrintable(first.message));
+    QCOMPARE(rows.size(), std::size_t(1));
+}
+
+void tst_SyntaxReport::invalidSyntaxHint_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("arrow") << "if puan => 50:" << " It has => for >=.";
+    QTest::newRow("arrow the other way") << "while kalan =< 0:" << " It has =< for <=.";
+    QTest::newRow("arrow inside a text") << "print('a => b' x)" << "";
+    QTest::newRow("arrow in a comment") << "x = 1 y # => yorum" << "";
+    QTest::newRow("ampersands") << "if a > 1 && b:" << " It has && for and.";
+    QTest::newRow("bars") << "if a || b:" << " It has || for or.";
+    QTest::newRow("bang") << "if !bitti:" << " It has ! for not.";
+    QTest::newRow("not equal is no bang") << "if a != b c:" << "";
+    QTest::newRow("increment") << "sayac++" << " It has ++ for += 1.";
+    QTest::newRow("decrement") << "kalan--" << " It has -- for -= 1.";
+    QTest::newRow("else if") << "else if x > 2:" << " It has else if for elif.";
+    QTest::newRow("swapped letters") << "whiel x > 0:" << " It has the keyword 'while' misspelt as 'whiel'.";
+    QTest::newRow("letter dropped") << "fr i in range(3):" << " It has the keyword 'for' misspelt as 'fr'.";
+    QTest::newRow("capital") << "If x:" << " It has the keyword 'if' misspelt as 'If'.";
+    QTest::newRow("an ordinary name") << "toplam x" << "";
+}
+
+void tst_SyntaxReport::invalidSyntaxHint()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, hint);
+    QCOMPARE(::invalidSyntaxHint(line), hint);
+}
+
+// An exception family's own row says in Turkish what kind of error it is and where to look; it
+// never quotes the interpreter's English report.
+void tst_SyntaxReport::catchAllsDoNotQuote()
+{
+    int families = 0;
+    for (const RuntimeErrorRow &row : m_rows) {
+        if (!row.at(1).toString().startsWith(QLatin1String("family_")))
+            continue;
+        ++families;
+        QVERIFY2(!row.at(2).toString().contains(QStringLiteral("<TEXT>")), qPrintable(row.at(1).toString()));
+    }
+    QVERIFY(families >= 40);
+}
+
+void tst_SyntaxReport::rowOfRealReport_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("power of a text") << "kenar = '4'\nprint(kenar ** 2)\n" << "pow_str";
+    QTest::newRow("in on the None append gives") << "liste = [1]\nliste = liste.append(2)\nprint(2 in liste)\n" << "in_none";
+    QTest::newRow("in on a number") << "adet = 5\nprint(2 in adet)\n" << "in_not_container";
+    QTest::newRow("class body not indented") << "class Kedi:\ndef miyav(self):\n    pass\n" << "indented_block_after_class";
+    QTest::newRow("decimal comma in a dict") << "fiyat = {'elma': 12,5}\n" << "dict_key_colon";
+    QTest::newRow("Windows path") << "f = open('C:\\Users\\ad.txt')\n" << "syntax_unicode_escape";
+    QTest::newRow("arrow") << "puan = 3\nif puan => 2:\n    pass\n" << "syntax_arrow_ge";
+    QTest::newRow("or bars") << "a = 1\nif a < 0 || a > 9:\n    pass\n" << "syntax_or_or";
+    QTest::newRow("misspelt keyword") << "for i in range(2):\n    pass\nfro j in range(2):\n    pass\n"
+                                      << "syntax_misspelt_keyword";
+}
+
+// Programs written for the test, run for real (a throwaway folder, stdin closed): the row that
+// explains the interpreter's report.
+void tst_SyntaxReport::rowOfRealReport()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(m_python, {QStringLiteral("-I"), file});
+    QVERIFY(p.waitForStarted());
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(30000));
+    const QString report = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(p.exitCode() != 0, qPrintable(report));
+    const TracebackExplanation ex =
+        explainTraceback(report, m_rows, [this](const QVariant &k) { return lookup(k); }, file, source);
+    QVERIFY2(ex.key.toString() == key, qPrintable(ex.key.toString() + QStringLiteral(": ") + report));
+    QVERIFY2(!ex.explanation.contains(QStringLiteral("expected")) && !ex.explanation.contains(QStringLiteral("invalid")),
+             qPrintable(ex.explanation));
+}
+
+void tst_SyntaxReport::guessPassedOnOnlyWhenItExists_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("passedOn");
+    QTest::newRow("the guess stands in the program") << "sayı = 3\nprint(sayi)\n" << true;
+    QTest::newRow("the guess is a built-in") << "print(lenn([1]))\n" << true;
+    QTest::newRow("the guess is nowhere") << "print(sayi)\n" << false;
+}
+
+// Python's "Did you mean" is passed on only for a name the learner can find.
+void tst_SyntaxReport::guessPassedOnOnlyWhenItExists()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, passedOn);
+    const QString name = program.contains(QStringLiteral("lenn")) ? QStringLiteral("lenn") : QStringLiteral("sayi");
+    const QString guess = name == QLatin1String("lenn") ? QStringLiteral("len") : QStringLiteral("sayı");
+    const QString report = QStringLiteral("Traceback (most recent call last):\n  File \"/ödev/p.py\", line 1, in <module>\n"
+                                          "    print(%1)\nNameError: name '%1' is not defined. Did you mean: '%2'?\n")
+                               .arg(name, guess);
+    const TracebackExplanation ex = explainTraceback(
+        report, m_rows, [this](const QVariant &key) { return lookup(key); }, QStringLiteral("/ödev/p.py"), program);
+    QCOMPARE(ex.explanation.contains(QStringLiteral("'%1'").arg(guess)), passedOn);
+    QVERIFY2(!ex.explanation.contains(QStringLiteral("Did you mean")), qPrintable(ex.explanation));
+}
+
+QTEST_GUILESS_MAIN(tst_SyntaxReport)
+#include "tst_SyntaxReport.moc"
