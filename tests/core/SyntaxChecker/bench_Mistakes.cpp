@@ -370,7 +370,7 @@ int main(int argc, char **argv)
               << ", from the checker " << c.fromChecker << "  | run's explanation: line " << share(c.runLine, c.total)
               << ", specific row " << share(c.runSpecific, c.total) << "\n";
     };
-    for (const QString half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")}) {
+    for (const QString &half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")}) {
         out() << (half == QLatin1String("saklanan") ? "held-back half (saklanan)" : "development half (gelistirme)")
               << ", per slip kind:\n";
         double lineSum = 0;
