@@ -324,6 +324,10 @@ int main(int argc, char **argv)
     for (const QString &src : checkSources)
         if (fixcheck::safeToRerun(src))
             runs.insert(src, fixcheck::runOnce(python, src));
+    // The programs as the learner ran them, for how they failed.
+    for (const Mutant &m : mutants)
+        if (fixcheck::safeToRerun(m.source) && !runs.contains(m.source))
+            runs.insert(m.source, fixcheck::runOnce(python, m.source));
 
     fixcheck::Checks batched;
     batched.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {

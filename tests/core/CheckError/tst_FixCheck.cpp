@@ -70,6 +70,39 @@ void tst_FixCheck::meaningChange_data()
                                               << Meaning::ConversionJoins;
     QTest::newRow("a text joined to a number") << "n = 3\nprint(\"Adet: \" + n)\n" << 1 << "print(\"Adet: \" + str(n))"
                                                << Meaning::Kept;
+    // A string that starts elsewhere, takes in the learner's code or keeps a quote as text.
+    QTest::newRow("a quote kept as text") << "print(\"Toplam:', 5)\n" << 0 << "print('\"Toplam:', 5)"
+                                          << Meaning::StringMoved;
+    QTest::newRow("a name taken into the text") << "kdv = 5\nprint(\"KDV:, kdv)\n" << 1 << "print(\"KDV:, kdv\")"
+                                                << Meaning::StringMoved;
+    QTest::newRow("a call taken into the text") << "def f(x):\n    return x\nprint(\"Sonuç: f(2))\n" << 2
+                                                << "print(\"Sonuç: f(2))\")" << Meaning::StringMoved;
+    QTest::newRow("a string opened elsewhere") << "sonuc = \"\n" << 0 << "sonuc =\" \"" << Meaning::StringMoved;
+    QTest::newRow("a string made of a comma") << "f = {\"elma\": 12,5}\n" << 0 << "f = {\"elma\": 12 ,\"\": 5}"
+                                              << Meaning::StringMoved;
+    QTest::newRow("the other quote put right") << "print(\"Toplam:', 5)\n" << 0 << "print(\"Toplam:\", 5)"
+                                               << Meaning::Kept;
+    QTest::newRow("a string closed") << "print(\"Merhaba)\n" << 0 << "print(\"Merhaba\")" << Meaning::Kept;
+    // A call the learner never wrote.
+    QTest::newRow("a call added") << "s = [1]\nprint \"Sıralı:\", s\n" << 1 << "print(\"Sıralı:\", sum(s))"
+                                  << Meaning::NameAdded;
+    // The learner's code left out.
+    QTest::newRow("else dropped") << "yas = 3\nif yas < 5:\n    pass\nelse if yas < 65:\n" << 3 << "if yas < 65 :"
+                                  << Meaning::CodeDropped;
+    QTest::newRow("a name dropped") << "i = 3\nprint(\"i =\" i)\n" << 1 << "print(\"i =\")" << Meaning::CodeDropped;
+    QTest::newRow("an index taken away") << "s = [1]\nprint(s[len(s)])\n" << 1 << "print(len(s))"
+                                         << Meaning::CodeDropped;
+    QTest::newRow("a tuple printed") << "a = 1\nprint(\"a:\", a))\n" << 1 << "print((\"a:\", a))"
+                                     << Meaning::CodeDropped;
+    QTest::newRow("else if made elif") << "yas = 3\nif yas < 5:\n    pass\nelse if yas < 65:\n" << 3
+                                       << "elif yas < 65:" << Meaning::Kept;
+    QTest::newRow("a string over code") << "t = 5\nprint(\"Tutar: ' + str(t) + \" TL\")\n" << 1
+                                        << "print(\"Tutar: ' + str(t) + ' TL\")" << Meaning::CodeDropped; // TL was code as typed
+    QTest::newRow("a string over a comparison") << "g = 1\nif g == \"Cts' or g == \"Paz\":\n" << 1
+                                                << "if g == \"Cts' or g == 'Paz\":" << Meaning::CodeDropped; // Paz was code as typed
+    QTest::newRow("an apostrophe in a text") << "print(\"Ali'nin notu)\n" << 0 << "print(\"Ali'nin notu\")"
+                                             << Meaning::Kept;
+    QTest::newRow("self added") << "class A:\n    def f():\n" << 1 << "    def f(self):" << Meaning::Kept;
 }
 
 void tst_FixCheck::meaningChange()
@@ -142,27 +175,30 @@ void tst_FixCheck::verify_data()
     QTest::addColumn<bool>("compiles");
     QTest::addColumn<bool>("findingStays");
     QTest::addColumn<int>("runFailsAt"); // -1: the run ends well, -2: it times out
+    QTest::addColumn<QString>("exception"); // what the fixed program ends with; the unfixed one: ZeroDivisionError
     QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<bool>("runs");
 
     const QString safe = QStringLiteral("sayi = 4\nprint(sayi +)\nprint(\"bitti\")\n");
     const QString unsafe = QStringLiteral("import os\nsayi = 4\nprint(sayi +)\n");
-    QTest::newRow("fixes") << safe << 1 << "print(sayi + 1)" << true << true << false << -1 << Verdict::Offered << true;
-    QTest::newRow("does not compile") << safe << 1 << "print(sayi + 1" << true << false << false << -1
+    QTest::newRow("fixes") << safe << 1 << "print(sayi + 1)" << true << true << false << -1 << "ZeroDivisionError" << Verdict::Offered << true;
+    QTest::newRow("does not compile") << safe << 1 << "print(sayi + 1" << true << false << false << -1 << "ZeroDivisionError"
                                       << Verdict::DoesNotCompile << false;
-    QTest::newRow("compiles, keeps the finding") << safe << 1 << "print(sayi + 1)" << true << true << true << -1
+    QTest::newRow("compiles, keeps the finding") << safe << 1 << "print(sayi + 1)" << true << true << true << -1 << "ZeroDivisionError"
                                                  << Verdict::FindingStays << false;
-    QTest::newRow("the run fails on the line again") << safe << 1 << "print(sayi + 1)" << true << true << false << 1
+    QTest::newRow("the run fails on the line again") << safe << 1 << "print(sayi + 1)" << true << true << false << 1 << "ZeroDivisionError"
                                                      << Verdict::FailsAgain << true;
-    QTest::newRow("the run fails later") << safe << 1 << "print(sayi + 1)" << true << true << false << 2
+    QTest::newRow("the run fails later") << safe << 1 << "print(sayi + 1)" << true << true << false << 2 << "ZeroDivisionError"
                                          << Verdict::Offered << true;
-    QTest::newRow("the run does not finish") << safe << 1 << "print(sayi + 1)" << true << true << false << -2
+    QTest::newRow("the run does not finish") << safe << 1 << "print(sayi + 1)" << true << true << false << -2 << "ZeroDivisionError"
                                              << Verdict::FailsAgain << true;
-    QTest::newRow("an unsafe program is not run") << unsafe << 2 << "print(sayi + 1)" << true << true << false << 2
+    QTest::newRow("an unsafe program is not run") << unsafe << 2 << "print(sayi + 1)" << true << true << false << 2 << "ZeroDivisionError"
                                                   << Verdict::Offered << false;
     QTest::newRow("a run-time finding skips the checker") << safe << 1 << "print(sayi + 1)" << false << true << true
-                                                          << -1 << Verdict::Offered << true;
-    QTest::newRow("meaning changed, nothing run") << safe << 1 << "print(sayi - 1)" << true << true << false << -1
+                                                          << -1 << "ZeroDivisionError" << Verdict::Offered << true;
+    QTest::newRow("the run fails on the line otherwise") << safe << 1 << "print(sayi + 1)" << true << true << false << 1
+                                                         << "NameError" << Verdict::Offered << true;
+    QTest::newRow("meaning changed, nothing run") << safe << 1 << "print(sayi - 1)" << true << true << false << -1 << "ZeroDivisionError"
                                                   << Verdict::MeaningChanged << false;
 }
 
@@ -175,6 +211,7 @@ void tst_FixCheck::verify()
     QFETCH(bool, compiles);
     QFETCH(bool, findingStays);
     QFETCH(int, runFailsAt);
+    QFETCH(QString, exception);
     QFETCH(Verdict, verdict);
     QFETCH(bool, runs);
     const fixcheck::Finding reported{line, QStringLiteral("reportGeneralTypeIssues"), QStringLiteral("error")};
@@ -190,17 +227,24 @@ void tst_FixCheck::verify()
             return QVector<fixcheck::Finding>{reported};
         return QVector<fixcheck::Finding>{};
     };
-    checks.run = [&](const QString &) {
-        ++runCalls;
+    const QString unfixed = program;
+    checks.run = [&](const QString &source) {
         fixcheck::RunOutcome r;
         r.started = true;
+        if (source == unfixed) { // the program as the learner ran it
+            r.exitCode = 1;
+            r.errors = "  File \"/tmp/x/program.py\", line 2, in <module>\nZeroDivisionError: division by zero\n";
+            return r;
+        }
+        ++runCalls;
         r.timedOut = runFailsAt == -2;
         if (runFailsAt >= 0) {
             r.exitCode = 1;
             r.errors = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/x/%1\", line %2, in <module>\n"
-                                      "ZeroDivisionError: division by zero\n")
+                                      "%3: division by zero\n")
                            .arg(fixcheck::programFileName())
                            .arg(runFailsAt + 1)
+                           .arg(exception)
                            .toUtf8();
         }
         return r;
@@ -224,8 +268,9 @@ void tst_FixCheck::runOnceIsThrowawayAndClosed()
     QCOMPARE(read.exitCode, 1);
     QVERIFY(read.errors.contains("EOFError"));
     QCOMPARE(fixcheck::failingLine(read.errors, fixcheck::programFileName()), 2);
-    QVERIFY(fixcheck::failsTheSameWay(read, 2));
-    QVERIFY(!fixcheck::failsTheSameWay(read, 1));
+    QCOMPARE(fixcheck::exceptionName(read.errors), QStringLiteral("EOFError"));
+    QVERIFY(fixcheck::failsTheSameWay(read, read, 2));
+    QVERIFY(!fixcheck::failsTheSameWay(read, read, 1));
     // The folder it ran in is gone afterwards.
     const QString ranIn = QFileInfo(QString::fromUtf8(read.output.trimmed())).absolutePath();
     QVERIFY(!ranIn.isEmpty());
@@ -233,10 +278,10 @@ void tst_FixCheck::runOnceIsThrowawayAndClosed()
     // A loop without end is stopped at the time limit.
     const fixcheck::RunOutcome loop = fixcheck::runOnce(python, QStringLiteral("while True:\n    pass\n"), 1000);
     QVERIFY(loop.timedOut);
-    QVERIFY(fixcheck::failsTheSameWay(loop, 5));
+    QVERIFY(fixcheck::failsTheSameWay(read, loop, 5));
     const fixcheck::RunOutcome good = fixcheck::runOnce(python, QStringLiteral("print(1)\n"));
     QCOMPARE(good.exitCode, 0);
-    QVERIFY(!fixcheck::failsTheSameWay(good, 0));
+    QVERIFY(!fixcheck::failsTheSameWay(read, good, 0));
 }
 
 void tst_FixCheck::pinnedCheckerFindsAndForgets()

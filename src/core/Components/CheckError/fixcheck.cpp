@@ -22,6 +22,7 @@ struct Tok
 {
     enum Kind { Name, Number, String, Op, Other } kind;
     QString text;
+    int pos = 0;
 };
 
 // A forgiving lexer: a faulty line (an open quote, a stray bracket) still gets its tokens.
@@ -47,7 +48,7 @@ QVector<Tok> lex(const QString &line)
                 ++j;
             }
             j = std::min(n, j + 1);
-            out.push_back({Tok::String, line.mid(i, j - i)});
+            out.push_back({Tok::String, line.mid(i, j - i), i});
             i = j;
         } else if (c.isLetter() || c == QLatin1Char('_')) {
             int j = i;
@@ -65,33 +66,33 @@ QVector<Tok> lex(const QString &line)
                     ++k;
                 }
                 k = std::min(n, k + 1);
-                out.push_back({Tok::String, line.mid(i, k - i)});
+                out.push_back({Tok::String, line.mid(i, k - i), i});
                 i = k;
                 continue;
             }
             const bool wordOp = word == QLatin1String("and") || word == QLatin1String("or")
                                 || word == QLatin1String("not") || word == QLatin1String("is")
                                 || word == QLatin1String("in");
-            out.push_back({wordOp ? Tok::Op : Tok::Name, word});
+            out.push_back({wordOp ? Tok::Op : Tok::Name, word, i});
             i = j;
         } else if (c.isDigit()) {
             int j = i;
             while (j < n && (line[j].isLetterOrNumber() || line[j] == QLatin1Char('.') || line[j] == QLatin1Char('_')))
                 ++j;
-            out.push_back({Tok::Number, line.mid(i, j - i)});
+            out.push_back({Tok::Number, line.mid(i, j - i), i});
             i = j;
         } else {
             bool matched = false;
             for (const QString &op : ops) {
                 if (line.midRef(i, op.size()) == op) {
-                    out.push_back({Tok::Op, op});
+                    out.push_back({Tok::Op, op, i});
                     i += op.size();
                     matched = true;
                     break;
                 }
             }
             if (!matched) {
-                out.push_back({Tok::Other, QString(c)});
+                out.push_back({Tok::Other, QString(c), i});
                 ++i;
             }
         }
@@ -163,6 +164,47 @@ bool textLike(const QVector<Tok> &t, int k)
         return false;
     return t[k].kind == Tok::String || t[k].text == QLatin1String("str") || t[k].text == QLatin1String(")")
            || t[k].text == QLatin1String("]");
+}
+
+// Which characters of `b` are not in a longest common subsequence with `a`: put in.
+QVector<bool> insertedChars(const QString &a, const QString &b)
+{
+    const int n = a.size();
+    const int m = b.size();
+    QVector<QVector<short>> l(n + 1, QVector<short>(m + 1, 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            l[i][j] = a[i] == b[j] ? short(l[i + 1][j + 1] + 1) : std::max(l[i + 1][j], l[i][j + 1]);
+    QVector<bool> inserted(m, true);
+    int i = 0;
+    int j = 0;
+    while (i < n && j < m) {
+        if (a[i] == b[j]) {
+            inserted[j] = false;
+            ++i;
+            ++j;
+        } else if (l[i + 1][j] >= l[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return inserted;
+}
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+bool isKeyword(const QString &w)
+{
+    static const QSet<QString> words{"False", "None",   "True",    "and",    "as",   "assert", "async",  "await",
+                                     "break", "class",  "continue", "def",   "del",  "elif",   "else",   "except",
+                                     "finally", "for",  "from",    "global", "if",   "import", "in",     "is",
+                                     "lambda", "nonlocal", "not",  "or",     "pass", "raise",  "return", "try",
+                                     "while", "with",   "yield",   "self"};
+    return words.contains(w);
 }
 
 } // namespace
@@ -248,6 +290,18 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     for (int k : added)
         if (b[k].kind == Tok::Name)
             addedNames.insert(b[k].text);
+    // A word of the learner's code left out with nothing in its place, or an index taken away.
+    if (removedName && addedNames.isEmpty())
+        return Meaning::CodeDropped;
+    const auto count = [](const QVector<Tok> &t, const QVector<int> &at, const char *what) {
+        return std::count_if(at.cbegin(), at.cend(), [&](int k) { return t[k].text == QLatin1String(what); });
+    };
+    if (count(a, removed, "[") > count(b, added, "["))
+        return Meaning::CodeDropped;
+    // A bracket put in just after another: a tuple where the learner called.
+    for (int k : added)
+        if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String("("))
+            return Meaning::CodeDropped;
 
     // print( ) around what the learner wrote: the line now shows a value it only computed.
     if (addedNames.contains(QStringLiteral("print")) && !removedName)
@@ -255,6 +309,47 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
 
     const QStringList defined = definedNames(text, line);
     const QSet<QString> known(defined.cbegin(), defined.cend());
+
+    // A name the learner never wrote, in place of none of theirs: another computation.
+    for (const QString &n : addedNames) {
+        if (!removedName && !isKeyword(n) && n != QLatin1String("print") && !conversions().contains(n))
+            return Meaning::NameAdded;
+    }
+
+    // The strings: where one starts is the learner's, and what a put-in quote closes must not be
+    // code or a quote the learner typed.
+    const QVector<bool> inserted = insertedChars(text[line], suggestion);
+    static const QRegularExpression swallowed(QStringLiteral("[,+]\\s*([^\\W\\d]\\w*)|([^\\W\\d]\\w*)\\s*\\("));
+    for (const Tok &t : b) {
+        if (t.kind != Tok::String)
+            continue;
+        int open = t.pos;
+        while (open < t.pos + t.text.size() && !isQuote(suggestion[open]))
+            ++open;
+        const int close = t.pos + t.text.size() - 1;
+        if (open >= suggestion.size() || close <= open)
+            continue;
+        const QString content = suggestion.mid(open + 1, close - open - 1);
+        const QString trimmed = content.trimmed();
+        if (!trimmed.isEmpty() && (isQuote(trimmed.front()) || isQuote(trimmed.back())))
+            return Meaning::StringMoved;
+        if (inserted.value(open))
+            return Meaning::StringMoved;
+        // A quote inside beside code: the string runs over the end the learner meant.
+        static const QRegularExpression overrun(QStringLiteral(
+            "['\"]\\s*(?:[,+:)\\]=]|\\b(?:or|and|in|if)\\b)|(?:[,+(\\[=]|\\b(?:or|and|in|if)\\b)\\s*['\"]"));
+        if (overrun.match(content).hasMatch())
+            return Meaning::StringMoved;
+        if (inserted.value(close)) {
+            auto it = swallowed.globalMatch(content);
+            while (it.hasNext()) {
+                const auto m = it.next();
+                const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+                if (known.contains(name) || suggestioncheck::isBuiltinName(name))
+                    return Meaning::StringMoved;
+            }
+        }
+    }
     for (int k : added) {
         if (b[k].kind != Tok::Name || !conversions().contains(b[k].text) || k + 1 >= b.size()
             || b[k + 1].text != QLatin1String("("))
@@ -413,13 +508,24 @@ int failingLine(const QByteArray &errors, const QString &fileName)
     return line;
 }
 
-bool failsTheSameWay(const RunOutcome &after, int line)
+QString exceptionName(const QByteArray &errors)
+{
+    static const QRegularExpression last(QStringLiteral("^(\\w+(?:\\.\\w+)*)(?::|$)"));
+    const QStringList lines = QString::fromUtf8(errors).trimmed().split(QLatin1Char('\n'));
+    if (lines.isEmpty())
+        return QString();
+    const auto m = last.match(lines.last().trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool failsTheSameWay(const RunOutcome &before, const RunOutcome &after, int line)
 {
     if (!after.started || after.timedOut)
         return true;
     if (after.exitCode == 0)
         return false;
-    return failingLine(after.errors, programFileName()) == line;
+    return failingLine(after.errors, programFileName()) == line
+           && exceptionName(after.errors) == exceptionName(before.errors);
 }
 
 Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
@@ -437,7 +543,8 @@ Verdict verify(const Checks &checks, const QStringList &text, int line, const QS
         if (sameFinding(reported, *found))
             return Verdict::FindingStays;
     }
-    if (checks.run && safeToRerun(source) && failsTheSameWay(checks.run(source), line))
+    if (checks.run && safeToRerun(source)
+        && failsTheSameWay(checks.run(text.join(QLatin1Char('\n'))), checks.run(source), line))
         return Verdict::FailsAgain;
     return Verdict::Offered;
 }

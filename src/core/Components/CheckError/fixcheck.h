@@ -21,6 +21,9 @@ enum class Meaning {
     UndefinedConverted, // a conversion put around a name the program never defines
     CallPrinted,        // print( ) put around a call or expression
     ConversionJoins,    // str() where numbers were added: a text join in place of a sum
+    StringMoved,        // a string now starts elsewhere, takes in code or a quote of the learner's
+    NameAdded,          // a call or name the learner never wrote (sum, len …)
+    CodeDropped,        // a name, keyword or index of the learner's code left out
 };
 
 // What `suggestion` does to line `line` (0-based) of `text` (the editor's text split at "\n").
@@ -71,8 +74,12 @@ int failingLine(const QByteArray &errors, const QString &fileName);
 // The file name runOnce gives the program.
 QString programFileName();
 
-// Whether the run still fails at line `line` (0-based), or cannot tell (it did not finish).
-bool failsTheSameWay(const RunOutcome &after, int line);
+// The exception that ended a run ("NameError"), empty when none.
+QString exceptionName(const QByteArray &errors);
+
+// Whether the run with the fix, `after`, still fails at line `line` (0-based) with the exception
+// the run without it (`before`) ended with, or cannot tell (it did not finish).
+bool failsTheSameWay(const RunOutcome &before, const RunOutcome &after, int line);
 
 // The checks, each replaceable (tests, the benchmark's batches).
 struct Checks
