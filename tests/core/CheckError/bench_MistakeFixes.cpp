@@ -349,16 +349,27 @@ int main(int argc, char **argv)
         const Mutant &m = mutants[i];
         const Work &w = works[i];
         QString chosen[2];
+        QStringList refused; // the development half's: why each candidate was withheld
+        static const char *const verdicts[] = {"offered", "meaning", "compile", "finding stays", "checker", "fails again"};
         for (int k = 0; k < w.fixed.size(); ++k) {
-            if (w.compiled[k] < 0 || !compiles[w.compiled[k]])
+            if (w.compiled[k] < 0 || !compiles[w.compiled[k]]) {
+                refused << QStringLiteral("%1 [%2]").arg(w.fixed[k], w.keeps[k] ? QStringLiteral("compile")
+                                                                                  : QStringLiteral("words"));
                 continue;
+            }
             if (chosen[0].isNull())
                 chosen[0] = w.fixed[k];
-            if (chosen[1].isNull()
-                && fixcheck::verify(batched, w.text, w.line, w.fixed[k], w.reported, w.fromChecker)
-                       == fixcheck::Verdict::Offered)
-                chosen[1] = w.fixed[k];
+            if (chosen[1].isNull()) {
+                const fixcheck::Verdict v = fixcheck::verify(batched, w.text, w.line, w.fixed[k], w.reported, w.fromChecker);
+                if (v == fixcheck::Verdict::Offered)
+                    chosen[1] = w.fixed[k];
+                else
+                    refused << QStringLiteral("%1 [%2]").arg(w.fixed[k], QString::fromLatin1(verdicts[int(v)]));
+            }
         }
+        if (m.half == QLatin1String("gelistirme") && chosen[1].isNull())
+            caseText << "withheld\t" << m.kind << "\t" << m.program << ":" << (w.line + 1) << "\t" << w.text.value(w.line)
+                     << "\t=> " << refused.join(QStringLiteral(" | ")) << "\n";
         for (int when = 0; when < 2; ++when) {
             Class c = Withheld;
             if (!chosen[when].isNull()) {

@@ -82,6 +82,8 @@ void tst_FixCheck::meaningChange_data()
                                               << Meaning::StringMoved;
     QTest::newRow("the other quote put right") << "print(\"Toplam:', 5)\n" << 0 << "print(\"Toplam:\", 5)"
                                                << Meaning::Kept;
+    QTest::newRow("the other quote put right before code") << "s = [1]\nprint(\"Toplam:', sum(s))\n" << 1
+                                                           << "print(\"Toplam:\", sum(s))" << Meaning::Kept;
     QTest::newRow("a string closed") << "print(\"Merhaba)\n" << 0 << "print(\"Merhaba\")" << Meaning::Kept;
     // A call the learner never wrote.
     QTest::newRow("a call added") << "s = [1]\nprint \"Sıralı:\", s\n" << 1 << "print(\"Sıralı:\", sum(s))"

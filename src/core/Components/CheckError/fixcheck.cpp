@@ -310,9 +310,15 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     const QStringList defined = definedNames(text, line);
     const QSet<QString> known(defined.cbegin(), defined.cend());
 
-    // A name the learner never wrote, in place of none of theirs: another computation.
+    // A name the learner never wrote, in place of none of theirs: another computation. (A word of
+    // the line counts as written even where an open string hides it from the tokens.)
+    static const QRegularExpression wordRe(QStringLiteral("[^\\W\\d]\\w*"));
+    QSet<QString> typed;
+    for (auto it = wordRe.globalMatch(text[line]); it.hasNext();)
+        typed.insert(it.next().captured(0));
     for (const QString &n : addedNames) {
-        if (!removedName && !isKeyword(n) && n != QLatin1String("print") && !conversions().contains(n))
+        if (!removedName && !typed.contains(n) && !isKeyword(n) && n != QLatin1String("print")
+            && !conversions().contains(n))
             return Meaning::NameAdded;
     }
 
