@@ -1,5 +1,7 @@
 #include "chatbotview.h"
 
+#include "fixcheck.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
@@ -138,14 +140,32 @@ void UcChatBotView::init()
     defaults.execHelpDialog = [](QDialog *dialog) { dialog->exec(); };
     defaults.now = [] { return QDateTime::currentDateTime(); };
     defaults.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
-    defaults.checkSuggestion = [this](const QStringList &text, int line, const QString &suggestion) {
-        QString interpreter = QStringLiteral("python3");
-        try {
-            if (c)
-                interpreter = c->getPythonInterpreter();
-        } catch (const std::exception &) {
-        }
-        return safeSuggestion(text, line, suggestion, interpreter);
+    // Read here, on the GUI thread: the check itself runs on another.
+    QString interpreter = QStringLiteral("python3");
+    QString home;
+    try {
+        const Configuration config;
+        interpreter = config.getPythonInterpreter();
+        home = Configuration::getHomeDir();
+    } catch (const std::exception &) {
+    }
+    defaults.checkSuggestion = [interpreter, home](const QStringList &text, int line, const QString &suggestion,
+                                                   const Diagnostic &finding) {
+        if (!safeSuggestion(text, line, suggestion, interpreter))
+            return false;
+        fixcheck::Checks checks;
+        checks.checker = [home](const QString &source) { return fixcheck::runChecker(home, source); };
+        checks.run = [interpreter](const QString &source) { return fixcheck::runOnce(interpreter, source); };
+        fixcheck::Finding reported;
+        reported.line = line;
+        reported.rule = finding.rule.value_or(QString());
+        reported.severity = QStringLiteral("error");
+        const bool fromChecker = finding.severity == QLatin1String("error");
+        QString old = text.at(line);
+        if (old.endsWith(QLatin1Char('\r')))
+            old.chop(1);
+        return fixcheck::verify(checks, text, line, checkError::fixedLine(old, suggestion), reported, fromChecker)
+               == fixcheck::Verdict::Offered;
     };
     const Services chosen = m_services;
     m_services = defaults;

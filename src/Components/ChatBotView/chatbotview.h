@@ -63,9 +63,11 @@ public:
         std::function<QDateTime()> now;                                 // the clock of the balloons
         // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
         std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;
-        // Whether a suggestion may be offered for line `line` (safeSuggestion with the learner's
-        // interpreter).
-        std::function<bool(const QStringList &text, int line, const QString &suggestion)> checkSuggestion;
+        // Whether a suggestion may be offered for line `line`, whose finding is `finding`
+        // (safeSuggestion, then the checker and a run as the learner would try it). Called off the
+        // GUI thread: it must not touch widgets.
+        std::function<bool(const QStringList &text, int line, const QString &suggestion, const Diagnostic &finding)>
+            checkSuggestion;
     };
     // One robot balloon's arguments, passed by name.
     struct RobotBalloon {
@@ -81,8 +83,8 @@ public:
     UcChatBotView(QWidget *window, Host host, Services services = {});
     ~UcChatBotView() override;
 
-    // A suggestion keeps the learner's strings, numbers and names, and with it put in the
-    // program compiles under `interpreter` (compiled only, never run).
+    // A suggestion keeps the learner's strings, numbers and names and what the line means, and
+    // with it put in the program compiles under `interpreter` (compiled only, never run).
     static bool safeSuggestion(const QStringList &text, int line, const QString &suggestion,
                                const QString &interpreter);
 

@@ -6,7 +6,11 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QEventLoop>
 #include <QTimer>
+
+#include <memory>
+#include <thread>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -18,6 +22,7 @@
 #include "chatlog.h"
 #include "checkError.h"
 #include "compilecheck.h"
+#include "fixcheck.h"
 #include "replace_emoji.h"
 #include "suggestioncheck.h"
 
@@ -71,7 +76,10 @@ bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QStr
     const QString old = withoutLineEnd(text.at(line));
     if (!suggestioncheck::keepsLearnersLine(old, suggestion, language))
         return false;
-    return compilecheck::replacementCompiles(interpreter, text, line, checkError::fixedLine(old, suggestion));
+    const QString fixed = checkError::fixedLine(old, suggestion);
+    if (fixcheck::meaningChange(text, line, fixed) != fixcheck::Meaning::Kept)
+        return false;
+    return compilecheck::replacementCompiles(interpreter, text, line, fixed);
 }
 
 std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runErrors, const QStringList &text,
@@ -223,13 +231,35 @@ void UcChatBotView::showRunErrorMessage()
     if (candidates.isEmpty() && !result.suggestion.isEmpty())
         candidates << result.suggestion;
     if (!candidates.isEmpty() && m_services.checkSuggestion) {
-        result.suggestion.clear();
-        for (const QString &candidate : candidates) {
-            if (m_services.checkSuggestion(text, line, candidate)) {
-                result.suggestion = candidate;
-                break;
+        // The checks run the checker and the program: off the GUI thread, while the robot still
+        // types, so the window keeps answering.
+        const auto check = m_services.checkSuggestion;
+        const QStringList runText = text;
+        const int runLine = line;
+        auto chosen = std::make_shared<QString>();
+        QEventLoop wait;
+        QEventLoop *waiting = &wait; // lives until the worker is joined
+        std::thread worker([check, runText, runLine, candidates, front, chosen, waiting] {
+            for (const QString &candidate : candidates) {
+                try {
+                    if (check(runText, runLine, candidate, front)) {
+                        *chosen = candidate;
+                        break;
+                    }
+                } catch (const std::exception &e) {
+                    std::fprintf(stderr, "Öneri denetlenemedi: %s\n", e.what());
+                } catch (...) {
+                    std::fprintf(stderr, "Öneri denetlenemedi.\n");
+                }
             }
-        }
+            QMetaObject::invokeMethod(waiting, "quit", Qt::QueuedConnection);
+        });
+        const QPointer<UcChatBotView> alive(this);
+        wait.exec();
+        worker.join();
+        if (!alive)
+            return;
+        result.suggestion = *chosen;
         unsafe = result.suggestion.isEmpty();
     }
     trueData = result.suggestion;

@@ -45,6 +45,7 @@ void tst_LineRepair::repairs_data()
     QTest::newRow("closing quote") << "print(\"Merhaba)" << "print(\"Merhaba\")";
     QTest::newRow("opening quote") << "print(Merhaba\")" << "print(\"Merhaba\")";
     QTest::newRow("a closer too many") << "print(x))" << "print(x)";
+    QTest::newRow("closed with the other quote") << "print(\"Toplam:', x)" << "print(\"Toplam:\", x)";
     QTest::newRow("=> in a condition") << "if x => 5:" << "if x >= 5:";
     QTest::newRow("= in a condition") << "if x = 5:" << "if x == 5:";
     QTest::newRow("= in a loop's condition") << "while sayi = 0:" << "while sayi == 0:";
@@ -86,6 +87,7 @@ void tst_LineRepair::firstCandidate_data()
     QTest::newRow("a conversion kept") << "print(int(sayi) + 1" << "print(int(sayi) + 1)";
     QTest::newRow("the closing quote before the bracket") << "    ad = input(\"Adınız: )" << "ad = input(\"Adınız: \")";
     QTest::newRow("the last bracket") << "yas = int(input(\"Yaşınız: \")" << "yas = int(input(\"Yaşınız: \"))";
+    QTest::newRow("closed with the other quote") << "print(\"Toplam:', x)" << "print(\"Toplam:\", x)";
     QTest::newRow("a misspelt call: the rebuilt line") << "prnt(\"Merhaba\")" << "print(\"Merhaba\")";
 }
 

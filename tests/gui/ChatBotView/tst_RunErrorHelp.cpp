@@ -4,9 +4,12 @@
 #include "chatpanelfixture.h"
 
 #include <QMovie>
+#include <QThread>
 #include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
+
+#include <atomic>
 
 #include "balloontext.h"
 #include "checkError.h"
@@ -64,7 +67,7 @@ public:
             return suggestions.value(line);
         };
         // The made-up suggestions are taken as safe; unsafeSuggestionsAreNotOffered checks the real test.
-        s.checkSuggestion = [](const QStringList &, int, const QString &) { return true; };
+        s.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
         panel->setServices(s);
         suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()"), {}});
         suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)"), {}});
@@ -132,6 +135,7 @@ private slots:
     void engineFailureStillExplains();
     void unsafeSuggestionsAreNotOffered_data();
     void unsafeSuggestionsAreNotOffered();
+    void slowCheckKeepsWindowAnswering();
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
@@ -601,6 +605,42 @@ void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered_data()
     QTest::newRow("erases the string") << "a = 1\nprint(\"merhaba)\n" << "print(\"\")" << false;
     QTest::newRow("erases a number") << "a = 1\nx = topla(1, 5\n" << "x = topla(1, )" << false;
     QTest::newRow("a sound fix") << "a = 1\nx = topla(1, 5\n" << "x = topla(1, 5)" << true;
+    // Compiles and keeps every word, but means something else.
+    QTest::newRow("an operator replaced") << "a = 1\nx = a ++ 5\n" << "x = a - 5" << false;
+    QTest::newRow("a call put in print") << "a = 1\ntopla(1, 5\n" << "print(topla(1, 5))" << false;
+}
+
+void tst_RunErrorHelp::slowCheckKeepsWindowAnswering()
+{
+    // The check waits for the GUI thread to answer; a check on the GUI thread, or one that blocks
+    // it, would never see the answer and the suggestion would not come.
+    RunFixture f;
+    std::atomic<bool> started{false};
+    std::atomic<bool> answered{false};
+    QString seenMessage;
+    UcChatBotView::Services s;
+    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &finding) {
+        seenMessage = finding.message;
+        started = true;
+        for (int i = 0; i < 6000 && !answered; ++i)
+            QThread::msleep(10);
+        return bool(answered);
+    };
+    f.panel->setServices(s);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (started)
+            answered = true;
+    });
+    tick.start(10);
+    f.start(threeErrors());
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(answered);
+    QCOMPARE(seenMessage, QStringLiteral("\"(\" was not closed"));
+    QCOMPARE(f.panel->trueData, QStringLiteral("x = foo()"));
+    QVERIFY(f.plain().contains(QStringLiteral("1. Hata")));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), UcChatBotView::fixedBtnTxt,
+                                        UcChatBotView::noFixedBtnTxt}));
 }
 
 void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
@@ -612,7 +652,7 @@ void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
     f.editor->setText(text);
     f.suggestions[1] = {{QStringLiteral("x = topla(1, 2)")}, suggestion, {}};
     UcChatBotView::Services s;
-    s.checkSuggestion = [](const QStringList &t, int line, const QString &sug) {
+    s.checkSuggestion = [](const QStringList &t, int line, const QString &sug, const Diagnostic &) {
         return UcChatBotView::safeSuggestion(t, line, sug, QStringLiteral("python3"));
     };
     f.panel->setServices(s);

@@ -271,6 +271,16 @@ QStringList repairs(const QString &line)
         return out;
     const int from = indentOf(line);
     if (!wellFormed(line)) {
+        // A string opened with one quote and closed with the other: the learner's text as typed,
+        // the closing quote made like the opening one first.
+        for (int p = int(line.size()) - 1; p >= from; --p) {
+            if (line[p] == QLatin1Char('"') || line[p] == QLatin1Char('\'')) {
+                const QString swapped =
+                    QString(line).replace(p, 1, line[p] == QLatin1Char('"') ? QLatin1Char('\'') : QLatin1Char('"'));
+                if (wellFormed(swapped))
+                    add(swapped);
+            }
+        }
         static const QString marks = QStringLiteral("\"'()[]{}");
         for (int p = from; p <= line.size(); ++p) {
             if (p < line.size() && marks.contains(line[p])) {
@@ -329,6 +339,19 @@ QStringList repairs(const QString &line)
 
 int oddness(const QString &original, const QString &repaired)
 {
+    // One quote put right where the string was closed with the other reads least oddly of all.
+    if (original.size() == repaired.size()) {
+        int differ = 0;
+        bool quotes = true;
+        for (int i = 0; i < original.size(); ++i) {
+            if (original[i] != repaired[i]) {
+                ++differ;
+                quotes = quotes && (original[i] == QLatin1Char('"') || original[i] == QLatin1Char('\''));
+            }
+        }
+        if (differ == 1 && quotes)
+            return -1;
+    }
     const QVector<bool> code = codeMask(repaired);
     int n = 0;
     for (int i = 0; i < repaired.size(); ++i) {

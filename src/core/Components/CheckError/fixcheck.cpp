@@ -1,0 +1,558 @@
+#include "fixcheck.h"
+
+#include "suggestioncheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace fixcheck {
+
+namespace {
+
+struct Tok
+{
+    enum Kind { Name, Number, String, Op, Other } kind;
+    QString text;
+    int pos = 0;
+};
+
+// A forgiving lexer: a faulty line (an open quote, a stray bracket) still gets its tokens.
+QVector<Tok> lex(const QString &line)
+{
+    static const QStringList ops{"**=", "//=", ">>=", "<<=", "==", "!=", "<=", ">=", "=>", "=<", "<>", "**", "//",
+                                 "<<",  ">>",  "+=",  "-=",  "*=", "/=", "%=", "->", ":=", "+",  "-",  "*",  "/",
+                                 "%",   "<",   ">",   "=",   "&",  "|",  "^",  "~",  "@"};
+    QVector<Tok> out;
+    int i = 0;
+    const int n = line.size();
+    while (i < n) {
+        const QChar c = line[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('#')) {
+            break;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int j = i + 1;
+            while (j < n && line[j] != c) {
+                if (line[j] == QLatin1Char('\\'))
+                    ++j;
+                ++j;
+            }
+            j = std::min(n, j + 1);
+            out.push_back({Tok::String, line.mid(i, j - i), i});
+            i = j;
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            int j = i;
+            while (j < n && (line[j].isLetterOrNumber() || line[j] == QLatin1Char('_') || line[j].isMark()))
+                ++j;
+            const QString word = line.mid(i, j - i);
+            // A string prefix (f"", r'') belongs to the string.
+            if (j < n && (line[j] == QLatin1Char('"') || line[j] == QLatin1Char('\'')) && word.size() <= 2
+                && QStringLiteral("frbuFRBU").contains(word[0])) {
+                const QChar q = line[j];
+                int k = j + 1;
+                while (k < n && line[k] != q) {
+                    if (line[k] == QLatin1Char('\\'))
+                        ++k;
+                    ++k;
+                }
+                k = std::min(n, k + 1);
+                out.push_back({Tok::String, line.mid(i, k - i), i});
+                i = k;
+                continue;
+            }
+            const bool wordOp = word == QLatin1String("and") || word == QLatin1String("or")
+                                || word == QLatin1String("not") || word == QLatin1String("is")
+                                || word == QLatin1String("in");
+            out.push_back({wordOp ? Tok::Op : Tok::Name, word, i});
+            i = j;
+        } else if (c.isDigit()) {
+            int j = i;
+            while (j < n && (line[j].isLetterOrNumber() || line[j] == QLatin1Char('.') || line[j] == QLatin1Char('_')))
+                ++j;
+            out.push_back({Tok::Number, line.mid(i, j - i), i});
+            i = j;
+        } else {
+            bool matched = false;
+            for (const QString &op : ops) {
+                if (line.midRef(i, op.size()) == op) {
+                    out.push_back({Tok::Op, op, i});
+                    i += op.size();
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) {
+                out.push_back({Tok::Other, QString(c), i});
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
+// The tokens of `a` and of `b` outside their longest common subsequence.
+void diff(const QVector<Tok> &a, const QVector<Tok> &b, QVector<int> *removed, QVector<int> *added)
+{
+    const int n = a.size();
+    const int m = b.size();
+    QVector<QVector<int>> l(n + 1, QVector<int>(m + 1, 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            l[i][j] = a[i].text == b[j].text ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+    int i = 0;
+    int j = 0;
+    while (i < n && j < m) {
+        if (a[i].text == b[j].text) {
+            ++i;
+            ++j;
+        } else if (l[i + 1][j] >= l[i][j + 1]) {
+            removed->push_back(i++);
+        } else {
+            added->push_back(j++);
+        }
+    }
+    while (i < n)
+        removed->push_back(i++);
+    while (j < m)
+        added->push_back(j++);
+}
+
+bool onlyEquals(const QString &s)
+{
+    return !s.isEmpty() && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == QLatin1Char('='); });
+}
+
+QString sortedChars(QString s)
+{
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+const QSet<QString> &conversions()
+{
+    static const QSet<QString> names{"int", "float", "str", "bool", "list", "tuple", "set", "dict", "round", "abs"};
+    return names;
+}
+
+// The index just past the bracket that closes the one at `open`, or the end.
+int closing(const QVector<Tok> &t, int open)
+{
+    int depth = 0;
+    for (int k = open; k < t.size(); ++k) {
+        if (t[k].text == QLatin1String("(") || t[k].text == QLatin1String("[") || t[k].text == QLatin1String("{"))
+            ++depth;
+        else if (t[k].text == QLatin1String(")") || t[k].text == QLatin1String("]") || t[k].text == QLatin1String("}"))
+            if (--depth == 0)
+                return k + 1;
+    }
+    return t.size();
+}
+
+bool textLike(const QVector<Tok> &t, int k)
+{
+    if (k < 0 || k >= t.size())
+        return false;
+    return t[k].kind == Tok::String || t[k].text == QLatin1String("str") || t[k].text == QLatin1String(")")
+           || t[k].text == QLatin1String("]");
+}
+
+// Which characters of `b` are not in a longest common subsequence with `a`: put in.
+QVector<bool> insertedChars(const QString &a, const QString &b)
+{
+    const int n = a.size();
+    const int m = b.size();
+    QVector<QVector<short>> l(n + 1, QVector<short>(m + 1, 0));
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = m - 1; j >= 0; --j)
+            l[i][j] = a[i] == b[j] ? short(l[i + 1][j + 1] + 1) : std::max(l[i + 1][j], l[i][j + 1]);
+    QVector<bool> inserted(m, true);
+    int i = 0;
+    int j = 0;
+    while (i < n && j < m) {
+        if (a[i] == b[j]) {
+            inserted[j] = false;
+            ++i;
+            ++j;
+        } else if (l[i + 1][j] >= l[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return inserted;
+}
+
+bool isQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+bool isKeyword(const QString &w)
+{
+    static const QSet<QString> words{"False", "None",   "True",    "and",    "as",   "assert", "async",  "await",
+                                     "break", "class",  "continue", "def",   "del",  "elif",   "else",   "except",
+                                     "finally", "for",  "from",    "global", "if",   "import", "in",     "is",
+                                     "lambda", "nonlocal", "not",  "or",     "pass", "raise",  "return", "try",
+                                     "while", "with",   "yield",   "self"};
+    return words.contains(w);
+}
+
+} // namespace
+
+QStringList definedNames(const QStringList &text, int skip)
+{
+    static const QRegularExpression assign(QStringLiteral("^\\s*([\\w.,\\s\\[\\]]+?)\\s*(?:[-+*/%]|//|\\*\\*)?=(?!=)"));
+    static const QRegularExpression defLine(QStringLiteral("^\\s*(?:def|class)\\s+(\\w+)\\s*(?:\\(([^)]*)\\))?"));
+    static const QRegularExpression forLine(QStringLiteral("\\bfor\\s+([\\w,\\s()]+?)\\s+in\\b"));
+    static const QRegularExpression asName(QStringLiteral("\\bas\\s+(\\w+)"));
+    static const QRegularExpression importLine(QStringLiteral("^\\s*(?:from\\s+\\S+\\s+)?import\\s+(.+)$"));
+    static const QRegularExpression lambda(QStringLiteral("\\blambda\\s+([\\w,\\s]*):"));
+    static const QRegularExpression globalLine(QStringLiteral("^\\s*(?:global|nonlocal)\\s+(.+)$"));
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d]\\w*"));
+    QSet<QString> names;
+    const auto addWords = [&](const QString &s) {
+        auto it = word.globalMatch(s);
+        while (it.hasNext())
+            names.insert(it.next().captured(0));
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        if (i == skip)
+            continue;
+        const QString &l = text[i];
+        QRegularExpressionMatch m;
+        if ((m = defLine.match(l)).hasMatch()) {
+            names.insert(m.captured(1));
+            QString params = m.captured(2);
+            params.remove(QRegularExpression(QStringLiteral("=[^,]*|:[^,=]*")));
+            addWords(params);
+        }
+        if ((m = assign.match(l)).hasMatch() && !l.trimmed().startsWith(QLatin1String("if "))
+            && !l.trimmed().startsWith(QLatin1String("elif ")) && !l.trimmed().startsWith(QLatin1String("while ")))
+            addWords(m.captured(1).remove(QRegularExpression(QStringLiteral("\\[.*\\]|\\.\\w+"))));
+        auto f = forLine.globalMatch(l);
+        while (f.hasNext())
+            addWords(f.next().captured(1));
+        auto a = asName.globalMatch(l);
+        while (a.hasNext())
+            names.insert(a.next().captured(1));
+        if ((m = importLine.match(l)).hasMatch())
+            addWords(QString(m.captured(1)).remove(QRegularExpression(QStringLiteral("\\bas\\b"))));
+        if ((m = lambda.match(l)).hasMatch())
+            addWords(m.captured(1));
+        if ((m = globalLine.match(l)).hasMatch())
+            addWords(m.captured(1));
+    }
+    return QStringList(names.cbegin(), names.cend());
+}
+
+Meaning meaningChange(const QStringList &text, int line, const QString &suggestion)
+{
+    if (line < 0 || line >= text.size())
+        return Meaning::Kept;
+    const QVector<Tok> a = lex(text[line]);
+    const QVector<Tok> b = lex(suggestion);
+    QVector<int> removed;
+    QVector<int> added;
+    diff(a, b, &removed, &added);
+
+    QString removedOps;
+    QString addedOps;
+    bool removedName = false;
+    for (int k : removed) {
+        if (a[k].kind == Tok::Op)
+            removedOps += a[k].text;
+        removedName = removedName || a[k].kind == Tok::Name;
+    }
+    for (int k : added) {
+        if (b[k].kind == Tok::Op)
+            addedOps += b[k].text;
+    }
+    // "=" for "==" and "=>" for ">=" keep the comparison the learner meant; anything else
+    // between operators puts another operation in its place.
+    if (!removedOps.isEmpty() || !addedOps.isEmpty()) {
+        const bool equalsOnly = (removedOps.isEmpty() || onlyEquals(removedOps)) && (addedOps.isEmpty() || onlyEquals(addedOps));
+        const bool reordered = sortedChars(removedOps) == sortedChars(addedOps);
+        if (!equalsOnly && !reordered)
+            return Meaning::OperatorReplaced;
+    }
+
+    QSet<QString> addedNames;
+    for (int k : added)
+        if (b[k].kind == Tok::Name)
+            addedNames.insert(b[k].text);
+    // A word of the learner's code left out with nothing in its place, or an index taken away.
+    if (removedName && addedNames.isEmpty())
+        return Meaning::CodeDropped;
+    const auto count = [](const QVector<Tok> &t, const QVector<int> &at, const char *what) {
+        return std::count_if(at.cbegin(), at.cend(), [&](int k) { return t[k].text == QLatin1String(what); });
+    };
+    if (count(a, removed, "[") > count(b, added, "["))
+        return Meaning::CodeDropped;
+    // A bracket put in just after another: a tuple where the learner called.
+    for (int k : added)
+        if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String("("))
+            return Meaning::CodeDropped;
+
+    // print( ) around what the learner wrote: the line now shows a value it only computed.
+    if (addedNames.contains(QStringLiteral("print")) && !removedName)
+        return Meaning::CallPrinted;
+
+    const QStringList defined = definedNames(text, line);
+    const QSet<QString> known(defined.cbegin(), defined.cend());
+
+    // A name the learner never wrote, in place of none of theirs: another computation. (A word of
+    // the line counts as written even where an open string hides it from the tokens.)
+    static const QRegularExpression wordRe(QStringLiteral("[^\\W\\d]\\w*"));
+    QSet<QString> typed;
+    for (auto it = wordRe.globalMatch(text[line]); it.hasNext();)
+        typed.insert(it.next().captured(0));
+    for (const QString &n : addedNames) {
+        if (!removedName && !typed.contains(n) && !isKeyword(n) && n != QLatin1String("print")
+            && !conversions().contains(n))
+            return Meaning::NameAdded;
+    }
+
+    // The strings: where one starts is the learner's, and what a put-in quote closes must not be
+    // code or a quote the learner typed.
+    const QVector<bool> inserted = insertedChars(text[line], suggestion);
+    static const QRegularExpression swallowed(QStringLiteral("[,+]\\s*([^\\W\\d]\\w*)|([^\\W\\d]\\w*)\\s*\\("));
+    for (const Tok &t : b) {
+        if (t.kind != Tok::String)
+            continue;
+        int open = t.pos;
+        while (open < t.pos + t.text.size() && !isQuote(suggestion[open]))
+            ++open;
+        const int close = t.pos + t.text.size() - 1;
+        if (open >= suggestion.size() || close <= open)
+            continue;
+        const QString content = suggestion.mid(open + 1, close - open - 1);
+        const QString trimmed = content.trimmed();
+        if (!trimmed.isEmpty() && (isQuote(trimmed.front()) || isQuote(trimmed.back())))
+            return Meaning::StringMoved;
+        if (inserted.value(open))
+            return Meaning::StringMoved;
+        // A quote inside beside code: the string runs over the end the learner meant.
+        static const QRegularExpression overrun(QStringLiteral(
+            "['\"]\\s*(?:[,+:)\\]=]|\\b(?:or|and|in|if)\\b)|(?:[,+(\\[=]|\\b(?:or|and|in|if)\\b)\\s*['\"]"));
+        if (overrun.match(content).hasMatch())
+            return Meaning::StringMoved;
+        if (inserted.value(close)) {
+            auto it = swallowed.globalMatch(content);
+            while (it.hasNext()) {
+                const auto m = it.next();
+                const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+                if (known.contains(name) || suggestioncheck::isBuiltinName(name))
+                    return Meaning::StringMoved;
+            }
+        }
+    }
+    for (int k : added) {
+        if (b[k].kind != Tok::Name || !conversions().contains(b[k].text) || k + 1 >= b.size()
+            || b[k + 1].text != QLatin1String("("))
+            continue;
+        const int end = closing(b, k + 1);
+        for (int w = k + 2; w < end; ++w) {
+            const bool attribute = w > 0 && b[w - 1].text == QLatin1String(".");
+            const bool keyword = w + 1 < b.size() && b[w + 1].text == QLatin1String("=");
+            if (b[w].kind == Tok::Name && !attribute && !keyword && !known.contains(b[w].text)
+                && !suggestioncheck::isBuiltinName(b[w].text))
+                return Meaning::UndefinedConverted;
+        }
+        // str() beside a "+" whose other side is no text: a sum becomes a join.
+        if (b[k].text == QLatin1String("str")) {
+            if (k >= 2 && b[k - 1].text == QLatin1String("+") && !textLike(b, k - 2))
+                return Meaning::ConversionJoins;
+            if (end + 1 < b.size() && b[end].text == QLatin1String("+") && b[end + 1].kind != Tok::String
+                && b[end + 1].text != QLatin1String("str"))
+                return Meaning::ConversionJoins;
+        }
+    }
+    return Meaning::Kept;
+}
+
+bool safeToRerun(const QString &source)
+{
+    static const QRegularExpression risky(QStringLiteral(
+        "^\\s*(?:from|import)\\s+(?:[\\w.]+\\s*,\\s*)*(?:os|shutil|subprocess|socket|urllib|http|requests|ftplib|"
+        "smtplib|pathlib|tempfile|multiprocessing|asyncio|webbrowser|ctypes|sqlite3|pickle|shelve|glob)\\b"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression dynamic(QStringLiteral("\\b(?:__import__|exec|eval|compile)\\s*\\("));
+    static const QRegularExpression openCall(QStringLiteral("\\bopen\\s*\\(([^)]*)\\)?"));
+    if (risky.match(source).hasMatch() || dynamic.match(source).hasMatch())
+        return false;
+    auto it = openCall.globalMatch(source);
+    while (it.hasNext()) {
+        const QString args = it.next().captured(1);
+        // Only a plain read keeps the disk as it was.
+        static const QRegularExpression readMode(QStringLiteral(",\\s*(?:mode\\s*=\\s*)?[rfbu]*[\"']r[tb]?[\"']\\s*"
+                                                                "(?:,\\s*encoding\\s*=\\s*[\"'][\\w-]+[\"']\\s*)?$"));
+        const bool onlyPath = !args.contains(QLatin1Char(','));
+        const bool pathAndEncoding =
+            QRegularExpression(QStringLiteral("^[^,]*,\\s*encoding\\s*=\\s*[\"'][\\w-]+[\"']\\s*$")).match(args).hasMatch();
+        if (!onlyPath && !pathAndEncoding && !readMode.match(args).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+bool sameFinding(const Finding &reported, const QVector<Finding> &after)
+{
+    return std::any_of(after.cbegin(), after.cend(), [&reported](const Finding &f) {
+        return f.line == reported.line && f.severity == QLatin1String("error") && f.rule == reported.rule;
+    });
+}
+
+QVector<Finding> parseCheckerReport(const QByteArray &json, bool *ok)
+{
+    QVector<Finding> out;
+    const auto doc = nlohmann::json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("generalDiagnostics")
+        || !doc["generalDiagnostics"].is_array()) {
+        if (ok)
+            *ok = false;
+        return out;
+    }
+    for (const auto &d : doc["generalDiagnostics"]) {
+        Finding f;
+        f.severity = QString::fromStdString(d.value("severity", std::string()));
+        f.rule = QString::fromStdString(d.value("rule", std::string()));
+        if (d.contains("range") && d["range"].contains("start"))
+            f.line = d["range"]["start"].value("line", -1);
+        out << f;
+    }
+    if (ok)
+        *ok = true;
+    return out;
+}
+
+QString programFileName()
+{
+    return QStringLiteral("program.py");
+}
+
+std::optional<QVector<Finding>> runChecker(const QString &home, const QString &source, int timeoutMs)
+{
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/talvo-oneri-XXXXXX"));
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString file = dir.filePath(programFileName());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0)
+        return std::nullopt;
+    out.close();
+    QFile::copy(home + QStringLiteral("Bin/pyrightconfig.json"), dir.filePath(QStringLiteral("pyrightconfig.json")));
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(home + QStringLiteral("Bin/pyright-linux"),
+            {QStringLiteral("--typeshed-path=") + home + QStringLiteral("Bin/typeshed-fallback"),
+             QStringLiteral("-p"), dir.filePath(QStringLiteral("pyrightconfig.json")), QStringLiteral("--outputjson"),
+             file});
+    if (!p.waitForStarted(30000))
+        return std::nullopt;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        return std::nullopt;
+    }
+    bool ok = false;
+    const QVector<Finding> found = parseCheckerReport(p.readAllStandardOutput(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return found;
+}
+
+RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs)
+{
+    RunOutcome r;
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/talvo-deneme-XXXXXX"));
+    if (!dir.isValid())
+        return r;
+    const QString file = dir.filePath(programFileName());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0)
+        return r;
+    out.close();
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(python, {QStringLiteral("-I"), file});
+    if (!p.waitForStarted(30000))
+        return r;
+    r.started = true;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        r.timedOut = true;
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    r.exitCode = p.exitCode();
+    r.output = p.readAllStandardOutput();
+    r.errors = p.readAllStandardError();
+    return r;
+}
+
+int failingLine(const QByteArray &errors, const QString &fileName)
+{
+    static const QRegularExpression frame(QStringLiteral("File \"([^\"]*)\", line (\\d+)"));
+    int line = -1;
+    auto it = frame.globalMatch(QString::fromUtf8(errors));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (QFileInfo(m.captured(1)).fileName() == fileName)
+            line = m.captured(2).toInt() - 1;
+    }
+    return line;
+}
+
+QString exceptionName(const QByteArray &errors)
+{
+    static const QRegularExpression last(QStringLiteral("^(\\w+(?:\\.\\w+)*)(?::|$)"));
+    const QStringList lines = QString::fromUtf8(errors).trimmed().split(QLatin1Char('\n'));
+    if (lines.isEmpty())
+        return QString();
+    const auto m = last.match(lines.last().trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool failsTheSameWay(const RunOutcome &before, const RunOutcome &after, int line)
+{
+    if (!after.started || after.timedOut)
+        return true;
+    if (after.exitCode == 0)
+        return false;
+    return failingLine(after.errors, programFileName()) == line
+           && exceptionName(after.errors) == exceptionName(before.errors);
+}
+
+Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
+               const Finding &reported, bool fromChecker)
+{
+    if (meaningChange(text, line, newLine) != Meaning::Kept)
+        return Verdict::MeaningChanged;
+    if (checks.compiles && !checks.compiles(text, line, newLine))
+        return Verdict::DoesNotCompile;
+    const QString source = suggestioncheck::replacedSource(text, line, newLine);
+    if (fromChecker && checks.checker) {
+        const auto found = checks.checker(source);
+        if (!found)
+            return Verdict::CheckerFailed;
+        if (sameFinding(reported, *found))
+            return Verdict::FindingStays;
+    }
+    if (checks.run && safeToRerun(source)
+        && failsTheSameWay(checks.run(text.join(QLatin1Char('\n'))), checks.run(source), line))
+        return Verdict::FailsAgain;
+    return Verdict::Offered;
+}
+
+} // namespace fixcheck

@@ -1,0 +1,304 @@
+#include "fixcheck.h"
+#include "testhome.h"
+
+#include <QtTest>
+
+#include <QStandardPaths>
+
+using fixcheck::Meaning;
+using fixcheck::Verdict;
+
+Q_DECLARE_METATYPE(fixcheck::Meaning)
+Q_DECLARE_METATYPE(fixcheck::Verdict)
+
+// Whether a suggested line keeps what the learner meant and fixes what the learner would check.
+class tst_FixCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void meaningChange_data();
+    void meaningChange();
+    void safeToRerun_data();
+    void safeToRerun();
+    void sameFinding_data();
+    void sameFinding();
+    void verify_data();
+    void verify();
+    void runOnceIsThrowawayAndClosed();
+    void pinnedCheckerFindsAndForgets();
+};
+
+void tst_FixCheck::meaningChange_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<Meaning>("expected");
+    // One operator in place of another: the program then runs with another result.
+    QTest::newRow("plus for minus") << "a = 5\nb = 3\nfark = a ++ b\n" << 2 << "fark = a - b" << Meaning::OperatorReplaced;
+    QTest::newRow("greater for less") << "x = 3\nif x < 5\n    print(x)\n" << 1 << "if x > 5:"
+                                      << Meaning::OperatorReplaced;
+    QTest::newRow("power for times") << "a = 2\nb = a * * 3\n" << 1 << "b = a ** 3" << Meaning::Kept;
+    QTest::newRow("times for power") << "a = 2\nb = a ** 3 +\n" << 1 << "b = a * 3" << Meaning::OperatorReplaced;
+    QTest::newRow("an operator dropped") << "a = 2\nb = a + 3 +\n" << 1 << "b = a + 3" << Meaning::OperatorReplaced;
+    QTest::newRow("and for &") << "a = 1\nif a > 0 & a < 5:\n    pass\n" << 1 << "if a > 0 and a < 5:"
+                               << Meaning::OperatorReplaced;
+    // The comparison the learner meant, written as it must be.
+    QTest::newRow("== for = in a condition") << "x = 1\nif x = 1:\n    pass\n" << 1 << "if x == 1:" << Meaning::Kept;
+    QTest::newRow(">= for =>") << "x = 1\nif x => 1:\n    pass\n" << 1 << "if x >= 1:" << Meaning::Kept;
+    QTest::newRow("a colon added") << "x = 1\nif x > 1\n    pass\n" << 1 << "if x > 1:" << Meaning::Kept;
+    // A conversion around a name the program never defines fixes nothing.
+    QTest::newRow("str around an undefined name") << "yas = 5\nprint(\"Yaş: \" + yass)\n" << 1
+                                                  << "print(\"Yaş: \" + str(yass))" << Meaning::UndefinedConverted;
+    QTest::newRow("int around an undefined call") << "sayi = inpt(\"Sayı: \")\n" << 0 << "sayi = int(inpt(\"Sayı: \"))"
+                                                  << Meaning::UndefinedConverted;
+    QTest::newRow("str around a defined name") << "yas = 5\nprint(\"Yaş: \" + yas)\n" << 1
+                                               << "print(\"Yaş: \" + str(yas))" << Meaning::Kept;
+    QTest::newRow("str around a parameter") << "def goster(puan):\n    print(\"Puan: \" + puan)\n" << 1
+                                            << "    print(\"Puan: \" + str(puan))" << Meaning::Kept;
+    QTest::newRow("int around input") << "yas = input(\"Yaş: \")\nprint(yas + 1)\n" << 0
+                                      << "yas = int(input(\"Yaş: \"))" << Meaning::Kept;
+    // print( ) around a call shows a value the learner only computed.
+    QTest::newRow("a call printed") << "def f():\n    return 1\nf(\n" << 2 << "print(f())" << Meaning::CallPrinted;
+    QTest::newRow("an expression printed") << "a = 1\na + 1\n" << 1 << "print(a + 1)" << Meaning::CallPrinted;
+    QTest::newRow("print misspelt, corrected") << "prnt(\"merhaba\")\n" << 0 << "print(\"merhaba\")" << Meaning::Kept;
+    QTest::newRow("print without brackets") << "print \"merhaba\"\n" << 0 << "print(\"merhaba\")" << Meaning::Kept;
+    // str() where numbers were added turns a sum into a join.
+    QTest::newRow("a sum made a join") << "a = input()\nb = 5\ntoplam = a + b\n" << 2 << "toplam = a + str(b)"
+                                       << Meaning::ConversionJoins;
+    QTest::newRow("a sum made a join, first") << "a = 4\nb = 5\ntoplam = a + b\n" << 2 << "toplam = str(a) + b"
+                                              << Meaning::ConversionJoins;
+    QTest::newRow("a text joined to a number") << "n = 3\nprint(\"Adet: \" + n)\n" << 1 << "print(\"Adet: \" + str(n))"
+                                               << Meaning::Kept;
+    // A string that starts elsewhere, takes in the learner's code or keeps a quote as text.
+    QTest::newRow("a quote kept as text") << "print(\"Toplam:', 5)\n" << 0 << "print('\"Toplam:', 5)"
+                                          << Meaning::StringMoved;
+    QTest::newRow("a name taken into the text") << "kdv = 5\nprint(\"KDV:, kdv)\n" << 1 << "print(\"KDV:, kdv\")"
+                                                << Meaning::StringMoved;
+    QTest::newRow("a call taken into the text") << "def f(x):\n    return x\nprint(\"Sonuç: f(2))\n" << 2
+                                                << "print(\"Sonuç: f(2))\")" << Meaning::StringMoved;
+    QTest::newRow("a string opened elsewhere") << "sonuc = \"\n" << 0 << "sonuc =\" \"" << Meaning::StringMoved;
+    QTest::newRow("a string made of a comma") << "f = {\"elma\": 12,5}\n" << 0 << "f = {\"elma\": 12 ,\"\": 5}"
+                                              << Meaning::StringMoved;
+    QTest::newRow("the other quote put right") << "print(\"Toplam:', 5)\n" << 0 << "print(\"Toplam:\", 5)"
+                                               << Meaning::Kept;
+    QTest::newRow("the other quote put right before code") << "s = [1]\nprint(\"Toplam:', sum(s))\n" << 1
+                                                           << "print(\"Toplam:\", sum(s))" << Meaning::Kept;
+    QTest::newRow("a string closed") << "print(\"Merhaba)\n" << 0 << "print(\"Merhaba\")" << Meaning::Kept;
+    // A call the learner never wrote.
+    QTest::newRow("a call added") << "s = [1]\nprint \"Sıralı:\", s\n" << 1 << "print(\"Sıralı:\", sum(s))"
+                                  << Meaning::NameAdded;
+    // The learner's code left out.
+    QTest::newRow("else dropped") << "yas = 3\nif yas < 5:\n    pass\nelse if yas < 65:\n" << 3 << "if yas < 65 :"
+                                  << Meaning::CodeDropped;
+    QTest::newRow("a name dropped") << "i = 3\nprint(\"i =\" i)\n" << 1 << "print(\"i =\")" << Meaning::CodeDropped;
+    QTest::newRow("an index taken away") << "s = [1]\nprint(s[len(s)])\n" << 1 << "print(len(s))"
+                                         << Meaning::CodeDropped;
+    QTest::newRow("a tuple printed") << "a = 1\nprint(\"a:\", a))\n" << 1 << "print((\"a:\", a))"
+                                     << Meaning::CodeDropped;
+    QTest::newRow("else if made elif") << "yas = 3\nif yas < 5:\n    pass\nelse if yas < 65:\n" << 3
+                                       << "elif yas < 65:" << Meaning::Kept;
+    QTest::newRow("a string over code") << "t = 5\nprint(\"Tutar: ' + str(t) + \" TL\")\n" << 1
+                                        << "print(\"Tutar: ' + str(t) + ' TL\")" << Meaning::CodeDropped; // TL was code as typed
+    QTest::newRow("a string over a comparison") << "g = 1\nif g == \"Cts' or g == \"Paz\":\n" << 1
+                                                << "if g == \"Cts' or g == 'Paz\":" << Meaning::CodeDropped; // Paz was code as typed
+    QTest::newRow("an apostrophe in a text") << "print(\"Ali'nin notu)\n" << 0 << "print(\"Ali'nin notu\")"
+                                             << Meaning::Kept;
+    QTest::newRow("self added") << "class A:\n    def f():\n" << 1 << "    def f(self):" << Meaning::Kept;
+}
+
+void tst_FixCheck::meaningChange()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, suggestion);
+    QFETCH(Meaning, expected);
+    QCOMPARE(int(fixcheck::meaningChange(program.split(QLatin1Char('\n')), line, suggestion)), int(expected));
+}
+
+void tst_FixCheck::safeToRerun_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("prints") << "ad = input()\nprint(\"Merhaba\", ad)\n" << true;
+    QTest::newRow("imports math") << "import math\nprint(math.pi)\n" << true;
+    QTest::newRow("reads a file") << "with open(\"notlar.txt\") as f:\n    print(f.read())\n" << true;
+    QTest::newRow("reads a file, mode and encoding") << "f = open(\"a.txt\", \"r\", encoding=\"utf-8\")\n" << true;
+    QTest::newRow("reads a file, encoding") << "f = open(\"a.txt\", encoding=\"utf-8\")\n" << true;
+    QTest::newRow("writes a file") << "with open(\"notlar.txt\", \"w\") as f:\n    f.write(\"x\")\n" << false;
+    QTest::newRow("appends to a file") << "f = open(ad, mode=\"a\")\n" << false;
+    QTest::newRow("a mode in a name") << "kip = \"w\"\nf = open(\"a.txt\", kip)\n" << false;
+    QTest::newRow("imports os") << "import os\nprint(os.getcwd())\n" << false;
+    QTest::newRow("imports os among others") << "import math, os\n" << false;
+    QTest::newRow("from shutil") << "from shutil import copy\n" << false;
+    QTest::newRow("subprocess") << "import subprocess\n" << false;
+    QTest::newRow("socket") << "import socket\n" << false;
+    QTest::newRow("network") << "from urllib.request import urlopen\n" << false;
+    QTest::newRow("hidden import") << "m = __import__(\"os\")\n" << false;
+}
+
+void tst_FixCheck::safeToRerun()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, safe);
+    QCOMPARE(fixcheck::safeToRerun(program), safe);
+}
+
+void tst_FixCheck::sameFinding_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<bool>("same");
+    // Reported: reportUndefinedVariable on line 2.
+    QTest::newRow("same rule, same line") << 2 << "reportUndefinedVariable" << true;
+    QTest::newRow("same rule, another line") << 3 << "reportUndefinedVariable" << false;
+    QTest::newRow("another rule, same line") << 2 << "reportAttributeAccessIssue" << false;
+}
+
+void tst_FixCheck::sameFinding()
+{
+    QFETCH(int, line);
+    QFETCH(QString, rule);
+    QFETCH(bool, same);
+    const fixcheck::Finding reported{2, QStringLiteral("reportUndefinedVariable"), QStringLiteral("error")};
+    QCOMPARE(fixcheck::sameFinding(reported, {{line, rule, QStringLiteral("error")}}), same);
+    QVERIFY(!fixcheck::sameFinding(reported, {{2, QStringLiteral("reportUndefinedVariable"), QStringLiteral("warning")}}));
+    const fixcheck::Finding parse{1, QString(), QStringLiteral("error")};
+    QVERIFY(fixcheck::sameFinding(parse, {{1, QString(), QStringLiteral("error")}}));
+    QVERIFY(!fixcheck::sameFinding(parse, {{1, QStringLiteral("reportUndefinedVariable"), QStringLiteral("error")}}));
+}
+
+void tst_FixCheck::verify_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<bool>("fromChecker");
+    QTest::addColumn<bool>("compiles");
+    QTest::addColumn<bool>("findingStays");
+    QTest::addColumn<int>("runFailsAt"); // -1: the run ends well, -2: it times out
+    QTest::addColumn<QString>("exception"); // what the fixed program ends with; the unfixed one: ZeroDivisionError
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<bool>("runs");
+
+    const QString safe = QStringLiteral("sayi = 4\nprint(sayi +)\nprint(\"bitti\")\n");
+    const QString unsafe = QStringLiteral("import os\nsayi = 4\nprint(sayi +)\n");
+    QTest::newRow("fixes") << safe << 1 << "print(sayi + 1)" << true << true << false << -1 << "ZeroDivisionError" << Verdict::Offered << true;
+    QTest::newRow("does not compile") << safe << 1 << "print(sayi + 1" << true << false << false << -1 << "ZeroDivisionError"
+                                      << Verdict::DoesNotCompile << false;
+    QTest::newRow("compiles, keeps the finding") << safe << 1 << "print(sayi + 1)" << true << true << true << -1 << "ZeroDivisionError"
+                                                 << Verdict::FindingStays << false;
+    QTest::newRow("the run fails on the line again") << safe << 1 << "print(sayi + 1)" << true << true << false << 1 << "ZeroDivisionError"
+                                                     << Verdict::FailsAgain << true;
+    QTest::newRow("the run fails later") << safe << 1 << "print(sayi + 1)" << true << true << false << 2 << "ZeroDivisionError"
+                                         << Verdict::Offered << true;
+    QTest::newRow("the run does not finish") << safe << 1 << "print(sayi + 1)" << true << true << false << -2 << "ZeroDivisionError"
+                                             << Verdict::FailsAgain << true;
+    QTest::newRow("an unsafe program is not run") << unsafe << 2 << "print(sayi + 1)" << true << true << false << 2 << "ZeroDivisionError"
+                                                  << Verdict::Offered << false;
+    QTest::newRow("a run-time finding skips the checker") << safe << 1 << "print(sayi + 1)" << false << true << true
+                                                          << -1 << "ZeroDivisionError" << Verdict::Offered << true;
+    QTest::newRow("the run fails on the line otherwise") << safe << 1 << "print(sayi + 1)" << true << true << false << 1
+                                                         << "NameError" << Verdict::Offered << true;
+    QTest::newRow("meaning changed, nothing run") << safe << 1 << "print(sayi - 1)" << true << true << false << -1 << "ZeroDivisionError"
+                                                  << Verdict::MeaningChanged << false;
+}
+
+void tst_FixCheck::verify()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, suggestion);
+    QFETCH(bool, fromChecker);
+    QFETCH(bool, compiles);
+    QFETCH(bool, findingStays);
+    QFETCH(int, runFailsAt);
+    QFETCH(QString, exception);
+    QFETCH(Verdict, verdict);
+    QFETCH(bool, runs);
+    const fixcheck::Finding reported{line, QStringLiteral("reportGeneralTypeIssues"), QStringLiteral("error")};
+    int checkerCalls = 0;
+    int runCalls = 0;
+    fixcheck::Checks checks;
+    checks.compiles = [&](const QStringList &, int, const QString &) { return compiles; };
+    checks.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
+        ++checkerCalls;
+        if (!source.contains(suggestion))
+            return std::nullopt; // the line must be in place
+        if (findingStays)
+            return QVector<fixcheck::Finding>{reported};
+        return QVector<fixcheck::Finding>{};
+    };
+    const QString unfixed = program;
+    checks.run = [&](const QString &source) {
+        fixcheck::RunOutcome r;
+        r.started = true;
+        if (source == unfixed) { // the program as the learner ran it
+            r.exitCode = 1;
+            r.errors = "  File \"/tmp/x/program.py\", line 2, in <module>\nZeroDivisionError: division by zero\n";
+            return r;
+        }
+        ++runCalls;
+        r.timedOut = runFailsAt == -2;
+        if (runFailsAt >= 0) {
+            r.exitCode = 1;
+            r.errors = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/x/%1\", line %2, in <module>\n"
+                                      "%3: division by zero\n")
+                           .arg(fixcheck::programFileName())
+                           .arg(runFailsAt + 1)
+                           .arg(exception)
+                           .toUtf8();
+        }
+        return r;
+    };
+    const QStringList text = program.split(QLatin1Char('\n'));
+    QCOMPARE(int(fixcheck::verify(checks, text, line, suggestion, reported, fromChecker)), int(verdict));
+    QCOMPARE(runCalls > 0, runs);
+    if (!fromChecker || verdict == Verdict::MeaningChanged || verdict == Verdict::DoesNotCompile)
+        QCOMPARE(checkerCalls, 0);
+}
+
+void tst_FixCheck::runOnceIsThrowawayAndClosed()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    // stdin closed: input() ends the program at once instead of waiting.
+    const fixcheck::RunOutcome read = fixcheck::runOnce(python, QStringLiteral("import sys\nprint(sys.argv[0])\nad = input()\n"));
+    QVERIFY(read.started);
+    QVERIFY(!read.timedOut);
+    QCOMPARE(read.exitCode, 1);
+    QVERIFY(read.errors.contains("EOFError"));
+    QCOMPARE(fixcheck::failingLine(read.errors, fixcheck::programFileName()), 2);
+    QCOMPARE(fixcheck::exceptionName(read.errors), QStringLiteral("EOFError"));
+    QVERIFY(fixcheck::failsTheSameWay(read, read, 2));
+    QVERIFY(!fixcheck::failsTheSameWay(read, read, 1));
+    // The folder it ran in is gone afterwards.
+    const QString ranIn = QFileInfo(QString::fromUtf8(read.output.trimmed())).absolutePath();
+    QVERIFY(!ranIn.isEmpty());
+    QVERIFY(!QFileInfo::exists(ranIn));
+    // A loop without end is stopped at the time limit.
+    const fixcheck::RunOutcome loop = fixcheck::runOnce(python, QStringLiteral("while True:\n    pass\n"), 1000);
+    QVERIFY(loop.timedOut);
+    QVERIFY(fixcheck::failsTheSameWay(read, loop, 5));
+    const fixcheck::RunOutcome good = fixcheck::runOnce(python, QStringLiteral("print(1)\n"));
+    QCOMPARE(good.exitCode, 0);
+    QVERIFY(!fixcheck::failsTheSameWay(read, good, 0));
+}
+
+void tst_FixCheck::pinnedCheckerFindsAndForgets()
+{
+    const QString home = TestHome::buildHome();
+    if (!QFileInfo::exists(home + QStringLiteral("Bin/pyright-linux")))
+        QSKIP("no pinned checker in the build");
+    const auto before = fixcheck::runChecker(home, QStringLiteral("sayi = 4\nprint(sayii)\n"));
+    QVERIFY(before.has_value());
+    const fixcheck::Finding reported{1, QStringLiteral("reportUndefinedVariable"), QStringLiteral("error")};
+    QVERIFY(fixcheck::sameFinding(reported, *before));
+    const auto after = fixcheck::runChecker(home, QStringLiteral("sayi = 4\nprint(sayi)\n"));
+    QVERIFY(after.has_value());
+    QVERIFY(!fixcheck::sameFinding(reported, *after));
+}
+
+QTEST_GUILESS_MAIN(tst_FixCheck)
+#include "tst_FixCheck.moc"
