@@ -85,6 +85,8 @@ int main(int argc, char **argv)
                     "(%.1f%%), %d questions sent back\n",
                     half.second, t.named, t.onTopic, 100.0 * t.named / t.onTopic, t.steered, t.outside,
                     100.0 * t.steered / t.outside, t.steeredOnTopic);
+        for (const QString &m : t.misses) // none for the held-back half
+            std::printf("    %s\n", qPrintable(m));
         const bool met = t.named * 100 >= 85 * t.onTopic && t.steered * 100 >= 95 * t.outside && t.steeredOnTopic == 0;
         if (half.first == chatlearnercases::Set::ThirdHeldBack && !met) {
             std::printf("  goals missed on the held-back half\n");
