@@ -123,6 +123,14 @@ void tst_ChatTopics::thirdSetHolds()
               h.first, h.second->named, h.second->onTopic, 100.0 * h.second->named / h.second->onTopic,
               h.second->steered, h.second->outside, 100.0 * h.second->steered / h.second->outside,
               h.second->steeredOnTopic);
+    // Floors at what the data reaches, so that it cannot get worse; the goals on the held-back
+    // half (85 % named, 95 % brought back) are checked by bench_ChatAnswer.
+    const QString misses = dev.misses.join('\n');
+    QVERIFY2(dev.named * 100 >= 95 * dev.onTopic, qPrintable(misses));
+    QVERIFY2(dev.steered * 100 >= 95 * dev.outside, qPrintable(misses));
+    QVERIFY2(dev.steeredOnTopic == 0 && held.steeredOnTopic == 0, qPrintable(misses));
+    QVERIFY(held.named * 100 >= 85 * held.onTopic);
+    QVERIFY(held.steered * 100 >= 90 * held.outside);
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
