@@ -1,10 +1,13 @@
 // Answering speed against the shipped chat database: load time, then the median and worst time of
 // one answer (dialog lookup with buttons, then the pattern engine) over 1,000 learner-style
 // messages. Run by hand: bench_ChatAnswer [message ...] also prints where given messages land.
+// Then the third learners' set, both halves, against its goals on the held-back half: the
+// program fails when they are missed.
 #include "Messages.h"
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
 #include "chatdata.h"
+#include "chatlearnercases.h"
 #include "testhome.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 QString answer(const QString &message)
@@ -68,5 +72,26 @@ int main(int argc, char **argv)
     std::sort(ms.begin(), ms.end());
     std::printf("%d messages: median %.3f ms, 95%% %.3f ms, worst %.3f ms\n", int(ms.size()), ms.at(ms.size() / 2),
                 ms.at(ms.size() * 95 / 100), ms.last());
-    return 0;
+
+    std::printf("third learners' set; goals on the held-back half: >= 85%% of questions name the asked detail, "
+                ">= 95%% of other subjects brought back to Python, no question sent back\n");
+    int status = 0;
+    const std::pair<chatlearnercases::Set, const char *> halves[] = {
+        {chatlearnercases::Set::ThirdDevelopment, "development half"},
+        {chatlearnercases::Set::ThirdHeldBack, "held-back half"}};
+    for (const auto &half : halves) {
+        const chatlearnercases::Tally t = chatlearnercases::answerAll(half.first);
+        std::printf("  %s: %d of %d questions name the asked detail (%.1f%%), %d of %d other subjects brought back "
+                    "(%.1f%%), %d questions sent back\n",
+                    half.second, t.named, t.onTopic, 100.0 * t.named / t.onTopic, t.steered, t.outside,
+                    100.0 * t.steered / t.outside, t.steeredOnTopic);
+        for (const QString &m : t.misses) // none for the held-back half
+            std::printf("    %s\n", qPrintable(m));
+        const bool met = t.named * 100 >= 85 * t.onTopic && t.steered * 100 >= 95 * t.outside && t.steeredOnTopic == 0;
+        if (half.first == chatlearnercases::Set::ThirdHeldBack && !met) {
+            std::printf("  goals missed on the held-back half\n");
+            status = 1;
+        }
+    }
+    return status;
 }

@@ -221,12 +221,28 @@ bool isSteerBack(const QString &answer)
     return a.contains(QStringLiteral("dönelim")) && a.contains(QStringLiteral("python"));
 }
 
+quint32 textHash(const char *message)
+{
+    quint32 h = 2166136261u;
+    for (const char *p = message; *p; ++p) {
+        h ^= quint8(*p);
+        h *= 16777619u;
+    }
+    return h;
+}
+
 Tally answerAll(Set set)
 {
     QVector<const Case *> cases;
     if (set == Set::First) {
         for (const Case &c : kCases)
             cases.append(&c);
+    } else if (set == Set::Third || set == Set::ThirdDevelopment || set == Set::ThirdHeldBack) {
+        for (int i = 0; i < kThirdCount; ++i) {
+            const bool heldBack = textHash(kThirdCases[i].message) % 2 == 1;
+            if (set == Set::Third || heldBack == (set == Set::ThirdHeldBack))
+                cases.append(&kThirdCases[i]);
+        }
     } else {
         for (int i = 0; i < kSecondCount; ++i) {
             const bool heldBack = i % 5 == 4;
@@ -251,8 +267,12 @@ Tally answerAll(Set set)
         } else {
             ++tally.onTopic;
             bool named = false;
-            for (const QString &want : QString::fromUtf8(c.expected).split(QLatin1Char('|')))
-                named = named || folded(answer).contains(folded(want));
+            for (const QString &alternative : QString::fromUtf8(c.expected).split(QLatin1Char('|'))) {
+                bool all = true;
+                for (const QString &want : alternative.split(QLatin1Char('&')))
+                    all = all && folded(answer).contains(folded(want));
+                named = named || all;
+            }
             tally.steeredOnTopic += steer ? 1 : 0;
             ok = named && !steer;
             tally.named += ok ? 1 : 0;
@@ -262,6 +282,8 @@ Tally answerAll(Set set)
                                     .arg(c.expected ? QStringLiteral("topic") : QStringLiteral("outside"), message,
                                          answer.left(90).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     }
+    if (set == Set::ThirdHeldBack || set == Set::Third)
+        tally.misses.clear();
     return tally;
 }
 

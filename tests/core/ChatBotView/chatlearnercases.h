@@ -11,7 +11,8 @@
 namespace chatlearnercases {
 
 // expected: alternatives separated by '|'; the answer names the asked detail when it holds one of
-// them (case-insensitive). Null for a subject outside Python.
+// them (case-insensitive), an alternative of words joined by '&' when it holds all of them. Null
+// for a subject outside Python.
 struct Case
 {
     const char *message;
@@ -20,12 +21,17 @@ struct Case
 
 extern const Case kSecondCases[];
 extern const int kSecondCount;
+extern const Case kThirdCases[];
+extern const int kThirdCount;
 
 enum class Set {
     First,          // the first set
     Second,         // the whole second set
     SecondMended,   // the second set without its held-back fifth: the part the data was mended on
     SecondHeldBack, // every fifth message of the second set, measured only when the data was done
+    Third,          // the third set, whole
+    ThirdDevelopment, // its messages of even text hash: the part the data may be mended on
+    ThirdHeldBack,  // its messages of odd text hash: totals only, never their answers
 };
 
 struct Tally
@@ -41,6 +47,10 @@ struct Tally
 // True for the chat's polite answer that brings the learner back to Python.
 bool isSteerBack(const QString &answer);
 
+// FNV-1a of the message's UTF-8 bytes: the third set's fixed split (even = development).
+quint32 textHash(const char *message);
+
+// The misses of the held-back half are left out: only its totals may be seen.
 Tally answerAll(Set set = Set::First);
 
 } // namespace chatlearnercases

@@ -23,6 +23,7 @@ private slots:
     void shortWordsOpenNoDialog();
     void learnersQuestionsHold_data();
     void learnersQuestionsHold();
+    void thirdSetHolds();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -102,6 +103,34 @@ void tst_ChatTopics::learnersQuestionsHold()
     QVERIFY2(t.named * 100 >= 80 * t.onTopic, qPrintable(misses));
     QVERIFY2(t.steered * 100 >= 90 * t.outside, qPrintable(misses));
     QVERIFY2(t.steeredOnTopic == 0, qPrintable(misses));
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
+}
+
+void tst_ChatTopics::thirdSetHolds()
+{
+    // Questions on one detail of a topic, or two neighbours, and other subjects that share an
+    // everyday word with a topic. Of the held-back half only the totals are printed.
+    const chatlearnercases::Tally dev = chatlearnercases::answerAll(chatlearnercases::Set::ThirdDevelopment);
+    const chatlearnercases::Tally held = chatlearnercases::answerAll(chatlearnercases::Set::ThirdHeldBack);
+    QVERIFY(dev.onTopic + held.onTopic >= 160);
+    QVERIFY(dev.outside + held.outside >= 40);
+    QVERIFY(held.misses.isEmpty());
+    const std::pair<const char *, const chatlearnercases::Tally *> halves[] = {{"development half", &dev},
+                                                                                {"held-back half", &held}};
+    for (const auto &h : halves)
+        qInfo("third set, %s: %d of %d questions name the asked detail (%.1f%%), %d of %d other subjects "
+              "brought back to Python (%.1f%%), %d questions sent back",
+              h.first, h.second->named, h.second->onTopic, 100.0 * h.second->named / h.second->onTopic,
+              h.second->steered, h.second->outside, 100.0 * h.second->steered / h.second->outside,
+              h.second->steeredOnTopic);
+    // Floors at what the data reaches, so that it cannot get worse; the goals on the held-back
+    // half (85 % named, 95 % brought back) are checked by bench_ChatAnswer.
+    const QString misses = dev.misses.join('\n');
+    QVERIFY2(dev.named * 100 >= 95 * dev.onTopic, qPrintable(misses));
+    QVERIFY2(dev.steered * 100 >= 95 * dev.outside, qPrintable(misses));
+    QVERIFY2(dev.steeredOnTopic == 0 && held.steeredOnTopic == 0, qPrintable(misses));
+    QVERIFY(held.named * 100 >= 85 * held.onTopic);
+    QVERIFY(held.steered * 100 >= 90 * held.outside);
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 

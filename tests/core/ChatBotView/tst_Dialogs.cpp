@@ -45,6 +45,8 @@ private slots:
     void intersect();
     void keywordSearchSkipsShortStems();
     void lookupRoutes();
+    void markedPatternsComeFirst_data();
+    void markedPatternsComeFirst();
     void lookupFailures();
     void treeExample();
     void treeReading();
@@ -265,6 +267,35 @@ void tst_Dialogs::keywordSearchSkipsShortStems()
     QCOMPARE(id({QStringLiteral("fonksiyon"), QStringLiteral("f")}), 1);
     QCOMPARE(id({QStringLiteral("söz"), QStringLiteral("x")}), 2);
     QCOMPARE(id({QStringLiteral("sa"), QStringLiteral("sayaç")}), 3);
+}
+
+void tst_Dialogs::markedPatternsComeFirst_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("dialog");
+    // The shared word alone would open the lists dialog; the first pattern that matches decides.
+    QTest::newRow("other subject through a shared word") << "market listesi hazirla" << false;
+    QTest::newRow("one detail of the topic") << "liste kopyalama nasil" << false;
+    QTest::newRow("first match unmarked") << "liste nedir market listesi" << true;
+    QTest::newRow("no pattern matches") << "listeler nasil yazilir" << true;
+}
+
+void tst_Dialogs::markedPatternsComeFirst()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, dialog);
+    ChatFixture f;
+    f.build(QStringLiteral("INSERT INTO Questions VALUES(1, '(.*)liste nedir');"
+                           "INSERT INTO Answers VALUES(1, 1, 'Liste birden çok değer tutar.');"
+                           "INSERT INTO Questions VALUES(2, '(?#before dialogs)(.*)market listesi');"
+                           "INSERT INTO Answers VALUES(2, 2, 'Python''a dönelim.');"
+                           "INSERT INTO Questions VALUES(3, '(?#before dialogs)(.*)liste\\w* kopyala');"
+                           "INSERT INTO Answers VALUES(3, 3, 'copy() ile kopyalanır.');"));
+    f.addDialog(1, QStringLiteral(".Listeler köşeli parantezle yazılır.;\n"), QStringLiteral("liste listesi listeler"));
+    LoadChatbotPairs_Reflection();
+    QCOMPARE(pairs.size(), 3);
+    QCOMPARE(bool(LoadMessage(message)), dialog);
+    QVERIFY2(f.reports.isEmpty(), qPrintable(f.reports.join('\n')));
 }
 
 void tst_Dialogs::lookupRoutes()

@@ -108,7 +108,10 @@ int main(int argc, char **argv)
                 {chatlearnercases::Set::First, "learners' messages"},
                 {chatlearnercases::Set::Second, "learners' messages, second set"},
                 {chatlearnercases::Set::SecondMended, "  of which the four fifths the data was mended on"},
-                {chatlearnercases::Set::SecondHeldBack, "  of which the held-back fifth"}};
+                {chatlearnercases::Set::SecondHeldBack, "  of which the held-back fifth"},
+                {chatlearnercases::Set::Third, "learners' messages, third set"},
+                {chatlearnercases::Set::ThirdDevelopment, "  of which the development half"},
+                {chatlearnercases::Set::ThirdHeldBack, "  of which the held-back half"}};
             for (const auto &set : sets) {
                 const chatlearnercases::Tally learners = chatlearnercases::answerAll(set.first);
                 out() << "chat, " << set.second << ": " << share(learners.named, learners.onTopic)

@@ -78,6 +78,16 @@ const QRegularExpression *compiledPattern(const QString &pattern)
     return it->ok ? &it->re : nullptr;
 }
 
+bool answeredBeforeDialogs(const QString &message)
+{
+    for (const PairEntry &e : qAsConst(pairs)) {
+        const QRegularExpression *re = compiledPattern(e.pattern);
+        if (re && pyre::match(*re, message).hasMatch())
+            return e.pattern.startsWith(QLatin1String("(?#before dialogs)"));
+    }
+    return false;
+}
+
 Chat::Chat(const QVector<PairEntry> &entries, QRandomGenerator *random)
     : m_random(random ? random : QRandomGenerator::global())
 {

@@ -39,6 +39,11 @@ int Search(const QString &sentence);
 // process and reported once ("Error: …") when it does not compile, then null.
 const QRegularExpression *compiledPattern(const QString &pattern);
 
+// True when the first pattern that matches the message begins with "(?#before dialogs)": a
+// question on one detail, or another subject, that a dialog would only answer through a shared
+// word ("liste" of groceries, "döngü" of water) gets that pattern's answer instead.
+bool answeredBeforeDialogs(const QString &message);
+
 class Chat
 {
 public:

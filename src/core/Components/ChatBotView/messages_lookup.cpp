@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include "chatbot_engine.h"
 #include "chatdatabase.h"
 #include "chatreport.h"
 #include "pystr.h"
@@ -75,6 +76,8 @@ std::optional<QVariant> GetSentenceId(SqliteDb &conn_cur, const QStringList &wor
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
+        if (answeredBeforeDialogs(sentenceORJ))
+            return std::nullopt;
         const QString sentence = cleanStopWords(sentenceORJ).join(QLatin1Char(' '));
         if (pystr::length(sentence) == 1)
             return std::nullopt;
