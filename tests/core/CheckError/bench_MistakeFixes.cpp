@@ -401,7 +401,7 @@ int main(int argc, char **argv)
     for (int when = 0; when < 2; ++when) {
         out() << (when == 0 ? "\n=== BEFORE: the words and compile check alone ===\n"
                             : "\n=== AFTER: meaning, compile, checker and run checks ===\n");
-        for (const QString half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")})
+        for (const QString &half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")})
             printTable(half == QLatin1String("saklanan") ? QStringLiteral("held-back half (saklanan)")
                                                          : QStringLiteral("development half (gelistirme)"),
                        byHalf[when][half], totals[when][half]);

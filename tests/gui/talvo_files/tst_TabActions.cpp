@@ -222,7 +222,7 @@ void tst_TabActions::composedActionsLoseNothing()
             fix.suggestion = QStringLiteral("print(y)");
             return fix;
         };
-        services.checkSuggestion = [](const QStringList &, int, const QString &) { return true; };
+        services.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
         w.chatbotview->setServices(services);
         w.chatbotview->offerRunErrorHelp(DiagnosticVector{runError()}, y);
         QCOMPARE(w.chatbotview->runErrors.size(), size_t(1));
