@@ -281,6 +281,10 @@ int CustomizeMessageBox_Choice(const QString &message, QMessageBox::Icon icon, c
     for (int i = 0; i < choices.size(); ++i) {
         const bool last = i == choices.size() - 1;
         buttons << box.addButton(choices.at(i), last ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+        // The box's row of buttons is squeezed to the box's width: a long choice keeps its whole
+        // text ("Diskteki Hâli Yükle" was cut to "skteki Hâli Yük").
+        buttons.last()->ensurePolished();
+        buttons.last()->setMinimumWidth(buttons.last()->fontMetrics().horizontalAdvance(choices.at(i)) + 40);
     }
     if (!buttons.isEmpty()) {
         // Enter, like Escape, leaves everything as it is.

@@ -53,6 +53,7 @@ private slots:
     void okBoxCloses_data();
     void okBoxCloses();
     void questionLook();
+    void longChoicesKeepTheirText();
     void questionAnswers_data();
     void questionAnswers();
     void callbackRunsAfterTheBoxIsHidden();
@@ -167,6 +168,26 @@ void tst_CustomizeMessageBox::questionLook()
         box->button(QMessageBox::Cancel)->click();
     });
     CustomizeMessageBox_Yes_No(QStringLiteral("Emin misiniz?"));
+    QVERIFY(seen);
+}
+
+void tst_CustomizeMessageBox::longChoicesKeepTheirText()
+{
+    const QStringList choices = {QStringLiteral("Diskteki Hâli Yükle"), QStringLiteral("Üzerine Yaz"),
+                                 QStringLiteral("İkisini de Sakla"), QStringLiteral("Vazgeç")};
+    bool seen = false;
+    whenMessageBox([&](QMessageBox *box) {
+        seen = true;
+        QCOMPARE(box->buttons().size(), choices.size());
+        box->adjustSize();
+        for (QAbstractButton *b : box->buttons()) {
+            // The label is drawn inside the button's padding: the whole text must fit.
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 20,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(b->text()).arg(b->width())));
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(CustomizeMessageBox_Choice(QStringLiteral("Diskteki dosya değişti."), QMessageBox::Warning, choices), -1);
     QVERIFY(seen);
 }
 
