@@ -685,6 +685,9 @@ private slots:
     // comes back when the reply goes.
     void aLargeReplyIsHeldOnce()
     {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("the address sanitizer's allocator keeps freed memory back: its peak says nothing of ours");
+#endif
         const qint64 size = qint64(24) * 1024 * 1024;
         StreamServer server(size);
         const QUrl url = server.start_();
