@@ -37,6 +37,7 @@
 #include "cloudactions.h"
 #include "diagnosticshost.h"
 #include "errorconsole.h"
+#include "failure.h"
 #include "findreplacedialog.h"
 #include "runcontroller.h"
 #include "settingsdialog.h"
@@ -95,6 +96,20 @@ MainWindow::MainWindow(QWidget *parent)
     initUI(this);
     centerOnScreen();
     wireRun();
+
+    // A failure a catch block met elsewhere reaches the learner here, when they must know of it.
+    connect(failure::Reporter::instance(), &failure::Reporter::tell, this,
+            [this](const QString &text, failure::Tell how) {
+                if (how == failure::Tell::StatusBar) {
+                    statusBar->showMessage(text, 5000);
+                    return;
+                }
+                try {
+                    CustomizeMessageBox_Ok(text, QMessageBox::Warning);
+                } catch (const std::exception &e) {
+                    TALVO_REPORT(e);
+                }
+            });
 
     // No help action of the window's own: F1 belongs to the toolbar's help action alone, which
     // answers on every page; a second F1 binding here would make Qt fire neither.
