@@ -57,7 +57,11 @@ int main(int argc, char **argv)
 
     if (argc > 1) {
         for (int i = 1; i < argc; ++i)
-            std::printf("%s\n  -> %s\n", argv[i], qPrintable(answer(QString::fromLocal8Bit(argv[i])).left(120)));
+        {
+            const QString a = answer(QString::fromLocal8Bit(argv[i]));
+            std::printf("%s\n  -> %s%s\n", argv[i], chatlearnercases::isSteerBack(a) ? "[steered back] " : "",
+                        qPrintable(a.left(120)));
+        }
         return 0;
     }
 

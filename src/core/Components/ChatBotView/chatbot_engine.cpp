@@ -3,6 +3,7 @@
 #include "chatdatabase.h"
 #include "chatreport.h"
 #include "langaware.h"
+#include "outsidesubject.h"
 #include "pyregex.h"
 #include "pystr.h"
 #include "replace_emoji.h"
@@ -88,6 +89,21 @@ bool answeredBeforeDialogs(const QString &message)
     return false;
 }
 
+int outsideSubjectRow(const QString &message)
+{
+    if (!OutsideSubject::mayBeOutside(message))
+        return -1;
+    for (int k = 0; k < pairs.size(); ++k) {
+        const PairEntry &e = pairs.at(k);
+        if (!e.pattern.contains(QLatin1String("(?#outside)")))
+            continue;
+        const QRegularExpression *re = compiledPattern(e.pattern);
+        if (re && pyre::match(*re, message).hasMatch())
+            return k;
+    }
+    return -1;
+}
+
 Chat::Chat(const QVector<PairEntry> &entries, QRandomGenerator *random)
     : m_random(random ? random : QRandomGenerator::global())
 {
@@ -110,48 +126,70 @@ QString Chat::translate(const QString &str, const QHash<QString, QString> &dict)
     return words.join(QLatin1Char(' '));
 }
 
-std::optional<QString> Chat::respond(const QString &str)
+int Chat::firstMatch(const QString &str) const
 {
     for (int i = 0; i < keys.size(); ++i) {
-        if (!keys.at(i))
-            continue;
-        const QRegularExpressionMatch m = pyre::match(*keys.at(i), str);
-        if (!m.hasMatch())
-            continue;
-        const QStringList &answers = values.at(i);
-        if (answers.isEmpty())
-            return std::nullopt;
-        const QString chosen = answers.at(int(m_random->bounded(quint32(answers.size()))));
-
-        QString resp;
-        for (int p = 0; p < chosen.size(); ++p) {
-            const QChar c = chosen.at(p);
-            const bool placeholder = c == QLatin1Char('%') && p + 1 < chosen.size() && chosen.at(p + 1).unicode() < 128
-                                     && chosen.at(p + 1).isDigit();
-            if (!placeholder) {
-                resp += c; // a "%" without a digit stays as it is
-                continue;
-            }
-            const int group = chosen.at(++p).digitValue();
-            // A group the pattern lacks, or one that took no part, inserts nothing.
-            if (group <= keys.at(i)->captureCount() && m.capturedStart(group) >= 0) {
-                // The learner's words go back into HTML: with their "<" escaped they open no tag.
-                resp += translate(m.captured(group), reflections).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-            }
-        }
-        if (resp.endsWith(QStringLiteral("?.")))
-            resp = resp.left(resp.size() - 2) + QLatin1Char('.');
-        if (resp.endsWith(QStringLiteral("??")))
-            resp = resp.left(resp.size() - 2) + QLatin1Char('?');
-        return resp;
+        if (keys.at(i) && pyre::match(*keys.at(i), str).hasMatch())
+            return i;
     }
-    return std::nullopt;
+    return -1;
+}
+
+std::optional<QString> Chat::respond(const QString &str)
+{
+    return respondWith(firstMatch(str), str);
+}
+
+std::optional<QString> Chat::respondWith(int i, const QString &str)
+{
+    if (i < 0 || i >= keys.size() || !keys.at(i))
+        return std::nullopt;
+    const QRegularExpressionMatch m = pyre::match(*keys.at(i), str);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QStringList &answers = values.at(i);
+    if (answers.isEmpty())
+        return std::nullopt;
+    const QString chosen = answers.at(int(m_random->bounded(quint32(answers.size()))));
+
+    QString resp;
+    for (int p = 0; p < chosen.size(); ++p) {
+        const QChar c = chosen.at(p);
+        const bool placeholder = c == QLatin1Char('%') && p + 1 < chosen.size() && chosen.at(p + 1).unicode() < 128
+                                 && chosen.at(p + 1).isDigit();
+        if (!placeholder) {
+            resp += c; // a "%" without a digit stays as it is
+            continue;
+        }
+        const int group = chosen.at(++p).digitValue();
+        // A group the pattern lacks, or one that took no part, inserts nothing.
+        if (group <= keys.at(i)->captureCount() && m.capturedStart(group) >= 0) {
+            // The learner's words go back into HTML: with their "<" escaped they open no tag.
+            resp += translate(m.captured(group), reflections).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+        }
+    }
+    if (resp.endsWith(QStringLiteral("?.")))
+        resp = resp.left(resp.size() - 2) + QLatin1Char('.');
+    if (resp.endsWith(QStringLiteral("??")))
+        resp = resp.left(resp.size() - 2) + QLatin1Char('?');
+    return resp;
 }
 
 QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
 {
     Chat chat(pairs, random);
     if (!user_message.isEmpty()) {
+        // Another subject gets its own row, not a Python topic's (whose answers teach code). With
+        // no shared word a greeting or a word about the assistant keeps its row ("ne haber").
+        const int outside = outsideSubjectRow(user_message);
+        if (outside >= 0) {
+            const int first = chat.firstMatch(user_message);
+            const bool topicFirst = first >= 0 && chat.values.at(first).join(QString()).contains(QLatin1String("<code>"));
+            if (OutsideSubject::sharedWordCount(user_message) == 1 || topicFirst) {
+                if (const auto answer = chat.respondWith(outside, user_message))
+                    return *answer;
+            }
+        }
         if (const auto answer = chat.respond(user_message))
             return *answer;
     }

@@ -44,6 +44,12 @@ const QRegularExpression *compiledPattern(const QString &pattern);
 // word ("liste" of groceries, "döngü" of water) gets that pattern's answer instead.
 bool answeredBeforeDialogs(const QString &message);
 
+// Index in pairs of the row for another subject that keeps the message from the dialogs: the first
+// row whose pattern holds "(?#outside)" and matches, when the message has no Python marker and at
+// most one word shared with a topic (OutsideSubject); -1 otherwise. The row also answers before
+// the Python rows (with that one shared word, before every row).
+int outsideSubjectRow(const QString &message);
+
 class Chat
 {
 public:
@@ -52,6 +58,10 @@ public:
 
     // The answer of the first pattern that matches the beginning of str, or nothing.
     std::optional<QString> respond(const QString &str);
+    // Index of the first pattern that matches the beginning of str, or -1.
+    int firstMatch(const QString &str) const;
+    // The answer of pattern i when it matches the beginning of str, or nothing.
+    std::optional<QString> respondWith(int i, const QString &str);
     // Default lower-casing, split at white space, each word through dict, joined by blanks.
     static QString translate(const QString &str, const QHash<QString, QString> &dict);
 

@@ -76,7 +76,7 @@ std::optional<QVariant> GetSentenceId(SqliteDb &conn_cur, const QStringList &wor
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
-        if (answeredBeforeDialogs(sentenceORJ))
+        if (answeredBeforeDialogs(sentenceORJ) || outsideSubjectRow(sentenceORJ) >= 0)
             return std::nullopt;
         const QString sentence = cleanStopWords(sentenceORJ).join(QLatin1Char(' '));
         if (pystr::length(sentence) == 1)
