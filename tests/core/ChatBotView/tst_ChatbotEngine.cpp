@@ -2,6 +2,8 @@
 #include "chatfixture.h"
 
 #include "chatbot_engine.h"
+#include "chatbotanswer.h"
+#include "outsidesubject.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -24,6 +26,10 @@ private slots:
     void translate_data();
     void translate();
     void engineRoutes();
+    void outsideSubjectWords_data();
+    void outsideSubjectWords();
+    void outsideRowBeforeTopics_data();
+    void outsideRowBeforeTopics();
 };
 
 void tst_ChatbotEngine::loadMergesByContainment()
@@ -219,6 +225,98 @@ void tst_ChatbotEngine::engineRoutes()
     QCOMPARE(ChatbotEngine(QStringLiteral("👋")).robotBalloonMessage(), generalAnswer);
     QCOMPARE(generalAnswer, QStringLiteral("Ne dediğinizi anlayamadım."));
     QVERIFY(!ChatbotEngine(QStringLiteral("x")).robotButtonOptions().has_value());
+}
+
+void tst_ChatbotEngine::outsideSubjectWords_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<int>("shared");
+    QTest::addColumn<bool>("mayBeOutside");
+    // One everyday word shared with a topic among words of another subject.
+    QTest::newRow("shopping list") << "Pazar listesine domates ekle" << false << 1 << true;
+    QTest::newRow("class of school") << "SINIFIMIZIN en uzun boylusu kim" << false << 1 << true;
+    QTest::newRow("water cycle") << "yağmur döngüsü nasil olusur" << false << 1 << true;
+    QTest::newRow("maths function") << "f(x)=3x+2 fonksiyonunun grafigi" << false << 1 << true;
+    QTest::newRow("mistake of life") << "hayatimdaki en buyuk hata" << false << 1 << true;
+    QTest::newRow("discount code") << "indirim kodu calisiyor mu" << false << 1 << true;
+    QTest::newRow("tv programme") << "aksam hangi program var televizyonda" << false << 1 << true;
+    QTest::newRow("snake") << "piton yilani kac metre olur" << false << 0 << true;
+    QTest::newRow("nothing shared") << "kar yagacak mi" << false << 0 << true;
+    // A Python marker keeps the message on topic, whatever else it holds.
+    QTest::newRow("python") << "Python'da market listesi" << true << 1 << false;
+    QTest::newRow("keyword") << "alisveris listesi for ile" << true << 1 << false;
+    QTest::newRow("built-in") << "sinif listesini print etmek" << true << 2 << false;
+    QTest::newRow("method call") << "liste.append(5) market" << true << 1 << false;
+    QTest::newRow("operator") << "hava == 'yagmurlu' ise" << true << 0 << false;
+    QTest::newRow("indexing") << "notlar[0] matematik" << true << 0 << false;
+    QTest::newRow("error name") << "futbol skorunda ValueError" << true << 0 << false;
+    QTest::newRow("error text") << "invalid literal hatası aldım" << true << 1 << false;
+    QTest::newRow("code written") << "hava durumu programı yazmak istiyorum" << true << 1 << false;
+    QTest::newRow("program that does") << "not ortalamasi hesaplayan program" << true << 1 << false;
+    QTest::newRow("my code") << "kodum futbol skorunu yanlis gosteriyor" << true << 1 << false;
+    QTest::newRow("code run") << "kod calismiyor market" << true << 1 << false;
+    QTest::newRow("file opened") << "ogretmenin dosyası nasil acilir" << true << 1 << false;
+    QTest::newRow("error given") << "fizik odevimdeki kod hata veriyor" << true << 2 << false;
+    // Two shared words: a Python question in everyday words.
+    QTest::newRow("two shared") << "sınıf listesini dosyaya kaydet" << true << 3 << false;
+    QTest::newRow("two shared, no marker") << "metin icindeki kelime sayisi" << false << 3 << false;
+}
+
+void tst_ChatbotEngine::outsideSubjectWords()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, marker);
+    QFETCH(int, shared);
+    QFETCH(bool, mayBeOutside);
+    QCOMPARE(OutsideSubject::hasPythonMarker(message), marker);
+    QCOMPARE(OutsideSubject::sharedWordCount(message), shared);
+    QCOMPARE(OutsideSubject::mayBeOutside(message), mayBeOutside);
+}
+
+void tst_ChatbotEngine::outsideRowBeforeTopics_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("dialog");
+    QTest::addColumn<QString>("answer");
+    const QString steer = QStringLiteral("Hadi Python'a dönelim.");
+    const QString topic = QStringLiteral("Kuvvet: <code>2 ** 3</code>");
+    // One shared word: the other subject's row, before the dialog and every row.
+    QTest::newRow("shopping list") << "market listesi hazirla" << false << steer;
+    QTest::newRow("news of a list") << "haber listesi" << false << steer;
+    // No shared word: before a Python row, but a greeting keeps its row.
+    QTest::newRow("physics power") << "fizikte kuvvet nedir" << false << steer;
+    QTest::newRow("greeting") << "ne haber" << false << QStringLiteral("İyiyim.");
+    // On topic: the dialog, then the rows in their order.
+    QTest::newRow("list question") << "listeye eleman ekleme" << true << QString();
+    QTest::newRow("topic row") << "kuvvet nasil alinir" << false << topic;
+    QTest::newRow("marker") << "fizikte kuvvet ** ile" << false << topic;
+    QTest::newRow("two shared") << "kuvvet sayisi listesi" << false << topic;
+}
+
+void tst_ChatbotEngine::outsideRowBeforeTopics()
+{
+    // What the chat panel does with a typed message: the dialog first, then the pattern engine.
+    QFETCH(QString, message);
+    QFETCH(bool, dialog);
+    QFETCH(QString, answer);
+    ChatFixture f;
+    f.build(QStringLiteral(
+        "INSERT INTO Questions VALUES(1, '(.*)ne haber');"
+        "INSERT INTO Questions VALUES(2, '(.*)kuvvet');"
+        "INSERT INTO Questions VALUES(3, '(?#outside)(.*)(market|haber|fizik)');"
+        "INSERT INTO Answers(QuestionId, Answer) VALUES(1, 'İyiyim.');"
+        "INSERT INTO Answers(QuestionId, Answer) VALUES(2, 'Kuvvet: <code>2 ** 3</code>');"
+        "INSERT INTO Answers(QuestionId, Answer) VALUES(3, 'Hadi Python''a dönelim.');"));
+    f.addDialog(1, QStringLiteral(".Liste: <code>[1, 2]</code>;\n"), QStringLiteral("liste"));
+    LoadChatbotPairs_Reflection();
+    QVERIFY2(f.reports.isEmpty(), qPrintable(f.reports.join('\n')));
+    const ChatbotAnswer nav(message);
+    QCOMPARE(nav.robotBalloonMessage().has_value(), dialog);
+    if (dialog)
+        QCOMPARE(*nav.robotBalloonMessage(), QStringLiteral("Liste: <code>[1, 2]</code>"));
+    else
+        QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), answer);
 }
 
 QTEST_GUILESS_MAIN(tst_ChatbotEngine)

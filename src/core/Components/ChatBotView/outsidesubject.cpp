@@ -76,7 +76,7 @@ const QStringList &sharedStems()
     static const QStringList stems{"liste", "listem", "listen", "sinif", "dongu", "fonksiyon", "deger", "hata",
                                    "program", "kod", "tablo", "dosya", "kosul", "dizi", "nesne", "sozlu",
                                    "kume", "metin", "metn", "modul", "kutuphane", "paket", "komut", "sayi",
-                                   "islem", "ekran", "satir", "kelime", "karakter", "girdi", "cikti", "veri",
+                                   "islem", "ekran", "satir", "kelime", "karakter", "girdi", "cikti",
                                    "uygulama", "oyun"};
     return stems;
 }
@@ -111,6 +111,11 @@ bool computingUse(const QStringList &words, int i)
     static const QStringList doneWith{"calis", "hata", "yaz", "ac", "kaydet", "oku", "sil", "olustur", "gonder",
                                       "kapan", "donm", "duzelt", "kopyala", "paylas"};
     static const QSet<QString> pointing{"bu", "su", "benim", "ilk", "kendi", "yazdigim", "basit", "kucuk"};
+    static const QSet<QString> everyday{"posta", "indirim", "promosyon", "kupon", "dogrulama", "giris", "referans",
+                                        "davet", "alan", "ulke", "tv", "televizyon", "radyo", "ders", "calisma",
+                                        "antrenman", "diyet", "tatil", "gezi", "yarisma", "dava", "evrak", "saglik"};
+    if (i > 0 && everyday.contains(words.at(i - 1)))
+        return false;
     if (i > 0 && pointing.contains(words.at(i - 1)))
         return true;
     for (int k = i + 1; k < words.size() && k <= i + 2; ++k) {
