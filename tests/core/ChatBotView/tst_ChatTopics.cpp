@@ -2,6 +2,7 @@
 // each with words its answer must contain: the share answered on topic is printed.
 #include "Messages.h"
 #include "chatbot_engine.h"
+#include "chatbotanswer.h"
 #include "chatdata.h"
 #include "chatreport.h"
 #include "chatlearnercases.h"
@@ -24,6 +25,8 @@ private slots:
     void learnersQuestionsHold_data();
     void learnersQuestionsHold();
     void thirdSetHolds();
+    void oneSharedWordIsNoTopic_data();
+    void oneSharedWordIsNoTopic();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -132,6 +135,47 @@ void tst_ChatTopics::thirdSetHolds()
     QVERIFY(held.named * 100 >= 85 * held.onTopic);
     QVERIFY(held.steered * 100 >= 90 * held.outside);
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
+}
+
+void tst_ChatTopics::oneSharedWordIsNoTopic_data()
+{
+    // Other subjects that share one everyday word with a Python topic (a list, a class, a cycle, a
+    // mistake, a table, a programme), and Python questions in the same words with a marker.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("steered");
+    QTest::newRow("physics mistake") << "fizik dersinde hata payi nedir" << true;
+    QTest::newRow("maths function") << "matematik odevimde fonksiyon sorusu var" << true;
+    QTest::newRow("diet list") << "diyet listesi hazirla" << true;
+    QTest::newRow("recipe list") << "yemek tarifi listesi" << true;
+    QTest::newRow("tv programme") << "televizyon programi oner" << true;
+    QTest::newRow("discount code") << "indirim kodu nerede" << true;
+    QTest::newRow("teacher angry") << "derste hata yaptim ogretmen kizdi" << true;
+    QTest::newRow("triangle") << "ucgenin alan formulu" << true;
+    QTest::newRow("theorem") << "pisagor teoremi nedir" << true;
+    QTest::newRow("grammar") << "cumlenin ogeleri" << true;
+    QTest::newRow("sleep") << "uyku duzenim bozuldu" << true;
+    QTest::newRow("poem") << "bana siir yaz" << true;
+    QTest::newRow("cell cycle") << "biyolojide hucre dongusu nedir" << true;
+    QTest::newRow("match table") << "lig tablosunda kacinci siradayiz futbol" << true;
+    QTest::newRow("python list") << "python ile alisveris listesi" << false;
+    QTest::newRow("list method") << "market listesine append ile ekleme" << false;
+    QTest::newRow("class keyword") << "ogrenci sinifi class ile nasil yazilir" << false;
+    QTest::newRow("code written") << "alisveris listesi icin kod yazdim" << false;
+    QTest::newRow("error message") << "hata mesaji ingilizce anlamiyorum" << false;
+    QTest::newRow("file sent") << "ogretmene dosya nasil gonderilir" << false;
+    QTest::newRow("library installed") << "kutuphane nasil yuklenir" << false;
+    QTest::newRow("greeting") << "ne haber" << false;
+}
+
+void tst_ChatTopics::oneSharedWordIsNoTopic()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, steered);
+    // The chat panel's road: the dialog first, then the pattern engine.
+    ChatbotAnswer nav(message);
+    const QString answer = nav.robotBalloonMessage() ? *nav.robotBalloonMessage()
+                                                     : ChatbotEngine(message).robotBalloonMessage();
+    QVERIFY2(chatlearnercases::isSteerBack(answer) == steered, qPrintable(answer.left(120)));
 }
 
 QTEST_GUILESS_MAIN(tst_ChatTopics)
