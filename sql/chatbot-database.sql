@@ -3,6 +3,9 @@
 -- Questions.Question: a Python regular expression, matched case-insensitively at the start of
 -- the learner's message; the first matching row answers. Example: messages that must reach it
 -- (separated by ' || '), checked by the tests. Answers: '%' and a digit insert a captured group.
+-- A pattern holding '(?#outside)' answers a subject outside Python: a message without a Python
+-- marker and with at most one everyday word shared with a topic ('market listesi') that it matches
+-- gets it before any dialog or Python row. '(?#before dialogs)' puts a pattern before the dialogs.
 -- Dialogs.Dialog: one line per step: leading dots (depth), text, ';', options separated by ' | '.
 -- Dialogs.DialogKeyword: lower-case keywords; each must begin with its own stem.
 CREATE TABLE Questions(Id INTEGER PRIMARY KEY, Question TEXT NOT NULL, Example TEXT);

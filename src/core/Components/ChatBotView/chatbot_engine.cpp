@@ -2,6 +2,7 @@
 
 #include "chatdatabase.h"
 #include "chatreport.h"
+#include "failure.h"
 #include "langaware.h"
 #include "outsidesubject.h"
 #include "pyregex.h"
@@ -55,6 +56,7 @@ void LoadChatbotPairs_Reflection()
         LoadPairs(*db);
         LoadReflections(*db);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         report(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
     }
 }

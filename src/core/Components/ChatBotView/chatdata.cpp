@@ -3,6 +3,7 @@
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
 #include "chatdatabase.h"
+#include "failure.h"
 #include "Messages.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,7 @@ ChatLoadResult loadChatData()
         LoadUserMessages();
         LoadDialogButtons();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         result.ok = false;
         result.error = QStringLiteral("Sohbet veritabanı okunamadı (%1); sohbet yardımcısı yerleşik metinlerle "
                                       "başlıyor.")

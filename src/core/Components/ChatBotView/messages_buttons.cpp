@@ -2,6 +2,7 @@
 
 #include "chatdatabase.h"
 #include "chatreport.h"
+#include "failure.h"
 #include "pystr.h"
 
 #include <QHash>
@@ -48,6 +49,7 @@ void LoadDialogButtons()
             indexDialogScript(row.value(0), row.value(1).toString(), dialogButtons);
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         report(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
     }
 }
@@ -113,6 +115,7 @@ std::optional<ButtonMatch> getButtonId(const QString &sentence, const QStringLis
         }
         return ButtonMatch{best, counts.value(best)};
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         report(QStringLiteral("Error: %1").arg(QString::fromUtf8(e.what())));
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "chatbot_engine.h"
 #include "chatdatabase.h"
 #include "chatreport.h"
+#include "failure.h"
 #include "pystr.h"
 
 namespace chat {
@@ -123,6 +124,7 @@ std::optional<QString> LoadDialog(const QString &sentenceORJ)
             return buttonScript;
         return std::nullopt;
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         report(QStringLiteral("Load Dialog Error: %1").arg(QString::fromUtf8(e.what())));
         return std::nullopt;
     }
