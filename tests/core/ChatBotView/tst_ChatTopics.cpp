@@ -133,7 +133,7 @@ void tst_ChatTopics::thirdSetHolds()
     QVERIFY2(dev.steered * 100 >= 95 * dev.outside, qPrintable(misses));
     QVERIFY2(dev.steeredOnTopic == 0 && held.steeredOnTopic == 0, qPrintable(misses));
     QVERIFY(held.named * 100 >= 85 * held.onTopic);
-    QVERIFY(held.steered * 100 >= 90 * held.outside);
+    QVERIFY(held.steered * 100 >= 95 * held.outside);
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
