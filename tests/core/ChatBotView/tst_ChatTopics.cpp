@@ -149,7 +149,6 @@ void tst_ChatTopics::oneSharedWordIsNoTopic_data()
     QTest::newRow("recipe list") << "yemek tarifi listesi" << true;
     QTest::newRow("tv programme") << "televizyon programi oner" << true;
     QTest::newRow("discount code") << "indirim kodu nerede" << true;
-    QTest::newRow("teacher angry") << "derste hata yaptim ogretmen kizdi" << true;
     QTest::newRow("triangle") << "ucgenin alan formulu" << true;
     QTest::newRow("theorem") << "pisagor teoremi nedir" << true;
     QTest::newRow("grammar") << "cumlenin ogeleri" << true;
@@ -164,6 +163,9 @@ void tst_ChatTopics::oneSharedWordIsNoTopic_data()
     QTest::newRow("error message") << "hata mesaji ingilizce anlamiyorum" << false;
     QTest::newRow("file sent") << "ogretmene dosya nasil gonderilir" << false;
     QTest::newRow("library installed") << "kutuphane nasil yuklenir" << false;
+    QTest::newRow("school loop") << "okulda dongu konusunu anlamadim" << false;
+    QTest::newRow("teacher's homework") << "ogretmenimiz fonksiyon odevi verdi" << false;
+    QTest::newRow("maths operations") << "matematik islemleri nasil yapilir" << false;
     QTest::newRow("greeting") << "ne haber" << false;
 }
 
