@@ -186,7 +186,8 @@ QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
         const int outside = outsideSubjectRow(user_message);
         if (outside >= 0) {
             const int first = chat.firstMatch(user_message);
-            const bool topicFirst = first >= 0 && chat.values.at(first).join(QString()).contains(QLatin1String("<code>"));
+            const bool topicFirst =
+                first >= 0 && chat.values.at(first).join(QString()).contains(QLatin1String("<code>"));
             if (OutsideSubject::sharedWordCount(user_message) == 1 || topicFirst) {
                 if (const auto answer = chat.respondWith(outside, user_message))
                     return *answer;

@@ -148,13 +148,16 @@ bool OutsideSubject::hasPythonMarker(const QString &message)
     const QString text = loweredText(message);
     // Operators of two signs, a method call, an empty call, indexing, a snake_case name, an error name.
     static const QRegularExpression codeToken(QStringLiteral(
-        R"((==|!=|<=|>=|\+=|-=|\*=|/=|//|\*\*|->)|\w\.\w+\s*\(|\w\(\s*\)|\w\[|\b[a-z]+_[a-z_]+\b|[a-z](error|exception|warning)\b)"));
+        R"((==|!=|<=|>=|\+=|-=|\*=|/=|//|\*\*|->)|\w\.\w+\s*\(|\w\(\s*\)|\w\[)"
+        R"(|\b[a-z]+_[a-z_]+\b|[a-z](error|exception|warning)\b)"));
     if (codeToken.match(text).hasMatch())
         return true;
     // Something written or made in code: "program yaz", "kedi sınıfı oluştur", "oyun yapmak", "not
     // hesaplayan program", an error message or an error given.
     static const QRegularExpression writing(QStringLiteral(
-        R"(\b(program|kod|fonksiyon|uygulama|sinif|liste|dosya)\w* (nasil )?(yaz|olustur|tanimla)|\b(uygulama|oyun)\w* (nasil )?(yap|gelistir)|\b\w+[ae]n (bir )?(program|kod|fonksiyon)\b|\bhata (mesaj|ver))"));
+        R"(\b(program|kod|fonksiyon|uygulama|sinif|liste|dosya)\w* (nasil )?(yaz|olustur|tanimla))"
+        R"(|\b(uygulama|oyun)\w* (nasil )?(yap|gelistir))"
+        R"(|\b\w+[ae]n (bir )?(program|kod|fonksiyon)\b|\bhata (mesaj|ver))"));
     if (writing.match(text).hasMatch())
         return true;
     const QStringList words = foldedWords(message);
