@@ -1,80 +1,19 @@
 #include "finddeadcodedialog.h"
 
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include "codeeditor.h"
-#include "codeview.h"
 #include "deadcodejump.h"
 #include "deadcodechecker.h"
-#include "screenfit.h"
-#include "talvo.h"
 #include "widgets.h"
 
-namespace {
-
-// The dialog keeps its place next to the code view's corner, moved only as far as it takes to
-// bring its whole frame onto the screen.
-void keepOnScreen(QWidget *dialog)
-{
-    const QScreen *screen = dialog->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = screenfit::frameOf(dialog);
-    const int dx = frame.left() < area.left() ? area.left() - frame.left()
-                   : frame.right() > area.right() ? qMax(area.left() - frame.left(), area.right() - frame.right())
-                                                  : 0;
-    const int dy = frame.top() < area.top() ? area.top() - frame.top()
-                   : frame.bottom() > area.bottom() ? qMax(area.top() - frame.top(), area.bottom() - frame.bottom())
-                                                    : 0;
-    if (dx != 0 || dy != 0)
-        dialog->move(dialog->pos() + QPoint(dx, dy));
-}
-
-} // namespace
-
 FindDeadCodeDialog::FindDeadCodeDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView)
-    : QDialog(nullptr)
-    , mainWindow(parent)
-    , textPad(textPad)
-    , codeView(codeView)
+    : CheckResultDialog(parent, textPad, codeView, QStringLiteral("Ölü Kod Listesi"), QPoint(300, 400))
 {
-    const QPoint corner = codeView ? QPoint(codeView->x(), codeView->y()) : QPoint();
-    resize(400, 300);
-    move(corner + QPoint(300, 400));
-    setWindowTitle(QStringLiteral("Ölü Kod Listesi"));
-    if (textPad)
-        connect(textPad, &QObject::destroyed, this, [this] {
-            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-        });
     initUI();
 }
 
 FindDeadCodeDialog::~FindDeadCodeDialog() = default;
-
-void FindDeadCodeDialog::initUI()
-{
-    auto *layout = new QVBoxLayout();
-    label = new WhiteLabel();
-    label->setAlignment(Qt::AlignCenter);
-    listWidget = new ListWidget();
-    auto *okButton = new PushButton(QStringLiteral("Tamam"));
-    connect(okButton, &QPushButton::clicked, this, &FindDeadCodeDialog::onClose);
-    auto *buttons = new QHBoxLayout();
-    buttons->addWidget(okButton);
-    layout->addWidget(label);
-    layout->addWidget(listWidget);
-    layout->addLayout(buttons);
-    setLayout(layout);
-    fillList();
-    connect(listWidget, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
-    screenfit::fitMinimum(this, minimumSize()); // the frame, title bar included, stays on the screen
-    show();
-    keepOnScreen(this);
-}
 
 void FindDeadCodeDialog::fillList()
 {
@@ -127,9 +66,4 @@ void FindDeadCodeDialog::gotoPos()
     }
     listWidget->clearSelection();
     textPad->setFocus();
-}
-
-void FindDeadCodeDialog::onClose()
-{
-    close();
 }

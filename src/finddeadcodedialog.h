@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
 #include <QStringList>
 
-class CodeEditor;
-class CodeView;
-class ListWidget;
-class MainWindow;
-class WhiteLabel;
+#include "checkresultdialog.h"
 
 // The dead-code result dialog: one row per finding of the dead-code scan over the editor's
-// text, and a double click takes the learner to the finding's name. A separate, non-modal
-// window without a parent window; the constructor fills the list and shows it, the code view
-// runs exec. When the editor's tab is closed the dialog closes. GUI thread only.
-class FindDeadCodeDialog : public QDialog
+// text, and a double click takes the learner to the finding's name. GUI thread only.
+class FindDeadCodeDialog : public CheckResultDialog
 {
     Q_OBJECT
 public:
@@ -22,18 +14,11 @@ public:
     FindDeadCodeDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView);
     ~FindDeadCodeDialog() override;
 
-    QPointer<MainWindow> mainWindow;
-    QPointer<CodeEditor> textPad;
-    QPointer<CodeView> codeView;
-    WhiteLabel *label = nullptr;
-    ListWidget *listWidget = nullptr;
     QStringList lineNumberList; // line field of every entry of the scan, the final empty one included
     QStringList codeList;       // message field of every entry
 
-    void initUI();
-    void fillList();
+    void fillList() override;
 
 public slots:
-    void gotoPos();
-    void onClose();
+    void gotoPos() override;
 };

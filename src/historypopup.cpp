@@ -6,17 +6,18 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QVariantMap>
 
 #include <exception>
 
 #include "configuration.h"
 #include "customizemessagebox.h"
 #include "emptyrecent.h"
+#include "failure.h"
 #include "geometry.h"
 #include "historyrecentitem.h"
 #include "recentbox.h"
 #include "recentmanager.h"
+#include "recentrows.h"
 #include "screenfit.h"
 
 HistoryPopup::HistoryPopup(QWidget *mainWindow, OpenFile openFile, Configuration *settings)
@@ -91,11 +92,8 @@ void HistoryPopup::fitToRows()
 
 HistoryPopup::~HistoryPopup()
 {
-    // The title and the list stay outside the layout when the popup opened empty.
-    if (lbl_title_recent && !lbl_title_recent->parent())
-        delete lbl_title_recent.data();
-    if (lw_recent && !lw_recent->parent())
-        delete lw_recent.data();
+    recentrows::deleteIfLoose(lbl_title_recent);
+    recentrows::deleteIfLoose(lw_recent);
 }
 
 void HistoryPopup::loadRecents()
@@ -113,16 +111,12 @@ void HistoryPopup::loadRecents()
             // Shortened for the row only; the item keeps the full entry.
             row->setValue(recentstore::shorten(entry.filename, 28, 25), recentstore::shorten(entry.filepath, 75, 75),
                           entry.opendate);
-            auto *item = new QListWidgetItem(lw_recent);
-            item->setData(Qt::UserRole, QVariantMap{{QStringLiteral("filename"), entry.filename},
-                                                    {QStringLiteral("filepath"), entry.filepath},
-                                                    {QStringLiteral("opendate"), entry.opendate}});
-            item->setSizeHint(row->sizeHint());
-            lw_recent->setItemWidget(item, row);
+            recentrows::addRow(lw_recent, entry, row);
         }
         if (!listing.error.isEmpty())
             recentstore::printError(listing.error);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         recentstore::printError(QString::fromUtf8(e.what()));
     }
     lw_recent->setCurrentIndex(QModelIndex());
@@ -143,7 +137,7 @@ void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
     if (!item)
         return;
     // A removal refills the list inside the question's event loop, deleting this item.
-    removeItemPath = item->data(Qt::UserRole).toMap().value(QStringLiteral("filepath")).toString();
+    removeItemPath = recentrows::pathOf(item);
     try {
         if (!removeItemPath.isEmpty() && QFileInfo::exists(removeItemPath)) {
             if (m_openFile)
@@ -163,6 +157,7 @@ void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
         if (self && wasOpen && !isVisible())
             m_comeBack = true;
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         recentstore::printError(QString::fromUtf8(e.what()));
         close();
     }
@@ -174,6 +169,7 @@ void HistoryPopup::removeItemClick()
         if (rm->removeItem(removeItemPath))
             loadRecents();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         recentstore::printError(QString::fromUtf8(e.what()));
     }
 }

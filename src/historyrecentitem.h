@@ -1,10 +1,10 @@
 #pragma once
 
-#include "uc_sp_recentitem.h"
+#include "itemrow.h"
 
 // The row of the main window's recent-files popup: sizes from the history-menu font size, the
 // title in #0070ba, path and date in #394b58.
-class UcHistoryRecentItem : public RecentItemRow
+class UcHistoryRecentItem : public ItemRow
 {
     Q_OBJECT
 public:

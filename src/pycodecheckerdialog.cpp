@@ -5,81 +5,32 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "codeeditor.h"
-#include "codeview.h"
+#include "failure.h"
 #include "pycodechecker.h"
-#include "screenfit.h"
 #include "talvo.h"
 #include "widgets.h"
 
-namespace {
-
-// The dialog keeps its place next to the code view's corner, moved only as far as it takes to
-// bring its whole frame onto the screen.
-void keepOnScreen(QWidget *dialog)
-{
-    const QScreen *screen = dialog->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = screenfit::frameOf(dialog);
-    const int dx = frame.left() < area.left() ? area.left() - frame.left()
-                   : frame.right() > area.right() ? qMax(area.left() - frame.left(), area.right() - frame.right())
-                                                  : 0;
-    const int dy = frame.top() < area.top() ? area.top() - frame.top()
-                   : frame.bottom() > area.bottom() ? qMax(area.top() - frame.top(), area.bottom() - frame.bottom())
-                                                    : 0;
-    if (dx != 0 || dy != 0)
-        dialog->move(dialog->pos() + QPoint(dx, dy));
-}
-
-} // namespace
-
 PyCodeCheckerDialog::PyCodeCheckerDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView)
-    : QDialog(nullptr)
-    , mainWindow(parent)
-    , textPad(textPad)
-    , codeView(codeView)
+    : CheckResultDialog(parent, textPad, codeView,
+                        QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"), QPoint(200, 0))
 {
-    const QPoint corner = codeView ? QPoint(codeView->x(), codeView->y()) : QPoint();
-    resize(400, 300);
-    move(corner + QPoint(200, 0));
-    setWindowTitle(QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"));
-    if (textPad)
-        connect(textPad, &QObject::destroyed, this, [this] {
-            QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-        });
     initUI();
 }
 
 PyCodeCheckerDialog::~PyCodeCheckerDialog() = default;
 
-void PyCodeCheckerDialog::initUI()
+void PyCodeCheckerDialog::addButtons(QHBoxLayout *row)
 {
-    auto *layout = new QVBoxLayout();
-    label = new WhiteLabel();
-    label->setAlignment(Qt::AlignCenter);
-    listWidget = new ListWidget();
     auto *updateButton = new PushButton(QStringLiteral("Kaydet + Güncelle"));
-    auto *okButton = new PushButton(QStringLiteral("Tamam"));
     // This class's update() refreshes the list; it hides QWidget::update(), which it never needs.
     connect(updateButton, &QPushButton::clicked, this, [this] { update(); });
-    connect(okButton, &QPushButton::clicked, this, &PyCodeCheckerDialog::onClose);
-    auto *buttons = new QHBoxLayout();
-    buttons->addWidget(updateButton);
-    buttons->addWidget(okButton);
-    layout->addWidget(label);
-    layout->addWidget(listWidget);
-    layout->addLayout(buttons);
-    setLayout(layout);
-    fillList();
-    connect(listWidget, &QListWidget::itemDoubleClicked, this, [this] { gotoPos(); });
-    // Its place is the code view's corner; the window manager's title bar, known only once it
-    // frames the window, must not push the frame past the screen's edge.
-    screenfit::fitMinimum(this, minimumSize());
-    show();
+    row->addWidget(updateButton);
+}
+
+void PyCodeCheckerDialog::placeShown()
+{
     fitWidth();
 }
 
@@ -96,7 +47,7 @@ void PyCodeCheckerDialog::fitWidth()
     const int wanted = qMin(rowsWidth + chrome + 4, room);
     if (wanted > width())
         resize(wanted, height());
-    keepOnScreen(this);
+    keepOnScreen();
 }
 
 void PyCodeCheckerDialog::fillList()
@@ -140,12 +91,9 @@ void PyCodeCheckerDialog::update()
         fillList();
         fitWidth();
     } catch (const std::exception &e) {
+        // The learner reads the failure in the status bar below.
+        TALVO_REPORT(e);
         if (mainWindow && mainWindow->statusBar)
             mainWindow->statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
-}
-
-void PyCodeCheckerDialog::onClose()
-{
-    close();
 }

@@ -13,16 +13,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QVariantMap>
 
 #include <exception>
 
 #include "compositing.h"
 #include "customizemessagebox.h"
 #include "emptyrecent.h"
+#include "failure.h"
 #include "geometry.h"
 #include "recentbox.h"
 #include "recentmanager.h"
+#include "recentrows.h"
 #include "uc_sp_menuitem.h"
 #include "uc_sp_recentitem.h"
 
@@ -45,11 +46,8 @@ StartPage::StartPage(StartPageHost *host, const QStringList &arguments)
 
 StartPage::~StartPage()
 {
-    // The title and the list stay outside every layout when the list was empty.
-    if (lbl_title_recent && !lbl_title_recent->parent())
-        delete lbl_title_recent.data();
-    if (lw_recent && !lw_recent->parent())
-        delete lw_recent.data();
+    recentrows::deleteIfLoose(lbl_title_recent);
+    recentrows::deleteIfLoose(lw_recent);
 }
 
 void StartPage::construct(const QStringList &arguments)
@@ -277,17 +275,13 @@ void StartPage::loadRecents()
         for (const RecentEntry &entry : listing.entries) {
             auto *row = new UcSpRecentItem(this);
             row->setValue(entry.filename, entry.filepath, entry.opendate);
-            auto *item = new QListWidgetItem(lw_recent);
-            item->setData(Qt::UserRole, QVariantMap{{QStringLiteral("filename"), entry.filename},
-                                                    {QStringLiteral("filepath"), entry.filepath},
-                                                    {QStringLiteral("opendate"), entry.opendate}});
-            item->setSizeHint(row->sizeHint());
-            lw_recent->setItemWidget(item, row);
+            recentrows::addRow(lw_recent, entry, row);
         }
         if (!listing.error.isEmpty())
             recentstore::printError(listing.error);
         m_recentNotice = listing.notice();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         printError(e);
     }
     lw_recent->setCurrentIndex(QModelIndex());
@@ -314,6 +308,7 @@ void StartPage::onClickMenuItem(QListWidgetItem *item)
             handOver();
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         printError(e);
     }
 }
@@ -323,6 +318,7 @@ void StartPage::onClickHelp()
     try {
         m_host->showHelp();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         printError(e);
     }
 }
@@ -333,7 +329,7 @@ void StartPage::onClickRecentItem(QListWidgetItem *item)
         return;
     // The question below runs its own event loop, in which a removal refills the list and deletes
     // this item: read it now and never touch it afterwards.
-    removeItemPath = item->data(Qt::UserRole).toMap().value(QStringLiteral("filepath")).toString();
+    removeItemPath = recentrows::pathOf(item);
     try {
         if (!removeItemPath.isEmpty() && QFileInfo::exists(removeItemPath)) {
             m_host->open(true, removeItemPath);
@@ -344,6 +340,7 @@ void StartPage::onClickRecentItem(QListWidgetItem *item)
             QStringLiteral("<b>Dosya bulunamadı </br><b>Son kullanılan dosyalar listesinden çıkarmak ister misiniz ?"),
             [this] { removeItemClick(); });
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         printError(e);
     }
 }
@@ -354,6 +351,7 @@ void StartPage::removeItemClick()
         if (rm->removeItem(removeItemPath))
             loadRecents();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         printError(e);
     }
 }

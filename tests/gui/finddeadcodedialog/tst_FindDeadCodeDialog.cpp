@@ -8,30 +8,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "checkerfixture.h"
 #include "checkertool.h"
-#include "editorfixture.h"
+#include "checkresultfixture.h"
 #include "finddeadcodedialog.h"
 #include "widgets.h"
 
 using Sel = QList<int>;
 
-class tst_FindDeadCodeDialog : public QObject
+class tst_FindDeadCodeDialog : public QObject, CheckResultFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_files;
-    std::unique_ptr<WindowFixture> m_window;
 
     // A saved document in its own tab, shown so that the editor can take the focus.
     CodeEditor *document(const QString &name, const QString &text)
     {
-        const QString path = m_files->filePath(name);
-        if (!writeFile(path, text.toUtf8()))
+        CodeEditor *editor = savedDocument(name, text.toUtf8());
+        if (!editor)
             return nullptr;
-        CodeEditor *editor = m_window->addEditor(text, path);
-        m_window->window.notebook->setCurrentWidget(editor);
         m_window->window.show();
         if (!QTest::qWaitForWindowExposed(&m_window->window))
             return nullptr;
@@ -52,21 +45,8 @@ class tst_FindDeadCodeDialog : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-        QVERIFY(writeSettings());
-        m_files = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_files->isValid());
-        m_window = std::make_unique<WindowFixture>();
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_files.reset();
-        m_home.reset();
-    }
+    void init() { QVERIFY2(setUpFixture(), "the home, its settings or the documents' folder"); }
+    void cleanup() { tearDownFixture(); }
 
     void windowRowsAndLists()
     {

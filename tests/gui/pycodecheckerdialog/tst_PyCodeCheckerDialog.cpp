@@ -10,31 +10,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "checkerfixture.h"
 #include "checkertool.h"
-#include "editorfixture.h"
+#include "checkresultfixture.h"
 #include "pycodecheckerdialog.h"
 #include "widgets.h"
 
 using Sel = QList<int>;
 
-class tst_PyCodeCheckerDialog : public QObject
+class tst_PyCodeCheckerDialog : public QObject, CheckResultFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<TestHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_files;
-    std::unique_ptr<WindowFixture> m_window;
-
-    CodeEditor *document(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_files->filePath(name);
-        if (!writeFile(path, bytes))
-            return nullptr;
-        CodeEditor *editor = m_window->addEditor(QString::fromUtf8(bytes), path);
-        m_window->window.notebook->setCurrentWidget(editor);
-        return editor;
-    }
+    CodeEditor *document(const QString &name, const QByteArray &bytes) { return savedDocument(name, bytes); }
     static QStringList rows(const PyCodeCheckerDialog &d)
     {
         QStringList texts;
@@ -51,21 +38,8 @@ class tst_PyCodeCheckerDialog : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_home = std::make_unique<TestHome>();
-        QVERIFY(m_home->isValid());
-        QVERIFY(writeSettings());
-        m_files = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_files->isValid());
-        m_window = std::make_unique<WindowFixture>();
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_files.reset();
-        m_home.reset();
-    }
+    void init() { QVERIFY2(setUpFixture(), "the home, its settings or the documents' folder"); }
+    void cleanup() { tearDownFixture(); }
 
     void windowAndRows()
     {

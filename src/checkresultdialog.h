@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class CodeEditor;
+class CodeView;
+class ListWidget;
+class MainWindow;
+class QHBoxLayout;
+class WhiteLabel;
+
+// What the two check-result dialogs share: a window of its own (no parent window) placed from the
+// code view's corner, the base name of the editor's file above one row per finding, a button row
+// that ends in "Tamam", and closing when the editor's tab is closed. The check, its rows and the
+// jump to a finding are the subclass's. The subclass's constructor calls initUI, which fills the
+// list and shows the dialog; the code view then runs exec. GUI thread only.
+class CheckResultDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ~CheckResultDialog() override;
+
+    QPointer<MainWindow> mainWindow;
+    QPointer<CodeEditor> textPad;
+    QPointer<CodeView> codeView;
+    WhiteLabel *label = nullptr;
+    ListWidget *listWidget = nullptr;
+
+    // Builds the window, fills the list, connects the double click to gotoPos and shows the
+    // dialog. Called once, by the subclass's constructor (fillList is the subclass's).
+    void initUI();
+    // Runs the check anew, replaces the stored lists, sets the label and appends the rows.
+    virtual void fillList() = 0;
+
+public slots:
+    virtual void gotoPos() = 0;
+    void onClose();
+
+protected:
+    // offset: the dialog's initial place from the code view's corner.
+    CheckResultDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView, const QString &title,
+                      QPoint offset);
+    // The buttons that stand before "Tamam" in the button row; none here.
+    virtual void addButtons(QHBoxLayout *row);
+    // Runs once the dialog is shown: here it only brings the whole frame onto the screen.
+    virtual void placeShown();
+    // Moves the dialog only as far as it takes to bring its whole frame onto the screen.
+    void keepOnScreen();
+};
