@@ -264,6 +264,20 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     QVector<int> removed;
     QVector<int> added;
     diff(a, b, &removed, &added);
+    // A word operator put in place of the same word misspelt (ni -> in) corrects a keyword.
+    for (int i = int(added.size()) - 1; i >= 0; --i) {
+        const Tok &op = b[added[i]];
+        if (op.kind != Tok::Op || !op.text.front().isLetter())
+            continue;
+        for (int j = 0; j < removed.size(); ++j) {
+            const Tok &word = a[removed[j]];
+            if (word.kind == Tok::Name && suggestioncheck::editDistance(word.text, op.text) <= 1) {
+                removed.remove(j);
+                added.remove(i);
+                break;
+            }
+        }
+    }
 
     QString removedOps;
     QString addedOps;
@@ -319,6 +333,15 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     for (const QString &n : addedNames) {
         if (!removedName && !typed.contains(n) && !isKeyword(n) && n != QLatin1String("print")
             && !conversions().contains(n))
+            return Meaning::NameAdded;
+    }
+    // A name put in place of one of the learner's must name something: the program's or Python's.
+    for (int k : added) {
+        if (b[k].kind != Tok::Name || (k > 0 && b[k - 1].text == QLatin1String(".")))
+            continue;
+        const bool keywordArgument = k + 1 < b.size() && b[k + 1].text == QLatin1String("=");
+        if (removedName && !keywordArgument && !typed.contains(b[k].text) && !isKeyword(b[k].text)
+            && !known.contains(b[k].text) && !suggestioncheck::isBuiltinName(b[k].text))
             return Meaning::NameAdded;
     }
 

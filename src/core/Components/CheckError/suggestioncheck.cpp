@@ -1,6 +1,7 @@
 #include "suggestioncheck.h"
 
 #include "checkError.h"
+#include "pystr.h"
 
 #include <QSet>
 #include <QVector>
@@ -110,7 +111,7 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
     const QStringList own = words(line);
     const QSet<QString> ownSet(own.cbegin(), own.cend());
     for (const QString &w : offered) {
-        if (language.contains(w) && !ownSet.contains(w) && !added.contains(w))
+        if (!ownSet.contains(w) && !added.contains(w))
             added << w;
     }
     QStringList dropped;
@@ -151,8 +152,15 @@ bool changesLine(const QString &line, const QString &suggestion)
     }
 }
 
+bool movesLine(const QString &line, const QString &suggestion)
+{
+    return !suggestion.trimmed().isEmpty() && pystr::strip(line) == pystr::strip(suggestion) && line != suggestion;
+}
+
 bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords)
 {
+    if (movesLine(line, suggestion))
+        return true;
     return !suggestion.trimmed().isEmpty() && changesLine(line, suggestion)
            && droppedWords(line, suggestion, languageWords).isEmpty();
 }
