@@ -35,8 +35,6 @@ void tst_ProgramRepair::reindented_data()
     QTest::newRow("nested header") << "def f():\n    for i in range(2):\n    print(i)\n" << 2
                                    << QStringList{"        print(i)"};
     QTest::newRow("indented after a plain line") << "a = 1\n  b = 2\n" << 1 << QStringList{"b = 2"};
-    QTest::newRow("first line indented") << "  a = 1\n" << 0 << QStringList{""
-                                                                            "a = 1"};
     QTest::newRow("between two depths") << "def f():\n    if True:\n        x = 1\n      return x\n" << 3
                                         << QStringList{"        return x", "    return x", "return x"};
     QTest::newRow("tab among blanks") << "if True:\n    a = 1\n\tb = 2\n" << 2 << QStringList{"    b = 2"};

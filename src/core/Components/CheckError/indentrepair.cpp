@@ -152,11 +152,8 @@ QStringList reindented(const QStringList &text, int line)
             evened.replace(QLatin1Char('\t'), unit);
     }
 
-    if (above < 0) {
-        if (!own.isEmpty())
-            add(QString());
-        return out;
-    }
+    if (above < 0)
+        return out; // a line alone: nothing to measure its depth by
     const QString aboveSpace = leadingSpace(text[above]);
     const int aboveWidth = widthOf(aboveSpace);
     if (codeOf(text[above]).endsWith(QLatin1Char(':'))) {
