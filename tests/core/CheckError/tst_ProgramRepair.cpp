@@ -67,6 +67,8 @@ void tst_ProgramRepair::names_data()
     QTest::newRow("built-in as a word") << "l = [1]\nn = lenght(l)\n" << 1 << QStringList{"n = len(l)"};
     QTest::newRow("constant in lower case") << "bitti = true\n" << 0 << QStringList{"bitti = True"};
     QTest::newRow("keyword misspelt") << "x = 3\nwhlie x > 0:\n    x -= 1\n" << 1 << QStringList{"while x > 0:"};
+    QTest::newRow("keyword near two keywords") << "fro i in range(3):\n    pass\n" << 0
+                                               << QStringList{"for i in range(3):", "from i in range(3):"};
     QTest::newRow("word operator misspelt") << "for i ni range(3):\n    print(i)\n" << 0
                                             << QStringList{"for i in range(3):"};
     QTest::newRow("method of a type") << "s = 'a'\nk = s.uppr()\n" << 1 << QStringList{"k = s.upper()"};
@@ -78,6 +80,9 @@ void tst_ProgramRepair::names_data()
     QTest::newRow("far from every name") << "x = 1\nprint(qwerty)\n" << 1 << QStringList{};
     QTest::newRow("a module never imported is no built-in") << "y = mat.sqrt(4)\n" << 0 << QStringList{};
     QTest::newRow("words inside strings") << "print(\"toplm\")\n" << 0 << QStringList{};
+    QTest::newRow("two names equally near") << "yasli = 1\nyaslar = [1]\nfor y in yaslr:\n    pass\n" << 2
+                                            << QStringList{};
+    QTest::newRow("a capital and other letters") << "print(Normal)\n" << 0 << QStringList{};
     QTest::newRow("a learner's name in other case") << "evet = 1\nprint(Evet)\n" << 1 << QStringList{};
 }
 

@@ -188,7 +188,7 @@ struct Choice
     }
 };
 
-// The nearest of `pool` to `word`, each within reach, ties all kept.
+// The nearest of the pools' names to `word` within reach; none when two names are equally near.
 QStringList nearest(const QString &word, const QVector<QPair<QStringList, bool>> &pools)
 {
     QVector<Choice> found;
@@ -197,24 +197,37 @@ QStringList nearest(const QString &word, const QVector<QPair<QStringList, bool>>
         for (const QString &name : pools[order].first) {
             if (name == word)
                 return {};
+            if (name.size() < 2)
+                continue;
             // The learner's own name in other case may be a word meant as text: no guess.
             if (!foldCase && name.toLower() == word.toLower())
                 continue;
             const int d = foldCase ? suggestioncheck::editDistance(word.toLower(), name.toLower())
                                    : suggestioncheck::editDistance(word, name);
+            // A capital where Python has none is the slip itself (Print, True): no second one.
+            if (foldCase && d > 0 && word.toLower() != word && name.toLower() == name)
+                continue;
             if (closeEnough(word, d))
                 found.push_back({d, int(std::abs(word.size() - name.size())), order, name});
         }
     }
     std::sort(found.begin(), found.end());
+    if (found.isEmpty())
+        return {};
+    // Two names equally near: which one the learner meant cannot be told, unless both are
+    // language words, of which the compile check keeps only the one that fits (fro: for, from).
     QStringList out;
     for (const Choice &c : found) {
-        if (c.distance != found.front().distance || c.lengthGap != found.front().lengthGap)
+        if (c.distance != found.front().distance)
             break;
         if (!out.contains(c.name))
             out << c.name;
     }
-    return out.mid(0, 3);
+    if (out.size() > 1 && std::any_of(out.cbegin(), out.cend(), [](const QString &n) {
+            return !languageWords().contains(n);
+        }))
+        return {};
+    return out;
 }
 
 QStringList builtinList()
