@@ -405,8 +405,7 @@ QString checkError::strTrueData(const QStringList &errorData)
 QString checkError::fixedLine(const QString &oldLine, const QString &suggestion)
 {
     // A suggestion that is the learner's line at another depth moves the line there.
-    if (pystr::strip(suggestion) == pystr::strip(oldLine) && suggestion != oldLine
-        && !pystr::strip(suggestion).isEmpty())
+    if (suggestioncheck::movesLine(oldLine, suggestion))
         return indentrepair::leadingSpace(suggestion) + pystr::strip(suggestion);
     int indent = 0;
     while (indent < oldLine.size() && pystr::isspace(oldLine[indent]))

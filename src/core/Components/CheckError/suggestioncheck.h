@@ -25,7 +25,7 @@ bool correctsMisspelling(const QString &line, const QString &suggestion, const Q
 bool changesLine(const QString &line, const QString &suggestion);
 
 // Whether `suggestion` is `line` itself at another depth (other leading white space, the same
-// text): checkError::fixedLine then moves the line there.
+// text, a line that reads as Python): checkError::fixedLine then moves the line there.
 bool movesLine(const QString &line, const QString &suggestion);
 
 // Whether `suggestion` may be offered for `line` as far as the words go: it is not empty, it
