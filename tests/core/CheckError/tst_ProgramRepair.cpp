@@ -44,6 +44,7 @@ void tst_ProgramRepair::reindented_data()
     QTest::newRow("right as it is") << "for i in range(3):\n    print(i)\nprint(0)\n" << 2 << QStringList{};
     QTest::newRow("back to an open depth") << "def f():\n    if True:\n        x = 1\n    return x\n" << 3
                                            << QStringList{};
+    QTest::newRow("a line with a worse slip") << "a = 1\n    x = foo(\n" << 1 << QStringList{};
     QTest::newRow("inside open brackets") << "x = [1,\n        2]\n" << 1 << QStringList{};
 }
 
@@ -76,6 +77,8 @@ void tst_ProgramRepair::names_data()
                                           << QStringList{"z = random.randint(1, 6)"};
     QTest::newRow("program's own method")
         << "class A:\n    def goster(self):\n        pass\na = A()\na.gostr()\n" << 4 << QStringList{"a.goster()"};
+    QTest::newRow("a call is no keyword") << "x = foo()\n" << 0 << QStringList{};
+    QTest::newRow("a statement's keyword inside a line") << "y = 1\nx = y + fro\n" << 1 << QStringList{};
     QTest::newRow("every word names something") << "x = 1\nprint(x, end='')\n" << 1 << QStringList{};
     QTest::newRow("far from every name") << "x = 1\nprint(qwerty)\n" << 1 << QStringList{};
     QTest::newRow("a module never imported is no built-in") << "y = mat.sqrt(4)\n" << 0 << QStringList{};

@@ -75,7 +75,8 @@ QString leadingSpace(const QString &line)
 
 QStringList reindented(const QStringList &text, int line)
 {
-    if (line < 0 || line >= text.size() || !isCode(text[line]))
+    // A line that cannot be read as Python has a worse slip than its depth.
+    if (line < 0 || line >= text.size() || !isCode(text[line]) || !linerepair::wellFormed(text[line].trimmed()))
         return {};
     // The lines that start a statement: a line inside brackets left open continues the one above.
     QVector<bool> starts(text.size(), false);

@@ -321,7 +321,13 @@ QStringList repairs(const QStringList &text, int line)
             } else if (wordsForBuiltins().contains(w.text.toLower())) {
                 choices << wordsForBuiltins().value(w.text.toLower());
             } else {
-                choices = nearest(w.text, {{own, false}, {languageWords(), true}, {builtinList(), true}});
+                // Keywords where they can stand: a statement's at its start, a call is none.
+                static const QStringList inside = split("in not and or is True False None self");
+                const bool first = l.left(w.start).trimmed().isEmpty();
+                const QStringList keywords = after.startsWith(QLatin1Char('(')) ? QStringList()
+                                             : first                           ? languageWords()
+                                                                               : inside;
+                choices = nearest(w.text, {{own, false}, {keywords, true}, {builtinList(), true}});
             }
         }
         for (const QString &c : choices) {
