@@ -9,6 +9,8 @@
 // bench_MistakeFixes [python] [mistakes.json]: the list is made afresh when not given.
 #include "checkError.h"
 #include "fixcheck.h"
+#include "indentrepair.h"
+#include "mutants.h"
 #include "mutationshares.h"
 #include "suggestioncheck.h"
 #include "testhome.h"
@@ -34,12 +36,8 @@ QTextStream &out()
     return s;
 }
 
-struct Mutant
-{
-    QString program, kind, half, originalLine, mutatedLine, source, originalOutput, report;
-    QString stdinText;
-    int line = 0; // 0-based
-};
+using mistakes::Mutant;
+using mistakes::readMutants;
 
 enum Class { Equal, Restores, StillFails, Other, Withheld, ClassCount };
 const char *const kClassNames[] = {"equal", "restores", "still fails", "other output", "withheld"};
@@ -54,41 +52,6 @@ struct Counts
 double pct(int part, int whole)
 {
     return whole > 0 ? 100.0 * part / whole : 0.0;
-}
-
-QVector<Mutant> readMutants(const QString &path, QString *error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + path;
-        return {};
-    }
-    const auto doc = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
-    if (doc.is_discarded() || !doc.contains("mutants")) {
-        *error = QStringLiteral("not a mutant list: ") + path;
-        return {};
-    }
-    QVector<Mutant> result;
-    for (const auto &m : doc["mutants"]) {
-        Mutant x;
-        const auto s = [&m](const char *k) { return QString::fromStdString(m[k].get<std::string>()); };
-        x.program = s("program");
-        x.kind = s("kind");
-        x.half = s("half");
-        x.line = m["line"].get<int>() - 1;
-        x.originalLine = s("original_line");
-        x.mutatedLine = s("mutated_line");
-        x.source = s("source");
-        x.originalOutput = s("original_output");
-        QStringList in;
-        for (const auto &l : m["stdin"])
-            in << QString::fromStdString(l.get<std::string>());
-        x.stdinText = in.isEmpty() ? QString() : in.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        const auto &ip = m["interpreter"];
-        x.report = QString::fromStdString(ip[ip["compiles"].get<bool>() ? "report" : "compile_report"].get<std::string>());
-        result << x;
-    }
-    return result;
 }
 
 // One checker run over every source, each in its own folder, with the program's settings and
@@ -163,9 +126,10 @@ fixcheck::RunOutcome runWithInput(const QString &python, const QString &source, 
     return r;
 }
 
-bool sameTokens(const QString &a, const QString &b)
+// The same line: the same tokens at the same depth.
+bool sameLine(const QString &a, const QString &b)
 {
-    return !suggestioncheck::changesLine(a, b);
+    return !suggestioncheck::changesLine(a, b) && indentrepair::leadingSpace(a) == indentrepair::leadingSpace(b);
 }
 
 void printTable(const QString &title, const std::map<QString, Counts> &byKind, const Counts &total)
@@ -373,7 +337,7 @@ int main(int argc, char **argv)
         for (int when = 0; when < 2; ++when) {
             Class c = Withheld;
             if (!chosen[when].isNull()) {
-                if (w.line == m.line && sameTokens(chosen[when], m.originalLine)) {
+                if (w.line == m.line && sameLine(chosen[when], m.originalLine)) {
                     c = Equal;
                 } else {
                     const QString src = suggestioncheck::replacedSource(w.text, w.line, chosen[when]);

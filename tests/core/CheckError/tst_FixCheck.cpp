@@ -52,6 +52,9 @@ void tst_FixCheck::meaningChange_data()
                                                   << "print(\"Yaş: \" + str(yass))" << Meaning::UndefinedConverted;
     QTest::newRow("int around an undefined call") << "sayi = inpt(\"Sayı: \")\n" << 0 << "sayi = int(inpt(\"Sayı: \"))"
                                                   << Meaning::UndefinedConverted;
+    QTest::newRow("closing quote made like the opening one")
+        << "toplam = 5\nprint(\"Tutar: ' + str(toplam) + \" TL\")\n" << 1 << "print(\"Tutar: \" + str(toplam) + \" TL\")"
+        << Meaning::Kept;
     QTest::newRow("str around a defined name") << "yas = 5\nprint(\"Yaş: \" + yas)\n" << 1
                                                << "print(\"Yaş: \" + str(yas))" << Meaning::Kept;
     QTest::newRow("str around a parameter") << "def goster(puan):\n    print(\"Puan: \" + puan)\n" << 1

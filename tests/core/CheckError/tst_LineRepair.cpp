@@ -57,6 +57,14 @@ void tst_LineRepair::repairs_data()
     QTest::newRow("a sum joined to a text") << "print(\"Gelecek yıl \" + yaş + 1)" << "print(\"Gelecek yıl \" + str(yaş + 1))";
     QTest::newRow("a sum before a text") << "print(x + 1 + \" TL\")" << "print(str(x + 1) + \" TL\")";
     QTest::newRow("sums between texts") << "print(\"a\" + x + 1 + \"b\" + y)" << "print(\"a\" + str(x + 1) + \"b\" + str(y))";
+    QTest::newRow("print as a statement") << "print \"Toplam:\", x" << "print(\"Toplam:\", x)";
+    QTest::newRow("print of a sum as a statement") << "    print x + 1" << "    print(x + 1)";
+    QTest::newRow("comma left out after a text") << "print(\"Ortalama:\" ortalama)" << "print(\"Ortalama:\", ortalama)";
+    QTest::newRow("comma left out before a text") << "print(ad \"geldi\")" << "print(ad, \"geldi\")";
+    QTest::newRow("comma left out between numbers") << "for i in range(1 10):" << "for i in range(1, 10):";
+    QTest::newRow("comma left out in a list") << "x = [len(a) 3]" << "x = [len(a), 3]";
+    QTest::newRow("a comprehension has no comma") << "x = [k for k in y if k]" << "";
+    QTest::newRow("a choice has no comma") << "print(a if b else c)" << "";
     QTest::newRow("a product stays whole") << "print(\"x\" + a * 2)" << "";
     QTest::newRow("already text") << "print(\"a\" + str(x))" << "";
     QTest::newRow("an assignment is no condition") << "x = 5" << "";

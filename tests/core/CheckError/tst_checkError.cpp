@@ -165,7 +165,9 @@ void tst_checkError::candidateThatCannotBeTokenised()
     dataset("y = 7\nx = \"\"\"3\nx = 3\n");
     const FixSuggestion r = checkError().run({QStringLiteral("x = 3")}, 0);
     QCOMPARE(r.examples, (QStringList{"x = 3", "x = \"\"\"3"}));
-    QCOMPARE(r.suggestion, QStringLiteral("x = 3 "));
+    // Rebuilt from the first, it is the learner's line again: no suggestion (written, it would
+    // move an indented line to the left edge).
+    QCOMPARE(r.suggestion, QString());
 }
 
 void tst_checkError::emptyAndMissingData()

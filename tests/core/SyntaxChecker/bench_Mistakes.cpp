@@ -19,6 +19,7 @@
 // program exits 1 when one is missed.
 #include "SyntaxCheck.h"
 #include "diagnostic.h"
+#include "mutants.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
 #include "syntaxreport.h"
@@ -49,19 +50,8 @@ QTextStream &out()
     return s;
 }
 
-struct Mutant
-{
-    QString id;
-    QString program;
-    QString kind;
-    QString half;
-    QList<int> acceptLines;
-    QString originalLine;
-    QString mutatedLine;
-    QString source;
-    QString report; // the interpreter's report: the compile report when it does not compile
-    bool compiles = true;
-};
+using mistakes::Mutant;
+using mistakes::readMutants;
 
 struct Read
 {
@@ -165,39 +155,6 @@ bool catchAllTemplate(const QString &templ)
 {
     static const QRegularExpression bare(QStringLiteral("^\\w+(: <TEXT>)?$"));
     return bare.match(templ.trimmed()).hasMatch();
-}
-
-QVector<Mutant> readMutants(const QString &path, QString *error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + path;
-        return {};
-    }
-    const auto doc = nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
-    if (doc.is_discarded() || !doc.contains("mutants")) {
-        *error = QStringLiteral("not a mutant list: ") + path;
-        return {};
-    }
-    QVector<Mutant> result;
-    for (const auto &m : doc["mutants"]) {
-        Mutant x;
-        const auto s = [&m](const char *k) { return QString::fromStdString(m[k].get<std::string>()); };
-        x.id = s("id");
-        x.program = s("program");
-        x.kind = s("kind");
-        x.half = s("half");
-        for (const auto &l : m["accept_lines"])
-            x.acceptLines << l.get<int>();
-        x.originalLine = s("original_line");
-        x.mutatedLine = s("mutated_line");
-        x.source = s("source");
-        const auto &in = m["interpreter"];
-        x.compiles = in["compiles"].get<bool>();
-        x.report = QString::fromStdString(in[x.compiles ? "report" : "compile_report"].get<std::string>());
-        result << x;
-    }
-    return result;
 }
 
 } // namespace

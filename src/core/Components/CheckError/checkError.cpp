@@ -2,7 +2,10 @@
 
 #include "alignment.h"
 #include "configuration.h"
+#include "failure.h"
+#include "indentrepair.h"
 #include "linerepair.h"
+#include "namerepair.h"
 #include "pystr.h"
 #include "pytokenize.h"
 #include "suggestioncheck.h"
@@ -145,7 +148,33 @@ FixSuggestion checkError::parse(const QStringList &text, int line) const
             QStringLiteral("Satır numarası metnin dışında: %1 (%2 satır)").arg(line).arg(text.size()).toStdString());
     QString errorLine = text[index];
     errorLine.remove(QLatin1Char('\n'));
-    return kNN(errorLine);
+    // What only the whole program shows comes first: a line at a depth its block does not
+    // allow, a word that names nothing the program or Python knows.
+    QStringList whole = text;
+    for (QString &l : whole)
+        l.remove(QLatin1Char('\n'));
+    QStringList own = indentrepair::reindented(whole, index);
+    own << namerepair::repairs(whole, index);
+    if (own.isEmpty())
+        return kNN(errorLine);
+    FixSuggestion result;
+    try {
+        result = kNN(errorLine);
+    } catch (const pytokenize::TokenError &e) {
+        TALVO_REPORT(e); // the repairs of the program stand without the examples
+    }
+    QStringList candidates;
+    for (const QString &l : own) {
+        // A new depth is written with the line; any other repair takes the line's own.
+        const QString c = indentrepair::leadingSpace(l) == indentrepair::leadingSpace(errorLine) ? pystr::lstrip(l) : l;
+        if (!candidates.contains(c))
+            candidates << c;
+    }
+    for (const QString &c : qAsConst(result.candidates))
+        if (!candidates.contains(c))
+            candidates << c;
+    result.candidates = candidates;
+    return result;
 }
 
 std::vector<std::size_t> checkError::nearestLines(const std::vector<std::u32string> &lines, const QString &masked,
@@ -245,6 +274,9 @@ FixSuggestion checkError::kNN(const QString &errorLine) const
     for (int i = 0; i < merged.size(); ++i)
         placeholder[i] = merged[i] == kMasked;
     result.suggestion = join(merged, placeholder, originalStrings);
+    // The learner's own line again, which fixedLine would take for a line moved to column 0.
+    if (pystr::strip(result.suggestion) == pystr::strip(errorLine))
+        result.suggestion.clear();
     std::vector<QString> near;
     for (std::size_t k : order)
         near.push_back(pystr::strip(textdist::fromText(lines[k]).remove(QLatin1Char('\n'))));
@@ -372,6 +404,9 @@ QString checkError::strTrueData(const QStringList &errorData)
 
 QString checkError::fixedLine(const QString &oldLine, const QString &suggestion)
 {
+    // A suggestion that is the learner's line at another depth moves the line there.
+    if (suggestioncheck::movesLine(oldLine, suggestion))
+        return indentrepair::leadingSpace(suggestion) + pystr::strip(suggestion);
     int indent = 0;
     while (indent < oldLine.size() && pystr::isspace(oldLine[indent]))
         ++indent;

@@ -14,9 +14,12 @@ struct FixSuggestion
 {
     QStringList examples;
     QString suggestion;
-    // The lines worth offering, best first: the smallest repairs of the faulty line (a bracket,
-    // quote, comparison or colon put right, every character of the learner kept), the nearest to
-    // the examples first, then `suggestion`. The chat panel offers the first that passes its check.
+    // The lines worth offering, best first: the line at the depth its block needs and a word
+    // that names nothing put right (these need the whole program: run, not kNN), then the
+    // smallest repairs of the faulty line (a bracket, quote, comparison, colon or comma put
+    // right, every character of the learner kept), the nearest to the examples first, then
+    // `suggestion`. A candidate with its own leading white space moves the line to that depth
+    // (fixedLine). The chat panel offers the first that passes its check.
     QStringList candidates;
 };
 
@@ -67,7 +70,8 @@ public:
 
     // The line to write into the editor for the fix: the old line's leading white space, then the
     // suggestion without its own leading white space and without the blank the join leaves at
-    // its end, so that the indentation is never doubled.
+    // its end, so that the indentation is never doubled. A suggestion that is the old line at
+    // another depth (suggestioncheck::movesLine) is written as it stands.
     static QString fixedLine(const QString &oldLine, const QString &suggestion);
 
     const QString &parentDir() const { return m_parentDir; }

@@ -171,6 +171,18 @@ QVector<bool> insertedChars(const QString &a, const QString &b)
 {
     const int n = a.size();
     const int m = b.size();
+    // One character put in place of another (a quote made like the opening one): that one, not
+    // a longest common subsequence that may pair it with a later quote of the line.
+    if (n == m) {
+        QVector<bool> changed(m, false);
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            changed[i] = a[i] != b[i];
+            count += changed[i] ? 1 : 0;
+        }
+        if (count == 1)
+            return changed;
+    }
     QVector<QVector<short>> l(n + 1, QVector<short>(m + 1, 0));
     for (int i = n - 1; i >= 0; --i)
         for (int j = m - 1; j >= 0; --j)
@@ -263,7 +275,32 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     const QVector<Tok> b = lex(suggestion);
     QVector<int> removed;
     QVector<int> added;
+    // A string closed with the other quote, made like its opening one: every character stays the
+    // learner's, operators too; only where the strings end can change (checked below).
+    int swapped = 0;
+    bool quotesOnly = text[line].size() == suggestion.size();
+    for (int i = 0; quotesOnly && i < suggestion.size(); ++i) {
+        if (text[line][i] != suggestion[i]) {
+            ++swapped;
+            quotesOnly = isQuote(text[line][i]) && isQuote(suggestion[i]);
+        }
+    }
+    const bool quoteMadeLike = quotesOnly && swapped == 1;
     diff(a, b, &removed, &added);
+    // A word operator put in place of the same word misspelt (ni -> in) corrects a keyword.
+    for (int i = int(added.size()) - 1; i >= 0; --i) {
+        const Tok &op = b[added[i]];
+        if (op.kind != Tok::Op || !op.text.front().isLetter())
+            continue;
+        for (int j = 0; j < removed.size(); ++j) {
+            const Tok &word = a[removed[j]];
+            if (word.kind == Tok::Name && suggestioncheck::editDistance(word.text, op.text) <= 1) {
+                removed.remove(j);
+                added.remove(i);
+                break;
+            }
+        }
+    }
 
     QString removedOps;
     QString addedOps;
@@ -279,7 +316,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     }
     // "=" for "==" and "=>" for ">=" keep the comparison the learner meant; anything else
     // between operators puts another operation in its place.
-    if (!removedOps.isEmpty() || !addedOps.isEmpty()) {
+    if (!quoteMadeLike && (!removedOps.isEmpty() || !addedOps.isEmpty())) {
         const bool equalsOnly = (removedOps.isEmpty() || onlyEquals(removedOps)) && (addedOps.isEmpty() || onlyEquals(addedOps));
         const bool reordered = sortedChars(removedOps) == sortedChars(addedOps);
         if (!equalsOnly && !reordered)
@@ -319,6 +356,15 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     for (const QString &n : addedNames) {
         if (!removedName && !typed.contains(n) && !isKeyword(n) && n != QLatin1String("print")
             && !conversions().contains(n))
+            return Meaning::NameAdded;
+    }
+    // A name put in place of one of the learner's must name something: the program's or Python's.
+    for (int k : added) {
+        if (b[k].kind != Tok::Name || (k > 0 && b[k - 1].text == QLatin1String(".")))
+            continue;
+        const bool keywordArgument = k + 1 < b.size() && b[k + 1].text == QLatin1String("=");
+        if (removedName && !keywordArgument && !typed.contains(b[k].text) && !isKeyword(b[k].text)
+            && !known.contains(b[k].text) && !suggestioncheck::isBuiltinName(b[k].text))
             return Meaning::NameAdded;
     }
 

@@ -201,6 +201,76 @@ QString joinedAsText(const QString &line, const QVector<bool> &code)
     return out;
 }
 
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark();
+}
+
+// The word of code that ends just before `end` or starts at `start`.
+QString wordEndingAt(const QString &s, int end)
+{
+    int b = end;
+    while (b > 0 && isWordChar(s[b - 1]))
+        --b;
+    return s.mid(b, end - b);
+}
+
+QString wordStartingAt(const QString &s, int start)
+{
+    int e = start;
+    while (e < s.size() && isWordChar(s[e]))
+        ++e;
+    return s.mid(start, e - start);
+}
+
+// Inside brackets, two values side by side with only blanks between: the comma between
+// arguments or items left out. One line per gap, the comma after the first value.
+QStringList commasPutIn(const QString &line, const QVector<bool> &code)
+{
+    static const QSet<QString> joiners{"for",   "in", "if",     "else",  "and", "or", "not",
+                                       "is",    "lambda", "async", "await", "from", "as"};
+    QStringList out;
+    int depth = 0;
+    for (int p = 0; p < line.size(); ++p) {
+        if (code[p] && QStringLiteral("([{").contains(line[p]))
+            ++depth;
+        else if (code[p] && QStringLiteral(")]}").contains(line[p]))
+            --depth;
+        if (depth <= 0 || !code[p] || line[p] != QLatin1Char(' ') || p == 0)
+            continue;
+        const int end = p; // one past the first value
+        int q = p;
+        while (q < line.size() && line[q] == QLatin1Char(' '))
+            ++q;
+        if (q >= line.size())
+            break;
+        const QChar last = line[end - 1];
+        const QChar next = line[q];
+        const bool closesString = !code[end - 1] && isQuote(last);
+        const bool endsValue = closesString || (code[end - 1] && (isWordChar(last) || last == QLatin1Char(')')
+                                                                  || last == QLatin1Char(']')));
+        bool opensString = isQuote(next);
+        if (!opensString && next.isLetter()) {
+            const QString w = wordStartingAt(line, q);
+            opensString = w.size() <= 2 && q + w.size() < line.size() && isQuote(line[q + w.size()]);
+        }
+        const bool startsValue = opensString || (code[q] && (isWordChar(next)));
+        if (!endsValue || !startsValue) {
+            p = q - 1;
+            continue;
+        }
+        const bool wordBefore = !closesString && isWordChar(last);
+        if ((wordBefore && joiners.contains(wordEndingAt(line, end)))
+            || (!opensString && joiners.contains(wordStartingAt(line, q)))) {
+            p = q - 1;
+            continue;
+        }
+        out << line.left(end) + QLatin1Char(',') + line.mid(end);
+        p = q - 1;
+    }
+    return out;
+}
+
 } // namespace
 
 QVector<bool> codeMask(const QString &s)
@@ -333,7 +403,19 @@ QStringList repairs(const QString &line)
     }();
     if (comment < 0 && headers.contains(firstWord(line)) && !body.endsWith(QLatin1Char(':')))
         add(body + QLatin1Char(':'));
+    // print written as a statement, as Python 2 had it: what follows becomes its arguments.
+    if (comment < 0 && firstWord(line) == QLatin1String("print")) {
+        const int after = from + 5;
+        int p = after;
+        while (p < body.size() && body[p] == QLatin1Char(' '))
+            ++p;
+        if (p > after && p < body.size() && body[p] != QLatin1Char('(') && body[p] != QLatin1Char('=')
+            && body[p] != QLatin1Char('.'))
+            add(body.left(after) + QLatin1Char('(') + body.mid(p) + QLatin1Char(')'));
+    }
     add(joinedAsText(line, code));
+    for (const QString &l : commasPutIn(line, code))
+        add(l);
     return out;
 }
 

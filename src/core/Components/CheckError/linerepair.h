@@ -7,7 +7,7 @@
 // The smallest edits that make a beginner's faulty line well formed, keeping every character the
 // learner typed: a bracket or quote left out or typed once too often, a comparison written "=>"
 // or "=" inside a condition, the colon missing after a block's header, a number joined to a text
-// without str().
+// without str(), print written without brackets, the comma left out between two arguments.
 namespace linerepair {
 
 // Which characters of the line are code: not inside a string literal (one that does not close

@@ -1,6 +1,8 @@
 #include "suggestioncheck.h"
 
 #include "checkError.h"
+#include "linerepair.h"
+#include "pystr.h"
 
 #include <QSet>
 #include <QVector>
@@ -31,6 +33,11 @@ QStringList words(const QString &text)
     if (!cur.isEmpty())
         out << cur;
     return out;
+}
+
+bool isName(const QString &w)
+{
+    return w.size() >= 2 && (w.front().isLetter() || w.front() == QLatin1Char('_'));
 }
 
 // A misspelling of `word`: close in letters, not merely short.
@@ -109,8 +116,9 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
     QStringList added; // language words the suggestion brings that the line lacks
     const QStringList own = words(line);
     const QSet<QString> ownSet(own.cbegin(), own.cend());
+    // Language words, and names (a misspelt name put right: ortalaa -> ortalama).
     for (const QString &w : offered) {
-        if (language.contains(w) && !ownSet.contains(w) && !added.contains(w))
+        if (!ownSet.contains(w) && !added.contains(w) && (language.contains(w) || isName(w)))
             added << w;
     }
     QStringList dropped;
@@ -118,8 +126,9 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
         // A built-in name is a call or conversion the learner chose: it counts as their word.
         if (kept.contains(w) || (language.contains(w) && !isBuiltinName(w)) || dropped.contains(w))
             continue;
-        const bool corrected = std::any_of(added.cbegin(), added.cend(),
-                                           [&w](const QString &a) { return misspeltAs(w, a); });
+        const bool corrected = std::any_of(added.cbegin(), added.cend(), [&](const QString &a) {
+            return misspeltAs(w, a) && (language.contains(a) || isName(w));
+        });
         if (!corrected)
             dropped << w;
     }
@@ -151,8 +160,17 @@ bool changesLine(const QString &line, const QString &suggestion)
     }
 }
 
+bool movesLine(const QString &line, const QString &suggestion)
+{
+    // A line that cannot be read as Python has a worse slip than its depth.
+    return !suggestion.trimmed().isEmpty() && pystr::strip(line) == pystr::strip(suggestion) && line != suggestion
+           && linerepair::wellFormed(pystr::strip(line));
+}
+
 bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords)
 {
+    if (movesLine(line, suggestion))
+        return true;
     return !suggestion.trimmed().isEmpty() && changesLine(line, suggestion)
            && droppedWords(line, suggestion, languageWords).isEmpty();
 }

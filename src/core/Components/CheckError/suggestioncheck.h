@@ -9,8 +9,8 @@ namespace suggestioncheck {
 
 // The words of `line` (runs of letters, digits and "_": names, numbers, the words inside
 // strings) that `suggestion` no longer holds. A word may go when it is a language word (from
-// `languageWords`), or when the suggestion puts a language word in its place that is the same
-// word misspelt (prnt -> print, fr -> for). Built-in names (int, str, len, input …) are never
+// `languageWords`), or when the suggestion puts a word in its place of which it is the same
+// word misspelt (prnt -> print, fr -> for, ortalaa -> ortalama). Built-in names (int, str, len, input …) are never
 // excused as language words: dropping one drops a call or conversion the learner wrote.
 QStringList droppedWords(const QString &line, const QString &suggestion, const QStringList &languageWords);
 
@@ -24,8 +24,13 @@ bool correctsMisspelling(const QString &line, const QString &suggestion, const Q
 // Whether `suggestion` differs from `line` in its tokens (blanks alone do not count).
 bool changesLine(const QString &line, const QString &suggestion);
 
+// Whether `suggestion` is `line` itself at another depth (other leading white space, the same
+// text, a line that reads as Python): checkError::fixedLine then moves the line there.
+bool movesLine(const QString &line, const QString &suggestion);
+
 // Whether `suggestion` may be offered for `line` as far as the words go: it is not empty, it
-// changes the line, and it drops no word of the learner's. (The program must still compile.)
+// changes the line (or moves it to another depth), and it drops no word of the learner's. (The
+// program must still compile.)
 bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords);
 
 // The editor text (`text`, split at "\n") with line `line` replaced by `newLine`, joined again.

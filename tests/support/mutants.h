@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// The generated beginner mistakes (tests/data/mistakes/generate.py) as the benchmarks read them.
+namespace mistakes {
+
+struct Mutant
+{
+    QString id;
+    QString program;
+    QString kind;
+    QString half; // "gelistirme" (development) or "saklanan" (held back)
+    int line = 0; // the mutated line, 0-based
+    QList<int> acceptLines;
+    QString originalLine;
+    QString mutatedLine;
+    QString source;
+    QString originalOutput;
+    QString stdinText; // the program's inputs, one line each, or empty
+    QString report;    // the interpreter's report: the compile report when it does not compile
+    bool compiles = true;
+};
+
+// The mutants of the generator's list at `path`; empty with `error` set when it cannot be read.
+QVector<Mutant> readMutants(const QString &path, QString *error);
+
+} // namespace mistakes
