@@ -266,7 +266,18 @@ void UcChatBotView::showRunErrorMessage()
     // Diagnostics and tracebacks are outside text: shown as text, never as markup. Escaping its
     // "<" is enough for that and keeps the chat log's text as the learner saw it.
     const QString description = htmlCharacterControl(front.message, true);
-    const QString suggestion = control(trueData);
+    // Markup folds leading blanks away; a repair that moves the line would then read as the
+    // learner's own line.
+    QString suggestion = control(trueData);
+    int lead = 0;
+    while (lead < suggestion.size() && (suggestion.at(lead) == QLatin1Char(' ') || suggestion.at(lead) == QLatin1Char('\t')))
+        ++lead;
+    if (lead > 0) {
+        QString blanks;
+        for (int i = 0; i < lead; ++i)
+            blanks += suggestion.at(i) == QLatin1Char('\t') ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QStringLiteral("&nbsp;");
+        suggestion = blanks + suggestion.mid(lead);
+    }
     runErrors.erase(runErrors.begin());
 
     QString explanation = balloontext::formatTemplate(unsafe ? kHeadNoSafeSuggestion : kHead,

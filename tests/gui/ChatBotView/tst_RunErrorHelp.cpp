@@ -139,6 +139,7 @@ private slots:
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
+    void aMovedLineShowsItsDepth();
     void examplesAreShownOnce();
     void panelOfTheMainWindow();
     void controlEscapes_data();
@@ -729,6 +730,24 @@ void tst_RunErrorHelp::realEngineSuggestion()
     QVERIFY(f.panel->robot_message.contains(balloontext::control(offered)));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
     QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), offered));
+}
+
+void tst_RunErrorHelp::aMovedLineShowsItsDepth()
+{
+    // A repair that only moves the line: the balloon keeps the blanks in front of it, or the
+    // suggestion would read exactly as the learner's own line.
+    RunFixture f;
+    f.editor->setText(QStringLiteral("x = 1\nif x:\nprint(x)\n"));
+    UcChatBotView::Services s;
+    s.suggestFix = [](const QStringList &text, int line) { return checkError().run(text, line); };
+    f.panel->setServices(s);
+    f.start({diag(2, QStringLiteral("Expected indented block"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    QCOMPARE(checkError::fixedLine(QStringLiteral("print(x)"), f.panel->trueData), QStringLiteral("    print(x)"));
+    QVERIFY2(f.panel->robot_message.contains(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;print(x)")),
+             qPrintable(f.panel->robot_message));
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(f.editor->text(2).chopped(1), QStringLiteral("    print(x)"));
 }
 
 void tst_RunErrorHelp::examplesAreShownOnce()
