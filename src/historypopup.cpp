@@ -13,6 +13,7 @@
 #include "configuration.h"
 #include "customizemessagebox.h"
 #include "emptyrecent.h"
+#include "failure.h"
 #include "geometry.h"
 #include "historyrecentitem.h"
 #include "recentbox.h"
@@ -124,6 +125,8 @@ void HistoryPopup::loadRecents()
             recentstore::printError(listing.error);
     } catch (const std::exception &e) {
         recentstore::printError(QString::fromUtf8(e.what()));
+        failure::tell(QStringLiteral("Son kullanılan dosyalar listesi okunamadı: %1").arg(QString::fromUtf8(e.what())),
+                      failure::Tell::StatusBar);
     }
     lw_recent->setCurrentIndex(QModelIndex());
 }
@@ -164,6 +167,7 @@ void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
             m_comeBack = true;
     } catch (const std::exception &e) {
         recentstore::printError(QString::fromUtf8(e.what()));
+        failure::tell(QStringLiteral("Dosya açılamadı: %1").arg(QString::fromUtf8(e.what())), failure::Tell::StatusBar);
         close();
     }
 }
@@ -175,5 +179,7 @@ void HistoryPopup::removeItemClick()
             loadRecents();
     } catch (const std::exception &e) {
         recentstore::printError(QString::fromUtf8(e.what()));
+        failure::tell(QStringLiteral("Dosya listeden çıkarılamadı: %1").arg(QString::fromUtf8(e.what())),
+                      failure::Tell::StatusBar);
     }
 }

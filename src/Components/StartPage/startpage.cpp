@@ -20,6 +20,7 @@
 #include "compositing.h"
 #include "customizemessagebox.h"
 #include "emptyrecent.h"
+#include "failure.h"
 #include "geometry.h"
 #include "recentbox.h"
 #include "recentmanager.h"
@@ -30,9 +31,13 @@ StartPageHost::~StartPageHost() = default;
 
 namespace {
 
-void printError(const std::exception &e)
+// The "error: {0}" line, with the place of the catch on standard error; `told`, when given, in a
+// box, since the page has no status bar of its own.
+void printError(const std::exception &e, const QString &told = QString(), const char *file = __builtin_FILE(),
+                int line = __builtin_LINE())
 {
-    recentstore::printError(QString::fromUtf8(e.what()));
+    recentstore::printError(QString::fromUtf8(e.what()), file, line);
+    failure::tell(told, failure::Tell::Box);
 }
 
 } // namespace
@@ -289,6 +294,7 @@ void StartPage::loadRecents()
         m_recentNotice = listing.notice();
     } catch (const std::exception &e) {
         printError(e);
+        m_recentNotice = QStringLiteral("Son kullanılan dosyalar listesi okunamadı: %1").arg(QString::fromUtf8(e.what()));
     }
     lw_recent->setCurrentIndex(QModelIndex());
 }
@@ -314,7 +320,7 @@ void StartPage::onClickMenuItem(QListWidgetItem *item)
             handOver();
         }
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, QStringLiteral("İşlem yapılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -323,7 +329,7 @@ void StartPage::onClickHelp()
     try {
         m_host->showHelp();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, QStringLiteral("Yardım açılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -344,7 +350,7 @@ void StartPage::onClickRecentItem(QListWidgetItem *item)
             QStringLiteral("<b>Dosya bulunamadı </br><b>Son kullanılan dosyalar listesinden çıkarmak ister misiniz ?"),
             [this] { removeItemClick(); });
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, QStringLiteral("Dosya açılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -354,7 +360,7 @@ void StartPage::removeItemClick()
         if (rm->removeItem(removeItemPath))
             loadRecents();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, QStringLiteral("Dosya listeden çıkarılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
