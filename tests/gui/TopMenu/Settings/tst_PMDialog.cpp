@@ -90,8 +90,8 @@ private slots:
     void externallyManagedInterpreter();
     void interpreterMissing();
     void closingMidInstall();
-    void unshowableBoxLeavesDialogUsable();
     void lookupThatNeverLeftIsNoMissingPackage();
+    void unshowableBoxLeavesDialogUsable(); // last: it leaves the settings file broken
 
 private:
     std::unique_ptr<TestHome> m_home;
