@@ -10,6 +10,7 @@
 
 #include "codeeditor.h"
 #include "configuration.h"
+#include "failure.h"
 #include "finddeadcodedialog.h"
 #include "pycodecheckerdialog.h"
 #include "pystr.h"
@@ -98,10 +99,12 @@ void CodeView::onCode()
             editor->debugging = true;
             dialog.exec();
         } catch (const std::exception &e) {
-            const QByteArray line = QStringLiteral("Ölü kod bulunurken hata oluştu: %1\n")
-                                        .arg(QString::fromUtf8(e.what())).toUtf8();
+            const QString text = QStringLiteral("Ölü kod bulunurken hata oluştu: %1").arg(QString::fromUtf8(e.what()));
+            const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
             std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
             std::fflush(stdout);
+            // Standard output is seen by nobody in the windowed program.
+            TALVO_REPORT_TELL(e, text, failure::Tell::StatusBar);
         }
     }
     if (editor)
@@ -134,6 +137,7 @@ void CodeView::onCodeCheck()
             editor->debugging = true;
             dialog.exec();
         } catch (const std::exception &e) {
+            TALVO_REPORT(e);
             showStatus(QString::fromUtf8(e.what()));
         }
     }
@@ -155,7 +159,10 @@ void CodeView::onCompile()
         QProcess::execute(settings.getPythonInterpreter(),
                           {QStringLiteral("-m"), QStringLiteral("py_compile"), editor->filename});
     } catch (const std::exception &e) {
-        qWarning("Derlenemedi: %s", e.what());
+        // Nothing was compiled: "Bitti !" would say otherwise.
+        TALVO_REPORT(e);
+        showStatus(QStringLiteral("Derlenemedi: %1").arg(QString::fromUtf8(e.what())));
+        return;
     }
     showStatus(QStringLiteral("Bitti !"));
 }

@@ -116,8 +116,9 @@ void HistoryPopup::loadRecents()
         if (!listing.error.isEmpty())
             recentstore::printError(listing.error);
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         recentstore::printError(QString::fromUtf8(e.what()));
+        failure::tell(QStringLiteral("Son kullanılan dosyalar listesi okunamadı: %1").arg(QString::fromUtf8(e.what())),
+                      failure::Tell::StatusBar);
     }
     lw_recent->setCurrentIndex(QModelIndex());
 }
@@ -157,8 +158,8 @@ void HistoryPopup::onClickRecentItem(QListWidgetItem *item)
         if (self && wasOpen && !isVisible())
             m_comeBack = true;
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         recentstore::printError(QString::fromUtf8(e.what()));
+        failure::tell(QStringLiteral("Dosya açılamadı: %1").arg(QString::fromUtf8(e.what())), failure::Tell::StatusBar);
         close();
     }
 }
@@ -169,7 +170,8 @@ void HistoryPopup::removeItemClick()
         if (rm->removeItem(removeItemPath))
             loadRecents();
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         recentstore::printError(QString::fromUtf8(e.what()));
+        failure::tell(QStringLiteral("Dosya listeden çıkarılamadı: %1").arg(QString::fromUtf8(e.what())),
+                      failure::Tell::StatusBar);
     }
 }

@@ -20,6 +20,7 @@
 #include "SyntaxCheck.h"
 #include "activitylog.h"
 #include "configuration.h"
+#include "failure.h"
 #include "tabmenu.h"
 #include "talvo.h"
 
@@ -251,7 +252,8 @@ void LoggingCodeEditor::newPageWarningShow()
     try {
         font.setFamily(c->getEditorFont());
         size = c->getHistoryMenuFontSize();
-    } catch (const ConfigError &) {
+    } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
         // The box still shows, in the default family and size.
     }
     font.setPointSize(size + 6);

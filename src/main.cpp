@@ -21,6 +21,7 @@
 #include "busycursor.h"
 #include "chatdata.h"
 #include "configuration.h"
+#include "failure.h"
 #include "programfolder.h"
 #include "qttranslation.h"
 #include "detectos.h"
@@ -100,6 +101,7 @@ void reportMissingFiles(const Configuration &c)
         pages << home + c.getHtmlHelpPath(QStringLiteral("html_help_path")) + QStringLiteral("TalVoKilavuz/index.html");
         pages << home + c.getLicenseFiles(QStringLiteral("license_files")) + QStringLiteral("license.html");
     } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
         say(QStringLiteral("Ayar eksik: %1").arg(e.message()));
     }
     for (const QString &page : qAsConst(pages)) {
@@ -194,6 +196,7 @@ int startUp(int argc, char *argv[])
         Configuration c;
         detectos().writeIni();
     } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
         return settingsUnusable(argc, argv, e);
     }
 
@@ -257,6 +260,7 @@ int startUp(int argc, char *argv[])
         try {
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(restored), QMessageBox::Warning);
         } catch (const std::exception &e) {
+            TALVO_REPORT(e);
             say(QString::fromUtf8(e.what()));
         }
     }
@@ -283,8 +287,10 @@ int main(int argc, char *argv[])
     try {
         return startUp(argc, argv);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         say(QStringLiteral("Talvo başlatılamadı: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
+        TALVO_REPORT_UNKNOWN();
         say(QStringLiteral("Talvo başlatılamadı."));
     }
     return 1;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #endif
 
 #include "customizemessagebox.h"
+#include "failure.h"
 
 Dialog::Dialog(QWidget *parent, QObject *textPad)
     : QDialog(nullptr)
@@ -45,7 +47,9 @@ void showCritical(const QString &message)
     try {
         CustomizeMessageBox_Ok(message, QMessageBox::Critical);
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(message), e.what());
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        // The box was the learner's only word of it.
+        TALVO_REPORT_TELL(e, QTextDocumentFragment::fromHtml(message).toPlainText(), failure::Tell::StatusBar);
     }
 }
 
@@ -152,7 +156,7 @@ void EnterDialog::renameFile()
             CustomizeMessageBox_Yes_No(QStringLiteral("Dosya zaten mevcut <br>Devam etmek istemisiniz?"), {},
                                        [this] { clickCancel(); });
         } catch (const std::exception &e) {
-            std::fprintf(stderr, "%s\n", e.what());
+            TALVO_REPORT_TELL(e, QStringLiteral("Dosya zaten mevcut; yeniden adlandırılmadı."), failure::Tell::StatusBar);
             m_renameAbandoned = true; // unanswered: nothing is renamed
         }
         if (m_renameAbandoned) {

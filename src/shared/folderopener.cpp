@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "customizemessagebox.h"
+#include "failure.h"
 
 namespace folderopener {
 
@@ -22,6 +23,7 @@ void tell(const QString &folder, const QString &reason)
     } catch (const std::exception &e) {
         std::fprintf(stdout, "openLogFolder %s\n", e.what());
         std::fflush(stdout);
+        TALVO_REPORT_TELL(e, QStringLiteral("Klasör açılamadı: %1 (%2)").arg(folder, reason), failure::Tell::StatusBar);
     }
 }
 

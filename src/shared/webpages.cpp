@@ -13,6 +13,7 @@
 #endif
 
 #include "customizemessagebox.h"
+#include "failure.h"
 #include "programfolder.h"
 
 namespace webpages {
@@ -46,7 +47,8 @@ void showMessage(const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
     try {
         CustomizeMessageBox_Ok(message, QMessageBox::Critical);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Without the program's own box (its style sheet or settings are missing), a plain one.
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), message, QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);

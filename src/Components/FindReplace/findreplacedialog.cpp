@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "customizemessagebox.h"
+#include "failure.h"
 #include "geometry.h"
 #include "textsearch.h"
 
@@ -450,7 +451,7 @@ void FindReplaceDialog::replaceAll_btnClick()
     try {
         messageBoxShow(i, findText, replaceText);
     } catch (const std::exception &e) {
-        qWarning("Bul ve Değiştir sonucu gösterilemedi: %s", e.what());
+        TALVO_REPORT(e); // the replacements show in the editor
     }
 }
 
@@ -495,7 +496,7 @@ void FindReplaceDialog::editorClosed()
                                               "Bul ve Değiştir penceresi kapanıyor."),
                                QMessageBox::Information);
     } catch (const std::exception &e) {
-        qWarning("Bul ve Değiştir: %s", e.what());
+        TALVO_REPORT(e); // the dialog closes all the same
     }
     close();
 }

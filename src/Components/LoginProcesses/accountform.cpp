@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "accountmessages.h"
+#include "failure.h"
 #include "geometry.h"
 
 namespace accountform {
@@ -109,6 +110,7 @@ void guarded(const std::function<void()> &press)
     try {
         press();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         account::showPlain(QString::fromUtf8(e.what()), QMessageBox::Critical);
     }
 }

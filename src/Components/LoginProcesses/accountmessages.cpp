@@ -1,10 +1,12 @@
 #include "accountmessages.h"
 
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <cstdio>
 
 #include "customizemessagebox.h"
+#include "failure.h"
 
 namespace account {
 
@@ -15,6 +17,8 @@ void showRich(const QString &html, QMessageBox::Icon icon)
     } catch (const std::exception &e) {
         std::fprintf(stdout, "error: %s\n", e.what());
         std::fflush(stdout);
+        // The box was the learner's only word of it.
+        TALVO_REPORT_TELL(e, QTextDocumentFragment::fromHtml(html).toPlainText(), failure::Tell::StatusBar);
     }
 }
 

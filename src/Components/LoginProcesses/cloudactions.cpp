@@ -18,6 +18,7 @@
 #include "cloudservice.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
+#include "failure.h"
 #include "folderopener.h"
 #include "fileswindow.h"
 #include "fileuploadwindow.h"
@@ -110,10 +111,11 @@ void downloadCloud(bool loginOk, const QString &token, AccountHost *parent)
         if (!window.fullpath.isNull() && parent)
             parent->openCloudFile(window.fullpath);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         try {
             dialog_critical(QString::fromUtf8(e.what()));
-        } catch (const std::exception &) {
-            std::fprintf(stderr, "%s\n", e.what());
+        } catch (const std::exception &boxFailure) {
+            TALVO_REPORT_TELL(boxFailure, QString::fromUtf8(e.what()), failure::Tell::StatusBar);
         }
     }
 }

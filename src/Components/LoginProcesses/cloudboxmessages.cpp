@@ -7,6 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "customizemessagebox.h"
+#include "failure.h"
 
 namespace cloudboxmessages {
 
@@ -54,13 +55,15 @@ void setDocumentFile(QsciScintilla *editor, const QString &path)
         editor->setProperty("filename", path);
 }
 
-void report(const std::exception &e)
+void report(const std::exception &e, const char *file, int line)
 {
     const QString text = QString::fromUtf8(e.what());
+    failure::report(file, line, e);
     try {
         CustomizeMessageBox_Ok(plainForBox(text), QMessageBox::Critical);
-    } catch (const std::exception &) {
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    } catch (const std::exception &boxFailure) {
+        // The box is how the learner hears of the failure; without it, the status bar.
+        TALVO_REPORT_TELL(boxFailure, text, failure::Tell::StatusBar);
     }
 }
 

@@ -27,8 +27,8 @@ QByteArray editorBytes(QsciScintilla *editor);
 // "filename" property (null for a new document).
 QString documentFile(const QsciScintilla *editor);
 void setDocumentFile(QsciScintilla *editor, const QString &path);
-// Last resort of a slot: the error's text in a critical box, or on standard error when even
-// the box cannot be shown.
-void report(const std::exception &e);
+// Last resort of a slot: the caller's place and the error on standard error, its text in a
+// critical box, or in the status bar when even the box cannot be shown.
+void report(const std::exception &e, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 
 } // namespace cloudboxmessages

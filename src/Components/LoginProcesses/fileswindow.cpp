@@ -14,6 +14,7 @@
 #include "cloudservice.h"
 #include "customizemessagebox.h"
 #include "documentio.h"
+#include "failure.h"
 #include "platformname.h"
 
 namespace {
@@ -22,7 +23,7 @@ const QString buttonSheet = QStringLiteral(
     "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);}"
     " QPushButton::hover{background-color:rgb(4, 124, 184)}");
 
-void failure()
+void showDownloadFailed()
 {
     CustomizeMessageBox_Ok(cloudboxmessages::downloadFailed, QMessageBox::Critical);
 }
@@ -90,30 +91,30 @@ void FilesWindow::open()
     try {
         QListWidgetItem *row = list->currentItem();
         if (!row) {
-            failure();
+            showDownloadFailed();
             return;
         }
         const QString fileName = row->text();
         // A name that could not be written inside the box folder is not even fetched.
         if (!cloudbox::isPlainFileName(fileName)) {
-            failure();
+            showDownloadFailed();
             return;
         }
         const cloudbox::ServiceReply reply = cloudbox::downloadFile(authToken, fileName);
         if (!reply.ok()) {
-            failure();
+            showDownloadFailed();
             return;
         }
         res = reply.body;
         const documentio::FolderResult box = documentio::cloudBoxFolder(plt());
         if (!box.ok) {
-            failure();
+            showDownloadFailed();
             return;
         }
         directoryPath = box.path;
         const QString path = localPath(fileName);
         if (path.isEmpty()) {
-            failure();
+            showDownloadFailed();
             return;
         }
         const QFileInfo there(path);
@@ -128,9 +129,10 @@ void FilesWindow::open()
             return;
         }
         writeAndFinish(fileName, path);
-    } catch (const std::exception &) {
+    } catch (const std::exception &failed) {
+        TALVO_REPORT(failed);
         try {
-            failure();
+            showDownloadFailed();
         } catch (const std::exception &e) {
             cloudboxmessages::report(e);
         }
@@ -141,7 +143,7 @@ void FilesWindow::writeAndFinish(const QString &fileName, const QString &path)
 {
     const cloudbox::WriteResult written = cloudbox::writeDownload(path, res);
     if (!written.ok) {
-        failure();
+        showDownloadFailed();
         return;
     }
     CustomizeMessageBox_Ok(QStringLiteral("<b>İndirme Başarılı<br></b>Buluttan indirilen \"%1\" dosyası TalvoKutunuza kaydedildi")
@@ -157,13 +159,14 @@ void FilesWindow::downSuccess()
         QListWidgetItem *row = list->currentItem();
         const QString path = row ? localPath(row->text()) : QString();
         if (path.isEmpty()) {
-            failure();
+            showDownloadFailed();
             return;
         }
         writeAndFinish(row->text(), path);
-    } catch (const std::exception &) {
+    } catch (const std::exception &failed) {
+        TALVO_REPORT(failed);
         try {
-            failure();
+            showDownloadFailed();
         } catch (const std::exception &e) {
             cloudboxmessages::report(e);
         }

@@ -11,6 +11,7 @@
 #include "accounthost.h"
 #include "accountmessages.h"
 #include "avatar.h"
+#include "failure.h"
 #include "login.h"
 #include "productservice.h"
 #include "register.h"
@@ -124,6 +125,7 @@ void LoginWindow::UserSignInClick()
             return;
         showSignedIn(dialog->kullanici, Look::Interactive);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         account::showPlain(QString::fromUtf8(e.what()), QMessageBox::Critical);
     }
 }
@@ -155,6 +157,7 @@ void LoginWindow::signOut()
         } catch (const std::exception &e) {
             std::fprintf(stdout, "error: %s\n", e.what());
             std::fflush(stdout);
+            TALVO_REPORT(e);
         }
     }
     if (!removed)
@@ -176,6 +179,7 @@ void LoginWindow::UserRegisterClick()
         SW.reset(dialog);
         dialog->exec();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         account::showPlain(QString::fromUtf8(e.what()), QMessageBox::Critical);
     }
 }
@@ -205,7 +209,8 @@ void LoginWindow::readToken()
         if (parent)
             parent->setAccountToken(*token);
         showSignedIn(r.fullName, Look::Silent);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // The start-up goes on signed out.
     }
 }

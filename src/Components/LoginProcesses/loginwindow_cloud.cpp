@@ -2,6 +2,7 @@
 #include "loginwindow.h"
 
 #include "cloudactions.h"
+#include "failure.h"
 #include "login.h"
 
 namespace {
@@ -35,6 +36,8 @@ void LoginWindow::dialog_critical(const QString &text)
 {
     try {
         cloudactions::dialog_critical(text);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // Without the box the status bar says it.
+        TALVO_REPORT_TELL(e, text, failure::Tell::StatusBar);
     }
 }

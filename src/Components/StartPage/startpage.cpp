@@ -31,9 +31,13 @@ StartPageHost::~StartPageHost() = default;
 
 namespace {
 
-void printError(const std::exception &e)
+// The "error: {0}" line, with the place of the catch on standard error; `told`, when given, in a
+// box, since the page has no status bar of its own.
+void printError(const std::exception &e, const QString &told = QString(), const char *file = __builtin_FILE(),
+                int line = __builtin_LINE())
 {
-    recentstore::printError(QString::fromUtf8(e.what()));
+    recentstore::printError(QString::fromUtf8(e.what()), file, line);
+    failure::tell(told, failure::Tell::Box);
 }
 
 } // namespace
@@ -281,8 +285,8 @@ void StartPage::loadRecents()
             recentstore::printError(listing.error);
         m_recentNotice = listing.notice();
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         printError(e);
+        m_recentNotice = QStringLiteral("Son kullanılan dosyalar listesi okunamadı: %1").arg(QString::fromUtf8(e.what()));
     }
     lw_recent->setCurrentIndex(QModelIndex());
 }
@@ -308,8 +312,7 @@ void StartPage::onClickMenuItem(QListWidgetItem *item)
             handOver();
         }
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        printError(e);
+        printError(e, QStringLiteral("İşlem yapılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -318,8 +321,7 @@ void StartPage::onClickHelp()
     try {
         m_host->showHelp();
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        printError(e);
+        printError(e, QStringLiteral("Yardım açılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -340,8 +342,7 @@ void StartPage::onClickRecentItem(QListWidgetItem *item)
             QStringLiteral("<b>Dosya bulunamadı </br><b>Son kullanılan dosyalar listesinden çıkarmak ister misiniz ?"),
             [this] { removeItemClick(); });
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        printError(e);
+        printError(e, QStringLiteral("Dosya açılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -351,8 +352,7 @@ void StartPage::removeItemClick()
         if (rm->removeItem(removeItemPath))
             loadRecents();
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        printError(e);
+        printError(e, QStringLiteral("Dosya listeden çıkarılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "loggedaction.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "activitylog.h"
+#include "failure.h"
 #include "mainwindowops.h"
 #include "toolbar.h"
 
@@ -26,6 +26,6 @@ void LoggedAction::log_action(bool)
     try {
         mainWindow->log_messenger(*message);
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
+        TALVO_REPORT(e);
     }
 }

@@ -1,6 +1,7 @@
 #include "activitylog.h"
 
 #include "configuration.h"
+#include "failure.h"
 #include "machineid.h"
 #include "programfolder.h"
 #include "pystr.h"
@@ -112,6 +113,7 @@ Switches readSwitches()
         now.log = c.getLogEnabled();
         now.exam = c.getExamLogEnabled();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         now.error = QString::fromUtf8(e.what());
     }
     s_known = true;
@@ -312,7 +314,8 @@ bool errorgridlog(const nlohmann::ordered_json &hata_listesi_0, const LogHost *p
     nlohmann::ordered_json summary;
     try {
         summary = errorSummary(hata_listesi_0);
-    } catch (const nlohmann::json::exception &) {
+    } catch (const nlohmann::json::exception &e) {
+        TALVO_REPORT(e);
         return false;
     }
     return logfunc(QStringLiteral("Hata"), QString(), summary, parent);

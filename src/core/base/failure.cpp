@@ -49,6 +49,12 @@ void reportUnknown(const char *file, int line, const QString &learnerText, Tell 
     report(file, line, QStringLiteral("unknown exception"), learnerText, how);
 }
 
+void tell(const QString &learnerText, Tell how)
+{
+    if (how != Tell::Nobody && !learnerText.isEmpty())
+        emit Reporter::instance()->tell(learnerText, how);
+}
+
 QString checkLine(const char *condition, const char *file, int line)
 {
     return QStringLiteral("%1:%2: check failed: %3")

@@ -33,6 +33,8 @@ void report(const char *file, int line, const std::exception &e, const QString &
             Tell how = Tell::Nobody);
 // For `catch (...)`.
 void reportUnknown(const char *file, int line, const QString &learnerText = QString(), Tell how = Tell::Nobody);
+// Only the learner's part, for a catch whose place a helper of its own file writes already.
+void tell(const QString &learnerText, Tell how);
 
 // The line TALVO_CHECK writes; apart for tests.
 QString checkLine(const char *condition, const char *file, int line);

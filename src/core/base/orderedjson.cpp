@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "failure.h"
 #include "savefile.h"
 
 namespace orderedjson {
@@ -88,6 +89,7 @@ std::optional<Json> parse(const QByteArray &utf8, QString *error)
     try {
         return Json::parse(utf8.constBegin(), utf8.constEnd());
     } catch (const Json::exception &e) {
+        TALVO_REPORT(e);
         if (error)
             *error = QStringLiteral("JSON okunamadı: %1").arg(QString::fromUtf8(e.what()));
         return std::nullopt;

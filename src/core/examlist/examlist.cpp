@@ -1,5 +1,7 @@
 #include "examlist.h"
 
+#include "failure.h"
+
 #include <QStringList>
 #include <QVector>
 
@@ -344,7 +346,8 @@ json examIdFromKey(const QString &key)
         return json();
     try {
         return json::parse(key.toStdString());
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         return json();
     }
 }

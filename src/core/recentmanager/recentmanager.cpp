@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "failure.h"
 #include "pystr.h"
 #include "savefile.h"
 
@@ -126,8 +127,8 @@ bool RecentManager::setAside(QString *error)
 
 bool RecentManager::addItem(const QString &pFileName, const QString &pFilePath)
 {
-    const auto failed = [](const QString &why) {
-        recentstore::printError(why);
+    const auto failed = [](const QString &why, const char *file = __builtin_FILE(), int line = __builtin_LINE()) {
+        recentstore::printError(why, file, line);
         recentstore::reportNotKept(why);
         return false;
     };
@@ -202,6 +203,7 @@ RecentListing RecentManager::listEntries()
     try {
         createRecentJson();
     } catch (const RecentError &e) {
+        TALVO_REPORT(e);
         out.error += QStringLiteral("; ") + e.message(); // addItem starts the store later
     }
     return out;
@@ -228,6 +230,7 @@ bool RecentManager::removeItem(const QString &pFilePath)
             error = loaded.error;
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         error = QString::fromUtf8(e.what());
     }
     if (removeFailed)
@@ -386,10 +389,11 @@ void reportNotKept(const QString &why)
         reporter()(notKeptMessage(why));
 }
 
-void printError(const QString &text)
+void printError(const QString &text, const char *file, int line)
 {
     std::fprintf(stdout, "error: %s\n", text.toUtf8().constData());
     std::fflush(stdout);
+    failure::report(file, line, text);
 }
 
 } // namespace recentstore

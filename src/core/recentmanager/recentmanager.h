@@ -101,8 +101,9 @@ RecentListing readEntries(const QString &jsonFile);
 // The shortened texts of the history popup: more than maxLength code points become the first
 // keep code points followed by "...".
 QString shorten(const QString &text, int maxLength, int keep);
-// Writes "error: {0}" with the text to standard output.
-void printError(const QString &text);
+// Writes "error: {0}" with the text to standard output, and the caller's file and line with it
+// to standard error.
+void printError(const QString &text, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 // Where the learner is told that a recording was not kept (the main window's status bar); unset,
 // the failure is only printed. addItem and the first-run reset report through it.
 void setFailureReporter(std::function<void(const QString &)> report);

@@ -1,5 +1,7 @@
 #include "soundlib.h"
 
+#include "failure.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QUrl>
@@ -117,8 +119,10 @@ void playsoundAsync(const QString &path, std::function<void(const QString &error
                     error = QStringLiteral("ses programı başlatılamadı: %1").arg(helper);
             }
         } catch (const std::exception &e) {
+            TALVO_REPORT(e);
             error = QString::fromUtf8(e.what());
         } catch (...) {
+            TALVO_REPORT_UNKNOWN();
             error = QStringLiteral("bilinmeyen hata");
         }
         if (!error.isEmpty())

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "configuration.h"
+#include "failure.h"
 #include "machineid.h"
 #include "orderedjson.h"
 
@@ -81,7 +82,8 @@ Result readEnvelope(const webrequest::Reply &reply)
         if (orderedjson::tooDeep(reply.body))
             throw std::runtime_error("nested too deep");
         body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
                           .arg(reply.status));
     }
@@ -263,7 +265,8 @@ Client Client::fromSettings(const Configuration &c)
     int seconds = 10;
     try {
         seconds = c.getWebTimeout();
-    } catch (const ConfigError &) {
+    } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
     }
     if (seconds <= 0)
         seconds = 10;
@@ -275,7 +278,8 @@ Client Client::forStartup(const Configuration &c)
     int seconds = 3;
     try {
         seconds = c.getWebStartupTimeout();
-    } catch (const ConfigError &) {
+    } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
     }
     if (seconds <= 0)
         seconds = 3;
@@ -453,7 +457,8 @@ Result readExamList(const webrequest::Reply &reply)
         if (orderedjson::tooDeep(reply.body))
             throw std::runtime_error("nested too deep");
         body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
                           .arg(reply.status));
     }

@@ -1,5 +1,7 @@
 #include "webrequest.h"
 
+#include "failure.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QHostAddress>
@@ -459,7 +461,10 @@ void sendAsync(const Request &request, QObject *context, std::function<void(cons
         try {
             if (done)
                 done(reply);
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
         } catch (...) {
+            TALVO_REPORT_UNKNOWN();
         }
     };
     auto *worker = new Worker(request, shared);

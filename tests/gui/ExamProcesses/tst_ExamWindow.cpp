@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QLabel>
 #include <QPushButton>
@@ -11,10 +12,13 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <stdexcept>
+
 #include "backend.h"
 #include "examcore.h"
 #include "webrequest.h"
 #include "examfixture.h"
+#include "failure.h"
 #include "screenfit.h"
 #include "imageviewer.h"
 #include "talvoresources.h"
@@ -125,6 +129,21 @@ private slots:
         QVERIFY(dialogs.asked.first().startsWith(QStringLiteral("<b>Döngüler</b> adlı sınavınızı")));
         QVERIFY(!w->isStarted);
         QVERIFY(fx->logFiles().isEmpty());
+        QVERIFY(fx->service.requests().isEmpty());
+    }
+
+    // A start that fails on its way (here the confirmation itself) leaves the exam unstarted and
+    // says why in the status bar.
+    void failedStartIsTold()
+    {
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        dialogs.answers << []() -> bool { throw std::runtime_error("kutu açılamadı"); };
+        QSignalSpy spy(failure::Reporter::instance(), &failure::Reporter::tell);
+        w->startExamClick();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Sınav başlatılamadı: kutu açılamadı"));
+        QCOMPARE(spy.at(0).at(1).value<failure::Tell>(), failure::Tell::StatusBar);
+        QVERIFY(!w->isStarted);
         QVERIFY(fx->service.requests().isEmpty());
     }
 

@@ -11,8 +11,10 @@
 #include <QtTest>
 
 #include <memory>
+#include <stdexcept>
 
 #include "emptyrecent.h"
+#include "failure.h"
 #include "modaldriver.h"
 #include "recentmanager.h"
 #include "startpage.h"
@@ -32,7 +34,14 @@ public:
     bool exampleResult = true;
     bool openResult = true;
 
-    void newFile() override { calls << QStringLiteral("new"); }
+    QString failure; // when set, the window's new-file and help answer with this error
+
+    void newFile() override
+    {
+        calls << QStringLiteral("new");
+        if (!failure.isEmpty())
+            throw std::runtime_error(failure.toStdString());
+    }
     bool open(bool starter, const QString &getPath) override
     {
         calls << QStringLiteral("open:%1:%2").arg(int(starter)).arg(getPath);
@@ -43,7 +52,12 @@ public:
         calls << QStringLiteral("example");
         return exampleResult;
     }
-    void showHelp() override { calls << QStringLiteral("help"); }
+    void showHelp() override
+    {
+        calls << QStringLiteral("help");
+        if (!failure.isEmpty())
+            throw std::runtime_error(failure.toStdString());
+    }
     void showWindow() override { calls << QStringLiteral("show"); }
 };
 
@@ -81,6 +95,8 @@ private slots:
     void startActions_data();
     void startActions();
     void helpRow();
+    void failedActionIsTold_data();
+    void failedActionIsTold();
     void recentFileThatExists_data();
     void recentFileThatExists();
     void missingRecentFile();
@@ -352,6 +368,35 @@ void tst_StartPage::helpRow()
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     QTest::mouseClick(page->btnHelp->frame, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     QCOMPARE(m_host.calls, QStringList{QStringLiteral("help")});
+    QVERIFY(page->isVisible());
+    QVERIFY(!page->handedOver());
+}
+
+// An action the window could not carry out leaves the page as it was; the learner is told why
+// in a box (the page has no status bar).
+void tst_StartPage::failedActionIsTold_data()
+{
+    QTest::addColumn<bool>("helpButton");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("new file row") << false << QStringLiteral("İşlem yapılamadı: disk dolu");
+    QTest::newRow("help button") << true << QStringLiteral("Yardım açılamadı: disk dolu");
+}
+
+void tst_StartPage::failedActionIsTold()
+{
+    QFETCH(bool, helpButton);
+    QFETCH(QString, told);
+    m_host.failure = QStringLiteral("disk dolu");
+    auto page = makePage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QSignalSpy spy(failure::Reporter::instance(), &failure::Reporter::tell);
+    if (helpButton)
+        QTest::mouseClick(page->btnHelp->frame, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    else
+        clickRow(page->lw_menu, itemWithCode(page->lw_menu, QStringLiteral("new")));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), told);
+    QCOMPARE(spy.at(0).at(1).value<failure::Tell>(), failure::Tell::Box);
     QVERIFY(page->isVisible());
     QVERIFY(!page->handedOver());
 }

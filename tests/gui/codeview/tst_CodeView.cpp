@@ -257,6 +257,58 @@ private slots:
         QCOMPARE(dead.count + style.count, 0);
     }
 
+    // Standard output is seen by nobody in the windowed program: the dead-code scan's failure
+    // reaches the status bar too.
+    void deadCodeFailureIsToldInTheStatusBar()
+    {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        WindowFixture f;
+        const QString path = files.filePath(QStringLiteral("a.py"));
+        QVERIFY(writeFile(path, "import os\n"));
+        CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
+        f.window.notebook->setCurrentWidget(editor);
+        const QString python = files.filePath(QStringLiteral("python3"));
+        TopLevelWatcher<FindDeadCodeDialog> dead([](FindDeadCodeDialog *d) { d->close(); });
+        QVERIFY(writeMissingToolPython(python, "vulture"));
+        qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
+        f.window.codeView->onCode();
+        qunsetenv("TALVO_CHECKER_PYTHON");
+        QTRY_COMPARE_WITH_TIMEOUT(f.window.statusBar->currentMessage(),
+                                  QStringLiteral("Ölü kod bulunurken hata oluştu: vulture çalıştırılamadı: "
+                                                 "ModuleNotFoundError: No module named 'vulture'"),
+                                  30000);
+        QCOMPARE(dead.count, 0);
+    }
+
+    // Settings that cannot be read give no interpreter: nothing is compiled, and the status bar
+    // says so rather than "Bitti !".
+    void compileWithUnreadableSettings()
+    {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        WindowFixture f;
+        const QString path = files.filePath(QStringLiteral("a.py"));
+        QVERIFY(writeFile(path, "x = 1\n"));
+        CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\n"), path);
+        f.window.notebook->setCurrentWidget(editor);
+        // A repeated section: every later reading of the settings fails.
+        const QByteArray settings = m_home->read(QStringLiteral("Config/talvo.ini"));
+        QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), settings + "\n[Font]\neditor_font = Sans\n"));
+        QTimer closer; // a box the save may show is closed, never waited on
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        closer.start();
+        f.window.codeView->onCompile();
+        closer.stop();
+        const QString shown = f.window.statusBar->currentMessage();
+        QVERIFY2(shown.startsWith(QStringLiteral("Derlenemedi: ")), qPrintable(shown));
+        QVERIFY(!QFileInfo::exists(files.filePath(QStringLiteral("__pycache__"))));
+    }
+
     // The learner closes the tab while a result dialog is open: the dialog closes, the opener
     // returns and nothing touches the deleted editor.
     void tabClosedWhileADialogIsOpen_data()

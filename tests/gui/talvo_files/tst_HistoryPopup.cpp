@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 
 #include "configuration.h"
 #include "emptyrecent.h"
+#include "failure.h"
 #include "historypopup.h"
 #include "historyrecentitem.h"
 #include "modaldriver.h"
@@ -44,6 +46,7 @@ private slots:
     void missingFileLeavesNoPopupBehind();
     void damagedStorePrintsAndShowsPlaceholder();
     void loadReplacesTheWindowSettings();
+    void listNotLoadedIsTold();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -370,6 +373,27 @@ void tst_HistoryPopup::loadReplacesTheWindowSettings()
     writeStartSettings({{QStringLiteral("ChatbotStatus"), QStringLiteral("chatbotStatus"), QStringLiteral("False")}});
     auto popup = makePopup(&windowSettings);
     QCOMPARE(windowSettings.getChatbotStatusEnabled(), QStringLiteral("False"));
+}
+
+// Settings broken after the popup opened: the refilled list stays empty, and the status bar
+// says it could not be read, beside the "error: " line.
+void tst_HistoryPopup::listNotLoadedIsTold()
+{
+    QVERIFY(putFile(file(QStringLiteral("a.py")), "x = 1\n"));
+    RecentManager().addItem(QStringLiteral("a.py"), file(QStringLiteral("a.py")));
+    auto popup = makePopup();
+    QCOMPARE(popup->lw_recent->count(), 1);
+    const QByteArray settings = m_home->read(QStringLiteral("Config/talvo.ini"));
+    QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), settings + "\n[Font]\neditor_font = Sans\n"));
+    QSignalSpy spy(failure::Reporter::instance(), &failure::Reporter::tell);
+    StdoutCapture out;
+    popup->loadRecents();
+    QVERIFY2(out.text().startsWith("error: "), out.text().constData());
+    QCOMPARE(popup->lw_recent->count(), 0);
+    QCOMPARE(spy.count(), 1);
+    const QString told = spy.at(0).at(0).toString();
+    QVERIFY2(told.startsWith(QStringLiteral("Son kullanılan dosyalar listesi okunamadı: ")), qPrintable(told));
+    QCOMPARE(spy.at(0).at(1).value<failure::Tell>(), failure::Tell::StatusBar);
 }
 
 QTEST_MAIN(tst_HistoryPopup)

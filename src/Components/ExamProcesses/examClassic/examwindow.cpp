@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
@@ -27,6 +28,7 @@
 #include "customizemessagebox.h"
 #include "documentio.h"
 #include "examhost.h"
+#include "failure.h"
 #include "productservice.h"
 #include "questionpage.h"
 #include "screenfit.h"
@@ -54,9 +56,17 @@ QString plain(const QString &text)
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
 }
 
-void printError(const std::exception &e)
+// The place of the catch goes with the reason; `told`, when given, reaches the learner too.
+void printError(const std::exception &e, const QString &told = QString(), const char *file = __builtin_FILE(),
+                int line = __builtin_LINE())
 {
     std::fprintf(stderr, "error: %s\n", e.what());
+    failure::report(file, line, e, told, told.isEmpty() ? failure::Tell::Nobody : failure::Tell::StatusBar);
+}
+
+QString failedText(const char *what, const std::exception &e)
+{
+    return QStringLiteral("%1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(e.what()));
 }
 
 QString textMember(const json &object, const char *key)
@@ -96,7 +106,7 @@ ExamWindow::Dialogs boxDialogs()
         try {
             CustomizeMessageBox_Yes_No(message, [&yes] { yes = true; });
         } catch (const std::exception &e) {
-            printError(e);
+            printError(e, QStringLiteral("Onay sorusu gösterilemedi; işlem yapılmadı."));
         }
         return yes;
     };
@@ -104,7 +114,7 @@ ExamWindow::Dialogs boxDialogs()
         try {
             CustomizeMessageBox_Ok(message, icon);
         } catch (const std::exception &e) {
-            printError(e);
+            printError(e, QTextDocumentFragment::fromHtml(message).toPlainText());
         }
     };
     return d;
@@ -338,7 +348,7 @@ void ExamWindow::startExamClick()
         if (dialogs.ask(message))
             startButton();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav başlatılamadı", e));
     }
 }
 
@@ -383,7 +393,7 @@ void ExamWindow::startButton()
         IsExamStarted = true;
         loadQuestion();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav başlatılamadı", e));
     }
 }
 
@@ -393,6 +403,7 @@ bool ExamWindow::setExamLogFileName()
     try {
         folder = QDir(Configuration::getHomeDir()).filePath(c->getExamLogFolder());
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         showError(CustomizeMessageBox_plain(
             QStringLiteral("Sınav günlüğü klasörü ayarlardan okunamadı: %1").arg(QString::fromUtf8(e.what()))));
         return false;
@@ -429,7 +440,7 @@ void ExamWindow::timerTimeout()
         }
         update_gui();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav süresi işlenemedi", e));
     }
 }
 
@@ -449,7 +460,7 @@ void ExamWindow::sendExamClick()
         // left open at the end does not keep the exam from being sent.
         askAndSubmit();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav gönderilemedi", e));
     }
 }
 
@@ -485,7 +496,7 @@ void ExamWindow::examClose()
         if (run.state() == examcore::ExamRun::Started)
             askAndSubmit();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav kapatılamadı", e));
     }
 }
 
@@ -512,7 +523,7 @@ bool ExamWindow::endForMainWindowClose()
             stopExam1();
         return true;
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav bitirilemedi", e));
         return false;
     }
 }
@@ -540,7 +551,7 @@ void ExamWindow::closeEvent(QCloseEvent *event)
         event->accept();
         deleteLater();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Sınav penceresi kapatılamadı", e));
         event->ignore();
     }
 }
@@ -557,7 +568,7 @@ void ExamWindow::stopExam1()
         try {
             ok = finishExam();
         } catch (const std::exception &e) {
-            printError(e);
+            printError(e); // the failure box below names the answer file
         }
     }
     lastSubmissionOk = ok;
@@ -720,6 +731,7 @@ void ExamWindow::loadQuestion()
         if (!mediaErrors.isEmpty())
             showError(CustomizeMessageBox_plain(QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(mediaErrors.first())));
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı göndermeyi "
                                  "unutmayınız.").arg(QString::fromUtf8(e.what()).toHtmlEscaped()));
     }
@@ -757,7 +769,7 @@ void ExamWindow::foo_function(const QString &value)
         layout->addWidget(image);
         box->show();
     } catch (const std::exception &e) {
-        printError(e);
+        printError(e, failedText("Görüntü gösterilemedi", e));
     }
 }
 

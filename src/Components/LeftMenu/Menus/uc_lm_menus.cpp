@@ -2,6 +2,7 @@
 // how problems with the menu files reach the learner.
 #include "uc_lm_menus.h"
 
+#include "failure.h"
 #include "snippetrowdelegate.h"
 
 #include <QFrame>
@@ -271,7 +272,8 @@ void UcLMMenus::showMenuError(const QString &message)
 {
     try {
         CustomizeMessageBox_Ok(message, QMessageBox::Critical);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Without the program's own box (its style sheet or settings are missing), a plain one.
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), message, QMessageBox::Ok);
         box.setTextFormat(Qt::RichText);

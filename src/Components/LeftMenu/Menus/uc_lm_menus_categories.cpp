@@ -10,6 +10,7 @@
 
 #include <exception>
 
+#include "failure.h"
 #include "helptitles.h"
 
 // --- category bar -----------------------------------------------------------------------------
@@ -42,6 +43,7 @@ void UcLMMenus::FillMenuCategories()
     try {
         list = menufiles::readCategories(treeMenuFolder() + file, &why);
     } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
         why = e.message();
     }
     if (!list) {
@@ -79,6 +81,7 @@ void UcLMMenus::FillMenuCategories()
             try {
                 MenuActionClick(jsonfile, i, flag);
             } catch (const std::exception &e) {
+                TALVO_REPORT(e);
                 showMenuError(QString::fromUtf8(e.what()).toHtmlEscaped());
             }
         });
@@ -174,6 +177,7 @@ void UcLMMenus::stepTo(int a, int rowBefore, bool selectRow)
     try {
         ok = MenuActionClick(jsonFiles.at(a - 1).first, a, jsonFiles.at(a - 1).second);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         showMenuError(QString::fromUtf8(e.what()).toHtmlEscaped());
     }
     if (!ok) {
@@ -200,6 +204,7 @@ void UcLMMenus::FillHelpDialogWords()
         try {
             document = menufiles::readTree(treeMenuFolder() + entry.first, &why);
         } catch (const ConfigError &e) {
+            TALVO_REPORT(e);
             why = e.message();
         }
         if (!document) {

@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "failure.h"
 #include "orderedjson.h"
 #include "helptitles.h"
 #include "webpages.h"
@@ -25,6 +26,7 @@ bool UcLMMenus::ReadFromFile(const QString &dosya, QString *error)
     try {
         data = menufiles::readTree(treeMenuFolder() + dosya, &why);
     } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
         why = e.message();
     }
     if (!data) {
@@ -44,6 +46,7 @@ bool UcLMMenus::ReadFromFile(const QString &dosya, QString *error)
     try {
         TreeViewFill(model, *data);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         treeViewWay.clear();
         treeViewWayBuffer.clear();
         delete model;
@@ -133,6 +136,7 @@ void UcLMMenus::expanded(const QModelIndex &index)
         helpDialog->setMaximumSize(16777215, 16777215);
         execHelpDialog(helpDialog.get());
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         showMenuError(QString::fromUtf8(e.what()).toHtmlEscaped());
     }
 }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include "customizemessagebox.h"
+#include "failure.h"
 #include "geometry.h"
 #include "naturalorder.h"
 #include "versionchoice.h"
@@ -309,6 +311,8 @@ void PMDialog::_listItemClicked()
         _fetchPackageData();
     } catch (const std::exception &e) {
         writeLine(QString::fromUtf8(e.what()));
+        TALVO_REPORT_TELL(e, QStringLiteral("Paket bilgisi alınamadı: %1").arg(QString::fromUtf8(e.what())),
+                          failure::Tell::StatusBar);
     }
 }
 
@@ -337,6 +341,8 @@ void PMDialog::_searchQuery(QLineEdit *query)
         }
     } catch (const std::exception &e) {
         writeLine(QString::fromUtf8(e.what()));
+        TALVO_REPORT_TELL(e, QStringLiteral("Paket aranamadı: %1").arg(QString::fromUtf8(e.what())),
+                          failure::Tell::StatusBar);
     }
 }
 
@@ -380,6 +386,7 @@ bool PMDialog::_fetchPackageData()
     std::optional<packages::PackageDocument> document;
     QString error;
     bool unreachable = false;
+    bool lookedUp = true;
     try {
         webrequest::Request request;
         request.method = "GET";
@@ -395,13 +402,19 @@ bool PMDialog::_fetchPackageData()
             unreachable = true;
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         error = QString::fromUtf8(e.what());
+        lookedUp = false;
     }
     if (!document) {
         writeLine(error);
-        // An index that cannot be reached is not a package that does not exist.
+        // An index that cannot be reached, or a lookup that never went out, is not a package
+        // that does not exist.
         if (unreachable) {
             showBox(QStringLiteral("Paket dizinine bağlanılamadı: %1").arg(error).toHtmlEscaped(), QMessageBox::Critical);
+            noneBlock();
+        } else if (!lookedUp) {
+            showBox(QStringLiteral("Paket bilgisi alınamadı: %1").arg(error).toHtmlEscaped(), QMessageBox::Critical);
             noneBlock();
         } else {
             _packageNotFound();
@@ -457,5 +470,6 @@ void PMDialog::showBox(const QString &text, int icon)
     } catch (const std::exception &e) {
         // A box that cannot show must not leave the dialog blocked: the caller goes on.
         writeLine(text + QStringLiteral(" (") + QString::fromUtf8(e.what()) + QLatin1Char(')'));
+        TALVO_REPORT_TELL(e, QTextDocumentFragment::fromHtml(text).toPlainText(), failure::Tell::StatusBar);
     }
 }

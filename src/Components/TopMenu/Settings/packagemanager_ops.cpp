@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "failure.h"
 #include "packagename.h"
 #include "pystr.h"
 
@@ -183,7 +184,9 @@ void PMDialog::startWorker(std::function<void()> body)
         try {
             body();
         } catch (const std::exception &e) {
-            std::fprintf(stderr, "%s\n", e.what());
+            // The install or removal the learner asked for ended here, unseen but for this.
+            TALVO_REPORT_TELL(e, QStringLiteral("Paket işlemi tamamlanamadı: %1").arg(QString::fromUtf8(e.what())),
+                              failure::Tell::StatusBar);
         }
     });
     ++m_workers;

@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "customizemessagebox.h"
+#include "failure.h"
 #include "folderopener.h"
 #include "geometry.h"
 #include "pystr.h"
@@ -41,9 +42,24 @@ void writeLine(const QString &line)
     std::fflush(stdout);
 }
 
-void report(const char *handler, const std::exception &e)
+// The handler's line on standard output stays as it was; the place goes to standard error, and
+// `told` reaches the learner when the failure would otherwise pass unseen.
+void report(const char *handler, const std::exception &e, const QString &told = QString(),
+            const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
     writeLine(QString::fromLatin1(handler) + QLatin1Char(' ') + QString::fromUtf8(e.what()));
+    failure::report(file, line, QString::fromLatin1(handler) + QStringLiteral(": ") + QString::fromUtf8(e.what()), told,
+                    told.isEmpty() ? failure::Tell::Nobody : failure::Tell::StatusBar);
+}
+
+QString notKeptText(const std::exception &e)
+{
+    return QStringLiteral("Ayar kaydedilemedi: %1").arg(QString::fromUtf8(e.what()));
+}
+
+QString tabWidthNotKeptText(const std::exception &e)
+{
+    return QStringLiteral("Sekme genişliği kaydedilemedi: %1").arg(QString::fromUtf8(e.what()));
 }
 
 int wholeNumber(const QString &text, const QString &what)
@@ -380,7 +396,7 @@ void SettingsDialog::changeEditorFont()
         if (const std::optional<QFont> chosen = chooseFont(initial, QFontDialog::ProportionalFonts))
             applyEditorFont(*chosen);
     } catch (const std::exception &e) {
-        report("changeEditorFont", e);
+        report("changeEditorFont", e, QStringLiteral("Editör yazı tipi değiştirilemedi: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -393,7 +409,7 @@ void SettingsDialog::changeCodeFont()
         if (const std::optional<QFont> chosen = chooseFont(initial, QFontDialog::MonospacedFonts))
             applyCodeFont(*chosen);
     } catch (const std::exception &e) {
-        report("changeCodeFont", e);
+        report("changeCodeFont", e, QStringLiteral("Kod yazı tipi değiştirilemedi: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -461,7 +477,7 @@ void SettingsDialog::logging()
         storeSwitch(loggingCase, QStringLiteral("Logging"), QStringLiteral("logging"), "logging",
                     QStringLiteral("Kullanım verilerini kaydetme ayarı"));
     } catch (const std::exception &e) {
-        report("logging", e);
+        report("logging", e, notKeptText(e));
     }
 }
 
@@ -471,7 +487,7 @@ void SettingsDialog::chatbotControl()
         storeSwitch(chatbotStatus, QStringLiteral("ChatbotStatus"), QStringLiteral("ChatbotStatus"), "chatbotControl",
                     QStringLiteral("Sohbet robotu ayarı"));
     } catch (const std::exception &e) {
-        report("chatbotControl", e);
+        report("chatbotControl", e, notKeptText(e));
     }
 }
 
@@ -481,7 +497,7 @@ void SettingsDialog::examDataPermitControl()
         storeSwitch(checkExam, QStringLiteral("ExamLogging"), QStringLiteral("ExamLogging"), "examDataPermitControl",
                     QStringLiteral("Sınav verilerini kaydetme ayarı"));
     } catch (const std::exception &e) {
-        report("examDataPermitControl", e);
+        report("examDataPermitControl", e, notKeptText(e));
     }
 }
 
@@ -493,7 +509,7 @@ void SettingsDialog::_okButton()
         if (!storeTabWidth())
             return; // the dialog stays open, so the width is not lost unseen
     } catch (const std::exception &e) {
-        report("close", e);
+        report("close", e, tabWidthNotKeptText(e));
         return;
     }
     try {
@@ -524,7 +540,7 @@ void SettingsDialog::closeSaving()
         if (!storeTabWidth())
             return;
     } catch (const std::exception &e) {
-        report("close", e); // the dialog stays open, so the width is not lost unseen
+        report("close", e, tabWidthNotKeptText(e)); // the dialog stays open
         return;
     }
     done(1);
@@ -538,7 +554,8 @@ void SettingsDialog::deleteAllLogFolder()
         CustomizeMessageBox_Yes_No(QStringLiteral("Tüm Kullanım ve Hata Verileriniz Silinecek\n\t\"Onaylıyor musunuz ?\""),
                                    [this] { yesButton(); });
     } catch (const std::exception &e) {
-        report("deleteAllLogFolder", e);
+        report("deleteAllLogFolder", e,
+               QStringLiteral("Kullanım ve hata verileri silinemedi: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -548,19 +565,22 @@ void SettingsDialog::yesButton()
     try {
         removal = usagedata::removeAll(c);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e); // said in the box below
         removal.ok = false;
         removal.errors << QString::fromUtf8(e.what());
     }
     if (!removal.ok)
         writeLine(QStringLiteral("deleteAllLogFolder ") + removal.errors.join(QStringLiteral("; ")));
+    const QStringList lines = usagedata::removalReport(removal);
     try {
-        QStringList lines = usagedata::removalReport(removal);
-        for (QString &line : lines)
+        QStringList html = lines;
+        for (QString &line : html)
             line = line.toHtmlEscaped();
-        CustomizeMessageBox_Ok(lines.join(QStringLiteral("<br>")),
+        CustomizeMessageBox_Ok(html.join(QStringLiteral("<br>")),
                                removal.ok ? QMessageBox::Information : QMessageBox::Critical);
     } catch (const std::exception &e) {
-        report("deleteAllLogFolder", e);
+        // Without the box the learner still learns what was removed and what was not.
+        report("deleteAllLogFolder", e, lines.join(QLatin1Char(' ')));
     }
 }
 
@@ -572,6 +592,6 @@ void SettingsDialog::openLogFolder()
         // Not waited for, so the dialog stays usable while the file manager is open.
         folderopener::open(command.program, command.arguments, folder);
     } catch (const std::exception &e) {
-        report("openLogFolder", e);
+        report("openLogFolder", e, QStringLiteral("Kayıt klasörü açılamadı: %1").arg(QString::fromUtf8(e.what())));
     }
 }

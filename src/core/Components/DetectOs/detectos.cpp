@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "failure.h"
 #include "programfolder.h"
 
 QString detectos::tagForDesktop(const QString &xdgCurrentDesktop)
@@ -43,6 +44,15 @@ void detectos::writeIni()
                           QStringLiteral("Ayar dosyası okunamıyor: %1").arg(Configuration::getDir()));
     systemName = osEnvironment();
     bool tagRead = false;
+    // A file without its tag (a school's hand-written [WebService] lines, say) keeps what it
+    // holds; only a file whose tag could be read falls back to the default content. The
+    // write's own error goes to the caller.
+    const auto fallBack = [this](bool tagWasRead) {
+        if (!tagWasRead)
+            completeWrite();
+        else
+            standartWrite();
+    };
     try {
         const QString stored = c->getSystem();
         tagRead = true;
@@ -50,16 +60,19 @@ void detectos::writeIni()
             return;
         try {
             c->updateConfig(QStringLiteral("System"), QStringLiteral("system"), systemName);
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
+            standartWrite();
         } catch (...) {
+            TALVO_REPORT_UNKNOWN();
             standartWrite();
         }
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        fallBack(tagRead);
     } catch (...) {
-        // A file without its tag (a school's hand-written [WebService] lines, say) keeps what it
-        // holds; only a file whose tag could be read falls back to the default content.
-        if (!tagRead)
-            completeWrite(); // its error goes to the caller
-        else
-            standartWrite(); // its error goes to the caller
+        TALVO_REPORT_UNKNOWN();
+        fallBack(tagRead);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "failure.h"
 #include "machineid.h"
 #include "programfolder.h"
 #include "sqlitedb.h"
@@ -189,7 +190,8 @@ void error_outputs_to_db::writePyrightError(const DiagnosticVector &errorMessage
     } catch (...) {
         try {
             db.exec(QStringLiteral("COMMIT"));
-        } catch (const SqliteError &) {
+        } catch (const SqliteError &e) {
+            TALVO_REPORT(e);
             // The failure rolled the transaction back itself; nothing is left to keep.
         }
         throw;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "failure.h"
 #include "orderedjson.h"
 
 namespace menufiles {
@@ -108,9 +109,11 @@ std::optional<Json> parseStrict(const QByteArray &bytes, QString *error)
         // last (the library's own rule, which the menu files follow).
         document = Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const Json::parse_error &e) {
+        TALVO_REPORT(e);
         fail(error, QStringLiteral("geçerli bir JSON belgesi değil (%1. bayt)").arg(qulonglong(e.byte)));
         return std::nullopt;
-    } catch (const Json::exception &) {
+    } catch (const Json::exception &e) {
+        TALVO_REPORT(e);
         fail(error, QStringLiteral("geçerli bir JSON belgesi değil"));
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "SyntaxCheck.h"
 
+#include "failure.h"
 #include "logfailure.h"
 
 #include <QDateTime>
@@ -347,6 +348,7 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
             cmdControl = 2;
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         started(); // before the failure box, which waits for the learner
         // Without a checker the run's own traceback is still worth explaining.
         if (cmdControl == 0)
@@ -354,7 +356,8 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         QString base;
         try {
             base = c.getWebServiceUrl();
-        } catch (const std::exception &) {
+        } catch (const std::exception &urlFailure) {
+            TALVO_REPORT(urlFailure);
         }
         m_host.showCritical(checkerFailureMessage(base, programFolder, QString::fromUtf8(e.what())));
     }
@@ -387,8 +390,9 @@ void writeLog::initalizeRuntimeErrorList()
     } catch (const std::exception &e) {
         runtimeErrorList.clear();
         runtimeErrorListError = QString::fromUtf8(e.what());
-        std::fprintf(stderr, "Hata açıklamaları yüklenemedi, çalışma hataları açıklanmayacak (%s): %s\n",
-                     qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(runtimeErrorListError));
+        failure::report(__FILE__, __LINE__,
+                        QStringLiteral("Hata açıklamaları yüklenemedi, çalışma hataları açıklanmayacak (%1): %2")
+                            .arg(QDir::toNativeSeparators(path), runtimeErrorListError));
     }
 }
 
@@ -429,7 +433,8 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
         m_host.setSizes(openSizes);
         writeErrorLog([&] { dataBase.writeCmdError(file, ex.explanation, ex.positionLine, ex.rule, ex.errorValue); });
         return ex.shown;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Shown as it is, below.
     }
 
@@ -483,8 +488,10 @@ void writeLog::runErrorLogWrite(const std::function<void()> &write)
         write();
         return;
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         detail = QString::fromUtf8(e.what());
     } catch (...) {
+        TALVO_REPORT_UNKNOWN();
     }
     if (!logfailure::first())
         return;

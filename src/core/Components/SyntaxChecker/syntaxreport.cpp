@@ -1,5 +1,7 @@
 #include "syntaxreport.h"
 
+#include "failure.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -179,7 +181,8 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             // The file named as the checker names it, as the list and the log expect.
             if (!checker.empty())
                 syntax->row.file = checker.front().file;
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
             syntax.reset(); // not explained: the checker's findings stay as they are
         }
     }

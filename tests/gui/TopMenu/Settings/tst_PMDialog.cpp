@@ -90,7 +90,8 @@ private slots:
     void externallyManagedInterpreter();
     void interpreterMissing();
     void closingMidInstall();
-    void unshowableBoxLeavesDialogUsable();
+    void lookupThatNeverLeftIsNoMissingPackage();
+    void unshowableBoxLeavesDialogUsable(); // last: it leaves the settings file broken
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -621,6 +622,29 @@ void tst_PMDialog::unshowableBoxLeavesDialogUsable()
     d->_searchQuery(d->Search_line);
     QVERIFY(d->Search_button->isEnabled());
     QCOMPARE(shown, 0);
+}
+
+// A lookup that fails before it leaves (here a web timeout that is no number) says why; it is
+// not a package the index lacks.
+void tst_PMDialog::lookupThatNeverLeftIsNoMissingPackage()
+{
+    IniContent ini = Configuration().config;
+    ini.addSection(QStringLiteral("WebService"));
+    ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("on"));
+    Configuration::writeFile(ini);
+    auto d = openDialog();
+    QListWidgetItem *pip = d->List_line->findItems(QStringLiteral("pip"), Qt::MatchExactly).value(0);
+    QVERIFY(pip);
+    d->List_line->setCurrentItem(pip);
+    QStringList boxes;
+    MessageBoxWatcher watch([&](QMessageBox *box) {
+        boxes << box->text();
+        box->accept();
+    });
+    d->_listItemClicked();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Paket bilgisi alınamadı: ")), qPrintable(boxes[0]));
+    QVERIFY(d->Search_button->isEnabled() && d->List_line->isEnabled());
 }
 
 QTEST_MAIN(tst_PMDialog)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "configuration.h"
+#include "failure.h"
 #include "filesizelimit.h"
 #include "modaldriver.h"
 #include "settingsdialog.h"
@@ -124,6 +126,8 @@ private slots:
     void deleteUsageDataInConfiguredFolder();
     void deleteAnsweredNo();
     void deleteFailureIsShownAsFailure();
+    void unshownDeleteBoxesAreTold_data();
+    void unshownDeleteBoxesAreTold();
     void openLogFolderPassesOneArgument();
     void openLogFolderDoesNotWait();
     void openLogFolderFailureNamesTheFolder_data();
@@ -781,6 +785,43 @@ void tst_SettingsDialog::deleteAnsweredNo()
     d.deleteAllLogFolder();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(QFileInfo::exists(m_home->file(QStringLiteral("Log/1-2024_01_01-10_00_00.000.json"))));
+}
+
+void tst_SettingsDialog::unshownDeleteBoxesAreTold_data()
+{
+    QTest::addColumn<bool>("answered");  // the question was answered "Evet": the removal ran
+    QTest::addColumn<QString>("told");   // how the status bar's text begins
+    QTest::newRow("the question") << false << QStringLiteral("Kullanım ve hata verileri silinemedi: ");
+    QTest::newRow("the result") << true << QStringLiteral("Tüm Kullanım Verileri Silindi ");
+}
+
+// Every box reads the settings afresh: settings broken while the dialog is open keep the question
+// or the result from showing, and the status bar says what the box would have.
+void tst_SettingsDialog::unshownDeleteBoxesAreTold()
+{
+    QFETCH(bool, answered);
+    QFETCH(QString, told);
+    const QString record = QStringLiteral("Log/1-2024_01_01-10_00_00.000.json");
+    QVERIFY(m_home->write(record, "{}"));
+    SettingsDialog d(nullptr);
+    const QByteArray settings = m_home->read(QStringLiteral("Config/talvo.ini"));
+    QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), settings + "\n[Font]\neditor_font = Sans\n"));
+    int shown = 0; // a box that shows after all is closed and counted, never waited on
+    MessageBoxWatcher watch([&shown](QMessageBox *box) {
+        ++shown;
+        box->reject();
+    });
+    QSignalSpy spy(failure::Reporter::instance(), &failure::Reporter::tell);
+    if (answered)
+        d.yesButton();
+    else
+        d.deleteAllLogFolder();
+    QCOMPARE(shown, 0);
+    QCOMPARE(spy.count(), 1);
+    const QString text = spy.at(0).at(0).toString();
+    QVERIFY2(text.startsWith(told), qPrintable(text));
+    QCOMPARE(spy.at(0).at(1).value<failure::Tell>(), failure::Tell::StatusBar);
+    QCOMPARE(QFileInfo::exists(m_home->file(record)), !answered);
 }
 
 void tst_SettingsDialog::deleteFailureIsShownAsFailure()
