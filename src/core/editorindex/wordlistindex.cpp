@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "failure.h"
 #include "pystr.h"
 
 namespace {
@@ -192,10 +193,11 @@ void WordListIndex::sync(const Text &text)
     }
     m_index.replaceLines(m_dirtyFirst, oldEnd - m_dirtyFirst, changed);
     m_linesDirty = false;
-    if (m_index.lineCount() != lineCount) {
-        m_built = false; // lost step with the text: read whole
+    // The counts above keep the index in step; if it lost step all the same, it reads the text whole.
+    TALVO_CHECK(m_index.lineCount() == lineCount, {
+        m_built = false;
         sync(text);
-    }
+    });
 }
 
 void WordListIndex::startWorker(const Text &text)
