@@ -223,7 +223,6 @@ private:
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
     bool changedAfterHeld = false;     // a deletion came after the last of them
 
-
     // The word list's index; it reads the document through a ScintillaText.
     WordListIndex words;
     EditorCompletion completion{*this, words}; // the autocompletion list (see isListActive)

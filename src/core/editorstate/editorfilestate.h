@@ -20,7 +20,7 @@ public:
     QString filename;                 // the tab's file; null for a new document
     documentio::DiskState disk;       // the file's content as this tab last read or wrote it
     int pointSize = 0;                // code font size, points
-    int tabWidthSetting = 0;          // indentation width, characters
+    int tabWidthSetting = 0;          // indentation width, characters (the widget keeps its own)
 
     // The path of the help-keyword file, from the settings copy.
     QString helpKeywordFile() const;
