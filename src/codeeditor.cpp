@@ -1,32 +1,22 @@
 #include "codeeditor.h"
 
 #include <Qsci/qsciapis.h>
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
-
-#include <QAccessible>
-#include <QAccessibleWidget>
 
 #include <QAction>
-#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPaintEvent>
 #include <QPixmapCache>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSet>
 #include <QStatusBar>
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -35,13 +25,13 @@
 #include <memory>
 
 #include "codeview.h"
-#include "completionlist.h"
-#include "completionwords.h"
+#include "editoraccessibility.h"
+#include "failure.h"
 #include "loggingqsciapis.h"
-#include "orderedjson.h"
 #include "outlinescan.h"
 #include "pystr.h"
 #include "pythonlexer.h"
+#include "scintillatext.h"
 #include "webpages.h"
 #include "runthread.h"
 #include "tabwidget.h"
@@ -51,16 +41,6 @@ const QString CodeEditor::comment_string = QStringLiteral("#");
 const QString CodeEditor::line_ending = QStringLiteral("\n");
 
 namespace {
-
-// Python's int() on a settings text: optional sign, surrounding white space allowed.
-int wholeNumber(const QString &text, const char *what)
-{
-    bool ok = false;
-    const int value = pystr::toInt(text, &ok);
-    if (!ok)
-        throw ConfigError(QStringLiteral("%1 bir tam sayı değil: \"%2\"").arg(QString::fromUtf8(what), text));
-    return value;
-}
 
 // Number of leading white-space characters; a blank line counts with its whole length.
 int indentationOf(const QString &line)
@@ -108,15 +88,6 @@ QPixmap listImage()
     return image;
 }
 
-const QStringList &fixedWords()
-{
-    static const QStringList words = {
-        QStringLiteral("super"), QStringLiteral("self"), QStringLiteral("__name__"),
-        QStringLiteral("__main__"), QStringLiteral("__init__"), QStringLiteral("__str__"),
-        QStringLiteral("__repr__")};
-    return words;
-}
-
 // Whether the key types one printable character (no line break, no tab, no command).
 bool typesOneCharacter(const QKeyEvent *event)
 {
@@ -130,66 +101,6 @@ bool typesOneCharacter(const QKeyEvent *event)
     return QChar::isPrint(c);
 }
 
-// The editor's accessibility while no assistive technology listens. The editor library's own
-// interface, once made, converts the caret's byte position to a character count from the start
-// of the document at every change of the view (a walk over the whole text above the caret, several
-// times a key); Qt makes it at the first accessibility event even when nothing listens. Until
-// accessibility is switched on, editors get a plain editable-text interface; when it is, those
-// plain ones are dropped, and the library's full ones are made from then on.
-class EditorAccessibility : public QAccessible::ActivationObserver
-{
-public:
-    static void install()
-    {
-        static EditorAccessibility *instance = nullptr;
-        if (instance)
-            return;
-        instance = new EditorAccessibility; // for the process
-        QAccessible::installActivationObserver(instance);
-        QAccessible::installFactory(&EditorAccessibility::factory);
-    }
-
-    // Whether assistive technology may be listening.
-    static bool isOn() { return switchedOn() || QAccessible::isActive(); }
-
-    void accessibilityActiveChanged(bool active) override
-    {
-        switchedOn() = active;
-        if (!active)
-            return;
-        const QVector<QPointer<QObject>> plain = std::move(plainOnes());
-        plainOnes().clear();
-        for (const QPointer<QObject> &object : plain) {
-            if (object) {
-                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object))
-                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-            }
-        }
-    }
-
-private:
-    static bool &switchedOn()
-    {
-        static bool on = false;
-        return on;
-    }
-
-    static QVector<QPointer<QObject>> &plainOnes()
-    {
-        static QVector<QPointer<QObject>> objects;
-        return objects;
-    }
-
-    static QAccessibleInterface *factory(const QString &, QObject *object)
-    {
-        auto *editor = qobject_cast<CodeEditor *>(object);
-        if (!editor || switchedOn() || QAccessible::isActive())
-            return nullptr;
-        plainOnes().erase(std::remove(plainOnes().begin(), plainOnes().end(), QPointer<QObject>()), plainOnes().end());
-        plainOnes().append(editor);
-        return new QAccessibleWidget(editor, QAccessible::EditableText);
-    }
-};
 
 } // namespace
 
@@ -197,7 +108,6 @@ CodeEditor::CodeEditor(QWidget *parent)
     : QsciScintilla(parent)
 {
     EditorAccessibility::install();
-    c = std::make_unique<Configuration>();
     initUi(parent);
     setStyleSheet(QStringLiteral("background-color:#D3EBFF"));
     // The editor paints every pixel of its view: what lies beneath need not be painted first.
@@ -205,18 +115,12 @@ CodeEditor::CodeEditor(QWidget *parent)
     connect(this, &QsciScintilla::indicatorReleased, this, &CodeEditor::onIndicatorReleased);
     // Sent before the text changes, so ahead of textChanged and its marking pass.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &CodeEditor::recordChange);
+    connect(&words, &WordListIndex::rebuildWanted, this, [this] { words.rebuild(ScintillaText(*this), keywords); });
     loadHelpKeywords();
 }
 
 CodeEditor::~CodeEditor()
 {
-    if (wordListWorker) {
-        wordListWorker->disconnect(this);
-        if (wordListStop)
-            wordListStop->store(true); // its index would be thrown away
-        wordListWorker->wait(); // it only reads its own copy of the text
-        delete wordListWorker;
-    }
     QsciLexer *lex = lexer();
     setLexer(nullptr);
     releaseLexer(lex);
@@ -224,15 +128,8 @@ CodeEditor::~CodeEditor()
 
 void CodeEditor::initUi(QWidget *parent)
 {
-    filename = QString();
     mainWindow = qobject_cast<MainWindow *>(parent);
     debugging = false;
-
-    {
-        const Configuration settings;
-        pointSize = wholeNumber(settings.getFontSize(), "Yazı tipi boyutu");
-        tabWidthSetting = wholeNumber(settings.getTab(), "Sekme genişliği");
-    }
 
     verticalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarV"));
     horizontalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarH"));
@@ -324,30 +221,13 @@ void CodeEditor::initUi(QWidget *parent)
     // A typed character goes to onCharAdded, which runs the library's own handling (call tips,
     // indentation) with the library's list kept closed, then drives the editor's list.
     disconnect(this, SIGNAL(SCN_CHARADDED(int)), this, SLOT(handleCharAdded(int)));
-    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, &CodeEditor::onCharAdded);
+    // The editor is the receiver, so that taking the editor's handlers off the signal takes this too.
+    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, [this](int ch) { completion.onCharAdded(ch); });
 }
 
 void CodeEditor::loadHelpKeywords()
 {
-    valueList.clear();
-    helpKeywordError.clear();
-    const QString path = c->getHomeDir() + c->getHtmlHelpPath(QStringLiteral("html_help_path"))
-        + QStringLiteral("HelpKeyValueList.json");
-    QString error;
-    const std::optional<orderedjson::Json> doc = orderedjson::readFile(path, &error);
-    if (!doc) {
-        helpKeywordError = QStringLiteral("Yardım anahtar kelimeleri okunamadı: %1").arg(error);
-    } else if (!doc->is_object()) {
-        helpKeywordError = QStringLiteral("Yardım anahtar kelimeleri okunamadı: %1 bir JSON nesnesi değil").arg(path);
-    } else {
-        for (auto it = doc->begin(); it != doc->end(); ++it) {
-            // Only text values name a page; an empty keyword would match everywhere.
-            if (!it.value().is_string() || it.key().empty())
-                continue;
-            valueList.append({QString::fromStdString(it.key()),
-                              QString::fromStdString(it.value().get<std::string>())});
-        }
-    }
+    valueList = HelpKeywordMarker::load(helpKeywordFile(), &helpKeywordError);
     if (!helpKeywordError.isEmpty())
         qWarning("%s", qUtf8Printable(helpKeywordError));
 }
@@ -360,51 +240,19 @@ void CodeEditor::onFocusIn()
         mainWindow->refresh(this);
 }
 
-const std::map<int, QString> &CodeEditor::wordDict() const
-{
-    if (!wordTable)
-        wordTable = marksBuilt ? marks.table() : std::map<int, QString>();
-    return *wordTable;
-}
-
-QString CodeEditor::helpKeywordAt(int pos) const
-{
-    const std::map<int, QString> &words = wordDict();
-    auto it = words.upper_bound(pos);
-    if (it == words.begin())
-        return QString();
-    --it;
-    if (pos >= it->first + it->second.toUtf8().size())
-        return QString(); // released after the word: no page
-    return it->second;
-}
-
-QUrl CodeEditor::helpPageUrl(const QString &helpFolder, const QString &page)
-{
-    const int hash = page.indexOf(QLatin1Char('#'));
-    QUrl url = QUrl::fromLocalFile(helpFolder + (hash < 0 ? page : page.left(hash)));
-    if (hash >= 0)
-        url.setFragment(page.mid(hash + 1));
-    return url;
-}
-
 void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
 {
     try {
         const QString keyword = helpKeywordAt(positionFromLineIndex(line, index));
         if (keyword.isEmpty())
             return;
-        QString page;
-        for (const auto &entry : qAsConst(valueList)) {
-            if (entry.first == keyword)
-                page = entry.second;
-        }
+        const QString page = HelpKeywordMarker::pageOf(valueList, keyword);
         const Configuration settings;
         const QString folder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
         if (WebPages *pages = webpages::get())
             pages->execPage(mainWindow, helpPageUrl(folder, page));
     } catch (const std::exception &e) {
-        qWarning("Yardım sayfası açılamadı: %s", e.what());
+        TALVO_REPORT(e); // the learner is shown nothing: the link simply opens no page
     }
 }
 
@@ -421,11 +269,9 @@ void CodeEditor::onTextChanged()
         const int own = notebook->indexOf(this);
         if (own >= 0) {
             const QString tabText = notebook->tabText(own);
-            if (!tabText.contains(QLatin1Char('*'))) {
-                notebook->setTabText(own, filename.isEmpty()
-                                              ? tabText + QLatin1Char('*')
-                                              : TabWidget::fileNameOf(filename) + QLatin1Char('*'));
-            }
+            const QString marked = unsavedTabText(tabText);
+            if (marked != tabText)
+                notebook->setTabText(own, marked);
         }
     }
     indicatorFill();
@@ -495,14 +341,10 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
     }
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
-    noteLinesChanged(position, (modificationType & SC_MOD_BEFOREDELETE) ? length : 0);
+    const bool deletion = modificationType & SC_MOD_BEFOREDELETE;
+    words.noteChange(ScintillaText(*this), position, deletion ? length : 0);
     ++textEdits;
-    if (changes.isEmpty())
-        lengthBeforeChanges = int(SendScintilla(SCI_GETLENGTH));
-    if (modificationType & SC_MOD_BEFOREINSERT)
-        changes.append({position, 0, length});
-    else
-        changes.append({position, length, 0});
+    helpMarks.noteChange(position, deletion ? length : 0, deletion ? 0 : length, int(SendScintilla(SCI_GETLENGTH)));
 }
 
 std::vector<long> CodeEditor::indicatorSettings() const
@@ -517,12 +359,6 @@ std::vector<long> CodeEditor::indicatorSettings() const
         for (const unsigned query : queries)
             settings.push_back(self->SendScintilla(query, indicator));
     return settings;
-}
-
-void CodeEditor::fillMarks(const std::vector<std::pair<int, int>> &occurrences)
-{
-    for (const auto &o : occurrences)
-        SendScintilla(SCI_INDICATORFILLRANGE, o.first, o.second);
 }
 
 // The result is that of a search of the whole text for every keyword (indicator 0 over every
@@ -541,38 +377,13 @@ void CodeEditor::indicatorFill()
         indicatorLook = indicatorSettings();
     }
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
-    wordTable.reset();
     const int length = int(SendScintilla(SCI_GETLENGTH));
     const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    int expectedLength = lengthBeforeChanges;
-    for (const TextChange &change : qAsConst(changes))
-        expectedLength += change.inserted - change.removed;
-    // Several changes without a pass between them, or a changed keyword list: search it all.
-    const bool whole = !marksBuilt || marksKeywords != valueList || changes.size() > 1
-        || (!changes.isEmpty() && expectedLength != length);
-    if (whole) {
-        if (marksKeywords != valueList || !marksBuilt) {
-            std::vector<std::pair<QByteArray, QString>> keys;
-            for (const auto &entry : qAsConst(valueList))
-                keys.emplace_back(entry.first.toUtf8(), entry.first);
-            marks.setKeywords(keys);
-            marksKeywords = valueList;
-        }
-        SendScintilla(SCI_INDICATORCLEARRANGE, 0, length);
-        // The table always describes the current text, so no release finds a word that is gone.
-        marks.rebuild(bytes, length);
-        fillMarks(marks.allOccurrences());
-        marksBuilt = true;
-    } else if (!changes.isEmpty()) {
-        const TextChange change = changes.first();
-        const KeywordMarks::Range dirty =
-            marks.edit(change.pos, change.removed, change.inserted, bytes, length);
-        if (dirty.to > dirty.from) {
-            SendScintilla(SCI_INDICATORCLEARRANGE, dirty.from, dirty.to - dirty.from);
-            fillMarks(marks.occurrencesIn(dirty.from, dirty.to));
-        }
-    }
-    changes.clear();
+    const HelpKeywordMarker::Pass pass = helpMarks.pass(valueList, bytes, length);
+    if (pass.whole || pass.to > pass.from)
+        SendScintilla(SCI_INDICATORCLEARRANGE, pass.from, pass.to - pass.from);
+    for (const auto &o : pass.occurrences)
+        SendScintilla(SCI_INDICATORFILLRANGE, o.first, o.second);
 }
 
 // --- margin and context menu ---
@@ -662,8 +473,7 @@ void CodeEditor::termContext()
         const QString command = settings.getTerminal(settings.getSystem());
         (new RunThread(command))->start(); // deletes itself when the shell returns
     } catch (const std::exception &e) {
-        // No terminal command for this system: nothing starts.
-        qWarning("Terminal açılamadı: %s", e.what());
+        TALVO_REPORT(e); // no terminal command for this system: nothing starts, nothing is shown
     }
 }
 
@@ -799,74 +609,6 @@ void CodeEditor::setPythonAutocomplete()
     updateAutoComplete();
 }
 
-QStringList CodeEditor::keywordPieces(const char *set1)
-{
-    QStringList pieces = QString::fromUtf8(set1 ? set1 : "").split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    pieces += fixedWords();
-    return pieces;
-}
-
-QStringList CodeEditor::wordListEntries(const QStringList &keywordPieces, const QString &text)
-{
-    const QString suffix = QStringLiteral("?1");
-    QStringList entries;
-    for (const QString &piece : keywordPieces)
-        entries.append(piece + suffix);
-
-    const QSet<QString> keywordSet(keywordPieces.cbegin(), keywordPieces.cend());
-    QStringList secondList;
-    QSet<QString> seen;
-    auto collect = [&](const QString &name) {
-        if (!seen.contains(name)) {
-            seen.insert(name);
-            secondList.append(name);
-        }
-    };
-
-    // Items of the lines that hold "def" or "class" anywhere.
-    for (const QString &line : pystr::splitlines(text)) {
-        QString item;
-        if (line.contains(QLatin1String("def")))
-            item = pystr::strip(pystr::strip(line), QStringLiteral("def"));
-        else if (line.contains(QLatin1String("class")))
-            item = pystr::strip(pystr::strip(line), QStringLiteral("clas"));
-        else
-            continue;
-        collect(item.remove(QLatin1Char(':')));
-    }
-
-    QString replaced = text;
-    for (const QChar ch : QStringLiteral("\"'()[]:,<>/=;"))
-        replaced.replace(ch, QLatin1Char(' '));
-    const QStringList lines = replaced.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-
-    // Also runs on a worker thread (see updateAutoCompleteLater): nothing shared is written.
-    auto startsWithDigit = [](const QString &word) {
-        return !word.isEmpty() && word.at(0) >= QLatin1Char('0') && word.at(0) <= QLatin1Char('9');
-    };
-    for (const QString &line : lines) {
-        if (pystr::strip(line).startsWith(QLatin1Char('#')))
-            continue;
-        for (const QString &word : pystr::split(line)) {
-            const int length = pystr::length(word);
-            if (startsWithDigit(word) || word.contains(QLatin1Char('#'))
-                || keywordSet.contains(word) || seen.contains(word) || length > 15 || length < 3)
-                continue;
-            QString name = word;
-            for (const QChar ch : QStringLiteral("{}<>;,:"))
-                name.remove(ch);
-            // Deleting the braces can give a name already collected; each name is kept once.
-            collect(name);
-        }
-    }
-
-    for (const QString &line : lines)
-        entries.append(line + suffix);
-    for (const QString &name : qAsConst(secondList))
-        entries.append(name + suffix);
-    return entries;
-}
-
 void CodeEditor::updateAutoComplete()
 {
     QsciLexer *lex = lexer();
@@ -880,13 +622,13 @@ void CodeEditor::updateAutoComplete()
     auto *apis = new LoggingQsciAPIs(lex);
     autocomplete = apis;
     keywords = keywordPieces(lex->keywords(1));
-    registerListImage(1, listImage());
+    completion.registerImage(1, listImage());
     apis->prepare();
     // The lexer asks only its newest list; the old one would only hold memory.
     if (previous && previous != apis)
         delete previous.data();
-    wordIndexOn = true;
-    syncWordIndex();
+    words.setOn(true);
+    words.rebuild(ScintillaText(*this), keywords);
 }
 
 void CodeEditor::updateAutoCompleteLater()
@@ -894,153 +636,13 @@ void CodeEditor::updateAutoCompleteLater()
     updateAutoComplete();
 }
 
-bool CodeEditor::wordIndexReady() const
-{
-    return wordIndexBuilt && !wordListWorker;
-}
-
-namespace {
-
-constexpr int kWorkerLines = 20000; // changed lines read on a worker thread from this many on
-constexpr int kNearLines = 100;     // lines each side of the caret offered until the index is ready
-
-// Whether the bytes hold a CR that is not followed by LF.
-bool hasLoneCR(const char *bytes, int length)
-{
-    const char *end = bytes + length;
-    for (const char *p = bytes; (p = static_cast<const char *>(std::memchr(p, '\r', std::size_t(end - p)))); ++p) {
-        if (p + 1 >= end || p[1] != '\n')
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-// Called before each change, while the document still holds the old text.
-void CodeEditor::noteLinesChanged(int position, int removed)
-{
-    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
-    const int first = int(SendScintilla(SCI_LINEFROMPOSITION, ulong(position)));
-    const int last = removed > 0 ? int(SendScintilla(SCI_LINEFROMPOSITION, ulong(position + removed))) : first;
-    const int tail = std::max(0, lineCount - 1 - last);
-    if (!linesDirty) {
-        dirtyFirst = first;
-        cleanTail = tail;
-        linesDirty = true;
-    } else {
-        dirtyFirst = std::min(dirtyFirst, first);
-        cleanTail = std::min(cleanTail, tail);
-    }
-}
-
-void CodeEditor::syncWordIndex()
-{
-    if (wordListWorker) {
-        wordListWanted = true; // the worker's copy is older than this rebuild
-        return;
-    }
-    wordIndex.setKeywords(keywords);
-    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
-    const int oldEnd = wordIndex.lineCount() - cleanTail;
-    const int newEnd = lineCount - cleanTail;
-    const bool whole = !wordIndexBuilt || wordIndexLoneCR || (linesDirty && (oldEnd < dirtyFirst || newEnd < dirtyFirst))
-                       || (!linesDirty && wordIndex.lineCount() != lineCount);
-    if (!whole && !linesDirty) {
-        wordIndex.resetContext();
-        return;
-    }
-    if (whole || newEnd - dirtyFirst >= kWorkerLines) {
-        if (lineCount >= kWorkerLines) {
-            startWordListWorker();
-            return;
-        }
-        const int length = int(SendScintilla(SCI_GETLENGTH));
-        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-        wordIndexLoneCR = hasLoneCR(bytes, length);
-        wordIndex.setText(QByteArray(bytes, length));
-        wordIndexBuilt = true;
-        linesDirty = false;
-        return;
-    }
-    // The changed lines, each without its LF.
-    QVector<QByteArray> changed;
-    changed.reserve(newEnd - dirtyFirst);
-    const int length = int(SendScintilla(SCI_GETLENGTH));
-    for (int l = dirtyFirst; l < newEnd; ++l) {
-        const int start = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(l)));
-        int end = l + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(l + 1))) : length;
-        if (end > start && char(SendScintilla(SCI_GETCHARAT, ulong(end - 1))) == '\n')
-            --end;
-        else if (end > start && l + 1 < lineCount) {
-            wordIndexLoneCR = true; // a line ended by a CR alone: read whole
-            wordIndexBuilt = false;
-            syncWordIndex();
-            return;
-        }
-        const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(start), long(end - start)));
-        changed.append(QByteArray(bytes, end - start));
-    }
-    wordIndex.replaceLines(dirtyFirst, oldEnd - dirtyFirst, changed);
-    linesDirty = false;
-    if (wordIndex.lineCount() != lineCount) {
-        wordIndexBuilt = false; // lost step with the text: read whole
-        syncWordIndex();
-    }
-}
-
-void CodeEditor::startWordListWorker()
-{
-    wordListWanted = false;
-    const int length = int(SendScintilla(SCI_GETLENGTH));
-    const QByteArray bytes(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
-    const QStringList pieces = keywords;
-    auto built = std::make_shared<std::pair<CompletionIndex, bool>>();
-    wordListStop = std::make_shared<std::atomic_bool>(false);
-    // Changes from here on are changes to the copy.
-    linesDirty = false;
-    wordListWorker = QThread::create([bytes, pieces, built, stop = wordListStop] {
-        built->first.setKeywords(pieces);
-        built->first.setText(bytes, stop.get());
-        built->second = hasLoneCR(bytes.constData(), bytes.size());
-    });
-    connect(wordListWorker, &QThread::finished, this, [this, built] {
-        wordListWorker->deleteLater();
-        wordListWorker = nullptr;
-        wordIndex = std::move(built->first);
-        wordIndexLoneCR = built->second;
-        wordIndexBuilt = true;
-        if (wordListWanted) {
-            wordListWanted = false;
-            syncWordIndex();
-        }
-    });
-    wordListWorker->start(QThread::LowPriority);
-}
-
-// Until the index is ready: the keywords and the lines around the caret.
-CompletionIndex CodeEditor::nearCaretIndex()
-{
-    CompletionIndex near;
-    near.setKeywords(keywords);
-    const int line = int(SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS)));
-    const int lineCount = int(SendScintilla(SCI_GETLINECOUNT));
-    const int first = std::max(0, line - kNearLines);
-    const int last = std::min(lineCount - 1, line + kNearLines);
-    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(first)));
-    const int end = last + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(last + 1)))
-                                         : int(SendScintilla(SCI_GETLENGTH));
-    const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(start), long(end - start)));
-    near.setText(QByteArray(bytes, end - start));
-    return near;
-}
 
 void CodeEditor::setNoneAutocomplete()
 {
     QsciLexer *lex = lexer();
     if (!lex)
         return;
-    wordIndexOn = false;
+    words.setOn(false);
     QPointer<QsciAPIs> previous = autocomplete;
     auto *apis = new QsciAPIs(lex);
     autocomplete = apis;
@@ -1075,295 +677,6 @@ void CodeEditor::paintEvent(QPaintEvent *e)
         }
     }
     QsciScintilla::paintEvent(e);
-}
-
-// --- autocompletion list ---
-//
-// The editor library opens a new list window for every letter of a word and destroys the one
-// before: the list here is made once and refilled. What it offers, selects and inserts, where it
-// shows and which keys it takes follow the library's list as this editor configures it (the
-// word list alone as source, no fill-up or stop characters, hidden when nothing matches, closed
-// when the caret goes back to where it opened, five rows shown).
-
-namespace {
-
-constexpr int kListRows = 5;          // rows shown before the list scrolls
-constexpr int kListDefaultWidth = 100; // the library's narrowest list, pixels
-
-} // namespace
-
-bool CodeEditor::isListActive() const
-{
-    return completionShown;
-}
-
-void CodeEditor::cancelList()
-{
-    completionShown = false;
-    if (completion && completion->isVisible())
-        completion->hide();
-    if (completion && completion->count() > 0)
-        completion->setEntries({}, completionImages);
-}
-
-void CodeEditor::registerListImage(int id, const QPixmap &image)
-{
-    registerImage(id, image);
-    completionImages.insert(id, image);
-}
-
-void CodeEditor::onCharAdded(int ch)
-{
-    // The list follows the word as the character goes in, whatever else happens.
-    if (completionShown)
-        completionFollowsWord();
-    const long pos = SendScintilla(SCI_GETSELECTIONSTART);
-    if (pos != long(SendScintilla(SCI_GETSELECTIONEND)) || pos == 0)
-        return;
-    QsciLexer *lex = lexer();
-    const QStringList separators = lex ? lex->autoCompletionWordSeparators() : QStringList();
-    const QString typed = QChar(ch);
-    const bool startsContext = std::any_of(separators.cbegin(), separators.cend(),
-                                           [&](const QString &s) { return s.endsWith(typed); });
-    if (completionShown && startsContext) {
-        cancelList();
-        startCompletion(false);
-        return;
-    }
-    const AutoCompletionSource source = autoCompletionSource();
-    setAutoCompletionSource(AcsNone);
-    QMetaObject::invokeMethod(this, "handleCharAdded", Qt::DirectConnection, Q_ARG(int, ch));
-    setAutoCompletionSource(source);
-    if (isCallTipActive()) {
-        cancelList(); // a shown call tip closes the list
-        return;
-    }
-    if (source == AcsNone)
-        return;
-    if (startsContext)
-        startCompletion(false);
-    else if (autoCompletionThreshold() >= 1 && completionwords::isWordCharacter(uint(ch), wordCharacters()))
-        startCompletion(true);
-}
-
-void CodeEditor::startCompletion(bool checkThreshold)
-{
-    QsciLexer *lex = lexer();
-    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
-    const auto charAt = [this](int p) { return char(SendScintilla(SCI_GETCHARAT, p)); };
-    const QStringList context = completionwords::context(
-        charAt, caret, QByteArray(wordCharacters()), lex ? lex->autoCompletionWordSeparators() : QStringList());
-    if (context.isEmpty())
-        return;
-    const int typed = context.last().toUtf8().size();
-    if (checkThreshold && typed < autoCompletionThreshold())
-        return;
-    CompletionIndex::Result words;
-    const AutoCompletionSource source = autoCompletionSource();
-    if ((source == AcsAll || source == AcsAPIs) && lex && lex->apis() && wordIndexOn) {
-        if (wordIndexReady())
-            words = wordIndex.lookup(context);
-        else
-            words = nearCaretIndex().lookup(context);
-    }
-    if (words.count == 0)
-        return;
-    showCompletion(typed, words);
-}
-
-QFont CodeEditor::completionFont()
-{
-    // The list shows the default style's font as the library realises it: zoom included.
-    const long nameLength = SendScintilla(SCI_STYLEGETFONT, STYLE_DEFAULT, 0L);
-    QByteArray name(int(std::max(0L, nameLength)) + 1, '\0');
-    SendScintilla(SCI_STYLEGETFONT, STYLE_DEFAULT, name.data());
-    long size = SendScintilla(SCI_STYLEGETSIZEFRACTIONAL, STYLE_DEFAULT)
-                + long(SendScintilla(SCI_GETZOOM)) * SC_FONT_SIZE_MULTIPLIER;
-    size = std::max(size, long(2 * SC_FONT_SIZE_MULTIPLIER));
-    QFont f;
-    switch (SendScintilla(SCI_GETFONTQUALITY) & SC_EFF_QUALITY_MASK) {
-    case SC_EFF_QUALITY_NON_ANTIALIASED: f.setStyleStrategy(QFont::NoAntialias); break;
-    case SC_EFF_QUALITY_ANTIALIASED: f.setStyleStrategy(QFont::PreferAntialias); break;
-    default: f.setStyleStrategy(QFont::PreferDefault); break;
-    }
-    f.setFamily(QString::fromUtf8(name.constData()));
-    f.setPointSizeF(double(size) / SC_FONT_SIZE_MULTIPLIER);
-    f.setItalic(SendScintilla(SCI_STYLEGETITALIC, STYLE_DEFAULT) != 0);
-    const long weight = SendScintilla(SCI_STYLEGETWEIGHT, STYLE_DEFAULT);
-    int qtWeight;
-    if (weight < 0)
-        qtWeight = int(-weight);
-    else if (weight <= 200)
-        qtWeight = QFont::Light;
-    else if (weight <= SC_WEIGHT_NORMAL)
-        qtWeight = QFont::Normal;
-    else if (weight <= 600)
-        qtWeight = QFont::DemiBold;
-    else if (weight <= 850)
-        qtWeight = QFont::Bold;
-    else
-        qtWeight = QFont::Black;
-    f.setWeight(qtWeight);
-    return f;
-}
-
-void CodeEditor::showCompletion(int typed, const CompletionIndex::Result &words)
-{
-    SendScintilla(SCI_CALLTIPCANCEL);
-    if (!completion) {
-        completion = new CompletionList(this);
-        connect(completion, &CompletionList::chosen, this, &CodeEditor::acceptCompletion);
-    }
-    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
-    completionAt = caret;
-    completionTyped = typed;
-    QWidget *view = viewport();
-    const QRect client = view->rect();
-    const auto location = [this](int p) {
-        return QPoint(int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, long(p))),
-                      int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, long(p))));
-    };
-    QPoint pt = location(caret - typed);
-    // The screen's free area around the word, in the view's coordinates.
-    double boundsTop = client.top();
-    double boundsBottom = client.top() + client.height();
-    if (const QScreen *screen = QApplication::screenAt(view->mapToGlobal(pt))) {
-        const QRect free = screen->availableGeometry();
-        if (free.height() > 0) {
-            boundsTop = view->mapFromGlobal(free.topLeft()).y();
-            boundsBottom = boundsTop + free.height();
-        }
-    }
-    // A word near the right edge scrolls the view first, as far as the narrowest list needs.
-    if (pt.x() >= client.width() - kListDefaultWidth) {
-        const long offset = SendScintilla(SCI_GETXOFFSET);
-        const long wanted = std::max(0L, offset + pt.x() - client.width() + kListDefaultWidth);
-        if (wanted != offset)
-            SendScintilla(SCI_SETXOFFSET, wanted);
-        pt = location(caret);
-    }
-
-    completion->setFont(completionFont());
-    completion->setEntries(words.entries, words.first, words.count, completionImages);
-    const QSize wanted = completion->desiredSize(kListRows);
-    const int height = wanted.height();
-    const int width = std::max(kListDefaultWidth, wanted.width());
-    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, 0));
-    const int left = pt.x() - completion->textOffset();
-    int top;
-    if (pt.y() + lineHeight >= boundsBottom - height && pt.y() + lineHeight / 2 >= (boundsBottom + boundsTop) / 2)
-        top = pt.y() - height; // no room below, more above
-    else
-        top = pt.y() + lineHeight;
-    completion->selectRow(0);
-    completionShown = true;
-    if (typed != 0 && !completionFollowsWord())
-        return;
-    const QPoint origin = view->mapToGlobal(view->pos());
-    completion->setGeometry(origin.x() + left, origin.y() + top, width, height);
-    if (!completion->isVisible())
-        completion->show();
-}
-
-bool CodeEditor::completionFollowsWord()
-{
-    const int start = completionAt - completionTyped;
-    const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
-    QByteArray word;
-    if (caret > start) {
-        word.resize(caret - start);
-        SendScintilla(SCI_GETTEXTRANGE, start, caret, word.data());
-    }
-    const int row = completionwords::firstMatch(completion->entryData(), completion->count(), word,
-                                                SendScintilla(SCI_AUTOCGETIGNORECASE) != 0);
-    if (row < 0) {
-        cancelList();
-        return false;
-    }
-    completion->selectRow(row);
-    return true;
-}
-
-void CodeEditor::acceptCompletion()
-{
-    if (!completionShown)
-        return;
-    const int row = completion->selectedRow();
-    if (row < 0 || row >= completion->count()) {
-        cancelList();
-        return;
-    }
-    const completionwords::Entry entry = completion->entryData()[row];
-    completion->hide();
-    if (wordIndexReady())
-        wordIndex.selected(entry.text);
-    if (QsciLexer *lex = lexer()) {
-        if (QsciAbstractAPIs *apis = lex->apis())
-            apis->autoCompletionSelected(entry.text);
-    }
-    if (!completionShown)
-        return; // closed while the choice was reported
-    cancelList();
-    const int first = completionAt - completionTyped;
-    const int end = int(SendScintilla(SCI_GETCURRENTPOS));
-    if (first < 0 || end < first)
-        return;
-    beginUndoAction();
-    SendScintilla(SCI_DELETERANGE, first, end - first);
-    SendScintilla(SCI_INSERTTEXT, first, entry.value.constData());
-    SendScintilla(SCI_SETEMPTYSELECTION, first + entry.value.size());
-    endUndoAction();
-    SendScintilla(SCI_CHOOSECARETX);
-}
-
-CodeEditor::ListKey CodeEditor::completionKey(const QKeyEvent *event)
-{
-    int key = event->key();
-    int modifiers = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (key == Qt::Key_Enter)
-        key = Qt::Key_Return;
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        modifiers |= Qt::SHIFT;
-    }
-    const QsciCommand *command = standardCommands()->boundTo(key | modifiers);
-    if (!command)
-        return ListKey::Passed; // a character or an unbound key: the list follows what it types
-    switch (command->command()) {
-    case QsciCommand::LineDown: completion->moveSelection(1); return ListKey::Taken;
-    case QsciCommand::LineUp: completion->moveSelection(-1); return ListKey::Taken;
-    case QsciCommand::PageDown: completion->moveSelection(kListRows); return ListKey::Taken;
-    case QsciCommand::PageUp: completion->moveSelection(-kListRows); return ListKey::Taken;
-    case QsciCommand::VCHome: completion->moveSelection(-5000); return ListKey::Taken;
-    case QsciCommand::LineEnd: completion->moveSelection(5000); return ListKey::Taken;
-    case QsciCommand::Tab:
-    case QsciCommand::Newline: acceptCompletion(); return ListKey::Taken;
-    case QsciCommand::DeleteBack:
-    case QsciCommand::DeleteBackNotLine: return ListKey::Deletes;
-    default: break;
-    }
-    // The keys of caret movement and line editing close the list before they act; the others
-    // (delete, undo, clipboard, select all) leave it open, as the library's list did.
-    static const QSet<int> closing = {
-        SCI_LINEDOWNEXTEND, SCI_PARADOWN, SCI_PARADOWNEXTEND, SCI_LINEUPEXTEND, SCI_PARAUP, SCI_PARAUPEXTEND,
-        SCI_CHARLEFT, SCI_CHARLEFTEXTEND, SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND, SCI_WORDLEFT, SCI_WORDLEFTEXTEND,
-        SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND, SCI_WORDLEFTEND, SCI_WORDLEFTENDEXTEND, SCI_WORDRIGHTEND,
-        SCI_WORDRIGHTENDEXTEND, SCI_HOME, SCI_HOMEEXTEND, SCI_LINEENDEXTEND, SCI_HOMEWRAP, SCI_HOMEWRAPEXTEND,
-        SCI_LINEENDWRAP, SCI_LINEENDWRAPEXTEND, SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND, SCI_DOCUMENTEND,
-        SCI_DOCUMENTENDEXTEND, SCI_SCROLLTOSTART, SCI_SCROLLTOEND, SCI_STUTTEREDPAGEUP, SCI_STUTTEREDPAGEUPEXTEND,
-        SCI_STUTTEREDPAGEDOWN, SCI_STUTTEREDPAGEDOWNEXTEND, SCI_PAGEUPEXTEND, SCI_PAGEDOWNEXTEND,
-        SCI_EDITTOGGLEOVERTYPE, SCI_CANCEL, SCI_BACKTAB, SCI_FORMFEED, SCI_VCHOMEEXTEND, SCI_VCHOMEWRAP,
-        SCI_VCHOMEWRAPEXTEND, SCI_VCHOMEDISPLAY, SCI_VCHOMEDISPLAYEXTEND, SCI_ZOOMIN, SCI_ZOOMOUT, SCI_DELWORDLEFT,
-        SCI_DELWORDRIGHT, SCI_DELWORDRIGHTEND, SCI_DELLINELEFT, SCI_DELLINERIGHT, SCI_LINECOPY, SCI_LINECUT,
-        SCI_LINEDELETE, SCI_LINETRANSPOSE, SCI_LINEREVERSE, SCI_LINEDUPLICATE, SCI_LOWERCASE, SCI_UPPERCASE,
-        SCI_LINESCROLLDOWN, SCI_LINESCROLLUP, SCI_WORDPARTLEFT, SCI_WORDPARTLEFTEXTEND, SCI_WORDPARTRIGHT,
-        SCI_WORDPARTRIGHTEXTEND, SCI_HOMEDISPLAY, SCI_HOMEDISPLAYEXTEND, SCI_LINEENDDISPLAY,
-        SCI_LINEENDDISPLAYEXTEND, SCI_LINEDOWNRECTEXTEND, SCI_LINEUPRECTEXTEND, SCI_CHARLEFTRECTEXTEND,
-        SCI_CHARRIGHTRECTEXTEND, SCI_HOMERECTEXTEND, SCI_VCHOMERECTEXTEND, SCI_LINEENDRECTEXTEND,
-        SCI_PAGEUPRECTEXTEND, SCI_PAGEDOWNRECTEXTEND, SCI_SELECTIONDUPLICATE};
-    if (closing.contains(int(command->command())))
-        cancelList();
-    return ListKey::Passed;
 }
 
 void CodeEditor::focusOutEvent(QFocusEvent *e)
@@ -1419,8 +732,8 @@ void CodeEditor::styleBeforePaint()
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
 {
-    const ListKey listKey = completionShown ? completionKey(event) : ListKey::Passed;
-    if (listKey == ListKey::Taken)
+    const EditorCompletion::ListKey listKey = completion.keyPressed(event);
+    if (listKey == EditorCompletion::ListKey::Taken)
         return;
     const int editsBefore = textEdits;
     if (typesOneCharacter(event) && !EditorAccessibility::isOn())
@@ -1429,14 +742,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
         libraryKeyPress(event);
     if (textEdits != editsBefore)
         styleBeforePaint();
-    if (listKey == ListKey::Deletes && completionShown) {
-        // Back past where the list opened closes it; otherwise it follows the shorter word.
-        const int caret = int(SendScintilla(SCI_GETCURRENTPOS));
-        if (caret < completionAt - completionTyped || (SendScintilla(SCI_AUTOCGETCANCELATSTART) && caret <= completionAt))
-            cancelList();
-        else
-            completionFollowsWord();
-    }
+    completion.keyHandled(listKey);
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();
 }

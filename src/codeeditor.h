@@ -12,8 +12,6 @@
 #include <QUrl>
 #include <QVector>
 
-#include "diskstate.h"
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,22 +19,24 @@
 #include <vector>
 
 #include "completionindex.h"
-#include "configuration.h"
-#include "keywordmarks.h"
+#include "editorcompletion.h"
+#include "editorfilestate.h"
+#include "helpkeywordmarker.h"
 #include "outlinescan.h"
+#include "wordlistindex.h"
 
-class CompletionList;
 class MainWindow;
 class PythonLexer;
 class QAction;
 class QsciAPIs;
 class QStatusBar;
-class QThread;
 
 // The Python source editor of every document tab. The document is UTF-8 (code page 65001), so
 // every position is a byte offset into the text's UTF-8 bytes; line/index pairs count characters.
-// Runs on the GUI thread only.
-class CodeEditor : public QsciScintilla
+// Runs on the GUI thread only. What needs no widget is the core's: the file and settings
+// (EditorFileState, whose members callers read as the editor's), the help-keyword marking
+// (HelpKeywordMarker) and the completion word index (WordListIndex).
+class CodeEditor : public QsciScintilla, public EditorFileState
 {
     Q_OBJECT
     // Read by the error list, which knows editors only as QsciScintilla.
@@ -54,13 +54,8 @@ public:
     ~CodeEditor() override;
 
     // --- state ---
-    std::unique_ptr<Configuration> c; // the editor's own settings copy, read at construction
-    QString filename;                 // the tab's file; null for a new document
-    documentio::DiskState disk;       // the file's content as this tab last read or wrote it
     QPointer<MainWindow> mainWindow;  // the window given at construction
     bool debugging = false;           // true while the dead-code dialog runs for this editor
-    int pointSize = 0;                // code font size, points
-    int tabWidthSetting = 0;          // indentation width, characters (QsciScintilla::tabWidth() is the widget's)
     QFont codeFont;                   // family from the settings, fixed pitch, pointSize points
     bool breakpoint = false;
     std::optional<int> breakpointLine; // 1-based line of the breakpoint marker
@@ -70,7 +65,7 @@ public:
     QVector<QPair<QString, QString>> valueList; // help keyword -> page, in the file's order
     // Start byte of a marked help keyword -> keyword (current text); made from the marks when
     // asked for, as it changes with every key.
-    const std::map<int, QString> &wordDict() const;
+    const std::map<int, QString> &wordDict() const { return helpMarks.table(); }
     QString helpKeywordError;         // why the help-keyword file could not be used; empty when fine
 
     // Context-menu actions, in menu order.
@@ -114,8 +109,8 @@ public:
     // The same, as Return asks for it.
     void updateAutoCompleteLater();
     // Whether the word index holds the text of the last rebuild (no worker is reading it).
-    bool wordIndexReady() const;
-    const CompletionIndex &wordListIndex() const { return wordIndex; }
+    bool wordIndexReady() const { return words.ready(); }
+    const CompletionIndex &wordListIndex() const { return words.index(); }
     void setPythonPrintStyle();
     void setNoneAutocomplete();
     void resetPythonPrintStyle();
@@ -131,7 +126,7 @@ public:
 
     // The help keyword whose marked occurrence holds byte position pos: the recorded start
     // nearest at or before pos, when pos lies inside that word; empty otherwise.
-    QString helpKeywordAt(int pos) const;
+    QString helpKeywordAt(int pos) const { return helpMarks.keywordAt(pos); }
     // len() of text(), kept from change to change while the document is plain UTF-8 without NUL
     // bytes; otherwise counted from the document's bytes each time.
     int characterCount();
@@ -139,16 +134,22 @@ public:
     // The autocompletion list. It is the editor's own (see CompletionList), opened, followed and
     // accepted as the editor library's list was; these stand for the library's functions of the
     // same names, which know only that list.
-    bool isListActive() const;
-    void cancelList();
+    bool isListActive() const { return completion.isActive(); }
+    void cancelList() { completion.cancel(); }
 
     // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
-    static QUrl helpPageUrl(const QString &helpFolder, const QString &page);
+    static QUrl helpPageUrl(const QString &helpFolder, const QString &page)
+    {
+        return HelpKeywordMarker::helpPageUrl(helpFolder, page);
+    }
 
     // The autocompletion entries of a rebuild, in the order they are added (each ends in "?1").
-    static QStringList wordListEntries(const QStringList &keywordPieces, const QString &text);
+    static QStringList wordListEntries(const QStringList &keywordPieces, const QString &text)
+    {
+        return WordListIndex::wordListEntries(keywordPieces, text);
+    }
     // The keyword pieces: keyword set 1 split at single blanks, then the seven fixed words.
-    static QStringList keywordPieces(const char *set1);
+    static QStringList keywordPieces(const char *set1) { return WordListIndex::keywordPieces(set1); }
 
 public slots:
     // Receives every accepted autocompletion entry; the tab editors write it to the activity log.
@@ -187,23 +188,11 @@ private:
     QString lineWithoutEnd(int line) const;
     QString lineEndOf(int line) const;
 
-    // The marking pass works from the changes since the previous pass (see indicatorFill).
-    struct TextChange {
-        int pos;
-        int removed;
-        int inserted;
-    };
     void recordChange(int position, int modificationType, const char *text, int length, int, int, int,
                       int, int, int);
-    void fillMarks(const std::vector<std::pair<int, int>> &occurrences);
     std::vector<long> indicatorSettings() const; // style, colours, alpha, under of every indicator
     std::vector<long> indicatorLook;             // the settings the last marking pass left
-    KeywordMarks marks;
-    mutable std::optional<std::map<int, QString>> wordTable; // wordDict() until the next change
-    QVector<QPair<QString, QString>> marksKeywords; // the valueList the marks were found with
-    bool marksBuilt = false;
-    QVector<TextChange> changes;  // text changes since the last pass, in order
-    int lengthBeforeChanges = 0;  // document length before the first of them
+    HelpKeywordMarker helpMarks;
     // The outline of the current text, kept from change to change once a key release asked for it.
     outlinescan::Index outline;
     bool outlineKept = false;
@@ -234,35 +223,7 @@ private:
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
     bool changedAfterHeld = false;     // a deletion came after the last of them
 
-    // Autocompletion (see isListActive).
-    enum class ListKey { Passed, Taken, Deletes };
-    void onCharAdded(int ch);
-    void startCompletion(bool checkThreshold);
-    void showCompletion(int typed, const CompletionIndex::Result &words);
-    bool completionFollowsWord(); // selects the first entry of the typed word; closes when none
-    void acceptCompletion();
-    ListKey completionKey(const QKeyEvent *event);
-    QFont completionFont();
-    void registerListImage(int id, const QPixmap &image);
-    CompletionList *completion = nullptr; // made when first shown
-    bool completionShown = false;
-    int completionAt = 0;    // the caret's position when the list was filled
-    int completionTyped = 0; // bytes of the word typed before it then
-    QMap<int, QPixmap> completionImages;
-
-    // The word list's index (see CompletionIndex) and the lines changed since it read the text.
-    void noteLinesChanged(int position, int removed);
-    void syncWordIndex();
-    void startWordListWorker();
-    CompletionIndex nearCaretIndex();
-    CompletionIndex wordIndex;
-    bool wordIndexOn = false;      // false: the plain empty word list
-    bool wordIndexBuilt = false;   // it has read the text once
-    bool wordIndexLoneCR = false;  // the text had a lone CR: its lines are not the editor's
-    bool linesDirty = false;       // lines changed since the index read them
-    int dirtyFirst = 0;            // the first changed line
-    int cleanTail = 0;             // lines at the end not changed
-    QThread *wordListWorker = nullptr; // reads a copy of the text into a new index
-    std::shared_ptr<std::atomic_bool> wordListStop; // tells it to stop (the editor goes)
-    bool wordListWanted = false;       // a rebuild was asked for after the worker took its copy
+    // The word list's index; it reads the document through a ScintillaText.
+    WordListIndex words;
+    EditorCompletion completion{*this, words}; // the autocompletion list (see isListActive)
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QMap>
+#include <QObject>
+#include <QPixmap>
+
+#include "completionindex.h"
+
+class CodeEditor;
+class CompletionList;
+class QKeyEvent;
+class WordListIndex;
+
+// The editor's autocompletion list (see CompletionList), opened, followed and accepted as the
+// editor library's list was. The library opens a new list window for every letter of a word and
+// destroys the one before: the list here is made once and refilled. What it offers, selects and
+// inserts, where it shows and which keys it takes follow the library's list as the editor
+// configures it (the word list alone as source, no fill-up or stop characters, hidden when
+// nothing matches, closed when the caret goes back to where it opened, five rows shown).
+class EditorCompletion : public QObject
+{
+    Q_OBJECT
+public:
+    enum class ListKey { Passed, Taken, Deletes };
+
+    // Both outlive it (they are the editor and its member).
+    EditorCompletion(CodeEditor &editor, WordListIndex &words);
+
+    bool isActive() const { return m_shown; }
+    void cancel();
+    // A picture of the entries, given to the editor library too.
+    void registerImage(int id, const QPixmap &image);
+    // A typed character: runs the library's own handling (call tips, indentation) with the
+    // library's list kept closed, then drives this list.
+    void onCharAdded(int ch);
+    // Before the editor handles a key: what the list does with it (Taken: nothing else does).
+    ListKey keyPressed(const QKeyEvent *event);
+    // After the editor handled it.
+    void keyHandled(ListKey key);
+
+private:
+    void start(bool checkThreshold);
+    void show(int typed, const CompletionIndex::Result &words);
+    bool followsWord(); // selects the first entry of the typed word; closes when none
+    void accept();
+    ListKey listKey(const QKeyEvent *event);
+    QFont font();
+
+    CodeEditor &e;
+    WordListIndex &m_words;
+    CompletionList *m_list = nullptr; // made when first shown, a child of the editor
+    bool m_shown = false;
+    int m_at = 0;    // the caret's position when the list was filled
+    int m_typed = 0; // bytes of the word typed before it then
+    QMap<int, QPixmap> m_images;
+};
