@@ -61,7 +61,7 @@ void RunController::run(CodeEditor *textPad)
         if (hooks.enableErrorSplitter)
             hooks.enableErrorSplitter();
         // A new document goes through the save-as dialog.
-        const bool saved = hooks.save ? hooks.save() : true;
+        const bool saved = hooks.save ? hooks.save(editor) : true;
         if (!editor)
             return;
 

@@ -20,7 +20,7 @@ namespace activitylog {
 class LogHost;
 }
 
-// The run action and its error-file poll, owned by the main window: run() saves the tab,
+// The run action and its error-file poll, owned by the main window: run() saves the editor it runs,
 // starts the learner's program in a console (detached on Linux: the window never waits for
 // it), runs the type-checker pass and starts a 1 ms poll bound to the editor that ran.
 // It reaches the main window's panels only through Hooks; a hook left empty is skipped.
@@ -31,7 +31,7 @@ class RunController final : public QObject
     Q_DISABLE_COPY_MOVE(RunController)
 public:
     struct Hooks {
-        std::function<bool()> save;                                // MainWindow::save
+        std::function<bool(CodeEditor *)> save;                    // MainWindow::save(editor)
         std::function<void()> clearErrorList;                      // errorConsole: message none, clear()
         std::function<void()> enableErrorSplitter;                 // splitterV->handle(1) enabled
         std::function<void(const QString &text, int ms)> showStatus; // statusBar->showMessage
@@ -58,7 +58,8 @@ public:
     Hooks hooks;
     RunState state; // falseDataBase, styntaxError, activeErrorCount, previousErrorCount
 
-    // MainWindow.run for the current editor. Never throws.
+    // MainWindow.run for `textPad`: that editor is saved and run, whichever tab is current
+    // while the save's dialogs are open. Never throws.
     void run(CodeEditor *textPad);
     // MainWindow.command: deletes the error file `directory`, then starts the console command
     // (on a thread of its own, so that the type-checker pass does not wait for it).

@@ -1004,7 +1004,7 @@ void MainWindow::wireRun()
 {
     m_run = new RunController(this, this);
     RunController::Hooks &h = m_run->hooks;
-    h.save = [this] { return save(); };
+    h.save = [this](CodeEditor *e) { return save(e); };
     h.clearErrorList = [this] {
         errorConsole->message.reset();
         errorConsole->clear();

@@ -136,7 +136,7 @@ void tst_RunController::init()
 
     m_run = std::make_unique<RunController>(m_main.get());
     RunController::Hooks &h = m_run->hooks;
-    h.save = [] { return true; };
+    h.save = [](CodeEditor *) { return true; };
     h.showStatus = [this](const QString &text, int ms) { m_status << QStringLiteral("%1|%2").arg(text).arg(ms); };
     h.parser = [this](CodeEditor *, const std::function<void()> &) { ++m_parsed; };
     h.cmdControl = [this] { return m_cmdControl; };
@@ -188,7 +188,7 @@ void tst_RunController::withoutFileNameNothingRuns()
 {
     m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
     int saves = 0;
-    m_run->hooks.save = [&saves] { ++saves; return false; }; // the save-as dialog was cancelled
+    m_run->hooks.save = [&saves](CodeEditor *) { ++saves; return false; }; // the save-as dialog was cancelled
     m_editor->setText(QStringLiteral("print(1)"));
     m_run->run(m_editor);
     QCOMPARE(saves, 1);
@@ -326,7 +326,7 @@ void tst_RunController::failedSaveRunsNothing()
     m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
     const QString path = saveAs(QStringLiteral("eski.py"), "print('eski')\n");
     m_editor->setText(QStringLiteral("print('yeni')\n"));
-    m_run->hooks.save = [] { return false; };
+    m_run->hooks.save = [](CodeEditor *) { return false; };
     m_run->run(m_editor);
     QVERIFY(m_commands.isEmpty());
     QCOMPARE(m_parsed, 0);
@@ -338,11 +338,11 @@ void tst_RunController::failedSaveRunsNothing()
     QCOMPARE(read(path), QByteArray("print('eski')\n"));
 
     // The poll of an earlier run is left as it was.
-    m_run->hooks.save = [] { return true; };
+    m_run->hooks.save = [](CodeEditor *) { return true; };
     m_run->run(m_editor);
     QPointer<QTimer> earlier = m_run->timer();
     QVERIFY(earlier && earlier->isActive());
-    m_run->hooks.save = [] { return false; };
+    m_run->hooks.save = [](CodeEditor *) { return false; };
     m_run->run(m_editor);
     QCOMPARE(m_run->timer(), earlier.data());
     QCOMPARE(m_commands.size(), 1);
