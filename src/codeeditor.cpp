@@ -45,7 +45,7 @@
 #include "webpages.h"
 #include "runthread.h"
 #include "tabwidget.h"
-#include "talvo.h"
+#include "tabhost.h"
 
 const QString CodeEditor::comment_string = QStringLiteral("#");
 const QString CodeEditor::line_ending = QStringLiteral("\n");
@@ -225,7 +225,7 @@ CodeEditor::~CodeEditor()
 void CodeEditor::initUi(QWidget *parent)
 {
     filename = QString();
-    mainWindow = qobject_cast<MainWindow *>(parent);
+    mainWindow = dynamic_cast<TabHost *>(parent) ? parent : nullptr;
     debugging = false;
 
     {
@@ -356,8 +356,8 @@ void CodeEditor::loadHelpKeywords()
 
 void CodeEditor::onFocusIn()
 {
-    if (mainWindow)
-        mainWindow->refresh(this);
+    if (TabHost *host = tabHost())
+        host->refresh(this);
 }
 
 const std::map<int, QString> &CodeEditor::wordDict() const
@@ -410,7 +410,8 @@ void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
 
 void CodeEditor::onTextChanged()
 {
-    TabWidget *notebook = mainWindow ? mainWindow->notebook : nullptr;
+    TabHost *host = tabHost();
+    TabWidget *notebook = host ? host->documentTabs() : nullptr;
     if (notebook) {
         const int current = notebook->currentIndex();
         if (current != 0 && debugging)
@@ -577,9 +578,15 @@ void CodeEditor::indicatorFill()
 
 // --- margin and context menu ---
 
+TabHost *CodeEditor::tabHost() const
+{
+    return dynamic_cast<TabHost *>(mainWindow.data());
+}
+
 QStatusBar *CodeEditor::mainStatusBar() const
 {
-    return mainWindow ? mainWindow->statusBar : nullptr;
+    TabHost *host = tabHost();
+    return host ? host->mainStatusBar() : nullptr;
 }
 
 void CodeEditor::showStatus(const QString &text) const
@@ -645,14 +652,14 @@ void CodeEditor::getContext()
 
 void CodeEditor::breakpointContext()
 {
-    if (mainWindow && mainWindow->codeView)
-        mainWindow->codeView->onCode();
+    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr)
+        view->onCode();
 }
 
 void CodeEditor::styleCheckContext()
 {
-    if (mainWindow && mainWindow->codeView)
-        mainWindow->codeView->onCodeCheck();
+    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr)
+        view->onCodeCheck();
 }
 
 void CodeEditor::termContext()
@@ -1539,14 +1546,14 @@ void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
     // The outline of the whole text, as updateCodeView(text()) gives it: read from the document's
     // bytes once, then kept from change to change.
-    if (mainWindow && mainWindow->codeView) {
+    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr) {
         if (!outlineKept) {
             const int length = int(SendScintilla(SCI_GETLENGTH));
             const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
             outline.rebuild(bytes, length);
             outlineKept = true;
         }
-        mainWindow->codeView->setOutline(outline.code(), outline.lines());
+        view->setOutline(outline.code(), outline.lines());
     }
     if (e->key() == Qt::Key_Return)
         updateAutoCompleteLater();
@@ -1563,9 +1570,9 @@ void CodeEditor::resetBreakpoint()
 
 void CodeEditor::updateCodeView(const QString &text)
 {
-    if (!mainWindow || !mainWindow->codeView)
+    CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr;
+    if (!view)
         return;
-    CodeView *view = mainWindow->codeView;
     view->updateCodeView(view->makeDictForCodeView(text));
 }
 

@@ -26,7 +26,7 @@
 #include "outlinescan.h"
 
 class CompletionList;
-class MainWindow;
+class TabHost;
 class PythonLexer;
 class QAction;
 class QsciAPIs;
@@ -57,7 +57,7 @@ public:
     std::unique_ptr<Configuration> c; // the editor's own settings copy, read at construction
     QString filename;                 // the tab's file; null for a new document
     documentio::DiskState disk;       // the file's content as this tab last read or wrote it
-    QPointer<MainWindow> mainWindow;  // the window given at construction
+    QPointer<QWidget> mainWindow;     // the window given at construction, when it is a TabHost
     bool debugging = false;           // true while the dead-code dialog runs for this editor
     int pointSize = 0;                // code font size, points
     int tabWidthSetting = 0;          // indentation width, characters (QsciScintilla::tabWidth() is the widget's)
@@ -182,6 +182,8 @@ private:
     void loadHelpKeywords();
     void applyPythonColours();
     QStatusBar *mainStatusBar() const;
+    // The window as a host; none without one.
+    TabHost *tabHost() const;
     void showStatus(const QString &text) const;
     int lineEndPosition(int line) const;
     QString lineWithoutEnd(int line) const;

@@ -18,6 +18,7 @@
 #include <exception>
 #include <optional>
 
+#include "failure.h"
 #include "customizemessagebox.h"
 #include "examlist.h"
 #include "webpages.h"
@@ -132,7 +133,8 @@ void MainWindow::refreshExamsInBackground(bool startUp)
         // No request: the signed-out look at once.
         try {
             showExamCount();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
         }
         return;
     }
@@ -141,7 +143,8 @@ void MainWindow::refreshExamsInBackground(bool startUp)
     try {
         const Configuration settings;
         client = startUp ? productservice::Client::forStartup(settings) : productservice::Client::fromSettings(settings);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Settings that cannot be read: this refresh fails silently, as a failed reply would.
         return;
     }
@@ -161,7 +164,8 @@ void MainWindow::refreshExamsInBackground(bool startUp)
             examRefusal.listTaken();
             examList = r.data;
             showExamCount();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
         }
     });
 }
@@ -192,6 +196,7 @@ void MainWindow::exams()
         try {
             setExamImage();
         } catch (const std::exception &e) {
+            TALVO_REPORT(e);
             // A list that could not be had is not shown from an older copy: the learner is told.
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(QStringLiteral("Sınavlarınız alınamadı: %1")
                                                                  .arg(QString::fromUtf8(e.what()))),
@@ -247,6 +252,7 @@ void MainWindow::exams()
             try {
                 makeShownExamRows();
             } catch (const std::exception &e) {
+                TALVO_REPORT(e);
                 writeError(e.what());
             }
         });
@@ -254,6 +260,7 @@ void MainWindow::exams()
         examWindow->move(g.x() + g.width() - 385, g.y() + 107);
         examWindow->exec();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeError(e.what());
     }
 }
@@ -301,6 +308,7 @@ void MainWindow::loadExams()
             }
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeError(e.what());
     }
     std::fflush(stdout);
@@ -388,6 +396,7 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
         if (pages && pages->examLesson(activeExamWindow) != name)
             CustomizeMessageBox_Ok(kOtherExamOpen, QMessageBox::Critical);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeError(e.what());
     }
 }

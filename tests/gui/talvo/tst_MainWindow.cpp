@@ -257,7 +257,7 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     services.sleep = [&](int) { paintedAtPause << seen.painted; };
     w.chatbotview->setServices(services);
     w.m_run->state.activeErrorCount = 1;
-    w.m_run->hooks.chatbotAddErrorMessage();
+    static_cast<RunHost &>(w).chatbotAddErrorMessage();
     QCOMPARE(paintedAtPause, QList<bool>({true}));
 }
 
