@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "failure.h"
 #include "activitylog.h"
 #include "codedataset.h"
 #include "codeeditor.h"
@@ -17,6 +16,7 @@
 #include "configuration.h"
 #include "consolecommand.h"
 #include "errorfile.h"
+#include "failure.h"
 #include "runthread.h"
 
 RunController::RunController(const activitylog::LogHost *logParent, RunHost *host, QObject *parent)

@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QTabBar>
 
-#include "failure.h"
 #include "codeeditor.h"
 #include "codeview.h"
 #include "customizemessagebox.h"
+#include "failure.h"
 #include "tabhost.h"
 
 namespace {

@@ -1043,56 +1043,6 @@ bool MainWindow::examStarted() const
     return activeExamWindow && activeExamWindow->property("isStarted").toBool();
 }
 
-void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
-{
-    if (activeExamWindow == window)
-        activeExamWindow = nullptr;
-    if (!keepOpenExam)
-        openExam = nullptr;
-}
-
-QList<QRect> MainWindow::keepClearAreas() const
-{
-    QList<QRect> out;
-    if (!isVisible() || isMinimized())
-        return out;
-    for (const QWidget *w : {static_cast<const QWidget *>(btnRun), static_cast<const QWidget *>(lbl_exam),
-                             static_cast<const QWidget *>(lbl_img_user)})
-        if (w && w->isVisible())
-            out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); // the badge lies inside the icon
-    return out;
-}
-
-int MainWindow::editorTabCount() const
-{
-    return notebook ? notebook->count() : 0;
-}
-
-int MainWindow::currentEditorIndex() const
-{
-    return notebook ? notebook->currentIndex() : -1;
-}
-
-std::optional<QString> MainWindow::currentEditorText() const
-{
-    CodeEditor *editor = textPad();
-    if (!editor)
-        return std::nullopt;
-    return editor->text();
-}
-
-QString MainWindow::currentEditorFileName() const
-{
-    CodeEditor *editor = textPad();
-    return editor ? editor->filename : QString();
-}
-
-void MainWindow::setCurrentEditorFileName(const QString &path)
-{
-    if (CodeEditor *editor = textPad())
-        editor->filename = path;
-}
-
 void MainWindow::reportLogFailure(const QString &message) const
 {
     if (statusBar)

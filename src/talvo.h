@@ -85,7 +85,6 @@ public:
 
     // --- widgets and collaborators ---
     HoverButton *btnRun = nullptr;
-    QMenuBar *header = nullptr;
     QHBoxLayout *hBoxLayout = nullptr;
     QLabel *lbl_img_logo = nullptr;
     TabMenu *tab_widget = nullptr;
@@ -103,7 +102,6 @@ public:
     std::unique_ptr<writeLog> logAndInd;     // the diagnostics controller
     UcChatBotView *chatbotview = nullptr;    // the chat panel, right of the robot label
     LoggingLMMenus *menus = nullptr;         // the left snippet and help menu
-    RunController *m_run = nullptr;          // the run action and its error-file poll
     UserLabel *lbl_img_user = nullptr;       // the user icon at the right end of the header
     std::unique_ptr<LoginWindow> loginWindow; // the account popup, made once at construction
 
@@ -240,6 +238,8 @@ protected:
 
 private:
     // --- state only the window's own code touches ---
+    QMenuBar *header = nullptr;
+    RunController *m_run = nullptr;          // the run action and its error-file poll
     QString log;                             // this start's activity-log file
     std::unique_ptr<RecentManager> rm;       // the recent-files store; each history opening renews it
     QVBoxLayout *vBoxLayout = nullptr;

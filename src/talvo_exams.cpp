@@ -18,11 +18,14 @@
 #include <exception>
 #include <optional>
 
-#include "failure.h"
+#include "codeeditor.h"
 #include "customizemessagebox.h"
+#include "failure.h"
+#include "hoverbutton.h"
 #include "examlist.h"
 #include "webpages.h"
 #include "productservice.h"
+#include "tabwidget.h"
 #include "uc_sp_examitem.h"
 #include "userlabel.h"
 
@@ -401,3 +404,54 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
     }
 }
 
+// --- exam host: the open exam window's view of the tabs and the editor ---------------------------
+
+void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
+{
+    if (activeExamWindow == window)
+        activeExamWindow = nullptr;
+    if (!keepOpenExam)
+        openExam = nullptr;
+}
+
+QList<QRect> MainWindow::keepClearAreas() const
+{
+    QList<QRect> out;
+    if (!isVisible() || isMinimized())
+        return out;
+    for (const QWidget *w : {static_cast<const QWidget *>(btnRun), static_cast<const QWidget *>(lbl_exam),
+                             static_cast<const QWidget *>(lbl_img_user)})
+        if (w && w->isVisible())
+            out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); // the badge lies inside the icon
+    return out;
+}
+
+int MainWindow::editorTabCount() const
+{
+    return notebook ? notebook->count() : 0;
+}
+
+int MainWindow::currentEditorIndex() const
+{
+    return notebook ? notebook->currentIndex() : -1;
+}
+
+std::optional<QString> MainWindow::currentEditorText() const
+{
+    CodeEditor *editor = textPad();
+    if (!editor)
+        return std::nullopt;
+    return editor->text();
+}
+
+QString MainWindow::currentEditorFileName() const
+{
+    CodeEditor *editor = textPad();
+    return editor ? editor->filename : QString();
+}
+
+void MainWindow::setCurrentEditorFileName(const QString &path)
+{
+    if (CodeEditor *editor = textPad())
+        editor->filename = path;
+}
