@@ -56,9 +56,11 @@ class ToolBar;
 inline constexpr int DURATION_INT = 180;
 
 // The program's main window: the hub through which panels and dialogs reach each other. They
-// call its operations through the interfaces it implements (the toolbars' MainWindowOps, the
-// start page's StartPageHost). Built once, hidden and without a tab, by the start-up; lives
-// until the process ends. GUI thread only.
+// call its operations through the interfaces it implements, each saying what its caller may
+// touch: the toolbars' MainWindowOps, the start page's StartPageHost, the account popup's
+// AccountHost, the exam window's ExamHost, the run action's RunHost, the tab set's and the
+// editors' TabHost. Built once, hidden and without a tab, by the start-up; lives until the
+// process ends. GUI thread only.
 //
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
