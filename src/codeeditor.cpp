@@ -35,7 +35,7 @@
 #include "webpages.h"
 #include "runthread.h"
 #include "tabwidget.h"
-#include "talvo.h"
+#include "tabhost.h"
 
 const QString CodeEditor::comment_string = QStringLiteral("#");
 const QString CodeEditor::line_ending = QStringLiteral("\n");
@@ -128,7 +128,7 @@ CodeEditor::~CodeEditor()
 
 void CodeEditor::initUi(QWidget *parent)
 {
-    mainWindow = qobject_cast<MainWindow *>(parent);
+    mainWindow = dynamic_cast<TabHost *>(parent) ? parent : nullptr;
     debugging = false;
 
     verticalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarV"));
@@ -236,8 +236,8 @@ void CodeEditor::loadHelpKeywords()
 
 void CodeEditor::onFocusIn()
 {
-    if (mainWindow)
-        mainWindow->refresh(this);
+    if (TabHost *host = tabHost())
+        host->refresh(this);
 }
 
 void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
@@ -258,7 +258,8 @@ void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
 
 void CodeEditor::onTextChanged()
 {
-    TabWidget *notebook = mainWindow ? mainWindow->notebook : nullptr;
+    TabHost *host = tabHost();
+    TabWidget *notebook = host ? host->documentTabs() : nullptr;
     if (notebook) {
         const int current = notebook->currentIndex();
         if (current != 0 && debugging)
@@ -388,9 +389,15 @@ void CodeEditor::indicatorFill()
 
 // --- margin and context menu ---
 
+TabHost *CodeEditor::tabHost() const
+{
+    return dynamic_cast<TabHost *>(mainWindow.data());
+}
+
 QStatusBar *CodeEditor::mainStatusBar() const
 {
-    return mainWindow ? mainWindow->statusBar : nullptr;
+    TabHost *host = tabHost();
+    return host ? host->mainStatusBar() : nullptr;
 }
 
 void CodeEditor::showStatus(const QString &text) const
@@ -456,14 +463,14 @@ void CodeEditor::getContext()
 
 void CodeEditor::breakpointContext()
 {
-    if (mainWindow && mainWindow->codeView)
-        mainWindow->codeView->onCode();
+    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr)
+        view->onCode();
 }
 
 void CodeEditor::styleCheckContext()
 {
-    if (mainWindow && mainWindow->codeView)
-        mainWindow->codeView->onCodeCheck();
+    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr)
+        view->onCodeCheck();
 }
 
 void CodeEditor::termContext()
@@ -845,14 +852,14 @@ void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
     // The outline of the whole text, as updateCodeView(text()) gives it: read from the document's
     // bytes once, then kept from change to change.
-    if (mainWindow && mainWindow->codeView) {
+    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr) {
         if (!outlineKept) {
             const int length = int(SendScintilla(SCI_GETLENGTH));
             const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
             outline.rebuild(bytes, length);
             outlineKept = true;
         }
-        mainWindow->codeView->setOutline(outline.code(), outline.lines());
+        view->setOutline(outline.code(), outline.lines());
     }
     if (e->key() == Qt::Key_Return)
         updateAutoCompleteLater();
@@ -869,9 +876,9 @@ void CodeEditor::resetBreakpoint()
 
 void CodeEditor::updateCodeView(const QString &text)
 {
-    if (!mainWindow || !mainWindow->codeView)
+    CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr;
+    if (!view)
         return;
-    CodeView *view = mainWindow->codeView;
     view->updateCodeView(view->makeDictForCodeView(text));
 }
 

@@ -25,7 +25,7 @@
 #include "outlinescan.h"
 #include "wordlistindex.h"
 
-class MainWindow;
+class TabHost;
 class PythonLexer;
 class QAction;
 class QsciAPIs;
@@ -54,7 +54,7 @@ public:
     ~CodeEditor() override;
 
     // --- state ---
-    QPointer<MainWindow> mainWindow;  // the window given at construction
+    QPointer<QWidget> mainWindow;     // the window given at construction, when it is a TabHost
     bool debugging = false;           // true while the dead-code dialog runs for this editor
     QFont codeFont;                   // family from the settings, fixed pitch, pointSize points
     bool breakpoint = false;
@@ -183,6 +183,8 @@ private:
     void loadHelpKeywords();
     void applyPythonColours();
     QStatusBar *mainStatusBar() const;
+    // The window as a host; none without one.
+    TabHost *tabHost() const;
     void showStatus(const QString &text) const;
     int lineEndPosition(int line) const;
     QString lineWithoutEnd(int line) const;

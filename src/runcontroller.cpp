@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QUuid>
 
-#include <cstdio>
 #include <memory>
 
 #include "activitylog.h"
@@ -17,11 +16,13 @@
 #include "configuration.h"
 #include "consolecommand.h"
 #include "errorfile.h"
+#include "failure.h"
 #include "runthread.h"
 
-RunController::RunController(const activitylog::LogHost *logParent, QObject *parent)
+RunController::RunController(const activitylog::LogHost *logParent, RunHost *host, QObject *parent)
     : QObject(parent)
     , m_logParent(logParent)
+    , m_host(*host)
 {
 }
 
@@ -38,15 +39,12 @@ CodeEditor *RunController::runEditor() const
 
 void RunController::status(const QString &text, int ms) const
 {
-    if (hooks.showStatus)
-        hooks.showStatus(text, ms);
-    else
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    m_host.showStatus(text, ms);
 }
 
 void RunController::currentErrorsChange()
 {
-    RunPoll::currentErrorsChange(&state, hooks.errorRowCount ? hooks.errorRowCount() : 0);
+    RunPoll::currentErrorsChange(&state, m_host.errorRowCount());
 }
 
 void RunController::run(CodeEditor *textPad)
@@ -56,12 +54,10 @@ void RunController::run(CodeEditor *textPad)
             return;
         const QPointer<CodeEditor> editor = textPad;
         state.falseDataBase.clear();
-        if (hooks.clearErrorList)
-            hooks.clearErrorList();
-        if (hooks.enableErrorSplitter)
-            hooks.enableErrorSplitter();
+        m_host.clearErrorList();
+        m_host.enableErrorSplitter();
         // A new document goes through the save-as dialog.
-        const bool saved = hooks.save ? hooks.save() : true;
+        const bool saved = m_host.save(editor);
         if (!editor)
             return;
 
@@ -75,6 +71,7 @@ void RunController::run(CodeEditor *textPad)
             tmpl = c.getRun(tag);
             interpreter = c.getPythonInterpreter();
         } catch (const ConfigError &e) {
+            TALVO_REPORT(e);
             status(QStringLiteral("Çalıştırma ayarı okunamadı: %1").arg(e.message()));
             return;
         }
@@ -99,8 +96,7 @@ void RunController::run(CodeEditor *textPad)
         // is the same either way, so nothing waits for the interpreter there.
         if (command.contains(QLatin1String("cmd.exe")) && !compilecheck::compiles(m_interpreter, filename))
             command = consolecommand::minimised(command);
-        if (hooks.clearIndicator)
-            hooks.clearIndicator(editor);
+        m_host.clearIndicator(editor);
         activitylog::logfunc(QStringLiteral("Eylem: Çalıştır"), filename, nlohmann::ordered_json(), m_logParent);
 
         QString folderError;
@@ -112,8 +108,8 @@ void RunController::run(CodeEditor *textPad)
         // program then runs beside the checker, as before.
         prepareConsole(command, m_errorFile);
         try {
-            if (editor && hooks.parser)
-                hooks.parser(editor, [this] { startPreparedConsole(); });
+            if (editor)
+                m_host.parser(editor, [this] { startPreparedConsole(); });
         } catch (...) {
             startPreparedConsole();
             throw;
@@ -125,19 +121,21 @@ void RunController::run(CodeEditor *textPad)
         m_timer = new QTimer(this);
         m_timer->setInterval(1);
         m_runEditor = editor;
-        m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, pollHost());
+        m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, static_cast<RunPoll::Host *>(this));
         m_poll->setRunMarks(errorfile::startMarkPath(m_errorFile), errorfile::endMarkPath(m_errorFile), m_runId);
         connect(m_timer, &QTimer::timeout, this, &RunController::showMessage);
         m_pollClock.start();
         m_timer->start();
 
         currentErrorsChange();
-        state.styntaxError = (hooks.errorRowCount ? hooks.errorRowCount() : 0) > 0;
-        if (state.activeErrorCount == 0 && state.previousErrorCount > 0 && hooks.errorButtonsClear)
-            hooks.errorButtonsClear(true);
+        state.styntaxError = m_host.errorRowCount() > 0;
+        if (state.activeErrorCount == 0 && state.previousErrorCount > 0)
+            m_host.errorButtonsClear(true);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         status(QStringLiteral("Çalıştırılamadı: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
+        TALVO_REPORT_UNKNOWN();
         status(QStringLiteral("Çalıştırılamadı."));
     }
 }
@@ -200,32 +198,71 @@ void RunController::startPreparedConsole()
     launch();
 }
 
-RunPoll::Host RunController::pollHost()
+bool RunController::editorAlive() const
 {
-    RunPoll::Host h;
-    const QPointer<CodeEditor> editor = m_runEditor;
-    h.editorAlive = [editor] { return !editor.isNull(); };
-    h.editorFile = [editor] { return editor ? editor->filename : QString(); };
-    h.writeNewLog = hooks.writeNewLog;
-    h.cmdControl = hooks.cmdControl;
-    if (hooks.showCmdMessage) {
-        auto explain = hooks.showCmdMessage;
-        h.showCmdMessage = [explain, editor](const QString &text) -> std::optional<QString> {
-            if (!editor)
-                return std::nullopt;
-            return explain(text, editor);
-        };
-    }
-    const activitylog::LogHost *logParent = m_logParent;
-    h.errorgridlog = [logParent](const nlohmann::ordered_json &entry) { activitylog::errorgridlog(entry, logParent); };
-    h.errorRowCount = hooks.errorRowCount;
-    h.errorMessageSet = hooks.errorMessageSet;
-    h.chatbotStatus = hooks.chatbotStatus;
-    h.chatbotAddErrorMessage = hooks.chatbotAddErrorMessage;
-    h.answerButtonPending = hooks.answerButtonPending;
-    h.chatbotErrorButtonsClear = hooks.chatbotErrorButtonsClear;
-    h.report = [this](const QString &message) { status(message, 5000); };
-    return h;
+    return !m_runEditor.isNull();
+}
+
+QString RunController::editorFile() const
+{
+    return m_runEditor ? m_runEditor->filename : QString();
+}
+
+void RunController::writeNewLog(const QString &file, const QString &text)
+{
+    m_host.writeNewLog(file, text);
+}
+
+int RunController::cmdControl() const
+{
+    return m_host.cmdControl();
+}
+
+std::optional<QString> RunController::showCmdMessage(const QString &text)
+{
+    if (!m_runEditor)
+        return std::nullopt;
+    return m_host.showCmdMessage(text, m_runEditor);
+}
+
+void RunController::errorgridlog(const nlohmann::ordered_json &entry)
+{
+    activitylog::errorgridlog(entry, m_logParent);
+}
+
+int RunController::errorRowCount() const
+{
+    return m_host.errorRowCount();
+}
+
+bool RunController::errorMessageSet() const
+{
+    return m_host.errorMessageSet();
+}
+
+QString RunController::chatbotStatus() const
+{
+    return m_host.chatbotStatus();
+}
+
+void RunController::chatbotAddErrorMessage()
+{
+    m_host.chatbotAddErrorMessage();
+}
+
+bool RunController::answerButtonPending() const
+{
+    return m_host.answerButtonPending();
+}
+
+void RunController::chatbotErrorButtonsClear()
+{
+    m_host.chatbotErrorButtonsClear();
+}
+
+void RunController::report(const QString &message)
+{
+    status(message, 5000);
 }
 
 void RunController::showMessage()
@@ -236,8 +273,10 @@ void RunController::showMessage()
     try {
         goOn = m_poll->tick();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         status(QStringLiteral("Hata dosyası izlenemedi: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
+        TALVO_REPORT_UNKNOWN();
         status(QStringLiteral("Hata dosyası izlenemedi."));
     }
     if (!goOn) {
@@ -261,6 +300,7 @@ void RunController::startConsoleCommand(const QString &section)
         const QString command = section == QLatin1String("Terminal") ? c.getTerminal(tag) : c.getInterpreter(tag);
         (new RunThread(command))->start(); // deletes itself when its shell returns
     } catch (const ConfigError &e) {
+        TALVO_REPORT(e);
         status(QStringLiteral("Konsol komutu ayarlarda bulunamadı: %1").arg(e.message()));
     }
 }

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runhost.h"
 #include "runpoll.h"
 
 class CodeEditor;
@@ -20,45 +21,25 @@ namespace activitylog {
 class LogHost;
 }
 
-// The run action and its error-file poll, owned by the main window: run() saves the tab,
+// The run action and its error-file poll, owned by the main window: run() saves the editor it runs,
 // starts the learner's program in a console (detached on Linux: the window never waits for
 // it), runs the type-checker pass and starts a 1 ms poll bound to the editor that ran.
-// It reaches the main window's panels only through Hooks; a hook left empty is skipped.
-// GUI thread only.
-class RunController final : public QObject
+// It reaches the main window's panels only through its RunHost, and is the poll's host for the
+// editor that ran. GUI thread only.
+class RunController final : public QObject, private RunPoll::Host
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RunController)
 public:
-    struct Hooks {
-        std::function<bool()> save;                                // MainWindow::save
-        std::function<void()> clearErrorList;                      // errorConsole: message none, clear()
-        std::function<void()> enableErrorSplitter;                 // splitterV->handle(1) enabled
-        std::function<void(const QString &text, int ms)> showStatus; // statusBar->showMessage
-        std::function<void(CodeEditor *)> clearIndicator;          // logAndInd.clearIndıcator
-        // logAndInd.parser: the checker pass; it calls `checkerStarted` once its checker process
-        // has been launched, and the run's console starts then (at the latest when it returns).
-        std::function<void(CodeEditor *, const std::function<void()> &checkerStarted)> parser;
-        std::function<int()> cmdControl;                           // logAndInd.cmdControl
-        std::function<int()> errorRowCount;                        // errorConsole rows
-        std::function<bool()> errorMessageSet;                     // errorConsole.message is set
-        std::function<void(const QString &file, const QString &text)> writeNewLog; // errorToDb
-        std::function<std::optional<QString>(const QString &text, CodeEditor *)> showCmdMessage;
-        std::function<QString()> chatbotStatus;                    // c.getChatbotStatusEnabled()
-        std::function<void()> chatbotAddErrorMessage;              // MainWindow.chatbotAddErrorMessage
-        std::function<bool()> answerButtonPending;                 // chatbotview.answerButton set
-        std::function<void()> chatbotErrorButtonsClear;            // MainWindow.chatbotErrorButtonsClear
-        std::function<void(bool chatClear)> errorButtonsClear;     // chatbotview.ErrorButtonsClear
-    };
-
-    // `logParent` is the main window, the activity log's parent for the run's records.
-    explicit RunController(const activitylog::LogHost *logParent, QObject *parent = nullptr);
+    // `logParent` is the main window, the activity log's parent for the run's records; `host`
+    // its panels. Both outlive the controller.
+    RunController(const activitylog::LogHost *logParent, RunHost *host, QObject *parent = nullptr);
     ~RunController() override;
 
-    Hooks hooks;
     RunState state; // falseDataBase, styntaxError, activeErrorCount, previousErrorCount
 
-    // MainWindow.run for the current editor. Never throws.
+    // MainWindow.run for `textPad`: that editor is saved and run, whichever tab is current
+    // while the save's dialogs are open. Never throws.
     void run(CodeEditor *textPad);
     // MainWindow.command: deletes the error file `directory`, then starts the console command
     // (on a thread of its own, so that the type-checker pass does not wait for it).
@@ -95,9 +76,24 @@ private:
     // once the checker has been launched, so that the two process starts never compete.
     void prepareConsole(const QString &command, const QString &directory);
     void startPreparedConsole();
-    RunPoll::Host pollHost();
+
+    // The poll's host: the editor that ran, the rest forwarded to the window's RunHost.
+    bool editorAlive() const override;
+    QString editorFile() const override;
+    void writeNewLog(const QString &file, const QString &text) override;
+    int cmdControl() const override;
+    std::optional<QString> showCmdMessage(const QString &text) override;
+    void errorgridlog(const nlohmann::ordered_json &entry) override;
+    int errorRowCount() const override;
+    bool errorMessageSet() const override;
+    QString chatbotStatus() const override;
+    void chatbotAddErrorMessage() override;
+    bool answerButtonPending() const override;
+    void chatbotErrorButtonsClear() override;
+    void report(const QString &message) override;
 
     const activitylog::LogHost *m_logParent;
+    RunHost &m_host;
     QPointer<CodeEditor> m_runEditor;
     QTimer *m_timer = nullptr;
     std::unique_ptr<RunPoll> m_poll;

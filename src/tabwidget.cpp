@@ -8,7 +8,8 @@
 #include "codeeditor.h"
 #include "codeview.h"
 #include "customizemessagebox.h"
-#include "talvo.h"
+#include "failure.h"
+#include "tabhost.h"
 
 namespace {
 // Notices Escape on the open question box: the learner dismissed the question without
@@ -36,7 +37,7 @@ protected:
 
 }
 
-TabWidget::TabWidget(MainWindow *parent)
+TabWidget::TabWidget(QWidget *parent)
     : QTabWidget(nullptr)
     , mainWindow(parent)
 {
@@ -55,6 +56,11 @@ TabWidget::TabWidget(MainWindow *parent)
 
 TabWidget::~TabWidget() = default;
 
+TabHost *TabWidget::host() const
+{
+    return dynamic_cast<TabHost *>(mainWindow.data());
+}
+
 QString TabWidget::fileNameOf(const QString &path)
 {
     const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -71,21 +77,23 @@ void TabWidget::newTab(CodeEditor *editor, CodeView *)
     }
     addTab(editor, fileNameOf(editor->filename));
     setTabToolTip(count() - 1, editor->filename);
-    if (mainWindow)
-        codeView = mainWindow->codeView;
+    if (TabHost *h = host())
+        codeView = h->outlineView();
 }
 
 bool TabWidget::closeTab(int index)
 {
     // The editor of a started exam stays until the exam is sent: its text is the answer.
-    if (mainWindow && mainWindow->activeExamWindow && mainWindow->activeExamWindow->property("isStarted").toBool()
-        && index >= 0 && index < count()) {
+    TabHost *h = host();
+    if (h && h->examStarted() && index >= 0 && index < count()) {
         try {
             CustomizeMessageBox_Ok(QStringLiteral("Sınavınız devam ediyor; sınavınızı göndermeden kod editörünüzü "
                                                   "kapatamazsınız."),
                                    QMessageBox::Critical);
-        } catch (const std::exception &) {
-            // No box could be shown: the tab stays all the same.
+        } catch (const std::exception &e) {
+            // No box could be shown: the tab stays all the same, and the status bar says why.
+            TALVO_REPORT_TELL(e, QStringLiteral("Sınavınız devam ediyor; sınavınızı göndermeden kod editörünüzü kapatamazsınız."),
+                              failure::Tell::StatusBar);
         }
         return false;
     }
@@ -161,12 +169,12 @@ void TabWidget::changeTab(int index)
         setCurrentIndex(index);
         editor = currentEditor();
         const QString text = editor ? editor->text() : QString();
-        if (!codeView && mainWindow)
-            codeView = mainWindow->codeView;
+        if (TabHost *h = host(); !codeView && h)
+            codeView = h->outlineView();
         refreshCodeView(text);
     }
-    if (editor && mainWindow)
-        mainWindow->refresh(editor);
+    if (TabHost *h = host(); editor && h)
+        h->refresh(editor);
 }
 
 void TabWidget::refreshCodeView(const QString &text)
@@ -192,8 +200,9 @@ TabWidget::SaveAnswer TabWidget::askSave()
                                        answer = watcher.dismissed ? SaveAnswer::Keep : SaveAnswer::Discard;
                                    });
     } catch (const std::exception &e) {
-        // No question could be asked: the tab and its text stay.
-        qWarning("Kaydetme sorusu gösterilemedi: %s", e.what());
+        // No question could be asked: the tab and its text stay, and the learner hears why.
+        TALVO_REPORT_TELL(e, QStringLiteral("Kaydetme sorusu gösterilemedi: %1").arg(QString::fromUtf8(e.what())),
+                          failure::Tell::StatusBar);
         answer = SaveAnswer::Keep;
     }
     return answer;
@@ -201,11 +210,12 @@ TabWidget::SaveAnswer TabWidget::askSave()
 
 bool TabWidget::saveEditor(CodeEditor *editor)
 {
-    return mainWindow && mainWindow->save(editor);
+    TabHost *h = host();
+    return h && h->save(editor);
 }
 
 void TabWidget::setEditingActionsActive(bool active)
 {
-    if (mainWindow)
-        mainWindow->changeToolbarButtonActive(active);
+    if (TabHost *h = host())
+        h->changeToolbarButtonActive(active);
 }

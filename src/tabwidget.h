@@ -10,7 +10,8 @@
 
 class CodeEditor;
 class CodeView;
-class MainWindow;
+class QWidget;
+class TabHost;
 
 // The main window's document tabs. A "*" anywhere in a tab's text marks unsaved work; closing
 // such a tab asks first, and the tab stays open unless its text was saved or the learner chose
@@ -22,11 +23,12 @@ public:
     // The learner's answer to the save question.
     enum class SaveAnswer { Save, Discard, Keep };
 
-    // Throws ConfigError when the interface font settings are missing.
-    explicit TabWidget(MainWindow *parent = nullptr);
+    // Throws ConfigError when the interface font settings are missing. `parent` is the main
+    // window; the tab set reaches it only as its TabHost.
+    explicit TabWidget(QWidget *parent = nullptr);
     ~TabWidget() override;
 
-    QPointer<MainWindow> mainWindow;
+    QPointer<QWidget> mainWindow;
     std::unique_ptr<Configuration> c;
     QFont tabFont;                  // the tab bar's font (QWidget::font() keeps its meaning)
     QPointer<CodeView> codeView;    // taken from the main window when first needed
@@ -67,5 +69,7 @@ protected:
     virtual void setEditingActionsActive(bool active);
 
 private:
+    // The main window as a host; none without one.
+    TabHost *host() const;
     void removeTabAndEditor(QWidget *editor);
 };

@@ -79,6 +79,19 @@ void writeLine(const QString &line)
 }
 } // namespace
 
+// A launcher's window or action: an error while it is built or runs is caught here; the learner
+// sees nothing, standard output gets the line "error show {what}: {text}".
+template <typename Show>
+void MainWindow::launch(const char *what, Show &&show)
+{
+    try {
+        show();
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        writeLine(QStringLiteral("error show %1: %2").arg(QLatin1String(what), QString::fromUtf8(e.what())));
+    }
+}
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -280,6 +293,7 @@ void MainWindow::initUI(QMainWindow *window)
             try {
                 CustomizeMessageBox_Ok(text, QMessageBox::Critical);
             } catch (const std::exception &e) {
+                TALVO_REPORT(e);
                 writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
             }
         });
@@ -331,6 +345,7 @@ void MainWindow::tabChanged()
         else
             splitterV->setSizes({714, 0});
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
     }
 }
@@ -393,6 +408,7 @@ void MainWindow::closeChatBotView(QMouseEvent *)
         else
             label_robot->show();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
     }
 }
@@ -406,45 +422,37 @@ void MainWindow::LogoClick()
 
 void MainWindow::showSettings()
 {
-    try {
+    launch("settings", [&] {
         SettingsDialog dialog(this, textPad());
         dialog.setModal(false);
         dialog.exec();
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::showPackage()
 {
-    try {
+    launch("package", [&] {
         // It outlives this call while an install it started still runs.
         auto *dialog = new PMDialog(this, textPad());
         dialog->exec();
         dialog->releaseWhenDone();
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show package: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::showLicense()
 {
-    try {
+    launch("license", [&] {
         if (WebPages *pages = webpages::get())
             pages->execLicense(this);
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show license: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::showHelp()
 {
-    try {
+    launch("help", [&] {
         if (WebPages *pages = webpages::get())
             pages->execHelp(this);
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show help: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::onSearch()
@@ -456,6 +464,7 @@ void MainWindow::onSearch()
         FindReplaceDialog dialog(this, editor);
         dialog.exec();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
 }
@@ -503,6 +512,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         event->ignore();
         return;
@@ -528,6 +538,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             }
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // The save question could not be asked: keep the window and its tabs.
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         event->ignore();
@@ -551,6 +562,8 @@ bool examRefuses(const MainWindow &w)
     try {
         CustomizeMessageBox_Ok(QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"), QMessageBox::Critical);
     } catch (const std::exception &e) {
+        // Without the box the refusal still reaches the learner.
+        TALVO_REPORT_TELL(e, QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"), failure::Tell::StatusBar);
         writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
     }
     return true;
@@ -639,6 +652,7 @@ void MainWindow::newFile()
         // The learner types into the new tab, not into whatever button held the focus.
         editor->setFocus();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
 }
@@ -696,6 +710,7 @@ bool MainWindow::openFile(const QString &filePath)
         activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
                              dynamic_cast<const activitylog::LogHost *>(this));
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Every way of opening ends here (command line, start page, recent lists, "Aç"): the
         // learner is told which file and why (for a file that is not UTF-8, which byte).
         const QString why = QString::fromUtf8(e.what());
@@ -704,6 +719,7 @@ bool MainWindow::openFile(const QString &filePath)
             CustomizeMessageBox_Ok(QStringLiteral("Dosya açılamadı.<br><br>%1").arg(why.toHtmlEscaped()),
                                    QMessageBox::Warning);
         } catch (const std::exception &boxError) {
+            TALVO_REPORT(boxError);
             writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(boxError.what())));
         }
     }
@@ -779,8 +795,7 @@ bool MainWindow::saveAs(CodeEditor *target)
         // once this text is written, its unsaved changes only when the learner says so. While an
         // exam runs no tab closes.
         QPointer<CodeEditor> other;
-        const bool examStarted = activeExamWindow && activeExamWindow->property("isStarted").toBool();
-        if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted) {
+        if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted()) {
             other = qobject_cast<CodeEditor *>(notebook->widget(at));
             if (notebook->tabText(at).contains(QLatin1Char('*'))) {
                 bool yes = false;
@@ -815,6 +830,7 @@ bool MainWindow::saveAs(CodeEditor *target)
             rm->addItem(name, path);
         return true;
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
     }
@@ -828,6 +844,7 @@ void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)
     try {
         CustomizeMessageBox_Ok(text, QMessageBox::Warning);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
     }
 }
@@ -883,6 +900,7 @@ bool MainWindow::saveAsExample()
         changeToolbarButtonActive(true);
         return true;
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QString::fromUtf8(e.what()));
         return false;
     }
@@ -919,16 +937,8 @@ void MainWindow::takeReplacedFile(CodeEditor *replaced)
             return;
         }
     }
-    const documentio::ReadResult read = documentio::readDocument(editor->filename);
-    if (!read.ok) {
-        statusBar->showMessage(read.error, 3000);
+    if (!readFromDisk(editor))
         return;
-    }
-    // Undoable, as any edit: the learner can still go back to the old text.
-    editor->setText(read.text);
-    editor->disk = read.disk;
-    notebook->setTabText(notebook->indexOf(editor), name);
-    logAndInd->closePressed(editor);
     activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename, nlohmann::ordered_json(),
                          dynamic_cast<const activitylog::LogHost *>(this));
 }
@@ -963,6 +973,7 @@ void MainWindow::onPrint()
     try {
         printer.printRange(editor);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QString::fromUtf8(e.what()));
     }
     editor->setPythonStyle();
@@ -976,6 +987,7 @@ void MainWindow::history()
         historyWindow = std::make_unique<HistoryPopup>(this, [this](const QString &path) { openFile(path); }, &c);
         historyWindow->exec();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
     }
 }
@@ -998,79 +1010,7 @@ void MainWindow::refresh(CodeEditor *editor)
         codeView->refresh();
 }
 
-// --- run, consoles, activity log -------------------------------------------------------------
-
-void MainWindow::wireRun()
-{
-    m_run = new RunController(this, this);
-    RunController::Hooks &h = m_run->hooks;
-    h.save = [this] { return save(); };
-    h.clearErrorList = [this] {
-        errorConsole->message.reset();
-        errorConsole->clear();
-    };
-    h.enableErrorSplitter = [this] {
-        if (QSplitterHandle *handle = splitterV->handle(1))
-            handle->setEnabled(true);
-    };
-    h.showStatus = [this](const QString &text, int ms) { statusBar->showMessage(text, ms); };
-    h.clearIndicator = [this](CodeEditor *e) { logAndInd->clearIndıcator(e); };
-    h.parser = [this](CodeEditor *e, const std::function<void()> &checkerStarted) {
-        logAndInd->parser(e, checkerStarted);
-    };
-    h.cmdControl = [this] { return logAndInd->cmdControl; };
-    h.errorRowCount = [this] { return errorConsole->tableWidget->rowCount(); };
-    h.errorMessageSet = [this] { return bool(errorConsole->message); };
-    h.writeNewLog = [this](const QString &file, const QString &text) {
-        logAndInd->flushErrorLog(); // the checker's rows of this run come first
-        errorToDb.writeNewLog(file, text);
-    };
-    h.showCmdMessage = [this](const QString &text, CodeEditor *e) { return logAndInd->showCmdMessage(text, e); };
-    h.chatbotStatus = [this] { return Configuration().getChatbotStatusEnabled(); };
-    h.chatbotAddErrorMessage = [this] {
-        if (!errorConsole->message)
-            return;
-        // The list's rows are drawn now: the assistant's offer pauses the window before it speaks.
-        if (errorConsole->isVisible())
-            errorConsole->tableWidget->repaint();
-        chatbotAddErrorMessage(*errorConsole->message);
-    };
-    h.answerButtonPending = [this] { return chatbotview->answerButton.has_value(); };
-    h.chatbotErrorButtonsClear = [this] { chatbotErrorButtonsClear(); };
-    h.errorButtonsClear = [this](bool chatClear) { chatbotview->ErrorButtonsClear(chatClear); };
-}
-
-void MainWindow::run()
-{
-    try {
-        m_run->run(textPad());
-    } catch (const std::exception &e) {
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
-    }
-}
-
-void MainWindow::interpreter()
-{
-    try {
-        m_run->interpreter();
-    } catch (const std::exception &e) {
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
-    }
-}
-
-void MainWindow::terminal()
-{
-    try {
-        m_run->terminal();
-    } catch (const std::exception &e) {
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
-    }
-}
-
-void MainWindow::currentErrorsChange()
-{
-    m_run->currentErrorsChange();
-}
+// --- activity log ----------------------------------------------------------------------------
 
 void MainWindow::log_messenger(const QString &some_info)
 {
@@ -1093,79 +1033,20 @@ std::optional<activitylog::EditorState> MainWindow::currentEditorState() const
 
 QString MainWindow::startedExamLogFile() const
 {
-    if (!activeExamWindow || !activeExamWindow->property("isStarted").toBool())
+    if (!examStarted())
         return QString();
     return activeExamWindow->property("exam_file_to_write").toString();
 }
 
-void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
+bool MainWindow::examStarted() const
 {
-    if (activeExamWindow == window)
-        activeExamWindow = nullptr;
-    if (!keepOpenExam)
-        openExam = nullptr;
-}
-
-QList<QRect> MainWindow::keepClearAreas() const
-{
-    QList<QRect> out;
-    if (!isVisible() || isMinimized())
-        return out;
-    for (const QWidget *w : {static_cast<const QWidget *>(btnRun), static_cast<const QWidget *>(lbl_exam),
-                             static_cast<const QWidget *>(lbl_img_user)})
-        if (w && w->isVisible())
-            out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); // the badge lies inside the icon
-    return out;
-}
-
-int MainWindow::editorTabCount() const
-{
-    return notebook ? notebook->count() : 0;
-}
-
-int MainWindow::currentEditorIndex() const
-{
-    return notebook ? notebook->currentIndex() : -1;
-}
-
-std::optional<QString> MainWindow::currentEditorText() const
-{
-    CodeEditor *editor = textPad();
-    if (!editor)
-        return std::nullopt;
-    return editor->text();
-}
-
-QString MainWindow::currentEditorFileName() const
-{
-    CodeEditor *editor = textPad();
-    return editor ? editor->filename : QString();
-}
-
-void MainWindow::setCurrentEditorFileName(const QString &path)
-{
-    if (CodeEditor *editor = textPad())
-        editor->filename = path;
+    return activeExamWindow && activeExamWindow->property("isStarted").toBool();
 }
 
 void MainWindow::reportLogFailure(const QString &message) const
 {
     if (statusBar)
         statusBar->showMessage(message, 3000);
-}
-
-void MainWindow::chatbotAddErrorMessage(const DiagnosticVector &errorMessages)
-{
-    try {
-        chatbotview->offerRunErrorHelp(errorMessages, m_run->runEditor());
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
-    }
-}
-
-void MainWindow::chatbotErrorButtonsClear()
-{
-    chatbotview->ErrorButtonsClear();
 }
 
 // --- account, exam list, cloud ----------------------------------------------------------------
@@ -1180,37 +1061,31 @@ void MainWindow::UserLoginClick()
 
 void MainWindow::sendCloud()
 {
-    try {
+    launch("settings", [&] {
         const QPointer<CodeEditor> editor = textPad();
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->uploadCloud(editor, log);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
                                     loginWindow->savedInPlace);
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::installCloud()
 {
-    try {
+    launch("settings", [&] {
         loginWindow->downloadCloud();
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::sendTeacher()
 {
-    try {
+    launch("settings", [&] {
         const QPointer<CodeEditor> editor = textPad();
         const bool hadFile = editor && !editor->filename.isEmpty();
         loginWindow->teacherUpCloud(editor);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
                                     loginWindow->savedInPlace);
-    } catch (const std::exception &e) {
-        writeLine(QStringLiteral("error show settings: %1").arg(QString::fromUtf8(e.what())));
-    }
+    });
 }
 
 void MainWindow::talvoBox()
@@ -1218,6 +1093,7 @@ void MainWindow::talvoBox()
     try {
         cloudactions::openBoxFolder(Configuration().getSystem());
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeLine(QStringLiteral("openLogFolder %1").arg(QString::fromUtf8(e.what())));
     }
 }

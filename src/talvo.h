@@ -21,6 +21,8 @@
 #include "mainwindowops.h"
 #include "platformname.h"
 #include "refusalnotice.h"
+#include "runhost.h"
+#include "tabhost.h"
 #include "startpage.h"
 
 class CodeEditor;
@@ -54,14 +56,16 @@ class ToolBar;
 inline constexpr int DURATION_INT = 180;
 
 // The program's main window: the hub through which panels and dialogs reach each other. They
-// call its operations through the interfaces it implements (the toolbars' MainWindowOps, the
-// start page's StartPageHost). Built once, hidden and without a tab, by the start-up; lives
-// until the process ends. GUI thread only.
+// call its operations through the interfaces it implements, each saying what its caller may
+// touch: the toolbars' MainWindowOps, the start page's StartPageHost, the account popup's
+// AccountHost, the exam window's ExamHost, the run action's RunHost, the tab set's and the
+// editors' TabHost. Built once, hidden and without a tab, by the start-up; lives until the
+// process ends. GUI thread only.
 //
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
 class MainWindow : public QMainWindow, public activitylog::LogHost, public MainWindowOps, public StartPageHost,
-                   public AccountHost, public ExamHost
+                   public AccountHost, public ExamHost, public RunHost, public TabHost
 {
     Q_OBJECT
 public:
@@ -77,18 +81,13 @@ public:
     nlohmann::ordered_json examList = nlohmann::ordered_json::array();
     int exCount = 0;
     Configuration c;                         // the window's settings copy
-    QString log;                             // this start's activity-log file
     int time_left_int = DURATION_INT;
     QTimer *timer = nullptr;                 // the exam-list countdown, 1000 ms
-    std::unique_ptr<RecentManager> rm;       // the recent-files store; each history opening renews it
     std::unique_ptr<HistoryPopup> historyWindow; // the recent-files popup opened last
 
     // --- widgets and collaborators ---
     HoverButton *btnRun = nullptr;
-    QMenuBar *header = nullptr;
-    QVBoxLayout *vBoxLayout = nullptr;
     QHBoxLayout *hBoxLayout = nullptr;
-    QHBoxLayout *hBoxLayout2 = nullptr;
     QLabel *lbl_img_logo = nullptr;
     TabMenu *tab_widget = nullptr;
     QSplitter *splitter = nullptr;           // the central row
@@ -103,10 +102,8 @@ public:
     QStatusBar *statusBar = nullptr;         // "mainStatusBar"
     ErrorConsole *errorConsole = nullptr;    // the error list, under the tab set in splitterV
     std::unique_ptr<writeLog> logAndInd;     // the diagnostics controller
-    error_outputs_to_db errorToDb;           // the error log database
     UcChatBotView *chatbotview = nullptr;    // the chat panel, right of the robot label
     LoggingLMMenus *menus = nullptr;         // the left snippet and help menu
-    RunController *m_run = nullptr;          // the run action and its error-file poll
     UserLabel *lbl_img_user = nullptr;       // the user icon at the right end of the header
     std::unique_ptr<LoginWindow> loginWindow; // the account popup, made once at construction
 
@@ -149,11 +146,7 @@ public:
     // once (examRefusal).
     void refreshExamsInBackground(bool startUp);
     bool examRefreshPending() const { return examRefreshesInFlight > 0; }
-    quint64 examRefreshSerial = 0;           // the latest refresh; a reply of an older one is dropped
-    int examRefreshesInFlight = 0;
-    examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
     QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
-    QSet<QString> examTextsLogged;           // long record texts already written whole to the log
     // Steps 2-5 of the refresh: the number and the picture from token and examList; throws
     // ExamListError when the list cannot be counted.
     void showExamCount();
@@ -169,7 +162,7 @@ public:
 
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
-    void chatbotErrorButtonsClear();
+    void chatbotErrorButtonsClear() override;
 
     // Builds every widget of the window given (the window itself) and makes the connections.
     void initUI(QMainWindow *window);
@@ -180,7 +173,7 @@ public slots:
     void tabClosed(QWidget *editor);
     void closeErrorConsole();
     void errorMoved(int pos, int index);
-    void changeToolbarButtonActive(bool activeState);
+    void changeToolbarButtonActive(bool activeState) override;
     void undo();
     void redo();
     void zoomIn();
@@ -209,16 +202,16 @@ public slots:
     bool saveAs();
     // The same for a given editor (the one whose tab is being closed, the one a dialog was
     // opened for), whichever tab is current while the dialogs are open.
-    bool save(CodeEditor *editor);
+    bool save(CodeEditor *editor) override;
     bool saveAs(CodeEditor *editor);
     bool saveAsExample();
     // Shows the window: the start page's hand-over.
     void showWindow() override;
     void onPrint();
     void history();
-    void refresh(CodeEditor *textPad = nullptr);
+    void refresh(CodeEditor *textPad = nullptr) override;
 
-    // Run, consoles and the activity log.
+    // Run, consoles and the activity log (talvo_run.cpp).
     void run();
     void interpreter();
     void terminal();
@@ -246,8 +239,44 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Creates the run controller and gives it its hooks into the panels.
+    // --- state only the window's own code touches ---
+    QMenuBar *header = nullptr;
+    RunController *m_run = nullptr;          // the run action and its error-file poll
+    QString log;                             // this start's activity-log file
+    std::unique_ptr<RecentManager> rm;       // the recent-files store; each history opening renews it
+    QVBoxLayout *vBoxLayout = nullptr;
+    QHBoxLayout *hBoxLayout2 = nullptr;
+    error_outputs_to_db errorToDb;           // the error log database
+    quint64 examRefreshSerial = 0;           // the latest refresh; a reply of an older one is dropped
+    int examRefreshesInFlight = 0;
+    examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
+    QSet<QString> examTextsLogged;           // long record texts already written whole to the log
+
+    // Runs a launcher's window or action; its failure is one "error show {what}: ..." line.
+    template <typename Show>
+    void launch(const char *what, Show &&show);
+    // Tab host: what the tab set and its editors touch of the window.
+    TabWidget *documentTabs() const override { return notebook; }
+    CodeView *outlineView() const override { return codeView; }
+    QStatusBar *mainStatusBar() const override { return statusBar; }
+    bool examStarted() const override;
+    // Creates the run controller, with this window as its host.
     void wireRun();
+    // Run host (talvo_run.cpp): what the run action touches of the panels.
+    void clearErrorList() override;
+    void enableErrorSplitter() override;
+    void showStatus(const QString &text, int ms) override;
+    void clearIndicator(CodeEditor *editor) override;
+    void parser(CodeEditor *editor, const std::function<void()> &checkerStarted) override;
+    int cmdControl() const override;
+    int errorRowCount() const override;
+    bool errorMessageSet() const override;
+    void writeNewLog(const QString &file, const QString &text) override;
+    std::optional<QString> showCmdMessage(const QString &text, CodeEditor *editor) override;
+    QString chatbotStatus() const override;
+    void chatbotAddErrorMessage() override;
+    bool answerButtonPending() const override;
+    void errorButtonsClear(bool chatClear) override;
     // A save's failure, said in a box the learner answers (before the save dialog when one follows).
     void showSaveFailure(const QString &reason, bool saveAsFollows);
     // Makes the tab of `editor` the current one and gives the editor the keyboard.
@@ -262,6 +291,9 @@ private:
     // Stopped when that failed too); Escape leaves tab and file as they are (Stopped).
     enum class WriteOver { Write, Saved, Stopped };
     WriteOver confirmWriteOver(CodeEditor *editor);
+    // The editor's file read anew into its tab (undoable); false, with the reason in the status
+    // bar, when it could not be read.
+    bool readFromDisk(CodeEditor *editor);
     void reloadFromDisk(CodeEditor *editor);
     bool keepBoth(CodeEditor *editor);
 };

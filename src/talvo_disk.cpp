@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "failure.h"
 #include "SyntaxCheck.h"
 #include "codeeditor.h"
 #include "customizemessagebox.h"
@@ -49,6 +50,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
             {QStringLiteral("Diskteki Hâli Yükle"), QStringLiteral("Üzerine Yaz"), QStringLiteral("İkisini de Sakla"),
              QStringLiteral("Vazgeç")});
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Without an answer nothing is written.
         statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi ! %1").arg(QString::fromUtf8(e.what())), 3000);
         return WriteOver::Stopped;
@@ -71,12 +73,12 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
     }
 }
 
-void MainWindow::reloadFromDisk(CodeEditor *editor)
+bool MainWindow::readFromDisk(CodeEditor *editor)
 {
     const documentio::ReadResult read = documentio::readDocument(editor->filename);
     if (!read.ok) {
         statusBar->showMessage(read.error, 3000);
-        return;
+        return false;
     }
     // Undoable, as any edit: the learner can still go back to the tab's text.
     editor->setText(read.text);
@@ -85,6 +87,13 @@ void MainWindow::reloadFromDisk(CodeEditor *editor)
     if (at >= 0)
         notebook->setTabText(at, documentio::fileNamePart(editor->filename, plt()));
     logAndInd->closePressed(editor);
+    return true;
+}
+
+void MainWindow::reloadFromDisk(CodeEditor *editor)
+{
+    if (!readFromDisk(editor))
+        return;
     statusBar->showMessage(QStringLiteral("%1 diskteki hâliyle yüklendi").arg(editor->filename), 3000);
 }
 

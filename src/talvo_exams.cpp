@@ -18,10 +18,14 @@
 #include <exception>
 #include <optional>
 
+#include "codeeditor.h"
 #include "customizemessagebox.h"
+#include "failure.h"
+#include "hoverbutton.h"
 #include "examlist.h"
 #include "webpages.h"
 #include "productservice.h"
+#include "tabwidget.h"
 #include "uc_sp_examitem.h"
 #include "userlabel.h"
 
@@ -132,7 +136,8 @@ void MainWindow::refreshExamsInBackground(bool startUp)
         // No request: the signed-out look at once.
         try {
             showExamCount();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
         }
         return;
     }
@@ -141,7 +146,8 @@ void MainWindow::refreshExamsInBackground(bool startUp)
     try {
         const Configuration settings;
         client = startUp ? productservice::Client::forStartup(settings) : productservice::Client::fromSettings(settings);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         // Settings that cannot be read: this refresh fails silently, as a failed reply would.
         return;
     }
@@ -161,7 +167,8 @@ void MainWindow::refreshExamsInBackground(bool startUp)
             examRefusal.listTaken();
             examList = r.data;
             showExamCount();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
         }
     });
 }
@@ -192,6 +199,7 @@ void MainWindow::exams()
         try {
             setExamImage();
         } catch (const std::exception &e) {
+            TALVO_REPORT(e);
             // A list that could not be had is not shown from an older copy: the learner is told.
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(QStringLiteral("Sınavlarınız alınamadı: %1")
                                                                  .arg(QString::fromUtf8(e.what()))),
@@ -247,6 +255,7 @@ void MainWindow::exams()
             try {
                 makeShownExamRows();
             } catch (const std::exception &e) {
+                TALVO_REPORT(e);
                 writeError(e.what());
             }
         });
@@ -254,6 +263,7 @@ void MainWindow::exams()
         examWindow->move(g.x() + g.width() - 385, g.y() + 107);
         examWindow->exec();
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeError(e.what());
     }
 }
@@ -301,6 +311,7 @@ void MainWindow::loadExams()
             }
         }
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeError(e.what());
     }
     std::fflush(stdout);
@@ -388,7 +399,59 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
         if (pages && pages->examLesson(activeExamWindow) != name)
             CustomizeMessageBox_Ok(kOtherExamOpen, QMessageBox::Critical);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         writeError(e.what());
     }
 }
 
+// --- exam host: the open exam window's view of the tabs and the editor ---------------------------
+
+void MainWindow::examWindowClosed(QWidget *window, bool keepOpenExam)
+{
+    if (activeExamWindow == window)
+        activeExamWindow = nullptr;
+    if (!keepOpenExam)
+        openExam = nullptr;
+}
+
+QList<QRect> MainWindow::keepClearAreas() const
+{
+    QList<QRect> out;
+    if (!isVisible() || isMinimized())
+        return out;
+    for (const QWidget *w : {static_cast<const QWidget *>(btnRun), static_cast<const QWidget *>(lbl_exam),
+                             static_cast<const QWidget *>(lbl_img_user)})
+        if (w && w->isVisible())
+            out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); // the badge lies inside the icon
+    return out;
+}
+
+int MainWindow::editorTabCount() const
+{
+    return notebook ? notebook->count() : 0;
+}
+
+int MainWindow::currentEditorIndex() const
+{
+    return notebook ? notebook->currentIndex() : -1;
+}
+
+std::optional<QString> MainWindow::currentEditorText() const
+{
+    CodeEditor *editor = textPad();
+    if (!editor)
+        return std::nullopt;
+    return editor->text();
+}
+
+QString MainWindow::currentEditorFileName() const
+{
+    CodeEditor *editor = textPad();
+    return editor ? editor->filename : QString();
+}
+
+void MainWindow::setCurrentEditorFileName(const QString &path)
+{
+    if (CodeEditor *editor = textPad())
+        editor->filename = path;
+}

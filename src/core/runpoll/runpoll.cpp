@@ -2,6 +2,7 @@
 
 #include "codedataset.h"
 #include "errorfile.h"
+#include "failure.h"
 #include "logfailure.h"
 
 #include <QFile>
@@ -35,12 +36,12 @@ QString satirFromErrorText(const QString &text)
 }
 
 RunPoll::RunPoll(const QString &errorFile, const QString &savedFile, const QString &datasetFolder,
-                 RunState *state, Host host)
+                 RunState *state, Host *host)
     : m_errorFile(errorFile)
     , m_savedFile(savedFile)
     , m_datasetFolder(datasetFolder)
     , m_state(state)
-    , m_host(std::move(host))
+    , m_host(*host)
 {
 }
 
@@ -61,7 +62,7 @@ bool RunPoll::tick()
 {
     if (m_stopped)
         return false;
-    if (m_host.editorAlive && !m_host.editorAlive()) {
+    if (!m_host.editorAlive()) {
         m_stopped = true;
         return false;
     }
@@ -76,14 +77,13 @@ bool RunPoll::tick()
     if (taken.state == errorfile::State::Text && !taken.text.endsWith(QStringLiteral("^C")))
         routeErrorText(taken.text, &stop);
 
-    const int cmdControl = m_host.cmdControl ? m_host.cmdControl() : 0;
+    const int cmdControl = m_host.cmdControl();
     if (!m_state->styntaxError)
-        currentErrorsChange(m_state, m_host.errorRowCount ? m_host.errorRowCount() : 0);
+        currentErrorsChange(m_state, m_host.errorRowCount());
 
-    const bool messageSet = m_host.errorMessageSet && m_host.errorMessageSet();
+    const bool messageSet = m_host.errorMessageSet();
     if (messageSet && m_state->activeErrorCount > 0 && chatSwitchOn()) {
-        if (m_host.chatbotAddErrorMessage)
-            m_host.chatbotAddErrorMessage();
+        m_host.chatbotAddErrorMessage();
         m_stopped = true;
         removeMarks();
         return false;
@@ -91,9 +91,9 @@ bool RunPoll::tick()
 
     // The answer area is reset while no answer buttons are pending, once: resetting it again
     // when nothing has changed would only lay out the chat panel anew at every tick.
-    if (m_host.answerButtonPending && m_host.answerButtonPending()) {
+    if (m_host.answerButtonPending()) {
         m_answerAreaReset = false;
-    } else if (!m_answerAreaReset && m_host.chatbotErrorButtonsClear) {
+    } else if (!m_answerAreaReset) {
         m_host.chatbotErrorButtonsClear();
         m_answerAreaReset = true;
     }
@@ -126,7 +126,7 @@ bool RunPoll::chatSwitchOn()
 {
     // The settings file is read once per run, not on every tick.
     if (!m_chatSwitch)
-        m_chatSwitch = m_host.chatbotStatus && m_host.chatbotStatus() == QLatin1String("True");
+        m_chatSwitch = m_host.chatbotStatus() == QLatin1String("True");
     return *m_chatSwitch;
 }
 
@@ -136,35 +136,36 @@ void RunPoll::routeErrorText(const QString &text, bool *stop)
     m_runFailed = true;
     if (!m_state->falseDataBase.isEmpty())
         QFile::remove(m_state->falseDataBase);
-    const QString file = m_host.editorFile ? m_host.editorFile() : QString();
+    const QString file = m_host.editorFile();
     // A log that cannot be written (a read-only program folder) costs the learner nothing.
     try {
-        if (m_host.writeNewLog)
-            m_host.writeNewLog(file, text);
+        m_host.writeNewLog(file, text);
     } catch (const std::exception &e) {
-        if (logfailure::first() && m_host.report)
+        TALVO_REPORT(e);
+        if (logfailure::first())
             m_host.report(logfailure::message(QString::fromUtf8(e.what())));
     } catch (...) {
-        if (logfailure::first() && m_host.report)
+        TALVO_REPORT_UNKNOWN();
+        if (logfailure::first())
             m_host.report(logfailure::message(QString()));
     }
     try {
-        const int checker = m_host.cmdControl ? m_host.cmdControl() : 0;
-        if ((checker == 2 || checker == kCheckerDidNotRun) && m_host.showCmdMessage) {
+        const int checker = m_host.cmdControl();
+        if (checker == 2 || checker == kCheckerDidNotRun) {
             if (const std::optional<QString> explanation = m_host.showCmdMessage(text)) {
                 nlohmann::ordered_json diagnostic;
-                const QString entryFile = m_host.editorFile ? m_host.editorFile() : QString();
+                const QString entryFile = m_host.editorFile();
                 diagnostic["file"] = entryFile.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json(entryFile.toStdString());
                 diagnostic["message"] = explanation->toStdString();
                 diagnostic["satir"] = satirFromErrorText(text).toStdString();
                 nlohmann::ordered_json entry;
                 entry["diagnostics"] = nlohmann::ordered_json::array({diagnostic});
-                if (m_host.errorgridlog)
-                    m_host.errorgridlog(entry);
+                m_host.errorgridlog(entry);
             }
         }
         *stop = true;
     } catch (...) {
+        TALVO_REPORT_UNKNOWN();
         // The text is lost; the poll goes on waiting for another one.
     }
 }
@@ -174,16 +175,14 @@ void RunPoll::copyToDataset()
     m_copyTried = true;
     QFile saved(m_savedFile);
     if (!saved.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (m_host.report)
-            m_host.report(QStringLiteral("Kod veri kümesine kopyalanamadı: %1 (%2)").arg(m_savedFile, saved.errorString()));
+        m_host.report(QStringLiteral("Kod veri kümesine kopyalanamadı: %1 (%2)").arg(m_savedFile, saved.errorString()));
         return;
     }
     const QString text = QString::fromUtf8(saved.readAll());
     QString error;
     const QString path = codedataset::addCodeData(m_datasetFolder, text, &error);
     if (path.isEmpty()) {
-        if (m_host.report)
-            m_host.report(error);
+        m_host.report(error);
         return;
     }
     m_state->falseDataBase = path;

@@ -31,10 +31,12 @@ const QByteArray kTraceback =
     "ZeroDivisionError: division by zero\n";
 
 // The main window's side of a poll, with counters for what the poll asked of it.
-struct Fake {
+class Fake : public RunPoll::Host
+{
+public:
     bool alive = true;
     QString file = QStringLiteral("/ev/a.py");
-    int cmdControl = 2;
+    int control = 2;
     int rows = 0;
     bool messageSet = false;
     QString chat = QStringLiteral("True");
@@ -47,37 +49,39 @@ struct Fake {
     QList<nlohmann::ordered_json> activity;
     int handedOver = 0;
     int cleared = 0;
+    mutable int chatReads = 0;
     QStringList reports;
 
-    RunPoll::Host host()
+    bool editorAlive() const override { return alive; }
+    QString editorFile() const override { return file; }
+    void writeNewLog(const QString &f, const QString &text) override
     {
-        RunPoll::Host h;
-        h.editorAlive = [this] { return alive; };
-        h.editorFile = [this] { return file; };
-        h.writeNewLog = [this](const QString &f, const QString &text) {
-            if (throwOnLog)
-                throw std::runtime_error("disk dolu");
-            dbRows << f + QLatin1Char('|') + text;
-        };
-        h.cmdControl = [this] { return cmdControl; };
-        h.showCmdMessage = [this](const QString &text) {
-            explained << text;
-            if (explanation) { // the error list gets the explained row
-                ++rows;
-                messageSet = true;
-            }
-            return explanation;
-        };
-        h.errorgridlog = [this](const nlohmann::ordered_json &entry) { activity << entry; };
-        h.errorRowCount = [this] { return rows; };
-        h.errorMessageSet = [this] { return messageSet; };
-        h.chatbotStatus = [this] { return chat; };
-        h.chatbotAddErrorMessage = [this] { ++handedOver; };
-        h.answerButtonPending = [this] { return pending; };
-        h.chatbotErrorButtonsClear = [this] { ++cleared; };
-        h.report = [this](const QString &m) { reports << m; };
-        return h;
+        if (throwOnLog)
+            throw std::runtime_error("disk dolu");
+        dbRows << f + QLatin1Char('|') + text;
     }
+    int cmdControl() const override { return control; }
+    std::optional<QString> showCmdMessage(const QString &text) override
+    {
+        explained << text;
+        if (explanation) { // the error list gets the explained row
+            ++rows;
+            messageSet = true;
+        }
+        return explanation;
+    }
+    void errorgridlog(const nlohmann::ordered_json &entry) override { activity << entry; }
+    int errorRowCount() const override { return rows; }
+    bool errorMessageSet() const override { return messageSet; }
+    QString chatbotStatus() const override
+    {
+        ++chatReads;
+        return chat;
+    }
+    void chatbotAddErrorMessage() override { ++handedOver; }
+    bool answerButtonPending() const override { return pending; }
+    void chatbotErrorButtonsClear() override { ++cleared; }
+    void report(const QString &m) override { reports << m; }
 };
 
 } // namespace
@@ -135,7 +139,7 @@ void tst_RunPoll::init()
 std::unique_ptr<RunPoll> tst_RunPoll::makePoll(Fake &fake, bool styntaxError)
 {
     m_state.styntaxError = styntaxError;
-    return std::make_unique<RunPoll>(m_errorFile, m_saved, m_dataset, &m_state, fake.host());
+    return std::make_unique<RunPoll>(m_errorFile, m_saved, m_dataset, &m_state, &fake);
 }
 
 void tst_RunPoll::satir_data()
@@ -229,7 +233,7 @@ void tst_RunPoll::tracebackWithdrawsTheDatasetCopy()
 void tst_RunPoll::checkerErrorsHandOverAtFirstTick()
 {
     Fake fake;
-    fake.cmdControl = 1;
+    fake.control = 1;
     fake.rows = 2;
     fake.messageSet = true;
     m_state.activeErrorCount = 2; // counted by the run action
@@ -247,7 +251,7 @@ void tst_RunPoll::checkerErrorsHandOverAtFirstTick()
 void tst_RunPoll::checkerErrorsChatOffStoresRowOnly()
 {
     Fake fake;
-    fake.cmdControl = 1;
+    fake.control = 1;
     fake.rows = 1;
     fake.messageSet = true;
     fake.chat = QStringLiteral("False");
@@ -265,7 +269,7 @@ void tst_RunPoll::checkerErrorsChatOffStoresRowOnly()
 void tst_RunPoll::ctrlCIgnoredAndPollGoesOn()
 {
     Fake fake;
-    fake.cmdControl = 0; // no copy either: the checker could not run
+    fake.control = 0; // no copy either: the checker could not run
     auto poll = makePoll(fake);
     QVERIFY(write(m_errorFile, "Traceback ...\r\nKeyboardInterrupt\r\n^C"));
     QVERIFY(poll->tick());
@@ -327,7 +331,7 @@ void tst_RunPoll::unwritableLogCostsNothing()
 void tst_RunPoll::checkerThatDidNotRunStillExplains()
 {
     Fake fake;
-    fake.cmdControl = kCheckerDidNotRun;
+    fake.control = kCheckerDidNotRun;
     auto poll = makePoll(fake);
     QVERIFY(poll->tick());
     QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0); // unchecked code is no example
@@ -341,20 +345,14 @@ void tst_RunPoll::chatSwitchReadOncePerRun()
 {
     // Checker errors listed, the chat switch off: the poll keeps ticking, the settings are read once.
     Fake fake;
-    fake.cmdControl = 1;
+    fake.control = 1;
     fake.rows = 1;
     fake.messageSet = true;
     fake.chat = QStringLiteral("False");
-    int reads = 0;
-    RunPoll::Host h = fake.host();
-    h.chatbotStatus = [&] {
-        ++reads;
-        return fake.chat;
-    };
-    RunPoll poll(m_errorFile, m_saved, m_dataset, &m_state, h);
+    RunPoll poll(m_errorFile, m_saved, m_dataset, &m_state, &fake);
     for (int i = 0; i < 50; ++i)
         QVERIFY(poll.tick());
-    QCOMPARE(reads, 1);
+    QCOMPARE(fake.chatReads, 1);
     QCOMPARE(fake.handedOver, 0);
 }
 

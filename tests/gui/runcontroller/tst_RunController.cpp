@@ -20,10 +20,52 @@ using nlohmann::ordered_json;
 
 namespace {
 
-class FakeMain : public QWidget, public activitylog::LogHost
+// The main window's side of a run: its activity-log host and its panels, with a record of what
+// the run asked of them.
+class FakeMain : public QWidget, public activitylog::LogHost, public RunHost
 {
 public:
     QPointer<CodeEditor> current;
+    bool saveResult = true;
+    QList<CodeEditor *> saved;           // the editors the run saved, in order
+    QStringList status;                  // "text|ms"
+    int parsed = 0;
+    std::optional<int> rowsAfterParse;   // the rows the checker pass leaves; none: unchanged
+    int rows = 0;
+    int control = 2;
+    QStringList dbRows;
+    QList<bool> buttonsCleared;
+
+    bool save(CodeEditor *editor) override
+    {
+        saved << editor;
+        return saveResult;
+    }
+    void clearErrorList() override {}
+    void enableErrorSplitter() override {}
+    void showStatus(const QString &text, int ms) override { status << QStringLiteral("%1|%2").arg(text).arg(ms); }
+    void clearIndicator(CodeEditor *) override {}
+    void parser(CodeEditor *, const std::function<void()> &) override
+    {
+        ++parsed;
+        if (rowsAfterParse)
+            rows = *rowsAfterParse;
+    }
+    int cmdControl() const override { return control; }
+    int errorRowCount() const override { return rows; }
+    bool errorMessageSet() const override { return rows > 0; }
+    void writeNewLog(const QString &file, const QString &text) override { dbRows << file + QLatin1Char('|') + text; }
+    std::optional<QString> showCmdMessage(const QString &text, CodeEditor *) override
+    {
+        ++rows; // the explained error joins the list
+        return QStringLiteral("Açıklama: ") + text.trimmed().split(QLatin1Char('\n')).last();
+    }
+    QString chatbotStatus() const override { return QStringLiteral("False"); }
+    void chatbotAddErrorMessage() override {}
+    bool answerButtonPending() const override { return false; }
+    void chatbotErrorButtonsClear() override {}
+    void errorButtonsClear(bool chatClear) override { buttonsCleared << chatClear; }
+
     std::optional<activitylog::EditorState> currentEditorState() const override
     {
         if (!current)
@@ -79,13 +121,7 @@ private:
     std::unique_ptr<FakeMain> m_main;
     QPointer<CodeEditor> m_editor; // a test may close (delete) it
     std::unique_ptr<RunController> m_run;
-    QStringList m_status;
     QStringList m_commands;
-    int m_parsed = 0;
-    int m_rows = 0;
-    int m_cmdControl = 2;
-    QStringList m_dbRows;
-    QList<bool> m_buttonsCleared;
     QString m_log;
 };
 
@@ -126,29 +162,9 @@ void tst_RunController::init()
     activitylog::setMainPointer(m_main.get());
     m_editor = new CodeEditor(m_main.get());
     m_main->current = m_editor;
-    m_status.clear();
     m_commands.clear();
-    m_parsed = 0;
-    m_rows = 0;
-    m_cmdControl = 2;
-    m_dbRows.clear();
-    m_buttonsCleared.clear();
 
-    m_run = std::make_unique<RunController>(m_main.get());
-    RunController::Hooks &h = m_run->hooks;
-    h.save = [] { return true; };
-    h.showStatus = [this](const QString &text, int ms) { m_status << QStringLiteral("%1|%2").arg(text).arg(ms); };
-    h.parser = [this](CodeEditor *, const std::function<void()> &) { ++m_parsed; };
-    h.cmdControl = [this] { return m_cmdControl; };
-    h.errorRowCount = [this] { return m_rows; };
-    h.errorMessageSet = [this] { return m_rows > 0; };
-    h.writeNewLog = [this](const QString &file, const QString &text) { m_dbRows << file + QLatin1Char('|') + text; };
-    h.showCmdMessage = [this](const QString &text, CodeEditor *) -> std::optional<QString> {
-        ++m_rows; // the explained error joins the list
-        return QStringLiteral("Açıklama: ") + text.trimmed().split(QLatin1Char('\n')).last();
-    };
-    h.chatbotStatus = [] { return QStringLiteral("False"); };
-    h.errorButtonsClear = [this](bool chatClear) { m_buttonsCleared << chatClear; };
+    m_run = std::make_unique<RunController>(m_main.get(), m_main.get());
 }
 
 void tst_RunController::cleanup()
@@ -187,14 +203,13 @@ QStringList tst_RunController::actions() const
 void tst_RunController::withoutFileNameNothingRuns()
 {
     m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
-    int saves = 0;
-    m_run->hooks.save = [&saves] { ++saves; return false; }; // the save-as dialog was cancelled
+    m_main->saveResult = false; // the save-as dialog was cancelled
     m_editor->setText(QStringLiteral("print(1)"));
     m_run->run(m_editor);
-    QCOMPARE(saves, 1);
-    QCOMPARE(m_status, QStringList{QStringLiteral("Dosya adı olmadan çalıştırılamaz!|3000")});
+    QCOMPARE(m_main->saved, QList<CodeEditor *>{m_editor.data()}); // the editor it runs
+    QCOMPARE(m_main->status, QStringList{QStringLiteral("Dosya adı olmadan çalıştırılamaz!|3000")});
     QVERIFY(m_commands.isEmpty());
-    QCOMPARE(m_parsed, 0);
+    QCOMPARE(m_main->parsed, 0);
     QVERIFY(!m_run->timer());
     QVERIFY(actions().isEmpty());
 }
@@ -212,7 +227,7 @@ void tst_RunController::failedCompileMinimisesWindowsConsole()
     QVERIFY(m_commands.at(1).startsWith(QStringLiteral("start cmd.exe /k \"TITLE TALVO CALISTIR")));
     QVERIFY(m_commands.at(1).contains(QStringLiteral("& python \"")));
     QCOMPARE(actions(), (QStringList{QStringLiteral("Eylem: Çalıştır"), QStringLiteral("Eylem: Çalıştır")}));
-    QCOMPARE(m_parsed, 2);
+    QCOMPARE(m_main->parsed, 2);
 }
 
 void tst_RunController::compileCheckOnlyWhereItChoosesTheConsole()
@@ -233,13 +248,13 @@ void tst_RunController::compileCheckOnlyWhereItChoosesTheConsole()
 
     settings(QStringLiteral("xterm"), QStringLiteral("xterm -hold -e \"python3 {}\""));
     m_run->run(m_editor);
-    QCOMPARE(m_parsed, 1);
+    QCOMPARE(m_main->parsed, 1);
     QVERIFY2(!QFile::exists(calls), read(calls).constData()); // the command holds no "cmd.exe"
     QVERIFY(m_commands.value(0).startsWith(QStringLiteral("xterm -hold -e")));
 
     settings(QStringLiteral("windows"), Configuration().setStandard().get(QStringLiteral("Run"), QStringLiteral("windows")));
     m_run->run(m_editor);
-    QCOMPARE(m_parsed, 2);
+    QCOMPARE(m_main->parsed, 2);
     QCOMPARE(read(calls).count('\n'), 1);
     QVERIFY2(m_commands.value(1).startsWith(QStringLiteral("start /min cmd.exe")), qPrintable(m_commands.value(1)));
 }
@@ -275,14 +290,14 @@ void tst_RunController::tracebackArrivesWhileWindowStaysFree()
     m_run->run(m_editor);
     QVERIFY(m_run->timer() && m_run->timer()->isActive());
     QCOMPARE(m_run->timer()->interval(), 1);
-    QCOMPARE(m_parsed, 1);
+    QCOMPARE(m_main->parsed, 1);
     QVERIFY(write(go, ""));
     QVERIFY(stopped.wait(60000));
-    QVERIFY(m_status.isEmpty());
+    QVERIFY(m_main->status.isEmpty());
 
-    QCOMPARE(m_dbRows.size(), 1);
-    QVERIFY(m_dbRows.first().startsWith(path + QStringLiteral("|Traceback (most recent call last):\n")));
-    QVERIFY(m_dbRows.first().endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")));
+    QCOMPARE(m_main->dbRows.size(), 1);
+    QVERIFY(m_main->dbRows.first().startsWith(path + QStringLiteral("|Traceback (most recent call last):\n")));
+    QVERIFY(m_main->dbRows.first().endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")));
     QCOMPARE(actions(), (QStringList{QStringLiteral("Eylem: Çalıştır"), QStringLiteral("Hata")}));
     const ordered_json records = ordered_json::parse(read(m_log).toStdString());
     QCOMPARE(QString::fromStdString(records.at(0).at("file").get<std::string>()), path);
@@ -326,23 +341,23 @@ void tst_RunController::failedSaveRunsNothing()
     m_run->startConsoleForTesting = [this](const QString &command, QString *) { m_commands << command; return true; };
     const QString path = saveAs(QStringLiteral("eski.py"), "print('eski')\n");
     m_editor->setText(QStringLiteral("print('yeni')\n"));
-    m_run->hooks.save = [] { return false; };
+    m_main->saveResult = false;
     m_run->run(m_editor);
     QVERIFY(m_commands.isEmpty());
-    QCOMPARE(m_parsed, 0);
+    QCOMPARE(m_main->parsed, 0);
     QVERIFY(!m_run->timer());
     QVERIFY(actions().isEmpty());
-    QCOMPARE(m_status.size(), 1);
-    QVERIFY2(m_status.first().startsWith(QStringLiteral("eski.py kaydedilemediği için çalıştırılmadı")),
-             qPrintable(m_status.first()));
+    QCOMPARE(m_main->status.size(), 1);
+    QVERIFY2(m_main->status.first().startsWith(QStringLiteral("eski.py kaydedilemediği için çalıştırılmadı")),
+             qPrintable(m_main->status.first()));
     QCOMPARE(read(path), QByteArray("print('eski')\n"));
 
     // The poll of an earlier run is left as it was.
-    m_run->hooks.save = [] { return true; };
+    m_main->saveResult = true;
     m_run->run(m_editor);
     QPointer<QTimer> earlier = m_run->timer();
     QVERIFY(earlier && earlier->isActive());
-    m_run->hooks.save = [] { return false; };
+    m_main->saveResult = false;
     m_run->run(m_editor);
     QCOMPARE(m_run->timer(), earlier.data());
     QCOMPARE(m_commands.size(), 1);
@@ -368,8 +383,8 @@ void tst_RunController::handEditedTemplateStillHeard()
     QVERIFY(!m_run->poll()->launcherSeen());
     QVERIFY(write(go, ""));
     QVERIFY(stopped.wait(60000));
-    QCOMPARE(m_dbRows.size(), 1);
-    QVERIFY2(m_dbRows.first().endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")), qPrintable(m_dbRows.first()));
+    QCOMPARE(m_main->dbRows.size(), 1);
+    QVERIFY2(m_main->dbRows.first().endsWith(QStringLiteral("ZeroDivisionError: division by zero\n")), qPrintable(m_main->dbRows.first()));
 }
 
 void tst_RunController::secondRunReplacesThePoll()
@@ -405,21 +420,21 @@ void tst_RunController::errorCountsAcrossRuns()
     m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
     saveAs(QStringLiteral("a.py"), "x = 1\n");
     // The checker finds one error.
-    m_cmdControl = 1;
-    m_run->hooks.parser = [this](CodeEditor *, const std::function<void()> &) { m_rows = 1; };
+    m_main->control = 1;
+    m_main->rowsAfterParse = 1;
     m_run->run(m_editor);
     QVERIFY(m_run->state.styntaxError);
     QCOMPARE(m_run->state.activeErrorCount, 1);
-    QVERIFY(m_buttonsCleared.isEmpty());
+    QVERIFY(m_main->buttonsCleared.isEmpty());
     // The next run finds none: the assistant's earlier conversation is dropped.
-    m_cmdControl = 2;
-    m_run->hooks.parser = [this](CodeEditor *, const std::function<void()> &) { m_rows = 0; };
+    m_main->control = 2;
+    m_main->rowsAfterParse = 0;
     m_run->run(m_editor);
     QVERIFY(!m_run->state.styntaxError);
     QCOMPARE(m_run->state.previousErrorCount, 1);
-    QCOMPARE(m_buttonsCleared, QList<bool>{true});
+    QCOMPARE(m_main->buttonsCleared, QList<bool>{true});
     m_run->run(m_editor);
-    QCOMPARE(m_buttonsCleared, QList<bool>{true});
+    QCOMPARE(m_main->buttonsCleared, QList<bool>{true});
 }
 
 void tst_RunController::consolesOnTheirOwnThreads()

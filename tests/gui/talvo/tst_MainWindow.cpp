@@ -100,9 +100,11 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     QVERIFY(w.activeExamWindow.isNull());
     QVERIFY(w.openExam.is_null());
     QCOMPARE(w.exCount, 0);
-    QCOMPARE(w.m_run->state.activeErrorCount, 0);
-    QCOMPARE(w.m_run->state.previousErrorCount, 0);
-    QVERIFY(w.m_run->state.falseDataBase.isEmpty());
+    const RunController *run = w.findChild<RunController *>();
+    QVERIFY(run);
+    QCOMPARE(run->state.activeErrorCount, 0);
+    QCOMPARE(run->state.previousErrorCount, 0);
+    QVERIFY(run->state.falseDataBase.isEmpty());
     // The consoles start in the working folder: the user's home after construction.
     QCOMPARE(QDir::current().canonicalPath(), QDir(m_userHome.path()).canonicalPath());
     // The tab set names the window first, the outline second; the outline's name stays.
@@ -122,9 +124,10 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
 void TestMainWindow::layoutOfHeaderAndColumn()
 {
     MainWindow w;
-    QCOMPARE(w.menuBar(), static_cast<QMenuBar *>(w.header));
-    QCOMPARE(w.header->objectName(), QStringLiteral("header"));
-    QCOMPARE(w.header->height(), 120);
+    QMenuBar *header = w.findChild<QMenuBar *>(QStringLiteral("header"));
+    QCOMPARE(w.menuBar(), header);
+    QCOMPARE(header->objectName(), QStringLiteral("header"));
+    QCOMPARE(header->height(), 120);
     QCOMPARE(w.QMainWindow::statusBar(), w.statusBar);
     QCOMPARE(w.statusBar->objectName(), QStringLiteral("mainStatusBar"));
     QCOMPARE(w.statusBar->minimumHeight(), 30);
@@ -256,8 +259,10 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     UcChatBotView::Services services;
     services.sleep = [&](int) { paintedAtPause << seen.painted; };
     w.chatbotview->setServices(services);
-    w.m_run->state.activeErrorCount = 1;
-    w.m_run->hooks.chatbotAddErrorMessage();
+    RunController *run = w.findChild<RunController *>();
+    QVERIFY(run);
+    run->state.activeErrorCount = 1;
+    static_cast<RunHost &>(w).chatbotAddErrorMessage();
     QCOMPARE(paintedAtPause, QList<bool>({true}));
 }
 

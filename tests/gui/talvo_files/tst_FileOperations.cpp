@@ -22,6 +22,7 @@
 #include "loggedaction.h"
 #include "hoverbutton.h"
 #include "recentmanager.h"
+#include "runcontroller.h"
 #include "startpage.h"
 #include "startpagefixture.h"
 #include "tabwidget.h"
@@ -85,6 +86,7 @@ private slots:
     void saveAsOntoTheFileOfAnotherTab_data();
     void saveAsOntoTheFileOfAnotherTab();
     void closingUnsavedTabKeepsItWhenSaveIsCancelled();
+    void runSavesTheEditorItRuns();
     void exampleProgram();
     void exampleCancelledAndUnwritable();
     void printToPdf();
@@ -729,6 +731,40 @@ void tst_FileOperations::closingUnsavedTabKeepsItWhenSaveIsCancelled()
     QCOMPARE(fileBytes(work(QStringLiteral("m.py"))), QByteArray("print('merhaba')"));
     QCOMPARE(w.windowTitle(), kDefaultTitle);
     QVERIFY(!w.toolbar->saveAction->isEnabled());
+}
+
+void tst_FileOperations::runSavesTheEditorItRuns()
+{
+    // The run is handed an editor that is not the current tab: that editor's text reaches its
+    // file, the current tab's unsaved text stays unsaved.
+    QVERIFY(putFile(work(QStringLiteral("a.py")), "eski a\n"));
+    QVERIFY(putFile(work(QStringLiteral("b.py")), "eski b\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
+    const QPointer<CodeEditor> a = current(w);
+    QVERIFY(w.openFile(work(QStringLiteral("b.py"))));
+    const QPointer<CodeEditor> b = current(w);
+    QVERIFY(a && b && a != b);
+    a->setText(QStringLiteral("yeni a\n"));
+    b->setText(QStringLiteral("yeni b\n"));
+    w.notebook->setCurrentWidget(a);
+    QCOMPARE(w.textPad(), a.data());
+
+    auto *run = w.findChild<RunController *>();
+    QVERIFY(run);
+    QStringList commands;
+    run->startConsoleForTesting = [&commands](const QString &command, QString *) {
+        commands << command;
+        return true;
+    };
+    ModalScript script; // the checker pass may say in a box that it could not run
+    run->run(b);
+    QCOMPARE(fileBytes(work(QStringLiteral("b.py"))), QByteArray("yeni b\n"));
+    QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski a\n"));
+    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(a)), QStringLiteral("a.py*"));
+    QCOMPARE(run->runEditor(), b.data());
+    QCOMPARE(commands.size(), 1);
+    QVERIFY2(commands.first().contains(QStringLiteral("b.py")), qPrintable(commands.first()));
 }
 
 void tst_FileOperations::exampleProgram()

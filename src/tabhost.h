@@ -1,0 +1,35 @@
+#pragma once
+
+class CodeEditor;
+class CodeView;
+class QStatusBar;
+class TabWidget;
+
+// What the document tab set and its editors may touch of the main window: files and tabs. The
+// main window is its one implementation; the tab set and an editor find it as the window they
+// were given. GUI thread only.
+class TabHost
+{
+public:
+    virtual ~TabHost() = default;
+
+    // The window's document tab set; none while it is being built.
+    virtual TabWidget *documentTabs() const = 0;
+    // The outline object; none while it is being built.
+    virtual CodeView *outlineView() const = 0;
+    // The window's status bar ("mainStatusBar").
+    virtual QStatusBar *mainStatusBar() const = 0;
+    // A started exam holds its editor's tab open.
+    virtual bool examStarted() const = 0;
+    // The window follows `editor`: title, working folder, outline.
+    virtual void refresh(CodeEditor *editor) = 0;
+    // Saves `editor` (a new document through the save-as dialog); true when its text reached its file.
+    virtual bool save(CodeEditor *editor) = 0;
+    // Enables or disables the editing actions and the run button.
+    virtual void changeToolbarButtonActive(bool activeState) = 0;
+
+protected:
+    TabHost() = default;
+    TabHost(const TabHost &) = default;
+    TabHost &operator=(const TabHost &) = default;
+};

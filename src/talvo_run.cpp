@@ -1,0 +1,154 @@
+// The main window's run road: the run controller, the consoles, and what the run may touch of
+// the window's panels (its RunHost).
+#include "talvo.h"
+
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include <cstdio>
+#include <exception>
+
+#include "SyntaxCheck.h"
+#include "chatbotview.h"
+#include "codeeditor.h"
+#include "configuration.h"
+#include "errorconsole.h"
+#include "failure.h"
+#include "runcontroller.h"
+
+void MainWindow::wireRun()
+{
+    m_run = new RunController(this, this, this);
+}
+
+namespace {
+// A run or console action: what it throws is reported at its place and said in the status bar.
+template <typename Act>
+void inStatusBar(QStatusBar *bar, Act &&act)
+{
+    try {
+        act();
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        bar->showMessage(QString::fromUtf8(e.what()), 3000);
+    }
+}
+} // namespace
+
+void MainWindow::run()
+{
+    inStatusBar(statusBar, [this] { m_run->run(textPad()); });
+}
+
+void MainWindow::interpreter()
+{
+    inStatusBar(statusBar, [this] { m_run->interpreter(); });
+}
+
+void MainWindow::terminal()
+{
+    inStatusBar(statusBar, [this] { m_run->terminal(); });
+}
+
+void MainWindow::currentErrorsChange()
+{
+    m_run->currentErrorsChange();
+}
+
+void MainWindow::chatbotAddErrorMessage(const DiagnosticVector &errorMessages)
+{
+    try {
+        chatbotview->offerRunErrorHelp(errorMessages, m_run->runEditor());
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        std::fprintf(stdout, "error: %s\n", e.what());
+        std::fflush(stdout);
+    }
+}
+
+void MainWindow::chatbotErrorButtonsClear()
+{
+    chatbotview->ErrorButtonsClear();
+}
+
+// --- run host ----------------------------------------------------------------------------------
+
+void MainWindow::clearErrorList()
+{
+    errorConsole->message.reset();
+    errorConsole->clear();
+}
+
+void MainWindow::enableErrorSplitter()
+{
+    if (QSplitterHandle *handle = splitterV->handle(1))
+        handle->setEnabled(true);
+}
+
+void MainWindow::showStatus(const QString &text, int ms)
+{
+    statusBar->showMessage(text, ms);
+}
+
+void MainWindow::clearIndicator(CodeEditor *editor)
+{
+    logAndInd->clearIndıcator(editor);
+}
+
+void MainWindow::parser(CodeEditor *editor, const std::function<void()> &checkerStarted)
+{
+    logAndInd->parser(editor, checkerStarted);
+}
+
+int MainWindow::cmdControl() const
+{
+    return logAndInd->cmdControl;
+}
+
+int MainWindow::errorRowCount() const
+{
+    return errorConsole->tableWidget->rowCount();
+}
+
+bool MainWindow::errorMessageSet() const
+{
+    return bool(errorConsole->message);
+}
+
+void MainWindow::writeNewLog(const QString &file, const QString &text)
+{
+    logAndInd->flushErrorLog(); // the checker's rows of this run come first
+    errorToDb.writeNewLog(file, text);
+}
+
+std::optional<QString> MainWindow::showCmdMessage(const QString &text, CodeEditor *editor)
+{
+    return logAndInd->showCmdMessage(text, editor);
+}
+
+QString MainWindow::chatbotStatus() const
+{
+    return Configuration().getChatbotStatusEnabled();
+}
+
+void MainWindow::chatbotAddErrorMessage()
+{
+    if (!errorConsole->message)
+        return;
+    // The list's rows are drawn now: the assistant's offer pauses the window before it speaks.
+    if (errorConsole->isVisible())
+        errorConsole->tableWidget->repaint();
+    chatbotAddErrorMessage(*errorConsole->message);
+}
+
+bool MainWindow::answerButtonPending() const
+{
+    return chatbotview->answerButton.has_value();
+}
+
+void MainWindow::errorButtonsClear(bool chatClear)
+{
+    chatbotview->ErrorButtonsClear(chatClear);
+}
