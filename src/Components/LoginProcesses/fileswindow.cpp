@@ -28,6 +28,18 @@ void showDownloadFailed()
     CustomizeMessageBox_Ok(cloudboxmessages::downloadFailed, QMessageBox::Critical);
 }
 
+// A download that failed part-way: logged where it failed, then the learner's box (and, when even
+// that cannot show, its own report).
+void downloadFailedAfter(const std::exception &failed, const char *file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    failure::report(file, line, failed);
+    try {
+        showDownloadFailed();
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
 } // namespace
 
 FilesWindow::FilesWindow(const QString &name_, const QStringList *files, const QString &token)
@@ -130,12 +142,7 @@ void FilesWindow::open()
         }
         writeAndFinish(fileName, path);
     } catch (const std::exception &failed) {
-        TALVO_REPORT(failed);
-        try {
-            showDownloadFailed();
-        } catch (const std::exception &e) {
-            cloudboxmessages::report(e);
-        }
+        downloadFailedAfter(failed);
     }
 }
 
@@ -164,12 +171,7 @@ void FilesWindow::downSuccess()
         }
         writeAndFinish(row->text(), path);
     } catch (const std::exception &failed) {
-        TALVO_REPORT(failed);
-        try {
-            showDownloadFailed();
-        } catch (const std::exception &e) {
-            cloudboxmessages::report(e);
-        }
+        downloadFailedAfter(failed);
     }
 }
 
