@@ -208,8 +208,8 @@ private:
     outlinescan::Index outline;
     bool outlineKept = false;
 
-    // A typed character goes in without the editor library's insertion notice (see
-    // typeCharacter); what that notice would have done is done here afterwards.
+    // A typed character (or Backspace, Delete) acts without the editor library's notices of
+    // insertion and deletion (see typeCharacter); what they would have done is done here afterwards.
     void typeCharacter(QKeyEvent *event);
     void libraryKeyPress(QKeyEvent *event); // the library's key handling, characters beyond the BMP included
     // Margin 0 widens beyond lineNumberWidth (the width it was given) when the largest line
@@ -232,6 +232,7 @@ private:
     int linesBeforeHeld = 0;
     bool noticesHeld = false;
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
+    QVector<Insertion> heldDeletions;  // deletions made while the notice was held, in order
     bool changedAfterHeld = false;     // a deletion came after the last of them
 
     // Autocompletion (see isListActive).

@@ -16,7 +16,9 @@
 // end of the 10 MB file under 50 ms, each scaled by the empty editor's key against its figure on
 // the machine the goals were set on (kAnchorMs). A miss ends the program with 1.
 // Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line, or
-// "files" for the files of every size, measures only the keys of that kind, for a profiler)
+// "files" for the files of every size, "huge" for the empty editor and the 10 MB file alone,
+// measures only the keys of that kind, for a profiler; TALVO_BENCH_KEYS=1 prints every key of the
+// files with its start on the monotonic clock, which perf record -k CLOCK_MONOTONIC shares)
 
 #include <QApplication>
 #include <QClipboard>
@@ -100,6 +102,13 @@ QString similarNames(int lines, int names)
 }
 
 double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+double monotonicMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 double threadCpuMs()
 {
@@ -326,7 +335,7 @@ int main(int argc, char *argv[])
     // The same words typed in files of every size, each in a tab of its own.
     bool filesMet = true;
     double anchorScale = 1; // the goals' scale on this machine (1 until the empty editor is measured)
-    if (only.isEmpty() || only == QLatin1String("files")) {
+    if (only.isEmpty() || only == QLatin1String("files") || only == QLatin1String("huge")) {
         struct File {
             const char *name;
             QString text;
@@ -348,6 +357,7 @@ int main(int argc, char *argv[])
             QString worstKey; // which key of which round
         };
         std::vector<Figures> figures;
+        const bool printKeys = qEnvironmentVariableIsSet("TALVO_BENCH_KEYS"); // each key, for a profiler's timeline
         std::printf("per key, GUI-thread CPU (press to idle), median of %d rounds of \"toplam deger\", a blank, two "
                     "Backspaces:\n",
                     rounds);
@@ -355,6 +365,10 @@ int main(int argc, char *argv[])
                     "slowest");
         for (std::size_t f = 0; f < files.size(); ++f) {
             const File &file = files[f];
+            if (only == QLatin1String("huge") && f != 0 && f + 1 != files.size()) {
+                figures.push_back(Figures());
+                continue;
+            }
             const QString name = QStringLiteral("dosya%1.py").arg(f);
             if (!home.write(name, file.text.toUtf8()) || !window.openFile(home.file(name)) || !window.textPad()) {
                 std::fprintf(stderr, "the main window did not open %s\n", file.name);
@@ -389,7 +403,11 @@ int main(int argc, char *argv[])
                     const Key key{back ? int(Qt::Key_Backspace) : ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_unknown),
                                   Qt::NoModifier, QString(ch)};
                     double c = 0, wl = 0;
+                    const double startedAt = monotonicMs();
                     timeKey(key, false, &c, &wl);
+                    if (printKeys)
+                        std::printf("    key %s of round %d at %.3f s: %.2f ms\n", back ? "BS" : qPrintable(QString(ch)),
+                                    round + 1, startedAt / 1e3, c);
                     all.push_back(c);
                     if (c > worst) {
                         worst = c;
