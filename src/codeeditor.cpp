@@ -486,6 +486,18 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
             keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
         }
     }
+    if (noticesHeld && (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
+        const int now = int(SendScintilla(SCI_GETLENGTH));
+        const int removed = (modificationType & SC_MOD_BEFOREDELETE) ? length : 0;
+        if (heldInsertions.isEmpty() && heldDeletions.isEmpty()) {
+            heldLengthBefore = now;
+            heldStart = position;
+            heldTail = now - position - removed;
+        } else {
+            heldStart = std::min(heldStart, position);
+            heldTail = std::min(heldTail, now - position - removed);
+        }
+    }
     if (noticesHeld) {
         if (modificationType & SC_MOD_BEFOREINSERT) {
             heldInsertions.append({position, length});
@@ -1492,16 +1504,15 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
     if (held == 0)
         return;
     if (outlineKept) {
-        if (held == 1) {
-            const int now = int(SendScintilla(SCI_GETLENGTH));
-            const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-            if (heldInsertions.isEmpty())
-                outline.edit(heldDeletions.first().pos, heldDeletions.first().length, 0, bytes, now);
-            else
-                outline.edit(heldInsertions.first().pos, 0, heldInsertions.first().length, bytes, now);
-        } else {
+        // The changes as one edit (Backspace over an indentation deletes and inserts).
+        const int now = int(SendScintilla(SCI_GETLENGTH));
+        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+        const int removed = heldLengthBefore - heldStart - heldTail;
+        const int inserted = now - heldStart - heldTail;
+        if (removed >= 0 && inserted >= 0)
+            outline.edit(heldStart, removed, inserted, bytes, now);
+        else
             outlineKept = false; // read whole at the next key release
-        }
     }
     // A deletion's characters were counted before it (see recordChange).
     if (keptCharacters && !heldInsertions.isEmpty()) {

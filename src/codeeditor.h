@@ -233,6 +233,11 @@ private:
     bool noticesHeld = false;
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
     QVector<Insertion> heldDeletions;  // deletions made while the notice was held, in order
+    // The held changes as one: the length before them, their first byte, the bytes after them
+    // none of them touched.
+    int heldLengthBefore = 0;
+    int heldStart = 0;
+    int heldTail = 0;
     bool changedAfterHeld = false;     // a deletion came after the last of them
 
     // Autocompletion (see isListActive).

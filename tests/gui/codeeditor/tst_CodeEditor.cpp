@@ -543,6 +543,9 @@ private slots:
                                                   << "print(1)def f():\n    pass\n";
         QTest::newRow("Backspace, an indentation") << two << 2 << 4 << -1 << 0 << int(Qt::Key_Backspace)
                                                    << "print(1)\ndef f():\npass\n";
+        QTest::newRow("Backspace, one of two indentations") << QStringLiteral("if a:\n    if b:\n        pass\n") << 2
+                                                            << 8 << -1 << 0 << int(Qt::Key_Backspace)
+                                                            << "if a:\n    if b:\n      pass\n"; // one indentation step
         QTest::newRow("Backspace, a two-byte letter") << QStringLiteral("yaş = 1\n") << 0 << 3 << -1 << 0
                                                       << int(Qt::Key_Backspace) << "ya = 1\n";
         QTest::newRow("Backspace, an emoji") << QStringLiteral("x = '\U0001F600'\n") << 0 << 6 << -1 << 0
@@ -581,7 +584,8 @@ private slots:
         QTest::sendKeyEvent(QTest::Press, editor, Qt::Key(key), QString(), Qt::NoModifier);
         const QString now = editor->text();
         QCOMPARE(now, expected);
-        QCOMPARE(changed.size(), now == text ? 0 : 1);
+        // Going back to a shallower indentation deletes it and inserts the new one.
+        QCOMPARE(changed.size(), now == text ? 0 : QByteArray(QTest::currentDataTag()).contains("two indentations") ? 2 : 1);
         QCOMPARE(linesChanged.isEmpty(), editor->lines() == linesBefore);
         QCOMPARE(editor->characterCount(), pystr::length(now));
         QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), now == text ? QStringLiteral("silme.py")
