@@ -1494,6 +1494,7 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
     heldInsertions.clear();
     heldDeletions.clear();
     changedAfterHeld = false;
+    const int changesBefore = changes.size();
     SendScintilla(SCI_SETMODEVENTMASK,
                   ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
                                      | SC_PERFORMED_REDO | SC_STARTACTION)));
@@ -1503,13 +1504,20 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
     const int held = heldInsertions.size() + heldDeletions.size();
     if (held == 0)
         return;
+    // The changes as one edit (Backspace over an indentation deletes it and inserts the new one;
+    // a character typed over a selection deletes it first): the outline and the marking pass
+    // follow it as they follow a single change, instead of reading the whole text.
+    const int now = int(SendScintilla(SCI_GETLENGTH));
+    const int removed = heldLengthBefore - heldStart - heldTail;
+    const int inserted = now - heldStart - heldTail;
+    const bool asOne = removed >= 0 && inserted >= 0;
+    if (asOne && changes.size() - changesBefore > 1 && changesBefore == 0) {
+        changes.clear();
+        changes.append({heldStart, removed, inserted});
+    }
     if (outlineKept) {
-        // The changes as one edit (Backspace over an indentation deletes and inserts).
-        const int now = int(SendScintilla(SCI_GETLENGTH));
         const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-        const int removed = heldLengthBefore - heldStart - heldTail;
-        const int inserted = now - heldStart - heldTail;
-        if (removed >= 0 && inserted >= 0)
+        if (asOne)
             outline.edit(heldStart, removed, inserted, bytes, now);
         else
             outlineKept = false; // read whole at the next key release
