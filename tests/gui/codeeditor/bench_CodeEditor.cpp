@@ -445,19 +445,23 @@ int main(int argc, char *argv[])
             std::printf("%s: %.2f%s against the empty editor's %.2f ms: %.2f times; goal <= %.2f times (%.2f%s here): %s\n",
                         what, value, unit, anchor, value / anchor, goal / anchor, goal, unit, met ? "met" : "MISSED");
         };
+        const bool allFiles = only != QLatin1String("huge"); // else the files between were not typed in
         const Figures &tenK = figures[2];
-        verdict("10 k lines, a key (the slowest of the three kinds' medians)", std::max({tenK.blank, tenK.first, tenK.inside}),
-                kLetterGoalMs * scale, " ms");
+        if (allFiles)
+            verdict("10 k lines, a key (the slowest of the three kinds' medians)",
+                    std::max({tenK.blank, tenK.first, tenK.inside}), kLetterGoalMs * scale, " ms");
         double worst = 0;
         for (std::size_t f = 1; f + 1 < figures.size(); ++f)
             worst = std::max(worst, figures[f].worst);
-        verdict("files up to 50 k lines, the slowest key", worst, kKeyGoalMs * scale, " ms");
+        if (allFiles)
+            verdict("files up to 50 k lines, the slowest key", worst, kKeyGoalMs * scale, " ms");
         verdict("10 MB file, the slowest key at its end", figures.back().worst, kHugeGoalMs * scale, " ms");
         const double flat = figures[3].all / std::max(0.01, figures[1].all);
-        const bool flatMet = flat <= kFlatGoal;
+        const bool flatMet = !allFiles || flat <= kFlatGoal;
         filesMet = filesMet && flatMet;
-        std::printf("50 k lines against 1 k lines, every key's median: %.2f ms / %.2f ms = %.2f times; goal <= %.1f: %s\n",
-                    figures[3].all, figures[1].all, flat, kFlatGoal, flatMet ? "met" : "MISSED");
+        if (allFiles)
+            std::printf("50 k lines against 1 k lines, every key's median: %.2f ms / %.2f ms = %.2f times; goal <= %.1f: %s\n",
+                        figures[3].all, figures[1].all, flat, kFlatGoal, flatMet ? "met" : "MISSED");
     }
 
     // The editor's own figures, on a second editor outside the window.
