@@ -101,6 +101,14 @@ bool typesOneCharacter(const QKeyEvent *event)
     return QChar::isPrint(c);
 }
 
+// Whether the key deletes with no modifier (Backspace, Delete): no more than a character or
+// the selection.
+bool deletesCharacter(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+}
 
 } // namespace
 
@@ -324,12 +332,25 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
             keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
         }
     }
+    if (noticesHeld && (modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
+        const int now = int(SendScintilla(SCI_GETLENGTH));
+        const int removed = (modificationType & SC_MOD_BEFOREDELETE) ? length : 0;
+        if (heldInsertions.isEmpty() && heldDeletions.isEmpty()) {
+            heldLengthBefore = now;
+            heldStart = position;
+            heldTail = now - position - removed;
+        } else {
+            heldStart = std::min(heldStart, position);
+            heldTail = std::min(heldTail, now - position - removed);
+        }
+    }
     if (noticesHeld) {
         if (modificationType & SC_MOD_BEFOREINSERT) {
             heldInsertions.append({position, length});
             changedAfterHeld = false;
-        } else if ((modificationType & SC_MOD_DELETETEXT) && !heldInsertions.isEmpty()) {
-            changedAfterHeld = true;
+        } else if (modificationType & SC_MOD_BEFOREDELETE) {
+            heldDeletions.append({position, length});
+            changedAfterHeld = !heldInsertions.isEmpty();
         }
     }
     if (outlineKept && (modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
@@ -743,7 +764,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     if (listKey == EditorCompletion::ListKey::Taken)
         return;
     const int editsBefore = textEdits;
-    if (typesOneCharacter(event) && !EditorAccessibility::isOn())
+    if ((typesOneCharacter(event) || deletesCharacter(event)) && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
         libraryKeyPress(event);
@@ -770,36 +791,49 @@ void CodeEditor::libraryKeyPress(QKeyEvent *event)
     QsciScintilla::keyPressEvent(event);
 }
 
-// The editor library answers the notice of every insertion by counting the characters from the
-// start of the document to the insertion for accessibility, whether anything listens or not: a
-// walk over half a large file for every typed letter. While no assistive technology listens,
-// a typed character goes in with that notice held back (the notices before insertions and of
-// deletions still come), and the notice's other effects follow here: the outline's update, the
-// editor's textChanged (the unsaved mark and the help-keyword marks) and linesChanged.
+// The editor library answers the notice of every insertion and deletion by counting the
+// characters from the start of the document to the change for accessibility, whether anything
+// listens or not: a walk over half a large file for every typed letter or Backspace. While no
+// assistive technology listens, a typed character or a deleting key acts with those notices
+// held back (the notices before each change still come, and count the deleted characters),
+// and the notices' other effects follow here: the outline's update, the editor's textChanged
+// (the unsaved mark and the help-keyword marks) and linesChanged.
 void CodeEditor::typeCharacter(QKeyEvent *event)
 {
     const long mask = SendScintilla(SCI_GETMODEVENTMASK);
     const int linesBefore = lines();
     noticesHeld = true;
     heldInsertions.clear();
+    heldDeletions.clear();
     changedAfterHeld = false;
-    SendScintilla(SCI_SETMODEVENTMASK, ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
-                                                         | SC_PERFORMED_REDO | SC_STARTACTION)));
+    const int changesBefore = helpMarks.pendingChanges();
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  ulong(mask & ~long(SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER | SC_PERFORMED_UNDO
+                                     | SC_PERFORMED_REDO | SC_STARTACTION)));
     libraryKeyPress(event);
     SendScintilla(SCI_SETMODEVENTMASK, ulong(mask));
     noticesHeld = false;
-    if (heldInsertions.isEmpty())
+    const int held = heldInsertions.size() + heldDeletions.size();
+    if (held == 0)
         return;
+    // The changes as one edit (Backspace over an indentation deletes it and inserts the new one;
+    // a character typed over a selection deletes it first): the outline and the marking pass
+    // follow it as they follow a single change, instead of reading the whole text.
+    const int now = int(SendScintilla(SCI_GETLENGTH));
+    const int removed = heldLengthBefore - heldStart - heldTail;
+    const int inserted = now - heldStart - heldTail;
+    const bool asOne = removed >= 0 && inserted >= 0;
+    if (asOne && helpMarks.pendingChanges() - changesBefore > 1 && changesBefore == 0)
+        helpMarks.mergePending(heldStart, removed, inserted);
     if (outlineKept) {
-        if (heldInsertions.size() == 1 && !changedAfterHeld) {
-            const int now = int(SendScintilla(SCI_GETLENGTH));
-            const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-            outline.edit(heldInsertions.first().pos, 0, heldInsertions.first().length, bytes, now);
-        } else {
+        const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+        if (asOne)
+            outline.edit(heldStart, removed, inserted, bytes, now);
+        else
             outlineKept = false; // read whole at the next key release
-        }
     }
-    if (keptCharacters) {
+    // A deletion's characters were counted before it (see recordChange).
+    if (keptCharacters && !heldInsertions.isEmpty()) {
         if (heldInsertions.size() == 1 && !changedAfterHeld) {
             const std::optional<int> added = charactersAt(heldInsertions.first().pos, heldInsertions.first().length);
             keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
@@ -807,8 +841,8 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
             keptCharacters.reset();
         }
     }
-    const int held = heldInsertions.size();
     heldInsertions.clear();
+    heldDeletions.clear();
     for (int i = 0; i < held; ++i)
         emit textChanged();
     if (lines() != linesBefore)

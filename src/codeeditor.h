@@ -199,8 +199,8 @@ private:
     outlinescan::Index outline;
     bool outlineKept = false;
 
-    // A typed character goes in without the editor library's insertion notice (see
-    // typeCharacter); what that notice would have done is done here afterwards.
+    // A typed character (or Backspace, Delete) acts without the editor library's notices of
+    // insertion and deletion (see typeCharacter); what they would have done is done here afterwards.
     void typeCharacter(QKeyEvent *event);
     void libraryKeyPress(QKeyEvent *event); // the library's key handling, characters beyond the BMP included
     // Margin 0 widens beyond lineNumberWidth (the width it was given) when the largest line
@@ -223,6 +223,12 @@ private:
     int linesBeforeHeld = 0;
     bool noticesHeld = false;
     QVector<Insertion> heldInsertions; // insertions made while the notice was held, in order
+    QVector<Insertion> heldDeletions;  // deletions made while the notice was held, in order
+    // The held changes as one: the length before them, their first byte, the bytes after them
+    // none of them touched.
+    int heldLengthBefore = 0;
+    int heldStart = 0;
+    int heldTail = 0;
     bool changedAfterHeld = false;     // a deletion came after the last of them
 
     // The word list's index; it reads the document through a ScintillaText.

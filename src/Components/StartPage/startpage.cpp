@@ -1,5 +1,6 @@
 #include "startpage.h"
 
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -10,9 +11,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <exception>
 
@@ -257,6 +263,7 @@ void StartPage::openCommandLineFile(const QStringList &arguments)
         m_host->showWindow();
         hide();
         m_handedOver = true;
+        releasePictures();
         return;
     }
     CustomizeMessageBox_Ok(QStringLiteral("Dosya bulunamadı"), QMessageBox::Warning);
@@ -267,6 +274,19 @@ void StartPage::handOver()
     m_host->showWindow();
     hide();
     m_handedOver = true;
+    releasePictures();
+}
+
+// Once handed over the page is not shown again: its large picture (and the copy the pixmap
+// cache keeps of every picture read from a file) would be held for the whole session.
+void StartPage::releasePictures()
+{
+    if (head_lbl_image)
+        head_lbl_image->clear();
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0); // the freed pages go back to the system rather than staying in the heap
+#endif
 }
 
 void StartPage::loadRecents()

@@ -111,6 +111,7 @@ private:
     void construct(const QStringList &arguments);
     void openCommandLineFile(const QStringList &arguments);
     void handOver();
+    void releasePictures();
 
     StartPageHost *m_host = nullptr;
     bool m_handedOver = false;

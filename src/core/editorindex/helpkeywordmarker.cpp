@@ -51,6 +51,14 @@ void HelpKeywordMarker::noteChange(int pos, int removed, int inserted, int lengt
     m_changes.append({pos, removed, inserted});
 }
 
+void HelpKeywordMarker::mergePending(int pos, int removed, int inserted)
+{
+    if (m_changes.isEmpty())
+        return;
+    m_changes.clear();
+    m_changes.append({pos, removed, inserted});
+}
+
 HelpKeywordMarker::Pass HelpKeywordMarker::pass(const KeywordList &keywords, const char *bytes, int length)
 {
     Pass result;

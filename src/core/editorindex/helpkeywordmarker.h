@@ -34,6 +34,12 @@ public:
     // Called before each change of the text: `removed` bytes at `pos` go, `inserted` bytes come;
     // `lengthNow` is the text's length before it.
     void noteChange(int pos, int removed, int inserted, int lengthNow);
+    // Changes recorded since the last pass.
+    int pendingChanges() const { return m_changes.size(); }
+    // The recorded changes, all made by one action, taken as the one change they add up to
+    // (`removed` bytes at `pos` of the text before the first of them, `inserted` bytes now), so
+    // that the next pass searches around it instead of the whole text.
+    void mergePending(int pos, int removed, int inserted);
 
     // What a marking pass draws anew: when `whole`, every mark of the text is cleared; otherwise
     // those in [from, to). Then `occurrences` (start, byte length) are marked.

@@ -71,6 +71,9 @@ void tst_PyRegex::matchLikePython()
     QString error;
     const QRegularExpression re = pyre::compile(pattern, true, &error);
     QVERIFY2(re.isValid() && error.isEmpty(), qPrintable(error + QLatin1Char(' ') + re.pattern()));
+    QString checkError = QStringLiteral("x");
+    QVERIFY2(pyre::check(pattern, true, &checkError), qPrintable(checkError)); // check agrees with compile
+    QVERIFY(checkError.isEmpty());
     const QRegularExpressionMatch m = pyre::match(re, subject);
     if (matched.isNull()) {
         QVERIFY2(!m.hasMatch(), qPrintable(m.captured(0)));
@@ -116,6 +119,9 @@ void tst_PyRegex::rejectedLikePython()
     const QRegularExpression re = pyre::compile(pattern, true, &error);
     QVERIFY(!re.isValid() || !error.isEmpty());
     QVERIFY(!error.isEmpty());
+    QString checkError;
+    QVERIFY(!pyre::check(pattern, true, &checkError)); // check agrees with compile
+    QVERIFY(!checkError.isEmpty());
 }
 
 void tst_PyRegex::caseSensitive()

@@ -44,6 +44,24 @@ const QStringList kHelpPages{"print.html", "input.html", "if.html", "for.html", 
                              "list.html", "dict.html", "str.html", "int.html", "range.html", "len.html",
                              "import.html", "try.html", "class.html"};
 
+// kB of executable anonymous memory in this process (where PCRE2 puts compiled machine code).
+qint64 executableAnonymousKb()
+{
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 kb = 0;
+    bool counted = false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 5 && parts.at(0).contains('-') && !parts.at(0).endsWith(':'))
+            counted = parts.size() == 5 && parts.at(1).contains('x'); // a header without a path
+        else if (counted && line.startsWith("Rss:"))
+            kb += parts.value(1).toLongLong();
+    }
+    return kb;
+}
+
 QStringList stemsOf(const QStringList &words)
 {
     QStringList out;
@@ -61,6 +79,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loadsCleanly();
+    void loadingCompilesNoPattern();
     void staticMessages();
     void noQuestionSwallowed();
     void examplesReachThePatternEngine();
@@ -78,6 +97,8 @@ private:
     QVector<Dialog> m_dialogs;
     QStringList m_reports;
     ChatLoadResult m_load;
+    qint64 m_codeKbBefore = 0;
+    qint64 m_codeKbAfter = 0;
 };
 
 void tst_ShippedChatData::initTestCase()
@@ -92,7 +113,9 @@ void tst_ShippedChatData::initTestCase()
     for (const auto &r : db.query(QStringLiteral("SELECT Id, Dialog, DialogKeyword FROM Dialogs ORDER BY Id")))
         m_dialogs.append({r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString().split(QLatin1Char(' '))});
     clearChatTables();
+    m_codeKbBefore = executableAnonymousKb();
     m_load = loadChatData();
+    m_codeKbAfter = executableAnonymousKb();
 }
 
 void tst_ShippedChatData::cleanupTestCase()
@@ -111,6 +134,19 @@ void tst_ShippedChatData::loadsCleanly()
     QVERIFY(!reflections.isEmpty());
     qInfo("chat data: %d questions, %d dialogs, %d button lines, loaded in %lld ms", int(m_questions.size()),
           int(m_dialogs.size()), int(dialogButtons.size()), m_load.elapsedMs);
+}
+
+// The patterns are checked at loading but made machine code only at their first use (a program
+// that never chats held megabytes of it); the first message is then answered as before.
+void tst_ShippedChatData::loadingCompilesNoPattern()
+{
+    QVERIFY(m_codeKbBefore >= 0);
+    QVERIFY2(m_codeKbAfter - m_codeKbBefore < 256,
+             qPrintable(QStringLiteral("%1 kB of machine code after loading").arg(m_codeKbAfter - m_codeKbBefore)));
+    QVERIFY(!pairs.isEmpty());
+    const QRegularExpression *re = compiledPattern(pairs.first().pattern);
+    QVERIFY(re && re->isValid());
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
 void tst_ShippedChatData::staticMessages()

@@ -107,6 +107,33 @@ private slots:
         QCOMPARE(marker.table(), (std::map<int, QString>{{6, QStringLiteral("len")}}));
     }
 
+    // One key's two changes (Backspace over an indentation: the old one goes, the shallower one
+    // comes) taken as one: the pass searches around them, and finds what a whole search finds.
+    void mergedChangesPassAsOne()
+    {
+        const List keywords = {{"print", "p.html"}, {"if", "i.html"}};
+        QByteArray text = "if a:\n        print(x)\n";
+        HelpKeywordMarker marker;
+        Drawn drawn;
+        drawn.apply(marker.pass(keywords, text.constData(), text.size()), text.size());
+        marker.noteChange(6, 8, 0, text.size());
+        text.remove(6, 8);
+        drawn.removed(6, 8);
+        marker.noteChange(6, 0, 4, text.size());
+        text.insert(6, "    ");
+        drawn.inserted(6, 4);
+        QCOMPARE(marker.pendingChanges(), 2);
+        marker.mergePending(6, 8, 4);
+        const HelpKeywordMarker::Pass pass = marker.pass(keywords, text.constData(), text.size());
+        QVERIFY(!pass.whole);
+        drawn.apply(pass, text.size());
+        HelpKeywordMarker fresh;
+        Drawn expected;
+        expected.apply(fresh.pass(keywords, text.constData(), text.size()), text.size());
+        QCOMPARE(drawn.cover, expected.cover);
+        QCOMPARE(marker.table(), fresh.table());
+    }
+
     void keywordAt_data()
     {
         QTest::addColumn<int>("pos");

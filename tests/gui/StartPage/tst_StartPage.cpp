@@ -529,6 +529,10 @@ void tst_StartPage::commandLine()
     auto page = makePage(args);
     QCOMPARE(page->handedOver(), handedOver);
     QCOMPARE(page->isVisible(), !handedOver);
+    // A page handed over keeps no picture for the rest of the session.
+    const QLabel *picture = page->findChild<QLabel *>(QStringLiteral("lblImageMenu"));
+    QVERIFY(picture);
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).isNull(), handedOver);
     if (handedOver) {
         QCOMPARE(m_host.calls, (QStringList{QStringLiteral("open:1:") + args.at(1), QStringLiteral("show")}));
         QVERIFY(seen.isEmpty());

@@ -16,7 +16,9 @@
 // end of the 10 MB file under 50 ms, each scaled by the empty editor's key against its figure on
 // the machine the goals were set on (kAnchorMs). A miss ends the program with 1.
 // Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line, or
-// "files" for the files of every size, measures only the keys of that kind, for a profiler)
+// "files" for the files of every size, "huge" for the empty editor and the 10 MB file alone,
+// measures only the keys of that kind, for a profiler; TALVO_BENCH_KEYS=1 prints every key of the
+// files with its start on the monotonic clock, which perf record -k CLOCK_MONOTONIC shares)
 
 #include <QApplication>
 #include <QClipboard>
@@ -100,6 +102,13 @@ QString similarNames(int lines, int names)
 }
 
 double ms(QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
+
+double monotonicMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 double threadCpuMs()
 {
@@ -326,7 +335,7 @@ int main(int argc, char *argv[])
     // The same words typed in files of every size, each in a tab of its own.
     bool filesMet = true;
     double anchorScale = 1; // the goals' scale on this machine (1 until the empty editor is measured)
-    if (only.isEmpty() || only == QLatin1String("files")) {
+    if (only.isEmpty() || only == QLatin1String("files") || only == QLatin1String("huge")) {
         struct File {
             const char *name;
             QString text;
@@ -348,6 +357,7 @@ int main(int argc, char *argv[])
             QString worstKey; // which key of which round
         };
         std::vector<Figures> figures;
+        const bool printKeys = qEnvironmentVariableIsSet("TALVO_BENCH_KEYS"); // each key, for a profiler's timeline
         std::printf("per key, GUI-thread CPU (press to idle), median of %d rounds of \"toplam deger\", a blank, two "
                     "Backspaces:\n",
                     rounds);
@@ -355,6 +365,10 @@ int main(int argc, char *argv[])
                     "slowest");
         for (std::size_t f = 0; f < files.size(); ++f) {
             const File &file = files[f];
+            if (only == QLatin1String("huge") && f != 0 && f + 1 != files.size()) {
+                figures.push_back(Figures());
+                continue;
+            }
             const QString name = QStringLiteral("dosya%1.py").arg(f);
             if (!home.write(name, file.text.toUtf8()) || !window.openFile(home.file(name)) || !window.textPad()) {
                 std::fprintf(stderr, "the main window did not open %s\n", file.name);
@@ -389,7 +403,11 @@ int main(int argc, char *argv[])
                     const Key key{back ? int(Qt::Key_Backspace) : ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_unknown),
                                   Qt::NoModifier, QString(ch)};
                     double c = 0, wl = 0;
+                    const double startedAt = monotonicMs();
                     timeKey(key, false, &c, &wl);
+                    if (printKeys)
+                        std::printf("    key %s of round %d at %.3f s: %.2f ms\n", back ? "BS" : qPrintable(QString(ch)),
+                                    round + 1, startedAt / 1e3, c);
                     all.push_back(c);
                     if (c > worst) {
                         worst = c;
@@ -427,19 +445,23 @@ int main(int argc, char *argv[])
             std::printf("%s: %.2f%s against the empty editor's %.2f ms: %.2f times; goal <= %.2f times (%.2f%s here): %s\n",
                         what, value, unit, anchor, value / anchor, goal / anchor, goal, unit, met ? "met" : "MISSED");
         };
+        const bool allFiles = only != QLatin1String("huge"); // else the files between were not typed in
         const Figures &tenK = figures[2];
-        verdict("10 k lines, a key (the slowest of the three kinds' medians)", std::max({tenK.blank, tenK.first, tenK.inside}),
-                kLetterGoalMs * scale, " ms");
+        if (allFiles)
+            verdict("10 k lines, a key (the slowest of the three kinds' medians)",
+                    std::max({tenK.blank, tenK.first, tenK.inside}), kLetterGoalMs * scale, " ms");
         double worst = 0;
         for (std::size_t f = 1; f + 1 < figures.size(); ++f)
             worst = std::max(worst, figures[f].worst);
-        verdict("files up to 50 k lines, the slowest key", worst, kKeyGoalMs * scale, " ms");
+        if (allFiles)
+            verdict("files up to 50 k lines, the slowest key", worst, kKeyGoalMs * scale, " ms");
         verdict("10 MB file, the slowest key at its end", figures.back().worst, kHugeGoalMs * scale, " ms");
         const double flat = figures[3].all / std::max(0.01, figures[1].all);
-        const bool flatMet = flat <= kFlatGoal;
+        const bool flatMet = !allFiles || flat <= kFlatGoal;
         filesMet = filesMet && flatMet;
-        std::printf("50 k lines against 1 k lines, every key's median: %.2f ms / %.2f ms = %.2f times; goal <= %.1f: %s\n",
-                    figures[3].all, figures[1].all, flat, kFlatGoal, flatMet ? "met" : "MISSED");
+        if (allFiles)
+            std::printf("50 k lines against 1 k lines, every key's median: %.2f ms / %.2f ms = %.2f times; goal <= %.1f: %s\n",
+                        figures[3].all, figures[1].all, flat, kFlatGoal, flatMet ? "met" : "MISSED");
     }
 
     // The editor's own figures, on a second editor outside the window.

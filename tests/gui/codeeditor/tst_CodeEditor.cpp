@@ -522,6 +522,96 @@ private slots:
         QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
     }
 
+    // Backspace and Delete act with the library's deletion notice held back; what follows from
+    // them is the same: the text changed once per deletion (none when nothing goes), the lines,
+    // the unsaved mark, the marks, the outline and the character count follow, also when the
+    // key joins two lines, takes back an indentation, a character of several bytes or a
+    // selection over lines, and undo puts the text back.
+    void deletingKeyCountsAsAChange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromIndex");
+        QTest::addColumn<int>("toLine"); // -1: no selection
+        QTest::addColumn<int>("toIndex");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        const QString two = QStringLiteral("print(1)\ndef f():\n    pass\n");
+        QTest::newRow("Backspace, a letter") << two << 1 << 5 << -1 << 0 << int(Qt::Key_Backspace)
+                                             << "print(1)\ndef ():\n    pass\n";
+        QTest::newRow("Backspace, joining lines") << two << 1 << 0 << -1 << 0 << int(Qt::Key_Backspace)
+                                                  << "print(1)def f():\n    pass\n";
+        QTest::newRow("Backspace, an indentation") << two << 2 << 4 << -1 << 0 << int(Qt::Key_Backspace)
+                                                   << "print(1)\ndef f():\npass\n";
+        QTest::newRow("Backspace, one of two indentations") << QStringLiteral("if a:\n    if b:\n        pass\n") << 2
+                                                            << 8 << -1 << 0 << int(Qt::Key_Backspace)
+                                                            << "if a:\n    if b:\n      pass\n"; // one indentation step
+        QTest::newRow("Backspace, a two-byte letter") << QStringLiteral("yaş = 1\n") << 0 << 3 << -1 << 0
+                                                      << int(Qt::Key_Backspace) << "ya = 1\n";
+        QTest::newRow("Backspace, an emoji") << QStringLiteral("x = '\U0001F600'\n") << 0 << 6 << -1 << 0
+                                             << int(Qt::Key_Backspace) << "x = ''\n";
+        QTest::newRow("Backspace, a selection") << two << 0 << 5 << 2 << 4 << int(Qt::Key_Backspace)
+                                                << "printpass\n";
+        QTest::newRow("Backspace, at the start") << two << 0 << 0 << -1 << 0 << int(Qt::Key_Backspace) << two;
+        QTest::newRow("Delete, a letter") << two << 1 << 4 << -1 << 0 << int(Qt::Key_Delete)
+                                          << "print(1)\ndef ():\n    pass\n";
+        QTest::newRow("Delete, joining lines") << two << 0 << 8 << -1 << 0 << int(Qt::Key_Delete)
+                                               << "print(1)def f():\n    pass\n";
+        QTest::newRow("Delete, a selection") << two << 1 << 0 << 2 << 4 << int(Qt::Key_Delete)
+                                             << "print(1)\npass\n";
+        QTest::newRow("Delete, at the end") << two << 3 << 0 << -1 << 0 << int(Qt::Key_Delete) << two;
+    }
+
+    void deletingKeyCountsAsAChange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fromLine);
+        QFETCH(int, fromIndex);
+        QFETCH(int, toLine);
+        QFETCH(int, toIndex);
+        QFETCH(int, key);
+        QFETCH(QString, expected);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(text, QStringLiteral("/tmp/silme.py"));
+        QTest::keyClick(editor, Qt::Key_Shift); // the outline is kept from here on
+        QVERIFY(editor->characterCount() == pystr::length(editor->text())); // the count is kept from here on
+        editor->setCursorPosition(fromLine, fromIndex);
+        if (toLine >= 0)
+            editor->setSelection(fromLine, fromIndex, toLine, toIndex);
+        QSignalSpy changed(editor, &QsciScintilla::textChanged);
+        QSignalSpy linesChanged(editor, &QsciScintilla::linesChanged);
+        const int linesBefore = editor->lines();
+        QTest::sendKeyEvent(QTest::Press, editor, Qt::Key(key), QString(), Qt::NoModifier);
+        const QString now = editor->text();
+        QCOMPARE(now, expected);
+        // Going back to a shallower indentation deletes it and inserts the new one.
+        QCOMPARE(changed.size(), now == text ? 0 : QByteArray(QTest::currentDataTag()).contains("two indentations") ? 2 : 1);
+        QCOMPARE(linesChanged.isEmpty(), editor->lines() == linesBefore);
+        QCOMPARE(editor->characterCount(), pystr::length(now));
+        QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), now == text ? QStringLiteral("silme.py")
+                                                                        : QStringLiteral("silme.py*"));
+        QTest::sendKeyEvent(QTest::Release, editor, Qt::Key(key), QString(), Qt::NoModifier);
+        std::map<int, QString> table;
+        KeywordMarks fresh;
+        std::vector<std::pair<QByteArray, QString>> keys;
+        for (const auto &entry : qAsConst(editor->valueList))
+            keys.emplace_back(entry.first.toUtf8(), entry.first);
+        fresh.setKeywords(keys);
+        const QByteArray bytes = now.toUtf8();
+        fresh.rebuild(bytes.constData(), bytes.size(), table);
+        QVERIFY(editor->wordDict() == table);
+        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(now).values());
+        QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(now).keys());
+        if (now != text) {
+            editor->undo();
+            QCOMPARE(editor->text(), text);
+            QCOMPARE(editor->characterCount(), pystr::length(text));
+            QTest::keyClick(editor, Qt::Key_Shift);
+            QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
+            QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(text).keys());
+        }
+    }
+
     // The character count kept from change to change is that of text() after every change, also
     // once the document holds bytes that are no plain text (a NUL ends text(), a stray byte is
     // decoded as a replacement) and after they are gone again.

@@ -36,7 +36,7 @@ void LoadPairs(SqliteDb &c)
         const int k = Search(question);
         if (k < 0) {
             pairs.append(PairEntry{question, {answer}});
-            compiledPattern(question); // a bad pattern is reported now, once
+            checkPattern(question); // a bad pattern is reported now, once
         } else {
             pairs[k].answers.append(answer);
         }
@@ -61,23 +61,55 @@ void LoadChatbotPairs_Reflection()
     }
 }
 
+namespace {
+
+struct Compiled
+{
+    QRegularExpression re;
+    bool ok = false;
+    bool made = false; // re is compiled (checked only, until the pattern's first use)
+};
+
+QHash<QString, Compiled> &patternCache()
+{
+    static QHash<QString, Compiled> cache;
+    return cache;
+}
+
+} // namespace
+
+// Checked without being compiled: compiled patterns are machine code, megabytes for the chat
+// tables, held from start-up whether the learner chats or not.
+void checkPattern(const QString &pattern)
+{
+    QHash<QString, Compiled> &cache = patternCache();
+    if (cache.contains(pattern))
+        return;
+    QString error;
+    Compiled entry;
+    entry.ok = pyre::check(pattern, true, &error);
+    if (!entry.ok)
+        report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));
+    cache.insert(pattern, entry);
+}
+
 const QRegularExpression *compiledPattern(const QString &pattern)
 {
-    struct Compiled
-    {
-        QRegularExpression re;
-        bool ok;
-    };
-    static QHash<QString, Compiled> cache;
+    QHash<QString, Compiled> &cache = patternCache();
     auto it = cache.find(pattern);
-    if (it == cache.end()) {
-        QString error;
-        QRegularExpression re = pyre::compile(pattern, true, &error);
-        const bool ok = re.isValid() && error.isEmpty();
-        if (!ok)
-            report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));
-        it = cache.insert(pattern, Compiled{re, ok});
-    }
+    const bool known = it != cache.end();
+    if (known && (it->made || !it->ok))
+        return it->ok ? &it->re : nullptr;
+    QString error;
+    QRegularExpression re = pyre::compile(pattern, true, &error);
+    const bool ok = re.isValid() && error.isEmpty();
+    if (!ok && (!known || it->ok))
+        report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));
+    Compiled entry;
+    entry.re = re;
+    entry.ok = ok;
+    entry.made = true;
+    it = cache.insert(pattern, entry);
     return it->ok ? &it->re : nullptr;
 }
 

@@ -38,6 +38,9 @@ int Search(const QString &sentence);
 // The compiled form of a pattern, case-insensitive as Python's re.IGNORECASE; compiled once per
 // process and reported once ("Error: …") when it does not compile, then null.
 const QRegularExpression *compiledPattern(const QString &pattern);
+// Checks a pattern as compiledPattern does (and reports it once the same way), leaving its
+// compiling to its first use.
+void checkPattern(const QString &pattern);
 
 // True when the first pattern that matches the message begins with "(?#before dialogs)": a
 // question on one detail, or another subject, that a dialog would only answer through a shared

@@ -1,5 +1,8 @@
 #include "pyregex.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
 namespace pyre {
 
 namespace {
@@ -327,6 +330,37 @@ QRegularExpression compile(const QString &pythonPattern, bool ignoreCase, QStrin
     if (error)
         error->clear();
     return re;
+}
+
+bool check(const QString &pythonPattern, bool ignoreCase, QString *error)
+{
+    const Translation t = translate(pythonPattern, ignoreCase);
+    if (!t.ok) {
+        if (error)
+            *error = t.error;
+        return false;
+    }
+    // The options QRegularExpression gives PCRE2 for those of compile.
+    uint32_t options = PCRE2_UTF | PCRE2_UCP;
+    if (ignoreCase)
+        options |= PCRE2_CASELESS;
+    int code = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code *re = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(t.pattern.utf16()), PCRE2_SIZE(t.pattern.size()),
+                                   options, &code, &offset, nullptr);
+    if (!re) {
+        if (error) {
+            PCRE2_UCHAR message[256] = {};
+            const int length = pcre2_get_error_message(code, message, sizeof message / sizeof message[0]);
+            *error = length > 0 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(message), length)
+                                : QStringLiteral("invalid pattern");
+        }
+        return false;
+    }
+    pcre2_code_free(re);
+    if (error)
+        error->clear();
+    return true;
 }
 
 QRegularExpressionMatch match(const QRegularExpression &re, const QString &subject)

@@ -22,6 +22,10 @@ Translation translate(const QString &pythonPattern, bool ignoreCase);
 // set) when Python would not compile it or PCRE2 cannot.
 QRegularExpression compile(const QString &pythonPattern, bool ignoreCase, QString *error = nullptr);
 
+// Whether compile would give a valid expression (*error set when not), without making it
+// machine code: QRegularExpression makes every pattern it checks machine code, tens of kB each.
+bool check(const QString &pythonPattern, bool ignoreCase, QString *error = nullptr);
+
 // re.match: anchored at offset 0, not at the end.
 QRegularExpressionMatch match(const QRegularExpression &re, const QString &subject);
 
