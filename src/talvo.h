@@ -74,6 +74,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+private:
     // --- state ---
     QString token;                           // the web service's bearer token; null when signed out
     QPointer<QWidget> activeExamWindow;      // the open exam window, or none; its "isStarted"
@@ -105,6 +106,7 @@ public:
     UserLabel *lbl_img_user = nullptr;       // the user icon at the right end of the header
     std::unique_ptr<LoginWindow> loginWindow; // the account popup, made once at construction
 
+public:
     // The editor of the current tab, or none: the tab set's one current editor, asked anew
     // each time (never kept across a dialog).
     CodeEditor *textPad() const;
@@ -181,6 +183,7 @@ public:
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;
     QList<QRect> keepClearAreas() const override;
 
+private:
     // --- exam list (talvo_exams.cpp) ---
     UserLabel *lbl_exam = nullptr;           // the exam icon in the header
     QLabel *lbl_exam_text = nullptr;         // its count badge
@@ -189,6 +192,8 @@ public:
     QPointer<QLabel> lbl_title_exam;
     QPointer<QListWidget> lw_exams;
     examlist::Clock examClock = examlist::systemClock; // the open-exam test's clock
+
+public:
     // Replaces examList with the service's list (signed in only); throws ExamListError.
     void fetchExams();
     // The open exams of examList; throws ExamListError for a record it cannot read.
@@ -205,7 +210,10 @@ public:
     // once (examRefusal).
     void refreshExamsInBackground(bool startUp);
     bool examRefreshPending() const { return examRefreshesInFlight > 0; }
+private:
     QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
+
+public:
     // Steps 2-5 of the refresh: the number and the picture from token and examList; throws
     // ExamListError when the list cannot be counted.
     void showExamCount();
