@@ -81,8 +81,8 @@ void CodeView::refresh()
 
 void CodeView::showStatus(const QString &text) const
 {
-    if (mainWindow && mainWindow->statusBar)
-        mainWindow->statusBar->showMessage(text, 3000);
+    if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+        bar->showMessage(text, 3000);
 }
 
 void CodeView::onCode()

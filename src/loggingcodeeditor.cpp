@@ -282,9 +282,8 @@ void LoggingCodeEditor::shiftMarks(const QPair<int, int> &prev_position, const Q
 
 void LoggingCodeEditor::showFirstRibbonPage()
 {
-    auto *window = qobject_cast<MainWindow *>(mainParent.data());
-    if (window && window->tab_widget && window->tab_widget->TalvoTabs)
-        window->tab_widget->TalvoTabs->setCurrentIndex(0);
+    if (auto *host = dynamic_cast<TabHost *>(mainParent.data()))
+        host->showFirstRibbonPage();
 }
 
 void LoggingCodeEditor::startInterpreter()

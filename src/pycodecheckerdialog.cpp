@@ -93,7 +93,7 @@ void PyCodeCheckerDialog::update()
     } catch (const std::exception &e) {
         // The learner reads the failure in the status bar below.
         TALVO_REPORT(e);
-        if (mainWindow && mainWindow->statusBar)
-            mainWindow->statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
+        if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+            bar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
 }

@@ -27,6 +27,8 @@ public:
     virtual bool save(CodeEditor *editor) = 0;
     // Enables or disables the editing actions and the run button.
     virtual void changeToolbarButtonActive(bool activeState) = 0;
+    // The ribbon shows its first page (the editor's Escape).
+    virtual void showFirstRibbonPage() = 0;
 
 protected:
     TabHost() = default;

@@ -488,18 +488,18 @@ const QString kExamRunning = QStringLiteral(
 // before the main window may close, one not started goes with it. False: the window stays.
 bool examLetsTheWindowClose(MainWindow &w)
 {
-    if (!w.activeExamWindow)
+    if (!w.activeExam())
         return true;
-    if (w.activeExamWindow->property("isStarted").toBool()) {
+    if (w.activeExam()->property("isStarted").toBool()) {
         bool send = false;
         CustomizeMessageBox_Yes_No(kExamRunning, [&send] { send = true; });
         if (!send)
             return false;
-        if (!w.activeExamWindow)
+        if (!w.activeExam())
             return true; // the time ran out meanwhile: the exam has been sent
     }
     WebPages *pages = webpages::get();
-    return pages && pages->endExamForClose(w.activeExamWindow);
+    return pages && pages->endExamForClose(w.activeExam());
 }
 
 } // namespace
@@ -557,7 +557,7 @@ const QString defaultTitle = QStringLiteral("TalVo Kod Editörü");
 // While a started exam is open, no document may be created or opened.
 bool examRefuses(const MainWindow &w)
 {
-    if (!w.activeExamWindow || !w.activeExamWindow->property("isStarted").toBool())
+    if (!w.activeExam() || !w.activeExam()->property("isStarted").toBool())
         return false;
     try {
         CustomizeMessageBox_Ok(QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"), QMessageBox::Critical);
@@ -1041,6 +1041,12 @@ QString MainWindow::startedExamLogFile() const
 bool MainWindow::examStarted() const
 {
     return activeExamWindow && activeExamWindow->property("isStarted").toBool();
+}
+
+void MainWindow::showFirstRibbonPage()
+{
+    if (tab_widget && tab_widget->TalvoTabs)
+        tab_widget->TalvoTabs->setCurrentIndex(0);
 }
 
 void MainWindow::reportLogFailure(const QString &message) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+private:
     // --- state ---
     QString token;                           // the web service's bearer token; null when signed out
     QPointer<QWidget> activeExamWindow;      // the open exam window, or none; its "isStarted"
@@ -94,9 +96,6 @@ public:
     QSplitter *splitterV = nullptr;          // the editor column: tab set above, error list below
     TabWidget *notebook = nullptr;           // the document tab set
     CodeView *codeView = nullptr;            // the outline object, never shown; owned here
-    // The editor of the current tab, or none: the tab set's one current editor, asked anew
-    // each time (never kept across a dialog).
-    CodeEditor *textPad() const;
     QLabel *label_robot = nullptr;           // the robot image that unfolds the chat panel
     ToolBar *toolbar = nullptr;
     QStatusBar *statusBar = nullptr;         // "mainStatusBar"
@@ -106,6 +105,68 @@ public:
     LoggingLMMenus *menus = nullptr;         // the left snippet and help menu
     UserLabel *lbl_img_user = nullptr;       // the user icon at the right end of the header
     std::unique_ptr<LoginWindow> loginWindow; // the account popup, made once at construction
+
+public:
+    // The editor of the current tab, or none: the tab set's one current editor, asked anew
+    // each time (never kept across a dialog).
+    CodeEditor *textPad() const;
+    // Tab host: the tab set, the outline object and the status bar ("mainStatusBar").
+    TabWidget *documentTabs() const override { return notebook; }
+    CodeView *outlineView() const override { return codeView; }
+    QStatusBar *mainStatusBar() const override { return statusBar; }
+
+    // --- what the tests and the probes read of the window: the widget or a copy, never the
+    // member itself, so nothing outside can reassign it ---
+    HoverButton *runButton() const { return btnRun; }
+    QHBoxLayout *headerLayout() const { return hBoxLayout; }
+    QLabel *logoLabel() const { return lbl_img_logo; }
+    TabMenu *tabMenu() const { return tab_widget; }
+    QSplitter *centralSplitter() const { return splitter; }
+    QSplitter *editorSplitter() const { return splitterV; }
+    QLabel *robotLabel() const { return label_robot; }
+    ToolBar *mainToolBar() const { return toolbar; }
+    ErrorConsole *errorList() const { return errorConsole; }
+    writeLog *diagnostics() const { return logAndInd.get(); }
+    UcChatBotView *chatPanel() const { return chatbotview; }
+    LoggingLMMenus *leftMenu() const { return menus; }
+    UserLabel *userLabel() const { return lbl_img_user; }
+    LoginWindow *accountPopup() const { return loginWindow.get(); }
+    HistoryPopup *historyPopup() const { return historyWindow.get(); }
+    const Configuration &settings() const { return c; }
+    QString accountToken() const { return token; }
+    QPointer<QWidget> activeExam() const { return activeExamWindow; }
+    nlohmann::ordered_json openExamName() const { return openExam; }
+    nlohmann::ordered_json examRecords() const { return examList; }
+    int examCount() const { return exCount; }
+    int examListTicksLeft() const { return time_left_int; }
+    QTimer *examListTimer() const { return timer; }
+    UserLabel *examLabel() const { return lbl_exam; }
+    QLabel *examBadge() const { return lbl_exam_text; }
+    QDialog *examListPopup() const { return examWindow.get(); }
+    QFont examMenuFont() const { return font_exam_menu; }
+    QPointer<QLabel> examListTitle() const { return lbl_title_exam; }
+    QPointer<QListWidget> examListWidget() const { return lw_exams; }
+    QPointer<QMessageBox> examRefusalNotice() const { return examRefusalBox; }
+
+    // --- what a caller may set: the exam state and its clock ---
+    // The exam window that is open (none: no exam window) and the name of the open exam.
+    void setActiveExam(QWidget *examWindow) { activeExamWindow = examWindow; }
+    void setOpenExamName(const nlohmann::ordered_json &name) { openExam = name; }
+    // The exam list as the service last gave it, and the open exams counted from it.
+    void setExamRecords(const nlohmann::ordered_json &records) { examList = records; }
+    void setExamCount(int count) { exCount = count; }
+    // Ticks left until the exam-list countdown refreshes the list.
+    void setExamListTicksLeft(int ticks) { time_left_int = ticks; }
+    // The clock the exam list reads to tell which exams are open now.
+    void setExamClock(examlist::Clock clock) { examClock = std::move(clock); }
+    // The window's settings copy takes a value (its file stays as it is).
+    void changeSetting(const QString &section, const QString &key, const QString &value)
+    {
+        c.config.set(section, key, value);
+    }
+    // A window whose widgets were not built (no initUI) takes a tab set and an outline object.
+    void setDocumentTabs(TabWidget *tabs) { notebook = tabs; }
+    void setOutlineView(CodeView *outline) { codeView = outline; }
 
     // Activity-log host.
     std::optional<activitylog::EditorState> currentEditorState() const override;
@@ -122,6 +183,7 @@ public:
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;
     QList<QRect> keepClearAreas() const override;
 
+private:
     // --- exam list (talvo_exams.cpp) ---
     UserLabel *lbl_exam = nullptr;           // the exam icon in the header
     QLabel *lbl_exam_text = nullptr;         // its count badge
@@ -130,6 +192,8 @@ public:
     QPointer<QLabel> lbl_title_exam;
     QPointer<QListWidget> lw_exams;
     examlist::Clock examClock = examlist::systemClock; // the open-exam test's clock
+
+public:
     // Replaces examList with the service's list (signed in only); throws ExamListError.
     void fetchExams();
     // The open exams of examList; throws ExamListError for a record it cannot read.
@@ -146,7 +210,10 @@ public:
     // once (examRefusal).
     void refreshExamsInBackground(bool startUp);
     bool examRefreshPending() const { return examRefreshesInFlight > 0; }
+private:
     QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
+
+public:
     // Steps 2-5 of the refresh: the number and the picture from token and examList; throws
     // ExamListError when the list cannot be counted.
     void showExamCount();
@@ -256,10 +323,8 @@ private:
     template <typename Show>
     void launch(const char *what, Show &&show);
     // Tab host: what the tab set and its editors touch of the window.
-    TabWidget *documentTabs() const override { return notebook; }
-    CodeView *outlineView() const override { return codeView; }
-    QStatusBar *mainStatusBar() const override { return statusBar; }
     bool examStarted() const override;
+    void showFirstRibbonPage() override;
     // Creates the run controller, with this window as its host.
     void wireRun();
     // Run host (talvo_run.cpp): what the run action touches of the panels.

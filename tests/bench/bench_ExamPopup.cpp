@@ -62,12 +62,12 @@ double openOnce(MainWindow &w, ServiceProcess &service, const QByteArray &reply,
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (w.examWindow && w.examWindow->isVisible()) {
+        if (w.examListPopup() && w.examListPopup()->isVisible()) {
             ms = t.nsecsElapsed() / 1e6;
-            if (!w.lw_exams || w.lw_exams->count() != rows)
-                fail(QStringLiteral("the popup shows %1 rows, not %2").arg(w.lw_exams ? w.lw_exams->count() : -1).arg(rows));
+            if (!w.examListWidget() || w.examListWidget()->count() != rows)
+                fail(QStringLiteral("the popup shows %1 rows, not %2").arg(w.examListWidget() ? w.examListWidget()->count() : -1).arg(rows));
             poll.stop();
-            w.examWindow->hide();
+            w.examListPopup()->hide();
         }
     });
     poll.start();
@@ -104,8 +104,8 @@ int main(int argc, char **argv)
     QFile::remove(home.file(QStringLiteral("Config/token")));
 
     MainWindow w;
-    w.token = token;
-    w.timer->stop();
+    w.setAccountToken(token);
+    w.examListTimer()->stop();
     w.show();
 
     struct Case {

@@ -783,23 +783,23 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         TestHome home;
         detectos().writeIni();
         MainWindow w;
-        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return w.label_robot; }});
+        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return w.robotLabel(); }});
         PanelRecorder recorder;
         UcChatBotView::Services s = recorder.services();
         s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()"), {}}; };
         panel->setServices(s);
         QCOMPARE(panel->mainWindow.data(), static_cast<QWidget *>(&w));
-        QVERIFY(w.label_robot);
-        w.label_robot->clear();
+        QVERIFY(w.robotLabel());
+        w.robotLabel()->clear();
         QCOMPARE(panel->closeForm(), false);
-        QVERIFY(!w.label_robot->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!w.robotLabel()->pixmap(Qt::ReturnByValue).isNull());
 
         auto *editor = new CodeEditor(&w);
         editor->setText(QStringLiteral("a = 1\nx = foo(\n"));
         const std::optional<bool> unfolded =
             panel->offerRunErrorHelp({diag(1, QStringLiteral("\"(\" was not closed"))}, editor);
         QVERIFY(unfolded && *unfolded);
-        QVERIFY(w.label_robot->isHidden());
+        QVERIFY(w.robotLabel()->isHidden());
         panel->errorButtonClicked(QStringLiteral("Evet"));
         recorder.runPending();
         for (int i = 0; i < 3; ++i)

@@ -55,13 +55,13 @@ private slots:
         QCOMPARE(host.editorTabCount(), 2);
 
         QWidget exam;
-        w.activeExamWindow = &exam;
-        w.openExam = nlohmann::ordered_json::object({{"exam_id", 7}});
+        w.setActiveExam(&exam);
+        w.setOpenExamName(nlohmann::ordered_json::object({{"exam_id", 7}}));
         host.examWindowClosed(&exam, true);
-        QVERIFY(!w.activeExamWindow);
-        QVERIFY(!w.openExam.is_null());
+        QVERIFY(!w.activeExam());
+        QVERIFY(!w.openExamName().is_null());
         host.clearOpenExam();
-        QVERIFY(w.openExam.is_null());
+        QVERIFY(w.openExamName().is_null());
     }
 
     // The floating countdown learns where the Run button, the exam icon with its badge and the
@@ -76,10 +76,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto global = [](const QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
         const QList<QRect> areas = host.keepClearAreas();
-        QCOMPARE(areas, QList<QRect>({global(w.btnRun), global(w.lbl_exam), global(w.lbl_img_user)}));
+        QCOMPARE(areas, QList<QRect>({global(w.runButton()), global(w.examLabel()), global(w.userLabel())}));
         for (const QRect &r : areas)
             QVERIFY(!r.isEmpty());
-        QVERIFY(global(w.lbl_exam).contains(global(w.lbl_exam_text)));
+        QVERIFY(global(w.examLabel()).contains(global(w.examBadge())));
         w.showMinimized();
         QTRY_VERIFY(w.isMinimized());
         QVERIFY(host.keepClearAreas().isEmpty());
@@ -110,7 +110,7 @@ private slots:
         QWidget exam;
         exam.setProperty("isStarted", started);
         exam.setProperty("exam_file_to_write", log);
-        w.activeExamWindow = &exam;
+        w.setActiveExam(&exam);
         QCOMPARE(w.startedExamLogFile(), started ? log : QString());
 
         w.log_messenger(QStringLiteral("Eylem: Çalıştır"));
@@ -127,7 +127,7 @@ private slots:
         QJsonParseError error;
         QCOMPARE(QJsonDocument::fromJson(bytes, &error).array().size(), 2);
         QCOMPARE(error.error, QJsonParseError::NoError);
-        w.activeExamWindow = nullptr;
+        w.setActiveExam(nullptr);
     }
 };
 

@@ -76,7 +76,7 @@ private slots:
 private:
     ServiceProcess m_service;
     std::unique_ptr<CloudFixture> m_fx;
-    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.notebook->currentWidget()); }
+    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.documentTabs()->currentWidget()); }
     QString store() const { return m_fx->home->file(QStringLiteral("Data/recents.json")); }
     QStringList recentPaths() const
     {
@@ -93,8 +93,8 @@ private:
     // Drops the unsaved marks so the window goes without questions.
     static void settle(MainWindow &w)
     {
-        for (int i = 0; i < w.notebook->count(); ++i)
-            w.notebook->setTabText(i, w.notebook->tabText(i).remove(QLatin1Char('*')));
+        for (int i = 0; i < w.documentTabs()->count(); ++i)
+            w.documentTabs()->setTabText(i, w.documentTabs()->tabText(i).remove(QLatin1Char('*')));
     }
 };
 
@@ -122,8 +122,8 @@ void tst_CloudMainWindow::cloudRoad()
 {
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
-    QVERIFY(w.token == m_fx->token); // no token in the log
+    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    QVERIFY(w.accountToken() == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *first = current(w);
     QVERIFY(first);
@@ -133,41 +133,41 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(typeName(QStringLiteral("odev"))).then(ModalScript::click(QStringLiteral("Tamam")));
-        w.toolbar->sendCloud->trigger();
+        w.mainToolBar()->sendCloud->trigger();
         QCOMPARE(script.seen.size(), 2);
         QVERIFY2(script.seen[1].text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(script.seen[1].text));
     }
     const QString boxFile = m_fx->box + QStringLiteral("odev.py");
     QCOMPARE(first->filename, boxFile);
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(first)), QStringLiteral("odev.py"));
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(first)), QStringLiteral("odev.py"));
     QCOMPARE(recentPaths().value(0), boxFile);
 
     // List and download on a machine without the box file: it is written, and the tab that
     // still names it takes its text instead of a second tab of the same file.
     QVERIFY(QFile::remove(boxFile));
     first->setText(QStringLiteral("print('yerel')\n"));
-    w.notebook->setTabText(w.notebook->indexOf(first), QStringLiteral("odev.py"));
+    w.documentTabs()->setTabText(w.documentTabs()->indexOf(first), QStringLiteral("odev.py"));
     w.newFile();
-    const int tabs = w.notebook->count();
+    const int tabs = w.documentTabs()->count();
     {
         CloudScript script;
         script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonOpen)).then(ModalScript::click(QStringLiteral("Tamam")));
-        w.toolbar->installCloud->trigger();
+        w.mainToolBar()->installCloud->trigger();
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[0].className, QStringLiteral("FilesWindow"));
     }
     QCOMPARE(bytesOf(boxFile), QByteArray("print('bulut')\n"));
-    QCOMPARE(w.notebook->count(), tabs);
+    QCOMPARE(w.documentTabs()->count(), tabs);
     QCOMPARE(current(w), first);
     QCOMPARE(first->filename, boxFile);
     QCOMPARE(first->text(), QStringLiteral("print('bulut')\n"));
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(first)), QStringLiteral("odev.py"));
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(first)), QStringLiteral("odev.py"));
 
     // Send to the teacher: saved in place, asked, stored for the learner's teacher.
     {
         CloudScript script;
         script.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
-        w.toolbar->sendTeacher->trigger();
+        w.mainToolBar()->sendTeacher->trigger();
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya öğretmene gönderildi."));
     }
@@ -177,16 +177,16 @@ void tst_CloudMainWindow::cloudRoad()
     QCOMPARE(stored.first().content, QByteArray("print('bulut')\n"));
 
     // Delete the only cloud file: the list closes itself and nothing opens.
-    const int before = w.notebook->count();
+    const int before = w.documentTabs()->count();
     {
         CloudScript script;
         script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonDel))
             .then(ModalScript::click(QStringLiteral("Evet")))
             .then(ModalScript::click(QStringLiteral("Tamam")));
-        w.toolbar->installCloud->trigger();
+        w.mainToolBar()->installCloud->trigger();
         QCOMPARE(script.seen.size(), 3);
     }
-    QCOMPARE(w.notebook->count(), before);
+    QCOMPARE(w.documentTabs()->count(), before);
     QVERIFY(productservice::Client(m_service.baseUrl(), 10000).fileList(m_fx->token).files.isEmpty());
     settle(w);
 }
@@ -195,28 +195,28 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
 {
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
-    QVERIFY(w.token == m_fx->token); // no token in the log
+    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    QVERIFY(w.accountToken() == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);
     editor->setText(QStringLiteral("print(1)\n"));
-    const QString tabText = w.notebook->tabText(w.notebook->indexOf(editor));
+    const QString tabText = w.documentTabs()->tabText(w.documentTabs()->indexOf(editor));
     QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     const QStringList recentsBefore = recentPaths();
     CloudScript script;
     script.then(typeName(QStringLiteral("red")))
         .then(ModalScript::click(QStringLiteral("Tamam")))
         .then(ModalScript::reject());
-    w.toolbar->sendCloud->trigger();
+    w.mainToolBar()->sendCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
     QVERIFY(editor->filename.isEmpty());
     QVERIFY(!QFileInfo::exists(m_fx->box + QStringLiteral("red.py")));
     QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
     // The text lives only in its tab now: the tab is marked unsaved.
-    QVERIFY2(w.notebook->tabText(w.notebook->indexOf(editor)).contains(QLatin1Char('*')),
-             qPrintable(w.notebook->tabText(w.notebook->indexOf(editor))));
-    QVERIFY(w.notebook->tabText(w.notebook->indexOf(editor)).startsWith(QString(tabText).remove(QLatin1Char('*'))));
+    QVERIFY2(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)).contains(QLatin1Char('*')),
+             qPrintable(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor))));
+    QVERIFY(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)).startsWith(QString(tabText).remove(QLatin1Char('*'))));
     QCOMPARE(recentPaths(), recentsBefore);
 
     // A document with its own file keeps it after a refusal.
@@ -224,7 +224,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     editor->filename = own;
     QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     CloudScript again;
-    w.toolbar->sendCloud->trigger();
+    w.mainToolBar()->sendCloud->trigger();
     QCOMPARE(again.seen.size(), 1);
     QCOMPARE(editor->filename, own);
     QVERIFY(QFileInfo::exists(own));
@@ -237,7 +237,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
 {
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);
@@ -255,7 +255,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
         })
         .then(ModalScript::reject())
         .then(ModalScript::click(QStringLiteral("Tamam")));
-    w.toolbar->sendCloud->trigger();
+    w.mainToolBar()->sendCloud->trigger();
     QVERIFY(swapped);
     QCOMPARE(script.seen.size(), 4);
     QCOMPARE(script.seen[1].text, QStringLiteral("Reddedildi"));
@@ -264,7 +264,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
              qPrintable(script.seen[3].text));
     QVERIFY(QFileInfo(boxFile).isDir());
     QCOMPARE(editor->filename, boxFile);
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), QStringLiteral("kalan.py"));
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kalan.py"));
     QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
     QVERIFY(QDir(boxFile).removeRecursively());
     settle(w);
@@ -287,47 +287,47 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     QFETCH(bool, refused);
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.loginWindow && w.loginWindow->loginOk);
+    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
     const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "x = 1\n");
     QVERIFY(w.openFile(own));
     CodeEditor *editor = current(w);
     QVERIFY(editor);
     QCOMPARE(editor->filename, own);
     editor->setText(QStringLiteral("x = 2\n"));
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), QStringLiteral("kendi.py*"));
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kendi.py*"));
     if (refused)
         QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     CloudScript script;
     if (teacher)
         script.then(ModalScript::click(QStringLiteral("Evet")));
     script.then(ModalScript::click(QStringLiteral("Tamam")));
-    (teacher ? w.toolbar->sendTeacher : w.toolbar->sendCloud)->trigger();
+    (teacher ? w.mainToolBar()->sendTeacher : w.mainToolBar()->sendCloud)->trigger();
     QCOMPARE(script.seen.size(), teacher ? 2 : 1);
     QCOMPARE(script.seen.last().icon, refused ? QMessageBox::Critical : QMessageBox::Information);
     QCOMPARE(bytesOf(own), QByteArray("x = 2\n"));
     QCOMPARE(editor->filename, own);
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), QStringLiteral("kendi.py"));
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kendi.py"));
 }
 
 void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
 {
     MainWindow w;
-    QVERIFY(w.loginWindow && !w.loginWindow->loginOk);
+    QVERIFY(w.accountPopup() && !w.accountPopup()->loginOk);
     // Only the popup's sign-in counts, not a token the main window happens to hold.
-    w.token = m_fx->token;
+    w.setAccountToken(m_fx->token);
     w.newFile();
     CodeEditor *editor = current(w);
     editor->setText(QStringLiteral("print(1)\n"));
-    const QString tabText = w.notebook->tabText(w.notebook->indexOf(editor));
+    const QString tabText = w.documentTabs()->tabText(w.documentTabs()->indexOf(editor));
     CloudScript script;
-    w.toolbar->sendCloud->trigger();
-    w.toolbar->sendTeacher->trigger();
-    w.toolbar->installCloud->trigger();
+    w.mainToolBar()->sendCloud->trigger();
+    w.mainToolBar()->sendTeacher->trigger();
+    w.mainToolBar()->installCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[2].text,
              QStringLiteral("Dosyalarınızı Görebilmeniz için sisteme giriş yapmış olmanız gerekmektedir."));
     QVERIFY(editor->filename.isEmpty());
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), tabText);
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), tabText);
     QVERIFY(m_service.requests().isEmpty() || requestsTo(m_service, "file").isEmpty());
     settle(w);
 }
@@ -349,7 +349,7 @@ void tst_CloudMainWindow::talvoBoxOpensTheFolder()
     qputenv("PATH", QFile::encodeName(bin) + ':' + oldPath);
     {
         MainWindow w;
-        w.toolbar->talvoBox->trigger();
+        w.mainToolBar()->talvoBox->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     }
     qputenv("PATH", oldPath);
@@ -387,7 +387,7 @@ void tst_CloudMainWindow::talvoBoxFailureIsShown()
     {
         MainWindow w;
         qputenv("PATH", QFile::encodeName(bin) + ':' + QFile::encodeName(plain));
-        w.toolbar->talvoBox->trigger();
+        w.mainToolBar()->talvoBox->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(script2.seen.size(), 1, 20000);
         qputenv("PATH", oldPath);
     }

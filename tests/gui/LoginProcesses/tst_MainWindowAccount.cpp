@@ -36,11 +36,11 @@ class TestMainWindowAccount : public QObject
 
     void openPopup(MainWindow &w)
     {
-        QTest::mouseClick(w.lbl_img_user, Qt::LeftButton);
-        QVERIFY(w.loginWindow);
-        QTRY_VERIFY(w.loginWindow->isVisible());
-        QCOMPARE(w.loginWindow->pos(), QPoint(w.x() + w.width() - w.loginWindow->width(),
-                                              w.y() + 2 * w.lbl_img_user->height()));
+        QTest::mouseClick(w.userLabel(), Qt::LeftButton);
+        QVERIFY(w.accountPopup());
+        QTRY_VERIFY(w.accountPopup()->isVisible());
+        QCOMPARE(w.accountPopup()->pos(), QPoint(w.x() + w.width() - w.accountPopup()->width(),
+                                              w.y() + 2 * w.userLabel()->height()));
     }
 
 private slots:
@@ -64,11 +64,11 @@ private slots:
     {
         QFile::remove(tokenPath());
         MainWindow w;
-        QVERIFY(w.token.isNull());
-        QVERIFY(w.loginWindow && !w.loginWindow->loginOk);
-        QCOMPARE(w.lbl_img_user->size(), QSize(55, 55));
-        QCOMPARE(w.lbl_img_user->toolTip(), QStringLiteral("Kullanıcı Girişi"));
-        QCOMPARE(w.hBoxLayout->itemAt(w.hBoxLayout->count() - 1)->widget(), w.lbl_img_user);
+        QVERIFY(w.accountToken().isNull());
+        QVERIFY(w.accountPopup() && !w.accountPopup()->loginOk);
+        QCOMPARE(w.userLabel()->size(), QSize(55, 55));
+        QCOMPARE(w.userLabel()->toolTip(), QStringLiteral("Kullanıcı Girişi"));
+        QCOMPARE(w.headerLayout()->itemAt(w.headerLayout()->count() - 1)->widget(), w.userLabel());
         QVERIFY(service.requests().isEmpty()); // no token file: nothing asked
     }
 
@@ -85,23 +85,23 @@ private slots:
             {
                 ModalDriver driver(&TestMainWindowAccount::signInAnswer);
                 openPopup(w);
-                QCOMPARE(w.loginWindow->btn_signIn->text(), QStringLiteral("Oturum Aç"));
-                QTest::mouseClick(w.loginWindow->btn_signIn, Qt::LeftButton);
+                QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+                QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
                 QVERIFY(driver.boxes.isEmpty());
             }
-            QCOMPARE(w.token.size(), 64);
-            QCOMPARE(w.lbl_img_user->text(), QStringLiteral("AV"));
-            storedToken = w.token;
+            QCOMPARE(w.accountToken().size(), 64);
+            QCOMPARE(w.userLabel()->text(), QStringLiteral("AV"));
+            storedToken = w.accountToken();
             QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + storedToken.toUtf8() + "\n");
 
             // Sign out: the file goes, the icon shows the picture again.
             openPopup(w);
-            QCOMPARE(w.loginWindow->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
-            QTest::mouseClick(w.loginWindow->btn_signIn, Qt::LeftButton);
-            QVERIFY(w.token.isNull());
+            QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+            QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
+            QVERIFY(w.accountToken().isNull());
             QVERIFY(!QFileInfo::exists(tokenPath()));
-            QVERIFY(w.lbl_img_user->text().isEmpty());
-            QVERIFY(!w.lbl_img_user->pixmap(Qt::ReturnByValue).isNull());
+            QVERIFY(w.userLabel()->text().isEmpty());
+            QVERIFY(!w.userLabel()->pixmap(Qt::ReturnByValue).isNull());
 
             // Sign up a new learner: signs nobody in.
             {
@@ -125,13 +125,13 @@ private slots:
                     ModalDriver::clickLater(reg->button);
                 });
                 openPopup(w);
-                QVERIFY(!w.loginWindow->btn_register->isHidden());
-                QTest::mouseClick(w.loginWindow->btn_register, Qt::LeftButton);
+                QVERIFY(!w.accountPopup()->btn_register->isHidden());
+                QTest::mouseClick(w.accountPopup()->btn_register, Qt::LeftButton);
                 QCOMPARE(driver.boxes.size(), 1);
                 QVERIFY(driver.boxes[0].text.contains(QStringLiteral("Tebrikler!")));
             }
-            QVERIFY(w.token.isNull());
-            QVERIFY(!w.loginWindow->loginOk);
+            QVERIFY(w.accountToken().isNull());
+            QVERIFY(!w.accountPopup()->loginOk);
 
             // The new learner signs in.
             {
@@ -142,21 +142,21 @@ private slots:
                     ModalDriver::clickLater(login->button);
                 });
                 openPopup(w);
-                QTest::mouseClick(w.loginWindow->btn_signIn, Qt::LeftButton);
+                QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
             }
-            QCOMPARE(w.lbl_img_user->text(), QStringLiteral("YÖ"));
-            QCOMPARE(w.loginWindow->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
-            storedToken = w.token;
+            QCOMPARE(w.userLabel()->text(), QStringLiteral("YÖ"));
+            QCOMPARE(w.accountPopup()->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
+            storedToken = w.accountToken();
             w.close();
         }
 
         // The next start signs in silently from the token file, before the window shows.
         QVERIFY(service.reset());
         MainWindow again;
-        QVERIFY(again.token == storedToken);
-        QVERIFY(again.loginWindow->loginOk);
-        QCOMPARE(again.lbl_img_user->text(), QStringLiteral("YÖ"));
-        QVERIFY(again.lbl_img_user->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
+        QVERIFY(again.accountToken() == storedToken);
+        QVERIFY(again.accountPopup()->loginOk);
+        QCOMPARE(again.userLabel()->text(), QStringLiteral("YÖ"));
+        QVERIFY(again.userLabel()->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
         // The confirmation, then the exam list for the badge, which is not waited for.
         QTRY_VERIFY_WITH_TIMEOUT(!again.examRefreshPending(), 20000);
         const auto seen = service.requests();
@@ -165,12 +165,12 @@ private slots:
         QVERIFY(seen[0].header("Authorization") == "Bearer " + storedToken.toUtf8());
         QCOMPARE(seen[1].target, QByteArray("/api/v1/user/student/exams"));
         QVERIFY(seen[1].header("Authorization") == "Bearer " + storedToken.toUtf8());
-        QCOMPARE(again.lbl_exam_text->text(), QStringLiteral("0")); // a new learner has no exams
+        QCOMPARE(again.examBadge()->text(), QStringLiteral("0")); // a new learner has no exams
 
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
         MainWindow third;
-        QVERIFY(third.token.isNull());
+        QVERIFY(third.accountToken().isNull());
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
     }
 };

@@ -75,11 +75,11 @@ void TestToolBar::cleanupTestCase()
 void TestToolBar::toolbarsAndTheirButtons()
 {
     MainWindow w;
-    ToolBar *t = w.toolbar;
+    ToolBar *t = w.mainToolBar();
     QCOMPARE(t->parent.data(), static_cast<QWidget *>(&w));
     QCOMPARE(t->operations(), static_cast<MainWindowOps *>(&w));
     QCOMPARE(t->parentWidget(), static_cast<QWidget *>(&w));
-    QCOMPARE(t->tabMenu.data(), w.tab_widget);
+    QCOMPARE(t->tabMenu.data(), w.tabMenu());
     const struct {
         QToolBar *bar;
         const char *name;
@@ -95,7 +95,7 @@ void TestToolBar::toolbarsAndTheirButtons()
     };
     for (const auto &b : bars) {
         QCOMPARE(b.bar->objectName(), QString::fromLatin1(b.name));
-        QCOMPARE(b.bar->parentWidget(), w.tab_widget->TalvoTabs->widget(b.page));
+        QCOMPARE(b.bar->parentWidget(), w.tabMenu()->TalvoTabs->widget(b.page));
         QStringList texts;
         for (QAction *a : b.bar->actions())
             texts << a->text();
@@ -149,7 +149,7 @@ void TestToolBar::actionsTable()
     QFETCH(QString, text);
     QFETCH(QString, shortcut);
     MainWindow w;
-    ToolBar *t = w.toolbar;
+    ToolBar *t = w.mainToolBar();
     const QMap<QString, LoggedAction *> byMember = {
         {"newAction", t->newAction}, {"closeAction", t->closeAction}, {"openAction", t->openAction},
         {"historyAction", t->historyAction}, {"saveAction", t->saveAction}, {"saveAsAction", t->saveAsAction},
@@ -172,7 +172,7 @@ void TestToolBar::recordComesBeforeTheOperation()
     RecordingWindow w;
     CodeEditor *editor = addTab(w, QStringLiteral("/tmp/a.py"));
     const int zoom = int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
-    w.toolbar->zoomInAction->trigger();
+    w.mainToolBar()->zoomInAction->trigger();
     QCOMPARE(w.records.size(), 1);
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Yakınlaştır"));
     QCOMPARE(w.records[0].zoom, zoom); // recorded while the editor was still unzoomed
@@ -188,7 +188,7 @@ void TestToolBar::recordComesBeforeTheOperation()
             }
     });
     closer.start(10);
-    w.toolbar->findAction->trigger();
+    w.mainToolBar()->findAction->trigger();
     closer.stop();
     QCOMPARE(findDialogs, 1);
     QCOMPARE(w.records.last().text, QStringLiteral("Eylem: Bul & Değiştir")); // the "&" stays
@@ -198,9 +198,9 @@ void TestToolBar::openIsNotRecorded()
 {
     RecordingWindow w;
     ModalCatcher dismiss; // the open dialog and the recent-files popup are closed unanswered
-    w.toolbar->openAction->trigger();
+    w.mainToolBar()->openAction->trigger();
     QVERIFY(w.records.isEmpty());
-    w.toolbar->historyAction->trigger();
+    w.mainToolBar()->historyAction->trigger();
     QCOMPARE(w.records.size(), 1);
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Son Kullanılan Dosyalar"));
 }
@@ -211,15 +211,15 @@ void TestToolBar::shortcutsAnswerOnTheirPageOnly()
     addTab(w, QStringLiteral("/tmp/a.py"));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QSignalSpy save(w.toolbar->saveAction, &QAction::triggered);
-    QSignalSpy settings(w.toolbar->settingsAction, &QAction::triggered);
-    QSignalSpy package(w.toolbar->packageAction, &QAction::triggered);
+    QSignalSpy save(w.mainToolBar()->saveAction, &QAction::triggered);
+    QSignalSpy settings(w.mainToolBar()->settingsAction, &QAction::triggered);
+    QSignalSpy package(w.mainToolBar()->packageAction, &QAction::triggered);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(save.count(), 1);
     QTest::keyClick(&w, Qt::Key_F9);
     QCOMPARE(settings.count(), 0); // "Ayarlar" page not shown
 
-    w.tab_widget->TalvoTabs->setCurrentIndex(1);
+    w.tabMenu()->TalvoTabs->setCurrentIndex(1);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(save.count(), 1);
     ModalCatcher dismiss; // the settings dialog and the package manager open modally
@@ -243,9 +243,9 @@ void TestToolBar::closeShortcutOnEveryPage()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (int page = 0; page < 4; ++page) {
         addTab(w, QStringLiteral("/tmp/a.py"));
-        w.tab_widget->TalvoTabs->setCurrentIndex(page);
+        w.tabMenu()->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
-        QCOMPARE(w.notebook->count(), 0);
+        QCOMPARE(w.documentTabs()->count(), 0);
     }
     // With no tab Ctrl+W still triggers "Kapat": it is recorded and closes nothing.
     const int before = w.records.size();
@@ -278,14 +278,14 @@ void TestToolBar::editorKeysTriggerTheirActions()
 {
     QFETCH(int, page);
     RecordingWindow w;
-    auto *editor = new LoggingCodeEditor(&w, w.logAndInd.get(), w.menus);
+    auto *editor = new LoggingCodeEditor(&w, w.diagnostics(), w.leftMenu());
     if (editor->autocomplete) {
         QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
         prepared.wait(5000);
     }
     editor->filename = QStringLiteral("/tmp/a.py");
-    w.notebook->newTab(editor);
-    w.notebook->setCurrentWidget(editor);
+    w.documentTabs()->newTab(editor);
+    w.documentTabs()->setCurrentWidget(editor);
     w.changeToolbarButtonActive(true);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -309,9 +309,9 @@ void TestToolBar::editorKeysTriggerTheirActions()
     QList<int> zooms;
     QList<int> pages;
     for (const Key &k : keys) {
-        w.tab_widget->TalvoTabs->setCurrentIndex(page);
+        w.tabMenu()->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(editor, Qt::Key(k.key), k.modifiers);
-        pages << w.tab_widget->TalvoTabs->currentIndex();
+        pages << w.tabMenu()->TalvoTabs->currentIndex();
         texts << editor->text();
         zooms << int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
     }
@@ -331,8 +331,8 @@ void TestToolBar::editorKeysTriggerTheirActions()
 void TestToolBar::noContextMenuOnToolbars()
 {
     MainWindow w;
-    for (QToolBar *bar : {w.toolbar->toolbarFile, w.toolbar->toolbarSettings, w.toolbar->toolbarCloud,
-                          w.toolbar->toolbarHelp})
+    for (QToolBar *bar : {w.mainToolBar()->toolbarFile, w.mainToolBar()->toolbarSettings, w.mainToolBar()->toolbarCloud,
+                          w.mainToolBar()->toolbarHelp})
         QCOMPARE(bar->contextMenuPolicy(), Qt::PreventContextMenu);
 }
 

@@ -45,7 +45,7 @@ protected:
         if (!writeFile(path, bytes))
             return nullptr;
         CodeEditor *editor = m_window->addEditor(QString::fromUtf8(bytes), path);
-        m_window->window.notebook->setCurrentWidget(editor);
+        m_window->window.documentTabs()->setCurrentWidget(editor);
         return editor;
     }
 };

@@ -83,17 +83,17 @@ struct WindowFixture {
             tabs = customTabs;
             customTabs->mainWindow = &window;
             customTabs->setParent(&window);
-            window.notebook = customTabs;
-        } else if (window.notebook) {
-            tabs = window.notebook;
+            window.setDocumentTabs(customTabs);
+        } else if (window.documentTabs()) {
+            tabs = window.documentTabs();
         } else {
             tabs = new TabWidget(&window);
             tabs->setParent(&window);
-            window.notebook = tabs;
+            window.setDocumentTabs(tabs);
         }
-        if (!window.codeView)
-            window.codeView = new CodeView(&window, tabs); // the window deletes its outline
-        tabs->newTab(nullptr, window.codeView);
+        if (!window.outlineView())
+            window.setOutlineView(new CodeView(&window, tabs)); // the window deletes its outline
+        tabs->newTab(nullptr, window.outlineView());
     }
 
     // A new editor of the window, in a new tab that becomes current.

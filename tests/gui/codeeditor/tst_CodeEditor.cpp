@@ -26,7 +26,7 @@ class tst_CodeEditor : public QObject
 private:
     std::unique_ptr<TestHome> m_home;
 
-    static QString statusText(WindowFixture &f) { return f.window.statusBar->currentMessage(); }
+    static QString statusText(WindowFixture &f) { return f.window.mainStatusBar()->currentMessage(); }
 
 private slots:
     void initTestCase() { qRegisterMetaType<Qt::KeyboardModifiers>(); }
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(statusText(f), QStringLiteral("Hata ayıklayıcı atandı 5"));
 
         // Another line: nothing changes, nothing is shown.
-        f.window.statusBar->clearMessage();
+        f.window.mainStatusBar()->clearMessage();
         editor->onMarginClicked(2, 7, Qt::ShiftModifier | Qt::ControlModifier);
         QCOMPARE(editor->markersAtLine(7), 0u);
         QVERIFY(editor->markersAtLine(4) != 0);
@@ -393,7 +393,7 @@ private slots:
     {
         WindowFixture f;
         CodeEditor *editor = f.addEditor(QStringLiteral("class A:\n    def f(self):\n        pass\n"));
-        CodeView *outline = f.window.codeView;
+        CodeView *outline = f.window.outlineView();
         outline->updateCodeView({});
         QTest::keyClick(editor, Qt::Key_Shift);
         QCOMPARE(outline->code, QStringList({QStringLiteral("class A:"), QStringLiteral("def f(self):")}));
@@ -514,12 +514,12 @@ private slots:
         fresh.rebuild(bytes.constData(), bytes.size(), table);
         QVERIFY(editor->wordDict() == table);
         QTest::keyClick(editor, Qt::Key_Shift);
-        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(now).values());
-        QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(now).keys());
+        QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(now).values());
+        QCOMPARE(f.window.outlineView()->linenumbers, CodeView::makeDictForCodeView(now).keys());
         editor->undo();
         QCOMPARE(editor->text(), text);
         QTest::keyClick(editor, Qt::Key_Shift);
-        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
+        QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(text).values());
     }
 
     // Backspace and Delete act with the library's deletion notice held back; what follows from
@@ -697,7 +697,7 @@ private slots:
         typeText(second, QStringLiteral("x"));
         QCOMPARE(statusText(f), reminder);
 
-        f.window.statusBar->clearMessage();
+        f.window.mainStatusBar()->clearMessage();
         f.tabs->setCurrentIndex(0);
         first->debugging = true;
         typeText(first, QStringLiteral("y"));
@@ -783,9 +783,9 @@ private slots:
         WindowFixture f;
         CodeEditor *editor = f.addEditor(QStringLiteral("def f():\n    pass\n"));
         editor->updateCodeView(editor->text());
-        QCOMPARE(f.window.codeView->code.size(), 1);
+        QCOMPARE(f.window.outlineView()->code.size(), 1);
         editor->updateCodeView();
-        QVERIFY(f.window.codeView->code.isEmpty());
+        QVERIFY(f.window.outlineView()->code.isEmpty());
     }
 };
 

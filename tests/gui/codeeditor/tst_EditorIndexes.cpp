@@ -135,8 +135,8 @@ private slots:
             }
             if (keyed) {
                 const QMap<int, QString> outline = CodeView::makeDictForCodeView(editor->text());
-                QVERIFY2(f.window.codeView->linenumbers == outline.keys(), what.constData());
-                QVERIFY2(f.window.codeView->code == outline.values(), what.constData());
+                QVERIFY2(f.window.outlineView()->linenumbers == outline.keys(), what.constData());
+                QVERIFY2(f.window.outlineView()->code == outline.values(), what.constData());
             }
         }
     }

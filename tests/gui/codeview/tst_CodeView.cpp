@@ -121,9 +121,9 @@ private slots:
     void deadCodeActionWithoutTab()
     {
         WindowFixture f;
-        f.window.statusBar->clearMessage();
-        f.window.codeView->onCode();
-        QCOMPARE(f.window.statusBar->currentMessage(), QString());
+        f.window.mainStatusBar()->clearMessage();
+        f.window.outlineView()->onCode();
+        QCOMPARE(f.window.mainStatusBar()->currentMessage(), QString());
     }
 
     void deadCodeActionWithoutFileName()
@@ -131,7 +131,7 @@ private slots:
         auto *tabs = new TabWidget();
         WindowFixture f(tabs);
         CodeView outline(&f.window, tabs);
-        f.window.codeView = &outline;
+        f.window.setOutlineView(&outline);
         CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\n"));
         editor->debugging = true;
         // A new document whose save-as is cancelled has no file name afterwards.
@@ -148,10 +148,10 @@ private slots:
         editor->breakpointAction->trigger();
         closer.stop();
         QCOMPARE(cancelled, QStringList{QStringLiteral("QFileDialog")});
-        QCOMPARE(f.window.statusBar->currentMessage(),
+        QCOMPARE(f.window.mainStatusBar()->currentMessage(),
                  QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
         QVERIFY(!editor->debugging);
-        f.window.codeView = nullptr;
+        f.window.setOutlineView(nullptr);
     }
 
     // Both entries of the editor's menu save the document and open their dialog; the editor is
@@ -164,7 +164,7 @@ private slots:
         const QString path = files.filePath(QStringLiteral("kontrol et.py"));
         QVERIFY(writeFile(path, ""));
         CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.notebook->setCurrentWidget(editor);
+        f.window.documentTabs()->setCurrentWidget(editor);
         editor->setText(QStringLiteral("import os\nx=1\n"));
 
         bool deadDebugging = false;
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(styleDebugging);
         QVERIFY(!editor->debugging);
         QCOMPARE(styleRows, QStringList{QStringLiteral("Satır: 2  Pozisyon: 2   E225 missing whitespace around operator")});
-        f.window.codeView->onCodeCheck(); // the outline's own entry does the same
+        f.window.outlineView()->onCodeCheck(); // the outline's own entry does the same
         QCOMPARE(style.count, 2);
     }
 
@@ -207,7 +207,7 @@ private slots:
     {
         WindowFixture f;
         CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\n"));
-        f.window.notebook->setCurrentWidget(editor);
+        f.window.documentTabs()->setCurrentWidget(editor);
         TopLevelWatcher<PyCodeCheckerDialog> style([](PyCodeCheckerDialog *d) { d->close(); });
         QTimer closer; // cancels the save-as dialog
         closer.setInterval(20);
@@ -218,7 +218,7 @@ private slots:
         closer.start();
         editor->styleCheckAction->trigger();
         closer.stop();
-        QCOMPARE(f.window.statusBar->currentMessage(), QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
+        QCOMPARE(f.window.mainStatusBar()->currentMessage(), QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
         QCOMPARE(style.count, 0);
         QVERIFY(!editor->debugging);
     }
@@ -233,7 +233,7 @@ private slots:
         const QString path = files.filePath(QStringLiteral("a.py"));
         QVERIFY(writeFile(path, "import os\n"));
         CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.notebook->setCurrentWidget(editor);
+        f.window.documentTabs()->setCurrentWidget(editor);
         const QString python = files.filePath(QStringLiteral("python3"));
         TopLevelWatcher<FindDeadCodeDialog> dead([](FindDeadCodeDialog *d) { d->close(); });
         TopLevelWatcher<PyCodeCheckerDialog> style([](PyCodeCheckerDialog *d) { d->close(); });
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(writeMissingToolPython(python, "vulture"));
         qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
         StdoutCapture out;
-        f.window.codeView->onCode();
+        f.window.outlineView()->onCode();
         const QByteArray printed = out.take();
         QCOMPARE(QString::fromUtf8(printed),
                  QStringLiteral("Ölü kod bulunurken hata oluştu: vulture çalıştırılamadı: "
@@ -249,9 +249,9 @@ private slots:
         QVERIFY(!editor->debugging);
 
         QVERIFY(writeMissingToolPython(python, "pycodestyle"));
-        f.window.codeView->onCodeCheck();
+        f.window.outlineView()->onCodeCheck();
         qunsetenv("TALVO_CHECKER_PYTHON");
-        QCOMPARE(f.window.statusBar->currentMessage(),
+        QCOMPARE(f.window.mainStatusBar()->currentMessage(),
                  QStringLiteral("pycodestyle çalıştırılamadı: ModuleNotFoundError: No module named 'pycodestyle'"));
         QVERIFY(!editor->debugging);
         QCOMPARE(dead.count + style.count, 0);
@@ -267,14 +267,14 @@ private slots:
         const QString path = files.filePath(QStringLiteral("a.py"));
         QVERIFY(writeFile(path, "import os\n"));
         CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.notebook->setCurrentWidget(editor);
+        f.window.documentTabs()->setCurrentWidget(editor);
         const QString python = files.filePath(QStringLiteral("python3"));
         TopLevelWatcher<FindDeadCodeDialog> dead([](FindDeadCodeDialog *d) { d->close(); });
         QVERIFY(writeMissingToolPython(python, "vulture"));
         qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
-        f.window.codeView->onCode();
+        f.window.outlineView()->onCode();
         qunsetenv("TALVO_CHECKER_PYTHON");
-        QTRY_COMPARE_WITH_TIMEOUT(f.window.statusBar->currentMessage(),
+        QTRY_COMPARE_WITH_TIMEOUT(f.window.mainStatusBar()->currentMessage(),
                                   QStringLiteral("Ölü kod bulunurken hata oluştu: vulture çalıştırılamadı: "
                                                  "ModuleNotFoundError: No module named 'vulture'"),
                                   30000);
@@ -291,7 +291,7 @@ private slots:
         const QString path = files.filePath(QStringLiteral("a.py"));
         QVERIFY(writeFile(path, "x = 1\n"));
         CodeEditor *editor = f.addEditor(QStringLiteral("x = 1\n"), path);
-        f.window.notebook->setCurrentWidget(editor);
+        f.window.documentTabs()->setCurrentWidget(editor);
         // A repeated section: every later reading of the settings fails.
         const QByteArray settings = m_home->read(QStringLiteral("Config/talvo.ini"));
         QVERIFY(m_home->write(QStringLiteral("Config/talvo.ini"), settings + "\n[Font]\neditor_font = Sans\n"));
@@ -302,9 +302,9 @@ private slots:
                 dialog->close();
         });
         closer.start();
-        f.window.codeView->onCompile();
+        f.window.outlineView()->onCompile();
         closer.stop();
-        const QString shown = f.window.statusBar->currentMessage();
+        const QString shown = f.window.mainStatusBar()->currentMessage();
         QVERIFY2(shown.startsWith(QStringLiteral("Derlenemedi: ")), qPrintable(shown));
         QVERIFY(!QFileInfo::exists(files.filePath(QStringLiteral("__pycache__"))));
     }
@@ -326,14 +326,14 @@ private slots:
         const QString path = files.filePath(QStringLiteral("a.py"));
         QVERIFY(writeFile(path, "import os\n"));
         QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("import os\n"), path);
-        f.window.notebook->setCurrentWidget(editor);
+        f.window.documentTabs()->setCurrentWidget(editor);
         auto closeTab = [&editor](QWidget *) { delete editor.data(); };
         TopLevelWatcher<FindDeadCodeDialog> dead([&](FindDeadCodeDialog *d) { closeTab(d); });
         TopLevelWatcher<PyCodeCheckerDialog> style([&](PyCodeCheckerDialog *d) { closeTab(d); });
         if (styleCheck)
-            f.window.codeView->onCodeCheck();
+            f.window.outlineView()->onCodeCheck();
         else
-            f.window.codeView->onCode();
+            f.window.outlineView()->onCode();
         QCOMPARE(dead.count + style.count, 1);
         QVERIFY(editor.isNull());
     }

@@ -53,7 +53,7 @@ private slots:
         const QString text = QStringLiteral("x = 1\nprint(x)\n\n\n\n\n\n\nimport os\nimport re\n");
         CodeEditor *e = document(QStringLiteral("ölü kod.py"), text);
         QVERIFY(e);
-        FindDeadCodeDialog d(&m_window->window, e, m_window->window.codeView);
+        FindDeadCodeDialog d(&m_window->window, e, m_window->window.outlineView());
         QVERIFY(d.isVisible());
         QVERIFY(d.parent() == nullptr);
         QCOMPARE(d.windowTitle(), QStringLiteral("Ölü Kod Listesi"));
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, text);
         CodeEditor *e = document(QStringLiteral("a.py"), text);
         QVERIFY(e);
-        FindDeadCodeDialog d(&m_window->window, e, m_window->window.codeView);
+        FindDeadCodeDialog d(&m_window->window, e, m_window->window.outlineView());
         QCOMPARE(d.listWidget->count(), 0);
         QCOMPARE(d.label->text(), QStringLiteral("a.py"));
         QCOMPARE(d.lineNumberList, QStringList{""});
@@ -130,7 +130,7 @@ private slots:
         CodeEditor *e = document(QStringLiteral("a.py"), text);
         QVERIFY(e);
         e->setCursorPosition(0, 0);
-        FindDeadCodeDialog d(&m_window->window, e, m_window->window.codeView);
+        FindDeadCodeDialog d(&m_window->window, e, m_window->window.outlineView());
         doubleClickRow(d, row);
         QCOMPARE(selection(e), expected);
         QVERIFY(d.listWidget->selectedItems().isEmpty());
@@ -141,7 +141,7 @@ private slots:
     {
         CodeEditor *e = document(QStringLiteral("a.py"), QStringLiteral("import os\n"));
         QVERIFY(e);
-        FindDeadCodeDialog d(&m_window->window, e, m_window->window.codeView);
+        FindDeadCodeDialog d(&m_window->window, e, m_window->window.outlineView());
         QCOMPARE(d.listWidget->count(), 1);
         e->insertAt(QStringLiteral("# os\n"), 0, 0);
         doubleClickRow(d, 0);
@@ -159,7 +159,7 @@ private slots:
         qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
         QString message;
         try {
-            FindDeadCodeDialog d(&m_window->window, e, m_window->window.codeView);
+            FindDeadCodeDialog d(&m_window->window, e, m_window->window.outlineView());
         } catch (const checkertool::CheckerError &error) {
             message = error.message();
         }
@@ -173,7 +173,7 @@ private slots:
     {
         CodeEditor *e = document(QStringLiteral("a.py"), QStringLiteral("import os\n"));
         QVERIFY(e);
-        FindDeadCodeDialog d(&m_window->window, e, m_window->window.codeView);
+        FindDeadCodeDialog d(&m_window->window, e, m_window->window.outlineView());
         QVERIFY(d.isVisible());
         delete e;
         QTRY_VERIFY(!d.isVisible());

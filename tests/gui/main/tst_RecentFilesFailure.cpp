@@ -37,12 +37,12 @@ private slots:
         }
         MainWindow w;
         QStringList said;
-        connect(w.statusBar, &QStatusBar::messageChanged, this, [&said](const QString &m) {
+        connect(w.mainStatusBar(), &QStatusBar::messageChanged, this, [&said](const QString &m) {
             if (m.startsWith(QStringLiteral("Son kullanılan dosyalar listesi")))
                 said << m;
         });
         QVERIFY(w.openFile(program));
-        QCOMPARE(w.notebook->count(), 1);
+        QCOMPARE(w.documentTabs()->count(), 1);
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.at(0).startsWith(QStringLiteral("Son kullanılan dosyalar listesi kaydedilemedi: ")),
                  qPrintable(said.at(0)));

@@ -45,7 +45,7 @@ private slots:
     {
         CodeEditor *e = document(QStringLiteral("stil.py"), "x=1\n\ndef f():\n    return 2\n");
         QVERIFY(e);
-        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         QVERIFY(d.isVisible());
         QVERIFY(d.parent() == nullptr);
         QCOMPARE(d.windowTitle(), QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"));
@@ -72,7 +72,7 @@ private slots:
         CodeEditor *e = document(QStringLiteral("uzun.py"),
                                  "import os,sys\nclass A :\n  pass\nx = '" + QByteArray(90, 'a') + "'\n");
         QVERIFY(e);
-        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         QVERIFY(d.listWidget->count() >= 4);
         const QRect area = d.screen()->availableGeometry();
         QVERIFY2(area.contains(d.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(d.x()).arg(d.y())
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, selected);
         CodeEditor *e = document(name, content);
         QVERIFY(e);
-        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         QCOMPARE(d.label->text(), name);
         QVERIFY(d.listWidget->count() > row);
         QListWidgetItem *item = d.listWidget->item(row);
@@ -133,7 +133,7 @@ private slots:
         CodeEditor *e = document(QStringLiteral("gitti.py"), "x=1\n");
         QVERIFY(e);
         QVERIFY(QFile::remove(e->filename));
-        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         QCOMPARE(d.listWidget->count(), 1);
         QVERIFY2(d.listWidget->item(0)->text().startsWith(
                      QStringLiteral("Satır: 1  Pozisyon: 1   E902 FileNotFoundError: ")),
@@ -146,7 +146,7 @@ private slots:
     {
         CodeEditor *mine = document(QStringLiteral("benim.py"), "x=1\n");
         QVERIFY(mine);
-        PyCodeCheckerDialog d(&m_window->window, mine, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, mine, m_window->window.outlineView());
         QCOMPARE(d.listWidget->count(), 1);
         QPushButton *refresh = button(d, QStringLiteral("Kaydet + Güncelle"));
         QVERIFY(refresh);
@@ -186,7 +186,7 @@ private slots:
         qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
         QString message;
         try {
-            PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+            PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         } catch (const checkertool::CheckerError &error) {
             message = error.message();
         }
@@ -194,12 +194,12 @@ private slots:
         qunsetenv("TALVO_CHECKER_PYTHON");
 
         // On "Kaydet + Güncelle": the status bar says why, the dialog stays.
-        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         QCOMPARE(d.listWidget->count(), 1);
         qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
         button(d, QStringLiteral("Kaydet + Güncelle"))->click();
         qunsetenv("TALVO_CHECKER_PYTHON");
-        QCOMPARE(m_window->window.statusBar->currentMessage(), expected);
+        QCOMPARE(m_window->window.mainStatusBar()->currentMessage(), expected);
         QCOMPARE(d.listWidget->count(), 0);
         QVERIFY(d.isVisible());
     }
@@ -208,7 +208,7 @@ private slots:
     {
         CodeEditor *e = document(QStringLiteral("a.py"), "x=1\n");
         QVERIFY(e);
-        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.codeView);
+        PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         delete e;
         QTRY_VERIFY(!d.isVisible());
         d.listWidget->setCurrentRow(0);

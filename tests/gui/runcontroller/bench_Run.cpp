@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     PaintWatch watch;
-    watch.table = w.errorConsole->tableWidget;
+    watch.table = w.errorList()->tableWidget;
     watch.clock = &clock;
     watch.table->viewport()->installEventFilter(&watch);
 
@@ -218,7 +218,7 @@ int main(int argc, char *argv[])
     // F12 in the window until the list has painted its rows; then the run's program and its
     // poll are let finish, so that the next measurement starts on a quiet window.
     const auto f12 = [&](double *own, double *before) {
-        w.errorConsole->clear();
+        w.errorList()->clear();
         QCoreApplication::processEvents();
         watch.painted = false;
         QFile::remove(stamps);
@@ -239,7 +239,7 @@ int main(int argc, char *argv[])
         const Stamps s = readStamps(home);
         *own = s.ok ? s.end - s.start : -1;
         *before = s.ok ? s.start - wallStart : -1;
-        rows = w.errorConsole->tableWidget->rowCount();
+        rows = w.errorList()->tableWidget->rowCount();
         // The program's traceback reaches the error file when it ends, and the poll stops once it
         // has read it (and removed it: waiting for the file itself could miss it).
         QElapsedTimer wait;

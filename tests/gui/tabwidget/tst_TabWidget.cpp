@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(tabs.tabBar()->font().family(), Configuration().getEditorFont());
         QCOMPARE(tabs.tabBar()->font().pointSize(), Configuration().getEditorFontSize());
         QVERIFY(!tabs.textPad());
-        tabs.newTab(nullptr, window.codeView);
+        tabs.newTab(nullptr, window.outlineView());
         QCOMPARE(tabs.count(), 0);
     }
 
@@ -322,13 +322,13 @@ private slots:
         auto *tabs = new ScriptedTabs();
         WindowFixture f(tabs);
         f.addEditor(QStringLiteral("def f():\n    pass\n"), QStringLiteral("/tmp/f.py"));
-        QCOMPARE(f.window.codeView->code, QStringList({QStringLiteral("def f():")}));
+        QCOMPARE(f.window.outlineView()->code, QStringList({QStringLiteral("def f():")}));
         // An empty document leaves the outline of the previous tab.
         f.addEditor(QStringLiteral(""), QStringLiteral("/tmp/bos.py"));
-        QCOMPARE(f.window.codeView->code, QStringList({QStringLiteral("def f():")}));
+        QCOMPARE(f.window.outlineView()->code, QStringList({QStringLiteral("def f():")}));
         f.addEditor(QStringLiteral("class K:\n    pass\n"), QStringLiteral("/tmp/k.py"));
-        QCOMPARE(f.window.codeView->code, QStringList({QStringLiteral("class K:")}));
-        QCOMPARE(f.window.codeView->linenumbers, QList<int>({1}));
+        QCOMPARE(f.window.outlineView()->code, QStringList({QStringLiteral("class K:")}));
+        QCOMPARE(f.window.outlineView()->linenumbers, QList<int>({1}));
     }
 };
 

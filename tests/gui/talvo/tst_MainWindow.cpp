@@ -94,12 +94,12 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     QDir::setCurrent(QDir::tempPath());
     MainWindow w;
     QVERIFY(!w.isVisible());
-    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY(!w.textPad());
-    QVERIFY(w.token.isNull());
-    QVERIFY(w.activeExamWindow.isNull());
-    QVERIFY(w.openExam.is_null());
-    QCOMPARE(w.exCount, 0);
+    QVERIFY(w.accountToken().isNull());
+    QVERIFY(w.activeExam().isNull());
+    QVERIFY(w.openExamName().is_null());
+    QCOMPARE(w.examCount(), 0);
     const RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     QCOMPARE(run->state.activeErrorCount, 0);
@@ -116,9 +116,9 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     const QSize needed = w.minimumSizeHint().boundedTo(QSize(1200, 700));
     QCOMPARE(w.minimumSize(), geometry::fitted(QSize(1200, 700), area).expandedTo(needed));
     QCOMPARE(w.size(), geometry::fitted(QSize(1600, 900), area).expandedTo(w.minimumSize()));
-    QCOMPARE(w.time_left_int, DURATION_INT);
-    QVERIFY(w.timer && w.timer->isActive());
-    QCOMPARE(w.timer->interval(), 1000);
+    QCOMPARE(w.examListTicksLeft(), DURATION_INT);
+    QVERIFY(w.examListTimer() && w.examListTimer()->isActive());
+    QCOMPARE(w.examListTimer()->interval(), 1000);
 }
 
 void TestMainWindow::layoutOfHeaderAndColumn()
@@ -128,44 +128,44 @@ void TestMainWindow::layoutOfHeaderAndColumn()
     QCOMPARE(w.menuBar(), header);
     QCOMPARE(header->objectName(), QStringLiteral("header"));
     QCOMPARE(header->height(), 120);
-    QCOMPARE(w.QMainWindow::statusBar(), w.statusBar);
-    QCOMPARE(w.statusBar->objectName(), QStringLiteral("mainStatusBar"));
-    QCOMPARE(w.statusBar->minimumHeight(), 30);
-    QCOMPARE(w.tab_widget->minimumWidth(), 935);
-    QCOMPARE(w.tab_widget->minimumHeight(), 125);
-    QCOMPARE(w.tab_widget->maximumHeight(), 125);
-    QCOMPARE(w.btnRun->objectName(), QStringLiteral("btnRun"));
-    QCOMPARE(w.btnRun->toolTip(), QStringLiteral("Çalıştır"));
-    QCOMPARE(w.label_robot->objectName(), QStringLiteral("LabelFold"));
-    QVERIFY(!w.label_robot->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(w.lbl_img_logo->size(), QSize(85, 95));
+    QCOMPARE(w.QMainWindow::statusBar(), w.mainStatusBar());
+    QCOMPARE(w.mainStatusBar()->objectName(), QStringLiteral("mainStatusBar"));
+    QCOMPARE(w.mainStatusBar()->minimumHeight(), 30);
+    QCOMPARE(w.tabMenu()->minimumWidth(), 935);
+    QCOMPARE(w.tabMenu()->minimumHeight(), 125);
+    QCOMPARE(w.tabMenu()->maximumHeight(), 125);
+    QCOMPARE(w.runButton()->objectName(), QStringLiteral("btnRun"));
+    QCOMPARE(w.runButton()->toolTip(), QStringLiteral("Çalıştır"));
+    QCOMPARE(w.robotLabel()->objectName(), QStringLiteral("LabelFold"));
+    QVERIFY(!w.robotLabel()->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(w.logoLabel()->size(), QSize(85, 95));
     // Header row: logo, spacer, top menu, run button, in this order.
-    QCOMPARE(w.hBoxLayout->itemAt(0)->widget(), static_cast<QWidget *>(w.lbl_img_logo));
-    QVERIFY(w.hBoxLayout->itemAt(1)->spacerItem());
-    QCOMPARE(w.hBoxLayout->itemAt(2)->widget(), static_cast<QWidget *>(w.tab_widget));
-    QCOMPARE(w.hBoxLayout->itemAt(3)->widget(), static_cast<QWidget *>(w.btnRun));
+    QCOMPARE(w.headerLayout()->itemAt(0)->widget(), static_cast<QWidget *>(w.logoLabel()));
+    QVERIFY(w.headerLayout()->itemAt(1)->spacerItem());
+    QCOMPARE(w.headerLayout()->itemAt(2)->widget(), static_cast<QWidget *>(w.tabMenu()));
+    QCOMPARE(w.headerLayout()->itemAt(3)->widget(), static_cast<QWidget *>(w.runButton()));
     // Central row: the editor column takes all extra width; no divider beside it moves.
-    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.splitter));
-    const int column = w.splitter->indexOf(w.splitterV);
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.centralSplitter()));
+    const int column = w.centralSplitter()->indexOf(w.editorSplitter());
     QVERIFY(column >= 0);
-    QCOMPARE(w.splitter->indexOf(w.label_robot), column + 1);
-    QVERIFY(!w.splitter->handle(column + 1)->isEnabled());
-    QCOMPARE(w.splitterV->indexOf(w.notebook), 0);
+    QCOMPARE(w.centralSplitter()->indexOf(w.robotLabel()), column + 1);
+    QVERIFY(!w.centralSplitter()->handle(column + 1)->isEnabled());
+    QCOMPARE(w.editorSplitter()->indexOf(w.documentTabs()), 0);
     // The outline is never placed anywhere.
-    QVERIFY(!w.codeView->parent());
+    QVERIFY(!w.outlineView()->parent());
 
     w.resize(1600, 900); // the test screen is smaller than that
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const int before = w.splitterV->width();
+    const int before = w.editorSplitter()->width();
     w.resize(1900, 900);
-    QTRY_COMPARE(w.splitterV->width(), before + 300);
+    QTRY_COMPARE(w.editorSplitter()->width(), before + 300);
 }
 
 void TestMainWindow::documentActionsFollowTabs()
 {
     MainWindow w;
-    ToolBar *t = w.toolbar;
+    ToolBar *t = w.mainToolBar();
     const QList<QAction *> documentActions = {t->saveAction, t->saveAsAction, t->printAction,
                                               t->undoAction, t->redoAction, t->zoomInAction,
                                               t->zoomOutAction, t->interpreterAction, t->findAction};
@@ -178,7 +178,7 @@ void TestMainWindow::documentActionsFollowTabs()
             QVERIFY2(a->isEnabled() == open, qPrintable(a->text()));
         for (QAction *a : alwaysOn)
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QCOMPARE(w.btnRun->isEnabled(), open);
+        QCOMPARE(w.runButton()->isEnabled(), open);
     };
     check(false);
     const QPointer<CodeEditor> first = addTab(w, QStringLiteral("/tmp/a.py"));
@@ -189,7 +189,7 @@ void TestMainWindow::documentActionsFollowTabs()
     w.closeFile();
     check(true);
     w.closeFile(); // the last tab: the tab set switches them off again
-    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(w.documentTabs()->count(), 0);
     check(false);
     QVERIFY(!w.textPad());
     QTRY_VERIFY(first.isNull()); // the closed tab's editor is deleted
@@ -203,8 +203,8 @@ void TestMainWindow::firstTabGivesTheColumnItsHeight()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     addTab(w, QStringLiteral("/tmp/a.py"));
-    QTRY_VERIFY(w.notebook->height() > 0);
-    QVERIFY(w.splitterV->sizes().value(0) > 0);
+    QTRY_VERIFY(w.documentTabs()->height() > 0);
+    QVERIFY(w.editorSplitter()->sizes().value(0) > 0);
 }
 
 void TestMainWindow::runButtonAndF12()
@@ -212,8 +212,8 @@ void TestMainWindow::runButtonAndF12()
     MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.btnRun->shortcut(), QKeySequence(Qt::Key_F12));
-    QSignalSpy clicked(w.btnRun, &QAbstractButton::clicked);
+    QCOMPARE(w.runButton()->shortcut(), QKeySequence(Qt::Key_F12));
+    QSignalSpy clicked(w.runButton(), &QAbstractButton::clicked);
     QTest::keyClick(&w, Qt::Key_F12);
     QTest::qWait(300); // an animated click would arrive within this
     QCOMPARE(clicked.count(), 0); // no tab: F12 does nothing
@@ -222,7 +222,7 @@ void TestMainWindow::runButtonAndF12()
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 1);
     // From a page other than "Dosya" as well.
-    w.tab_widget->TalvoTabs->setCurrentIndex(2);
+    w.tabMenu()->TalvoTabs->setCurrentIndex(2);
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 2);
 }
@@ -241,10 +241,10 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     d.severity = QStringLiteral("error");
     d.message = QStringLiteral("\"x\" is not defined");
     diagnostics->push_back(d);
-    w.errorConsole->add(diagnostics, w.textPad(), false);
-    w.splitterV->setSizes({500, 214}); // the list opened, as the checker pass opens it
+    w.errorList()->add(diagnostics, w.textPad(), false);
+    w.editorSplitter()->setSizes({500, 214}); // the list opened, as the checker pass opens it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QVERIFY(w.errorConsole->isVisible() && w.errorConsole->height() > 100);
+    QVERIFY(w.errorList()->isVisible() && w.errorList()->height() > 100);
 
     struct PaintSeen : QObject {
         bool painted = false;
@@ -254,11 +254,11 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
             return false;
         }
     } seen;
-    w.errorConsole->tableWidget->viewport()->installEventFilter(&seen);
+    w.errorList()->tableWidget->viewport()->installEventFilter(&seen);
     QList<bool> paintedAtPause;
     UcChatBotView::Services services;
     services.sleep = [&](int) { paintedAtPause << seen.painted; };
-    w.chatbotview->setServices(services);
+    w.chatPanel()->setServices(services);
     RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     run->state.activeErrorCount = 1;
@@ -272,13 +272,13 @@ void TestMainWindow::runButtonMaskIgnoresCorners()
     addTab(w, QStringLiteral("/tmp/a.py"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.btnRun->size(), QSize(55, 55));
-    QSignalSpy clicked(w.btnRun, &QAbstractButton::clicked);
+    QCOMPARE(w.runButton()->size(), QSize(55, 55));
+    QSignalSpy clicked(w.runButton(), &QAbstractButton::clicked);
     // Through the window, so that the mask decides which widget the press reaches.
-    const QPoint corner = w.btnRun->mapTo(&w, QPoint(2, 2));
+    const QPoint corner = w.runButton()->mapTo(&w, QPoint(2, 2));
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
     QCOMPARE(clicked.count(), 0);
-    const QPoint centre = w.btnRun->mapTo(&w, QPoint(27, 27));
+    const QPoint centre = w.runButton()->mapTo(&w, QPoint(27, 27));
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(clicked.count(), 1);
 }
@@ -310,7 +310,7 @@ void TestMainWindow::f1OpensGuideOnEveryPage()
 {
     QFETCH(int, page);
     MainWindow w;
-    w.tab_widget->TalvoTabs->setCurrentIndex(page);
+    w.tabMenu()->TalvoTabs->setCurrentIndex(page);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QUrl url;
@@ -341,7 +341,7 @@ void TestMainWindow::logoReleaseOpensGuide()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ModalCatcher catcher;
-    QTest::mouseClick(w.lbl_img_logo, Qt::MouseButton(button));
+    QTest::mouseClick(w.logoLabel(), Qt::MouseButton(button));
     QCOMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
 }
@@ -424,35 +424,35 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
     CodeEditor *b = addTab(w, QStringLiteral("/tmp/b.py"));
     CodeEditor *c = addTab(w, QStringLiteral("/tmp/c.py"));
     for (CodeEditor *e : {a, b, c})
-        w.logAndInd->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
-    QVERIFY(w.logAndInd->hasStoredDiagnostics(a) && w.logAndInd->hasStoredDiagnostics(b)
-            && w.logAndInd->hasStoredDiagnostics(c));
+        w.diagnostics()->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
+    QVERIFY(w.diagnostics()->hasStoredDiagnostics(a) && w.diagnostics()->hasStoredDiagnostics(b)
+            && w.diagnostics()->hasStoredDiagnostics(c));
     QCOMPARE(w.textPad(), c);
 
     // A background tab goes: its own list goes with it, the current tab keeps its own.
-    QVERIFY(w.notebook->closeTab(0));
-    QVERIFY(!w.logAndInd->hasStoredDiagnostics(a));
-    QVERIFY(w.logAndInd->hasStoredDiagnostics(b));
-    QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
+    QVERIFY(w.documentTabs()->closeTab(0));
+    QVERIFY(!w.diagnostics()->hasStoredDiagnostics(a));
+    QVERIFY(w.diagnostics()->hasStoredDiagnostics(b));
+    QVERIFY(w.diagnostics()->hasStoredDiagnostics(c));
 
     // A close that the learner dismisses keeps the tab, and every list.
-    w.notebook->setTabText(w.notebook->indexOf(b), QStringLiteral("b.py*"));
+    w.documentTabs()->setTabText(w.documentTabs()->indexOf(b), QStringLiteral("b.py*"));
     {
         ModalCatcher dismiss([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }); // unanswered
-        QVERIFY(!w.notebook->closeTab(w.notebook->indexOf(b)));
+        QVERIFY(!w.documentTabs()->closeTab(w.documentTabs()->indexOf(b)));
         QCOMPARE(dismiss.seen.size(), 1);
     }
-    QCOMPARE(w.notebook->count(), 2);
-    QVERIFY(w.logAndInd->hasStoredDiagnostics(b));
-    QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
+    QCOMPARE(w.documentTabs()->count(), 2);
+    QVERIFY(w.diagnostics()->hasStoredDiagnostics(b));
+    QVERIFY(w.diagnostics()->hasStoredDiagnostics(c));
 
     // The current tab goes: its list goes, the other stays and is shown.
     QCOMPARE(w.textPad(), b);
-    w.notebook->setTabText(w.notebook->indexOf(b), QStringLiteral("b.py"));
-    QVERIFY(w.notebook->closeTab(w.notebook->indexOf(b)));
+    w.documentTabs()->setTabText(w.documentTabs()->indexOf(b), QStringLiteral("b.py"));
+    QVERIFY(w.documentTabs()->closeTab(w.documentTabs()->indexOf(b)));
     QCOMPARE(w.textPad(), c);
-    QVERIFY(w.logAndInd->hasStoredDiagnostics(c));
-    QCOMPARE(w.errorConsole->tableWidget->rowCount(), 1);
+    QVERIFY(w.diagnostics()->hasStoredDiagnostics(c));
+    QCOMPARE(w.errorList()->tableWidget->rowCount(), 1);
 }
 
 // The counts of a record are those of the current editor's text() and lines(), whatever the
@@ -493,13 +493,13 @@ void TestMainWindow::failedLogWriteIsSaidOnce()
         MainWindow w;
         addTab(w, QStringLiteral("/tmp/a.py"));
         QStringList said;
-        connect(w.statusBar, &QStatusBar::messageChanged, this, [&said](const QString &m) {
+        connect(w.mainStatusBar(), &QStatusBar::messageChanged, this, [&said](const QString &m) {
             if (m.startsWith(QStringLiteral("Etkinlik kaydı yazılamadı")))
                 said << m;
         });
         for (int i = 0; i < 3; ++i)
-            w.toolbar->zoomInAction->trigger();
-        w.toolbar->zoomOutAction->trigger();
+            w.mainToolBar()->zoomInAction->trigger();
+        w.mainToolBar()->zoomOutAction->trigger();
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains(QStringLiteral("engel")));
     }
@@ -513,15 +513,15 @@ void TestMainWindow::missingErrorTextsAreSaidOnceInTheChatPanel()
     {
         MainWindow w;
         CodeEditor *editor = addTab(w, QStringLiteral("/tmp/a.py"));
-        QVERIFY(w.chatbotview->form->isHidden()); // folded at the start
+        QVERIFY(w.chatPanel()->form->isHidden()); // folded at the start
         const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/a.py\", line 1, in <module>\n"
                                           "    1/0\nZeroDivisionError: division by zero\n");
-        QCOMPARE(w.logAndInd->showCmdMessage(tb, editor), std::optional<QString>(tb));
-        QCOMPARE(w.logAndInd->showCmdMessage(tb, editor), std::optional<QString>(tb));
-        const QString transcript = w.chatbotview->textEdit_message->toPlainText();
+        QCOMPARE(w.diagnostics()->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        QCOMPARE(w.diagnostics()->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        const QString transcript = w.chatPanel()->textEdit_message->toPlainText();
         QCOMPARE(transcript.count(writeLog::noErrorTextsNote), 1);
-        QVERIFY(!w.chatbotview->form->isHidden()); // unfolded, so that the note is seen
-        QVERIFY(w.label_robot->isHidden());
+        QVERIFY(!w.chatPanel()->form->isHidden()); // unfolded, so that the note is seen
+        QVERIFY(w.robotLabel()->isHidden());
     }
     QVERIFY(QFile::rename(db + QStringLiteral(".yok"), db));
 }
@@ -555,7 +555,7 @@ void TestMainWindow::closeAsksEachUnsavedTabInTurn()
     QVERIFY(w.close());
     QCOMPARE(catcher.seen.size(), 2);
     QCOMPARE(askedFor, QStringList({QStringLiteral("first"), QStringLiteral("third")}));
-    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY(!w.isVisible());
 }
 
@@ -576,7 +576,7 @@ void TestMainWindow::closeStopsWhenUnsavedWorkStays()
     QCOMPARE(saveIt.seen.size(), 2);
     QCOMPARE(saveIt.seen[1].className, QStringLiteral("QFileDialog"));
     QVERIFY(w.isVisible());
-    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(editor->text(), QStringLiteral("print('merhaba')"));
 }
 

@@ -69,7 +69,7 @@ class TestMainWindowExams : public QObject
     {
         QFile::remove(home->file(QStringLiteral("Config/token")));
         auto w = std::make_unique<MainWindow>();
-        w->token = demoToken;
+        w->setAccountToken(demoToken);
         return w;
     }
     // Runs `inside` once the popup of the click is up (inside its modal run), then lets it close.
@@ -78,11 +78,11 @@ class TestMainWindowExams : public QObject
         auto tries = std::make_shared<int>(500);
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [w, inside, ran, tries, poll] {
-            if (w->examWindow && w->examWindow->isVisible()) {
+            if (w->examListPopup() && w->examListPopup()->isVisible()) {
                 *ran = true;
                 inside();
-                if (w->examWindow && w->examWindow->isVisible())
-                    w->examWindow->hide();
+                if (w->examListPopup() && w->examListPopup()->isVisible())
+                    w->examListPopup()->hide();
                 return;
             }
             if (--*tries > 0)
@@ -147,35 +147,35 @@ private slots:
         QFile::remove(home->file(QStringLiteral("Config/token")));
         MainWindow w;
         // The icon sits between the run button and the user icon.
-        const int at = w.hBoxLayout->indexOf(w.lbl_exam);
+        const int at = w.headerLayout()->indexOf(w.examLabel());
         QVERIFY(at > 0);
-        QCOMPARE(w.hBoxLayout->itemAt(at + 1)->widget(), w.lbl_img_user);
-        QCOMPARE(w.hBoxLayout->itemAt(at - 1)->widget(), static_cast<QWidget *>(w.btnRun));
-        QCOMPARE(w.lbl_exam->size(), QSize(55, 55));
-        QCOMPARE(w.lbl_exam->toolTip(), QStringLiteral("Sınavlarınız"));
-        QCOMPARE(w.lbl_exam_text->parentWidget(), w.lbl_exam);
-        QCOMPARE(w.lbl_exam_text->geometry(), QRect(25, 0, 25, 20));
-        QCOMPARE(w.lbl_exam_text->alignment(), Qt::AlignCenter);
+        QCOMPARE(w.headerLayout()->itemAt(at + 1)->widget(), w.userLabel());
+        QCOMPARE(w.headerLayout()->itemAt(at - 1)->widget(), static_cast<QWidget *>(w.runButton()));
+        QCOMPARE(w.examLabel()->size(), QSize(55, 55));
+        QCOMPARE(w.examLabel()->toolTip(), QStringLiteral("Sınavlarınız"));
+        QCOMPARE(w.examBadge()->parentWidget(), w.examLabel());
+        QCOMPARE(w.examBadge()->geometry(), QRect(25, 0, 25, 20));
+        QCOMPARE(w.examBadge()->alignment(), Qt::AlignCenter);
 
         // Signed out at start: no request, the plain picture, no number.
         QCOMPARE(examRequests(), 0);
-        QVERIFY(w.lbl_exam_text->text().isEmpty());
-        QCOMPARE(shown(w.lbl_exam), picture(QStringLiteral(":/icon/images/exam.png")));
+        QVERIFY(w.examBadge()->text().isEmpty());
+        QCOMPARE(shown(w.examLabel()), picture(QStringLiteral(":/icon/images/exam.png")));
 
         // Signed in: the demo learner's one open exam.
-        w.token = demoToken;
+        w.setAccountToken(demoToken);
         w.setExamImage();
         QCOMPARE(examRequests(), 1);
-        QCOMPARE(w.examList.size(), size_t(4));
-        QCOMPARE(w.exCount, 1);
-        QCOMPARE(w.lbl_exam_text->text(), QStringLiteral("1"));
-        QCOMPARE(shown(w.lbl_exam), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QCOMPARE(w.examRecords().size(), size_t(4));
+        QCOMPARE(w.examCount(), 1);
+        QCOMPARE(w.examBadge()->text(), QStringLiteral("1"));
+        QCOMPARE(shown(w.examLabel()), picture(QStringLiteral(":/icon/images/exam_number.png")));
 
         // An empty list shows the digit zero.
         QVERIFY(serve(json::array()));
         w.setExamImage();
-        QCOMPARE(w.exCount, 0);
-        QCOMPARE(w.lbl_exam_text->text(), QStringLiteral("0"));
+        QCOMPARE(w.examCount(), 0);
+        QCOMPARE(w.examBadge()->text(), QStringLiteral("0"));
 
         // Started, future and past exams do not count; a blank between date and time reads the same.
         json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600, "x"),
@@ -184,18 +184,18 @@ private slots:
         list[4]["start_date"] = local(-60).replace(QLatin1Char('T'), QLatin1Char(' ')).toStdString();
         QVERIFY(serve(list));
         w.setExamImage();
-        QCOMPARE(w.exCount, 2);
-        QCOMPARE(w.lbl_exam_text->text(), QStringLiteral("2"));
+        QCOMPARE(w.examCount(), 2);
+        QCOMPARE(w.examBadge()->text(), QStringLiteral("2"));
 
         // Sign-out: no request, the plain picture, but the list and count are kept.
         const int before = examRequests();
-        w.token = QString();
+        w.setAccountToken(QString());
         w.setExamImage();
         QCOMPARE(examRequests(), before);
-        QVERIFY(w.lbl_exam_text->text().isEmpty());
-        QCOMPARE(shown(w.lbl_exam), picture(QStringLiteral(":/icon/images/exam.png")));
-        QCOMPARE(w.exCount, 2);
-        QCOMPARE(w.examList, list);
+        QVERIFY(w.examBadge()->text().isEmpty());
+        QCOMPARE(shown(w.examLabel()), picture(QStringLiteral(":/icon/images/exam.png")));
+        QCOMPARE(w.examCount(), 2);
+        QCOMPARE(w.examRecords(), list);
     }
 
     void failedRefreshesChangeOnlyWhatTheyReached()
@@ -203,54 +203,54 @@ private slots:
         auto w = signedIn();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         w->setExamImage();
-        QCOMPARE(w->exCount, 1);
-        const json held = w->examList;
+        QCOMPARE(w->examCount(), 1);
+        const json held = w->examRecords();
 
         // No list: nothing changes, the failure reaches the caller.
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "<html>hata</html>"));
         QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{"data":{}}})"));
         QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
-        QCOMPARE(w->examList, held);
-        QCOMPARE(w->exCount, 1);
-        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
+        QCOMPARE(w->examRecords(), held);
+        QCOMPARE(w->examCount(), 1);
+        QCOMPARE(w->examBadge()->text(), QStringLiteral("1"));
 
         // A list that cannot be counted: the list is new, the number empty, count and picture kept.
         json bad = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)});
         bad[1]["due_date"] = (local(600) + QStringLiteral(".5")).toStdString();
         QVERIFY(serve(bad));
         QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
-        QCOMPARE(w->examList, bad);
-        QCOMPARE(w->exCount, 1);
-        QVERIFY(w->lbl_exam_text->text().isEmpty());
-        QCOMPARE(shown(w->lbl_exam), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QCOMPARE(w->examRecords(), bad);
+        QCOMPARE(w->examCount(), 1);
+        QVERIFY(w->examBadge()->text().isEmpty());
+        QCOMPARE(shown(w->examLabel()), picture(QStringLiteral(":/icon/images/exam_number.png")));
     }
 
     void theCountdownRefreshesEvery180Ticks()
     {
         auto w = signedIn();
-        QVERIFY(w->timer && w->timer->isActive());
-        QCOMPARE(w->timer->interval(), 1000);
-        QVERIFY(!w->timer->isSingleShot());
-        w->timer->stop(); // the test gives the ticks itself
-        QCOMPARE(w->time_left_int, DURATION_INT);
+        QVERIFY(w->examListTimer() && w->examListTimer()->isActive());
+        QCOMPARE(w->examListTimer()->interval(), 1000);
+        QVERIFY(!w->examListTimer()->isSingleShot());
+        w->examListTimer()->stop(); // the test gives the ticks itself
+        QCOMPARE(w->examListTicksLeft(), DURATION_INT);
 
         for (int i = 0; i < 179; ++i)
             w->timerTimeout();
         QCOMPARE(examRequests(), 0);
-        QCOMPARE(w->time_left_int, 1);
+        QCOMPARE(w->examListTicksLeft(), 1);
         // A refresh from elsewhere leaves the countdown alone.
         w->setExamImage();
         QCOMPARE(examRequests(), 1);
-        QCOMPARE(w->time_left_int, 1);
+        QCOMPARE(w->examListTicksLeft(), 1);
         // The periodic refresh is not waited for: its reply is applied when it comes.
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)})));
         w->timerTimeout();
-        QCOMPARE(w->time_left_int, DURATION_INT);
+        QCOMPARE(w->examListTicksLeft(), DURATION_INT);
         QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
         QCOMPARE(examRequests(), 2);
-        QCOMPARE(w->exCount, 2);
-        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("2"));
+        QCOMPARE(w->examCount(), 2);
+        QCOMPARE(w->examBadge()->text(), QStringLiteral("2"));
 
         // A failed periodic refresh is silent and the next one comes 180 ticks later.
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "kapalı"));
@@ -259,9 +259,9 @@ private slots:
             w->timerTimeout();
         QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
         QCOMPARE(examRequests(), 3);
-        QCOMPARE(w->time_left_int, DURATION_INT);
-        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("2"));
-        QVERIFY(!w->examRefusalBox);
+        QCOMPARE(w->examListTicksLeft(), DURATION_INT);
+        QCOMPARE(w->examBadge()->text(), QStringLiteral("2"));
+        QVERIFY(!w->examRefusalNotice());
         for (int i = 0; i < 180; ++i)
             w->timerTimeout();
         QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
@@ -283,7 +283,7 @@ private slots:
         clock.start();
         auto w = std::make_unique<MainWindow>();
         const qint64 built = clock.elapsed();
-        QCOMPARE(w->token, demoToken); // the silent sign-in was confirmed
+        QCOMPARE(w->accountToken(), demoToken); // the silent sign-in was confirmed
         QVERIFY2(built < stallMs - 3000, qPrintable(QString::number(built)));
         QVERIFY(w->examRefreshPending());
         w->show();
@@ -293,38 +293,38 @@ private slots:
         // Given up at the start-up timeout (2 s), long before the stalled reply: nothing changes.
         QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), stallMs - 1000);
         QVERIFY2(clock.elapsed() < stallMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(w->lbl_exam_text->text().isEmpty());
-        QCOMPARE(w->exCount, 0);
-        QVERIFY(!w->examRefusalBox);
+        QVERIFY(w->examBadge()->text().isEmpty());
+        QCOMPARE(w->examCount(), 0);
+        QVERIFY(!w->examRefusalNotice());
 
         // The periodic refresh: the tick returns at once, the window answers, the badge follows.
         QVERIFY(service.reset());
         QVERIFY(service.script(QStringLiteral("student/exams"), 200,
                                reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), 2500));
-        w->timer->stop(); // the test gives the ticks itself
-        w->time_left_int = 1;
+        w->examListTimer()->stop(); // the test gives the ticks itself
+        w->setExamListTicksLeft(1);
         clock.restart();
         w->timerTimeout();
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(w->examRefreshPending());
         QVERIFY2(answerTime() < 200, "the window does not answer during a refresh");
-        QVERIFY(w->lbl_exam_text->text().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(w->lbl_exam_text->text(), QStringLiteral("1"), 20000);
-        QCOMPARE(w->exCount, 1);
-        QCOMPARE(w->examList.size(), size_t(1));
-        QCOMPARE(shown(w->lbl_exam), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QVERIFY(w->examBadge()->text().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("1"), 20000);
+        QCOMPARE(w->examCount(), 1);
+        QCOMPARE(w->examRecords().size(), size_t(1));
+        QCOMPARE(shown(w->examLabel()), picture(QStringLiteral(":/icon/images/exam_number.png")));
         QTRY_VERIFY(!w->examRefreshPending());
 
         // Signed out while a refresh is on its way: its reply changes nothing.
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, reply(json::array()), 1000));
         w->refreshExamsInBackground(false);
-        w->token = QString();
+        w->setAccountToken(QString());
         w->setExamImage();
         QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
-        QVERIFY(w->lbl_exam_text->text().isEmpty());
-        QCOMPARE(shown(w->lbl_exam), picture(QStringLiteral(":/icon/images/exam.png")));
-        QCOMPARE(w->examList.size(), size_t(1));
-        QCOMPARE(w->exCount, 1);
+        QVERIFY(w->examBadge()->text().isEmpty());
+        QCOMPARE(shown(w->examLabel()), picture(QStringLiteral(":/icon/images/exam.png")));
+        QCOMPARE(w->examRecords().size(), size_t(1));
+        QCOMPARE(w->examCount(), 1);
         QFile::remove(home->file(QStringLiteral("Config/token")));
     }
 
@@ -333,23 +333,23 @@ private slots:
     void aRefusedListIsToldOnce()
     {
         auto w = signedIn();
-        w->timer->stop();
+        w->examListTimer()->stop();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         w->setExamImage();
-        QCOMPARE(w->exCount, 1);
+        QCOMPARE(w->examCount(), 1);
         const QByteArray closed = R"({"ok":false,"description":"Sınavlar bakımda.","result":{"data":[]}})";
         // One background refresh; the text of the box it opened, or nothing.
         auto refresh = [&]() -> QString {
             w->refreshExamsInBackground(false);
             if (!QTest::qWaitFor([&] { return !w->examRefreshPending(); }, 20000))
                 return QStringLiteral("(no reply)");
-            if (!w->examRefusalBox)
+            if (!w->examRefusalNotice())
                 return QString();
-            const QString text = w->examRefusalBox->text();
-            if (!w->examRefusalBox->isVisible())
+            const QString text = w->examRefusalNotice()->text();
+            if (!w->examRefusalNotice()->isVisible())
                 return QStringLiteral("(hidden) ") + text;
-            w->examRefusalBox->close();
-            if (!QTest::qWaitFor([&] { return !w->examRefusalBox; }, 5000))
+            w->examRefusalNotice()->close();
+            if (!QTest::qWaitFor([&] { return !w->examRefusalNotice(); }, 5000))
                 return QStringLiteral("(not closed) ") + text;
             return text;
         };
@@ -358,9 +358,9 @@ private slots:
         QCOMPARE(refresh(), QString());
         QCOMPARE(refresh(), QString());
         // A refusal is no list: the badge and the list stay.
-        QCOMPARE(w->exCount, 1);
-        QCOMPARE(w->lbl_exam_text->text(), QStringLiteral("1"));
-        QCOMPARE(w->examList.size(), size_t(1));
+        QCOMPARE(w->examCount(), 1);
+        QCOMPARE(w->examBadge()->text(), QStringLiteral("1"));
+        QCOMPARE(w->examRecords().size(), size_t(1));
 
         // Another text is news.
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":false,"description":"Dönem bitti."})"));
@@ -371,13 +371,13 @@ private slots:
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
             QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 2));
-            QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
-            QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+            QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+            QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         }
         QCOMPARE(boxes.size(), 2);
         for (const QString &b : boxes)
             QVERIFY2(b.contains(QStringLiteral("Sınavlar bakımda.")), qPrintable(b));
-        QVERIFY(!w->examWindow);
+        QVERIFY(!w->examListPopup());
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed));
         QCOMPARE(refresh(), QString());
 
@@ -388,14 +388,14 @@ private slots:
         QCOMPARE(refresh(), QStringLiteral("Sınavlarınız alınamadı: Sınavlar bakımda."));
 
         // A token the service no longer takes: the sign-in is no longer valid, no "result.data".
-        w->token = QStringLiteral("bilinmeyen-anahtar");
+        w->setAccountToken(QStringLiteral("bilinmeyen-anahtar"));
         const QString told = refresh();
         QVERIFY2(told.contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral("result.data")), qPrintable(told));
         boxes.clear();
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
-            QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+            QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         }
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(boxes[0]));
@@ -417,7 +417,7 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QListWidget *rows = w->lw_exams;
+            QListWidget *rows = w->examListWidget();
             QCOMPARE(rows->count(), 5001);
             auto rowAt = [rows](int i) { return qobject_cast<UcSpExamItem *>(rows->itemWidget(rows->item(i))); };
             QVERIFY(rowAt(0) && rowAt(1) && rowAt(2));
@@ -437,7 +437,7 @@ private slots:
             QTRY_VERIFY(rowAt(5000)->isVisible());
             QVERIFY(rows->visualItemRect(rows->item(5000)).intersects(rows->viewport()->rect()));
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -459,81 +459,81 @@ private slots:
         MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QDialog *popup = w->examWindow.get();
+            QDialog *popup = w->examListPopup();
             QCOMPARE(popup->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup), Qt::FramelessWindowHint | Qt::Popup);
             QVERIFY(!popup->parentWidget());
             QCOMPARE(popup->size(), QSize(315, 260));
             const QRect g = w->geometry();
             QCOMPARE(popup->pos(), QPoint(g.x() + g.width() - 385, g.y() + 107));
-            QCOMPARE(w->lbl_title_exam->text(), QStringLiteral("Sınavlarınız"));
-            QCOMPARE(w->lbl_title_exam->objectName(), QStringLiteral("lblTitleRecent"));
-            QCOMPARE(w->font_exam_menu.pointSize(), w->c.getHistoryMenuFontSize() + 6);
-            QCOMPARE(w->font_exam_menu.weight(), 75);
-            QCOMPARE(w->lw_exams->selectionMode(), QAbstractItemView::NoSelection);
-            QCOMPARE(w->lw_exams->frameShape(), QFrame::NoFrame);
-            QVERIFY(!w->lw_exams->currentIndex().isValid());
+            QCOMPARE(w->examListTitle()->text(), QStringLiteral("Sınavlarınız"));
+            QCOMPARE(w->examListTitle()->objectName(), QStringLiteral("lblTitleRecent"));
+            QCOMPARE(w->examMenuFont().pointSize(), w->settings().getHistoryMenuFontSize() + 6);
+            QCOMPARE(w->examMenuFont().weight(), 75);
+            QCOMPARE(w->examListWidget()->selectionMode(), QAbstractItemView::NoSelection);
+            QCOMPARE(w->examListWidget()->frameShape(), QFrame::NoFrame);
+            QVERIFY(!w->examListWidget()->currentIndex().isValid());
 
             // Two open exams, in list order, each row holding the whole name.
-            QCOMPARE(w->lw_exams->count(), 2);
-            QCOMPARE(w->lw_exams->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Sınav A"));
-            QCOMPARE(w->lw_exams->item(1)->data(Qt::UserRole).toString(), longName);
-            auto *row = qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(1)));
+            QCOMPARE(w->examListWidget()->count(), 2);
+            QCOMPARE(w->examListWidget()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Sınav A"));
+            QCOMPARE(w->examListWidget()->item(1)->data(Qt::UserRole).toString(), longName);
+            auto *row = qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(1)));
             QVERIFY(row);
             QCOMPARE(row->lbl_title->text(), longName.left(25) + QStringLiteral("..."));
             QVERIFY(row->lbl_description->text().startsWith(QStringLiteral("Sınav Süresi     :40 dk\nBaşlangıç Tarihi:")));
             QCOMPARE(row->lbl_description->toolTip(), row->lbl_description->text());
             QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
             // As high as the row asks, no wider than the list shows: nothing of it is cut off.
-            QCOMPARE(w->lw_exams->item(1)->sizeHint().height(), row->sizeHint().height());
-            QVERIFY(w->lw_exams->item(1)->sizeHint().width() <= w->lw_exams->viewport()->width());
+            QCOMPARE(w->examListWidget()->item(1)->sizeHint().height(), row->sizeHint().height());
+            QVERIFY(w->examListWidget()->item(1)->sizeHint().width() <= w->examListWidget()->viewport()->width());
 
             // A click opens the exam's window (the window system then closes the popup, as any
             // popup closes when another window comes up).
-            clickRow(w->lw_exams, 0);
-            auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+            clickRow(w->examListWidget(), 0);
+            auto *exam = qobject_cast<ExamWindow *>(w->activeExam().data());
             QVERIFY(exam);
             QVERIFY(exam->isVisible());
             QCOMPARE(exam->lesson, QStringLiteral("Sınav A"));
             QCOMPARE(exam->token, demoToken);
             QCOMPARE(exam->questionInfo, list[0]);
-            QCOMPARE(w->openExam, json("Sınav A"));
+            QCOMPARE(w->openExamName(), json("Sınav A"));
             QVERIFY(boxes.isEmpty());
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
-        QPointer<QWidget> exam = w->activeExamWindow;
+        QPointer<QWidget> exam = w->activeExam();
         QVERIFY(exam);
 
         // Another exam while one is open: the popup closes, the refusal is shown, nothing new opens.
         ran = false;
         whenPopup(w.get(), [&] {
-            clickRow(w->lw_exams, 1);
-            QVERIFY(!w->examWindow->isVisible());
-            QCOMPARE(w->activeExamWindow.data(), exam.data());
+            clickRow(w->examListWidget(), 1);
+            QVERIFY(!w->examListPopup()->isVisible());
+            QCOMPARE(w->activeExam().data(), exam.data());
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek "
                                           "için mevcut olanı kapatıp yeniden seçim yapabilirsiniz"));
-        QCOMPARE(w->openExam, json("Sınav A"));
+        QCOMPARE(w->openExamName(), json("Sınav A"));
 
         // The open exam's own row: the popup closes, no message.
         boxes.clear();
         ran = false;
         whenPopup(w.get(), [&] {
-            clickRow(w->lw_exams, 0);
-            QVERIFY(!w->examWindow->isVisible());
-            QCOMPARE(w->activeExamWindow.data(), exam.data());
+            clickRow(w->examListWidget(), 0);
+            QVERIFY(!w->examListPopup()->isVisible());
+            QCOMPARE(w->activeExam().data(), exam.data());
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
         QVERIFY(boxes.isEmpty());
 
         // Closing the exam window before its start frees the list again.
         exam->close();
-        QVERIFY(!w->activeExamWindow);
-        QVERIFY(w->openExam.is_null());
+        QVERIFY(!w->activeExam());
+        QVERIFY(w->openExamName().is_null());
         QTRY_VERIFY(!exam); // handed back for deletion
     }
 
@@ -548,15 +548,15 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QCOMPARE(w->lw_exams->count(), 1);
-            clickRow(w->lw_exams, 0);
+            QCOMPARE(w->examListWidget()->count(), 1);
+            clickRow(w->examListWidget(), 0);
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
-        auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        auto *exam = qobject_cast<ExamWindow *>(w->activeExam().data());
         QVERIFY(exam);
         QCOMPARE(exam->questionInfo, list[1]);
-        QCOMPARE(w->openExam, json("Tekrar"));
+        QCOMPARE(w->openExamName(), json("Tekrar"));
     }
 
     // However long an exam's name, every row fits the popup: the name is cut with "…" (the
@@ -576,10 +576,10 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QWidget *viewport = w->lw_exams->viewport();
-            QCOMPARE(w->lw_exams->count(), names.size());
+            QWidget *viewport = w->examListWidget()->viewport();
+            QCOMPARE(w->examListWidget()->count(), names.size());
             for (int i = 0; i < names.size(); ++i) {
-                auto *row = qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(i)));
+                auto *row = qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(i)));
                 QVERIFY(row);
                 QTRY_VERIFY(row->isVisible());
                 // Across: the rows scroll up and down, but nothing may lie beyond the right edge.
@@ -595,10 +595,10 @@ private slots:
                 QVERIFY(row->lbl_title->fontMetrics().horizontalAdvance(shown) <= row->lbl_title->contentsRect().width());
                 QVERIFY(across(row->lbl_title));
             }
-            QCOMPARE(qobject_cast<UcSpExamItem *>(w->lw_exams->itemWidget(w->lw_exams->item(2)))->shownTitle(),
+            QCOMPARE(qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(2)))->shownTitle(),
                      QStringLiteral("Kısa"));
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -613,10 +613,10 @@ private slots:
         w->newFile();
         QVERIFY(serve(json::array({record(21, QStringLiteral("Kapanış"), -60, 600)})));
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(w->examListWidget(), 0); }, &ran);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
-        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(w->activeExam().data());
         QVERIFY(exam);
         QVector<QString> told;
         exam->dialogs.ask = [](const QString &) { return true; };
@@ -641,7 +641,7 @@ private slots:
         QVERIFY2(boxes[0].startsWith(QStringLiteral("Sınavınız devam ediyor")), qPrintable(boxes[0]));
         QVERIFY(w->isVisible());
         QVERIFY(exam && exam->isVisible());
-        QCOMPARE(w->notebook->count(), 1);
+        QCOMPARE(w->documentTabs()->count(), 1);
         QCOMPARE(w->textPad()->text(), QStringLiteral("print('cevap')"));
 
         boxes.clear();
@@ -649,7 +649,7 @@ private slots:
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
             w->closeFile();
         }
-        QCOMPARE(w->notebook->count(), 1);
+        QCOMPARE(w->documentTabs()->count(), 1);
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes[0].startsWith(QStringLiteral("Sınavınız devam ediyor; sınavınızı göndermeden")));
 
@@ -664,7 +664,7 @@ private slots:
             QVERIFY(w->close());
         }
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->activeExamWindow);
+        QVERIFY(!w->activeExam());
         QTRY_VERIFY(!exam || !exam->isVisible());
         QCOMPARE(told, QVector<QString>{QStringLiteral("Sınavınız başarıyla tamamlanmıştır.")});
         QByteArray finish;
@@ -681,23 +681,23 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         // No open exam at the refresh.
         QVERIFY(serve(json::array({record(1, QStringLiteral("B"), 600, 1200)})));
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
-        QCOMPARE(w->exCount, 0);
-        QVERIFY(!w->examWindow);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QCOMPARE(w->examCount(), 0);
+        QVERIFY(!w->examListPopup());
 
         // Open at the count, closed by the time the rows are made: no popup either.
         const QDateTime now = QDateTime::currentDateTime();
         int reads = 0;
-        w->examClock = [&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); };
+        w->setExamClock([&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); });
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
-        QCOMPARE(w->exCount, 1);
-        QVERIFY(w->examWindow);
-        QVERIFY(!w->examWindow->isVisible());
-        QCOMPARE(w->lw_exams->count(), 0);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QCOMPARE(w->examCount(), 1);
+        QVERIFY(w->examListPopup());
+        QVERIFY(!w->examListPopup()->isVisible());
+        QCOMPARE(w->examListWidget()->count(), 0);
 
         // A record the rows cannot read ends the listing there: the rows before it stay.
-        w->examClock = examlist::systemClock;
+        w->setExamClock(examlist::systemClock);
         json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600),
                                  record(3, QStringLiteral("C"), -60, 600)});
         // Yesterday at 0:00:00: read by the count, but no ISO date and time for the row.
@@ -706,10 +706,10 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QCOMPARE(w->lw_exams->count(), 1);
-            QCOMPARE(w->lw_exams->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
+            QCOMPARE(w->examListWidget()->count(), 1);
+            QCOMPARE(w->examListWidget()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -717,7 +717,7 @@ private slots:
     {
         QFile::remove(home->file(QStringLiteral("Config/token")));
         MainWindow w;
-        w.exCount = 3; // held from an earlier sign-in: never shown signed out
+        w.setExamCount(3); // held from an earlier sign-in: never shown signed out
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVector<QString> boxes;
@@ -726,26 +726,26 @@ private slots:
                 boxes.push_back(box->text());
                 buttonWithText(box, QStringLiteral("Hayır"))->click();
             });
-            QTest::mouseClick(w.lbl_exam, Qt::LeftButton);
+            QTest::mouseClick(w.examLabel(), Qt::LeftButton);
         }
         QCOMPARE(boxes, QVector<QString>{QStringLiteral("Sınavlarınızı görebilmek için <b>giriş</b> yapmanız "
                                                         "gerekmektedir. Giriş yapmak istermisiniz?")});
-        QVERIFY(!w.examWindow);
-        QVERIFY(!w.loginWindow->isVisible());
+        QVERIFY(!w.examListPopup());
+        QVERIFY(!w.accountPopup()->isVisible());
         {
             MessageBoxWatcher watcher([](QMessageBox *box) { buttonWithText(box, QStringLiteral("Evet"))->click(); });
-            QTest::mouseClick(w.lbl_exam, Qt::LeftButton);
+            QTest::mouseClick(w.examLabel(), Qt::LeftButton);
         }
-        QTRY_VERIFY(w.loginWindow->isVisible());
-        QVERIFY(!w.examWindow);
+        QTRY_VERIFY(w.accountPopup()->isVisible());
+        QVERIFY(!w.examListPopup());
         QCOMPARE(examRequests(), 0);
-        w.loginWindow->hide();
+        w.accountPopup()->hide();
     }
 
     void theExamDataSwitchOffRefusesToOpen()
     {
         auto w = signedIn();
-        w->c.config.set(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
+        w->changeSetting(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         QVector<QMessageBox::Icon> icons;
         QVector<QString> texts;
@@ -754,14 +754,14 @@ private slots:
             texts.push_back(box->text());
         });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(w->examListWidget(), 0); }, &ran);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(texts, QVector<QString>{QStringLiteral("Sınava Başlayabilmek için Ayarlar penceresi altındaki 'Sınav "
                                                         "verilerini kaydet' alanını seçmelisiniz'")});
         QCOMPARE(icons, QVector<QMessageBox::Icon>{QMessageBox::Critical});
-        QVERIFY(!w->activeExamWindow);
-        QVERIFY(w->openExam.is_null());
+        QVERIFY(!w->activeExam());
+        QVERIFY(w->openExamName().is_null());
     }
 
     // The mends.
@@ -770,7 +770,7 @@ private slots:
         auto w = signedIn();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         w->setExamImage();
-        QCOMPARE(w->exCount, 1); // an older list with an open exam is held
+        QCOMPARE(w->examCount(), 1); // an older list with an open exam is held
         QVERIFY(service.script(QStringLiteral("student/exams"), 502, "<b>ağ geçidi</b>"));
         QVector<QString> texts;
         QVector<QMessageBox::Icon> icons;
@@ -778,8 +778,8 @@ private slots:
             texts.push_back(box->text());
             icons.push_back(box->icon());
         });
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
-        QVERIFY(!w->examWindow);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QVERIFY(!w->examListPopup());
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(texts[0]));
         QCOMPARE(icons[0], QMessageBox::Critical);
@@ -818,7 +818,7 @@ private slots:
                 shown.push_back(doc.toPlainText());
             }
         });
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(shown[0]));
         QVERIFY2(shown[0].contains(quoted), qPrintable(shown[0]));
@@ -834,34 +834,34 @@ private slots:
         bool ran = false;
         whenPopup(w.get(), [&] {
             // A periodic refresh replaced the list while the popup was open.
-            w->examList = json::array({record(2, QStringLiteral("B"), -60, 600)});
-            clickRow(w->lw_exams, 0);
-            QVERIFY(!w->examWindow->isVisible());
+            w->setExamRecords(json::array({record(2, QStringLiteral("B"), -60, 600)}));
+            clickRow(w->examListWidget(), 0);
+            QVERIFY(!w->examListPopup()->isVisible());
         }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
-        QVERIFY(!w->activeExamWindow);
-        QVERIFY(w->openExam.is_null());
+        QVERIFY(!w->activeExam());
+        QVERIFY(w->openExamName().is_null());
     }
 
     void aKeptExamNameWithoutAWindowCountsAsNoExam()
     {
         auto w = signedIn();
-        w->openExam = "Önceki"; // its window closed while its submission was pending
+        w->setOpenExamName("Önceki"); // its window closed while its submission was pending
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(w->lw_exams, 0); }, &ran);
-        QTest::mouseClick(w->lbl_exam, Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(w->examListWidget(), 0); }, &ran);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
         QVERIFY(ran);
-        auto *exam = qobject_cast<ExamWindow *>(w->activeExamWindow.data());
+        auto *exam = qobject_cast<ExamWindow *>(w->activeExam().data());
         QVERIFY(exam);
         QCOMPARE(exam->lesson, QStringLiteral("A"));
-        QCOMPARE(w->openExam, json("A"));
+        QCOMPARE(w->openExamName(), json("A"));
         // A close while the submission is pending keeps the name.
         w->examWindowClosed(exam, true);
-        QVERIFY(!w->activeExamWindow);
-        QCOMPARE(w->openExam, json("A"));
+        QVERIFY(!w->activeExam());
+        QCOMPARE(w->openExamName(), json("A"));
     }
 };
 

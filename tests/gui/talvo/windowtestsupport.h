@@ -107,8 +107,8 @@ inline CodeEditor *addTab(MainWindow &w, const QString &filename = QString())
         prepared.wait(5000);
     }
     editor->filename = filename;
-    w.notebook->newTab(editor);
-    w.notebook->setCurrentIndex(w.notebook->count() - 1);
+    w.documentTabs()->newTab(editor);
+    w.documentTabs()->setCurrentIndex(w.documentTabs()->count() - 1);
     w.changeToolbarButtonActive(true);
     return editor;
 }

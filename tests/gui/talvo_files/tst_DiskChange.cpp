@@ -58,7 +58,7 @@ private:
     QString m_oldCwd;
     QByteArray m_oldHome;
     QString work(const QString &name) const { return m_learner->path() + QStringLiteral("/calisma/") + name; }
-    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.notebook->currentWidget()); }
+    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.documentTabs()->currentWidget()); }
 };
 
 void tst_DiskChange::initTestCase()
@@ -162,7 +162,7 @@ void tst_DiskChange::saveAfterAnotherWriter()
     QCOMPARE(fileBytes(file), fileAfter);
     QVERIFY(editor);
     QCOMPARE(editor->text(), editorText);
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(editor)), tabText);
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), tabText);
     QCOMPARE(editor->filename, work(tabFile));
     if (answer == kKeepBoth) {
         QCOMPARE(fileBytes(work(QStringLiteral("ortak (2).py"))), QByteArray("benim metnim\n"));
@@ -194,7 +194,7 @@ void tst_DiskChange::closingTheTabKeepsItWhenTheAnswerIsToWait()
     w.closeFile();
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[0].text, QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
-    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(current(w)->text(), QStringLiteral("benim\n"));
     QCOMPARE(fileBytes(file), QByteArray("onların\n"));
 
@@ -202,7 +202,7 @@ void tst_DiskChange::closingTheTabKeepsItWhenTheAnswerIsToWait()
     ModalScript again;
     again.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(kOverwrite));
     w.closeFile();
-    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(w.documentTabs()->count(), 0);
     QCOMPARE(fileBytes(file), QByteArray("benim\n"));
 }
 
@@ -246,7 +246,7 @@ void tst_DiskChange::inPlaceSaveNamesTheRealReason()
     // The failure is said before the learner answers whatever comes next.
     QStringList said;
     const auto note = [&w, &said](QWidget *d) {
-        said << w.statusBar->currentMessage();
+        said << w.mainStatusBar()->currentMessage();
         ModalScript::reject()(d);
     };
     ModalScript script;
@@ -258,7 +258,7 @@ void tst_DiskChange::inPlaceSaveNamesTheRealReason()
     QVERIFY2(all.contains(QStringLiteral("diskte yeterli yer yok")), qPrintable(all));
     QVERIFY2(!all.contains(QStringLiteral("izin")), qPrintable(all));
     QCOMPARE(fileBytes(file), QByteArray("eski\n"));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("yerinde.py*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("yerinde.py*"));
 }
 
 QTEST_MAIN(tst_DiskChange)

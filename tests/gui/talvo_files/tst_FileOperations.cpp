@@ -108,7 +108,7 @@ private:
     QString box() const { return m_learner->path() + QStringLiteral("/Belgeler/TalvoKutu"); }
     QString work(const QString &name) const { return m_learner->path() + QStringLiteral("/calisma/") + name; }
     QString store() const { return m_home->file(QStringLiteral("Data/recents.json")); }
-    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.notebook->currentWidget()); }
+    CodeEditor *current(MainWindow &w) const { return qobject_cast<CodeEditor *>(w.documentTabs()->currentWidget()); }
 };
 
 void tst_FileOperations::initTestCase()
@@ -147,20 +147,20 @@ void tst_FileOperations::cleanup()
 void tst_FileOperations::newFileTabs()
 {
     MainWindow w;
-    QVERIFY(!w.toolbar->saveAction->isEnabled());
+    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
     w.newFile();
     w.newFile();
-    QCOMPARE(w.notebook->count(), 2);
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
-    QCOMPARE(w.notebook->tabText(1), QStringLiteral("Program*"));
-    QCOMPARE(w.notebook->currentIndex(), 1);
-    QVERIFY(w.notebook->tabToolTip(1).isEmpty());
+    QCOMPARE(w.documentTabs()->count(), 2);
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
+    QCOMPARE(w.documentTabs()->tabText(1), QStringLiteral("Program*"));
+    QCOMPARE(w.documentTabs()->currentIndex(), 1);
+    QVERIFY(w.documentTabs()->tabToolTip(1).isEmpty());
     QCOMPARE(w.textPad(), current(w));
-    QCOMPARE(w.notebook->textPad(), current(w));
+    QCOMPARE(w.documentTabs()->textPad(), current(w));
     QVERIFY(current(w)->filename.isNull());
     QCOMPARE(w.windowTitle(), kDefaultTitle);
-    QVERIFY(w.toolbar->saveAction->isEnabled());
-    QVERIFY(w.btnRun->isEnabled());
+    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(w.runButton()->isEnabled());
     QVERIFY(!QFileInfo::exists(box()));           // new touches no box folder
     QVERIFY(recentPaths(store()).isEmpty());
 }
@@ -191,8 +191,8 @@ void tst_FileOperations::newTabTakesTheKeyboard()
     }
     CodeEditor *before = current(w);
     QVERIFY(before);
-    w.btnRun->setFocus();
-    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.btnRun));
+    w.runButton()->setFocus();
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.runButton()));
     ModalScript script;
     if (way == QLatin1String("new")) {
         w.newFile();
@@ -219,16 +219,16 @@ void tst_FileOperations::openThroughTheDialog()
     QCOMPARE(script.seen[0].title, QStringLiteral("Aç"));
     QCOMPARE(script.seen[0].directory, box());
     QCOMPARE(script.seen[0].filters, QStringList{QStringLiteral("Python scripts (*.py)")});
-    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.documentTabs()->count(), 1);
     CodeEditor *editor = current(w);
     QCOMPARE(editor->text(), QStringLiteral("print('ş')\nx = 1\n"));
     QCOMPARE(editor->filename, path);
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("ödev 'bir'.py"));
-    QCOMPARE(w.notebook->tabToolTip(0), path);
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("ödev 'bir'.py"));
+    QCOMPARE(w.documentTabs()->tabToolTip(0), path);
     QCOMPARE(w.windowTitle(), path);
     QCOMPARE(QDir::currentPath(), box());
     QCOMPARE(recentPaths(store()), QStringList{path});
-    QVERIFY(w.toolbar->saveAction->isEnabled());
+    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
 }
 
 void tst_FileOperations::openDialogCancelled()
@@ -238,8 +238,8 @@ void tst_FileOperations::openDialogCancelled()
     script.then(ModalScript::reject());
     QVERIFY(!w.open());
     QCOMPARE(script.seen.size(), 1);
-    QCOMPARE(w.notebook->count(), 0);
-    QVERIFY(w.statusBar->currentMessage().isEmpty());
+    QCOMPARE(w.documentTabs()->count(), 0);
+    QVERIFY(w.mainStatusBar()->currentMessage().isEmpty());
     QVERIFY(QFileInfo(box()).isDir()); // made before the dialog
 }
 
@@ -261,8 +261,8 @@ void tst_FileOperations::openBadInput()
     MainWindow w;
     ModalScript script; // the message boxes are read and closed
     QVERIFY(w.open(true, work(name)));
-    QCOMPARE(w.notebook->count(), 0);
-    QVERIFY2(w.statusBar->currentMessage().startsWith(status), qPrintable(w.statusBar->currentMessage()));
+    QCOMPARE(w.documentTabs()->count(), 0);
+    QVERIFY2(w.mainStatusBar()->currentMessage().startsWith(status), qPrintable(w.mainStatusBar()->currentMessage()));
     // Said in a box as well, naming the file (and for a file that is not UTF-8, the byte).
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].className, QStringLiteral("QMessageBox"));
@@ -270,16 +270,16 @@ void tst_FileOperations::openBadInput()
              qPrintable(script.seen[0].text));
     if (name == QLatin1String("latin1.py"))
         QVERIFY2(script.seen[0].text.contains(QStringLiteral("0xfc")), qPrintable(script.seen[0].text));
-    QVERIFY(!w.toolbar->saveAction->isEnabled());
+    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
     QVERIFY(QFileInfo(box()).isDir()); // made with starter set, too
     QVERIFY(recentPaths(store()).isEmpty());
 
     // A window that holds a tab keeps its actions on after a failed open.
     w.newFile();
     QVERIFY(w.openFile(work(name)));
-    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.documentTabs()->count(), 1);
     QTRY_COMPARE(script.seen.size(), 2);
-    QVERIFY(w.toolbar->saveAction->isEnabled());
+    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
 }
 
 void tst_FileOperations::openKeepsTheNameAbsolute()
@@ -309,16 +309,16 @@ void tst_FileOperations::openSameFileTwiceAndSavedTabStaysClean()
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
     QVERIFY(w.openFile(work(QStringLiteral("bos.py"))));
-    QCOMPARE(w.notebook->count(), 2);
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
-    QCOMPARE(w.notebook->tabText(1), QStringLiteral("bos.py"));
-    QCOMPARE(w.notebook->currentIndex(), 1);
+    QCOMPARE(w.documentTabs()->count(), 2);
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(w.documentTabs()->tabText(1), QStringLiteral("bos.py"));
+    QCOMPARE(w.documentTabs()->currentIndex(), 1);
     // The byte-order mark is the document's first character, and a save keeps it.
-    auto *first = qobject_cast<CodeEditor *>(w.notebook->widget(0));
+    auto *first = qobject_cast<CodeEditor *>(w.documentTabs()->widget(0));
     QCOMPARE(int(first->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), 8);
     QCOMPARE(first->text(0).right(5), QStringLiteral("x = 1"));
     QVERIFY(current(w)->text().isEmpty());
-    w.notebook->setCurrentIndex(0);
+    w.documentTabs()->setCurrentIndex(0);
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("\xEF\xBB\xBFx = 1"));
     // The same path twice renews its entry instead of adding another.
@@ -354,9 +354,9 @@ void tst_FileOperations::oneTabPerFile()
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
     auto *first = current(w);
     first->setText(QStringLiteral("x = 2  # yeni\n"));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QVERIFY(w.openFile(work(QStringLiteral("b.py"))));
-    QCOMPARE(w.notebook->currentIndex(), 1);
+    QCOMPARE(w.documentTabs()->currentIndex(), 1);
     QVERIFY(QDir::setCurrent(work(QString()))); // where b.py's tab has put it
     // The store keeps whole seconds, and a renewed entry keeps its place among entries of the same
     // second: the two files were used before this second, so that a.py's renewal comes first.
@@ -390,18 +390,18 @@ void tst_FileOperations::oneTabPerFile()
         w.openCloudFile(again);
     }
 
-    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(w.documentTabs()->count(), 2);
     QCOMPARE(current(w), first);
     QCOMPARE(w.textPad(), first);
-    QCOMPARE(w.notebook->textPad(), first);
+    QCOMPARE(w.documentTabs()->textPad(), first);
     QCOMPARE(first->filename, work(QStringLiteral("a.py")));
     QCOMPARE(first->text(), QStringLiteral("x = 2  # yeni\n"));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QCOMPARE(w.windowTitle(), work(QStringLiteral("a.py")));
     QCOMPARE(recentPaths(store()).value(0), work(QStringLiteral("a.py")));
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("x = 2  # yeni\n"));
-    w.notebook->setTabText(1, QStringLiteral("b.py"));
+    w.documentTabs()->setTabText(1, QStringLiteral("b.py"));
 }
 
 void tst_FileOperations::replacedFileOfAnOpenTab_data()
@@ -435,7 +435,7 @@ void tst_FileOperations::replacedFileOfAnOpenTab()
     MainWindow w;
     QVERIFY(w.openFile(path));
     w.newFile();
-    auto *tab = qobject_cast<CodeEditor *>(w.notebook->widget(0));
+    auto *tab = qobject_cast<CodeEditor *>(w.documentTabs()->widget(0));
     if (edited)
         tab->setText(QStringLiteral("eski = 2\n"));
     const QString oldText = tab->text();
@@ -467,16 +467,16 @@ void tst_FileOperations::replacedFileOfAnOpenTab()
     for (const ModalScript::Seen &seen : script.seen)
         asked += seen.text == question ? 1 : 0;
     QCOMPARE(asked, answer.isEmpty() ? 0 : 1);
-    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(w.documentTabs()->count(), 2);
     QCOMPARE(current(w), tab);
     QCOMPARE(w.textPad(), tab);
     QCOMPARE(tab->text(), takesNewText ? newText : oldText);
     const QString name = QFileInfo(path).fileName();
-    QCOMPARE(w.notebook->tabText(0), takesNewText || !edited ? name : name + QLatin1Char('*'));
+    QCOMPARE(w.documentTabs()->tabText(0), takesNewText || !edited ? name : name + QLatin1Char('*'));
     QCOMPARE(fileBytes(path), newText.toUtf8());
     QCOMPARE(recentPaths(store()).value(0), path);
-    for (int i = 0; i < w.notebook->count(); ++i)
-        w.notebook->setTabText(i, QStringLiteral("x"));
+    for (int i = 0; i < w.documentTabs()->count(); ++i)
+        w.documentTabs()->setTabText(i, QStringLiteral("x"));
 }
 
 void tst_FileOperations::saveWritesByteForByte()
@@ -486,11 +486,11 @@ void tst_FileOperations::saveWritesByteForByte()
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
     CodeEditor *editor = current(w);
     editor->setText(QStringLiteral("# ığ\r\nprint(\"ş\")"));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("# \xC4\xB1\xC4\x9F\r\nprint(\"\xC5\x9F\")"));
-    QCOMPARE(w.statusBar->currentMessage(), work(QStringLiteral("a.py")) + QStringLiteral(" kaydedildi"));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), work(QStringLiteral("a.py")) + QStringLiteral(" kaydedildi"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py"));
     QCOMPARE(recentPaths(store()), QStringList{work(QStringLiteral("a.py"))});
     QCOMPARE(QDir(work(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.py")});
 }
@@ -524,10 +524,10 @@ void tst_FileOperations::saveAsNames()
     const QString path = work(saved);
     QCOMPARE(fileBytes(path), QByteArray("print(1)\r\n"));
     QCOMPARE(current(w)->filename, path);
-    QCOMPARE(w.notebook->tabText(0), saved);
+    QCOMPARE(w.documentTabs()->tabText(0), saved);
     QCOMPARE(w.windowTitle(), path);
     QCOMPARE(QDir::currentPath(), work(QString()).chopped(1));
-    QCOMPARE(w.statusBar->currentMessage(), path + QStringLiteral(" kaydedildi"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), path + QStringLiteral(" kaydedildi"));
     QCOMPARE(recentPaths(store()), QStringList{path});
 }
 
@@ -539,9 +539,9 @@ void tst_FileOperations::saveAsCancelled()
     ModalScript script;
     script.then(ModalScript::reject());
     QVERIFY(!w.saveAs());
-    QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
     QVERIFY(current(w)->filename.isEmpty());
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
     QCOMPARE(current(w)->text(), QStringLiteral("kaybolmasın"));
     QVERIFY(QFileInfo(box()).isDir());
 }
@@ -560,7 +560,7 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     QString statusAtDialog;
     ModalScript script;
     script.then(ModalScript::click(QStringLiteral("Tamam"))).then([&w, &statusAtDialog](QWidget *d) {
-        statusAtDialog = w.statusBar->currentMessage();
+        statusAtDialog = w.mainStatusBar()->currentMessage();
         ModalScript::reject()(d);
     });
     QVERIFY(!w.save());
@@ -571,9 +571,9 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     QVERIFY(script.seen[0].text.contains(QStringLiteral("kayıt penceresi açılacak")));
     QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
     QVERIFY2(statusAtDialog.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(statusAtDialog));
-    QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
     QCOMPARE(current(w)->filename, work(QStringLiteral("gidecek/a.py")));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
 
     // Chosen elsewhere, the text reaches a file and the tab moves to it.
@@ -582,7 +582,7 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("kurtarildi.py"))), QByteArray("yeni metin"));
     QCOMPARE(current(w)->filename, work(QStringLiteral("kurtarildi.py")));
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("kurtarildi.py"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("kurtarildi.py"));
 }
 
 // A save as whose write fails says why in a box; the tab keeps its text and its name.
@@ -608,7 +608,7 @@ void tst_FileOperations::failedSaveAsSaysWhyInABox()
              qPrintable(script.seen[2].text));
     QVERIFY(!script.seen[2].text.contains(QStringLiteral("kayıt penceresi")));
     QVERIFY(current(w)->filename.isEmpty());
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
     QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
 }
 
@@ -643,7 +643,7 @@ void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>not.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
         QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("\xC3\xB6nemli"));
-        QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
         QVERIFY(current(w)->filename.isEmpty());
     }
     ModalScript script;
@@ -676,7 +676,7 @@ void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
     w.newFile();
     CodeEditor *mine = current(w);
     mine->setText(QStringLiteral("yeni\n"));
-    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(w.documentTabs()->count(), 2);
 
     // Named without ".py", so that the dialog itself asks nothing and the program asks first.
     ModalScript script;
@@ -694,16 +694,16 @@ void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
     QCOMPARE(current(w), mine);
     if (kept) {
         QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski\n"));
-        QCOMPARE(w.notebook->count(), 2);
+        QCOMPARE(w.documentTabs()->count(), 2);
         QCOMPARE(other->text(), QStringLiteral("öteki\n"));
-        QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py*"));
+        QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
         QVERIFY(mine->filename.isEmpty());
-        QCOMPARE(w.statusBar->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
         return;
     }
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("yeni\n"));
-    QCOMPARE(w.notebook->count(), 1);
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("a.py"));
+    QCOMPARE(w.documentTabs()->count(), 1);
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py"));
     QCOMPARE(mine->filename, work(QStringLiteral("a.py")));
     QCOMPARE(w.textPad(), mine);
     QTRY_VERIFY(!other); // its editor goes with the tab
@@ -720,17 +720,17 @@ void tst_FileOperations::closingUnsavedTabKeepsItWhenSaveIsCancelled()
     QCOMPARE(script.seen.size(), 2);
     QCOMPARE(script.seen[0].text, QStringLiteral("Dosya Kaydedilmedi<br><br>Şimdi Kaydet ?"));
     QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
-    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(current(w)->text(), QStringLiteral("print('merhaba')"));
 
     // Saved through the question, the tab goes.
     ModalScript save;
     save.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::choose(work(QStringLiteral("m.py"))));
     w.closeFile();
-    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(w.documentTabs()->count(), 0);
     QCOMPARE(fileBytes(work(QStringLiteral("m.py"))), QByteArray("print('merhaba')"));
     QCOMPARE(w.windowTitle(), kDefaultTitle);
-    QVERIFY(!w.toolbar->saveAction->isEnabled());
+    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
 }
 
 void tst_FileOperations::runSavesTheEditorItRuns()
@@ -747,7 +747,7 @@ void tst_FileOperations::runSavesTheEditorItRuns()
     QVERIFY(a && b && a != b);
     a->setText(QStringLiteral("yeni a\n"));
     b->setText(QStringLiteral("yeni b\n"));
-    w.notebook->setCurrentWidget(a);
+    w.documentTabs()->setCurrentWidget(a);
     QCOMPARE(w.textPad(), a.data());
 
     auto *run = w.findChild<RunController *>();
@@ -761,7 +761,7 @@ void tst_FileOperations::runSavesTheEditorItRuns()
     run->run(b);
     QCOMPARE(fileBytes(work(QStringLiteral("b.py"))), QByteArray("yeni b\n"));
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski a\n"));
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(a)), QStringLiteral("a.py*"));
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(a)), QStringLiteral("a.py*"));
     QCOMPARE(run->runEditor(), b.data());
     QCOMPARE(commands.size(), 1);
     QVERIFY2(commands.first().contains(QStringLiteral("b.py")), qPrintable(commands.first()));
@@ -780,14 +780,14 @@ void tst_FileOperations::exampleProgram()
     QCOMPARE(script.seen[0].directory, QFileInfo(proposed).path());
     QCOMPARE(script.seen[0].fileName, QStringLiteral("merhabadunya.py"));
     QCOMPARE(fileBytes(proposed), QByteArray::fromHex("7072696E7428224D6572686162612044C3BC6E79612229"));
-    QCOMPARE(w.notebook->count(), 1);
-    QCOMPARE(w.notebook->tabText(0), QStringLiteral("merhabadunya.py"));
+    QCOMPARE(w.documentTabs()->count(), 1);
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("merhabadunya.py"));
     QCOMPARE(current(w)->text(), QStringLiteral("print(\"Merhaba Dünya\")"));
     QCOMPARE(current(w)->filename, proposed);
     QCOMPARE(w.textPad(), current(w));
-    QCOMPARE(w.statusBar->currentMessage(), proposed + QStringLiteral(" kaydedildi"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), proposed + QStringLiteral(" kaydedildi"));
     QCOMPARE(recentPaths(store()), QStringList{proposed});
-    QVERIFY(w.toolbar->saveAction->isEnabled());
+    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
     // The box folder lives in the documents folder that the system names, not under Documents.
     QVERIFY(QFileInfo(box()).isDir());
 
@@ -807,8 +807,8 @@ void tst_FileOperations::exampleCancelledAndUnwritable()
         ModalScript script;
         script.then(ModalScript::reject());
         QVERIFY(!w.saveAsExample());
-        QCOMPARE(w.notebook->count(), 0);
-        QVERIFY(w.statusBar->currentMessage().isEmpty());
+        QCOMPARE(w.documentTabs()->count(), 0);
+        QVERIFY(w.mainStatusBar()->currentMessage().isEmpty());
     }
     // The name with ".py" added names a folder: the write fails; a line, no tab, no message.
     QVERIFY(QDir().mkpath(work(QStringLiteral("engel.py"))));
@@ -820,8 +820,8 @@ void tst_FileOperations::exampleCancelledAndUnwritable()
     QVERIFY(!result);
     QCOMPARE(script.seen.size(), 2);
     QVERIFY2(printed.contains("\nKaydedilemedi, bu bir klas") || printed.startsWith("Kaydedilemedi, bu bir klas"), printed.constData());
-    QCOMPARE(w.notebook->count(), 0);
-    QVERIFY(w.statusBar->currentMessage().isEmpty());
+    QCOMPARE(w.documentTabs()->count(), 0);
+    QVERIFY(w.mainStatusBar()->currentMessage().isEmpty());
 }
 
 void tst_FileOperations::printToPdf()
@@ -888,7 +888,7 @@ void tst_FileOperations::examRefusal()
     QVERIFY(putFile(work(QStringLiteral("a.py")), "x"));
     MainWindow w;
     auto exam = examWindow(true);
-    w.activeExamWindow = exam.get();
+    w.setActiveExam(exam.get());
     ModalScript script;
     for (int i = 0; i < 3; ++i)
         script.then(ModalScript::click(QStringLiteral("Tamam")));
@@ -900,7 +900,7 @@ void tst_FileOperations::examRefusal()
         QCOMPARE(s.text, QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"));
         QCOMPARE(s.icon, QMessageBox::Critical);
     }
-    QCOMPARE(w.notebook->count(), 0);
+    QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY(!QFileInfo::exists(box()));
     QVERIFY(recentPaths(store()).isEmpty());
 
@@ -908,7 +908,7 @@ void tst_FileOperations::examRefusal()
     exam->setProperty("isStarted", false);
     w.newFile();
     QVERIFY(w.openFile(work(QStringLiteral("a.py"))));
-    QCOMPARE(w.notebook->count(), 2);
+    QCOMPARE(w.documentTabs()->count(), 2);
     exam->setProperty("isStarted", true);
     current(w)->setText(QStringLiteral("y"));
     QVERIFY(w.save());
@@ -929,7 +929,7 @@ void tst_FileOperations::refreshTitleAndWorkingFolder()
     QVERIFY(w.openFile(work(QStringLiteral("bir/a.py"))));
     QVERIFY(w.openFile(work(QStringLiteral("iki/b.py"))));
     QCOMPARE(QDir::currentPath(), work(QStringLiteral("iki")));
-    w.notebook->setCurrentIndex(0);
+    w.documentTabs()->setCurrentIndex(0);
     QCOMPARE(QDir::currentPath(), work(QStringLiteral("bir")));
     QCOMPARE(w.windowTitle(), work(QStringLiteral("bir/a.py")));
 
@@ -940,8 +940,8 @@ void tst_FileOperations::refreshTitleAndWorkingFolder()
 
     // A folder that went away: the reason shows, title and working folder stay.
     QVERIFY(QDir(work(QStringLiteral("iki"))).removeRecursively());
-    w.notebook->setCurrentIndex(1);
-    QVERIFY2(w.statusBar->currentMessage().contains(work(QStringLiteral("iki"))), qPrintable(w.statusBar->currentMessage()));
+    w.documentTabs()->setCurrentIndex(1);
+    QVERIFY2(w.mainStatusBar()->currentMessage().contains(work(QStringLiteral("iki"))), qPrintable(w.mainStatusBar()->currentMessage()));
     QCOMPARE(w.windowTitle(), kDefaultTitle);
     QCOMPARE(QDir::currentPath(), work(QStringLiteral("bir")));
     QCOMPARE(w.textPad(), current(w));
@@ -954,8 +954,8 @@ void tst_FileOperations::closeWithoutTab()
     w.closeFile();
     QVERIFY(script.seen.isEmpty());
     QCOMPARE(w.windowTitle(), kDefaultTitle);
-    QVERIFY(!w.toolbar->saveAction->isEnabled());
-    QVERIFY(!w.btnRun->isEnabled());
+    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(!w.runButton()->isEnabled());
 }
 
 void tst_FileOperations::historyOpensAChosenFile()
@@ -976,9 +976,9 @@ void tst_FileOperations::historyOpensAChosenFile()
     QCOMPARE(script.seen.size(), 1);
     QCOMPARE(script.seen[0].className, QStringLiteral("HistoryPopup"));
     QCOMPARE(at, w.geometry().topLeft() + QPoint(240, 107));
-    QCOMPARE(w.notebook->count(), 1);
+    QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(current(w)->filename, work(QStringLiteral("son.py")));
-    QVERIFY(!w.historyWindow->isVisible());
+    QVERIFY(!w.historyPopup()->isVisible());
 }
 
 void tst_FileOperations::startPageHandsOverToTheWindow_data()
@@ -1000,12 +1000,12 @@ void tst_FileOperations::startPageHandsOverToTheWindow()
     StartPage page(&w, {QStringLiteral("talvo"), path});
     QVERIFY(w.isVisible());
     QVERIFY(!page.isVisible());
-    QCOMPARE(w.notebook->count(), tabs);
+    QCOMPARE(w.documentTabs()->count(), tabs);
     if (tabs == 1) {
         QCOMPARE(current(w)->filename, path);
         QVERIFY(script.seen.isEmpty());
     } else {
-        QVERIFY(!w.statusBar->currentMessage().isEmpty());
+        QVERIFY(!w.mainStatusBar()->currentMessage().isEmpty());
         // The command line says why in a box, as every other way of opening does.
         QCOMPARE(script.seen.size(), 1);
         QVERIFY2(script.seen[0].text.contains(QStringLiteral("klasör")), qPrintable(script.seen[0].text));
@@ -1041,9 +1041,9 @@ void tst_FileOperations::startPageActionsWithTheWindow()
         clickRow(page.lw_menu, row(page, QStringLiteral("new")));
         QVERIFY(w.isVisible());
         QVERIFY(!page.isVisible());
-        QCOMPARE(w.notebook->count(), 1);
-        QCOMPARE(w.notebook->tabText(0), QStringLiteral("Program*"));
-        w.notebook->setTabText(0, QStringLiteral("Program")); // let the window go without a question
+        QCOMPARE(w.documentTabs()->count(), 1);
+        QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
+        w.documentTabs()->setTabText(0, QStringLiteral("Program")); // let the window go without a question
         w.hide();
     }
     {
@@ -1053,7 +1053,7 @@ void tst_FileOperations::startPageActionsWithTheWindow()
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         clickRow(page.lw_menu, row(page, QStringLiteral("skip")));
         QVERIFY(w.isVisible());
-        QCOMPARE(w.notebook->count(), 0);
+        QCOMPARE(w.documentTabs()->count(), 0);
         w.hide();
     }
 }

@@ -62,7 +62,7 @@ ModalScript::Handler whileOpen(std::function<void()> action, std::function<bool(
 
 CodeEditor *current(const MainWindow &w)
 {
-    return qobject_cast<CodeEditor *>(w.notebook->currentWidget());
+    return qobject_cast<CodeEditor *>(w.documentTabs()->currentWidget());
 }
 
 Diagnostic runError()
@@ -186,8 +186,8 @@ void tst_TabActions::composedActionsLoseNothing()
     fresh->setText(kNewText);
     QVERIFY(x && y && fresh && x != y && y != fresh);
     if (newFirst)
-        w.notebook->tabBar()->moveTab(w.notebook->indexOf(fresh), 0);
-    QCOMPARE(w.notebook->tabText(w.notebook->indexOf(y)), QStringLiteral("y.py*"));
+        w.documentTabs()->tabBar()->moveTab(w.documentTabs()->indexOf(fresh), 0);
+    QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(y)), QStringLiteral("y.py*"));
     QPointer<CodeEditor> z;
 
     QMap<const QObject *, QString> roles{{x.data(), QStringLiteral("x")}, {y.data(), QStringLiteral("y")},
@@ -223,22 +223,22 @@ void tst_TabActions::composedActionsLoseNothing()
             return fix;
         };
         services.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
-        w.chatbotview->setServices(services);
-        w.chatbotview->offerRunErrorHelp(DiagnosticVector{runError()}, y);
-        QCOMPARE(w.chatbotview->runErrors.size(), size_t(1));
-        w.chatbotview->errorButtonClicked(QStringLiteral("Evet"));
+        w.chatPanel()->setServices(services);
+        w.chatPanel()->offerRunErrorHelp(DiagnosticVector{runError()}, y);
+        QCOMPARE(w.chatPanel()->runErrors.size(), size_t(1));
+        w.chatPanel()->errorButtonClicked(QStringLiteral("Evet"));
         // Its countdown runs (the typing robot is shown first).
-        QTRY_VERIFY(w.chatbotview->robottimer->isActive());
-        QVERIFY(!w.chatbotview->runErrors.empty());
+        QTRY_VERIFY(w.chatPanel()->robottimer->isActive());
+        QVERIFY(!w.chatPanel()->runErrors.empty());
     }
-    const auto explained = [&w] { return w.chatbotview->runErrors.empty() && !w.chatbotview->trueData.isEmpty(); };
+    const auto explained = [&w] { return w.chatPanel()->runErrors.empty() && !w.chatPanel()->trueData.isEmpty(); };
 
     ModalScript script;
     switch (Sequence(sequence)) {
     case CloseNewSaveAsX:
         script.then(ask(QStringLiteral("Evet")));
         saveAsX(script, chooseX);
-        w.notebook->setCurrentWidget(fresh);
+        w.documentTabs()->setCurrentWidget(fresh);
         w.closeFile();
         break;
     case WindowClose:
@@ -263,17 +263,17 @@ void tst_TabActions::composedActionsLoseNothing()
         QVERIFY(w.isVisible());
         break;
     case QuestionTimerChangesTab:
-        script.then(ask(QStringLiteral("Evet"), [&] { w.notebook->setCurrentWidget(y); },
+        script.then(ask(QStringLiteral("Evet"), [&] { w.documentTabs()->setCurrentWidget(y); },
                         [&] { return current(w) == y; }));
         saveAsX(script, chooseX);
-        w.notebook->setCurrentWidget(fresh);
+        w.documentTabs()->setCurrentWidget(fresh);
         w.closeFile();
         break;
     case DialogTimerClosesX:
         script.then(ask(QStringLiteral("Evet")));
-        saveAsX(script, whileOpen([&] { QVERIFY(w.notebook->closeTab(w.notebook->indexOf(x))); },
-                                  [&] { return w.notebook->indexOf(x) < 0; }, chooseX));
-        w.notebook->setCurrentWidget(fresh);
+        saveAsX(script, whileOpen([&] { QVERIFY(w.documentTabs()->closeTab(w.documentTabs()->indexOf(x))); },
+                                  [&] { return w.documentTabs()->indexOf(x) < 0; }, chooseX));
+        w.documentTabs()->setCurrentWidget(fresh);
         w.closeFile();
         break;
     case DialogTimerOpensZ:
@@ -285,25 +285,25 @@ void tst_TabActions::composedActionsLoseNothing()
                                 roles.insert(z.data(), QStringLiteral("z"));
                             },
                             [&] { return bool(z); }, chooseX));
-        w.notebook->setCurrentWidget(fresh);
+        w.documentTabs()->setCurrentWidget(fresh);
         w.closeFile();
         break;
     case WalkThroughDuringSaveAs:
         script.then(ask(QStringLiteral("Evet")));
         saveAsX(script, whileOpen({}, explained, chooseX));
-        w.notebook->setCurrentWidget(fresh);
+        w.documentTabs()->setCurrentWidget(fresh);
         w.closeFile();
         break;
     case CloseRunTabDuringWalkThrough:
         script.then(ask(QStringLiteral("Hayır"), {}, explained));
-        w.notebook->setCurrentWidget(y);
+        w.documentTabs()->setCurrentWidget(y);
         w.closeFile();
         break;
     }
 
     QStringList left;
-    for (int i = 0; i < w.notebook->count(); ++i)
-        left << roleOf(w.notebook->widget(i));
+    for (int i = 0; i < w.documentTabs()->count(); ++i)
+        left << roleOf(w.documentTabs()->widget(i));
     QCOMPARE(left, remaining);
     QCOMPARE(askedFor, asked);
     // Nothing unsaved went unasked; what stayed kept its text.
@@ -330,11 +330,11 @@ void tst_TabActions::composedActionsLoseNothing()
     QTRY_VERIFY_WITH_TIMEOUT(explained(), 20000);
     if (!remaining.contains(QStringLiteral("y")))
         QTRY_VERIFY(!y);
-    w.chatbotview->errorButtonClicked(UcChatBotView::fixedBtnTxt);
+    w.chatPanel()->errorButtonClicked(UcChatBotView::fixedBtnTxt);
     if (y) {
         QCOMPARE(y->text(), QStringLiteral("y = 2\nprint(y)\n"));
     } else {
-        QVERIFY(w.chatbotview->textEdit_message->toPlainText().contains(QStringLiteral("sekme kapatılmış")));
+        QVERIFY(w.chatPanel()->textEdit_message->toPlainText().contains(QStringLiteral("sekme kapatılmış")));
         QCOMPARE(x->text(), QString::fromUtf8(kXText));
         QCOMPARE(fresh->text(), kNewText);
     }
