@@ -600,15 +600,15 @@ private slots:
         const QByteArray bytes = now.toUtf8();
         fresh.rebuild(bytes.constData(), bytes.size(), table);
         QVERIFY(editor->wordDict() == table);
-        QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(now).values());
-        QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(now).keys());
+        QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(now).values());
+        QCOMPARE(f.window.outlineView()->linenumbers, CodeView::makeDictForCodeView(now).keys());
         if (now != text) {
             editor->undo();
             QCOMPARE(editor->text(), text);
             QCOMPARE(editor->characterCount(), pystr::length(text));
             QTest::keyClick(editor, Qt::Key_Shift);
-            QCOMPARE(f.window.codeView->code, CodeView::makeDictForCodeView(text).values());
-            QCOMPARE(f.window.codeView->linenumbers, CodeView::makeDictForCodeView(text).keys());
+            QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(text).values());
+            QCOMPARE(f.window.outlineView()->linenumbers, CodeView::makeDictForCodeView(text).keys());
         }
     }
 
