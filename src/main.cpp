@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextStream>
@@ -14,6 +15,9 @@
 #include <QWindow>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <ctime>
 #include <exception>
 #include <stdexcept>
@@ -235,6 +239,14 @@ int startUp(int argc, char *argv[])
     QObject::connect(&splashTimer, &QTimer::timeout, splashscreen, [splashscreen] {
         splashscreen->closeScreen();
         startupLog("splash-closed");
+        // Once the splash is gone, its logo and the pixmap cache's copy of it would stay in the
+        // heap for the whole session; pictures still shown keep their own reference.
+        QTimer::singleShot(100, [] {
+            QPixmapCache::clear();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        });
     });
     splashTimer.start(splashMilliseconds());
     startupLog("splash-shown");
