@@ -99,7 +99,15 @@ struct Stats {
 class Learner
 {
 public:
-    Learner(int port, int index, Stats &stats) : m_port(port), m_index(index), m_stats(stats) {}
+    // One kept connection per learner, as the program's own network access keeps one: a new
+    // connection for every call ran the loopback out of ports (about 28,000, each held a minute
+    // after it closes) in under a minute at full speed.
+    Learner(int port, int index, Stats &stats) : m_port(port), m_index(index), m_stats(stats), m_client("127.0.0.1", port)
+    {
+        m_client.set_keep_alive(true);
+        m_client.set_connection_timeout(10);
+        m_client.set_read_timeout(30);
+    }
 
     // One round; false when a call failed (recorded in the stats).
     bool round(int n)
@@ -216,11 +224,8 @@ private:
     bool call(const std::string &path, const std::string &body, json &out,
               const std::string &type = "application/x-www-form-urlencoded", bool isJson = true)
     {
-        httplib::Client client("127.0.0.1", m_port);
-        client.set_connection_timeout(10);
-        client.set_read_timeout(30);
         const auto start = Clock::now();
-        const auto res = client.Post(("/api/v1/user/" + path).c_str(), headers(), body, type.c_str());
+        const auto res = m_client.Post(("/api/v1/user/" + path).c_str(), headers(), body, type.c_str());
         const std::string name = path.rfind("student/exams", 0) == 0 && body.find("start_exam_id") != std::string::npos
                                      ? "exam start"
                                      : path.rfind("student/media/", 0) == 0 ? "exam media" : path == "student/exams" ? "exam list" : path;
@@ -229,11 +234,8 @@ private:
 
     bool callMultipart(const std::string &path, const httplib::MultipartFormDataItems &parts, json &out)
     {
-        httplib::Client client("127.0.0.1", m_port);
-        client.set_connection_timeout(10);
-        client.set_read_timeout(30);
         const auto start = Clock::now();
-        const auto res = client.Post(("/api/v1/user/" + path).c_str(), headers(), parts);
+        const auto res = m_client.Post(("/api/v1/user/" + path).c_str(), headers(), parts);
         return finish(path == "student/exams" ? "exam submit" : path, res, start, out, true);
     }
 
@@ -246,6 +248,7 @@ private:
     int m_port;
     int m_index;
     Stats &m_stats;
+    httplib::Client m_client;
     std::string m_token;
     std::map<std::string, std::vector<double>> m_latencies;
     std::vector<std::string> m_errors;
