@@ -1,6 +1,7 @@
 #include "mutants.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,21 @@ QVector<Mutant> readMutants(const QString &path, QString *error)
         return {};
     }
     return result;
+}
+
+QVector<Mutant> generateMutants(const QString &python, const QString &path, QString *error, QString *summary)
+{
+    QProcess gen;
+    gen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    gen.start(python, {QStringLiteral(TEST_DATA_DIR "mistakes/generate.py"), path, QStringLiteral("--python"), python});
+    if (!gen.waitForFinished(30 * 60 * 1000) || gen.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("the mutant generator failed");
+        return {};
+    }
+    if (summary)
+        *summary = QString::fromUtf8(gen.readAllStandardOutput());
+    return readMutants(path, error);
 }
 
 } // namespace mistakes

@@ -27,4 +27,9 @@ struct Mutant
 // The mutants of the generator's list at `path`; empty with `error` set when it cannot be read.
 QVector<Mutant> readMutants(const QString &path, QString *error);
 
+// Runs the generator with `python` into `path` and reads its list; empty with `error` set when
+// either fails. The generator's summary goes to `summary` when given.
+QVector<Mutant> generateMutants(const QString &python, const QString &path, QString *error,
+                                QString *summary = nullptr);
+
 } // namespace mistakes

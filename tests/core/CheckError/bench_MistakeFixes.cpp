@@ -37,6 +37,7 @@ QTextStream &out()
 }
 
 using mistakes::Mutant;
+using mistakes::generateMutants;
 using mistakes::readMutants;
 
 enum Class { Equal, Restores, StillFails, Other, Withheld, ClassCount };
@@ -166,20 +167,12 @@ int main(int argc, char **argv)
     QTemporaryDir work;
     if (!work.isValid())
         return 1;
-    QString list = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    if (list.isEmpty()) {
-        list = work.filePath(QStringLiteral("mistakes.json"));
-        QProcess gen;
-        gen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        gen.start(python, {QStringLiteral(TEST_DATA_DIR "mistakes/generate.py"), list, QStringLiteral("--python"), python});
-        if (!gen.waitForFinished(30 * 60 * 1000) || gen.exitCode() != 0) {
-            out() << "the mutant generator failed\n";
-            return 1;
-        }
-        out() << QString::fromUtf8(gen.readAllStandardOutput());
-    }
-    QString error;
-    const QVector<Mutant> mutants = readMutants(list, &error);
+    const QString given = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QString error, summary;
+    const QVector<Mutant> mutants = given.isEmpty()
+        ? generateMutants(python, work.filePath(QStringLiteral("mistakes.json")), &error, &summary)
+        : readMutants(given, &error);
+    out() << summary;
     if (mutants.isEmpty()) {
         out() << error << "\n";
         return 1;

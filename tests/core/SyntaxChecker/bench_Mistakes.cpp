@@ -51,7 +51,7 @@ QTextStream &out()
 }
 
 using mistakes::Mutant;
-using mistakes::readMutants;
+using mistakes::generateMutants;
 
 struct Read
 {
@@ -169,19 +169,9 @@ int main(int argc, char **argv)
         return 1;
 
     // The mutants, made afresh from the programs.
-    const QString list = work.filePath(QStringLiteral("mistakes.json"));
-    {
-        QProcess gen;
-        gen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        gen.start(python, {QStringLiteral(TEST_DATA_DIR "mistakes/generate.py"), list, QStringLiteral("--python"), python});
-        if (!gen.waitForFinished(30 * 60 * 1000) || gen.exitCode() != 0) {
-            out() << "the mutant generator failed\n";
-            return 1;
-        }
-        out() << QString::fromUtf8(gen.readAllStandardOutput());
-    }
-    QString error;
-    const QVector<Mutant> mutants = readMutants(list, &error);
+    QString error, summary;
+    const QVector<Mutant> mutants = generateMutants(python, work.filePath(QStringLiteral("mistakes.json")), &error, &summary);
+    out() << summary;
     if (mutants.isEmpty()) {
         out() << error << "\n";
         return 1;
