@@ -20,6 +20,7 @@
 #endif
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "busycursor.h"
@@ -280,7 +281,20 @@ int startUp(int argc, char *argv[])
     // 10. The start page, shown beside the splash; it shows the main window when the learner
     // has chosen (or at once for a file named on the command line). Closing it before that
     // leaves no window, and the program ends.
-    StartPage sp(&main, arguments);
+    // Once handed over it is never shown again; it is freed then, with the widgets it holds.
+    auto sp = std::make_unique<StartPage>(&main, arguments);
+    const auto releaseStartPage = [&sp] {
+        if (!sp)
+            return;
+        sp.reset();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    };
+    if (sp->handedOver())
+        releaseStartPage();
+    else
+        QObject::connect(sp.get(), &StartPage::handedOverToWindow, &main, releaseStartPage, Qt::QueuedConnection);
 
     // 11. The event loop; it ends when the last window has closed. Console threads still
     // handing a command to the shell are waited for.

@@ -260,10 +260,7 @@ void StartPage::openCommandLineFile(const QStringList &arguments)
     // still relative here is taken from the working folder.
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         m_host->open(true, path);
-        m_host->showWindow();
-        hide();
-        m_handedOver = true;
-        releasePictures();
+        handOver();
         return;
     }
     CustomizeMessageBox_Ok(QStringLiteral("Dosya bulunamadı"), QMessageBox::Warning);
@@ -275,6 +272,7 @@ void StartPage::handOver()
     hide();
     m_handedOver = true;
     releasePictures();
+    emit handedOverToWindow();
 }
 
 // Once handed over the page is not shown again: its large picture (and the copy the pixmap

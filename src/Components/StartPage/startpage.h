@@ -98,6 +98,10 @@ public:
     // True once the page has handed over to the main window.
     bool handedOver() const { return m_handedOver; }
 
+signals:
+    // Once, after the main window was shown in the page's place.
+    void handedOverToWindow();
+
 public slots:
     void onClickMenuItem(QListWidgetItem *item);
     void onClickHelp();

@@ -13,6 +13,7 @@ class tst_TurkishText : public QObject
     Q_OBJECT
 
 private slots:
+    void stemmerOpensAtFirstUse(); // first: no other case may have stemmed yet
     void turkishLower_data();
     void turkishLower();
     void turkishUpper_data();
@@ -34,6 +35,24 @@ private slots:
     void getNumLeading_data();
     void getNumLeading();
 };
+
+namespace {
+bool stemmerMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libstemmer");
+}
+} // namespace
+
+// A session that never asks the assistant does not map the stemmer.
+void tst_TurkishText::stemmerOpensAtFirstUse()
+{
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no /proc here");
+    QVERIFY(!stemmerMapped());
+    QCOMPARE(TurkishStemmer::forThread().stem(QStringLiteral("kitaplar")), QStringLiteral("kitap"));
+    QVERIFY(stemmerMapped());
+}
 
 void tst_TurkishText::turkishLower_data()
 {

@@ -354,9 +354,11 @@ void tst_StartPage::startActions()
         item->setData(Qt::UserRole, code);
         item->setSizeHint(QSize(100, 40));
     }
+    QSignalSpy handed(page.get(), &StartPage::handedOverToWindow); // the program frees the page on it
     clickRow(page->lw_menu, item);
     calls.replaceInStrings(QStringLiteral("HOME"), m_home->path() + QLatin1Char('/'));
     QCOMPARE(m_host.calls, calls);
+    QCOMPARE(handed.count(), handedOver ? 1 : 0);
     QCOMPARE(page->handedOver(), handedOver);
     QCOMPARE(page->isVisible(), !handedOver);
     QVERIFY(!page->lw_menu->currentItem() || page->lw_menu->selectedItems().isEmpty());

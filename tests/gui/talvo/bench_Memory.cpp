@@ -6,8 +6,8 @@
 // - USS, the unique set size: only the pages no other process maps;
 // - the strict PSS: PSS, but a mapped file that no other program on the machine maps (the web
 //   engine's libraries on a learner's desktop) counted whole, as the machine spends it for this
-//   program alone. Processes of this project (talvo, its tests and benchmarks, the web engine's
-//   helper) are not other programs. The goal (at most 40 MiB; a miss ends the program with 1)
+//   program alone. Processes of this project (talvo, its sound and service helpers, its tests and
+//   benchmarks, the web engine's helper) are not other programs. The goal (at most 40 MiB; a miss ends the program with 1)
 //   holds on this figure.
 // Then what holds the strict figure: the largest mapped files, and the heaps (the C heap, the
 // anonymous mappings, the stacks) apart.
@@ -100,7 +100,8 @@ QSet<QString> filesOfOtherPrograms(qint64 pid)
         if (!number || other == pid)
             continue;
         const QString exe = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(other))).fileName();
-        if (exe.isEmpty() || exe == QLatin1String("talvo") || exe.startsWith(QLatin1String("tst_"))
+        // talvo, talvo-sound, talvo-service
+        if (exe.isEmpty() || exe.startsWith(QLatin1String("talvo")) || exe.startsWith(QLatin1String("tst_"))
             || exe.startsWith(QLatin1String("bench_")) || exe == QLatin1String("QtWebEngineProcess"))
             continue;
         QFile maps(QStringLiteral("/proc/%1/maps").arg(other));

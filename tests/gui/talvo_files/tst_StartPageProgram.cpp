@@ -73,6 +73,14 @@ void TestStartPageProgram::commandLineFileOpensInTheMainWindow()
     QCOMPARE(main.height, 900);
     // It takes the keyboard from the start page (no window manager here gives it).
     QTRY_COMPARE_WITH_TIMEOUT(x.inputFocus(), main.id, 30000);
+    // The start page, never shown again, is gone: not hidden with everything it holds.
+    const auto startPageWindows = [&x] {
+        int n = 0;
+        for (const XTestServer::Window &w : x.windows())
+            n += w.title == QStringLiteral("TalVo Kod Editörü");
+        return n;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(startPageWindows(), 0, 10000);
     x.requestClose(main.id);
     QVERIFY(talvo.waitForFinished(20000));
     QCOMPARE(talvo.exitCode(), 0);
