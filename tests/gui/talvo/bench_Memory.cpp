@@ -1,14 +1,17 @@
 // Memory benchmark (not a test): the real program started with one file on a private Xvfb
-// server and session bus (a desktop's), measured once its main window with that one tab is shown
-// and has settled. Prints three figures, each under its own name:
+// server with a window manager and a session bus (a desktop has both), measured once its main
+// window with that one tab is shown and has settled. Prints these figures, each under its own name:
 // - PSS, the proportional set size (/proc/<pid>/smaps_rollup): a page shared with other
 //   processes counts by its share;
 // - USS, the unique set size: only the pages no other process maps;
 // - the strict PSS: PSS, but a mapped file that no other program on the machine maps (the web
 //   engine's libraries on a learner's desktop) counted whole, as the machine spends it for this
 //   program alone. Processes of this project (talvo, its sound and service helpers, its tests and
-//   benchmarks, the web engine's helper) are not other programs. The goal (at most 40 MiB; a miss ends the program with 1)
-//   holds on this figure.
+//   benchmarks, the web engine's helper) are not other programs. The window manager is openbox,
+//   which maps what any desktop session maps (GLib, Pango with HarfBuzz, FreeType, fontconfig,
+//   Xlib) and no Qt: the Qt libraries count whole. The goal (at most 40 MiB; a miss ends the
+//   program with 1) holds on this figure;
+// - the same on a bare X server: the window manager's files counted whole too, for reference.
 // Then what holds the strict figure: the largest mapped files, and the heaps (the C heap, the
 // anonymous mappings, the stacks) apart.
 // Usage: bench_Memory [settle-ms]   (default 3000)
@@ -89,15 +92,16 @@ QMap<QString, Mapping> mappings(qint64 pid)
     return out;
 }
 
-// The files that processes of other programs map (processes not readable are passed over).
-QSet<QString> filesOfOtherPrograms(qint64 pid)
+// The files that processes of other programs map (processes not readable are passed over), but
+// for the process `passedOver`.
+QSet<QString> filesOfOtherPrograms(qint64 pid, qint64 passedOver = 0)
 {
     QSet<QString> files;
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool number = false;
         const qint64 other = entry.toLongLong(&number);
-        if (!number || other == pid)
+        if (!number || other == pid || other == passedOver)
             continue;
         const QString exe = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(other))).fileName();
         // talvo, talvo-sound, talvo-service
@@ -127,6 +131,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Xvfb is not available\n");
         return 2;
     }
+    if (!x.startDesktopWindowManager()) {
+        std::fprintf(stderr, "openbox could not start on the test server\n");
+        return 2;
+    }
     TestHome home;
     if (!home.isValid())
         return 2;
@@ -151,7 +159,7 @@ int main(int argc, char *argv[])
     QElapsedTimer t;
     t.start();
     XTestServer::Window main;
-    while (!(main = x.viewableByTitle(file)).id && t.elapsed() < 30000)
+    while (!(main = x.viewableClientByTitle(file)).id && t.elapsed() < 30000)
         QThread::usleep(5000);
     if (!main.id) {
         std::fprintf(stderr, "no main window with the file: %s\n", talvo.readAllStandardError().constData());
@@ -167,7 +175,9 @@ int main(int argc, char *argv[])
     const qint64 uss = rollup(pid, "Private_Clean:") + rollup(pid, "Private_Dirty:");
     const QMap<QString, Mapping> byPath = mappings(pid);
     const QSet<QString> shared = filesOfOtherPrograms(pid);
+    const QSet<QString> sharedWithoutDesktop = filesOfOtherPrograms(pid, x.windowManagerPid());
     qint64 strict = 0;
+    qint64 bare = 0;
     qint64 web = 0;
     qint64 gl = 0;
     qint64 heaps[3] = {0, 0, 0}; // the C heap, other anonymous memory, stacks
@@ -178,6 +188,7 @@ int main(int argc, char *argv[])
         // A file no other program maps costs the machine all its resident pages.
         const qint64 counted = file && !shared.contains(path) ? it.value().rssKb : it.value().pssKb;
         strict += counted;
+        bare += file && !sharedWithoutDesktop.contains(path) ? it.value().rssKb : it.value().pssKb;
         const QString name = file ? QFileInfo(path).fileName() : path;
         if (name.contains(QLatin1String("WebEngine")) || name.contains(QLatin1String("WebChannel"))
             || name.contains(QLatin1String("Quick")) || name.contains(QLatin1String("Qml"))
@@ -203,6 +214,9 @@ int main(int argc, char *argv[])
     std::printf("main window with one tab: strict PSS (files only this program maps counted whole) %.1f MiB; "
                 "goal <= %.0f MiB: %s\n",
                 strict / 1024.0, kStrictGoalMiB, met ? "met" : "MISSED");
+    std::printf("main window with one tab: strict PSS on a bare X server (the window manager's files counted "
+                "whole too) %.1f MiB\n",
+                bare / 1024.0);
     std::printf("of the strict PSS: web engine, web channel and Qt Quick files %.1f MiB; GL driver and its compiler "
                 "%.1f MiB\n",
                 web / 1024.0, gl / 1024.0);

@@ -99,10 +99,51 @@ public:
         for (const char *font : {"Title", "Resize", "Menu", "Icon", "IconManager"})
             rc.write(QByteArray(font) + "Font \"fixed\"\n");
         rc.close();
+        return runWindowManager(QStringLiteral("twm"), {QStringLiteral("-f"), rcFile});
+    }
+
+    // Starts openbox, a window manager built on the libraries a desktop session has in memory
+    // anyway (GLib, Pango with HarfBuzz, FreeType, fontconfig, Xlib). False when it cannot start.
+    bool startDesktopWindowManager()
+    {
+        return runWindowManager(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    }
+
+    qint64 windowManagerPid() const { return m_wm.processId(); }
+
+    // The first viewable window with this title at any depth below the root (a client inside a
+    // window manager's frame included), or a null window.
+    Window viewableClientByTitle(const QString &title)
+    {
+        QVector<xcb_window_t> level{m_root};
+        for (int depth = 0; depth < 4 && !level.isEmpty(); ++depth) {
+            QVector<xcb_window_t> next;
+            for (const xcb_window_t parent : qAsConst(level)) {
+                xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, parent), nullptr);
+                if (!tree)
+                    continue;
+                const xcb_window_t *children = xcb_query_tree_children(tree);
+                for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                    next.push_back(children[i]);
+                std::free(tree);
+            }
+            for (const xcb_window_t id : qAsConst(next)) {
+                const Window w = describe(id);
+                if (w.viewable && w.title == title)
+                    return w;
+            }
+            level = next;
+        }
+        return {};
+    }
+
+private:
+    bool runWindowManager(const QString &program, const QStringList &arguments)
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
         m_wm.setProcessEnvironment(env);
-        m_wm.start(QStringLiteral("twm"), {QStringLiteral("-f"), rcFile});
+        m_wm.start(program, arguments);
         if (!m_wm.waitForStarted(5000))
             return false;
         // Running once it has selected the root window's redirect events.
@@ -120,6 +161,7 @@ public:
         return false;
     }
 
+public:
     // The outermost window holding `client` below the root (the window manager's frame, or the
     // client itself without one), with its place on the root window.
     Window frameOf(xcb_window_t client)
@@ -158,28 +200,8 @@ public:
             return result;
         const xcb_window_t *children = xcb_query_tree_children(tree);
         const int count = xcb_query_tree_children_length(tree);
-        for (int i = 0; i < count; ++i) {
-            Window w;
-            w.id = children[i];
-            if (auto *attr = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w.id), nullptr)) {
-                w.viewable = attr->map_state == XCB_MAP_STATE_VIEWABLE;
-                std::free(attr);
-            }
-            if (auto *geo = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w.id), nullptr)) {
-                w.x = geo->x;
-                w.y = geo->y;
-                w.width = geo->width;
-                w.height = geo->height;
-                std::free(geo);
-            }
-            auto cookie = xcb_get_property(m_conn, 0, w.id, m_netWmName, m_utf8, 0, 1024);
-            if (auto *prop = xcb_get_property_reply(m_conn, cookie, nullptr)) {
-                w.title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(prop)),
-                                            xcb_get_property_value_length(prop));
-                std::free(prop);
-            }
-            result.push_back(w);
-        }
+        for (int i = 0; i < count; ++i)
+            result.push_back(describe(children[i]));
         std::free(tree);
         return result;
     }
@@ -229,6 +251,31 @@ public:
     }
 
 private:
+    // Map state, geometry (relative to its parent) and _NET_WM_NAME of one window.
+    Window describe(xcb_window_t id)
+    {
+        Window w;
+        w.id = id;
+        if (auto *attr = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w.id), nullptr)) {
+            w.viewable = attr->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attr);
+        }
+        if (auto *geo = xcb_get_geometry_reply(m_conn, xcb_get_geometry(m_conn, w.id), nullptr)) {
+            w.x = geo->x;
+            w.y = geo->y;
+            w.width = geo->width;
+            w.height = geo->height;
+            std::free(geo);
+        }
+        auto cookie = xcb_get_property(m_conn, 0, w.id, m_netWmName, m_utf8, 0, 1024);
+        if (auto *prop = xcb_get_property_reply(m_conn, cookie, nullptr)) {
+            w.title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(prop)),
+                                        xcb_get_property_value_length(prop));
+            std::free(prop);
+        }
+        return w;
+    }
+
     xcb_atom_t atom(const char *name)
     {
         auto *reply = xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(std::strlen(name)), name), nullptr);
