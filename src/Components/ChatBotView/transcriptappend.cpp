@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -13,6 +15,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QVector>
 
 namespace transcript {
 
@@ -23,7 +26,118 @@ constexpr int kBoxId = QTextFormat::UserProperty + 0x7a1;
 constexpr int kBoxColor = kBoxId + 1;
 constexpr int kBoxPadding = kBoxId + 2;
 
+// A paragraph appended while the view was hidden: the balloon whose width and side wait for its
+// first show. Laying a balloon out shapes its text, which loads its fonts (the welcome's emoji and
+// italics) into a panel that may stay folded for the whole session.
+constexpr int kPendingPlace = kBoxId + 3;
+
 int g_nextBox = 1;
+int g_nextPending = 1;
+
+// The paragraphs of a balloon's own document that the transcript takes, in order: the empty ones
+// that only hold a table's place go; the one after the last table stays, so that what is
+// appended next takes its format, not a box's.
+QList<QTextBlock> takenBlocks(const QTextDocument &scratch)
+{
+    QList<QTextBlock> blocks;
+    for (QTextBlock block = scratch.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > 1)
+            blocks.append(block);
+    }
+    const QTextBlock last = scratch.lastBlock();
+    if (blocks.isEmpty() || blocks.last() != last)
+        blocks.append(last);
+    return blocks;
+}
+
+// Left and right margins that give each taken paragraph the place and width it has in its table,
+// laid out at the transcript's width. The width is taken as if the scroll bar were on show
+// already, so that no paragraph overflows once it is.
+QVector<QPair<qreal, qreal>> placesIn(QTextDocument &scratch, const QList<QTextBlock> &blocks, QTextBrowser *view)
+{
+    QTextDocument *doc = view->document();
+    qreal width = doc->textWidth() > 0 ? doc->textWidth() : view->viewport()->width();
+    if (!view->verticalScrollBar()->isVisible())
+        width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    scratch.setTextWidth(width);
+    QAbstractTextDocumentLayout *layout = scratch.documentLayout();
+    const qreal left = doc->documentMargin();
+    const qreal right = width - doc->documentMargin();
+    QVector<QPair<qreal, qreal>> places;
+    places.reserve(blocks.size());
+    for (const QTextBlock &block : blocks) {
+        const QRectF placed = layout->blockBoundingRect(block);
+        places.append({qMax<qreal>(0, placed.left() - left), qMax<qreal>(0, right - placed.right())});
+    }
+    return places;
+}
+
+// The balloons appended while the view was hidden, placed when it is first shown.
+class PendingPlaces : public QObject
+{
+public:
+    explicit PendingPlaces(QTextBrowser *view) : QObject(view), m_view(view)
+    {
+        setObjectName(QStringLiteral("transcriptPendingPlaces"));
+        view->installEventFilter(this);
+    }
+
+    void add(int id, const QString &html) { m_html.insert(id, html); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::Show && !m_html.isEmpty())
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        QHash<int, QList<QTextBlock>> waiting;
+        QTextDocument *doc = m_view->document();
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const int id = block.blockFormat().intProperty(kPendingPlace);
+            if (id != 0)
+                waiting[id].append(block);
+        }
+        QScrollBar *bar = m_view->verticalScrollBar();
+        const bool atBottom = bar->value() >= bar->maximum();
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        for (auto it = m_html.cbegin(); it != m_html.cend(); ++it) {
+            const QList<QTextBlock> shown = waiting.value(it.key());
+            QTextDocument scratch;
+            scratch.setDefaultFont(doc->defaultFont());
+            scratch.setDocumentMargin(doc->documentMargin());
+            scratch.setHtml(it.value());
+            const QList<QTextBlock> taken = takenBlocks(scratch);
+            // Fewer: the transcript was emptied since. More: a plain paragraph appended after the
+            // balloon took its last paragraph's format, and keeps that paragraph's place.
+            const bool whole = shown.size() >= taken.size();
+            const QVector<QPair<qreal, qreal>> places = whole ? placesIn(scratch, taken, m_view)
+                                                              : QVector<QPair<qreal, qreal>>();
+            for (int i = 0; i < shown.size(); ++i) {
+                QTextBlockFormat format = shown.at(i).blockFormat();
+                if (whole) {
+                    const QPair<qreal, qreal> &place = places.at(qMin(i, places.size() - 1));
+                    format.setLeftMargin(place.first);
+                    format.setRightMargin(place.second);
+                }
+                format.clearProperty(kPendingPlace);
+                QTextCursor at(shown.at(i));
+                at.setBlockFormat(format);
+            }
+        }
+        cursor.endEditBlock();
+        m_html.clear();
+        if (atBottom)
+            bar->setValue(bar->maximum());
+    }
+
+    QTextBrowser *m_view;
+    QHash<int, QString> m_html;
+};
 
 // The innermost table around `block` that has a colour, or none.
 QTextTable *colouredTable(const QTextBlock &block, QBrush *brush)
@@ -111,6 +225,7 @@ private:
 void installBalloons(QTextBrowser *view)
 {
     view->viewport()->installEventFilter(new BalloonPainter(view));
+    new PendingPlaces(view);
 }
 
 void append(QTextBrowser *view, const QString &text)
@@ -128,25 +243,14 @@ void append(QTextBrowser *view, const QString &text)
         view->append(text);
         return;
     }
-    // Laid out at the transcript's width, the tables show where each paragraph goes. The width is
-    // taken as if the scroll bar were on show already, so that no paragraph overflows once it is.
-    qreal width = doc->textWidth() > 0 ? doc->textWidth() : view->viewport()->width();
-    if (!view->verticalScrollBar()->isVisible())
-        width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
-    scratch.setTextWidth(width);
-    QAbstractTextDocumentLayout *layout = scratch.documentLayout();
-    const qreal left = doc->documentMargin();
-    const qreal right = width - doc->documentMargin();
-
-    QList<QTextBlock> blocks;
-    for (QTextBlock block = scratch.begin(); block.isValid(); block = block.next()) {
-        if (block.length() > 1) // the empty paragraphs that only hold a table's place go
-            blocks.append(block);
-    }
-    // The paragraph after the last table stays: what is appended next takes its format, not a box's.
-    const QTextBlock last = scratch.lastBlock();
-    if (blocks.isEmpty() || blocks.last() != last)
-        blocks.append(last);
+    const QList<QTextBlock> blocks = takenBlocks(scratch);
+    // Laid out at the transcript's width, the tables show where each paragraph goes; a hidden
+    // view's balloons are laid out when it is shown.
+    auto *pending = view->findChild<PendingPlaces *>(QStringLiteral("transcriptPendingPlaces"),
+                                                     Qt::FindDirectChildrenOnly);
+    const int pendingId = pending && !view->isVisible() ? g_nextPending++ : 0;
+    const QVector<QPair<qreal, qreal>> places = pendingId ? QVector<QPair<qreal, qreal>>()
+                                                          : placesIn(scratch, blocks, view);
 
     QScrollBar *bar = view->verticalScrollBar();
     const bool atBottom = bar->value() >= bar->maximum();
@@ -160,9 +264,12 @@ void append(QTextBrowser *view, const QString &text)
         const QTextBlock &block = blocks.at(i);
         QTextBlockFormat format = block.blockFormat();
         // The place and width the paragraph had in its table.
-        const QRectF placed = layout->blockBoundingRect(block);
-        format.setLeftMargin(qMax<qreal>(0, placed.left() - left));
-        format.setRightMargin(qMax<qreal>(0, right - placed.right()));
+        if (pendingId) {
+            format.setProperty(kPendingPlace, pendingId);
+        } else {
+            format.setLeftMargin(places.at(i).first);
+            format.setRightMargin(places.at(i).second);
+        }
         QBrush brush;
         QTextTable *table = colouredTable(block, &brush);
         if (table) {
@@ -204,6 +311,8 @@ void append(QTextBrowser *view, const QString &text)
         }
     }
     cursor.endEditBlock();
+    if (pendingId)
+        pending->add(pendingId, text);
     if (atBottom)
         bar->setValue(bar->maximum());
 }

@@ -16,6 +16,7 @@ private slots:
     void longConversationKeepsEveryBalloon();
     void balloonsKeepTheirColourAndSide();
     void clickOnAFlattenedLinkOpensItsPage();
+    void balloonsAppendedWhileHiddenArePlacedWhenShown();
 };
 
 namespace {
@@ -141,6 +142,40 @@ void tst_ChatTranscript::clickOnAFlattenedLinkOpensItsPage()
     QCOMPARE(clicked.first().first().toUrl(), QUrl(QStringLiteral("print.html%23yazdir")));
     QCOMPARE(f.recorder.helpPages.size(), 1);
     QCOMPARE(f.recorder.helpPages.first().fileName(), QStringLiteral("print.html"));
+}
+
+// The panel is built, and greets, while folded: the balloons it holds then take their side and
+// width when it is first shown. A transcript emptied before that leaves nothing to place.
+void tst_ChatTranscript::balloonsAppendedWhileHiddenArePlacedWhenShown()
+{
+    for (const bool emptied : {false, true}) {
+        PanelFixture f;
+        QTextBrowser *view = f.panel->textEdit_message;
+        QVERIFY(!view->isVisible());
+        f.send(QStringLiteral("adım ali1x"));
+        QVERIFY(f.plain().contains(QStringLiteral("Memnun oldum ali1x")));
+        if (emptied)
+            view->clear();
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        if (emptied)
+            f.send(QStringLiteral("adım ali2x"));
+        const QString n = emptied ? QStringLiteral("2") : QStringLiteral("1");
+        const int width = view->viewport()->width();
+        QStringList robots{QStringLiteral("Memnun oldum ali") + n + QLatin1Char('x')};
+        if (!emptied)
+            robots << QStringLiteral("Hoş geldin!");
+        for (const QString &text : qAsConst(robots)) {
+            const QTextBlock robot = blockWith(view, text);
+            QVERIFY2(robot.isValid(), qPrintable(text));
+            const QRect r = shownRect(view, robot);
+            QVERIFY2(r.left() < width / 6 && r.right() < width - 40,
+                     qPrintable(QStringLiteral("%1: %2..%3 of %4").arg(text).arg(r.left()).arg(r.right()).arg(width)));
+        }
+        const QTextBlock user = blockWith(view, QStringLiteral("adım ali") + n + QLatin1Char('x'));
+        QVERIFY(user.isValid());
+        QVERIFY(shownRect(view, user).left() > width / 3);
+    }
 }
 
 CHATPANEL_TEST_MAIN(tst_ChatTranscript)
