@@ -409,6 +409,12 @@ httplib::Server::HandlerResponse GuardedServer::screen(const httplib::Request &r
     return HandlerResponse::Handled;
 }
 
+bool GuardedServer::widenAcceptQueue(int length)
+{
+    const socket_t sock = svr_sock_;
+    return sock != INVALID_SOCKET && ::listen(sock, length) == 0;
+}
+
 bool GuardedServer::admit(const std::string &peer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -36,6 +36,11 @@ public:
 
     const Limits &limits() const { return m_limits; }
 
+    // Once bound: the queue of connections not yet accepted. The library's own holds five, which a
+    // class reconnecting at once from one address overflows; a connection dropped there reached
+    // the learner as a read error. False when the socket would not take it.
+    bool widenAcceptQueue(int length = 256);
+
     // For the pre-routing handler: refuses (Handled) a body over the cap, by its Content-Length,
     // and a body without a length; the connection is then closed after the reply, the unread
     // body drained and dropped.

@@ -161,6 +161,8 @@ int main(int argc, char **argv)
         std::cerr << "talvo-service: " << host << ":" << port << " dinlenemiyor\n";
         return 1;
     }
+    if (!server->widenAcceptQueue())
+        std::cerr << "talvo-service: bekleyen bağlantı kuyruğu büyütülemedi\n";
     std::printf("PORT %d\n", bound);
     std::fflush(stdout);
     return server->listen_after_bind() ? 0 : 1;
