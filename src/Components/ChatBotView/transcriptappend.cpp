@@ -78,6 +78,7 @@ class PendingPlaces : public QObject
 public:
     explicit PendingPlaces(QTextBrowser *view) : QObject(view), m_view(view)
     {
+        // Found by this name: the class has no meta-object of its own for findChild to tell it by.
         setObjectName(QStringLiteral("transcriptPendingPlaces"));
         view->installEventFilter(this);
     }

@@ -454,6 +454,20 @@ private slots:
         QAccessible::setActive(false);
     }
 
+    // The editor's help-word marks are those a marking pass over `now` from nothing finds.
+    static bool marksAsIfBuiltAfresh(CodeEditor *editor, const QString &now)
+    {
+        std::map<int, QString> table;
+        KeywordMarks fresh;
+        std::vector<std::pair<QByteArray, QString>> keys;
+        for (const auto &entry : qAsConst(editor->valueList))
+            keys.emplace_back(entry.first.toUtf8(), entry.first);
+        fresh.setKeywords(keys);
+        const QByteArray bytes = now.toUtf8();
+        fresh.rebuild(bytes.constData(), bytes.size(), table);
+        return editor->wordDict() == table;
+    }
+
     // A typed character goes in with the library's insertion notice held back; what follows from
     // it is the same: the text changed (once per insertion), the marks and the outline follow,
     // also when the character replaces a selection over lines or overwrites in overtype mode, and
@@ -504,15 +518,7 @@ private slots:
         QCOMPARE(changed.size(), toLine >= 0 || overtype ? 2 : 1); // the deletion, then the insertion
         QCOMPARE(linesChanged.isEmpty(), editor->lines() == linesBefore);
         QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), QStringLiteral("yazi.py*"));
-        std::map<int, QString> table;
-        KeywordMarks fresh;
-        std::vector<std::pair<QByteArray, QString>> keys;
-        for (const auto &entry : qAsConst(editor->valueList))
-            keys.emplace_back(entry.first.toUtf8(), entry.first);
-        fresh.setKeywords(keys);
-        const QByteArray bytes = now.toUtf8();
-        fresh.rebuild(bytes.constData(), bytes.size(), table);
-        QVERIFY(editor->wordDict() == table);
+        QVERIFY(marksAsIfBuiltAfresh(editor, now));
         QTest::keyClick(editor, Qt::Key_Shift);
         QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(now).values());
         QCOMPARE(f.window.outlineView()->linenumbers, CodeView::makeDictForCodeView(now).keys());
@@ -591,15 +597,7 @@ private slots:
         QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), now == text ? QStringLiteral("silme.py")
                                                                         : QStringLiteral("silme.py*"));
         QTest::sendKeyEvent(QTest::Release, editor, Qt::Key(key), QString(), Qt::NoModifier);
-        std::map<int, QString> table;
-        KeywordMarks fresh;
-        std::vector<std::pair<QByteArray, QString>> keys;
-        for (const auto &entry : qAsConst(editor->valueList))
-            keys.emplace_back(entry.first.toUtf8(), entry.first);
-        fresh.setKeywords(keys);
-        const QByteArray bytes = now.toUtf8();
-        fresh.rebuild(bytes.constData(), bytes.size(), table);
-        QVERIFY(editor->wordDict() == table);
+        QVERIFY(marksAsIfBuiltAfresh(editor, now));
         QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(now).values());
         QCOMPARE(f.window.outlineView()->linenumbers, CodeView::makeDictForCodeView(now).keys());
         if (now != text) {

@@ -137,31 +137,6 @@ public:
         return {};
     }
 
-private:
-    bool runWindowManager(const QString &program, const QStringList &arguments)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        m_wm.setProcessEnvironment(env);
-        m_wm.start(program, arguments);
-        if (!m_wm.waitForStarted(5000))
-            return false;
-        // Running once it has selected the root window's redirect events.
-        QElapsedTimer t;
-        t.start();
-        while (m_wm.state() == QProcess::Running && t.elapsed() < 10000) {
-            if (auto *attr = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, m_root), nullptr)) {
-                const bool managed = attr->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-                std::free(attr);
-                if (managed)
-                    return true;
-            }
-            QThread::msleep(20);
-        }
-        return false;
-    }
-
-public:
     // The outermost window holding `client` below the root (the window manager's frame, or the
     // client itself without one), with its place on the root window.
     Window frameOf(xcb_window_t client)
@@ -251,6 +226,29 @@ public:
     }
 
 private:
+    bool runWindowManager(const QString &program, const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(program, arguments);
+        if (!m_wm.waitForStarted(5000))
+            return false;
+        // Running once it has selected the root window's redirect events.
+        QElapsedTimer t;
+        t.start();
+        while (m_wm.state() == QProcess::Running && t.elapsed() < 10000) {
+            if (auto *attr = xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, m_root), nullptr)) {
+                const bool managed = attr->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+                std::free(attr);
+                if (managed)
+                    return true;
+            }
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
     // Map state, geometry (relative to its parent) and _NET_WM_NAME of one window.
     Window describe(xcb_window_t id)
     {
