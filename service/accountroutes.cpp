@@ -11,10 +11,15 @@ using json = ServiceContext::json;
 void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
 {
     ctx.post(server, "login", [&ctx](const httplib::Request &req, httplib::Response &res) {
-        const std::string email = ServiceStore::normalEmail(ServiceContext::field(req, "email"));
+        const std::string typedEmail = ServiceContext::field(req, "email");
         const std::string password = ServiceContext::field(req, "password");
-        if (email.empty() || password.empty()) {
+        std::string email, why;
+        if (NameRules::emailKey(typedEmail).empty() || password.empty()) {
             ServiceContext::refuse(res, "E-posta adresi ve şifre gereklidir.");
+            return;
+        }
+        if (!NameRules::email(typedEmail, email, why)) {
+            ServiceContext::refuse(res, why);
             return;
         }
         const int wait = ctx.throttle.waitSeconds(email, req.remote_addr);
@@ -29,21 +34,22 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "E-posta adresi ya da şifre hatalı.", 401);
             return;
         }
-        ctx.throttle.succeeded(email);
+        ctx.throttle.succeeded(email, req.remote_addr);
         ServiceContext::ok(res, {{"token", ctx.store.issueToken(user->id)}, {"user_fullname", user->fullName}});
     });
 
     ctx.post(server, "signup", [&ctx](const httplib::Request &req, httplib::Response &res) {
         const std::string group = ServiceContext::field(req, "group");
         const std::string typedName = ServiceContext::field(req, "user_fullname");
-        const std::string email = ServiceStore::normalEmail(ServiceContext::field(req, "email"));
+        const std::string typedEmail = ServiceContext::field(req, "email");
         const std::string password = ServiceContext::field(req, "password");
-        if (email.empty() || password.empty() || typedName.find_first_not_of(' ') == std::string::npos) {
+        if (NameRules::emailKey(typedEmail).empty() || password.empty()
+            || typedName.find_first_not_of(' ') == std::string::npos) {
             ServiceContext::refuse(res, "Ad, e-posta adresi ve şifre gereklidir.");
             return;
         }
-        std::string fullName, why;
-        if (!NameRules::fullName(typedName, fullName, why)) {
+        std::string fullName, email, why;
+        if (!NameRules::fullName(typedName, fullName, why) || !NameRules::email(typedEmail, email, why)) {
             ServiceContext::refuse(res, why);
             return;
         }
@@ -61,6 +67,17 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             layOutDemoExams(ctx.store, *id);
         ServiceContext::ok(res, {{"message", "Hesabınız oluşturuldu. E-posta adresiniz ve şifrenizle oturum "
                                              "açabilirsiniz."}});
+    });
+
+    // Sign-out: the token of the request is revoked at once (a token copied from a shared
+    // computer would otherwise stay valid for its whole lifetime). Other tokens of the account
+    // stay valid.
+    ctx.post(server, "logout", [&ctx](const httplib::Request &req, httplib::Response &res) {
+        const auto user = ctx.authorize(req, res);
+        if (!user)
+            return;
+        ctx.store.revokeToken(ServiceContext::bearer(req));
+        ServiceContext::ok(res, {{"message", "Oturumunuz kapatıldı."}});
     });
 
     ctx.post(server, "info", [&ctx](const httplib::Request &req, httplib::Response &res) {

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -22,6 +23,49 @@ void createSchema(ServiceStore &store)
                "CREATE TABLE IF NOT EXISTS assignments (id INTEGER PRIMARY KEY, teacher_id INTEGER NOT NULL"
                " REFERENCES teachers(id), student_id INTEGER NOT NULL REFERENCES users(id),"
                " file_name TEXT NOT NULL, content BLOB NOT NULL, sent_at TEXT NOT NULL DEFAULT (datetime('now')));");
+    // Databases made before a download was sent in pieces: each replacement of a file counts up,
+    // so that a download that meets one ends rather than mixing two files.
+    if (!store.hasColumn("cloud_files", "version"))
+        store.exec("ALTER TABLE cloud_files ADD COLUMN version INTEGER NOT NULL DEFAULT 0");
+}
+
+// A download leaves in pieces of this size, each read from the database when the connection
+// takes it: a learner who reads nothing holds one piece, not copies of the whole file.
+constexpr std::size_t kPieceBytes = 64u * 1024u;
+
+// The byte length of a stored file, read without copying it. Caller holds the mutex.
+bool storedSize(ServiceStore &store, std::int64_t rowId, std::size_t &size)
+{
+    sqlite3_blob *blob = nullptr;
+    const bool ok = sqlite3_blob_open(store.db(), "main", "cloud_files", "content", rowId, 0, &blob) == SQLITE_OK;
+    size = ok ? static_cast<std::size_t>(sqlite3_blob_bytes(blob)) : 0;
+    sqlite3_blob_close(blob);
+    return ok;
+}
+
+// A piece of a stored file; false when the file was removed or replaced since `version`.
+bool readPiece(ServiceStore &store, std::int64_t rowId, std::int64_t version, std::size_t offset, std::size_t length,
+               std::string &out)
+{
+    std::lock_guard<std::mutex> lock(store.mutex());
+    auto now = store.prepare("SELECT version FROM cloud_files WHERE id = ?");
+    now.bind(1, rowId);
+    if (!now.step() || now.integer(0) != version)
+        return false;
+    sqlite3_blob *blob = nullptr;
+    if (sqlite3_blob_open(store.db(), "main", "cloud_files", "content", rowId, 0, &blob) != SQLITE_OK) {
+        sqlite3_blob_close(blob);
+        return false;
+    }
+    const std::size_t size = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
+    bool ok = offset <= size;
+    if (ok) {
+        out.resize(std::min(length, size - offset));
+        ok = out.empty()
+            || sqlite3_blob_read(blob, &out[0], static_cast<int>(out.size()), static_cast<int>(offset)) == SQLITE_OK;
+    }
+    sqlite3_blob_close(blob);
+    return ok;
 }
 
 // The file name at the end of the raw request target, decoded as the client encodes it
@@ -48,13 +92,6 @@ std::string nameFromTarget(const std::string &target, const std::string &prefix)
     return out;
 }
 
-// A name the box keeps: one plain file name.
-bool plainName(const std::string &name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
-        && name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
 const ServiceContext::Part *findFilePart(const std::vector<ServiceContext::Part> &parts, const std::string &name)
 {
     for (const auto &p : parts)
@@ -71,29 +108,44 @@ std::string plainField(const std::vector<ServiceContext::Part> &parts, const std
     return std::string();
 }
 
-// The bytes an account holds: its box files with their logs and the assignments it sent, less
-// the box file of the given name (which an upload of that name replaces). Caller holds the mutex.
+// The bytes an account's box holds: its files with their logs, less the file of the given name
+// (which an upload of that name replaces). Files sent to the teacher are counted apart: the
+// learner cannot remove them, so they must not fill the box. Caller holds the mutex.
 std::int64_t heldBytes(ServiceStore &store, std::int64_t userId, const std::string &replacedName)
 {
     auto files = store.prepare("SELECT COALESCE(SUM(LENGTH(CAST(content AS BLOB)) + COALESCE(LENGTH(CAST(log AS BLOB)), 0)"
                                " + LENGTH(CAST(name AS BLOB))), 0) FROM cloud_files WHERE user_id = ? AND name <> ?");
     files.bind(1, userId).bind(2, replacedName);
     files.step();
-    auto sent = store.prepare("SELECT COALESCE(SUM(LENGTH(CAST(content AS BLOB))), 0) FROM assignments WHERE student_id = ?");
+    return files.integer(0);
+}
+
+// The bytes of the files an account sent to teachers. Caller holds the mutex.
+std::int64_t sentBytes(ServiceStore &store, std::int64_t userId)
+{
+    auto sent = store.prepare("SELECT COALESCE(SUM(LENGTH(CAST(content AS BLOB)) + LENGTH(CAST(file_name AS BLOB))), 0)"
+                              " FROM assignments WHERE student_id = ?");
     sent.bind(1, userId);
     sent.step();
-    return files.integer(0) + sent.integer(0);
+    return sent.integer(0);
+}
+
+std::string megabytes(std::int64_t bytes)
+{
+    return std::to_string(bytes / (1024 * 1024)) + " MB";
 }
 
 std::string quotaText(std::int64_t quotaBytes)
 {
-    return "Bulut kutunuz dolu: hesabınız en çok " + std::to_string(quotaBytes / (1024 * 1024))
-        + " MB dosya tutabilir. Yer açmak için kutunuzdan dosya siliniz.";
+    return "Bulut kutunuz dolu: hesabınız en çok " + megabytes(quotaBytes)
+        + " dosya tutabilir. Yer açmak için kutunuzdan dosya siliniz.";
 }
 
-std::string blob(const ServiceStore::Statement &st, int column)
+std::string sentQuotaText(std::int64_t quotaBytes)
 {
-    return st.isNull(column) ? std::string() : st.text(column);
+    return "Öğretmeninize en çok " + megabytes(quotaBytes)
+        + " dosya gönderebilirsiniz ve bu sınıra ulaştınız. Gönderilen dosyalar bulut kutunuzdan ayrı tutulur; "
+          "yeni bir dosya göndermek için öğretmeninizle görüşünüz.";
 }
 
 } // namespace
@@ -121,10 +173,6 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, why);
             return;
         }
-        if (!plainName(name)) {
-            ServiceContext::refuse(res, "Dosya adı geçersiz.");
-            return;
-        }
         const ServiceContext::Part *logs = findFilePart(parts, "logs");
         std::string logName;
         if (logs && !NameRules::fileName(logs->fileName, logName, why)) {
@@ -141,7 +189,8 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
         // A file of the same name is replaced: the box holds the latest upload.
         auto st = ctx.store.prepare("INSERT INTO cloud_files (user_id, name, content, log_name, log) VALUES (?, ?, ?, ?, ?)"
                                     " ON CONFLICT (user_id, name) DO UPDATE SET content = excluded.content,"
-                                    " log_name = excluded.log_name, log = excluded.log, uploaded_at = datetime('now')");
+                                    " log_name = excluded.log_name, log = excluded.log, uploaded_at = datetime('now'),"
+                                    " version = cloud_files.version + 1");
         st.bind(1, user->id).bind(2, name).bind(3, file->content);
         if (logs)
             st.bind(4, logName).bind(5, logs->content);
@@ -171,15 +220,30 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
         const std::string name = nameFromTarget(req.target, "file/download/");
         std::lock_guard<std::mutex> lock(ctx.store.mutex());
         // Stored names are in normal form C; a row kept before that is found by its own bytes.
-        auto st = ctx.store.prepare("SELECT content FROM cloud_files WHERE user_id = ? AND name IN (?, ?)"
-                                    " ORDER BY name = ? DESC LIMIT 1");
+        auto st = ctx.store.prepare("SELECT id, version FROM cloud_files"
+                                    " WHERE user_id = ? AND name IN (?, ?) ORDER BY name = ? DESC LIMIT 1");
         st.bind(1, user->id).bind(2, NameRules::lookupForm(name)).bind(3, name).bind(4, name);
-        if (!st.step()) {
+        std::size_t size = 0;
+        if (!st.step() || !storedSize(ctx.store, st.integer(0), size)) {
             ServiceContext::refuse(res, "Dosya bulunamadı.", 404);
             return;
         }
+        const std::int64_t rowId = st.integer(0), version = st.integer(1);
         res.status = 200;
-        res.set_content(blob(st, 0), "application/octet-stream");
+        if (size == 0) {
+            res.set_content(std::string(), "application/octet-stream");
+            return;
+        }
+        ServiceStore &store = ctx.store;
+        res.set_content_provider(size, "application/octet-stream",
+                                 [&store, rowId, version](size_t offset, size_t length, httplib::DataSink &sink) {
+                                     std::string piece;
+                                     // The store's lock is not held while the piece waits for the connection.
+                                     if (!readPiece(store, rowId, version, offset, std::min(length, kPieceBytes), piece)
+                                         || piece.empty())
+                                         return false;
+                                     return sink.write(piece.data(), piece.size());
+                                 });
     });
 
     ctx.post(server, "file/remove/.+", [&ctx](const httplib::Request &req, httplib::Response &res) {
@@ -224,9 +288,9 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             return;
         }
         std::lock_guard<std::mutex> lock(ctx.store.mutex());
-        if (heldBytes(ctx.store, user->id, std::string()) + static_cast<std::int64_t>(file->content.size())
-            > ctx.quotaBytes) {
-            ServiceContext::refuse(res, quotaText(ctx.quotaBytes), 413);
+        if (sentBytes(ctx.store, user->id) + static_cast<std::int64_t>(file->content.size() + name.size())
+            > ctx.sentQuotaBytes) {
+            ServiceContext::refuse(res, sentQuotaText(ctx.sentQuotaBytes), 413);
             return;
         }
         auto st = ctx.store.prepare("INSERT INTO assignments (teacher_id, student_id, file_name, content) VALUES (?, ?, ?, ?)");

@@ -2,6 +2,7 @@
 // pictures) and the submissions, one per started exam, each with its code and its exam log.
 // The demo learner's exams are laid out anew at every start of the service, relative to that
 // moment, so that one of them is always open; exams once started stay as they were.
+#include "namerules.h"
 #include "servicecontext.h"
 
 #include <httplib.h>
@@ -47,14 +48,6 @@ std::optional<std::time_t> fromLocalText(const std::string &text)
     return t;
 }
 
-// Caller holds the mutex.
-bool hasColumn(ServiceStore &store, const std::string &table, const std::string &column)
-{
-    auto st = store.prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
-    st.bind(1, table).bind(2, column);
-    return st.step();
-}
-
 void createSchema(ServiceStore &store)
 {
     std::lock_guard<std::mutex> lock(store.mutex());
@@ -72,7 +65,7 @@ void createSchema(ServiceStore &store)
                " submitted_at TEXT NOT NULL DEFAULT (datetime('now')), late_seconds INTEGER NOT NULL DEFAULT 0,"
                " UNIQUE (user_id, exam_id));");
     // Databases made before answers after the exam's time were marked.
-    if (!hasColumn(store, "exam_submissions", "late_seconds"))
+    if (!store.hasColumn("exam_submissions", "late_seconds"))
         store.exec("ALTER TABLE exam_submissions ADD COLUMN late_seconds INTEGER NOT NULL DEFAULT 0");
 }
 
@@ -310,6 +303,11 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
         ServiceContext::refuse(res, "Sınav kaydı bulunamadı.");
         return;
     }
+    std::string fileName, logName, why;
+    if (!NameRules::fileName(file->fileName, fileName, why) || !NameRules::fileName(logs->fileName, logName, why)) {
+        ServiceContext::refuse(res, why);
+        return;
+    }
     const ServiceContext::Part *mac = findPart(parts, "mac_address", false);
     std::lock_guard<std::mutex> lock(ctx.store.mutex());
     const auto exam = ownExam(ctx.store, user.id, examId);
@@ -326,7 +324,7 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
     done.bind(1, user.id).bind(2, exam->id);
     if (done.step()) {
         // The same answer sent again (its first reply never reached the learner) is the one kept.
-        if (done.text(0) == file->fileName && done.text(1) == file->content && done.text(2) == logs->fileName
+        if (done.text(0) == fileName && done.text(1) == file->content && done.text(2) == logName
             && done.text(3) == logs->content) {
             ServiceContext::ok(res, {{"message", "Sınavınız alındı."}});
             return;
@@ -345,7 +343,7 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
         st.bind(3, mac->content);
     else
         st.bindNull(3);
-    st.bind(4, file->fileName).bind(5, file->content).bind(6, logs->fileName).bind(7, logs->content);
+    st.bind(4, fileName).bind(5, file->content).bind(6, logName).bind(7, logs->content);
     st.bind(8, lateSeconds);
     st.step();
     if (lateSeconds > 0)

@@ -3,16 +3,24 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 // The HTTP server of the service: httplib's request parsing and routing, with the connection
 // handling of a server on a school network. Every connection has a thread of its own (a slow
 // client holds only its own), each request must arrive whole (headers and body) within a
 // deadline and its reply must leave within one, a peer holds a bounded number of connections,
 // and a body larger than the cap is refused from its Content-Length before any of it is read.
+// The request line and headers together are bounded in lines and bytes (431 past them) as they
+// arrive, before the library stores any of them. When all connections are taken, an address
+// holding less than its fair share still gets in: the connection of the address holding the most
+// that has made no progress for the longest (not one being answered) is dropped for it.
 // TLS, when asked for, is done here as well, under the same deadlines.
 class GuardedServer : public httplib::Server
 {
@@ -24,7 +32,32 @@ public:
         std::size_t connectionsPerPeer = 64;
         std::size_t connections = 512; // all peers together
         std::size_t bodyBytes = 8u * 1024u * 1024u;
+        std::size_t headLines = 100;         // request line and header lines
+        std::size_t headBytes = 64u * 1024u; // request line and headers together
+        // Reverse proxies whose X-Forwarded-For is believed: for requests through them the last
+        // address in it that is not one of them is the learner's (sign-in lock, repeated
+        // requests); their connections are not bounded per address.
+        std::vector<std::string> trustedProxies;
     };
+
+    // Held by a connection's thread while its request is being answered: such a connection is
+    // never dropped to make room.
+    class Answering
+    {
+    public:
+        Answering();
+        ~Answering();
+        Answering(const Answering &) = delete;
+        Answering &operator=(const Answering &) = delete;
+    };
+
+    // The address a request comes from: the socket's peer, or for a trusted proxy the last
+    // untrusted hop of X-Forwarded-For (the proxy itself when there is none).
+    std::string clientAddress(const httplib::Request &req) const;
+    bool isTrustedProxy(const std::string &address) const;
+
+    // The Retry-After of a refusal for load.
+    static constexpr int kBusyRetrySeconds = 5;
 
     explicit GuardedServer(const Limits &limits);
     ~GuardedServer() override;
@@ -48,16 +81,30 @@ public:
 
     // The text of the refusal of a too large body (also in README).
     std::string tooLargeText() const;
+    std::string tooLargeHeadText() const;
+
+    // One open connection as the fair share sees it.
+    struct Connection {
+        int fd = -1;
+        std::string peer;
+        std::atomic<bool> answering{false};
+        std::atomic<std::int64_t> lastProgressMs{0}; // a byte received or sent
+        bool dropped = false;                         // under the server's mutex
+    };
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    bool admit(const std::string &peer);
-    void release(const std::string &peer);
-    bool serve(socket_t sock);
+    bool admit(Connection &conn);
+    void release(Connection &conn);
+    void giveMemoryBack();
+    bool serve(socket_t sock, Connection &conn);
+    HandlerResponse onError(const httplib::Request &req, httplib::Response &res);
 
     Limits m_limits;
     SSL_CTX *m_tls = nullptr;
     std::mutex m_mutex;
-    std::map<std::string, std::size_t> m_perPeer;
+    std::map<std::string, std::set<Connection *>> m_perPeer;
     std::size_t m_open = 0;
+    std::size_t m_dropping = 0;
+    std::atomic<std::int64_t> m_lastTrimMs{0};
 };

@@ -1,15 +1,21 @@
 // talvo-service: the program's own product web service on loopback.
 //   talvo-service [--host 127.0.0.1] [--port 8765] [--db FILE] [--test] [--cert FILE --key FILE]
 //                 [--demo-exams-for-all] [--token-days N] [--request-seconds N]
-//                 [--connections-per-peer N]
+//                 [--connections-per-peer N] [--connections N] [--trusted-proxy ADRES[,ADRES...]]
+//                 [--sign-in-failures-per-peer N]
 // --port 0 takes a free port. The first line on standard output is "PORT <n>" once listening.
 // --demo-exams-for-all gives every learner who signs up the demo exams.
 // --token-days: how long a sign-in stays valid (default 30). --request-seconds: the time a whole
 // request may take to arrive, and its reply to leave (default 30). --connections-per-peer: the
-// connections one address may hold open at once (default 64).
+// connections one address may hold open at once (default 64); --connections: all addresses
+// together (default 512). --trusted-proxy: reverse proxies whose X-Forwarded-For names the
+// learner (repeatable). --sign-in-failures-per-peer: failed sign-ins from one address over any
+// accounts before the address is locked (default 20; more for a class behind one address).
 // --test turns on the recording and scripting endpoints (testcontrol.h); never for real use.
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "guardedserver.h"
 #include "servicecontext.h"
@@ -43,8 +50,32 @@ int usage()
 {
     std::cerr << "kullanım: talvo-service [--host ADRES] [--port N] [--db DOSYA] [--test] "
                  "[--cert DOSYA --key DOSYA] [--demo-exams-for-all] [--token-days N] "
-                 "[--request-seconds N] [--connections-per-peer N]\n";
+                 "[--request-seconds N] [--connections-per-peer N] [--connections N] "
+                 "[--trusted-proxy ADRES[,ADRES...]] [--sign-in-failures-per-peer N]\n";
     return 2;
+}
+
+// Adds the comma-separated addresses in the form the server compares; false for one that is
+// no IPv4 or IPv6 address.
+bool addProxies(const std::string &list, std::vector<std::string> &out)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t comma = list.find(',', start);
+        const std::string one = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        unsigned char bytes[sizeof(in6_addr)];
+        char text[INET6_ADDRSTRLEN] = {};
+        if (inet_pton(AF_INET, one.c_str(), bytes) == 1)
+            inet_ntop(AF_INET, bytes, text, sizeof text);
+        else if (inet_pton(AF_INET6, one.c_str(), bytes) == 1)
+            inet_ntop(AF_INET6, bytes, text, sizeof text);
+        else
+            return false;
+        out.push_back(text);
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
 }
 
 } // namespace
@@ -57,8 +88,15 @@ int main(int argc, char **argv)
     std::string cert, key;
     bool testMode = false;
     bool demoExamsForAll = false;
+    // One thread per connection: without a bound each would get an allocator pool of its own,
+    // which the C library keeps after the thread ends. Large blocks (request bodies, replies)
+    // are mapped apart and given back when freed: by default the threshold rises with every
+    // such block freed, and 8 MB bodies then stay in the pools for good.
+    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     GuardedServer::Limits limits;
     int tokenDays = 30;
+    int failuresPerPeer = SignInThrottle::kFreePerPeer;
     // A whole number of at least 1, or the usage.
     auto positive = [](const std::string &text, int &out) {
         char *end = nullptr;
@@ -90,6 +128,17 @@ int main(int argc, char **argv)
             if (!positive(v, n))
                 return usage();
             limits.connectionsPerPeer = static_cast<std::size_t>(n);
+        } else if (a == "--connections" && next(v)) {
+            int n = 0;
+            if (!positive(v, n))
+                return usage();
+            limits.connections = static_cast<std::size_t>(n);
+        } else if (a == "--trusted-proxy" && next(v)) {
+            if (!addProxies(v, limits.trustedProxies))
+                return usage();
+        } else if (a == "--sign-in-failures-per-peer" && next(v)) {
+            if (!positive(v, failuresPerPeer))
+                return usage();
         } else if (a == "--test") {
             testMode = true;
         } else if (a == "--demo-exams-for-all") {
@@ -128,6 +177,8 @@ int main(int argc, char **argv)
         if (guarded->screen(req, res) == httplib::Server::HandlerResponse::Handled)
             return httplib::Server::HandlerResponse::Handled;
         auto &r = const_cast<httplib::Request &>(req);
+        // Behind a trusted proxy the learner's own address stands for the request.
+        r.remote_addr = guarded->clientAddress(req);
         const std::string type = r.get_header_value("Content-Type");
         if (type.find("multipart/form-data") != std::string::npos) {
             r.headers.erase("Content-Type");
@@ -144,8 +195,13 @@ int main(int argc, char **argv)
     }
     ServiceContext ctx(*store, test.get());
     ctx.demoExamsForAll = demoExamsForAll;
+    ctx.requestSeconds = limits.requestSeconds;
+    ctx.throttle.setFreePerPeer(failuresPerPeer);
     if (test)
-        test->onReset = [&ctx] { ctx.throttle.clear(); };
+        test->onReset = [&ctx] {
+            ctx.throttle.clear();
+            ctx.repeats.clear();
+        };
     registerAccountRoutes(*server, ctx);
     registerCloudRoutes(*server, ctx);
     registerExamRoutes(*server, ctx);

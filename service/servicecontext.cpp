@@ -1,6 +1,9 @@
 #include "servicecontext.h"
 
+#include "guardedserver.h"
+
 #include <cctype>
+#include <iostream>
 
 void ServiceContext::post(httplib::Server &server, const std::string &path, Handler handler)
 {
@@ -29,15 +32,47 @@ void ServiceContext::registerFallback(httplib::Server &server)
 
 void ServiceContext::handle(const httplib::Request &req, httplib::Response &res, const Handler &handler)
 {
+    const GuardedServer::Answering answering;
     if (test) {
         test->record(req);
         if (test->applyScript(req, res))
             return;
     }
+    // A request that carries a key is done once: a repeat gets the first answer.
+    const std::string key = req.get_header_value("Idempotency-Key");
+    std::string identity;
+    if (IdempotencyTable::usableKey(key)) {
+        const std::string token = bearer(req);
+        identity = (token.empty() ? "a " + req.remote_addr : "t " + ServiceStore::hashToken(token)) + "\n" + req.path
+            + "\n" + key;
+        IdempotencyTable::Answer first;
+        switch (repeats.begin(identity, std::chrono::seconds(requestSeconds), first)) {
+        case IdempotencyTable::Outcome::Repeat:
+            res.status = first.status;
+            res.set_content(first.body, first.contentType.c_str());
+            return;
+        case IdempotencyTable::Outcome::Busy:
+            res.set_header("Retry-After", "1");
+            refuse(res, "Aynı istek hâlâ yanıtlanıyor. Lütfen biraz sonra yeniden deneyiniz.", 503);
+            return;
+        case IdempotencyTable::Outcome::Fresh:
+            break;
+        }
+    }
     try {
         handler(req, res);
     } catch (const std::exception &e) {
-        refuse(res, std::string("Sunucu hatası: ") + e.what(), 500);
+        // The cause is for whoever runs the service, not for the learner: it can name tables,
+        // files and SQL.
+        std::cerr << "talvo-service: " << req.method << " " << req.path << ": " << e.what() << std::endl;
+        refuse(res, kInternalErrorText, 500);
+    }
+    if (!identity.empty()) {
+        // A reply sent in pieces (a download) changes nothing and is not kept.
+        if (res.content_provider_)
+            repeats.abandon(identity);
+        else
+            repeats.finish(identity, {res.status, res.body, res.get_header_value("Content-Type")});
     }
 }
 
@@ -59,15 +94,21 @@ void ServiceContext::refuse(httplib::Response &res, const std::string &descripti
                     "application/json");
 }
 
-std::optional<ServiceStore::User> ServiceContext::authorize(const httplib::Request &req, httplib::Response &res)
+std::string ServiceContext::bearer(const httplib::Request &req)
 {
     const std::string header = req.get_header_value("Authorization");
     const std::string scheme = "Bearer ";
-    if (header.rfind(scheme, 0) != 0) {
+    return header.rfind(scheme, 0) == 0 ? header.substr(scheme.size()) : std::string();
+}
+
+std::optional<ServiceStore::User> ServiceContext::authorize(const httplib::Request &req, httplib::Response &res)
+{
+    const std::string token = bearer(req);
+    if (token.empty()) {
         refuse(res, "Oturum açmanız gerekiyor.", 401);
         return std::nullopt;
     }
-    auto user = store.userForToken(header.substr(scheme.size()));
+    auto user = store.userForToken(token);
     if (!user)
         refuse(res, "Oturumunuzun süresi dolmuş ya da geçersiz. Lütfen yeniden oturum açınız.", 401);
     return user;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "idempotencytable.h"
 #include "servicestore.h"
 #include "signinthrottle.h"
 #include "testcontrol.h"
@@ -36,10 +37,19 @@ public:
     bool demoExamsForAll = false;
     // Failed sign-ins per address and per peer.
     SignInThrottle throttle;
-    // The most bytes of files, activity logs and assignments one learner's account may hold.
+    // The first answers of requests that carried an Idempotency-Key.
+    IdempotencyTable repeats;
+    // How long a repeat waits for the first answer of its key.
+    int requestSeconds = 30;
+    // The most bytes of box files with their activity logs one learner's account may hold.
     std::int64_t quotaBytes = 32ll * 1024 * 1024;
+    // The most bytes of files one learner may send to teachers, counted apart from the box.
+    std::int64_t sentQuotaBytes = 32ll * 1024 * 1024;
 
     static constexpr const char *kPrefix = "/api/v1/user/";
+    // The reply to a request that failed inside the service (its cause is logged).
+    static constexpr const char *kInternalErrorText =
+        "Sunucuda beklenmeyen bir hata oluştu. Lütfen biraz sonra yeniden deneyiniz.";
 
     // Registers a POST endpoint; every request is recorded and scripted replies win (test mode).
     void post(httplib::Server &server, const std::string &path, Handler handler);
@@ -55,6 +65,8 @@ public:
     // The user of the request's "Authorization: Bearer <token>"; none when absent or unknown
     // (the reply then already holds the refusal).
     std::optional<ServiceStore::User> authorize(const httplib::Request &req, httplib::Response &res);
+    // The token of "Authorization: Bearer <token>"; empty when there is none.
+    static std::string bearer(const httplib::Request &req);
 
     // Form fields of an application/x-www-form-urlencoded body (httplib parses them).
     static std::string field(const httplib::Request &req, const std::string &name);

@@ -1,5 +1,7 @@
 #include "servicestore.h"
 
+#include "namerules.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -43,24 +45,26 @@ std::string passwordHash(const std::string &password, const std::string &salt)
     return hex(out, sizeof out);
 }
 
-// The stored address as lookups compare it: without surrounding blanks, ASCII letters in lower
-// case (SQLite's lower() changes no other letter), so rows written before addresses were
-// normalised are still found.
-const char kEmailMatches[] = "lower(trim(email, char(32, 9, 10, 13))) = ?";
+// The stored address as lookups compare it: in the form NameRules gives, so rows written before
+// addresses were normalised (any case, either Unicode form) are still found.
+const char kEmailMatches[] = "talvo_email(email) = ?";
+
+void emailKeyFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(values[0]));
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const std::string key = NameRules::emailKey(std::string(text, static_cast<size_t>(sqlite3_value_bytes(values[0]))));
+    sqlite3_result_text(context, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
 
 } // namespace
 
 std::string ServiceStore::normalEmail(const std::string &email)
 {
-    const char *const blanks = " \t\r\n";
-    const size_t first = email.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return std::string();
-    std::string out = email.substr(first, email.find_last_not_of(blanks) - first + 1);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return NameRules::emailKey(email);
 }
 
 ServiceStore::Statement::Statement(sqlite3 *db, const std::string &sql)
@@ -129,6 +133,8 @@ ServiceStore::ServiceStore(const std::string &path)
         throw std::runtime_error("cannot open " + path + ": " + why);
     }
     sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_create_function_v2(m_db, "talvo_email", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, emailKeyFunction,
+                               nullptr, nullptr, nullptr);
     std::lock_guard<std::mutex> lock(m_mutex);
     exec("PRAGMA foreign_keys = ON");
     createSchema();
@@ -148,6 +154,13 @@ void ServiceStore::exec(const std::string &sql)
         sqlite3_free(error);
         throw std::runtime_error("SQL: " + why);
     }
+}
+
+bool ServiceStore::hasColumn(const std::string &table, const std::string &column)
+{
+    Statement st(m_db, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    st.bind(1, table).bind(2, column);
+    return st.step();
 }
 
 void ServiceStore::createSchema()
@@ -298,6 +311,13 @@ std::string ServiceStore::issueToken(std::int64_t userId)
     Statement st(m_db, "INSERT INTO tokens (token_hash, user_id) VALUES (?, ?)");
     st.bind(1, hashToken(token)).bind(2, userId).step();
     return token;
+}
+
+void ServiceStore::revokeToken(const std::string &token)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Statement st(m_db, "DELETE FROM tokens WHERE token_hash = ?");
+    st.bind(1, hashToken(token)).step();
 }
 
 std::optional<std::string> ServiceStore::institutionName(std::int64_t id)

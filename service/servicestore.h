@@ -25,6 +25,8 @@ public:
 
     // Runs SQL without parameters (schema); throws on error. Caller holds the mutex.
     void exec(const std::string &sql);
+    // Whether the table has the column (databases made by older versions). Caller holds the mutex.
+    bool hasColumn(const std::string &table, const std::string &column);
 
     // A prepared statement whose values are always bound; finalised on destruction.
     class Statement
@@ -75,6 +77,8 @@ public:
     // stay valid until they expire: the same learner may be signed in from a second instance of
     // the program or another computer. Expired tokens of every account are dropped here.
     std::string issueToken(std::int64_t userId);
+    // The token no longer signs anyone in.
+    void revokeToken(const std::string &token);
     // How long an issued token is valid (default 30 days).
     void setTokenLifetimeDays(int days) { m_tokenSeconds = static_cast<std::int64_t>(days) * 86400; }
     std::optional<std::string> institutionName(std::int64_t id);
@@ -82,7 +86,7 @@ public:
 
     static std::string hashToken(const std::string &token);
     // An e-mail address as accounts are stored and looked up by: surrounding blanks dropped,
-    // ASCII letters in lower case (" Ali@Example.com " is "ali@example.com").
+    // normal form C, case folded (" Ali@Example.com " is "ali@example.com"; see NameRules).
     static std::string normalEmail(const std::string &email);
 
 private:

@@ -7,16 +7,28 @@ namespace {
 constexpr auto kForgetAfter = std::chrono::minutes(15);
 constexpr int kFirstLockSeconds = 30;
 constexpr int kLongestLockSeconds = 900;
-constexpr std::size_t kMostEntries = 20000;
 
 } // namespace
 
 void SignInThrottle::count(Table &table, const std::string &key, int free, Clock::time_point now)
 {
-    if (table.size() >= kMostEntries)
+    if (table.size() >= m_mostEntries && table.find(key) == table.end()) {
         forgetOld(table, now);
-    if (table.size() >= kMostEntries && table.find(key) == table.end())
-        table.erase(table.begin());
+        // Still full: the oldest entry without a lock goes (a lock must not end because others
+        // failed elsewhere); when every one is locked, the one whose lock ends first.
+        if (table.size() >= m_mostEntries) {
+            auto oldest = table.end(), soonest = table.end();
+            for (auto it = table.begin(); it != table.end(); ++it) {
+                if (it->second.lockedUntil <= now) {
+                    if (oldest == table.end() || it->second.last < oldest->second.last)
+                        oldest = it;
+                } else if (soonest == table.end() || it->second.lockedUntil < soonest->second.lockedUntil) {
+                    soonest = it;
+                }
+            }
+            table.erase(oldest != table.end() ? oldest : soonest);
+        }
+    }
     Entry &e = table[key];
     if (e.failures > 0 && now - e.last > kForgetAfter)
         e = Entry();
@@ -52,26 +64,28 @@ int SignInThrottle::waitSeconds(const std::string &account, const std::string &p
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto now = Clock::now();
-    return std::max(left(m_accounts, account, now), left(m_peers, peer, now));
+    return std::max({left(m_pairs, pair(account, peer), now), left(m_accounts, account, now), left(m_peers, peer, now)});
 }
 
 void SignInThrottle::failed(const std::string &account, const std::string &peer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto now = Clock::now();
+    count(m_pairs, pair(account, peer), kFreePerPair, now);
     count(m_accounts, account, kFreePerAccount, now);
-    count(m_peers, peer, kFreePerPeer, now);
+    count(m_peers, peer, m_freePerPeer, now);
 }
 
-void SignInThrottle::succeeded(const std::string &account)
+void SignInThrottle::succeeded(const std::string &account, const std::string &peer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_accounts.erase(account);
+    m_pairs.erase(pair(account, peer));
 }
 
 void SignInThrottle::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_pairs.clear();
     m_accounts.clear();
     m_peers.clear();
 }

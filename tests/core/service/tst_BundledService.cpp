@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "machineid.h"
+#include "rawhttp.h"
 #include "productservice.h"
 #include "serviceprocess.h"
 
@@ -26,179 +27,6 @@ using productservice::Client;
 using productservice::Result;
 
 namespace {
-
-// A TCP connection to the service from a chosen loopback address; -1 when it cannot be made.
-int connectFrom(const char *source, quint16 port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, source, &local.sin_addr);
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_port = htons(port);
-    inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
-        || ::connect(fd, reinterpret_cast<sockaddr *>(&remote), sizeof remote) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool sendAll(int fd, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Everything the service sends until it closes the connection or the time runs out.
-QByteArray readUntilClosed(int fd, int timeoutMs)
-{
-    QByteArray out;
-    QElapsedTimer t;
-    t.start();
-    char buf[65536];
-    while (t.elapsed() < timeoutMs) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, int(std::max<qint64>(1, timeoutMs - t.elapsed()))) <= 0)
-            break;
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0)
-            break;
-        out.append(buf, int(n));
-    }
-    return out;
-}
-
-struct RawReply {
-    int status = 0; // 0: no reply
-    QByteArray body;
-    QString description() const
-    {
-        try {
-            const auto j = nlohmann::json::parse(body.toStdString());
-            return QString::fromStdString(j.value("description", std::string()));
-        } catch (const std::exception &) {
-            return QString();
-        }
-    }
-};
-
-RawReply parseReply(const QByteArray &raw)
-{
-    RawReply r;
-    if (raw.startsWith("HTTP/1.1 "))
-        r.status = raw.mid(9, 3).toInt();
-    const int split = raw.indexOf("\r\n\r\n");
-    if (split >= 0)
-        r.body = raw.mid(split + 4);
-    return r;
-}
-
-// One whole request on a connection of its own from `source`, closed after the reply.
-RawReply request(quint16 port, const QByteArray &path, const QByteArray &contentType, const QByteArray &body,
-                 const QByteArray &token = QByteArray(), const char *source = "127.0.0.1")
-{
-    const int fd = connectFrom(source, port);
-    if (fd < 0)
-        return RawReply();
-    QByteArray req = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-    if (!token.isEmpty())
-        req += "Authorization: Bearer " + token + "\r\n";
-    req += "Content-Type: " + contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
-    RawReply r;
-    if (sendAll(fd, req + body))
-        r = parseReply(readUntilClosed(fd, 20000));
-    ::close(fd);
-    return r;
-}
-
-QByteArray form(const QList<QPair<QByteArray, QByteArray>> &fields)
-{
-    QByteArray out;
-    for (const auto &f : fields) {
-        if (!out.isEmpty())
-            out += '&';
-        out += f.first + '=' + f.second.toPercentEncoding();
-    }
-    return out;
-}
-
-// A multipart body with one file part "file" named by raw bytes (which need not be UTF-8).
-QByteArray multipartWithName(const QByteArray &boundary, const QByteArray &rawName, const QByteArray &content)
-{
-    return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"mac_address\"\r\n\r\n0x1a2b3c\r\n--" + boundary
-        + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + rawName
-        + "\"\r\nContent-Type: text/x-python\r\n\r\n" + content + "\r\n--" + boundary + "--\r\n";
-}
-
-// Connections that send a request's headers and then its body one byte at a time, on a thread of
-// their own, until stopped; counts the connections the service closed.
-class Trickler
-{
-public:
-    Trickler(quint16 port, const char *source, int connections, int intervalMs, bool inHeaders)
-    {
-        for (int i = 0; i < connections; ++i) {
-            const int fd = connectFrom(source, port);
-            if (fd < 0)
-                continue;
-            const QByteArray start = inHeaders ? QByteArray("POST /api/v1/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\n")
-                                               : QByteArray("POST /api/v1/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                                            "Content-Type: application/x-www-form-urlencoded\r\n"
-                                                            "Content-Length: 100000\r\n\r\n");
-            sendAll(fd, start);
-            m_fds.push_back(fd);
-        }
-        m_closed = std::vector<std::atomic<bool>>(m_fds.size());
-        m_thread = std::thread([this, intervalMs, inHeaders] {
-            while (!m_stop) {
-                for (size_t i = 0; i < m_fds.size(); ++i) {
-                    if (m_closed[i])
-                        continue;
-                    char sink[256];
-                    const ssize_t got = ::recv(m_fds[i], sink, sizeof sink, MSG_DONTWAIT);
-                    const char byte = inHeaders ? 'X' : 'a';
-                    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-                        || ::send(m_fds[i], &byte, 1, MSG_NOSIGNAL) != 1)
-                        m_closed[i] = true;
-                }
-                for (int waited = 0; waited < intervalMs && !m_stop; waited += 50)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
-    }
-    ~Trickler()
-    {
-        m_stop = true;
-        m_thread.join();
-        for (int fd : m_fds)
-            ::close(fd);
-    }
-    int opened() const { return int(m_fds.size()); }
-    int closed() const
-    {
-        int n = 0;
-        for (const auto &c : m_closed)
-            n += c ? 1 : 0;
-        return n;
-    }
-
-private:
-    std::vector<int> m_fds;
-    std::vector<std::atomic<bool>> m_closed;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 const QString kDemoEmail = QStringLiteral("ali.veli@ornek.okul");
 const QString kDemoPassword = QStringLiteral("talvo123");
@@ -233,10 +61,11 @@ class TestBundledService : public QObject
             *email = address;
         return client().signIn(address, QStringLiteral("gizli 1")).token;
     }
-    bool execSql(const QString &sql)
+    bool execSql(const QString &sql) { return execSqlOn(service, sql); }
+    static bool execSqlOn(ServiceProcess &on, const QString &sql)
     {
         sqlite3 *db = nullptr;
-        if (sqlite3_open(service.databasePath().toUtf8().constData(), &db) != SQLITE_OK) {
+        if (sqlite3_open(on.databasePath().toUtf8().constData(), &db) != SQLITE_OK) {
             sqlite3_close(db);
             return false;
         }
@@ -244,6 +73,55 @@ class TestBundledService : public QObject
         const bool ok = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_close(db);
         return ok;
+    }
+
+    // The first column of the first row of a query on the service's database; -1 when none.
+    qint64 queryNumber(const QString &sql)
+    {
+        sqlite3 *db = nullptr;
+        qint64 out = -1;
+        if (sqlite3_open(service.databasePath().toUtf8().constData(), &db) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 10000);
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                out = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    }
+    // A fresh learner of the demo teacher, signed in; its address in *email.
+    QString freshLearnerWithTeacher(QString *email = nullptr)
+    {
+        QString address;
+        const QString token = freshLearner(&address);
+        if (token.isEmpty() || !execSql(QStringLiteral("UPDATE users SET teacher_id = 1, institution_id = 1 WHERE email = '%1'").arg(address)))
+            return QString();
+        if (email)
+            *email = address;
+        return token;
+    }
+    // A started exam of 30 minutes for the learner of the address; its id.
+    qint64 startedExamFor(const QString &email)
+    {
+        if (!execSql(QStringLiteral("INSERT INTO exams (user_id, name, exam_time, start_date, due_date, start_epoch, due_epoch,"
+                                    " started_at) SELECT id, 'Deneme Sınavı', 30, '2020-01-01T00:00:00', '2099-01-01T00:00:00',"
+                                    " 0, 4070908800, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime') FROM users WHERE email = '%1'")
+                         .arg(email)))
+            return -1;
+        return queryNumber(QStringLiteral("SELECT MAX(id) FROM exams"));
+    }
+    // A multipart body of plain fields and file parts; a file part is named "part|file name".
+    static QByteArray multipartFields(const QByteArray &boundary, const QList<QPair<QByteArray, QByteArray>> &fields,
+                                      const QList<QPair<QByteArray, QByteArray>> &files)
+    {
+        QByteArray out;
+        for (const auto &f : fields)
+            out += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.first + "\"\r\n\r\n" + f.second + "\r\n";
+        for (const auto &f : files)
+            out += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + f.first.split('|').first()
+                + "\"; filename=\"" + f.first.split('|').last() + "\"\r\n\r\n" + f.second + "\r\n";
+        return out + "--" + boundary + "--\r\n";
     }
 
 private slots:
@@ -434,6 +312,15 @@ private slots:
                                    << QStringLiteral("Dosya adı çok uzun: en çok 255 bayt olabilir.");
         QTest::newRow("128 two-byte letters") << QString(128, QChar(0x011F)).toUtf8() + ".py"
                                               << QStringLiteral("Dosya adı çok uzun: en çok 255 bayt olabilir.");
+        const QString format = QStringLiteral("Dosya adında görünmeyen biçim karakteri olamaz.");
+        QTest::newRow("zero-width space") << QByteArray("odev\xe2\x80\x8b.py") << format;
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbfodev.py") << format;
+        QTest::newRow("soft hyphen") << QByteArray("o\xc2\xad" "dev.py") << format;
+        const QString blank = QStringLiteral("Dosya adı boşlukla başlayamaz ya da bitemez.");
+        QTest::newRow("leading blank") << QByteArray(" odev.py") << blank;
+        QTest::newRow("trailing blank") << QByteArray("odev.py ") << blank;
+        QTest::newRow("trailing no-break space") << QByteArray("odev.py\xc2\xa0") << blank;
+        QTest::newRow("dot dot") << QByteArray("..") << QStringLiteral("Dosya adı geçersiz.");
     }
     void badFileNamesAreRefused()
     {
@@ -674,6 +561,293 @@ private slots:
         const Result sql = client().signIn(QStringLiteral("' OR 1=1 --"), QStringLiteral("' OR '1'='1"));
         QCOMPARE(sql.kind, Result::Refused);
         QCOMPARE(sql.description, QStringLiteral("E-posta adresi ya da şifre hatalı."));
+    }
+
+    // Every name the service stores follows the box's rules: files sent to the teacher and exam
+    // answers (with their logs) as well as box files and their logs.
+    void everyStoredNameFollowsTheRules_data()
+    {
+        QTest::addColumn<QByteArray>("route");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("why");
+        const QString invalid = QStringLiteral("Dosya adı geçersiz.");
+        const QString control = QStringLiteral("Dosya adında denetim ya da yazı yönü karakteri olamaz.");
+        const QString notUtf8 = QStringLiteral("Dosya adı geçerli bir UTF-8 metni değil.");
+        for (const QByteArray &route : {QByteArray("assignment"), QByteArray("answer"), QByteArray("answer log"),
+                                       QByteArray("box log")}) {
+            QTest::newRow(route + ": path") << route << QByteArray("../../etc/cron.d/x.py") << invalid;
+            QTest::newRow(route + ": dot dot") << route << QByteArray("..") << invalid;
+            QTest::newRow(route + ": backslash") << route << QByteArray("..\\x.py") << invalid;
+            QTest::newRow(route + ": not UTF-8") << route << QByteArray("odev\xff.py") << notUtf8;
+            QTest::newRow(route + ": escape") << route << QByteArray("odev\x1b[2J.py") << control;
+        }
+    }
+    void everyStoredNameFollowsTheRules()
+    {
+        QFETCH(QByteArray, route);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, why);
+        QString email;
+        const QString token = freshLearnerWithTeacher(&email);
+        QVERIFY(!token.isEmpty());
+        RawReply r;
+        if (route == "assignment") {
+            r = request(service.port(), "/api/v1/user/student/assignments", "multipart/form-data; boundary=sinir",
+                        multipartFields("sinir", {{"teacher_id", "1"}}, {{"file|" + name, "print(1)\n"}}), token.toUtf8());
+        } else if (route == "box log") {
+            r = request(service.port(), "/api/v1/user/file/upload", "multipart/form-data; boundary=sinir",
+                        multipartFields("sinir", {}, {{"file|odev.py", "print(1)\n"}, {"logs|" + name, "{}"}}),
+                        token.toUtf8());
+        } else {
+            const qint64 exam = startedExamFor(email);
+            QVERIFY(exam > 0);
+            const QByteArray answer = route == "answer" ? name : QByteArray("cevap.py");
+            const QByteArray log = route == "answer log" ? name : QByteArray("cevap.log");
+            r = request(service.port(), "/api/v1/user/student/exams", "multipart/form-data; boundary=sinir",
+                        multipartFields("sinir", {{"finish_exam_id", QByteArray::number(exam)}},
+                                        {{"file|" + answer, "print(1)\n"}, {"logs|" + log, "{}"}}),
+                        token.toUtf8());
+        }
+        QCOMPARE(r.status, 400);
+        QCOMPARE(r.description(), why);
+        const QString user = QStringLiteral("(SELECT id FROM users WHERE email = '%1')").arg(email);
+        QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM assignments WHERE student_id = %1").arg(user)), 0);
+        QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM exam_submissions WHERE user_id = %1").arg(user)), 0);
+        QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM cloud_files WHERE user_id = %1").arg(user)), 0);
+    }
+
+    // Files sent to the teacher are counted apart from the box: the learner cannot remove them,
+    // so they never fill it, and a send past their own bound says what is true.
+    void filesSentToTheTeacherDoNotFillTheBox()
+    {
+        const QString token = freshLearnerWithTeacher();
+        QVERIFY(!token.isEmpty());
+        const QByteArray seven(7 * 1024 * 1024, 's');
+        const QString sent = writeFile(QStringLiteral("gonderilen.py"), seven);
+        for (int i = 0; i < 4; ++i) {
+            const Result r = client().assignmentUpload(token, QStringLiteral("1"), sent);
+            QVERIFY2(r.kind == Result::Success, qPrintable(r.description + r.error));
+        }
+        // 28 MB sent: the box still takes its 32 MB.
+        for (int i = 1; i <= 4; ++i) {
+            const Result r = client().fileUpload(token, writeFile(QStringLiteral("kutu%1.py").arg(i), seven), QString());
+            QVERIFY2(r.kind == Result::Success, qPrintable(r.description + r.error));
+        }
+        const Result over = client().assignmentUpload(token, QStringLiteral("1"), sent);
+        QCOMPARE(over.kind, Result::Refused);
+        QCOMPARE(over.description, QStringLiteral("Öğretmeninize en çok 32 MB dosya gönderebilirsiniz ve bu sınıra ulaştınız. "
+                                                  "Gönderilen dosyalar bulut kutunuzdan ayrı tutulur; yeni bir dosya "
+                                                  "göndermek için öğretmeninizle görüşünüz."));
+        // The box's own refusal still says to delete box files, and that still makes room.
+        const QString fifth = writeFile(QStringLiteral("kutu5.py"), seven);
+        QCOMPARE(client().fileUpload(token, fifth, QString()).description,
+                 QStringLiteral("Bulut kutunuz dolu: hesabınız en çok 32 MB dosya tutabilir. "
+                                "Yer açmak için kutunuzdan dosya siliniz."));
+        QCOMPARE(client().fileRemove(token, QStringLiteral("kutu1.py")).kind, Result::Success);
+        QCOMPARE(client().fileUpload(token, fifth, QString()).kind, Result::Success);
+    }
+
+    // A request sent again with the same Idempotency-Key (its reply was lost) gets the first
+    // answer; the work is not done twice. A new key, another learner or no key does the work.
+    void repeatedKeyGetsTheFirstAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("route");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("statusOfTheWorkAgain");
+        QTest::newRow("sign-up") << QByteArray("signup") << 200 << 409;
+        QTest::newRow("file removal") << QByteArray("file/remove") << 200 << 404;
+        QTest::newRow("sign-out") << QByteArray("logout") << 200 << 401;
+    }
+    void repeatedKeyGetsTheFirstAnswer()
+    {
+        QFETCH(QByteArray, route);
+        QFETCH(int, status);
+        QFETCH(int, statusOfTheWorkAgain);
+        QString email;
+        QByteArray token;
+        QByteArray path = "/api/v1/user/" + route;
+        QByteArray body;
+        if (route == "signup") {
+            email = QStringLiteral("tekrar%1@sinif.okul").arg(++accounts);
+            body = form({{"group", "student"}, {"user_fullname", "Tekrar Bir"}, {"email", email.toUtf8()},
+                         {"password", "gizli 1"}});
+        } else {
+            token = freshLearner(&email).toUtf8();
+            QVERIFY(!token.isEmpty());
+            if (route == "file/remove") {
+                QCOMPARE(client().fileUpload(token, writeFile(QStringLiteral("sil.py"), "x = 1\n"), QString()).kind,
+                         Result::Success);
+                path += "/sil.py";
+            }
+        }
+        auto send = [&](const QByteArray &key) {
+            RawHeaders headers;
+            if (!key.isEmpty())
+                headers.append({"Idempotency-Key", key});
+            return request(service.port(), path, "application/x-www-form-urlencoded", body, token, "127.0.0.1", headers);
+        };
+        const RawReply first = send("a1b2c3d4-0001");
+        QCOMPARE(first.status, status);
+        const RawReply again = send("a1b2c3d4-0001");
+        QCOMPARE(again.status, status);
+        QCOMPARE(again.body, first.body);
+        QCOMPARE(send("a1b2c3d4-0002").status, statusOfTheWorkAgain);
+        QCOMPARE(send(QByteArray()).status, statusOfTheWorkAgain);
+        // The first answer is kept even after the work was done again.
+        QCOMPARE(send("a1b2c3d4-0001").body, first.body);
+    }
+
+    // A send to the teacher repeated with its key is stored once; the key of one learner answers
+    // nothing for another, and one from another address does not answer a sign-up.
+    void repeatedSendIsStoredOnceAndKeysAreNotShared()
+    {
+        QString email;
+        const QString token = freshLearnerWithTeacher(&email);
+        QVERIFY(!token.isEmpty());
+        const QByteArray body = multipartFields("sinir", {{"teacher_id", "1"}}, {{"file|odev.py", "print(1)\n"}});
+        const RawHeaders key{{"Idempotency-Key", "gonder-1"}};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(request(service.port(), "/api/v1/user/student/assignments", "multipart/form-data; boundary=sinir", body,
+                             token.toUtf8(), "127.0.0.1", key)
+                         .status,
+                     200);
+        QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM assignments WHERE student_id = "
+                                            "(SELECT id FROM users WHERE email = '%1')")
+                                 .arg(email)),
+                 1);
+        // Another learner with the same key has the work done for it.
+        const QString other = freshLearner();
+        const RawReply up = request(service.port(), "/api/v1/user/file/upload", "multipart/form-data; boundary=sinir",
+                                    multipartWithName("sinir", "baska.py", "x = 1\n"), other.toUtf8(), "127.0.0.1",
+                                    {{"Idempotency-Key", "gonder-1"}});
+        QCOMPARE(up.status, 200);
+        QCOMPARE(client().fileList(other).files, QStringList{QStringLiteral("baska.py")});
+        // Without a token the address tells who asks.
+        const QByteArray signup = form({{"group", "student"}, {"user_fullname", "Adres Bir"},
+                                        {"email", "adres" + QByteArray::number(++accounts) + "@sinif.okul"},
+                                        {"password", "gizli 1"}});
+        QCOMPARE(request(service.port(), "/api/v1/user/signup", "application/x-www-form-urlencoded", signup, QByteArray(),
+                         "127.0.0.10", {{"Idempotency-Key", "kayit-1"}})
+                     .status,
+                 200);
+        QCOMPARE(request(service.port(), "/api/v1/user/signup", "application/x-www-form-urlencoded", signup, QByteArray(),
+                         "127.0.0.11", {{"Idempotency-Key", "kayit-1"}})
+                     .status,
+                 409);
+    }
+
+    // Failed sign-ins lock the account on the address they come from: guesses from one place do
+    // not keep its owner out from another.
+    void failuresLockTheAccountOnTheirAddressOnly()
+    {
+        QString email;
+        QVERIFY(!freshLearner(&email).isEmpty());
+        auto login = [&](const QByteArray &password, const char *source) {
+            return request(service.port(), "/api/v1/user/login", "application/x-www-form-urlencoded",
+                           form({{"email", email.toUtf8()}, {"password", password}}), QByteArray(), source);
+        };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(login("yanlış", "127.0.0.8").status, 401);
+        QCOMPARE(login("gizli 1", "127.0.0.8").status, 429);
+        QCOMPARE(login("gizli 1", "127.0.0.9").status, 200);
+    }
+
+    // Sign-out revokes the token it is sent with at once; the account's other sign-ins stay.
+    void signOutRevokesTheToken()
+    {
+        const Result first = client().signIn(kDemoEmail, kDemoPassword);
+        const Result second = client().signIn(kDemoEmail, kDemoPassword);
+        QCOMPARE(first.kind, Result::Success);
+        const RawReply out = request(service.port(), "/api/v1/user/logout", "application/x-www-form-urlencoded",
+                                     QByteArray(), first.token.toUtf8());
+        QCOMPARE(out.status, 200);
+        QCOMPARE(client().userInfo(first.token).kind, Result::Refused);
+        QCOMPARE(client().userInfo(second.token).kind, Result::Success);
+        QCOMPARE(request(service.port(), "/api/v1/user/logout", "application/x-www-form-urlencoded", QByteArray(),
+                         first.token.toUtf8())
+                     .status,
+                 401);
+    }
+
+    // A failure inside the service is logged; the learner reads a general Turkish text, not the
+    // database's words.
+    void internalFailureShowsNoInternals()
+    {
+        ServiceProcess broken;
+        QVERIFY2(broken.start(), qPrintable(broken.errorText()));
+        const Result in = Client(broken.baseUrl(), 10000).signIn(kDemoEmail, kDemoPassword);
+        QCOMPARE(in.kind, Result::Success);
+        QVERIFY(execSqlOn(broken, QStringLiteral("DROP TABLE cloud_files")));
+        const RawReply r = request(broken.port(), "/api/v1/user/file/uploadedFiles", "application/x-www-form-urlencoded",
+                                   QByteArray(), in.token.toUtf8());
+        QCOMPARE(r.status, 500);
+        QCOMPARE(r.description(), QStringLiteral("Sunucuda beklenmeyen bir hata oluştu. Lütfen biraz sonra yeniden deneyiniz."));
+        QVERIFY2(!r.body.contains("SQL") && !r.body.contains("cloud_files"), r.body.constData());
+    }
+
+    // E-mail addresses follow the name rules: no control, format or broken characters; one
+    // address in two Unicode forms or cases is one account.
+    void badEmailAddressesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("email");
+        QTest::addColumn<QString>("why");
+        const QString chars = QStringLiteral("E-posta adresinde denetim, yazı yönü ya da görünmeyen biçim karakteri olamaz.");
+        QTest::newRow("control") << QByteArray("ali\x01@sinif.okul") << chars;
+        QTest::newRow("escape") << QByteArray("ali\x1b[2J@sinif.okul") << chars;
+        QTest::newRow("zero-width") << QByteArray("al\xe2\x80\x8bi@sinif.okul") << chars;
+        QTest::newRow("not UTF-8") << QByteArray("ali\xff@sinif.okul") << QStringLiteral("E-posta adresi geçerli bir UTF-8 metni değil.");
+    }
+    void badEmailAddressesAreRefused()
+    {
+        QFETCH(QByteArray, email);
+        QFETCH(QString, why);
+        const RawReply up = request(service.port(), "/api/v1/user/signup", "application/x-www-form-urlencoded",
+                                    form({{"group", "student"}, {"user_fullname", "Ali"}, {"email", email},
+                                          {"password", "gizli 1"}}));
+        QCOMPARE(up.status, 400);
+        QCOMPARE(up.description(), why);
+        QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM users WHERE email LIKE 'al%sinif.okul'")), 0);
+    }
+
+    void emailFormsAndCasesAreOneAccount_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("NFD and NFC") << QByteArray("o\xcc\x88mer%1@sinif.okul") << QByteArray("\xc3\xb6mer%1@sinif.okul");
+        QTest::newRow("non-ASCII case") << QByteArray("\xc3\x96MER%1@sinif.okul") << QByteArray("\xc3\xb6mer%1@sinif.okul");
+        QTest::newRow("capital I and Ş") << QByteArray("I\xc5\x9eIK%1@sinif.okul") << QByteArray("i\xc5\x9fik%1@sinif.okul");
+    }
+    void emailFormsAndCasesAreOneAccount()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        const QByteArray n = QByteArray::number(++accounts);
+        first.replace("%1", n);
+        second.replace("%1", n);
+        auto signUp = [](quint16 port, const QByteArray &email) {
+            return request(port, "/api/v1/user/signup", "application/x-www-form-urlencoded",
+                           form({{"group", "student"}, {"user_fullname", "Ömer"}, {"email", email}, {"password", "gizli 1"}}));
+        };
+        QCOMPARE(signUp(service.port(), first).status, 200);
+        QCOMPARE(signUp(service.port(), second).status, 409);
+        QCOMPARE(client().signIn(QString::fromUtf8(second), QStringLiteral("gizli 1")).kind, Result::Success);
+        QCOMPARE(client().signIn(QString::fromUtf8(first), QStringLiteral("gizli 1")).kind, Result::Success);
+    }
+
+    // An account stored before addresses were folded (only ASCII letters were lowered) is found
+    // by any form and case of its address.
+    void accountStoredInAnOldFormStaysReachable()
+    {
+        QString email;
+        QVERIFY(!freshLearner(&email).isEmpty());
+        const QString old = QStringLiteral("Şule%1@Eski.okul").arg(accounts);
+        QVERIFY(execSql(QStringLiteral("UPDATE users SET email = '%1' WHERE email = '%2'").arg(old, email)));
+        QCOMPARE(client().signIn(QStringLiteral("şule%1@eski.okul").arg(accounts), QStringLiteral("gizli 1")).kind,
+                 Result::Success);
+        QCOMPARE(client().signIn(QStringLiteral("ŞULE%1@ESKI.OKUL").arg(accounts), QStringLiteral("gizli 1")).kind,
+                 Result::Success);
+        const QByteArray decomposed = QStringLiteral("S\u0327ule%1@eski.okul").arg(accounts).toUtf8();
+        QCOMPARE(client().signIn(QString::fromUtf8(decomposed), QStringLiteral("gizli 1")).kind, Result::Success);
     }
 };
 
