@@ -4,6 +4,9 @@
 // Every reply must be a success; afterwards every upload must be listed and every started exam
 // must hold exactly one submission (read from the service's own database). Prints the number of
 // calls, their throughput and the latency percentiles; exits 1 on any error or loss.
+// Then a crowd: 10 addresses (127.0.0.2-127.0.0.11) hold 60 slow connections each, trickling
+// their headers and reconnecting when dropped, while one learner from 127.0.0.1 signs in and
+// lists the files over and over; prints what that learner met and exits 1 when it was refused.
 //
 //   bench_ServiceLoad [learners] [seconds]   (default 40 learners for 60 s, or the variables
 //                                             TALVO_LOAD_LEARNERS and TALVO_LOAD_SECONDS)
@@ -11,16 +14,22 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -307,6 +316,153 @@ bool checkDatabase(const std::string &path, long uploads, long starts, std::vect
 
 } // namespace
 
+// A TCP connection to the service from a loopback source address, not blocking; -1 on failure.
+int connectFrom(const std::string &source, int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &local.sin_addr);
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+        || (::connect(fd, reinterpret_cast<sockaddr *>(&remote), sizeof remote) != 0 && errno != EINPROGRESS)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// One crowding address: `count` connections that send a request's start and then one header byte
+// every two seconds, each opened again (after a short pause) when the service drops or refuses it.
+class SlowAddress
+{
+public:
+    SlowAddress(int port, std::string source, int count, const std::atomic<bool> &stop)
+        : m_thread([this, port, source, count, &stop] { run(port, source, count, stop); })
+    {
+    }
+    ~SlowAddress() { m_thread.join(); }
+    long opened() const { return m_opened; }
+    long ended() const { return m_ended; }
+
+private:
+    void run(int port, const std::string &source, int count, const std::atomic<bool> &stop)
+    {
+        struct Slot {
+            int fd = -1;
+            Clock::time_point next;
+        };
+        std::vector<Slot> slots(static_cast<size_t>(count));
+        while (!stop) {
+            const auto now = Clock::now();
+            for (Slot &slot : slots) {
+                if (slot.fd < 0) {
+                    if (now < slot.next)
+                        continue;
+                    slot.fd = connectFrom(source, port);
+                    if (slot.fd < 0) {
+                        slot.next = now + std::chrono::milliseconds(500);
+                        continue;
+                    }
+                    ++m_opened;
+                    pollfd p{slot.fd, POLLOUT, 0};
+                    ::poll(&p, 1, 1000);
+                    const char start[] = "POST /api/v1/user/login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yavas: ";
+                    (void)::send(slot.fd, start, sizeof start - 1, MSG_NOSIGNAL);
+                    slot.next = now + std::chrono::seconds(2);
+                    continue;
+                }
+                char sink[4096];
+                const ssize_t got = ::recv(slot.fd, sink, sizeof sink, MSG_DONTWAIT);
+                const bool gone = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) || got > 0;
+                if (!gone && now >= slot.next) {
+                    if (::send(slot.fd, "y", 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1)
+                        slot.next = now + std::chrono::seconds(2);
+                    else if (errno != EAGAIN && errno != EWOULDBLOCK)
+                        slot.next = Clock::time_point::min();
+                }
+                if (gone || slot.next == Clock::time_point::min()) {
+                    ::close(slot.fd);
+                    slot.fd = -1;
+                    ++m_ended;
+                    slot.next = now + std::chrono::milliseconds(200);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (Slot &slot : slots)
+            if (slot.fd >= 0)
+                ::close(slot.fd);
+    }
+
+    std::atomic<long> m_opened{0};
+    std::atomic<long> m_ended{0};
+    std::thread m_thread;
+};
+
+// The crowd phase; true when the one-connection learner was served every time.
+bool crowdPhase(int port, int seconds)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::unique_ptr<SlowAddress>> crowd;
+    for (int a = 2; a <= 11; ++a)
+        crowd.push_back(std::make_unique<SlowAddress>(port, "127.0.0." + std::to_string(a), 60, stop));
+    // The crowd takes its places first.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    long calls = 0, refused = 0, failed = 0;
+    std::vector<double> ms;
+    std::string firstProblem;
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        // One connection at a time, as one learner's program holds.
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(10);
+        client.set_read_timeout(30);
+        const auto start = Clock::now();
+        auto res = client.Post("/api/v1/user/login", "email=ali.veli%40ornek.okul&password=talvo123",
+                               "application/x-www-form-urlencoded");
+        std::string token;
+        if (res && res->status == 200) {
+            const json j = json::parse(res->body, nullptr, false);
+            token = j.is_object() ? j["result"].value("token", std::string()) : std::string();
+            res = client.Post("/api/v1/user/file/uploadedFiles", {{"Authorization", "Bearer " + token}}, "",
+                              "application/x-www-form-urlencoded");
+        }
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ++calls;
+        if (!res) {
+            ++failed;
+            if (firstProblem.empty())
+                firstProblem = "bağlantı hatası " + httplib::to_string(res.error());
+        } else if (res->status != 200) {
+            ++refused;
+            if (firstProblem.empty())
+                firstProblem = "HTTP " + std::to_string(res->status) + " " + res->body.substr(0, 160);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    stop = true;
+    long opened = 0, ended = 0;
+    for (const auto &c : crowd) {
+        opened += c->opened();
+        ended += c->ended();
+    }
+    crowd.clear();
+    std::printf("crowd: 10 addresses x 60 slow connections for %d s (%ld opened, %ld dropped or refused); "
+                "one learner from 127.0.0.1: %ld sign-in + file list rounds, %ld refused, %ld failed; "
+                "p50 %.1f ms, p99 %.1f ms, max %.1f ms\n",
+                seconds, opened, ended, calls, refused, failed, percentile(ms, 50), percentile(ms, 99),
+                percentile(ms, 100));
+    if (!firstProblem.empty())
+        std::printf("  learner's first problem: %s\n", firstProblem.c_str());
+    return calls > 0 && refused == 0 && failed == 0;
+}
+
 int main(int argc, char **argv)
 {
     const char *envLearners = std::getenv("TALVO_LOAD_LEARNERS");
@@ -343,6 +499,8 @@ int main(int argc, char **argv)
     for (std::thread &t : threads)
         t.join();
     const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
+    const int crowdSeconds = std::max(5, std::min(20, seconds / 3));
+    const bool learnerServed = crowdPhase(service.port, crowdSeconds);
     stopService(service);
     std::vector<std::string> errors = stats.errors;
     checkDatabase(service.db, stats.uploads, stats.starts, errors);
@@ -363,5 +521,5 @@ int main(int argc, char **argv)
                 percentile(all, 100));
     for (size_t i = 0; i < errors.size() && i < 20; ++i)
         std::printf("  error: %s\n", errors[i].c_str());
-    return errors.empty() && rounds > 0 ? 0 : 1;
+    return errors.empty() && rounds > 0 && learnerServed ? 0 : 1;
 }
