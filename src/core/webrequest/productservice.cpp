@@ -354,6 +354,11 @@ Result Client::userInfo(const QString &token) const
     return readUserInfo(post("info", token, kForm, body));
 }
 
+Result Client::signOut(const QString &token) const
+{
+    return readMessage(post("logout", token, kForm, QByteArray()));
+}
+
 Result Client::institutionInfo(const QString &token) const
 {
     return readDataObject(post("institution/student/info", token, QByteArray(), QByteArray()));

@@ -111,6 +111,8 @@ public:
     Result signIn(const QString &email, const QString &password, const Computer &computer = thisComputer()) const;
     Result signUp(const QString &fullName, const QString &email, const QString &password) const;
     Result userInfo(const QString &token) const;
+    // Sign-out: the service revokes the token at once (a message on success).
+    Result signOut(const QString &token) const;
     Result institutionInfo(const QString &token) const;
     // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
     Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const;

@@ -785,6 +785,18 @@ private slots:
         QVERIFY2(!r.body.contains("SQL") && !r.body.contains("cloud_files"), r.body.constData());
     }
 
+    // The program's sign-out call revokes its token; a second sign-out with it is refused.
+    void programSignOutRevokesItsToken()
+    {
+        const Result in = client().signIn(kDemoEmail, kDemoPassword);
+        QCOMPARE(in.kind, Result::Success);
+        const Result out = client().signOut(in.token);
+        QCOMPARE(out.kind, Result::Success);
+        QCOMPARE(out.message, QStringLiteral("Oturumunuz kapatıldı."));
+        QCOMPARE(client().userInfo(in.token).kind, Result::Refused);
+        QCOMPARE(client().signOut(in.token).kind, Result::Refused);
+    }
+
     // E-mail addresses follow the name rules: no control, format or broken characters; one
     // address in two Unicode forms or cases is one account.
     void badEmailAddressesAreRefused_data()
