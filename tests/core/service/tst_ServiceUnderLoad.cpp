@@ -125,6 +125,9 @@ private slots:
     // large requests took comes back once they are over.
     void memoryStaysBoundedAndComesBack()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("An instrumented service keeps freed memory in quarantine: its figures say nothing here.");
+#endif
         const Result in = Client(service.baseUrl(), 10000).signIn(kDemoEmail, kDemoPassword);
         QCOMPARE(in.kind, Result::Success);
         const QString path = dir.filePath(QStringLiteral("buyuk.bin"));
