@@ -192,6 +192,10 @@ QString UcChatBotView::fixFaultyLine()
 
 void UcChatBotView::robotProcess()
 {
+    // The countdown belongs to the walk that was answered; a run handed over meanwhile has its own
+    // offer on show.
+    if (m_countdownFor != m_walk->serial)
+        return;
     if (movie) {
         movie->stop();
         movie->deleteLater();
@@ -199,14 +203,15 @@ void UcChatBotView::robotProcess()
     movie = new QMovie(QStringLiteral(":/icon/images/robot_typing.gif"), QByteArray(), this);
     label_robot->setMovie(movie);
     movie->start();
-    // The countdown belongs to the walk that was answered; a run handed over meanwhile has its own
-    // offer on show. The same after the events let through for the animation.
-    if (m_countdownFor != m_walk->serial)
-        return;
+    // The same after the events let through for the animation.
     const QPointer<UcChatBotView> alive(this);
     m_services.processEvents(50);
-    if (!alive || m_countdownFor != m_walk->serial)
+    if (!alive)
         return;
+    if (m_countdownFor != m_walk->serial) {
+        stopTyping();
+        return;
+    }
     answertime = 3;
     robottimer->start(1000);
 }

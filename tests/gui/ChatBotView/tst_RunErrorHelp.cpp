@@ -156,6 +156,7 @@ private slots:
     void whileTheFixIsChecked_data();
     void whileTheFixIsChecked();
     void panelGoneWhileTheFixIsChecked();
+    void runHandedOverDuringTheTypingPause();
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
@@ -845,6 +846,36 @@ void tst_RunErrorHelp::panelGoneWhileTheFixIsChecked()
     release = true;
     QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
     QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    x = foo(\nprint(y\nb = 2\n"));
+}
+
+void tst_RunErrorHelp::runHandedOverDuringTheTypingPause()
+{
+    // The pause lets events through; a run that reports in it has its own offer, which the
+    // learner has not answered yet: the first run's countdown does not go on into it.
+    RunFixture f;
+    UcChatBotView::Services s;
+    bool handedOver = false;
+    s.processEvents = [&f, &handedOver](int) {
+        if (handedOver)
+            return;
+        handedOver = true;
+        f.editor->setText(QStringLiteral("a = 1\nprint(y\n"));
+        f.panel->offerRunErrorHelp({diag(1, QStringLiteral("ikinci çalıştırmanın hatası"))}, f.editor);
+    };
+    f.panel->setServices(s);
+    f.start(threeErrors());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    f.recorder.runPending();
+    QVERIFY(!f.panel->robottimer->isActive());
+    QVERIFY(!f.panel->label_robot->movie()); // the robot does not type for it either
+    for (int i = 0; i < 3; ++i)
+        f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 20000);
+    QVERIFY(!f.plain().contains(QStringLiteral("1. Hata")));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+    // Its own answer walks the second run through.
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("1. Hata <br /><br />ikinci çalıştırmanın hatası.")));
 }
 
 void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
