@@ -171,7 +171,7 @@ public:
         QPointer<QsciScintilla> editor;      // the editor that ran; none once closed
         DiagnosticVector runErrors;          // the errors not yet explained
         QStringList text;                    // the editor text at the run, one element per line
-        int line = 0;                        // the line of the error explained last
+        int line = 0;                        // the line of the error explained last (at first: the first error's)
         int errorNo = 1;                     // the number of the next explanation
         QString trueData;                    // the line offered for `line`, empty when none
         quint64 checking = 0;                // the fix check awaited for runErrors' front, 0: none
