@@ -30,6 +30,7 @@
 #include "programfolder.h"
 #include "qttranslation.h"
 #include "detectos.h"
+#include "fixcheck.h"
 #include "runthread.h"
 #include "customizemessagebox.h"
 #include "savejournal.h"
@@ -300,6 +301,8 @@ int startUp(int argc, char *argv[])
     // handing a command to the shell are waited for.
     const int rc = app.exec();
     RunThread::waitForAll();
+    // A fix check of the assistant runs the checker and the program: waited for, at most 15 s.
+    fixcheck::waitForChecks(15000);
     // A sound thread must not be inside GStreamer while the process tears down.
     playsoundStopAll();
     return rc;

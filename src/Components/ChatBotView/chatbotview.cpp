@@ -638,8 +638,11 @@ void UcChatBotView::emojiPopupDialog()
     QWidget *w = mainWindow ? mainWindow.data() : window();
     smileWindow->move(w->x() + w->width() - width() + 10,
                       w->y() + w->height() - 2 * smileWindow->height() + 5 * pushButton_smile->height());
+    // The popup runs an event loop: the panel is found again after it.
+    const QPointer<QLineEdit> input(lineEdit_sendMessage);
     m_services.execPopup(smileWindow.get());
-    lineEdit_sendMessage->setFocus();
+    if (input)
+        input->setFocus();
 }
 
 std::optional<QStringList> UcChatBotView::get_emoji_codes()
@@ -965,8 +968,11 @@ void UcChatBotView::trushPopupDialog()
     QWidget *w = mainWindow ? mainWindow.data() : window();
     trushWindow->move(w->x() + w->width() - width() + 10,
                       w->y() + w->height() - 2 * trushWindow->height() + 5 * pushButton_smile->height());
+    // The popup runs an event loop: the panel is found again after it.
+    const QPointer<QLineEdit> input(lineEdit_sendMessage);
     m_services.execPopup(trushWindow.get());
-    lineEdit_sendMessage->setFocus();
+    if (input)
+        input->setFocus();
 }
 
 void UcChatBotView::trushButtonClicked(const QString &buttonText)

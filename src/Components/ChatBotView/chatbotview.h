@@ -163,13 +163,26 @@ public:
     QMap<int, QPointer<QPushButton>> errorButtons;
     double parentHeight = 70;
 
-    DiagnosticVector runErrors;          // the errors not yet explained
-    QStringList text;                    // the editor text at the run, one element per line
-    int line = 0;
-    int errorNo = 1;
-    QString trueData;
+    // One run's walk through its errors. Each hand-over makes a new one, so that a run reporting
+    // while an older walk waits (the countdown, a fix check) cannot change what the older one
+    // holds; what comes back for an older walk is dropped.
+    struct RunWalk {
+        quint64 serial = 0;                  // 0: no run handed over yet
+        QPointer<QsciScintilla> editor;      // the editor that ran; none once closed
+        DiagnosticVector runErrors;          // the errors not yet explained
+        QStringList text;                    // the editor text at the run, one element per line
+        int line = 0;                        // the line of the error explained last (at first: the first error's)
+        int errorNo = 1;                     // the number of the next explanation
+        QString trueData;                    // the line offered for `line`, empty when none
+        quint64 checking = 0;                // the fix check awaited for runErrors' front, 0: none
+        bool over = false;                   // the learner ended the conversation
+    };
+    // The walk-through on show (an empty one before the first run).
+    const RunWalk &walk() const { return *m_walk; }
+    // Whether an explanation waits for its fix check.
+    bool checkPending() const { return m_walk->checking != 0; }
+
     QPointer<QMovie> movie;
-    QPointer<QsciScintilla> runEditor;   // the editor that ran; none once closed
 
     // --- widgets ---
     QFrame *frame_sagMenuParent = nullptr;
@@ -220,6 +233,12 @@ private:
     bool isCurrentRow(const QPushButton *button) const;
     // Writes the suggestion into the editor that ran; the reply for the learner.
     QString fixFaultyLine();
+    // The still robot in place of the typing one.
+    void stopTyping();
+    // Shows the explanation of `walk`'s front error with `suggestion` (empty: none), when the walk
+    // is still the one on show and, for a checked suggestion, its editor still holds the run's text.
+    void explainFront(const std::shared_ptr<RunWalk> &walk, const FixSuggestion &result, bool checked,
+                      const QString &suggestion);
     // One row of answer buttons as packed: its layout and its buttons in order.
     struct ButtonRow {
         QHBoxLayout *layout = nullptr;
@@ -239,5 +258,9 @@ private:
     Services m_services;
     QSet<QString> m_said;
     int m_rowGeneration = 0; // changes with each set of answer buttons
+    std::shared_ptr<RunWalk> m_walk = std::make_shared<RunWalk>();
+    quint64 m_walkSerial = 0;
+    quint64 m_checkSerial = 0;
+    quint64 m_countdownFor = 0; // the walk the typing countdown runs for
     double m_packedHeight = 70; // the height of the rows as packed by their letters
 };

@@ -6,11 +6,9 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <memory>
-#include <thread>
 
 #include <Qsci/qsciscintilla.h>
 
@@ -36,6 +34,9 @@ const QString kHead = QStringLiteral(
 const QString kHeadNoSafeSuggestion = QStringLiteral(
     "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu satır için güvenli bir düzeltme önerim yok; "
     "önerebileceğim satır programı bozardı ya da yazdıklarınızın bir kısmını silerdi.</p>");
+const QString kHeadTextChanged = QStringLiteral(
+    "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Kodlar çalıştırmadan sonra değiştirildiği için bu "
+    "satır için bir düzeltme önermiyorum; kodları tekrar çalıştırırsan yeniden yardımcı olabilirim.</p>");
 const QString kExamplesHeading = QStringLiteral(
     "<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri inceleyebilirsiniz</p>");
 const QString kExampleMark = QStringLiteral("&#9989;&nbsp;");
@@ -94,11 +95,15 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runEr
         std::printf("error: %s\n", e.what());
         return std::nullopt;
     }
-    this->runErrors = runErrors;
-    this->text = text;
-    runEditor = editor;
-    line = runErrors.front().start.line;
-    errorNo = 1;
+    // A new walk: whatever an older one still waits for is dropped when it comes.
+    auto walk = std::make_shared<RunWalk>();
+    walk->serial = ++m_walkSerial;
+    walk->editor = editor;
+    walk->runErrors = runErrors;
+    walk->text = text;
+    walk->line = runErrors.front().start.line;
+    walk->errorNo = 1;
+    m_walk = walk;
 
     const QString offer = balloontext::formatTemplate(kOffer, {QString::number(runErrors.size())});
     bool result = false;
@@ -120,18 +125,21 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
     showUserMessage(userBalloonMessage(buttonText).value_or(QString()));
     transcript::append(textEdit_message, QStringLiteral("\n"));
 
+    const std::shared_ptr<RunWalk> walk = m_walk;
     QString reply = chat::replaceToEmoji(kGoodbye);
     const QString answer = chat::to_lower(buttonText);
     if (answer == chat::to_lower(fixedBtnTxt))
         reply = fixFaultyLine();
 
-    if (!runErrors.empty() && (answer == QLatin1String("evet") || answer == chat::to_lower(noFixedBtnTxt))) {
+    if (!walk->runErrors.empty() && !walk->over
+        && (answer == QLatin1String("evet") || answer == chat::to_lower(noFixedBtnTxt))) {
         // Only buttons of the row on show are touched; older entries may point at deleted ones.
         for (int position : {0, 1}) {
             const QPointer<QPushButton> button = errorButtons.value(position);
             if (isCurrentRow(button))
                 button->setEnabled(false);
         }
+        m_countdownFor = walk->serial;
         m_services.singleShot(1, [this] {
             try {
                 robotProcess();
@@ -140,6 +148,11 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
             }
         });
     } else {
+        // The conversation is over: an explanation still being checked is not shown.
+        walk->over = true;
+        if (walk->checking && !robottimer->isActive())
+            stopTyping();
+        walk->checking = 0;
         transcript::append(textEdit_message, robotBalloonMessage({reply, std::nullopt, false}).value_or(QString()));
         transcript::append(textEdit_message, QStringLiteral("\n"));
     }
@@ -152,18 +165,21 @@ QString UcChatBotView::fixFaultyLine()
 {
     // Only the faulty line of the editor that ran is replaced, as one undo step, and only while
     // it still reads as it did at the run; anything else would overwrite the learner's work.
-    QsciScintilla *editor = runEditor.data();
+    // The walk on show gives editor, line and suggestion together, all of the explanation on show.
+    const RunWalk &walk = *m_walk;
+    QsciScintilla *editor = walk.editor.data();
     if (!editor)
         return kEditorClosed;
-    if (trueData.isEmpty())
+    if (walk.trueData.isEmpty())
         return kNoSuggestion;
-    if (line < 0 || line >= text.size() || line >= editor->lines())
+    const int line = walk.line;
+    if (line < 0 || line >= walk.text.size() || line >= editor->lines())
         return kLineChanged;
-    const QString captured = withoutLineEnd(text.at(line));
+    const QString captured = withoutLineEnd(walk.text.at(line));
     if (withoutLineEnd(editor->text(line)) != captured)
         return kLineChanged;
 
-    const QByteArray replacement = checkError::fixedLine(captured, trueData).toUtf8();
+    const QByteArray replacement = checkError::fixedLine(captured, walk.trueData).toUtf8();
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, ulong(line));
     editor->beginUndoAction();
@@ -176,6 +192,10 @@ QString UcChatBotView::fixFaultyLine()
 
 void UcChatBotView::robotProcess()
 {
+    // The countdown belongs to the walk that was answered; a run handed over meanwhile has its own
+    // offer on show.
+    if (m_countdownFor != m_walk->serial)
+        return;
     if (movie) {
         movie->stop();
         movie->deleteLater();
@@ -183,7 +203,15 @@ void UcChatBotView::robotProcess()
     movie = new QMovie(QStringLiteral(":/icon/images/robot_typing.gif"), QByteArray(), this);
     label_robot->setMovie(movie);
     movie->start();
+    // The same after the events let through for the animation.
+    const QPointer<UcChatBotView> alive(this);
     m_services.processEvents(50);
+    if (!alive)
+        return;
+    if (m_countdownFor != m_walk->serial) {
+        stopTyping();
+        return;
+    }
     answertime = 3;
     robottimer->start(1000);
 }
@@ -196,6 +224,13 @@ void UcChatBotView::timerTimeout()
     // Nothing more to count until the next answer restarts the countdown.
     robottimer->stop();
     showRunErrorMessage();
+    // The robot goes on typing while the explanation waits for its check.
+    if (!checkPending())
+        stopTyping();
+}
+
+void UcChatBotView::stopTyping()
+{
     if (movie)
         movie->stop();
     label_robot->clear();
@@ -204,20 +239,18 @@ void UcChatBotView::timerTimeout()
 
 void UcChatBotView::showRunErrorMessage()
 {
-    if (runErrors.empty())
+    const std::shared_ptr<RunWalk> walk = m_walk;
+    // Only the walk the countdown ran for, while it goes on and is not already being checked.
+    if (walk->runErrors.empty() || walk->over || walk->checking || m_countdownFor != walk->serial)
         return;
-    const Diagnostic front = runErrors.front();
-    line = front.start.line;
-    // The explanation comes seconds after the answer: the focus comes back to the input line only
-    // when the learner has not gone elsewhere meanwhile.
-    const QWidget *focused = window()->focusWidget();
-    const bool focusHere = !focused || isAncestorOf(focused);
+    const Diagnostic front = walk->runErrors.front();
+    const int line = front.start.line;
 
     FixSuggestion result;
     // A line outside the captured text has nothing to suggest or fix.
-    if (line >= 0 && line < text.size()) {
+    if (line >= 0 && line < walk->text.size()) {
         try {
-            result = m_services.suggestFix(text, line);
+            result = m_services.suggestFix(walk->text, line);
         } catch (const std::exception &e) {
             // The explanation still comes, without a suggestion and so without fix buttons.
             std::fprintf(stderr, "Öneri bulunamadı: %s\n", e.what());
@@ -226,79 +259,89 @@ void UcChatBotView::showRunErrorMessage()
     }
     // A suggestion that would break the program, leave the line as it was or erase the learner's
     // text is never offered: the first candidate that passes the check is, or none.
-    bool unsafe = false;
     QStringList candidates = result.candidates;
     if (candidates.isEmpty() && !result.suggestion.isEmpty())
         candidates << result.suggestion;
-    if (!candidates.isEmpty() && m_services.checkSuggestion) {
-        // The checks run the checker and the program: off the GUI thread, while the robot still
-        // types, so the window keeps answering.
-        const auto check = m_services.checkSuggestion;
-        const QStringList runText = text;
-        const int runLine = line;
-        auto chosen = std::make_shared<QString>();
-        QEventLoop wait;
-        QEventLoop *waiting = &wait; // lives until the worker is joined
-        std::thread worker([check, runText, runLine, candidates, front, chosen, waiting] {
-            for (const QString &candidate : candidates) {
-                try {
-                    if (check(runText, runLine, candidate, front)) {
-                        *chosen = candidate;
-                        break;
-                    }
-                } catch (const std::exception &e) {
-                    std::fprintf(stderr, "Öneri denetlenemedi: %s\n", e.what());
-                } catch (...) {
-                    std::fprintf(stderr, "Öneri denetlenemedi.\n");
-                }
-            }
-            QMetaObject::invokeMethod(waiting, "quit", Qt::QueuedConnection);
-        });
-        const QPointer<UcChatBotView> alive(this);
-        wait.exec();
-        worker.join();
-        if (!alive)
-            return;
-        result.suggestion = *chosen;
-        unsafe = result.suggestion.isEmpty();
+    if (candidates.isEmpty() || !m_services.checkSuggestion) {
+        explainFront(walk, result, false, result.suggestion);
+        return;
     }
-    trueData = result.suggestion;
+    // The checks run the checker and the program: off the GUI thread, so the window keeps
+    // answering. The verdict comes back to this walk alone, and only while it still awaits it.
+    const auto check = m_services.checkSuggestion;
+    const QStringList runText = walk->text;
+    const quint64 number = ++m_checkSerial;
+    walk->checking = number;
+    const std::weak_ptr<RunWalk> waiting = walk;
+    fixcheck::firstPassingAsync(
+        candidates,
+        [check, runText, line, front](const QString &candidate) { return check(runText, line, candidate, front); },
+        this, [this, waiting, number, result](const QString &chosen) {
+            const std::shared_ptr<RunWalk> checked = waiting.lock();
+            const bool awaited = checked && checked->checking == number;
+            if (awaited)
+                checked->checking = 0;
+            if (!robottimer->isActive() && !checkPending())
+                stopTyping();
+            if (awaited)
+                explainFront(checked, result, true, chosen);
+        });
+}
+
+void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const FixSuggestion &result, bool checked,
+                                 const QString &suggestion)
+{
+    if (walk != m_walk || walk->over || walk->runErrors.empty())
+        return;
+    // The check judged the run's text: a suggestion for a text the editor no longer holds is not
+    // offered. An editor that was closed keeps the explanation (the fix then says why it cannot).
+    const bool textChanged = checked && !suggestion.isEmpty() && walk->editor
+                             && walk->editor->text().split(QLatin1Char('\n')) != walk->text;
+    const bool unsafe = checked && suggestion.isEmpty();
+    const Diagnostic front = walk->runErrors.front();
+    walk->line = front.start.line;
+    walk->trueData = textChanged ? QString() : suggestion;
+    // The explanation comes seconds after the answer: the focus comes back to the input line only
+    // when the learner has not gone elsewhere meanwhile.
+    const QWidget *focused = window()->focusWidget();
+    const bool focusHere = !focused || isAncestorOf(focused);
+
     // Diagnostics and tracebacks are outside text: shown as text, never as markup. Escaping its
     // "<" is enough for that and keeps the chat log's text as the learner saw it.
     const QString description = htmlCharacterControl(front.message, true);
     // Markup folds leading blanks away; a repair that moves the line would then read as the
     // learner's own line.
-    QString suggestion = control(trueData);
+    QString shown = control(walk->trueData);
     int lead = 0;
-    while (lead < suggestion.size() && (suggestion.at(lead) == QLatin1Char(' ') || suggestion.at(lead) == QLatin1Char('\t')))
+    while (lead < shown.size() && (shown.at(lead) == QLatin1Char(' ') || shown.at(lead) == QLatin1Char('\t')))
         ++lead;
     if (lead > 0) {
         QString blanks;
         for (int i = 0; i < lead; ++i)
-            blanks += suggestion.at(i) == QLatin1Char('\t') ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QStringLiteral("&nbsp;");
-        suggestion = blanks + suggestion.mid(lead);
+            blanks += shown.at(i) == QLatin1Char('\t') ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QStringLiteral("&nbsp;");
+        shown = blanks + shown.mid(lead);
     }
-    runErrors.erase(runErrors.begin());
+    walk->runErrors.erase(walk->runErrors.begin());
 
-    QString explanation = balloontext::formatTemplate(unsafe ? kHeadNoSafeSuggestion : kHead,
-                                                      {QString::number(errorNo), description, suggestion});
+    const QString &head = textChanged ? kHeadTextChanged : unsafe ? kHeadNoSafeSuggestion : kHead;
+    QString explanation = balloontext::formatTemplate(head, {QString::number(walk->errorNo), description, shown});
     explanation += kExamplesHeading;
     for (const QString &example : result.examples)
         explanation += kExampleMark + control(example) + QStringLiteral("<br/>");
-    explanation += runErrors.empty() ? QStringLiteral("<br/>") : kContinue;
+    explanation += walk->runErrors.empty() ? QStringLiteral("<br/>") : kContinue;
 
     transcript::append(textEdit_message, robotBalloonMessage({explanation, std::nullopt, false}).value_or(QString()));
 
     QStringList captions;
-    if (!runErrors.empty())
+    if (!walk->runErrors.empty())
         captions << QStringLiteral("Evet") << QStringLiteral("Hayır");
-    if (!trueData.isEmpty())
+    if (!walk->trueData.isEmpty())
         captions << fixedBtnTxt << noFixedBtnTxt;
     if (!captions.isEmpty())
         AddUserHelpButton(captions, true);
 
     log_mesaj_ekle(QString(), robot_message);
-    ++errorNo;
+    ++walk->errorNo;
     if (focusHere)
         focusInput();
 }

@@ -39,14 +39,22 @@ writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
             splitter->setSizes(sizes);
     };
     host.showCritical = [panel, showCritical](const QString &richText) {
-        if (showCritical) {
-            showCritical(richText);
-            return;
-        }
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), richText, QMessageBox::Ok,
-                        panel ? panel->window() : nullptr);
-        box.setTextFormat(Qt::RichText);
-        box.exec();
+        const auto show = [panel, showCritical, richText] {
+            if (showCritical) {
+                showCritical(richText);
+                return;
+            }
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Talvo Mesaj Kutusu"), richText, QMessageBox::Ok,
+                            panel ? panel->window() : nullptr);
+            box.setTextFormat(Qt::RichText);
+            box.exec();
+        };
+        // The box comes once the run that failed has returned to the event loop: run here, its
+        // event loop would hold the run halfway, its poll not yet started and its editor as it was.
+        if (panel)
+            QTimer::singleShot(0, panel, show);
+        else
+            show();
     };
     host.errorgridlog = [errorgridlog](QObject *, const nlohmann::ordered_json &result) {
         if (errorgridlog)

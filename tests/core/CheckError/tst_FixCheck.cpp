@@ -4,6 +4,10 @@
 #include <QtTest>
 
 #include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <stdexcept>
 
 using fixcheck::Meaning;
 using fixcheck::Verdict;
@@ -26,6 +30,9 @@ private slots:
     void verify();
     void runOnceIsThrowawayAndClosed();
     void pinnedCheckerFindsAndForgets();
+    void firstPassingInOrder();
+    void checkedOffTheCallersThread();
+    void resultDroppedWithItsContext();
 };
 
 void tst_FixCheck::meaningChange_data()
@@ -301,6 +308,74 @@ void tst_FixCheck::pinnedCheckerFindsAndForgets()
     const auto after = fixcheck::runChecker(home, QStringLiteral("sayi = 4\nprint(sayi)\n"));
     QVERIFY(after.has_value());
     QVERIFY(!fixcheck::sameFinding(reported, *after));
+}
+
+void tst_FixCheck::firstPassingInOrder()
+{
+    QStringList tried;
+    const auto passes = [&](const QString &candidate) {
+        tried << candidate;
+        if (candidate == QLatin1String("atar"))
+            throw std::runtime_error("denetleyici çöktü");
+        return candidate.startsWith(QLatin1Char('b'));
+    };
+    // A check that throws counts as refused; the first that passes is taken and the rest untried.
+    QCOMPARE(fixcheck::firstPassing({"a", "atar", "b1", "b2"}, passes), QStringLiteral("b1"));
+    QCOMPARE(tried, (QStringList{"a", "atar", "b1"}));
+    QCOMPARE(fixcheck::firstPassing({"a", "atar"}, passes), QString());
+    QCOMPARE(fixcheck::firstPassing({}, passes), QString());
+}
+
+void tst_FixCheck::checkedOffTheCallersThread()
+{
+    QObject context;
+    std::atomic<bool> release{false};
+    QThread *checkedOn = nullptr;
+    QThread *doneOn = nullptr;
+    QStringList results;
+    fixcheck::firstPassingAsync(
+        {"x", "y"},
+        [&](const QString &candidate) {
+            checkedOn = QThread::currentThread();
+            for (int i = 0; i < 20000 && !release; ++i)
+                QThread::msleep(1);
+            return candidate == QLatin1String("y");
+        },
+        &context,
+        [&](const QString &chosen) {
+            doneOn = QThread::currentThread();
+            results << chosen;
+        });
+    // The call came back while the check still waits: the caller's thread goes on.
+    QVERIFY(results.isEmpty());
+    QCOMPARE(fixcheck::liveChecks(), 1);
+    release = true;
+    QTRY_COMPARE_WITH_TIMEOUT(results, QStringList{"y"}, 20000);
+    QVERIFY(checkedOn && checkedOn != QThread::currentThread());
+    QCOMPARE(doneOn, QThread::currentThread());
+    QTRY_COMPARE(fixcheck::liveChecks(), 0);
+    QVERIFY(fixcheck::waitForChecks(0));
+}
+
+void tst_FixCheck::resultDroppedWithItsContext()
+{
+    auto *context = new QObject;
+    std::atomic<bool> release{false};
+    int delivered = 0;
+    fixcheck::firstPassingAsync(
+        {"x"},
+        [&](const QString &) {
+            for (int i = 0; i < 20000 && !release; ++i)
+                QThread::msleep(1);
+            return true;
+        },
+        context, [&](const QString &) { ++delivered; });
+    QVERIFY(!fixcheck::waitForChecks(20)); // still running
+    delete context;
+    release = true;
+    QVERIFY(fixcheck::waitForChecks(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
+    QCOMPARE(delivered, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_FixCheck)

@@ -14,6 +14,7 @@
 #include "balloontext.h"
 #include "checkError.h"
 #include "codeeditor.h"
+#include "fixcheck.h"
 #include "talvo.h"
 #include "replace_emoji.h"
 
@@ -91,12 +92,28 @@ public:
         QCOMPARE(panel->robottimer->interval(), 1000);
         for (int i = 0; i < 3; ++i)
             panel->timerTimeout();
+        // The suggestion's check runs on a worker and its verdict comes back later.
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->checkPending(), 20000);
     }
 
     QsciScintilla *editor = nullptr;
     QMap<int, FixSuggestion> suggestions;
     QList<int> asked;
     QStringList askedText;
+};
+
+// Holds back the deferred deletion of the objects it filters.
+class DeletionHold : public QObject
+{
+public:
+    int held = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        ++held;
+        return true;
+    }
 };
 
 DiagnosticVector threeErrors()
@@ -136,6 +153,10 @@ private slots:
     void unsafeSuggestionsAreNotOffered_data();
     void unsafeSuggestionsAreNotOffered();
     void slowCheckKeepsWindowAnswering();
+    void whileTheFixIsChecked_data();
+    void whileTheFixIsChecked();
+    void panelGoneWhileTheFixIsChecked();
+    void runHandedOverDuringTheTypingPause();
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
@@ -152,7 +173,7 @@ void tst_RunErrorHelp::nothingToOffer()
     const QString before = f.html();
     QVERIFY(!f.start({}));
     QCOMPARE(f.html(), before);
-    QVERIFY(f.panel->runErrors.empty());
+    QVERIFY(f.panel->walk().runErrors.empty());
 }
 
 void tst_RunErrorHelp::switchedOff()
@@ -163,7 +184,7 @@ void tst_RunErrorHelp::switchedOff()
     const QString before = f.html();
     QVERIFY(!f.start(threeErrors()));
     QCOMPARE(f.html(), before);
-    QVERIFY(f.panel->runErrors.empty());
+    QVERIFY(f.panel->walk().runErrors.empty());
     QVERIFY(f.panel->errorButtons.isEmpty());
 }
 
@@ -183,9 +204,9 @@ void tst_RunErrorHelp::offerUnfoldsAndAsks()
     QCOMPARE(f.panel->parentHeight, 139.0);
     QVERIFY(!f.panel->answerButton);
     QCOMPARE(f.recorder.sleeps, QList<int>{200});
-    QCOMPARE(f.panel->errorNo, 1);
-    QCOMPARE(f.panel->line, 1);
-    QCOMPARE(f.panel->runErrors.size(), size_t(3));
+    QCOMPARE(f.panel->walk().errorNo, 1);
+    QCOMPARE(f.panel->walk().line, 1);
+    QCOMPARE(f.panel->walk().runErrors.size(), size_t(3));
     QCOMPARE(errors.size(), size_t(3)); // the caller's list stays
     QCOMPARE(f.logLines().last(),
              QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Ro-Bot   : Yazdiginiz kodlarda 3 adet hata "
@@ -210,7 +231,7 @@ void tst_RunErrorHelp::walkThroughThreeErrors()
     QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), UcChatBotView::fixedBtnTxt,
                                         UcChatBotView::noFixedBtnTxt}));
     QCOMPARE(f.panel->parentHeight, 173.0 + f.wrapExtra());
-    QCOMPARE(f.panel->trueData, QStringLiteral("x = foo()"));
+    QCOMPARE(f.panel->walk().trueData, QStringLiteral("x = foo()"));
     // The typing picture is gone, the still robot back.
     QVERIFY(!f.panel->label_robot->movie());
     QCOMPARE(f.panel->label_robot->styleSheet(), QStringLiteral("image: url(:/icon/images/robot.png);"));
@@ -229,7 +250,7 @@ void tst_RunErrorHelp::walkThroughThreeErrors()
     // The last error without a suggestion: no row at all.
     QVERIFY(f.panel->frame_userButton->isHidden());
     QVERIFY(f.panel->errorButtons.isEmpty());
-    QCOMPARE(f.panel->errorNo, 4);
+    QCOMPARE(f.panel->walk().errorNo, 4);
     QCOMPARE(f.plain().count(QRegularExpression(QStringLiteral("\\d\\. Hata "))), 3);
     QCOMPARE(f.editor->text(), captured.join(QLatin1Char('\n')));
 }
@@ -368,7 +389,7 @@ void tst_RunErrorHelp::fixWhileErrorsRemainEndsTheHelp()
     QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kConfirmation));
     QVERIFY(f.recorder.pending.isEmpty());
     QVERIFY(!f.panel->robottimer->isActive());
-    QCOMPARE(f.panel->runErrors.size(), size_t(2)); // kept until the next run's offer
+    QCOMPARE(f.panel->walk().runErrors.size(), size_t(2)); // kept until the next run's offer
     QCOMPARE(f.plain().count(QRegularExpression(QStringLiteral("\\d\\. Hata "))), 1);
 }
 
@@ -403,6 +424,7 @@ void tst_RunErrorHelp::typedAnswers()
         f.recorder.runPending();
         for (int i = 0; i < 3; ++i)
             f.panel->timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 20000);
         // On the four-button row a typed answer goes to the chat engines.
         f.send(QStringLiteral("evet"));
         QVERIFY(f.recorder.pending.isEmpty());
@@ -466,6 +488,7 @@ void tst_RunErrorHelp::focusAfterAnswersAndExplanations()
     f.recorder.runPending();
     for (int i = 0; i < 3; ++i)
         f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 20000);
     QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("2. Hata")));
     QVERIFY(f.editor->hasFocus());
     // The answer that ends the help gives the focus to the input line.
@@ -487,6 +510,7 @@ void tst_RunErrorHelp::secondYesDuringCountdownGivesOneExplanation()
     QCOMPARE(f.panel->answertime, 3);
     for (int i = 0; i < 5; ++i)
         f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 20000);
     QCOMPARE(f.plain().count(QStringLiteral("1. Hata")), 1);
     QVERIFY(!f.plain().contains(QStringLiteral("2. Hata")));
     QCOMPARE(f.asked, QList<int>{1});
@@ -523,21 +547,29 @@ void tst_RunErrorHelp::staleRowClicksAreIgnored()
     f.answerAndWait(QStringLiteral("Evet"));
     QPointer<QPushButton> oldFix = f.rowButton(UcChatBotView::fixedBtnTxt);
     QPointer<QPushButton> oldNo = f.rowButton(QStringLiteral("Hayır"));
+    // The next explanation comes back through the event loop, which would carry out the old
+    // row's deferred deletion at once: it is held back, as when clicks wait in the same batch.
+    DeletionHold hold;
+    oldFix->installEventFilter(&hold);
+    oldNo->installEventFilter(&hold);
     // During the typing the fix button of the row on show still works; here it keeps the line.
     f.answerAndWait(UcChatBotView::noFixedBtnTxt);
     QVERIFY(oldFix);
+    QVERIFY(hold.held > 0); // the row was replaced
     const QString editorText = f.editor->text();
     const QString html = f.html();
     oldFix->click(); // a button of the replaced row, not yet deleted
     QCOMPARE(f.editor->text(), editorText);
     QCOMPARE(f.html(), html);
-    QCOMPARE(f.panel->trueData, QStringLiteral("print(y)"));
+    QCOMPARE(f.panel->walk().trueData, QStringLiteral("print(y)"));
     // The going-on step disables only buttons of the row on show.
     QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
     QVERIFY(oldNo);
     QVERIFY(!oldNo->isEnabled()); // disabled by its own row's answer earlier
     QVERIFY(!f.rowButton(QStringLiteral("Evet"))->isEnabled());
     QVERIFY(f.rowButton(UcChatBotView::fixedBtnTxt)->isEnabled());
+    oldFix->removeEventFilter(&hold);
+    oldFix->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!oldFix);
 }
@@ -558,6 +590,7 @@ void tst_RunErrorHelp::buttonsClearKeepsCountdown()
     QVERIFY(f.panel->robottimer->isActive());
     for (int i = 0; i < 3; ++i)
         f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 20000);
     QVERIFY(f.plain().contains(QStringLiteral("1. Hata")));
     QVERIFY(!f.panel->errorButtons.isEmpty());
     // After "Sohbeti Sil" a typed "evet" is an ordinary message.
@@ -591,8 +624,8 @@ void tst_RunErrorHelp::engineFailureStillExplains()
     f.answerAndWait(QStringLiteral("Evet"));
     QVERIFY(f.plain().contains(QStringLiteral("1. Hata")));
     QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
-    QCOMPARE(f.panel->errorNo, 2);
-    QCOMPARE(f.panel->runErrors.size(), size_t(1));
+    QCOMPARE(f.panel->walk().errorNo, 2);
+    QCOMPARE(f.panel->walk().runErrors.size(), size_t(1));
 }
 
 void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered_data()
@@ -638,10 +671,211 @@ void tst_RunErrorHelp::slowCheckKeepsWindowAnswering()
     f.answerAndWait(QStringLiteral("Evet"));
     QVERIFY(answered);
     QCOMPARE(seenMessage, QStringLiteral("\"(\" was not closed"));
-    QCOMPARE(f.panel->trueData, QStringLiteral("x = foo()"));
+    QCOMPARE(f.panel->walk().trueData, QStringLiteral("x = foo()"));
     QVERIFY(f.plain().contains(QStringLiteral("1. Hata")));
     QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır"), UcChatBotView::fixedBtnTxt,
                                         UcChatBotView::noFixedBtnTxt}));
+}
+
+namespace {
+
+// What happens while the fix check of an explanation runs.
+enum class DuringCheck { SecondRunReports, LineDeletedAndSecondRunReports, LearnerEdits, FixOfTheRowOnShow };
+
+// Suggestions by what the line reads, so that each run's line gets its own.
+FixSuggestion suggestionByLine(const QStringList &text, int line)
+{
+    const QString faulty = text.value(line).trimmed();
+    if (faulty.startsWith(QLatin1String("x = foo(")))
+        return {{}, QStringLiteral("x = foo()"), {}};
+    if (faulty.startsWith(QLatin1String("print(y")))
+        return {{}, QStringLiteral("print(y)"), {}};
+    return {};
+}
+
+} // namespace
+
+void tst_RunErrorHelp::whileTheFixIsChecked_data()
+{
+    QTest::addColumn<int>("during");
+    QTest::newRow("a second run reports") << int(DuringCheck::SecondRunReports);
+    QTest::newRow("a line deleted, then a second run reports") << int(DuringCheck::LineDeletedAndSecondRunReports);
+    QTest::newRow("the learner edits another line") << int(DuringCheck::LearnerEdits);
+    QTest::newRow("the fix of the row on show") << int(DuringCheck::FixOfTheRowOnShow);
+}
+
+void tst_RunErrorHelp::whileTheFixIsChecked()
+{
+    // The check of a suggestion takes seconds; what happens meanwhile must not give one run's (or
+    // one error's) fix to another's line, nor lose the newer run's errors.
+    QFETCH(int, during);
+    const DuringCheck what = DuringCheck(during);
+    RunFixture f;
+    const QString first = QStringLiteral("a = 1\nx = foo(\nprint(y\nb = 2\n");
+    f.editor->setText(first);
+    std::atomic<int> checking{0};
+    std::atomic<bool> release{false};
+    UcChatBotView::Services s;
+    s.suggestFix = suggestionByLine;
+    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &) {
+        ++checking;
+        for (int i = 0; i < 20000 && !release; ++i)
+            QThread::msleep(1);
+        return true;
+    };
+    f.panel->setServices(s);
+    const DiagnosticVector firstRun{diag(1, QStringLiteral("\"(\" was not closed")),
+                                    diag(2, QStringLiteral("ikinci hata"))};
+    f.start(firstRun);
+
+    int checkedExplanation = 1;
+    if (what == DuringCheck::FixOfTheRowOnShow) {
+        // The first explanation is on show; the check of the second runs while its row still offers
+        // the first error's fix.
+        release = true;
+        f.answerAndWait(QStringLiteral("Evet"));
+        QCOMPARE(f.panel->walk().trueData, QStringLiteral("x = foo()"));
+        release = false;
+        checkedExplanation = 2;
+    }
+    const DiagnosticVector secondRun{diag(1, QStringLiteral("ikinci çalıştırmanın hatası"))};
+    QString expectedText = first;
+    bool acted = false;
+    QTimer act;
+    QObject::connect(&act, &QTimer::timeout, [&] {
+        if (acted || checking < checkedExplanation)
+            return;
+        acted = true;
+        switch (what) {
+        case DuringCheck::SecondRunReports:
+            // Run again with line 1 commented out: its error is on line 2 now.
+            f.editor->setText(QStringLiteral("a = 1\n# x = foo(\nprint(y\nb = 2\n"));
+            f.panel->offerRunErrorHelp({diag(2, QStringLiteral("ikinci çalıştırmanın hatası"))}, f.editor);
+            break;
+        case DuringCheck::LineDeletedAndSecondRunReports:
+            // Line 1 deleted: the second run's faulty line "print(y" is now line 1.
+            f.editor->setText(QStringLiteral("a = 1\nprint(y\nb = 2\n"));
+            f.panel->offerRunErrorHelp(secondRun, f.editor);
+            break;
+        case DuringCheck::LearnerEdits:
+            f.editor->setSelection(3, 0, 3, 5);
+            f.editor->replaceSelectedText(QStringLiteral("b = 3"));
+            break;
+        case DuringCheck::FixOfTheRowOnShow:
+            QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+            break;
+        }
+        expectedText = f.editor->text();
+        release = true;
+    });
+    act.start(5);
+    if (what == DuringCheck::FixOfTheRowOnShow) {
+        QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+        f.recorder.runPending();
+        for (int i = 0; i < 3; ++i)
+            f.panel->timerTimeout();
+    } else {
+        f.answerAndWait(QStringLiteral("Evet"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(acted, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
+    act.stop();
+    QCOMPARE(f.editor->text(), expectedText);
+
+    switch (what) {
+    case DuringCheck::SecondRunReports:
+    case DuringCheck::LineDeletedAndSecondRunReports: {
+        // The first run's verdict is dropped: its suggestion is never offered, and the second run's
+        // offer stays on show with its error still to explain.
+        QVERIFY2(!f.plain().contains(QStringLiteral("x = foo()")), qPrintable(f.plain()));
+        QVERIFY(!f.plain().contains(QStringLiteral("1. Hata")));
+        QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+        QCOMPARE(f.panel->walk().runErrors.size(), size_t(1));
+        QVERIFY(f.panel->walk().trueData.isEmpty());
+        // The learner answers the second offer: its own error, its own line.
+        f.answerAndWait(QStringLiteral("Evet"));
+        QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("1. Hata <br /><br />ikinci çalıştırmanın hatası.")));
+        QCOMPARE(f.panel->walk().trueData, QStringLiteral("print(y)"));
+        QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+        QString fixed = expectedText;
+        fixed.replace(QStringLiteral("print(y\n"), QStringLiteral("print(y)\n"));
+        QCOMPARE(f.editor->text(), fixed);
+        break;
+    }
+    case DuringCheck::LearnerEdits:
+        // The verdict was for a text the editor no longer holds: explained, no fix offered.
+        QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("1. Hata")));
+        QVERIFY(f.panel->robot_message.contains(QStringLiteral("değiştirildiği için")));
+        QVERIFY(f.panel->walk().trueData.isEmpty());
+        QVERIFY(!f.rowTexts().contains(UcChatBotView::fixedBtnTxt));
+        QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+        break;
+    case DuringCheck::FixOfTheRowOnShow:
+        // The first error's fix went onto the first error's line; the conversation ended there and
+        // the second explanation does not come after the confirmation.
+        QCOMPARE(f.editor->text(), QStringLiteral("a = 1\nx = foo()\nprint(y\nb = 2\n"));
+        QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kConfirmation));
+        QVERIFY(!f.plain().contains(QStringLiteral("2. Hata")));
+        break;
+    }
+    // The robot types no more.
+    QVERIFY(!f.panel->label_robot->movie());
+}
+
+void tst_RunErrorHelp::panelGoneWhileTheFixIsChecked()
+{
+    RunFixture f;
+    std::atomic<bool> started{false};
+    std::atomic<bool> release{false};
+    UcChatBotView::Services s;
+    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &) {
+        started = true;
+        for (int i = 0; i < 20000 && !release; ++i)
+            QThread::msleep(1);
+        return true;
+    };
+    f.panel->setServices(s);
+    f.start(threeErrors());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    f.recorder.runPending();
+    for (int i = 0; i < 3; ++i)
+        f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
+    delete f.panel;
+    f.panel = nullptr;
+    release = true;
+    QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
+    QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    x = foo(\nprint(y\nb = 2\n"));
+}
+
+void tst_RunErrorHelp::runHandedOverDuringTheTypingPause()
+{
+    // The pause lets events through; a run that reports in it has its own offer, which the
+    // learner has not answered yet: the first run's countdown does not go on into it.
+    RunFixture f;
+    UcChatBotView::Services s;
+    bool handedOver = false;
+    s.processEvents = [&f, &handedOver](int) {
+        if (handedOver)
+            return;
+        handedOver = true;
+        f.editor->setText(QStringLiteral("a = 1\nprint(y\n"));
+        f.panel->offerRunErrorHelp({diag(1, QStringLiteral("ikinci çalıştırmanın hatası"))}, f.editor);
+    };
+    f.panel->setServices(s);
+    f.start(threeErrors());
+    QTest::mouseClick(f.rowButton(QStringLiteral("Evet")), Qt::LeftButton);
+    f.recorder.runPending();
+    QVERIFY(!f.panel->robottimer->isActive());
+    QVERIFY(!f.panel->label_robot->movie()); // the robot does not type for it either
+    for (int i = 0; i < 3; ++i)
+        f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 20000);
+    QVERIFY(!f.plain().contains(QStringLiteral("1. Hata")));
+    QCOMPARE(f.rowTexts(), (QStringList{QStringLiteral("Evet"), QStringLiteral("Hayır")}));
+    // Its own answer walks the second run through.
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("1. Hata <br /><br />ikinci çalıştırmanın hatası.")));
 }
 
 void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
@@ -661,12 +895,12 @@ void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
     f.answerAndWait(QStringLiteral("Evet"));
     const QString plain = f.plain();
     if (offered) {
-        QCOMPARE(f.panel->trueData, suggestion);
+        QCOMPARE(f.panel->walk().trueData, suggestion);
         QCOMPARE(f.rowTexts(), (QStringList{UcChatBotView::fixedBtnTxt, UcChatBotView::noFixedBtnTxt}));
         QVERIFY(!plain.contains(QStringLiteral("güvenli bir düzeltme önerim yok")));
         return;
     }
-    QVERIFY(f.panel->trueData.isEmpty());
+    QVERIFY(f.panel->walk().trueData.isEmpty());
     QVERIFY2(plain.contains(QStringLiteral("Bu satır için güvenli bir düzeltme önerim yok")), qPrintable(plain));
     QVERIFY(!plain.contains(suggestion));
     QVERIFY(plain.contains(QStringLiteral("x = topla(1, 2)"))); // the examples still come
@@ -699,8 +933,8 @@ void tst_RunErrorHelp::handOverFromTheMainWindow()
     const std::optional<bool> r = f.panel->offerRunErrorHelp(threeErrors(), f.editor);
     QVERIFY(r && *r);
     QVERIFY(f.fold->isHidden());
-    QCOMPARE(f.panel->text, f.editor->text().split(QLatin1Char('\n'))); // the empty piece after the last "\n" too
-    QCOMPARE(f.panel->text.last(), QString());
+    QCOMPARE(f.panel->walk().text, f.editor->text().split(QLatin1Char('\n'))); // the empty piece after the last "\n" too
+    QCOMPARE(f.panel->walk().text.last(), QString());
     QVERIFY(f.panel->textEdit_message->document()->blockCount() > blocks + 2);
     // Nothing to offer: only the two blank paragraphs.
     RunFixture g;
@@ -726,7 +960,7 @@ void tst_RunErrorHelp::realEngineSuggestion()
     QCOMPARE(checkError::fixedLine(lines.at(1), offered), lines.at(1) + QLatin1Char(')'));
     f.start({diag(1, QStringLiteral("\"(\" was not closed"))});
     f.answerAndWait(QStringLiteral("Evet"));
-    QCOMPARE(f.panel->trueData, offered);
+    QCOMPARE(f.panel->walk().trueData, offered);
     QVERIFY(f.panel->robot_message.contains(balloontext::control(offered)));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
     QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), offered));
@@ -743,7 +977,7 @@ void tst_RunErrorHelp::aMovedLineShowsItsDepth()
     f.panel->setServices(s);
     f.start({diag(2, QStringLiteral("Expected indented block"))});
     f.answerAndWait(QStringLiteral("Evet"));
-    QCOMPARE(checkError::fixedLine(QStringLiteral("print(x)"), f.panel->trueData), QStringLiteral("    print(x)"));
+    QCOMPARE(checkError::fixedLine(QStringLiteral("print(x)"), f.panel->walk().trueData), QStringLiteral("    print(x)"));
     QVERIFY2(f.panel->robot_message.contains(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;print(x)")),
              qPrintable(f.panel->robot_message));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
@@ -804,6 +1038,7 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         recorder.runPending();
         for (int i = 0; i < 3; ++i)
             panel->timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->checkPending(), 20000);
         panel->errorButtonClicked(UcChatBotView::fixedBtnTxt);
         QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo()\n"));
         editor->undo();

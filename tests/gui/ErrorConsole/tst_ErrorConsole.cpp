@@ -60,6 +60,7 @@ private slots:
     void vanishedEditor();
     void closeButtonIcons();
     void controllerOverPanel();
+    void checkerFailureBoxAfterThePass();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -333,6 +334,29 @@ void tst_ErrorConsole::controllerOverPanel()
     QVERIFY(!marked(&editor, 2, 0));
     QCOMPARE(splitter.sizes().at(1), 0);
     QCOMPARE(criticals, 0);
+}
+
+// A pass that fails tells the learner in a box; the box waits for an answer, so it comes once
+// the pass (and the run around it) has returned, not in the middle of it.
+void tst_ErrorConsole::checkerFailureBoxAfterThePass()
+{
+    QSplitter splitter(Qt::Vertical);
+    splitter.addWidget(new QWidget);
+    auto *panel = new ErrorConsole;
+    panel->playSound = [](const QString &) {};
+    splitter.addWidget(panel);
+    QStringList order;
+    writeLog log(m_home->path(), errorConsoleHost(panel, &splitter, {}, [&](const QString &text) {
+                     order << QStringLiteral("box");
+                     QVERIFY(text.contains(QStringLiteral("Denetlenecek dosyanın adı yok.")));
+                 }));
+    QsciScintilla editor; // no file name: the pass fails before its checker
+    bool started = false;
+    log.parser(&editor, [&] { started = true; });
+    order << QStringLiteral("the run goes on");
+    QVERIFY(started); // the console is not held back by the failure
+    QCOMPARE(order, QStringList{QStringLiteral("the run goes on")});
+    QTRY_COMPARE(order, (QStringList{QStringLiteral("the run goes on"), QStringLiteral("box")}));
 }
 
 QTEST_MAIN(tst_ErrorConsole)

@@ -225,13 +225,13 @@ void tst_TabActions::composedActionsLoseNothing()
         services.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
         w.chatPanel()->setServices(services);
         w.chatPanel()->offerRunErrorHelp(DiagnosticVector{runError()}, y);
-        QCOMPARE(w.chatPanel()->runErrors.size(), size_t(1));
+        QCOMPARE(w.chatPanel()->walk().runErrors.size(), size_t(1));
         w.chatPanel()->errorButtonClicked(QStringLiteral("Evet"));
         // Its countdown runs (the typing robot is shown first).
         QTRY_VERIFY(w.chatPanel()->robottimer->isActive());
-        QVERIFY(!w.chatPanel()->runErrors.empty());
+        QVERIFY(!w.chatPanel()->walk().runErrors.empty());
     }
-    const auto explained = [&w] { return w.chatPanel()->runErrors.empty() && !w.chatPanel()->trueData.isEmpty(); };
+    const auto explained = [&w] { return w.chatPanel()->walk().runErrors.empty() && !w.chatPanel()->walk().trueData.isEmpty(); };
 
     ModalScript script;
     switch (Sequence(sequence)) {

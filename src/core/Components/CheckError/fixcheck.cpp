@@ -3,16 +3,21 @@
 #include "suggestioncheck.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
 
 namespace fixcheck {
 
@@ -599,6 +604,93 @@ Verdict verify(const Checks &checks, const QStringList &text, int line, const QS
         && failsTheSameWay(checks.run(text.join(QLatin1Char('\n'))), checks.run(source), line))
         return Verdict::FailsAgain;
     return Verdict::Offered;
+}
+
+QString firstPassing(const QStringList &candidates, const std::function<bool(const QString &candidate)> &passes)
+{
+    for (const QString &candidate : candidates) {
+        try {
+            if (passes && passes(candidate))
+                return candidate;
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "Öneri denetlenemedi: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "Öneri denetlenemedi.\n");
+        }
+    }
+    return QString();
+}
+
+namespace {
+
+std::atomic<int> g_runningChecks{0}; // inside run()
+std::atomic<int> g_liveChecks{0};    // worker objects not yet deleted
+
+// One firstPassingAsync call. Its object lives on the caller's thread and deletes itself once the
+// thread has ended; the result is read there only after `finished`.
+class CheckWorker : public QThread
+{
+public:
+    CheckWorker(QStringList candidates, std::function<bool(const QString &)> passes)
+        : m_candidates(std::move(candidates))
+        , m_passes(std::move(passes))
+        , m_chosen(std::make_shared<QString>())
+    {
+        ++g_liveChecks;
+        QObject::connect(this, &QThread::finished, this, &QObject::deleteLater);
+    }
+    ~CheckWorker() override { --g_liveChecks; }
+    std::shared_ptr<const QString> chosen() const { return m_chosen; }
+
+protected:
+    void run() override
+    {
+        *m_chosen = firstPassing(m_candidates, m_passes);
+        --g_runningChecks;
+    }
+
+private:
+    QStringList m_candidates;
+    std::function<bool(const QString &)> m_passes;
+    std::shared_ptr<QString> m_chosen;
+};
+
+} // namespace
+
+void firstPassingAsync(const QStringList &candidates, std::function<bool(const QString &candidate)> passes,
+                       QObject *context, std::function<void(const QString &chosen)> done)
+{
+    if (!context)
+        return;
+    auto *worker = new CheckWorker(candidates, std::move(passes));
+    const std::shared_ptr<const QString> chosen = worker->chosen();
+    // Queued to context's thread, and dropped with context.
+    QObject::connect(worker, &QThread::finished, context, [chosen, done = std::move(done)] {
+        try {
+            if (done)
+                done(*chosen);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "Öneri iletilemedi: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "Öneri iletilemedi.\n");
+        }
+    });
+    ++g_runningChecks;
+    worker->start();
+}
+
+int liveChecks()
+{
+    return g_liveChecks.load();
+}
+
+bool waitForChecks(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (g_runningChecks.load() > 0 && waited.elapsed() < ms)
+        QThread::msleep(5);
+    return g_runningChecks.load() == 0;
 }
 
 } // namespace fixcheck

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 // Whether a suggested line may be offered: it keeps what the learner's line means, and the
 // learner would find it fixes the mistake (the program compiles, the checker no longer reports
 // the finding on that line, a safe program run again no longer fails there). Blocking: the
@@ -96,5 +98,22 @@ enum class Verdict { Offered, MeaningChanged, DoesNotCompile, FindingStays, Chec
 // `text`, whose reported finding is `reported` (a run-time error: no rule, line only).
 Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
                const Finding &reported, bool fromChecker);
+
+// The first of `candidates` that `passes` accepts, tried in order; empty when none does. A check
+// that throws counts as refused.
+QString firstPassing(const QStringList &candidates, const std::function<bool(const QString &candidate)> &passes);
+
+// firstPassing on a worker thread of its own; returns at once. `done` runs once, on the thread of
+// `context` (which needs an event loop), with the result; never when context has gone by then.
+// `passes` runs on the worker: it must not touch widgets or anything the caller may change.
+void firstPassingAsync(const QStringList &candidates, std::function<bool(const QString &candidate)> passes,
+                       QObject *context, std::function<void(const QString &chosen)> done);
+
+// Workers of firstPassingAsync that exist now: running, or ended with their result not yet handed
+// over (or dropped).
+int liveChecks();
+
+// Waits at most `ms` for the running checks to end (the program's shutdown); whether none runs.
+bool waitForChecks(int ms);
 
 } // namespace fixcheck
