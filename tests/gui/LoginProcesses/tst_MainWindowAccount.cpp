@@ -150,10 +150,10 @@ private slots:
             w.close();
         }
 
-        // The next start signs in silently from the token file, before the window shows.
+        // The next start signs in silently from the token file, without holding the window.
         QVERIFY(service.reset());
         MainWindow again;
-        QVERIFY(again.accountToken() == storedToken);
+        QTRY_VERIFY_WITH_TIMEOUT(again.accountToken() == storedToken, 20000);
         QVERIFY(again.accountPopup()->loginOk);
         QCOMPARE(again.userLabel()->text(), QStringLiteral("YÖ"));
         QVERIFY(again.userLabel()->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
@@ -170,6 +170,7 @@ private slots:
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
         MainWindow third;
+        QTRY_VERIFY_WITH_TIMEOUT(!third.accountPopup()->silentSignInPending(), 20000);
         QVERIFY(third.accountToken().isNull());
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
     }
