@@ -147,6 +147,8 @@ private slots:
             QCOMPARE(w.userLabel()->text(), QStringLiteral("YÖ"));
             QCOMPARE(w.accountPopup()->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
             storedToken = w.accountToken();
+            // The sign-in's exam list is fetched without waiting: it ends before the next start.
+            QTRY_VERIFY_WITH_TIMEOUT(!w.examRefreshPending(), 20000);
             w.close();
         }
 
