@@ -280,7 +280,7 @@ void tst_CloudBoxDialogs::refusedUploadThenRetry()
 }
 
 // A service's text of any length is shown as its first part and its length: the box never lays
-// out a whole book (the upload's refusal and the removal's).
+// out a whole book (the refusals of the upload, the removal and the file list).
 void tst_CloudBoxDialogs::longServiceTextsShowTheirFirstPart()
 {
     const QString book = QStringLiteral("Kota doldu ") + QString(100000 - 11, QLatin1Char('x'));
@@ -303,6 +303,13 @@ void tst_CloudBoxDialogs::longServiceTextsShowTheirFirstPart()
         .then(pressInList(QStringLiteral("kalan.py"), QStringLiteral("Çıkış")));
     cloudactions::downloadCloud(true, m_fx->token, nullptr);
     QCOMPARE(removal.seen.value(2).text, shown);
+
+    // The file list refused.
+    QVERIFY(m_service.script(QStringLiteral("file/uploadedFiles"), 200, refusal));
+    CloudScript list;
+    list.then(ModalScript::click(QStringLiteral("Tamam")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(list.seen.value(0).text, shown);
 }
 
 void tst_CloudBoxDialogs::namedDocumentSavedInPlaceAndRefusalKeepsIt()
