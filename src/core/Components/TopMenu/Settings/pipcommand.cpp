@@ -1,6 +1,7 @@
 #include "pipcommand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -161,10 +162,12 @@ RunResult runStreaming(const QString &program, const QStringList &arguments,
             deliver(process.readLine());
         if (process.state() == QProcess::NotRunning || g_stopping.load())
             break;
-        if (!process.waitForReadyRead(100) && process.state() != QProcess::NotRunning
-            && process.error() != QProcess::Timedout) {
-            break; // the output closed before the process ended: finish() waits for the end
-        }
+        // A wait that ends early without output: the output closed before the process ended,
+        // and finish() waits for the end. A wait that lasted its slice is only a quiet moment.
+        QElapsedTimer slice;
+        slice.start();
+        if (!process.waitForReadyRead(100) && process.state() != QProcess::NotRunning && slice.elapsed() < 50)
+            break;
     }
     finish(process, result);
     while (process.canReadLine())
