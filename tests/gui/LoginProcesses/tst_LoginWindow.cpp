@@ -441,8 +441,8 @@ private slots:
         QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Hoşgeldin Ali Veli"));
     }
 
-    // The learner takes the account in hand (the sign-in dialog, here closed unused) while the
-    // silent reply is on its way: the late reply signs nobody in.
+    // The learner takes the account in hand (the sign-in dialog, closed unused) while the silent
+    // reply is on its way, and the reply comes while the dialog is open: it signs nobody in.
     void aLateSilentReplyChangesNothing()
     {
         const QByteArray token = demoToken().toUtf8();
@@ -452,12 +452,24 @@ private slots:
         int told = 0;
         popup->readToken([&told] { ++told; });
         QVERIFY(popup->silentSignInPending());
-        ModalDriver driver([](QDialog *d, int) {
-            if (auto *login = qobject_cast<Login *>(d))
+        bool replyWhileOpen = false;
+        ModalDriver driver([this, &replyWhileOpen](QDialog *d, int) {
+            auto *login = qobject_cast<Login *>(d);
+            if (!login)
+                return;
+            // Closed unused once the silent reply has come while it was open.
+            auto *wait = new QTimer(login);
+            connect(wait, &QTimer::timeout, login, [this, login, &replyWhileOpen] {
+                if (popup->silentSignInPending())
+                    return;
+                replyWhileOpen = login->isVisible();
                 login->reject();
+            });
+            wait->start(20);
         });
-        popup->UserSignInClick(); // opened and closed without signing in
-        QTRY_VERIFY_WITH_TIMEOUT(!popup->silentSignInPending(), 20000);
+        popup->UserSignInClick();
+        QVERIFY(replyWhileOpen);
+        QVERIFY(!popup->silentSignInPending());
         QVERIFY(!popup->loginOk);
         QCOMPARE(told, 0);
         QVERIFY(host.token.isNull());
