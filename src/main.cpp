@@ -208,20 +208,20 @@ void endThreads()
     const Owner owners[] = {
         // The run: console starts still handing their command to the shell, and the console
         // threads, which stop waiting for their consoles (those stay open with the learner).
-        {"run", [] {
+        {"çalıştırma", [] {
              const bool started = RunController::waitForConsoleStarts(kBoundMs);
              return RunThread::leaveAll(kBoundMs) && started;
          }},
         // Requests in flight are aborted.
-        {"requests", [] { return webrequest::abortAllAndWait(kBoundMs); }},
+        {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs); }},
         // Installers get a while to finish, then are stopped.
-        {"packages", [] { return PMDialog::endWorkers(kInstallerBoundMs); }},
+        {"paketler", [] { return PMDialog::endWorkers(kInstallerBoundMs); }},
         // A sound thread must not be inside GStreamer while the process tears down.
-        {"sound", [] { return playsoundStopAll(kBoundMs); }},
+        {"sesler", [] { return playsoundStopAll(kBoundMs); }},
     };
     for (const Owner &owner : owners) {
         if (!owner.end())
-            std::fprintf(stderr, "Talvo: threads of \"%s\" still run at exit\n", owner.name);
+            std::fprintf(stderr, "Talvo: kapanışta süresi içinde bitmeyen iş parçacıkları var (%s).\n", owner.name);
     }
 }
 
