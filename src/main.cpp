@@ -20,6 +20,7 @@
 #endif
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -31,6 +32,8 @@
 #include "qttranslation.h"
 #include "detectos.h"
 #include "fixcheck.h"
+#include "packagemanager.h"
+#include "runcontroller.h"
 #include "runthread.h"
 #include "customizemessagebox.h"
 #include "savejournal.h"
@@ -41,6 +44,7 @@
 #include "talvoresources.h"
 #include "testprobe.h"
 #include "webpages.h"
+#include "webrequest.h"
 
 namespace {
 
@@ -192,6 +196,38 @@ int settingsUnusable(int argc, char *argv[], const ConfigError &e)
     return 1;
 }
 
+// The program's end: every owner of threads, each ended within its bound. A thread still
+// running past it is said on standard error, and the program ends all the same.
+void endThreads()
+{
+    constexpr int kBoundMs = 3000;
+    constexpr int kInstallerBoundMs = 5000; // then the installer is stopped
+    struct Owner {
+        const char *name;
+        std::function<bool()> end;
+    };
+    const Owner owners[] = {
+        // The run: console starts still handing their command to the shell, and the console
+        // threads, which stop waiting for their consoles (those stay open with the learner).
+        {"çalıştırma", [] {
+             const bool started = RunController::waitForConsoleStarts(kBoundMs);
+             return RunThread::leaveAll(kBoundMs) && started;
+         }},
+        // A fix check of the assistant runs the checker and the program: it has time to end.
+        {"düzeltme denetimi", [] { return fixcheck::waitForChecks(15000); }},
+        // Requests in flight are aborted.
+        {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs); }},
+        // Installers get a while to finish, then are stopped.
+        {"paketler", [] { return PMDialog::endWorkers(kInstallerBoundMs); }},
+        // A sound thread must not be inside GStreamer while the process tears down.
+        {"sesler", [] { return playsoundStopAll(kBoundMs); }},
+    };
+    for (const Owner &owner : owners) {
+        if (!owner.end())
+            std::fprintf(stderr, "Talvo: kapanışta süresi içinde bitmeyen iş parçacıkları var (%s).\n", owner.name);
+    }
+}
+
 int startUp(int argc, char *argv[])
 {
     loadComponents();
@@ -297,14 +333,10 @@ int startUp(int argc, char *argv[])
     else
         QObject::connect(sp.get(), &StartPage::handedOverToWindow, &main, releaseStartPage, Qt::QueuedConnection);
 
-    // 11. The event loop; it ends when the last window has closed. Console threads still
-    // handing a command to the shell are waited for.
+    // 11. The event loop; it ends when the last window has closed. Then every thread goes
+    // before the windows and the application object do.
     const int rc = app.exec();
-    RunThread::waitForAll();
-    // A fix check of the assistant runs the checker and the program: waited for, at most 15 s.
-    fixcheck::waitForChecks(15000);
-    // A sound thread must not be inside GStreamer while the process tears down.
-    playsoundStopAll();
+    endThreads();
     return rc;
 }
 

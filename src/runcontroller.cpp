@@ -1,12 +1,17 @@
 #include "runcontroller.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <memory>
 
 #include "activitylog.h"
@@ -19,6 +24,25 @@
 #include "failure.h"
 #include "runthread.h"
 
+namespace {
+// The console starts still on their threads, so that the program's end can wait for them.
+QMutex s_startersLock;
+QSet<QThread *> s_starters;
+} // namespace
+
+bool RunController::waitForConsoleStarts(int boundMs)
+{
+    const QDeadlineTimer bound(std::max(0, boundMs));
+    // GUI thread, as the handlers that remove and delete a starter: none goes while waiting.
+    QMutexLocker lock(&s_startersLock);
+    bool allEnded = true;
+    for (QThread *starter : qAsConst(s_starters)) {
+        if (starter->isRunning() && !starter->wait(bound))
+            allEnded = false;
+    }
+    return allEnded;
+}
+
 RunController::RunController(const activitylog::LogHost *logParent, RunHost *host, QObject *parent)
     : QObject(parent)
     , m_logParent(logParent)
@@ -30,6 +54,9 @@ RunController::~RunController()
 {
     if (m_timer)
         m_timer->stop();
+    // Nothing polls this run any more: a report its program leaves later is nobody's, and goes
+    // once it is stale.
+    errorfile::removeRunFiles(m_errorFile);
 }
 
 CodeEditor *RunController::runEditor() const
@@ -99,10 +126,16 @@ void RunController::run(CodeEditor *textPad)
         m_host.clearIndicator(editor);
         activitylog::logfunc(QStringLiteral("Eylem: Çalıştır"), filename, nlohmann::ordered_json(), m_logParent);
 
+        // This run's own error file and marks: the previous run's poll ends here, so its files
+        // go, and so do those of runs nobody polls any more (windows closed long ago).
+        errorfile::removeRunFiles(m_errorFile);
+        m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
         QString folderError;
-        m_errorFile = errorfile::errorFilePath(&folderError);
+        m_errorFile = errorfile::errorFilePath(m_runId, &folderError);
         if (m_errorFile.isEmpty())
             status(folderError, 5000); // the program still runs; its errors are not collected
+        else
+            errorfile::removeStaleRunFiles(QFileInfo(m_errorFile).absolutePath(), errorfile::kStaleRunFileSecs);
         // The console starts as soon as the checker has been launched: a process start of this
         // large program blocks its other threads, so the two starts never overlap. The learner's
         // program then runs beside the checker, as before.
@@ -142,6 +175,7 @@ void RunController::run(CodeEditor *textPad)
 
 void RunController::command(const QString &command, const QString &directory)
 {
+    m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     prepareConsole(command, directory);
     startPreparedConsole();
 }
@@ -154,7 +188,6 @@ void RunController::prepareConsole(const QString &command, const QString &direct
     // The launcher's marks of an earlier run go with its error file.
     errorfile::removeErrorFile(errorfile::startMarkPath(directory));
     errorfile::removeErrorFile(errorfile::endMarkPath(directory));
-    m_runId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_lastCommand = command;
     if (startConsoleForTesting) {
         m_preparedConsole = [this, command] {
@@ -184,7 +217,17 @@ void RunController::prepareConsole(const QString &command, const QString &direct
             if (!failure->isEmpty())
                 status(*failure);
         });
-        connect(starter, &QThread::finished, starter, &QObject::deleteLater);
+        {
+            QMutexLocker lock(&s_startersLock);
+            s_starters.insert(starter);
+        }
+        connect(starter, &QThread::finished, starter, [starter] {
+            {
+                QMutexLocker lock(&s_startersLock);
+                s_starters.remove(starter);
+            }
+            starter->deleteLater();
+        });
         starter->start();
     };
 }

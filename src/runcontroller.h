@@ -41,7 +41,7 @@ public:
     // MainWindow.run for `textPad`: that editor is saved and run, whichever tab is current
     // while the save's dialogs are open. Never throws.
     void run(CodeEditor *textPad);
-    // MainWindow.command: deletes the error file `directory`, then starts the console command
+    // MainWindow.command: a new run id; deletes the error file `directory`, then starts the console command
     // (on a thread of its own, so that the type-checker pass does not wait for it).
     void command(const QString &command, const QString &directory);
     // MainWindow.currentErrorsChange.
@@ -57,11 +57,16 @@ public:
     // The poll timer of the last run (none before the first run); the editor that ran.
     QTimer *timer() const { return m_timer; }
     CodeEditor *runEditor() const;
-    QString errorFile() const { return m_errorFile; }
+    QString errorFile() const { return m_errorFile; }  // this run's own, named by its id
+    QString runId() const { return m_runId; }
     const RunPoll *poll() const { return m_poll.get(); }
 
     // The console command of the last run, as handed to the shell.
     QString lastCommand() const { return m_lastCommand; }
+    // At the program's end: the console starts still handing their command to the shell are
+    // waited for, `boundMs` at most in all. True when none still runs. GUI thread.
+    static bool waitForConsoleStarts(int boundMs);
+
     // Tests replace the console start (command, environment's error file); default: the shell.
     std::function<bool(const QString &command, QString *error)> startConsoleForTesting;
 

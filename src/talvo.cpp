@@ -133,8 +133,9 @@ MainWindow::MainWindow(QWidget *parent)
     useRemoveFailureBox(*rm);
     recentstore::setFailureReporter([w = QPointer<MainWindow>(this)](const QString &m) { if (w) w->reportLogFailure(m); });
     loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
-    loginWindow->readToken();
-    // Not waited for: the badge follows when the list comes (a failure leaves it as it is).
+    // Neither is waited for: the badge follows when the list comes (a failure leaves it as it
+    // is), after the silent sign-in's reply has left its token.
+    loginWindow->readToken([this] { refreshExamsInBackground(true); });
     refreshExamsInBackground(true);
 
     time_left_int = DURATION_INT;

@@ -175,7 +175,9 @@ public:
 
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
     void setAccountToken(const QString &newToken) override { token = newToken; }
-    void refreshExamImage() override { setExamImage(); }
+    // After a sign-in or a finished exam: the learner asked for that, not for the list, so the
+    // list is fetched as the periodic refresh is, and the badge follows when it comes.
+    void refreshExamImage() override { refreshExamsInBackground(false); }
     // A downloaded file opens in a tab; a tab that already holds it takes the new text instead.
     void openCloudFile(const QString &path) override;
 

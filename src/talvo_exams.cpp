@@ -22,6 +22,7 @@
 #include "customizemessagebox.h"
 #include "failure.h"
 #include "hoverbutton.h"
+#include "longtext.h"
 #include "examlist.h"
 #include "webpages.h"
 #include "productservice.h"
@@ -181,7 +182,7 @@ void MainWindow::tellExamRefusal(const QString &text)
         examRefusalBox->close();
     // Shown, not waited for: the countdown and the learner's typing go on.
     auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Talvo Mesaj Kutusu"),
-                                QStringLiteral("Sınavlarınız alınamadı: %1").arg(text), QMessageBox::Ok, this);
+                                QStringLiteral("Sınavlarınız alınamadı: %1").arg(longtext::forBox(text)), QMessageBox::Ok, this);
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -202,7 +203,7 @@ void MainWindow::exams()
             TALVO_REPORT(e);
             // A list that could not be had is not shown from an older copy: the learner is told.
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(QStringLiteral("Sınavlarınız alınamadı: %1")
-                                                                 .arg(QString::fromUtf8(e.what()))),
+                                                                 .arg(longtext::forBox(QString::fromUtf8(e.what())))),
                                    QMessageBox::Critical);
             return;
         }

@@ -575,7 +575,7 @@ class Road:
         self.wait("the program got the answer", lambda d: os.path.exists(done), 30)
         self.wait("the program ended", lambda d: not self.program_running(), 30)
         # Whatever the run left in the error file has been taken by the poll by now.
-        self.wait("error file taken", lambda d: not glob.glob(os.path.join(self.tmp, "**", "hata.txt"),
+        self.wait("error file taken", lambda d: not glob.glob(os.path.join(self.tmp, "**", "hata*.txt"),
                                                               recursive=True), 10)
         with open(done, encoding="utf-8") as fh:
             if fh.read() != "Ali":

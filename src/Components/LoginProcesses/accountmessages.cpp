@@ -7,6 +7,7 @@
 
 #include "customizemessagebox.h"
 #include "failure.h"
+#include "longtext.h"
 
 namespace account {
 
@@ -24,7 +25,8 @@ void showRich(const QString &html, QMessageBox::Icon icon)
 
 void showPlain(const QString &text, QMessageBox::Icon icon)
 {
-    showRich(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), icon);
+    // A service's text of any length: the box lays out its first part only.
+    showRich(Qt::convertFromPlainText(longtext::forBox(text), Qt::WhiteSpaceNormal), icon);
 }
 
 } // namespace account

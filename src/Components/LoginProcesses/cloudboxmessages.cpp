@@ -8,6 +8,7 @@
 
 #include "customizemessagebox.h"
 #include "failure.h"
+#include "longtext.h"
 
 namespace cloudboxmessages {
 
@@ -17,7 +18,15 @@ const QString downloadFailed = QStringLiteral("İşlem başarısız oldu lütfen
 
 QString plainForBox(const QString &text)
 {
-    return CustomizeMessageBox_plain(text);
+    // A service's text of any length: the box lays out its first part only.
+    return CustomizeMessageBox_plain(longtext::forBox(text));
+}
+
+QString downloadFailedBecause(const QString &reason)
+{
+    if (reason.trimmed().isEmpty())
+        return downloadFailed;
+    return plainForBox(downloadFailed + QLatin1Char('\n') + reason);
 }
 
 QString success(const QString &text, const QString &name)

@@ -13,9 +13,13 @@ namespace cloudboxmessages {
 extern const QString separatorInName;  // a typed box name holding "/" or "\"
 extern const QString editorGone;       // the tab was closed while the dialog was open
 extern const QString downloadFailed;   // every failure of a download (two blanks, as written)
+// A download's failure for its box: downloadFailed, then on a line of its own why (the reply past
+// the cap, a refused name, a full disk...), so that the learner knows whether trying again helps.
+QString downloadFailedBecause(const QString &reason);
 
 // Outside text (a service description, an error naming a path) for a message box that detects
-// rich text: shown literally, whatever tags or entities it holds.
+// rich text: shown literally, whatever tags or entities it holds; a long one as longtext::forBox
+// gives it.
 QString plainForBox(const QString &text);
 // "<b>Başarılı!<br></b>" followed by the text with its "{}" replaced by the escaped name.
 QString success(const QString &text, const QString &name);

@@ -15,6 +15,7 @@
 #include "customizemessagebox.h"
 #include "documentio.h"
 #include "failure.h"
+#include "longtext.h"
 #include "platformname.h"
 
 namespace {
@@ -23,9 +24,9 @@ const QString buttonSheet = QStringLiteral(
     "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);}"
     " QPushButton::hover{background-color:rgb(4, 124, 184)}");
 
-void showDownloadFailed()
+void showDownloadFailed(const QString &reason)
 {
-    CustomizeMessageBox_Ok(cloudboxmessages::downloadFailed, QMessageBox::Critical);
+    CustomizeMessageBox_Ok(cloudboxmessages::downloadFailedBecause(reason), QMessageBox::Critical);
 }
 
 // A download that failed part-way: logged where it failed, then the learner's box (and, when even
@@ -34,7 +35,7 @@ void downloadFailedAfter(const std::exception &failed, const char *file = __buil
 {
     failure::report(file, line, failed);
     try {
-        showDownloadFailed();
+        showDownloadFailed(QString::fromUtf8(failed.what()));
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }
@@ -103,30 +104,30 @@ void FilesWindow::open()
     try {
         QListWidgetItem *row = list->currentItem();
         if (!row) {
-            showDownloadFailed();
+            showDownloadFailed(QStringLiteral("İndirilecek bir dosya seçilmedi."));
             return;
         }
         const QString fileName = row->text();
         // A name that could not be written inside the box folder is not even fetched.
         if (!cloudbox::isPlainFileName(fileName)) {
-            showDownloadFailed();
+            showDownloadFailed(cloudbox::refusedNameText(fileName));
             return;
         }
         const cloudbox::ServiceReply reply = cloudbox::downloadFile(authToken, fileName);
         if (!reply.ok()) {
-            showDownloadFailed();
+            showDownloadFailed(reply.text);
             return;
         }
         res = reply.body;
         const documentio::FolderResult box = documentio::cloudBoxFolder(plt());
         if (!box.ok) {
-            showDownloadFailed();
+            showDownloadFailed(box.error);
             return;
         }
         directoryPath = box.path;
         const QString path = localPath(fileName);
         if (path.isEmpty()) {
-            showDownloadFailed();
+            showDownloadFailed(cloudbox::refusedNameText(fileName));
             return;
         }
         const QFileInfo there(path);
@@ -150,7 +151,7 @@ void FilesWindow::writeAndFinish(const QString &fileName, const QString &path)
 {
     const cloudbox::WriteResult written = cloudbox::writeDownload(path, res);
     if (!written.ok) {
-        showDownloadFailed();
+        showDownloadFailed(written.error);
         return;
     }
     CustomizeMessageBox_Ok(QStringLiteral("<b>İndirme Başarılı<br></b>Buluttan indirilen \"%1\" dosyası TalvoKutunuza kaydedildi")
@@ -166,7 +167,7 @@ void FilesWindow::downSuccess()
         QListWidgetItem *row = list->currentItem();
         const QString path = row ? localPath(row->text()) : QString();
         if (path.isEmpty()) {
-            showDownloadFailed();
+            showDownloadFailed(row ? cloudbox::refusedNameText(row->text()) : QStringLiteral("İndirilecek bir dosya seçilmedi."));
             return;
         }
         writeAndFinish(row->text(), path);
@@ -212,7 +213,7 @@ void FilesWindow::deleteProcess()
         }
         // The row of the file just removed goes, even when the learner had deselected it.
         delete list->takeItem(list->row(row));
-        CustomizeMessageBox_Ok(QStringLiteral("<b>Başarılı!<br></b>") + reply.text.toHtmlEscaped(), QMessageBox::Information);
+        CustomizeMessageBox_Ok(QStringLiteral("<b>Başarılı!<br></b>") + longtext::forBox(reply.text).toHtmlEscaped(), QMessageBox::Information);
         if (list->count() < 1)
             accept();
     } catch (const std::exception &e) {

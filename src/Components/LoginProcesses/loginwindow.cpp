@@ -114,6 +114,7 @@ void LoginWindow::showSignedIn(const QString &fullName, Look look)
 void LoginWindow::UserSignInClick()
 {
     try {
+        ++m_accountSerial;
         if (loginOk) {
             signOut();
             return;
@@ -184,7 +185,7 @@ void LoginWindow::UserRegisterClick()
     }
 }
 
-void LoginWindow::readToken()
+void LoginWindow::readToken(std::function<void()> signedIn)
 {
     try {
         const tokenfile::Contents file = tokenfile::read();
@@ -193,22 +194,42 @@ void LoginWindow::readToken()
         const std::optional<QString> token = tokenfile::tokenOf(file.lines);
         if (!token || token->isEmpty())
             return;
-        const productservice::Result r = productservice::Client::forStartup(c).userInfo(*token);
-        if (r.kind == productservice::Result::Failed)
-            return;
-        if (r.kind == productservice::Result::Refused) {
-            QString error;
-            tokenfile::blank(error);
-            return;
-        }
-        // All or nothing: the reply has been checked for its name before anything is set.
-        auto dialog = std::make_unique<Login>(parent);
-        dialog->kullanici = r.fullName;
-        dialog->token = *token;
-        SW = std::move(dialog);
-        if (parent)
-            parent->setAccountToken(*token);
-        showSignedIn(r.fullName, Look::Silent);
+        const quint64 serial = ++m_accountSerial;
+        m_silentPending = true;
+        const QString sent = *token;
+        productservice::Client::forStartup(c).userInfoAsync(
+            sent, this, [this, serial, sent, signedIn = std::move(signedIn)](const productservice::Result &r) {
+                m_silentPending = false;
+                // The learner signed in or out by hand meanwhile: that is the account now.
+                if (serial != m_accountSerial || loginOk)
+                    return;
+                try {
+                    if (r.kind == productservice::Result::Failed)
+                        return;
+                    if (r.kind == productservice::Result::Refused) {
+                        // Only the token that was refused: a newer one in the file stays.
+                        const tokenfile::Contents now = tokenfile::read();
+                        if (now.exists && now.readable && tokenfile::tokenOf(now.lines) == sent) {
+                            QString error;
+                            tokenfile::blank(error);
+                        }
+                        return;
+                    }
+                    // All or nothing: the reply has been checked for its name before anything is set.
+                    auto dialog = std::make_unique<Login>(parent);
+                    dialog->kullanici = r.fullName;
+                    dialog->token = sent;
+                    SW = std::move(dialog);
+                    if (parent)
+                        parent->setAccountToken(sent);
+                    showSignedIn(r.fullName, Look::Silent);
+                    if (signedIn)
+                        signedIn();
+                } catch (const std::exception &e) {
+                    TALVO_REPORT(e);
+                    // The session goes on signed out.
+                }
+            });
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         // The start-up goes on signed out.

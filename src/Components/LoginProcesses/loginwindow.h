@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "configuration.h"
@@ -44,8 +45,12 @@ public:
 
     void retranslateUi(QWidget *form);
     void setupUi(QWidget *form);
-    // The silent sign-in from the token file at start-up; shows nothing in any case.
-    void readToken();
+    // The silent sign-in from the token file at start-up; shows nothing in any case. The service
+    // is asked without waiting: the window goes on, and `signedIn` runs once the reply has signed
+    // the learner in (never when a sign-in or sign-out by hand came first).
+    void readToken(std::function<void()> signedIn = {});
+    // A silent sign-in's reply is still awaited.
+    bool silentSignInPending() const { return m_silentPending; }
 
     // The cloud box's entries (loginwindow_cloud.cpp): each leaves its result code in
     // returnValue (0 for every refusal), runs to its end and never throws.
@@ -59,6 +64,8 @@ public slots:
     void UserRegisterClick();
 
 private:
+    bool m_silentPending = false;
+    quint64 m_accountSerial = 0; // a sign-in or sign-out by hand makes a silent reply stale
     enum class Look { Interactive, Silent };
     void showSignedIn(const QString &fullName, Look look);
     void signOut();

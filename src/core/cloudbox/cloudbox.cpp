@@ -64,6 +64,13 @@ WriteResult done()
 
 } // namespace
 
+QString refusedNameText(const QString &name)
+{
+    return QStringLiteral("Sunucudaki \"%1\" adı TalvoKutu klasöründe bir dosya adı olarak kullanılamaz; dosya "
+                          "indirilmedi.")
+        .arg(name);
+}
+
 WriteResult createBoxFile(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);

@@ -27,6 +27,9 @@ bool isPlainFileName(const QString &name);
 // or an empty text when the name is not plain or the path would not lie directly in the box
 // folder (checked on the canonical folder, so a symbolic link cannot lead out of it).
 QString boxFilePath(const QString &boxFolder, const QString &name);
+// Why a listed name was not written into the box folder (not plain, or its path would lie
+// outside the folder): a reason that trying again does not change.
+QString refusedNameText(const QString &name);
 
 struct WriteResult {
     bool ok = false;

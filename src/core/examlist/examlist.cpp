@@ -1,5 +1,7 @@
 #include "examlist.h"
 
+#include "longtext.h"
+
 #include "failure.h"
 
 #include <QStringList>
@@ -269,18 +271,12 @@ QString examName(const json &record)
 
 bool isLongText(const QString &text, int limit)
 {
-    return text.size() > limit;
+    return longtext::isLongText(text, limit);
 }
 
 QString shortText(const QString &text, int limit)
 {
-    if (!isLongText(text, limit))
-        return text;
-    int cut = limit;
-    // A surrogate pair stays whole.
-    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut) + QStringLiteral("… (%1 karakter)").arg(text.toUcs4().size());
+    return longtext::shortText(text, limit);
 }
 
 QString description(const json &record)

@@ -1,5 +1,6 @@
 #include "errorfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,10 +74,64 @@ QString privateFolder(QString *error)
     return privateFolderIn(QDir::tempPath(), error);
 }
 
-QString errorFilePath(QString *error)
+bool validRunId(const QString &runId)
 {
+    if (runId.isEmpty() || runId.size() > 64)
+        return false;
+    for (const QChar c : runId) {
+        const ushort u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-'))
+            return false;
+    }
+    return true;
+}
+
+QString errorFilePath(const QString &runId, QString *error)
+{
+    if (!validRunId(runId)) {
+        setError(error, QStringLiteral("Geçersiz çalıştırma kimliği: %1").arg(runId));
+        return QString();
+    }
     const QString folder = privateFolder(error);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/hata.txt");
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/hata-") + runId + QStringLiteral(".txt");
+}
+
+int removeStaleRunFiles(const QString &folder, qint64 olderThanSecs)
+{
+    if (folder.isEmpty())
+        return 0;
+    // "hata.txt*" of earlier versions, "hata-<id>.txt*" and the launcher's ".hata.*" temporaries.
+    const QStringList names = QDir(folder).entryList({QStringLiteral("hata*"), QStringLiteral(".hata.*")},
+                                                     QDir::Files | QDir::System | QDir::Hidden);
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-olderThanSecs);
+    int removed = 0;
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+#if !defined(Q_OS_WIN)
+        // The link's own time, not its target's.
+        struct stat st;
+        if (lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        if (QDateTime::fromSecsSinceEpoch(qint64(st.st_mtime), Qt::UTC) > limit)
+            continue;
+#else
+        const QFileInfo info(path);
+        if (info.isDir() || info.lastModified().toUTC() > limit)
+            continue;
+#endif
+        if (QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
+void removeRunFiles(const QString &errorFile)
+{
+    if (errorFile.isEmpty())
+        return;
+    removeErrorFile(errorFile);
+    removeErrorFile(startMarkPath(errorFile));
+    removeErrorFile(endMarkPath(errorFile));
 }
 
 bool removeErrorFile(const QString &path, QString *error)

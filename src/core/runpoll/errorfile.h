@@ -3,9 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
-// The run's error file "hata.txt": whatever the run leaves there is the run's error output.
-// It lives in a private per-user folder under the system temporary folder (mode 0700), so no
-// other user can plant text or a link in it.
+// The run's error file: whatever the run leaves there is the run's error output. Each run has
+// its own, "hata-<run id>.txt", so that a run's poll never takes the report of another run (of
+// another window, or of a program that outlived its window). It lives in a private per-user
+// folder under the system temporary folder (mode 0700), so no other user can plant text or a
+// link in it.
 namespace errorfile {
 
 // Larger error output keeps only its last part (the traceback is at the end).
@@ -17,8 +19,21 @@ constexpr qint64 kMaxErrorBytes = 1024 * 1024;
 QString privateFolderIn(const QString &tempBase, QString *error);
 // The same under the system temporary folder.
 QString privateFolder(QString *error);
-// privateFolder() + "/hata.txt"; empty when the folder is refused.
-QString errorFilePath(QString *error);
+// A run id may name a file: letters, digits and "-", at most 64 of them.
+bool validRunId(const QString &runId);
+// privateFolder() + "/hata-<runId>.txt"; empty when the folder is refused or the id is not valid.
+QString errorFilePath(const QString &runId, QString *error);
+
+// The run's files left in `folder` by runs nobody polls any more (their window closed or was
+// replaced): error files, marks and the launcher's half-written names, last changed before
+// `olderThanSecs` seconds ago. A poll takes its report within moments, so such files belong to
+// no live run. The shared "hata.txt" of earlier versions goes the same way. Links are removed,
+// never followed. Returns how many were removed.
+int removeStaleRunFiles(const QString &folder, qint64 olderThanSecs);
+constexpr qint64 kStaleRunFileSecs = 60 * 60;
+
+// The error file of a run and its two marks; the run's poll is over.
+void removeRunFiles(const QString &errorFile);
 
 // Deletes the error file of an earlier run when it is there (a link is removed itself, never
 // followed). True when no file is left.

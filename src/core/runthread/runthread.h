@@ -6,8 +6,7 @@
 // A worker that hands one command line to the system shell and waits there until the shell
 // returns (the interpreter and terminal consoles). The exit status is dropped.
 // Create with new, start(), keep no reference: it deletes itself on the GUI thread when done.
-// Like a non-daemon thread, it is waited for at exit: call RunThread::waitForAll() after the
-// event loop has returned.
+// At exit it is ended with RunThread::leaveAll() after the event loop has returned.
 class RunThread final : public QThread
 {
     Q_OBJECT
@@ -20,6 +19,10 @@ public:
 
     // Blocks until every started RunThread has returned from its shell.
     static void waitForAll();
+    // At the program's end: every RunThread stops waiting for its shell (the console stays open
+    // with the learner; nobody reads its exit status any more) and is waited for, `boundMs` at
+    // most in all. True when none still runs.
+    static bool leaveAll(int boundMs);
     // Started threads that have not finished yet.
     static int runningCount();
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -152,9 +153,14 @@ bool playsoundStopping()
     return s_stopping.load();
 }
 
-void playsoundStopAll()
+bool playsoundStopAll(int boundMs)
 {
     std::unique_lock<std::mutex> guard(s_asyncLock);
     s_stopping.store(true);
-    s_asyncEnded.wait(guard, [] { return s_asyncRunning == 0; });
+    const auto ended = [] { return s_asyncRunning == 0; };
+    if (boundMs < 0) {
+        s_asyncEnded.wait(guard, ended);
+        return true;
+    }
+    return s_asyncEnded.wait_for(guard, std::chrono::milliseconds(boundMs), ended);
 }

@@ -31,8 +31,9 @@ public:
 void playsoundAsync(const QString &path, std::function<void(const QString &error)> done = {});
 // At exit: sounds still playing stop at once, and the call returns when every playsoundAsync
 // thread has ended (GStreamer must not be loading plugins while the process tears down).
-// Later playsoundAsync calls play nothing.
-void playsoundStopAll();
+// Later playsoundAsync calls play nothing. With a bound (milliseconds, not negative) it waits at
+// most that long and tells whether every thread has ended.
+bool playsoundStopAll(int boundMs = -1);
 // From now on playsoundAsync threads play through this program (talvo-sound: the file as its
 // one argument, exit code 0 after the end of the sound, the error on standard error otherwise),
 // so that the sound libraries are never loaded into this process; empty: in this process again.

@@ -359,6 +359,26 @@ Result Client::signOut(const QString &token) const
     return readMessage(post("logout", token, kForm, QByteArray()));
 }
 
+void Client::userInfoAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const
+{
+    if (!context)
+        return;
+    webrequest::Request r;
+    const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
+    const QString problem = prepare("info", token, kForm, body, r);
+    if (!problem.isEmpty()) {
+        QTimer::singleShot(0, context, [problem, done] {
+            if (done)
+                done(failed(problem));
+        });
+        return;
+    }
+    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
+        if (done)
+            done(readUserInfo(reply));
+    });
+}
+
 Result Client::institutionInfo(const QString &token) const
 {
     return readDataObject(post("institution/student/info", token, QByteArray(), QByteArray()));

@@ -113,6 +113,9 @@ public:
     Result userInfo(const QString &token) const;
     // Sign-out: the service revokes the token at once (a message on success).
     Result signOut(const QString &token) const;
+    // The same request without waiting (the silent sign-in at start): `done` runs later on
+    // context's thread, never from inside this call.
+    void userInfoAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const;
     Result institutionInfo(const QString &token) const;
     // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
     Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const;

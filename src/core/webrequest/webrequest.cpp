@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QThread>
@@ -214,7 +215,15 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
         == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
-Reply perform(Request request)
+// Raised by abortAllAndWait(): a request that began under an older value is aborted.
+std::atomic<quint64> g_abortEpoch{0};
+
+QString abortedText()
+{
+    return QStringLiteral("Program kapanırken istek durduruldu.");
+}
+
+Reply perform(Request request, quint64 epoch)
 {
     Reply out;
     QNetworkAccessManager nam;
@@ -297,11 +306,26 @@ Reply perform(Request request)
             reply->abort();
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        bool aborted = false;
+        QTimer abortCheck;
+        QObject::connect(&abortCheck, &QTimer::timeout, reply, [&] {
+            if (g_abortEpoch.load() != epoch) {
+                aborted = true;
+                reply->abort();
+            }
+        });
         if (!reply->isFinished()) {
             timer.start(std::max<qint64>(0, deadline.remainingTime()));
+            abortCheck.start(25);
             loop.exec();
         }
         timer.stop();
+        abortCheck.stop();
+        if (aborted) {
+            out.error = abortedText();
+            delete reply;
+            return out;
+        }
         if (!timedOut)
             take();
 
@@ -360,24 +384,45 @@ struct Shared {
 
 std::atomic<int> g_liveWorkers{0};
 
+class Worker;
+// Every worker alive, so that the program's end can abort and wait for them.
+QMutex g_workersLock;
+QSet<Worker *> g_workers;
+
 class Worker : public QThread
 {
 public:
     Worker(Request request, std::shared_ptr<Shared> shared)
         : m_request(std::move(request))
         , m_shared(std::move(shared))
+        , m_epoch(g_abortEpoch.load())
     {
         ++g_liveWorkers;
+        {
+            QMutexLocker lock(&g_workersLock);
+            g_workers.insert(this);
+        }
         // Connected before the thread starts: a worker that ends at any moment is deleted.
         // A wait that saw the end deletes it itself, which drops this call.
         QObject::connect(this, &QThread::finished, this, &QObject::deleteLater);
     }
-    ~Worker() override { --g_liveWorkers; }
+    ~Worker() override
+    {
+        {
+            QMutexLocker lock(&g_workersLock);
+            g_workers.remove(this);
+        }
+        --g_liveWorkers;
+    }
 
 protected:
     void run() override
     {
-        Reply reply = perform(m_request);
+        Reply reply;
+        if (g_abortEpoch.load() != m_epoch)
+            reply.error = abortedText();
+        else
+            reply = perform(m_request, m_epoch);
         QMutexLocker lock(&m_shared->mutex);
         m_shared->reply = std::move(reply);
     }
@@ -385,6 +430,7 @@ protected:
 private:
     Request m_request;
     std::shared_ptr<Shared> m_shared;
+    quint64 m_epoch;
 };
 
 WaitHooks &waitHooks()
@@ -485,6 +531,21 @@ QString tooLargeText(qint64 maxReplyBytes)
 int liveWorkers()
 {
     return g_liveWorkers.load();
+}
+
+bool abortAllAndWait(int boundMs)
+{
+    ++g_abortEpoch;
+    const QDeadlineTimer bound(std::max(0, boundMs));
+    // Held while waiting: a worker is removed (deleted) only after its thread has ended, so every
+    // one listed here stays valid until it has been waited for.
+    QMutexLocker lock(&g_workersLock);
+    bool allEnded = true;
+    for (Worker *worker : qAsConst(g_workers)) {
+        if (worker->isRunning() && !worker->wait(bound))
+            allEnded = false;
+    }
+    return allEnded;
 }
 
 void setWaitHooks(WaitHooks hooks)

@@ -86,6 +86,11 @@ QString tooLargeText(qint64 maxReplyBytes);
 // Request workers that exist now (their threads running or ended but not yet deleted).
 int liveWorkers();
 
+// At the program's end: every request in flight now is aborted (its caller gets a failure) and
+// its worker waited for, `boundMs` at most in all. True when no worker of them still runs.
+// Requests sent afterwards are not affected. Any thread.
+bool abortAllAndWait(int boundMs);
+
 // Told on the sending thread around each wait of send(): begin() before it, and end() after it on
 // every way out, when begin() returned true. The program shows its busy cursor from them. None by
 // default; set once, before requests are sent.

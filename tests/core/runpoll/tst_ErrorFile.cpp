@@ -1,10 +1,12 @@
 #include "errorfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@ private slots:
     void takeLineEnds();
     void linkedErrorFileNotFollowed();
     void removeErrorFile();
+    void staleRunFilesRemoved();
 };
 
 namespace {
@@ -93,9 +96,12 @@ void tst_ErrorFile::errorFileUnderSystemTemp()
     const QByteArray old = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(base.path()));
     QString error;
-    const QString path = errorfile::errorFilePath(&error);
+    const QString path = errorfile::errorFilePath(QStringLiteral("0f8c-kosu"), &error);
+    // An id that could name another place gives no file.
+    QCOMPARE(errorfile::errorFilePath(QStringLiteral("../x"), &error), QString());
+    QCOMPARE(errorfile::errorFilePath(QString(), &error), QString());
     qputenv("TMPDIR", old);
-    QCOMPARE(path, base.filePath(folderName() + QStringLiteral("/hata.txt")));
+    QCOMPARE(path, base.filePath(folderName() + QStringLiteral("/hata-0f8c-kosu.txt")));
 }
 
 void tst_ErrorFile::takeStates()
@@ -177,6 +183,48 @@ void tst_ErrorFile::removeErrorFile()
     QString error;
     QVERIFY(!errorfile::removeErrorFile(path, &error));
     QVERIFY(!error.isEmpty());
+}
+
+
+// Files of runs nobody polls any more go once they are older than the limit; a live run's stay.
+void tst_ErrorFile::staleRunFilesRemoved()
+{
+    QTemporaryDir dir;
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-2 * errorfile::kStaleRunFileSecs);
+    const QStringList stale{QStringLiteral("hata.txt"), QStringLiteral("hata.txt.end"),
+                            QStringLiteral("hata-a1.txt"), QStringLiteral("hata-a1.txt.start"),
+                            QStringLiteral("hata-a1.txt.end"), QStringLiteral("hata-a1.txt.end.123"),
+                            QStringLiteral(".hata.x7q")};
+    for (const QString &name : stale) {
+        QVERIFY(write(dir.filePath(name), "eski\n"));
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old.toLocalTime(), QFileDevice::FileModificationTime));
+    }
+    const QStringList fresh{QStringLiteral("hata-b2.txt"), QStringLiteral("hata-b2.txt.start")};
+    for (const QString &name : fresh)
+        QVERIFY(write(dir.filePath(name), "yeni\n"));
+    const QString other = dir.filePath(QStringLiteral("notlar.txt"));
+    QVERIFY(write(other, "x"));
+    QFile f(other);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(old.toLocalTime(), QFileDevice::FileModificationTime));
+    f.close();
+    // A stale link goes itself; its target stays.
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("hedef"));
+    QVERIFY(write(target, "hedef"));
+    QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("hata-c3.txt"))));
+    const QByteArray link = QFile::encodeName(dir.filePath(QStringLiteral("hata-c3.txt")));
+    const struct timespec times[2] = {{old.toSecsSinceEpoch(), 0}, {old.toSecsSinceEpoch(), 0}};
+    QCOMPARE(utimensat(AT_FDCWD, link.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+
+    QCOMPARE(errorfile::removeStaleRunFiles(dir.path(), errorfile::kStaleRunFileSecs), stale.size() + 1);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{QStringLiteral("hata-b2.txt"), QStringLiteral("hata-b2.txt.start"),
+                                QStringLiteral("notlar.txt")}));
+    QVERIFY(QFile::exists(target));
 }
 
 QTEST_GUILESS_MAIN(tst_ErrorFile)

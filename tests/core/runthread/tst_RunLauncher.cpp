@@ -108,7 +108,7 @@ void tst_RunLauncher::init()
     m_launcher = m_home->file(QStringLiteral("Bin/run/python3"));
     QVERIFY2(QFileInfo(m_launcher).isExecutable(), qPrintable(m_launcher));
     QString error;
-    m_errorFile = errorfile::errorFilePath(&error);
+    m_errorFile = errorfile::errorFilePath(QStringLiteral("kosu-7"), &error);
     QVERIFY2(!m_errorFile.isEmpty(), qPrintable(error));
 }
 
@@ -161,7 +161,7 @@ void tst_RunLauncher::failingProgramLeavesWholeTraceback()
     QVERIFY(copied.startsWith("Traceback (most recent call last):\n"));
     QVERIFY(copied.contains(QStringLiteral("File \"%1\", line 4").arg(program).toUtf8()));
     QVERIFY(copied.endsWith("ZeroDivisionError: division by zero\n"));
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")}); // no temporary file left
+    QCOMPARE(folderEntries(), QStringList{QFileInfo(m_errorFile).fileName()}); // no temporary file left
     QCOMPARE(QFile::permissions(QFileInfo(m_errorFile).absolutePath()) & 0x0077, QFile::Permissions());
 }
 
@@ -291,7 +291,7 @@ void tst_RunLauncher::onlyTheErrorReportInATerminal()
     QVERIFY2(copied.startsWith(report), copied.constData());
     QVERIFY2(copied.endsWith(reportEnd), copied.constData());
     QVERIFY(copied.contains(program.toUtf8()));
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")});
+    QCOMPARE(folderEntries(), QStringList{QFileInfo(m_errorFile).fileName()});
 }
 
 void tst_RunLauncher::consoleTitleIsTheFileName_data()
@@ -362,7 +362,7 @@ void tst_RunLauncher::interruptedProgramKeepsItsTraceback()
     const QByteArray copied = errorFileBytes();
     QVERIFY2(copied.startsWith("Traceback (most recent call last):\n"), copied.constData());
     QVERIFY(copied.endsWith("KeyboardInterrupt\n"));
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("hata.txt")});
+    QCOMPARE(folderEntries(), QStringList{QFileInfo(m_errorFile).fileName()});
 }
 
 void tst_RunLauncher::marksStartAndEnd_data()
@@ -414,9 +414,10 @@ void tst_RunLauncher::marksStartAndEnd()
         QVERIFY2(copied.startsWith("Traceback (most recent call last):\n"), copied.constData());
         QVERIFY(copied.endsWith(reportEnd));
     }
-    QStringList expected{QStringLiteral("hata.txt.end"), QStringLiteral("hata.txt.start")};
+    const QString name = QFileInfo(m_errorFile).fileName();
+    QStringList expected{name + QStringLiteral(".end"), name + QStringLiteral(".start")};
     if (!reportEnd.isEmpty())
-        expected.prepend(QStringLiteral("hata.txt"));
+        expected.prepend(name);
     QCOMPARE(folderEntries(), expected); // no half-written mark left
 }
 

@@ -1,5 +1,6 @@
 #include "runthread.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@ private slots:
     void twoConsolesEachOnItsOwnThread();
     void exitWaitsForAStillRunningShell();
     void commandGoesThroughTheShell();
+    void programEndLeavesTheConsoleOpen(); // last: no thread waits for its shell after it
 };
 
 namespace {
@@ -49,7 +51,7 @@ void tst_RunThread::exitWaitsForAStillRunningShell()
     auto *t = new RunThread(QStringLiteral("cd '%1' && while [ ! -e go ]; do sleep 0.02; done; touch done").arg(dir.path()));
     t->start();
     QVERIFY(touch(dir.filePath(QStringLiteral("go"))));
-    RunThread::waitForAll(); // what the program does after its event loop has ended
+    RunThread::waitForAll();
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("done"))));
 }
 
@@ -63,6 +65,26 @@ void tst_RunThread::commandGoesThroughTheShell()
     QFile out(dir.filePath(QStringLiteral("out")));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), QByteArray("A B"));
+}
+
+// The program's end stops the threads' wait within the bound; the shell (the learner's console)
+// goes on, and is not killed.
+void tst_RunThread::programEndLeavesTheConsoleOpen()
+{
+    QTemporaryDir dir;
+    QPointer<RunThread> t = new RunThread(
+        QStringLiteral("cd '%1' && touch started && while [ ! -e go ]; do sleep 0.02; done; touch done").arg(dir.path()));
+    t->start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("started"))), 20000);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(RunThread::leaveAll(5000));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(RunThread::runningCount(), 0);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("done"))));
+    QVERIFY(touch(dir.filePath(QStringLiteral("go"))));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath(QStringLiteral("done"))), 20000);
+    QTRY_VERIFY(t.isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_RunThread)

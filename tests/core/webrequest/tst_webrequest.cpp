@@ -617,6 +617,44 @@ private slots:
         QVERIFY(!came);
     }
 
+    // The program's end: requests in flight (waited for on another thread, and not waited for)
+    // against a service that never answers are aborted and their workers end within the bound;
+    // a request sent afterwards goes as ever.
+    void abortAllAndWaitEndsTheWorkersInFlight()
+    {
+        QTcpServer silent; // never accepts: nobody replies
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        QObject context;
+        bool came = false;
+        webrequest::Reply asyncReply;
+        webrequest::sendAsync(getFrom(url, 60000), &context, [&](const webrequest::Reply &r) {
+            came = true;
+            asyncReply = r;
+        });
+        webrequest::Reply waited;
+        QThread *caller = QThread::create([&] { waited = webrequest::send(getFrom(url, 60000)); });
+        caller->start();
+        QTest::qWait(300); // both under way
+        QVERIFY(caller->isRunning());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(webrequest::abortAllAndWait(5000));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(caller->wait(5000));
+        delete caller;
+        QVERIFY(!waited.transportOk);
+        QCOMPARE(waited.error, QStringLiteral("Program kapanırken istek durduruldu."));
+        QTRY_VERIFY_WITH_TIMEOUT(came, 5000);
+        QCOMPARE(asyncReply.error, QStringLiteral("Program kapanırken istek durduruldu."));
+
+        CannedServer server(httpReply("sonra", true));
+        QVERIFY(server.startListening() != 0);
+        const webrequest::Reply after = webrequest::send(getFrom(server.url()));
+        QVERIFY2(after.transportOk, qPrintable(after.error));
+        QCOMPARE(after.body, QByteArray("sonra"));
+    }
+
     // Every worker is deleted, however its request ended: many short requests, waited for and not.
     void manyShortRequestsLeaveNoWorkers()
     {

@@ -13,11 +13,13 @@
 #include <memory>
 
 #include "cloudactions.h"
+#include "cloudbox.h"
 #include "cloudfixture.h"
 #include "codeeditor.h"
 #include "filesfixture.h"
 #include "fileswindow.h"
 #include "fileuploadwindow.h"
+#include "longtext.h"
 #include "machineid.h"
 #include "talvoresources.h"
 
@@ -81,6 +83,7 @@ private slots:
     void uploadNewDocumentSendsLfTextAndTheLog();
     void uploadWithoutLogSendsOnlyTheFile();
     void refusedUploadThenRetry();
+    void longServiceTextsShowTheirFirstPart();
     void namedDocumentSavedInPlaceAndRefusalKeepsIt();
     void failedSaveStopsTheUpload();
     void transportFailureIsShown();
@@ -92,6 +95,8 @@ private slots:
     void listDownloadsByteForByte();
     void downloadAsksBeforeReplacing();
     void hostileNamesAreRefused();
+    void downloadFailureSaysWhy_data();
+    void downloadFailureSaysWhy();
     void deleteRemovesRowsAndClosesOnTheLast();
     void deleteRefusalAndFailure();
 
@@ -272,6 +277,39 @@ void tst_CloudBoxDialogs::refusedUploadThenRetry()
     second.then(typeName(QStringLiteral("ikinci"))).then(ModalScript::click(QStringLiteral("Tamam"))).then(ModalScript::reject());
     QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, other.get(), QString()), 2);
     QCOMPARE(other->filename, m_fx->box + QStringLiteral("ikinci.py"));
+}
+
+// A service's text of any length is shown as its first part and its length: the box never lays
+// out a whole book (the refusals of the upload, the removal and the file list).
+void tst_CloudBoxDialogs::longServiceTextsShowTheirFirstPart()
+{
+    const QString book = QStringLiteral("Kota doldu ") + QString(100000 - 11, QLatin1Char('x'));
+    const QByteArray refusal = R"({"ok":false,"description":")" + book.toUtf8() + R"("})";
+    auto e = editor(QStringLiteral("print(1)\n"));
+    QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, refusal));
+    CloudScript script;
+    script.then(typeName(QStringLiteral("odev"))).then(ModalScript::click(QStringLiteral("Tamam"))).then(ModalScript::reject());
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString()), 2);
+    const QString shown = longtext::shortText(book, longtext::kBoxTextLimit);
+    QCOMPARE(script.seen.value(1).text, shown);
+    QVERIFY(shown.endsWith(QStringLiteral("… (100000 karakter)")));
+
+    upload(QStringLiteral("kalan.py"), "1\n");
+    QVERIFY(m_service.script(QStringLiteral("file/remove/"), 200, refusal));
+    CloudScript removal;
+    removal.then(pressInList(QStringLiteral("kalan.py"), QStringLiteral("Dosyayı Sil")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then(pressInList(QStringLiteral("kalan.py"), QStringLiteral("Çıkış")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(removal.seen.value(2).text, shown);
+
+    // The file list refused.
+    QVERIFY(m_service.script(QStringLiteral("file/uploadedFiles"), 200, refusal));
+    CloudScript list;
+    list.then(ModalScript::click(QStringLiteral("Tamam")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QCOMPARE(list.seen.value(0).text, shown);
 }
 
 void tst_CloudBoxDialogs::namedDocumentSavedInPlaceAndRefusalKeepsIt()
@@ -545,11 +583,48 @@ void tst_CloudBoxDialogs::hostileNamesAreRefused()
             .then(ModalScript::click(QStringLiteral("Tamam")))
             .then(pressInList(name, QStringLiteral("Çıkış")));
         cloudactions::downloadCloud(true, m_fx->token, nullptr);
-        QCOMPARE(script.seen.value(1).text, QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz."));
+        // The general text, and why on a line of its own: trying again would not help.
+        QCOMPARE(script.seen.value(1).text, QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.\n")
+                                                + cloudbox::refusedNameText(name));
         QCOMPARE(script.seen.value(1).icon, QMessageBox::Critical);
     }
     QVERIFY(!QFileInfo::exists(m_fx->learnerHome + QStringLiteral("/Belgeler/x.py")));
     QVERIFY(QDir(m_fx->box).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+void tst_CloudBoxDialogs::downloadFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("refused by the service") << QStringLiteral("status");
+    QTest::newRow("a folder in the file's place") << QStringLiteral("folder");
+}
+
+// Each failure of a download keeps the general text and says why on a line of its own.
+void tst_CloudBoxDialogs::downloadFailureSaysWhy()
+{
+    QFETCH(QString, how);
+    upload(QStringLiteral("odev.py"), "print(1)\n");
+    QVERIFY(QDir().mkpath(m_fx->box));
+    QString reason;
+    if (how == QLatin1String("status")) {
+        QVERIFY(m_service.script(QStringLiteral("file/download/"), 404, "yok"));
+    } else {
+        QVERIFY(QDir().mkpath(m_fx->box + QStringLiteral("odev.py/icinde")));
+        reason = QStringLiteral("%1 bir dosya değil.").arg(m_fx->box + QStringLiteral("odev.py"));
+    }
+    CloudScript script;
+    script.then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç")));
+    if (how == QLatin1String("folder"))
+        script.then(ModalScript::click(QStringLiteral("Evet"))); // replace what is there
+    script.then(ModalScript::click(QStringLiteral("Tamam"))).then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Çıkış")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    const QString text = script.seen.value(how == QLatin1String("folder") ? 2 : 1).text;
+    const QString general = QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.\n");
+    QVERIFY2(text.startsWith(general), qPrintable(text));
+    QVERIFY2(text.size() > general.size(), qPrintable(text));
+    if (!reason.isEmpty())
+        QCOMPARE(text.mid(general.size()), reason);
+    QVERIFY(QFileInfo(m_fx->box + QStringLiteral("odev.py")).isDir() || !QFileInfo::exists(m_fx->box + QStringLiteral("odev.py")));
 }
 
 void tst_CloudBoxDialogs::deleteRemovesRowsAndClosesOnTheLast()

@@ -122,7 +122,8 @@ void tst_CloudMainWindow::cloudRoad()
 {
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    // The silent sign-in is not waited for by the window.
+    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
     QVERIFY(w.accountToken() == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *first = current(w);
@@ -195,7 +196,8 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
 {
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    // The silent sign-in is not waited for by the window.
+    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
     QVERIFY(w.accountToken() == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *editor = current(w);
@@ -237,7 +239,8 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
 {
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    // The silent sign-in is not waited for by the window.
+    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);
@@ -287,7 +290,8 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     QFETCH(bool, refused);
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    // The silent sign-in is not waited for by the window.
+    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
     const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "x = 1\n");
     QVERIFY(w.openFile(own));
     CodeEditor *editor = current(w);

@@ -14,8 +14,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -195,6 +198,29 @@ private slots:
         QCOMPARE(popup->btn_signIn->text(), QStringLiteral("Oturum Aç"));
     }
 
+    // A refusal of any length: the box shows its first part and its length.
+    void aLongRefusalShowsItsFirstPart()
+    {
+        const QString book = QStringLiteral("Şifre hatalı ") + QString(100000 - 13, QLatin1Char('x'));
+        QVERIFY(service.script(QStringLiteral("login"), 200, R"({"ok":false,"description":")" + book.toUtf8() + R"("})"));
+        ModalDriver driver([](QDialog *d, int nth) {
+            auto *login = qobject_cast<Login *>(d);
+            if (nth == 1) {
+                ModalDriver::type(login->input_email, kDemoEmail);
+                ModalDriver::type(login->input_sifre, QStringLiteral("yanlis"));
+                ModalDriver::clickLater(login->button);
+            } else {
+                login->reject();
+            }
+        });
+        popup->UserSignInClick();
+        QCOMPARE(driver.boxes.size(), 1);
+        const QString shown = QTextDocumentFragment::fromHtml(driver.boxes[0].text).toPlainText();
+        QVERIFY2(shown.size() < 1100, qPrintable(shown.left(200)));
+        QVERIFY(shown.startsWith(QStringLiteral("Şifre hatalı xxx")));
+        QVERIFY2(shown.endsWith(QStringLiteral("… (100000 karakter)")), qPrintable(shown.right(100)));
+    }
+
     // A token with a line break in the service's reply is a failed sign-in: told, never stored,
     // never handed to the main window.
     void tokenWithALineBreakIsAFailedSignIn()
@@ -331,7 +357,10 @@ private slots:
             QVERIFY(home->write(QStringLiteral("Config/token"), file));
         if (!reply.isEmpty())
             QVERIFY(service.script(QStringLiteral("info"), 200, reply));
-        popup->readToken();
+        int told = 0;
+        popup->readToken([&told] { ++told; });
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->silentSignInPending(), 20000);
+        QCOMPARE(told, signedIn ? 1 : 0);
 
         const auto seen = service.requests();
         QCOMPARE(!seen.isEmpty(), requested);
@@ -380,8 +409,70 @@ private slots:
         QVERIFY(service.script(QStringLiteral("info"), 200, R"({"ok":true,"result":{"user_fullname":"A"}})", 4000));
         makePopup();
         popup->readToken();
+        QTRY_VERIFY_WITH_TIMEOUT(!popup->silentSignInPending(), 20000);
         QVERIFY(!popup->loginOk);
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: abc\n"));
+    }
+
+    // The silent sign-in does not hold the window while the service sits on its reply: the
+    // call returns at once and a 50 ms beat goes on until the reply signs the learner in.
+    void silentSignInLeavesTheWindowFree()
+    {
+        const QByteArray token = demoToken().toUtf8();
+        QVERIFY(service.reset());
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: " + token + "\n"));
+        QVERIFY(service.script(QStringLiteral("info"), 200, R"({"ok":true,"result":{"user_fullname":"Ali Veli"}})", 2000));
+        int ticks = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+        beat.start(50);
+        QElapsedTimer clock;
+        clock.start();
+        int told = 0;
+        popup->readToken([&told] { ++told; });
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(popup->silentSignInPending());
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 20000);
+        QVERIFY(popup->silentSignInPending());
+        QVERIFY(!popup->loginOk);
+        QTRY_VERIFY_WITH_TIMEOUT(popup->loginOk, 20000);
+        QCOMPARE(told, 1);
+        QCOMPARE(host.token, QString::fromUtf8(token));
+        QCOMPARE(popup->lbl_user_account->text(), QStringLiteral("Hoşgeldin Ali Veli"));
+    }
+
+    // The learner takes the account in hand (the sign-in dialog, closed unused) while the silent
+    // reply is on its way, and the reply comes while the dialog is open: it signs nobody in.
+    void aLateSilentReplyChangesNothing()
+    {
+        const QByteArray token = demoToken().toUtf8();
+        QVERIFY(service.reset());
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: " + token + "\n"));
+        QVERIFY(service.script(QStringLiteral("info"), 200, R"({"ok":true,"result":{"user_fullname":"Ali Veli"}})", 1000));
+        int told = 0;
+        popup->readToken([&told] { ++told; });
+        QVERIFY(popup->silentSignInPending());
+        bool replyWhileOpen = false;
+        ModalDriver driver([this, &replyWhileOpen](QDialog *d, int) {
+            auto *login = qobject_cast<Login *>(d);
+            if (!login)
+                return;
+            // Closed unused once the silent reply has come while it was open.
+            auto *wait = new QTimer(login);
+            connect(wait, &QTimer::timeout, login, [this, login, &replyWhileOpen] {
+                if (popup->silentSignInPending())
+                    return;
+                replyWhileOpen = login->isVisible();
+                login->reject();
+            });
+            wait->start(20);
+        });
+        popup->UserSignInClick();
+        QVERIFY(replyWhileOpen);
+        QVERIFY(!popup->silentSignInPending());
+        QVERIFY(!popup->loginOk);
+        QCOMPARE(told, 0);
+        QVERIFY(host.token.isNull());
     }
 
     void signUp()

@@ -147,13 +147,15 @@ private slots:
             QCOMPARE(w.userLabel()->text(), QStringLiteral("YÖ"));
             QCOMPARE(w.accountPopup()->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
             storedToken = w.accountToken();
+            // The sign-in's exam list is fetched without waiting: it ends before the next start.
+            QTRY_VERIFY_WITH_TIMEOUT(!w.examRefreshPending(), 20000);
             w.close();
         }
 
-        // The next start signs in silently from the token file, before the window shows.
+        // The next start signs in silently from the token file, without holding the window.
         QVERIFY(service.reset());
         MainWindow again;
-        QVERIFY(again.accountToken() == storedToken);
+        QTRY_VERIFY_WITH_TIMEOUT(again.accountToken() == storedToken, 20000);
         QVERIFY(again.accountPopup()->loginOk);
         QCOMPARE(again.userLabel()->text(), QStringLiteral("YÖ"));
         QVERIFY(again.userLabel()->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
@@ -170,6 +172,7 @@ private slots:
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
         MainWindow third;
+        QTRY_VERIFY_WITH_TIMEOUT(!third.accountPopup()->silentSignInPending(), 20000);
         QVERIFY(third.accountToken().isNull());
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
     }

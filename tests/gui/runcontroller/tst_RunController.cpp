@@ -7,6 +7,7 @@
 #include "runthread.h"
 #include "testhome.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -100,7 +101,9 @@ private slots:
     void withoutFileNameNothingRuns();
     void failedCompileMinimisesWindowsConsole();
     void compileCheckOnlyWhereItChoosesTheConsole();
-    void staleErrorFileDeletedBeforeConsole();
+    void eachRunHasItsOwnErrorFile();
+    void otherWindowsReportNeverTaken();
+    void reportAfterWindowClosedReachesNoNewSession();
     void tracebackArrivesWhileWindowStaysFree();
     void cleanRunCopiedIntoDataset();
     void failedSaveRunsNothing();
@@ -259,20 +262,115 @@ void tst_RunController::compileCheckOnlyWhereItChoosesTheConsole()
     QVERIFY2(m_commands.value(1).startsWith(QStringLiteral("start /min cmd.exe")), qPrintable(m_commands.value(1)));
 }
 
-void tst_RunController::staleErrorFileDeletedBeforeConsole()
+void tst_RunController::eachRunHasItsOwnErrorFile()
 {
-    QString error;
-    const QString errorFile = errorfile::errorFilePath(&error);
-    QVERIFY(write(errorFile, "eski bir hata\n"));
-    bool goneAtStart = false;
-    m_run->startConsoleForTesting = [&](const QString &, QString *) {
-        goneAtStart = !QFile::exists(errorFile);
-        return true;
-    };
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
     saveAs(QStringLiteral("a.py"), "x = 1\n");
     m_run->run(m_editor);
-    QVERIFY(goneAtStart);
-    QCOMPARE(m_run->errorFile(), errorFile);
+    const QString first = m_run->errorFile();
+    QString error;
+    QCOMPARE(first, errorfile::errorFilePath(m_run->runId(), &error));
+    const QString folder = QFileInfo(first).absolutePath();
+    // What an earlier run left: its report and end mark, the shared file of an earlier version
+    // and another window's live run.
+    QVERIFY(write(first, "Traceback (most recent call last):\nZeroDivisionError: x\n"));
+    QVERIFY(write(errorfile::endMarkPath(first), m_run->runId().toUtf8()));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-2 * errorfile::kStaleRunFileSecs);
+    const QStringList dead{QStringLiteral("hata.txt"), QStringLiteral("hata-olu.txt"), QStringLiteral("hata-olu.txt.start")};
+    for (const QString &name : dead) {
+        QVERIFY(write(folder + QLatin1Char('/') + name, "eski\n"));
+        QFile f(folder + QLatin1Char('/') + name);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QString live = folder + QStringLiteral("/hata-diger.txt");
+    QVERIFY(write(live, "Traceback (most recent call last):\nNameError: y\n"));
+    QString startedWith;
+    m_run->startConsoleForTesting = [&](const QString &, QString *) {
+        startedWith = m_run->errorFile();
+        return true;
+    };
+    m_run->run(m_editor);
+    QVERIFY(m_run->errorFile() != first);
+    QCOMPARE(startedWith, m_run->errorFile());
+    QCOMPARE(m_run->errorFile(), errorfile::errorFilePath(m_run->runId(), &error));
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(left, QStringList{QStringLiteral("hata-diger.txt")});
+    QVERIFY(m_main->dbRows.isEmpty());
+    // The window closes: nothing of its run stays behind.
+    QVERIFY(write(m_run->errorFile(), "kapanirken\n"));
+    m_run.reset();
+    left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(left, QStringList{QStringLiteral("hata-diger.txt")});
+}
+
+// Two windows of one user run at once: each poll takes its own run's report, never the other's.
+void tst_RunController::otherWindowsReportNeverTaken()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    FakeMain otherMain;
+    auto *otherEditor = new CodeEditor(&otherMain);
+    otherMain.current = otherEditor;
+    RunController other(m_main.get(), &otherMain);
+    other.startConsoleForTesting = [](const QString &, QString *) { return true; };
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    const QString otherFile = m_home->file(QStringLiteral("work/b.py"));
+    QVERIFY(write(otherFile, "print(1 / 0)\n"));
+    otherEditor->setText(QStringLiteral("print(1 / 0)\n"));
+    otherEditor->filename = otherFile;
+    m_run->run(m_editor);
+    other.run(otherEditor);
+    QVERIFY(m_run->runId() != other.runId());
+    QVERIFY(m_run->errorFile() != other.errorFile());
+
+    // The other window is busy for a while; this one goes on polling.
+    other.timer()->stop();
+    const QByteArray report = "Traceback (most recent call last):\n  File \"b.py\", line 1, in <module>\n"
+                              "ZeroDivisionError: division by zero\n";
+    QVERIFY(write(other.errorFile(), report));
+    QTest::qWait(300);
+    QVERIFY(m_run->timer()->isActive());
+    QVERIFY2(m_main->dbRows.isEmpty(), qPrintable(m_main->dbRows.join(QLatin1Char('\n'))));
+    QVERIFY(QFile::exists(other.errorFile()));
+
+    other.timer()->start();
+    QTRY_COMPARE_WITH_TIMEOUT(otherMain.dbRows.size(), 1, 30000);
+    QCOMPARE(otherMain.dbRows.first(), otherFile + QLatin1Char('|') + QString::fromUtf8(report));
+    QVERIFY(m_main->dbRows.isEmpty());
+    if (otherEditor->autocomplete)
+        otherEditor->autocomplete->cancelPreparation();
+}
+
+// A program that outlived its window reports into the next session: the new window's run never
+// takes that report.
+void tst_RunController::reportAfterWindowClosedReachesNoNewSession()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    const QString closedRun = m_run->errorFile();
+    m_run.reset(); // the window closed; its program still runs
+
+    m_run = std::make_unique<RunController>(m_main.get(), m_main.get());
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    m_run->run(m_editor);
+    QVERIFY(m_run->errorFile() != closedRun);
+    QVERIFY(write(closedRun, "Traceback (most recent call last):\nZeroDivisionError: division by zero\n"));
+    QTest::qWait(300);
+    QVERIFY(m_run->timer()->isActive());
+    QVERIFY2(m_main->dbRows.isEmpty(), qPrintable(m_main->dbRows.join(QLatin1Char('\n'))));
+    QVERIFY(QFile::exists(closedRun));
+
+    // Once stale it goes at a run; the run's own report is still heard.
+    QFile f(closedRun);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * errorfile::kStaleRunFileSecs),
+                          QFileDevice::FileModificationTime));
+    f.close();
+    m_run->run(m_editor);
+    QVERIFY(!QFile::exists(closedRun));
+    QVERIFY(write(m_run->errorFile(), "Traceback (most recent call last):\nNameError: name 'y' is not defined\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_main->dbRows.size(), 1, 30000);
+    QVERIFY(m_main->dbRows.first().endsWith(QStringLiteral("NameError: name 'y' is not defined\n")));
 }
 
 void tst_RunController::tracebackArrivesWhileWindowStaysFree()

@@ -283,8 +283,9 @@ private slots:
         clock.start();
         auto w = std::make_unique<MainWindow>();
         const qint64 built = clock.elapsed();
-        QCOMPARE(w->accountToken(), demoToken); // the silent sign-in was confirmed
         QVERIFY2(built < stallMs - 3000, qPrintable(QString::number(built)));
+        // The silent sign-in is confirmed without holding the window; the list follows it.
+        QTRY_COMPARE_WITH_TIMEOUT(w->accountToken(), demoToken, 10000);
         QVERIFY(w->examRefreshPending());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -326,6 +327,53 @@ private slots:
         QCOMPARE(w->examRecords().size(), size_t(1));
         QCOMPARE(w->examCount(), 1);
         QFile::remove(home->file(QStringLiteral("Config/token")));
+    }
+
+    // The list after a sign-in or a finished exam (what both call) is fetched as the periodic
+    // refresh is: the window answers while the service sits on its reply; the badge follows.
+    void theListAfterASignInNeverHoldsTheWindow()
+    {
+        auto w = signedIn();
+        QTRY_VERIFY(!w->examRefreshPending());
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), 3000));
+        int ticks = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+        beat.start(50);
+        QElapsedTimer clock;
+        clock.start();
+        static_cast<AccountHost *>(w.get())->refreshExamImage();
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(w->examRefreshPending());
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 20000);
+        QVERIFY(w->examRefreshPending()); // the beat went on while the reply was stalled
+        QVERIFY(w->examBadge()->text().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("1"), 20000);
+        QCOMPARE(examRequests(), 1);
+
+        // The exam window's end goes the same way.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, reply(json::array()), 3000));
+        clock.restart();
+        static_cast<ExamHost *>(w.get())->refreshExamImage();
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("0"), 20000);
+    }
+
+    // The silent sign-in at start does not hold the window for the service: the token, and then
+    // the badge, follow the reply.
+    void theSilentSignInNeverHoldsTheWindow()
+    {
+        QVERIFY(home->write(QStringLiteral("Config/token"), "token: " + demoToken.toUtf8() + "\n"));
+        auto removeToken = qScopeGuard([this] { QFile::remove(home->file(QStringLiteral("Config/token"))); });
+        QVERIFY(service.script(QStringLiteral("info"), 200, R"({"ok":true,"result":{"user_fullname":"Ali Veli"}})", 2000));
+        auto w = std::make_unique<MainWindow>();
+        QVERIFY(w->accountToken().isEmpty());
+        QVERIFY2(answerTime() < 200, "the window does not answer during the silent sign-in");
+        QCOMPARE(examRequests(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(w->accountToken(), demoToken, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("1"), 20000);
+        QCOMPARE(examRequests(), 1);
     }
 
     // A refused list is told once, with the service's own words, not at every refresh while the

@@ -84,10 +84,13 @@ public:
 
     // Deletes the dialog once no worker started from it runs (at once when none does).
     void releaseWhenDone();
-    // Workers of every package manager still running; waitForWorkers blocks until they end
-    // (the program's exit calls it, so no installer is cut off).
+    // Workers of every package manager still running; waitForWorkers blocks until they end (the
+    // last resort when the application object goes).
     static int runningWorkers();
     static void waitForWorkers();
+    // The program's end: the installers get `boundMs` to finish, then are stopped (terminated,
+    // killed after pip::kStopGraceMs) and waited for. True when none still runs.
+    static bool endWorkers(int boundMs);
 
     Configuration c;
     QPointer<QObject> textPad; // kept, not used

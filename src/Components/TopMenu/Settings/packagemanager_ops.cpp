@@ -14,13 +14,16 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include "failure.h"
 #include "packagename.h"
+#include "pipcommand.h"
 #include "pystr.h"
 
 namespace {
@@ -203,11 +206,9 @@ void PMDialog::startWorker(std::function<void()> body)
         }
         thread->deleteLater();
     });
-    // The program's exit waits for running installers (at the end of the event loop, and at
-    // the latest when the application object goes).
+    // The program's end stops them (main's shutdown); at the latest the application object's
+    // end waits for them.
     static const bool joinAtExit = [] {
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { PMDialog::waitForWorkers(); });
         qAddPostRoutine([] { PMDialog::waitForWorkers(); });
         return true;
     }();
@@ -237,6 +238,25 @@ int PMDialog::runningWorkers()
     for (QThread *t : qAsConst(s_workers))
         running += t->isRunning() ? 1 : 0;
     return running;
+}
+
+bool PMDialog::endWorkers(int boundMs)
+{
+    const auto waitAll = [](const QDeadlineTimer &bound) {
+        QMutexLocker lock(&s_workersLock);
+        bool allEnded = true;
+        // Held while waiting: a worker's finished handler, which removes it, runs on this
+        // (the GUI) thread, so none goes meanwhile.
+        for (QThread *t : qAsConst(s_workers)) {
+            if (t->isRunning() && !t->wait(bound))
+                allEnded = false;
+        }
+        return allEnded;
+    };
+    if (waitAll(QDeadlineTimer(std::max(0, boundMs))))
+        return true;
+    pip::stopAll();
+    return waitAll(QDeadlineTimer(2 * pip::kStopGraceMs + 1000));
 }
 
 void PMDialog::waitForWorkers()

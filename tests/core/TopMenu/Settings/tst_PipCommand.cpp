@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 
 #include "configuration.h"
@@ -48,6 +50,7 @@ private slots:
     void failureReason();
     void indexEnvironment_data();
     void indexEnvironment();
+    void programEndStopsTheInstaller(); // last: every later run is stopped too
 };
 
 void tst_PipCommand::commandLines()
@@ -290,6 +293,27 @@ void tst_PipCommand::indexEnvironment()
     qunsetenv("PIP_INDEX_URL");
     QVERIFY(r.succeeded());
     QCOMPARE(QString::fromUtf8(r.output.trimmed()), index.isEmpty() ? QStringLiteral("https://learner.example/simple") : index);
+}
+
+// The program's end stops a running installer (one that ignores SIGTERM is killed after the
+// grace); the run returns at once with the reason.
+void tst_PipCommand::programEndStopsTheInstaller()
+{
+    Streamed s;
+    QThread *worker = QThread::create([&s] {
+        s = stream(QStringLiteral("import signal, time\nsignal.signal(signal.SIGTERM, signal.SIG_IGN)\n"
+                                  "print('basladi', flush=True)\ntime.sleep(60)\n"));
+    });
+    worker->start();
+    QTest::qWait(500);
+    QElapsedTimer clock;
+    clock.start();
+    pip::stopAll();
+    QVERIFY(worker->wait(3 * pip::kStopGraceMs + 5000));
+    QVERIFY2(clock.elapsed() < 2 * pip::kStopGraceMs + 3000, qPrintable(QString::number(clock.elapsed())));
+    delete worker;
+    QCOMPARE(s.result.end, pip::RunResult::End::Crashed);
+    QCOMPARE(s.result.error, QStringLiteral("Program kapanırken paket yükleyici durduruldu."));
 }
 
 QTEST_GUILESS_MAIN(tst_PipCommand)

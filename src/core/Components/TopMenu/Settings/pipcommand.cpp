@@ -1,8 +1,11 @@
 #include "pipcommand.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <atomic>
 
 #include "configuration.h"
 #include "orderedjson.h"
@@ -43,11 +46,39 @@ bool start(QProcess &process, const QString &program, const QStringList &argumen
     return true;
 }
 
+std::atomic<bool> g_stopping{false};
+
+// The installer ended by the program's end: terminated, then killed after the grace.
+void endNow(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(kStopGraceMs)) {
+        process.kill();
+        process.waitForFinished(kStopGraceMs);
+    }
+}
+
+// Waits for the end in slices, so that the program's end is heard.
+void waitForEnd(QProcess &process)
+{
+    while (process.state() != QProcess::NotRunning) {
+        if (g_stopping.load()) {
+            endNow(process);
+            return;
+        }
+        process.waitForFinished(100);
+    }
+}
+
 void finish(QProcess &process, RunResult &result)
 {
-    process.waitForFinished(-1);
+    const bool stopped = g_stopping.load() && process.state() != QProcess::NotRunning;
+    waitForEnd(process);
     result.errorOutput = process.readAllStandardError();
-    if (process.exitStatus() == QProcess::CrashExit) {
+    if (stopped || (g_stopping.load() && process.exitStatus() == QProcess::CrashExit)) {
+        result.end = RunResult::End::Crashed;
+        result.error = QStringLiteral("Program kapanırken paket yükleyici durduruldu.");
+    } else if (process.exitStatus() == QProcess::CrashExit) {
         result.end = RunResult::End::Crashed;
         result.error = QStringLiteral("Paket yükleyici beklenmedik biçimde sonlandı.");
     } else {
@@ -129,12 +160,14 @@ RunResult runStreaming(const QString &program, const QStringList &arguments,
     for (;;) {
         while (process.canReadLine())
             deliver(process.readLine());
-        if (process.state() == QProcess::NotRunning)
+        if (process.state() == QProcess::NotRunning || g_stopping.load())
             break;
-        if (!process.waitForReadyRead(-1) && process.state() != QProcess::NotRunning) {
-            process.waitForFinished(-1); // the output closed before the process ended
+        // A wait that ends early without output: the output closed before the process ended,
+        // and finish() waits for the end. A wait that lasted its slice is only a quiet moment.
+        QElapsedTimer slice;
+        slice.start();
+        if (!process.waitForReadyRead(100) && process.state() != QProcess::NotRunning && slice.elapsed() < 50)
             break;
-        }
     }
     finish(process, result);
     while (process.canReadLine())
@@ -152,6 +185,11 @@ RunResult runCollect(const QString &program, const QStringList &arguments, const
     finish(process, result);
     result.output = process.readAllStandardOutput();
     return result;
+}
+
+void stopAll()
+{
+    g_stopping.store(true);
 }
 
 QString describeFailure(const RunResult &result)

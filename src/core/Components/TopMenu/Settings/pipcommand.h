@@ -66,6 +66,11 @@ RunResult runStreaming(const QString &program, const QStringList &arguments,
 RunResult runCollect(const QString &program, const QStringList &arguments,
                      const QProcessEnvironment &environment = QProcessEnvironment());
 
+// At the program's end: every run above, now and later, ends its installer (terminated, killed
+// after a grace of kStopGraceMs) and returns as Crashed with the reason. Any thread.
+void stopAll();
+constexpr int kStopGraceMs = 2000;
+
 // The simple index pip installs from for the package index base address ([PackageIndex]
 // base_url): base + "/simple", or nothing for pip's own default (https://pypi.org), where the
 // learner's own pip set-up stays in force.
