@@ -30,7 +30,7 @@ f('breakpoint', 'programı o satırda durdurup hata ayıklayıcıyı (pdb) açar
   'x = 5', 'print("breakpoint() yazılan satırda program durur, x =", x)', loose=True)
 f('bytearray', 'değiştirilebilen bir bayt dizisi oluşturur; dosya ve ağ işlerinde kullanılır.',
   'veri = bytearray(b"kedi")', 'veri[0] = ord("K"); print(veri)  # bytearray(b\'Kedi\')', loose=True)
-f('bytes', 'değiştirilemeyen bir bayt dizisi oluşturur; metni baytlara <code>encode()</code> çevirir.',
+f('bytes', 'değiştirilemeyen bir bayt dizisi oluşturur; bir metni baytlara metnin <code>encode()</code> metodu çevirir.',
   'veri = "çay".encode("utf-8")', 'print(type(veri), len(veri))  # bytes, 4')
 f('callable', 'bir değer çağrılabiliyorsa (fonksiyon gibi, sonuna () yazılabiliyorsa) True verir.',
   'print(callable(print))  # True', 'print(callable(42))  # False', loose=True)
@@ -126,7 +126,7 @@ f('super', 'alt sınıfın içinden üst sınıfın metotlarını çağırır; �
 f('vars', 'bir nesnenin özelliklerini adlarıyla bir sözlük olarak verir.',
   'class Nokta:', '    def __init__(self): self.x = 1; self.y = 2', 'print(vars(Nokta()))  # {\'x\': 1, \'y\': 2}')
 f('Ellipsis', 'üç noktayla (<code>...</code>) yazılan özel değerdir; çoğunlukla "burası sonra yazılacak" yerine geçer.',
-  'def yapilacak(): ...', 'print(... is Ellipsis)  # True', loose=True)
+  'def yapilacak(): ...', 'print(... is Ellipsis)  # True', loose=True, shown='<code>Ellipsis</code>')
 f('NotImplemented', 'karşılaştırma ya da işlem metotlarının "bu türle bu işi yapamam" demek için döndürdüğü özel değerdir (NotImplementedError ile karıştırma).',
   'print(type(NotImplemented).__name__)', 'print(int.__add__(1, "a") is NotImplemented)  # True', loose=True,
   shown='<code>NotImplemented</code>')
@@ -511,14 +511,18 @@ mod('datetime', 'date', 'yalnızca tarihi (yıl, ay, gün) tutan sınıftır.', 
 mod('datetime', 'timedelta', 'iki tarih arasındaki süreyi tutar; bir tarihe gün, saat eklemek için kullanılır.', D,
     'fark = datetime.date(2026, 12, 31) - datetime.date(2026, 12, 17); print(fark.days)  # 14', call=False,
     aliases=(r'(iki )?tarih\w* (aras[ıi]ndaki )?(g[uü]n )?fark',))
-mod('datetime', 'now', 'şu anki tarihi ve saati verir: <code>datetime.datetime.now()</code>.', D,
-    'simdi = datetime.datetime.now(); print(simdi.hour, simdi.minute)', aliases=(r'\bnow\(\)',))
-mod('datetime', 'today', 'bugünün tarihini verir: <code>datetime.date.today()</code>.', D,
-    'bugun = datetime.date.today(); print(bugun.year)', aliases=(r'\bdate\W*\s*\.?\s*today\b',))
+mod('datetime', 'now', 'şu anki tarihi ve saati verir.', D,
+    'simdi = datetime.datetime.now(); print(simdi.hour, simdi.minute)', aliases=(r'\bnow\(\)',),
+    shown='<code>datetime.datetime.now()</code>')
+mod('datetime', 'today', 'bugünün tarihini verir.', D,
+    'bugun = datetime.date.today(); print(bugun.year)', aliases=(r'\bdate\W*\s*\.?\s*today\b',),
+    shown='<code>datetime.date.today()</code>')
 mod('datetime', 'strftime', 'bir tarihi istediğin biçimde metne çevirir: <code>%d</code> gün, <code>%m</code> ay, <code>%Y</code> yıl, <code>%H:%M</code> saat.',
-    D, 'tarih = datetime.date(2026, 12, 17); print(tarih.strftime("%d.%m.%Y"))  # 17.12.2026', loose=True)
+    D, 'tarih = datetime.date(2026, 12, 17); print(tarih.strftime("%d.%m.%Y"))  # 17.12.2026', loose=True,
+    shown='<code>tarih.strftime()</code>')
 mod('datetime', 'strptime', 'metin olarak yazılmış bir tarihi, biçimini vererek tarih nesnesine çevirir.', D,
-    'tarih = datetime.datetime.strptime("17.12.2026", "%d.%m.%Y"); print(tarih.month)  # 12', loose=True)
+    'tarih = datetime.datetime.strptime("17.12.2026", "%d.%m.%Y"); print(tarih.month)  # 12', loose=True,
+    shown='<code>datetime.datetime.strptime()</code>')
 T = 'import time'
 mod('time', 'time', '1970\'ten bu yana geçen saniyeyi verir: <code>time.time()</code>; iki ölçümün farkı geçen süredir.', T,
     'basla = time.time(); print(round(time.time() - basla, 3), "saniye")')

@@ -55,8 +55,8 @@ def meth(name, types, desc, *lines, loose=False, aliases=()):
     entry(name, '<code>.%s()</code>' % name, desc, lines, qualifiers=types, loose=loose, aliases=aliases)
 
 
-def mod(module, name, desc, *lines, call=True, aliases=(), loose=False):
-    shown = '<code>%s.%s%s</code>' % (module, name, '()' if call else '')
+def mod(module, name, desc, *lines, call=True, aliases=(), loose=False, shown=None):
+    shown = shown or '<code>%s.%s%s</code>' % (module, name, '()' if call else '')
     entry(name, shown, desc, lines, qualifiers=(module,), aliases=aliases, loose=loose,
           examples=['%s.%s nedir' % (module, name)])
 
