@@ -3,7 +3,8 @@
 # types); mod: a module's function or constant.
 # Names that a hand-written row mentions but does not answer when asked alone: their rows here
 # answer the name at the start of a message ("bin nedir"), and leave it elsewhere to that row.
-AT_START = {'bin', 'help', 'callable', 'object', 'add', 'index', 'list', 'rfind'}
+AT_START = {'bin', 'help', 'callable', 'object', 'add', 'index', 'list', 'rfind', 'format', 'zip', 'del', 'from',
+            'clear', 'extend', 'isalpha'}
 LIST = r'(list|liste)'
 DICT = r'(dict|s[oö]zl[uü]k)'
 SET = r'(set|k[uü]me)'
@@ -61,7 +62,7 @@ f('exit', 'programı o anda bitirir; etkileşimli kabuktan çıkmak için de yaz
   'import sys', 'try: sys.exit("Güle güle")\nexcept SystemExit as e: print("Program burada biterdi:", e)')
 f('filter', 'bir dizinin koşulu sağlayan elemanlarını seçer; sonucu listeye çevirmek için <code>list()</code> kullanılır.',
   'sayilar = [3, 8, 12, 5]', 'print(list(filter(lambda x: x > 4, sayilar)))  # [8, 12, 5]')
-f('format', 'bir değeri istediğin biçimde metne çevirir: basamak sayısı, hizalama, binlik ayırıcı.',
+f('format', 'bir değeri istediğin biçimde metne çevirir: basamak sayısı, hizalama, binlik ayırıcı. Metinlerin <code>.format()</code> metodu da <code>{}</code> yerlerini doldurur.',
   'fiyat = 1234.5', 'print(format(fiyat, ".2f"))  # 1234.50')
 f('frozenset', 'değiştirilemeyen bir küme oluşturur; eleman eklenip çıkarılamaz, sözlüğe anahtar olabilir.',
   'renkler = frozenset(["mavi", "sarı", "mavi"])', 'print(len(renkler))  # 2', loose=True)
@@ -69,6 +70,8 @@ f('getattr', 'bir nesnenin adı metin olarak verilen özelliğini okur; yoksa ü
   'metin = "selam"', 'print(getattr(metin, "upper")())  # SELAM', loose=True)
 f('list', 'liste oluşturur ya da bir diziyi (metin, range, demet) listeye çevirir; listeler sıralıdır ve değiştirilebilir.',
   'harfler = list("kedi")', 'print(harfler)  # [\'k\', \'e\', \'d\', \'i\']')
+f('zip', 'birkaç listeyi yan yana dolaşır: her adımda her listeden sıradaki elemanı bir demet (tuple) olarak verir; en kısa liste bitince durur.',
+  'isimler = ["Ali", "Ece"]; notlar = [90, 85]', 'for isim, puan in zip(isimler, notlar): print(isim, puan)')
 f('globals', 'programın genel (global) değişkenlerini bir sözlük olarak verir.',
   'puan = 10', 'print(globals()["puan"])  # 10')
 f('hasattr', 'bir nesnenin adı verilen bir özelliği ya da metodu varsa True verir.',
@@ -142,6 +145,8 @@ kw('await', 'bir <code>async</code> fonksiyonun içinde, başka bir eşzamansız
    'import asyncio', 'async def bekle(): await asyncio.sleep(0.1); return "bitti"', 'print(asyncio.run(bekle()))')
 kw('del', 'bir değişkeni ya da listenin, sözlüğün bir elemanını siler.',
    'sayilar = [10, 20, 30]', 'del sayilar[0]; print(sayilar)  # [20, 30]')
+kw('from', 'bir modülün yalnızca istediğin parçalarını programa alır; sonra onları modül adı yazmadan kullanırsın.',
+   'from math import sqrt, pi', 'print(sqrt(16), round(pi, 2))  # 4.0 3.14')
 kw('nonlocal', 'iç içe fonksiyonlarda, içteki fonksiyonun dıştaki fonksiyonun değişkenini değiştirmesini sağlar.',
    'def sayac():', '    n = 0', '    def artir():', '        nonlocal n', '        n += 1', '    artir(); return n',
    'print(sayac())  # 1')

@@ -26,6 +26,10 @@ ASKING = (r'(\s*\(|\W*$|\W*\s+(nedir|ne\b|nas[ıi]l|neden|niye|fonksiyon|metod|k
           r'verir|al[ıi]r|sabit|de[gğ]i[sş]ken|s[ıi]n[ıi]f|mod[uü]l|parametre|arg[uü]man|olur|ne zaman|'
           r'i[cç]in|ya da|veya|yaz[ıi]l))')
 
+# At the start of a message, what asks about the name itself (comparisons are left to other rows).
+ASKING_ALONE = (r'(\s*\(|\W*$|\W*\s+(nedir|ne\b|nas[ıi]l|fonksiyon|metod|komut|anahtar|kelime|hata|kullan|'
+                r'[oö]rne|demek|i[sş]e|yapar|d[oö]nd[uü]r|verir|al[ıi]r))')
+
 ENTRIES = []
 
 
@@ -92,8 +96,8 @@ def pattern(e, curated):
     parts = []
     if quals:
         parts.append(r'(.*)\b(%s)\w*\W*\s*\.?\s*%s\b' % ('|'.join(quals), n))
-    if e['name'] in AT_START:
-        parts.append(r'\W*%s%s' % (n, ASKING))
+    if e['name'] in AT_START and not e.get('second'):
+        parts.append(r'\W*%s%s' % (n, ASKING_ALONE))
         return '(?#before dialogs)(?#name)' + '|'.join(parts)
     if quals:
         if curated or len(e['name']) < 2 or e.get('second'):  # a letter alone ("e") is asked only with its module

@@ -126,6 +126,9 @@ QString readText(QString s)
     return s.replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
+// An answer on the name says it at once; a menu of a topic names it somewhere in its list.
+const int kNamedWithin = 120;
+
 bool holdsWord(const QString &text, const QString &word)
 {
     const QRegularExpression re(QStringLiteral("(?<![\\w])%1(?![\\w])").arg(QRegularExpression::escape(word)),
@@ -181,9 +184,16 @@ void tst_ChatCoverage::everyNameHasItsAnswer()
     QVERIFY2(asked.size() > 600, qPrintable(error));
     QStringList misses;
     QSet<QString> names;
+    QSet<QString> withExample; // names whose answer ends in an example of whole lines
+    QStringList inlineOnly;
+    static const QRegularExpression example(QStringLiteral("(<br><code>[^<]*</code>){2,}$"));
     for (const Asked &a : asked) {
         names.insert(a.name);
         const QString answer = panelAnswer(a.message);
+        if (example.match(answer).hasMatch())
+            withExample.insert(a.name);
+        else if (qEnvironmentVariableIsSet("TALVO_CHAT_INLINE"))
+            inlineOnly.append(a.message);
         const QString text = readText(answer);
         QString why;
         if (answer == generalAnswer)
@@ -192,6 +202,8 @@ void tst_ChatCoverage::everyNameHasItsAnswer()
             why = QStringLiteral("sent back as another subject");
         else if (!holdsWord(text, a.name))
             why = QStringLiteral("does not name it");
+        else if (!holdsWord(text.left(kNamedWithin), a.name))
+            why = QStringLiteral("names it only further on, as a menu does");
         else if (!answer.contains(QLatin1String("<code>")))
             why = QStringLiteral("shows no code");
         else if (!a.type.isEmpty()) {
@@ -204,8 +216,11 @@ void tst_ChatCoverage::everyNameHasItsAnswer()
         if (!why.isEmpty())
             misses.append(QStringLiteral("'%1': %2 → %3").arg(a.message, why, text.left(80)));
     }
-    qInfo("chat coverage: %d names asked in %d messages, %d without their answer", int(names.size()),
-          int(asked.size()), int(misses.size()));
+    qInfo("chat coverage: %d names asked in %d messages, %d without their answer; %d names answered with an "
+          "example of whole lines at least once",
+          int(names.size()), int(asked.size()), int(misses.size()), int(withExample.size()));
+    for (const QString &m : qAsConst(inlineOnly))
+        qInfo("inline example only: %s", qPrintable(m));
     for (const QString &m : qAsConst(misses))
         qInfo("%s", qPrintable(m));
     QVERIFY2(misses.isEmpty(), qPrintable(QStringLiteral("%1 names without their answer").arg(misses.size())));
