@@ -221,6 +221,13 @@ void tst_ChatCoverage::everyNameHasItsAnswer()
           int(names.size()), int(asked.size()), int(misses.size()), int(withExample.size()));
     for (const QString &m : qAsConst(inlineOnly))
         qInfo("inline example only: %s", qPrintable(m));
+    QStringList noExample;
+    for (const QString &n : qAsConst(names)) {
+        if (!withExample.contains(n))
+            noExample.append(n);
+    }
+    noExample.sort();
+    QVERIFY2(noExample.isEmpty(), qPrintable(QStringLiteral("no example of whole lines: ") + noExample.join(' ')));
     for (const QString &m : qAsConst(misses))
         qInfo("%s", qPrintable(m));
     QVERIFY2(misses.isEmpty(), qPrintable(QStringLiteral("%1 names without their answer").arg(misses.size())));
@@ -230,24 +237,33 @@ void tst_ChatCoverage::everyNameHasItsAnswer()
 void tst_ChatCoverage::nameExamplesRun()
 {
     // The answers of the name rows (patterns marked "(?#name)") end in an example of two lines of
-    // code (a few need more); each example runs on its own in the pinned interpreter.
+    // code (a few need more); that example, and the one any other answer ends in, runs on its own
+    // in the pinned interpreter (one that reads the keyboard is left out).
     QStringList snippets;
+    int nameRows = 0;
     int twoLines = 0;
+    static const QRegularExpression trailing(QStringLiteral("(<br><code>[^<]*</code>){2,}$"));
+    static const QRegularExpression line(QStringLiteral("<br><code>([^<]*)</code>"));
     for (const PairEntry &p : qAsConst(pairs)) {
-        if (!p.pattern.contains(QLatin1String("(?#name)")))
-            continue;
+        const bool nameRow = p.pattern.contains(QLatin1String("(?#name)"));
         for (const QString &a : p.answers) {
-            static const QRegularExpression line(QStringLiteral("<br><code>(.*?)</code>"));
+            const QRegularExpressionMatch example = trailing.match(a);
+            QVERIFY2(!nameRow || example.hasMatch(), qPrintable(a.left(100)));
+            if (!example.hasMatch())
+                continue;
             QStringList lines;
-            for (auto it = line.globalMatch(a); it.hasNext();)
+            for (auto it = line.globalMatch(example.captured(0)); it.hasNext();)
                 lines.append(readText(it.next().captured(1)));
-            QVERIFY2(lines.size() >= 2 && a.endsWith(QLatin1String("</code>")), qPrintable(a.left(100)));
-            twoLines += lines.size() == 2 ? 1 : 0;
-            snippets.append(lines.join(QLatin1Char('\n')));
+            if (nameRow) {
+                ++nameRows;
+                twoLines += lines.size() == 2 ? 1 : 0;
+            }
+            if (!lines.join(QString()).contains(QLatin1String("input(")))
+                snippets.append(lines.join(QLatin1Char('\n')));
         }
     }
-    QVERIFY2(twoLines * 10 >= snippets.size() * 8, qPrintable(QString::number(twoLines)));
-    QVERIFY(snippets.size() >= 200);
+    QVERIFY(nameRows >= 200);
+    QVERIFY2(twoLines * 10 >= nameRows * 8, qPrintable(QString::number(twoLines)));
     const char *runner = R"(
 import sys, io, contextlib, json
 bad = []
