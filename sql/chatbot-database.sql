@@ -10,6 +10,8 @@
 -- Dialogs.DialogKeyword: lower-case keywords; each must begin with its own stem.
 -- StaticMessages 'outsideMessage': what a message with words but no Python marker gets when no row
 -- answers it. The rows of single names are written by sql/chatbot-names.py (see there).
+-- Question Ids rise with the rows and leave gaps (steps of 100) for rows put in between: the
+-- patterns are tried in the order of their first answer row, and a test wants that to be Id order.
 CREATE TABLE Questions(Id INTEGER PRIMARY KEY, Question TEXT NOT NULL, Example TEXT);
 CREATE TABLE Answers(Id INTEGER PRIMARY KEY, QuestionId INTEGER NOT NULL REFERENCES Questions(Id), Answer TEXT NOT NULL);
 CREATE TABLE Reflections(ReflectionKey TEXT PRIMARY KEY, ReflectionValue TEXT NOT NULL);

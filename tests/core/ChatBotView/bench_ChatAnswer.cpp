@@ -114,5 +114,10 @@ int main(int argc, char **argv)
     std::printf("  %-36s %-22d %-22d\n", "questions sent back", dev.steeredOnTopic, held.steeredOnTopic);
     for (const QString &m : dev.misses)
         std::printf("    %s\n", qPrintable(m));
+    // The same goals as the third set's, on the held-back kinds.
+    if (held.named * 100 < 85 * held.onTopic || held.steered * 100 < 95 * held.outside || held.steeredOnTopic > 0) {
+        std::printf("  goals missed on the held-back kinds\n");
+        status = 1;
+    }
     return status;
 }
