@@ -237,7 +237,7 @@ void tst_ChatbotEngine::unansweredWordsSteeredBack_data()
     QTest::newRow("letters at random") << "qwerty asdf" << true;
     QTest::newRow("Turkish capitals") << "ŞEMSİYE ALDIM" << true;
     QTest::newRow("a keyword") << "yield nedir" << false;
-    QTest::newRow("a word shared with a topic") << "dosyayi kapatma" << false;
+    QTest::newRow("a word shared with a topic") << "tablo nasil cizilir" << false;
     QTest::newRow("a call") << "hesapla() bozuldu" << false;
     QTest::newRow("an error name") << "PermissionError aldim" << false;
     QTest::newRow("no letter") << "?!." << false;

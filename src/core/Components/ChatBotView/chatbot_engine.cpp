@@ -212,8 +212,8 @@ std::optional<QString> Chat::respondWith(int i, const QString &str)
 
 namespace {
 // What a message that no row answers gets: the shipped way back to Python ("outsideMessage") when
-// it has words, no Python marker and no word it shares with a Python topic ("dosyayı kapatma",
-// "eğer x büyükse" are questions no row knows), since it is about something else; otherwise
+// it has words, no Python marker and no word it shares with a Python topic (a question with
+// "dosya" or "liste" in it may be one no row knows), since it is about something else; otherwise
 // generalAnswer.
 QString unanswered(const QString &message)
 {
