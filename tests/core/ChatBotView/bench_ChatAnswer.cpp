@@ -7,6 +7,7 @@
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
 #include "chatdata.h"
+#include "chatkindcases.h"
 #include "chatlearnercases.h"
 #include "testhome.h"
 
@@ -96,6 +97,27 @@ int main(int argc, char **argv)
             std::printf("  goals missed on the held-back half\n");
             status = 1;
         }
+    }
+
+    // By kind: a third of the kinds held back whole (their totals only), beside the development kinds.
+    const chatlearnercases::Tally dev = chatkindcases::answerAll(chatkindcases::Part::Development);
+    const chatlearnercases::Tally held = chatkindcases::answerAll(chatkindcases::Part::HeldBack);
+    std::printf("questions by kind (built-ins, methods, keywords, modules, error classes, other subjects):\n"
+                "  %-36s %-22s %-22s\n", "", "development kinds", "held-back kinds");
+    const auto share = [](int n, int of) {
+        return QStringLiteral("%1 of %2 (%3%)").arg(n).arg(of).arg(of ? 100.0 * n / of : 0.0, 0, 'f', 1);
+    };
+    std::printf("  %-36s %-22s %-22s\n", "questions answered on the name", qPrintable(share(dev.named, dev.onTopic)),
+                qPrintable(share(held.named, held.onTopic)));
+    std::printf("  %-36s %-22s %-22s\n", "other subjects brought back", qPrintable(share(dev.steered, dev.outside)),
+                qPrintable(share(held.steered, held.outside)));
+    std::printf("  %-36s %-22d %-22d\n", "questions sent back", dev.steeredOnTopic, held.steeredOnTopic);
+    for (const QString &m : dev.misses)
+        std::printf("    %s\n", qPrintable(m));
+    // The same goals as the third set's, on the held-back kinds.
+    if (held.named * 100 < 85 * held.onTopic || held.steered * 100 < 95 * held.outside || held.steeredOnTopic > 0) {
+        std::printf("  goals missed on the held-back kinds\n");
+        status = 1;
     }
     return status;
 }

@@ -250,6 +250,14 @@ Tally answerAll(Set set)
                 cases.append(&kSecondCases[i]);
         }
     }
+    Tally tally = answerCases(cases);
+    if (set == Set::ThirdHeldBack || set == Set::Third)
+        tally.misses.clear();
+    return tally;
+}
+
+Tally answerCases(const QVector<const Case *> &cases)
+{
     Tally tally;
     for (const Case *cp : cases) {
         const Case &c = *cp;
@@ -282,8 +290,6 @@ Tally answerAll(Set set)
                                     .arg(c.expected ? QStringLiteral("topic") : QStringLiteral("outside"), message,
                                          answer.left(90).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     }
-    if (set == Set::ThirdHeldBack || set == Set::Third)
-        tally.misses.clear();
     return tally;
 }
 

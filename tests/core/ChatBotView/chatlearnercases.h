@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // Messages written apart from the chat data, as learners type them: each Python or program
 // question with the words that name the asked detail, and everyday subjects outside Python that
@@ -52,5 +53,8 @@ quint32 textHash(const char *message);
 
 // The misses of the held-back half are left out: only its totals may be seen.
 Tally answerAll(Set set = Set::First);
+
+// The given cases, answered as the chat panel answers a typed message.
+Tally answerCases(const QVector<const Case *> &cases);
 
 } // namespace chatlearnercases

@@ -27,7 +27,6 @@ const char *const kError = "hata|error";
 const char *const kRun = "Çalıştır|F12";
 const char *const kSave = "Ctrl+S";
 const char *const kLearn = "her gün biraz kod";
-const char *const kGeneral = "Ne dediğinizi anlayamadım.";
 
 const Case kCases[] = {
     // greetings, short forms and typos
@@ -140,8 +139,8 @@ const Case kCases[] = {
     {"salak robot", kSteer}, {"çok saçma", kSteer}, {"işe yaramıyorsun", kSteer}, {"berbat bir robot", kSteer},
     {"sus", kSteer}, {"hava nasıl", kSteer}, {"bugün yağmur yağacak mı", kSteer}, {"dolar kaç", kSteer},
     {"bitcoin", kSteer},
-    // nothing matches: the general answer stays
-    {"qwerty", kGeneral}, {"asdfgh jkl", kGeneral}, {"xyz 123", kGeneral},
+    // nothing matches and no Python marker: the way back to Python
+    {"qwerty", kSteer}, {"asdfgh jkl", kSteer}, {"xyz 123", kSteer},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "chatbotanswer.h"
 #include "chatdata.h"
 #include "chatreport.h"
+#include "chatkindcases.h"
 #include "chatlearnercases.h"
 #include "chattopiccases.h"
 #include "testhome.h"
@@ -25,6 +26,7 @@ private slots:
     void learnersQuestionsHold_data();
     void learnersQuestionsHold();
     void thirdSetHolds();
+    void kindsHold();
     void oneSharedWordIsNoTopic_data();
     void oneSharedWordIsNoTopic();
 
@@ -135,6 +137,22 @@ void tst_ChatTopics::thirdSetHolds()
     QVERIFY(held.named * 100 >= 85 * held.onTopic);
     QVERIFY(held.steered * 100 >= 95 * held.outside);
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
+}
+
+void tst_ChatTopics::kindsHold()
+{
+    // Questions by kind (built-ins, methods, keywords, modules, error classes) and other subjects;
+    // the held-back kinds are seen only in their totals. Floors at what the data reaches.
+    const chatlearnercases::Tally dev = chatkindcases::answerAll(chatkindcases::Part::Development);
+    const chatlearnercases::Tally held = chatkindcases::answerAll(chatkindcases::Part::HeldBack);
+    qInfo("kinds: development %d of %d on the name, %d of %d brought back; held-back %d of %d on the name, "
+          "%d of %d brought back",
+          dev.named, dev.onTopic, dev.steered, dev.outside, held.named, held.onTopic, held.steered, held.outside);
+    const QString misses = dev.misses.join('\n');
+    QVERIFY2(dev.named * 100 >= 95 * dev.onTopic, qPrintable(misses));
+    QVERIFY2(dev.steered == dev.outside && dev.steeredOnTopic == 0, qPrintable(misses));
+    QVERIFY(held.named * 100 >= 85 * held.onTopic);
+    QVERIFY(held.steered * 100 >= 95 * held.outside && held.steeredOnTopic == 0);
 }
 
 void tst_ChatTopics::oneSharedWordIsNoTopic_data()

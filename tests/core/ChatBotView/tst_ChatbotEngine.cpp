@@ -26,6 +26,8 @@ private slots:
     void translate_data();
     void translate();
     void engineRoutes();
+    void unansweredWordsSteeredBack_data();
+    void unansweredWordsSteeredBack();
     void outsideSubjectWords_data();
     void outsideSubjectWords();
     void outsideRowBeforeTopics_data();
@@ -225,6 +227,38 @@ void tst_ChatbotEngine::engineRoutes()
     QCOMPARE(ChatbotEngine(QStringLiteral("👋")).robotBalloonMessage(), generalAnswer);
     QCOMPARE(generalAnswer, QStringLiteral("Ne dediğinizi anlayamadım."));
     QVERIFY(!ChatbotEngine(QStringLiteral("x")).robotButtonOptions().has_value());
+}
+
+void tst_ChatbotEngine::unansweredWordsSteeredBack_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("steered");
+    QTest::newRow("everyday words") << "kanepe mi koltuk mu" << true;
+    QTest::newRow("letters at random") << "qwerty asdf" << true;
+    QTest::newRow("Turkish capitals") << "ŞEMSİYE ALDIM" << true;
+    QTest::newRow("a keyword") << "yield nedir" << false;
+    QTest::newRow("a word shared with a topic") << "tablo nasil cizilir" << false;
+    QTest::newRow("a call") << "hesapla() bozuldu" << false;
+    QTest::newRow("an error name") << "PermissionError aldim" << false;
+    QTest::newRow("no letter") << "?!." << false;
+    QTest::newRow("digits") << "12345" << false;
+    QTest::newRow("an emoji without row") << "👋" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_ChatbotEngine::unansweredWordsSteeredBack()
+{
+    // A message no row answers gets the shipped way back when it has words and no Python marker;
+    // a Python question without a row, or a message without words, keeps the general answer.
+    QFETCH(QString, message);
+    QFETCH(bool, steered);
+    ChatFixture f;
+    pairs = {{QStringLiteral("merhaba"), {QStringLiteral("Selam :)")}}};
+    QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), generalAnswer); // no way back shipped
+    const QString back = QStringLiteral("Hadi Python'a dönelim.");
+    usermessages.insert(QStringLiteral("outsideMessage"), back);
+    QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), steered ? back : generalAnswer);
+    QCOMPARE(ChatbotEngine(QStringLiteral("merhaba")).robotBalloonMessage(), QStringLiteral("Selam :)"));
 }
 
 void tst_ChatbotEngine::outsideSubjectWords_data()

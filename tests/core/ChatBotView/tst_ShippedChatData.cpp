@@ -4,6 +4,7 @@
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
 #include "chatdata.h"
+#include "chatlearnercases.h"
 #include "chatreport.h"
 #include "pyregex.h"
 #include "sqlitedb.h"
@@ -153,6 +154,7 @@ void tst_ShippedChatData::staticMessages()
 {
     QVERIFY(!usermessages.value(QStringLiteral("startMessage")).isEmpty());
     QVERIFY(!usermessages.value(QStringLiteral("dialogEndMessage")).isEmpty());
+    QVERIFY(chatlearnercases::isSteerBack(usermessages.value(QStringLiteral("outsideMessage"))));
 }
 
 void tst_ShippedChatData::noQuestionSwallowed()
@@ -394,10 +396,11 @@ void tst_ShippedChatData::routing_data()
     QTest::newRow("greeting") << "Merhaba" << "";
     QTest::newRow("emoticons") << ":) :)" << "😄 😄";
     QTest::newRow("single emoticon by name") << ":)" << "";
-    QTest::newRow("unknown") << "qwerty asdf" << "Ne dediğinizi anlayamadım.";
+    QTest::newRow("unknown words") << "qwerty asdf" << "Bu konuda sana yardımcı olamam";
     QTest::newRow("empty") << "" << "Ne dediğinizi anlayamadım.";
     QTest::newRow("punctuation only") << "?!?!" << "Ne dediğinizi anlayamadım.";
-    QTest::newRow("mixed script") << "Привет merhaba" << "Ne dediğinizi anlayamadım.";
+    QTest::newRow("mixed script") << "Привет merhaba" << "Bu konuda sana yardımcı olamam";
+    QTest::newRow("another script only") << "Привет" << "Ne dediğinizi anlayamadım.";
     QTest::newRow("reflection") << "ben oyun yapmak istiyorum" << "";
 }
 

@@ -1,5 +1,6 @@
 #include "chatbot_engine.h"
 
+#include "chatbotanswer.h"
 #include "chatdatabase.h"
 #include "chatreport.h"
 #include "failure.h"
@@ -209,6 +210,26 @@ std::optional<QString> Chat::respondWith(int i, const QString &str)
     return resp;
 }
 
+namespace {
+// What a message that no row answers gets: the shipped way back to Python ("outsideMessage") when
+// it has words, no Python marker and no word it shares with a Python topic (a question with
+// "dosya" or "liste" in it may be one no row knows), since it is about something else; otherwise
+// generalAnswer.
+QString unanswered(const QString &message)
+{
+    const QString steer = usermessages.value(QStringLiteral("outsideMessage"));
+    if (steer.isEmpty() || OutsideSubject::foldedWords(message).isEmpty()
+        || OutsideSubject::sharedWordCount(message) > 0)
+        return generalAnswer;
+    bool letters = false;
+    for (const QChar c : message)
+        letters = letters || c.isLetter();
+    if (!letters || OutsideSubject::hasPythonMarker(message))
+        return generalAnswer;
+    return steer;
+}
+} // namespace
+
 QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
 {
     Chat chat(pairs, random);
@@ -230,10 +251,10 @@ QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
     }
     const auto name = getEmojiText(user_message);
     if (!name)
-        return generalAnswer;
+        return unanswered(user_message);
     const auto answer = chat.respond(*name);
     if (!answer)
-        return generalAnswer;
+        return unanswered(user_message);
     return replaceToEmoji(*answer);
 }
 

@@ -79,7 +79,9 @@ class ChatbotEngine
 {
 public:
     explicit ChatbotEngine(const QString &pUserMessage) : user_message(pUserMessage) {}
-    // Always a text: an answer, an answer through the message's emoticon name, or generalAnswer.
+    // Always a text: an answer, an answer through the message's emoticon name, the shipped way
+    // back to Python ("outsideMessage") for words without a Python marker or a word shared with a
+    // Python topic, or generalAnswer.
     QString robotBalloonMessage(QRandomGenerator *random = nullptr) const;
     // This engine offers no buttons.
     std::optional<ButtonMap> robotButtonOptions() const { return std::nullopt; }

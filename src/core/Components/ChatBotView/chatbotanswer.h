@@ -12,7 +12,8 @@
 // The dialog navigator and the assistant's fixed texts. GUI thread only.
 namespace chat {
 
-// Name → text of the fixed messages ("startMessage", "dialogEndMessage").
+// Name → text of the fixed messages ("startMessage", "dialogEndMessage", and "outsideMessage",
+// the way back to Python for a message about something else that no row answers).
 extern QHash<QString, QString> usermessages;
 // Fills usermessages from the chat database. Throws (SqliteError) when the table cannot be read;
 // loadChatData() catches that and falls back on the built-in texts.

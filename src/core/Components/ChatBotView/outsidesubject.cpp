@@ -77,7 +77,7 @@ const QStringList &sharedStems()
                                    "program", "kod", "tablo", "dosya", "kosul", "dizi", "nesne", "sozlu",
                                    "kume", "metin", "metn", "modul", "kutuphane", "paket", "komut", "sayi",
                                    "islem", "ekran", "satir", "kelime", "karakter", "girdi", "cikti",
-                                   "uygulama", "oyun"};
+                                   "uygulama", "oyun", "eger", "bosluk", "yazi"};
     return stems;
 }
 
