@@ -17,9 +17,11 @@
 #include <QSslError>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 namespace webrequest {
@@ -163,12 +165,82 @@ public:
     QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
 };
 
+// A request body that can be read once only. Qt's HTTP layer sends a request again, unseen, when
+// the connection closes before any byte of the reply; for that it rewinds the body, which this
+// device refuses, so the request fails instead of reaching the service twice.
+class OnceBody : public QIODevice
+{
+public:
+    explicit OnceBody(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_pos + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_pos >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_bytes.size() - m_pos);
+        if (n <= 0)
+            return -1;
+        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_bytes;
+    qint64 m_pos = 0;
+};
+
+qint64 headerBytes(const QList<QNetworkReply::RawHeaderPair> &headers)
+{
+    qint64 total = 0;
+    for (const QNetworkReply::RawHeaderPair &h : headers)
+        total += h.first.size() + h.second.size() + 4;
+    return total;
+}
+
+// A failure that leaves no doubt: the request never reached the service.
+bool neverConnected(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTransportError(QNetworkReply::NetworkError e)
 {
     // Connection, TLS and proxy errors; a reply that did arrive with an error status maps to
     // the content, protocol and server groups instead.
     return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied)
         || e == QNetworkReply::ProtocolFailure || e == QNetworkReply::UnknownNetworkError;
+}
+
+QString closedBeforeReplyText()
+{
+    return QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı; isteğin sunucuya ulaşıp ulaşmadığı "
+                          "bilinmiyor. İstek kendiliğinden yeniden gönderilmedi.");
+}
+
+QString tooManyHeadersText()
+{
+    return QStringLiteral("Sunucunun yanıt başlıkları izin verilen %1 KB boyutunu aşıyor; yanıt alınmadı.")
+        .arg(kMaxHeaderBytes / 1024);
 }
 
 QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &sslErrors)
@@ -181,6 +253,8 @@ QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &
         return QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(host);
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+    case QNetworkReply::ContentReSendError:
+        return closedBeforeReplyText();
     case QNetworkReply::SslHandshakeFailedError: {
         QString text = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
         if (!sslErrors.isEmpty())
@@ -195,11 +269,6 @@ QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &
     }
 }
 
-QString timeoutText(int timeoutMs)
-{
-    const int seconds = (timeoutMs + 999) / 1000;
-    return QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi. Lütfen daha sonra tekrar deneyiniz.").arg(seconds);
-}
 
 bool isRedirect(int status)
 {
@@ -245,6 +314,9 @@ Reply perform(Request request)
         for (const Header &h : qAsConst(request.headers))
             nr.setRawHeader(h.first, h.second);
         nr.setRawHeader("Connection", "close");
+        const bool once = !request.idempotencyKey.isEmpty();
+        if (once)
+            nr.setRawHeader("Idempotency-Key", request.idempotencyKey);
         const bool sendsBody = !request.body.isEmpty();
         if (!request.contentType.isEmpty())
             nr.setRawHeader("Content-Type", request.contentType);
@@ -252,8 +324,18 @@ Reply perform(Request request)
             // An empty body goes without a type and without an upload device.
             nr.setRawHeader("Content-Length", "0");
 
-        QNetworkReply *reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
-                                         : nam.sendCustomRequest(nr, request.method);
+        QNetworkReply *reply = nullptr;
+        if (once && sendsBody) {
+            // Unbuffered, so that Qt reads the body from the device and cannot rewind it.
+            nr.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            nr.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+            auto *device = new OnceBody(request.body);
+            reply = nam.sendCustomRequest(nr, request.method, device);
+            device->setParent(reply);
+        } else {
+            reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
+                              : nam.sendCustomRequest(nr, request.method);
+        }
         // The transfer waits while this much is unread, so the body is not held twice.
         reply->setReadBufferSize(qint64(256) * 1024);
         QStringList sslErrors;
@@ -263,6 +345,7 @@ Reply perform(Request request)
         });
         bool timedOut = false;
         bool tooLarge = false;
+        bool tooManyHeaders = false;
         QByteArray body;
         // The body is taken as it comes, so the reply's own buffer stays small and a body past
         // the cap is never held whole.
@@ -279,6 +362,11 @@ Reply perform(Request request)
                 body.append(reply->read(available));
         };
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+            if (headerBytes(reply->rawHeaderPairs()) > kMaxHeaderBytes) {
+                tooManyHeaders = true;
+                reply->abort();
+                return;
+            }
             bool known = false;
             const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
             if (known && length > request.maxReplyBytes) {
@@ -305,6 +393,11 @@ Reply perform(Request request)
         if (!timedOut)
             take();
 
+        if (tooManyHeaders) {
+            out.error = tooManyHeadersText();
+            delete reply;
+            return out;
+        }
         if (tooLarge) {
             out.error = tooLargeText(request.maxReplyBytes);
             delete reply;
@@ -312,12 +405,18 @@ Reply perform(Request request)
         }
         if (timedOut) {
             out.error = timeoutText(request.timeoutMs);
+            out.timedOut = true;
+            out.mayHaveArrived = true;
             delete reply;
             return out;
         }
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (isTransportError(reply->error()) || !statusAttr.isValid()) {
             out.error = transportText(reply, url, sslErrors);
+            out.mayHaveArrived = !neverConnected(reply->error());
+            out.closedBeforeReply = !statusAttr.isValid()
+                && (reply->error() == QNetworkReply::ContentReSendError
+                    || reply->error() == QNetworkReply::RemoteHostClosedError);
             delete reply;
             return out;
         }
@@ -421,6 +520,8 @@ Reply timedOutReply(const Request &request)
 {
     Reply r;
     r.error = timeoutText(request.timeoutMs);
+    r.timedOut = true;
+    r.mayHaveArrived = true;
     return r;
 }
 
@@ -473,6 +574,17 @@ void sendAsync(const Request &request, QObject *context, std::function<void(cons
     QTimer::singleShot(int(std::min<qint64>(qint64(request.timeoutMs) + kGraceMs, INT_MAX)), context,
                        [deliver, late] { deliver(&late); });
     worker->start();
+}
+
+QString timeoutText(qint64 timeoutMs)
+{
+    const qint64 seconds = (timeoutMs + 999) / 1000;
+    return QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi. Lütfen daha sonra tekrar deneyiniz.").arg(seconds);
+}
+
+QByteArray newIdempotencyKey()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 }
 
 QString tooLargeText(qint64 maxReplyBytes)
