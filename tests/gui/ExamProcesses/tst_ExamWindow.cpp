@@ -794,6 +794,29 @@ private slots:
                  qPrintable(dialogs.told.last().text));
     }
 
+    // A start answered with something unreadable may have started the exam: "already started"
+    // to the learner's sending again is the start too, and that sending is a new action (an
+    // answer came to the first).
+    void unreadableStartReplyThenAlreadyStarted()
+    {
+        DropServer server({DropServer::json("<html>500</html>", 500, "text/html"),
+                           DropServer::json(R"({"ok":false,"description":"Bu sınava daha önce başladınız."})")});
+        const QUrl base = server.start_();
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        dialogs.answer(true);
+        w->startExamClick();
+        QVERIFY(w->reloadQuestionBtn->isVisible());
+        w->reloadQuestionBtn->click();
+        const auto seen = server.requests();
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[0].header("Idempotency-Key") != seen[1].header("Idempotency-Key"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+    }
+
     // The service stored the answer and the connection closed before its reply: the one sending
     // again of the submission carries the same key, and its "already submitted" is the success.
     void lostFinishReplyIsTheSuccess()

@@ -384,8 +384,8 @@ void ExamWindow::startButton()
         if (!setExamLogFileName())
             return;
         m_examEditor = parent->currentEditor();
-        m_startKey = webrequest::newIdempotencyKey();
         m_startMayHaveArrived = false;
+        m_startKeyOpen = false;
         // An exam started shortly before its due date ends at the due date.
         const examcore::ExamLength length =
             examcore::examLength(DURATION_INT, questionInfo.value("due_date", json()), now());
@@ -775,15 +775,21 @@ void ExamWindow::loadQuestion()
     try {
         const productservice::Client client = productservice::Client::fromSettings(*c);
         const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
+        // A start whose earlier sending may have arrived goes again as the same action.
+        if (!m_startKeyOpen || m_startKey.isEmpty())
+            m_startKey = webrequest::newIdempotencyKey();
         const productservice::Result start = client.examStart(token, examId, m_startKey);
         const bool repeated = m_startMayHaveArrived;
-        if (start.mayHaveArrived)
+        // No reply, or one that could not be read: the service may have started the exam.
+        if (start.mayHaveArrived || (start.kind == productservice::Result::Failed && !start.noReply))
             m_startMayHaveArrived = true;
+        // The key goes on only while no answer at all came (an answer is the service's word on it).
+        m_startKeyOpen = start.noReply && start.mayHaveArrived;
         if (start.kind == productservice::Result::Refused && repeated
             && examcore::saysAlreadyStarted(start.description)) {
             // An earlier sending of this start reached the service: the exam is this learner's
             // and runs on; only its question did not come with this answer.
-            showError(QStringLiteral("Sınavınız başlatıldı: ilk isteğin yanıtı ulaşmadı, yeniden istekte sunucu "
+            showError(QStringLiteral("Sınavınız başlatıldı: ilk isteğin yanıtı alınamadı, yeniden istekte sunucu "
                                      "sınavınızın başladığını bildirdi, ancak soruyu göndermedi. Sınavınız devam "
                                      "ediyor; soruyu öğretmeninizden isteyiniz ve cevabınızı göndermeyi unutmayınız."));
             return;

@@ -179,7 +179,8 @@ private:
     // One key per learner action: the start, and the submission (its sendings share it while
     // the last one got no reply, so that the service knows them for one).
     QByteArray m_startKey;
-    bool m_startMayHaveArrived = false; // a start went out and no reply came
+    bool m_startMayHaveArrived = false; // an earlier start may have started the exam
+    bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
     QByteArray m_finishKey;
     bool m_finishMayHaveArrived = false; // a finish went out and no reply came
 
