@@ -393,13 +393,16 @@ Reply perform(Request request)
         if (!timedOut)
             take();
 
+        // A reply came, so the request arrived: the service may have done the work.
         if (tooManyHeaders) {
             out.error = tooManyHeadersText();
+            out.mayHaveArrived = true;
             delete reply;
             return out;
         }
         if (tooLarge) {
             out.error = tooLargeText(request.maxReplyBytes);
+            out.mayHaveArrived = true;
             delete reply;
             return out;
         }

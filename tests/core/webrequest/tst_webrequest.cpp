@@ -342,6 +342,7 @@ private slots:
             QVERIFY(!reply.transportOk);
             QVERIFY(reply.closedBeforeReply);
             QVERIFY(!reply.timedOut);
+            QVERIFY(reply.mayHaveArrived);
             QVERIFY2(reply.error.contains(QStringLiteral("yeniden gönderilmedi")), qPrintable(reply.error));
         }
     }
@@ -382,6 +383,7 @@ private slots:
         QVERIFY(!reply.transportOk);
         QVERIFY2(reply.error.contains(QStringLiteral("başlıkları")), qPrintable(reply.error));
         QVERIFY(reply.headers.isEmpty());
+        QVERIFY(reply.mayHaveArrived); // an answer came: the request reached the service
     }
 
     // The text of a wait says the wait it had.
@@ -525,6 +527,9 @@ private slots:
         QCOMPARE(r.kind, Result::Failed);
         QVERIFY2(r.error.contains(QStringLiteral("bağlan")), qPrintable(r.error));
         QVERIFY(!r.error.contains(QStringLiteral("gizli-jeton")));
+        // Refused: surely never reached the service, so no sending again is the same action.
+        QVERIFY(r.noReply);
+        QVERIFY(!r.mayHaveArrived);
     }
 
     // A server that takes the connection but never answers: the call ends at its deadline with a
