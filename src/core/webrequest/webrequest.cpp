@@ -269,7 +269,6 @@ QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &
     }
 }
 
-
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;

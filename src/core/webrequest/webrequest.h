@@ -61,7 +61,8 @@ struct Request {
     // Set for a request that changes something at the service: sent as the header
     // "Idempotency-Key", the same on every repeat of one learner action, and the request goes out
     // once only (Qt's HTTP layer would otherwise send it again, unseen, when the connection
-    // closes before any reply byte, though the service may have done the work).
+    // closes before any reply byte, though the service may have done the work). Sending once
+    // needs a body, which every such request of the product service has.
     QByteArray idempotencyKey;
 };
 
