@@ -225,9 +225,16 @@ public:
     int editorTabCount() const override;
     int currentEditorIndex() const override;
     std::optional<QString> currentEditorText() const override;
-    QString currentEditorFileName() const override;
-    void setCurrentEditorFileName(const QString &path) override;
+    QObject *currentEditor() const override;
+    std::optional<QString> editorText(const QObject *editor) const override;
+    QString editorFileName(const QObject *editor) const override;
+    void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) override;
     void clearOpenExam() override { openExam = nullptr; }
+    // Sends an answer kept after its exam's time ended (a pending row of the exam list) and tells
+    // the outcome; a sent one leaves the list.
+    void sendPendingExam(const QString &examIdKey);
+    // Where the kept answers are listed; tests give their own.
+    QString pendingExamsFile;
 
     // Run-error help of the chat panel.
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);

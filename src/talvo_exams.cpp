@@ -23,9 +23,12 @@
 #include "failure.h"
 #include "hoverbutton.h"
 #include "longtext.h"
+#include "examcore.h"
 #include "examlist.h"
+#include "pendingsubmissions.h"
 #include "webpages.h"
 #include "productservice.h"
+#include "webrequest.h"
 #include "tabwidget.h"
 #include "uc_sp_examitem.h"
 #include "userlabel.h"
@@ -53,6 +56,7 @@ const QString kOtherExamOpen = QStringLiteral(
 constexpr int kExamIdRole = Qt::UserRole + 1;
 constexpr int kShownNameRole = Qt::UserRole + 2;
 constexpr int kDescriptionRole = Qt::UserRole + 3;
+constexpr int kPendingRole = Qt::UserRole + 4; // a kept answer to send, not an exam to open
 // Rows given their widgets beyond the first one in view: the popup shows about three.
 constexpr int kRowsAhead = 8;
 
@@ -114,7 +118,10 @@ void MainWindow::showExamCount()
     QString picture = QStringLiteral(":/icon/images/exam.png");
     if (!token.isEmpty()) {
         exCount = getCount();
-        lbl_exam_text->setText(QString::number(exCount));
+        const QString text = examlist::badgeText(exCount);
+        // Three characters fit the badge only in a smaller type.
+        lbl_exam_text->setStyleSheet(text.size() > 2 ? QStringLiteral("font-size: 11px;") : QString());
+        lbl_exam_text->setText(text);
         picture = QStringLiteral(":/icon/images/exam_number.png");
     }
     lbl_exam->setPixmap(QPixmap(picture));
@@ -211,7 +218,11 @@ void MainWindow::exams()
             control();
             return;
         }
-        if (exCount <= 0)
+        const bool pendingAnswers =
+            !PendingSubmissions(pendingExamsFile.isEmpty() ? PendingSubmissions::defaultPath() : pendingExamsFile)
+                 .entries()
+                 .isEmpty();
+        if (exCount <= 0 && !pendingAnswers)
             return;
 
         examWindow = std::make_unique<QDialog>();
@@ -281,6 +292,19 @@ void MainWindow::loadExams()
     if (!lw_exams)
         return;
     lw_exams->clear();
+    // Answers kept after their exam's time ended come first: a click sends one.
+    const PendingSubmissions pending(pendingExamsFile.isEmpty() ? PendingSubmissions::defaultPath() : pendingExamsFile);
+    for (const PendingSubmissions::Entry &e : pending.entries()) {
+        auto *item = new QListWidgetItem();
+        item->setData(Qt::UserRole, e.examName);
+        item->setData(kExamIdRole, QString::fromStdString(e.examId.dump()));
+        item->setData(kPendingRole, true);
+        item->setData(kShownNameRole, examlist::shownName(QStringLiteral("Gönderilmedi: ") + e.examName));
+        item->setData(kDescriptionRole, QStringLiteral("Cevabınız gönderilmeyi bekliyor.\nCevap: %1\nGöndermek için "
+                                                       "tıklayınız.")
+                                            .arg(examlist::shortText(productservice::baseName(e.answerPath), 40)));
+        lw_exams->addItem(item);
+    }
     try {
         if (examList.is_array()) {
             for (const json &record : examList) {
@@ -367,6 +391,10 @@ void MainWindow::onClickExamItem(QListWidgetItem *item)
     try {
         if (!item)
             return;
+        if (item->data(kPendingRole).toBool()) {
+            sendPendingExam(item->data(kExamIdRole).toString());
+            return;
+        }
         if (c.getExamLogEnabled() != QLatin1String("True")) {
             CustomizeMessageBox_Ok(kExamLogOff, QMessageBox::Critical);
             return;
@@ -445,14 +473,93 @@ std::optional<QString> MainWindow::currentEditorText() const
     return editor->text();
 }
 
-QString MainWindow::currentEditorFileName() const
+QObject *MainWindow::currentEditor() const
 {
-    CodeEditor *editor = textPad();
-    return editor ? editor->filename : QString();
+    return textPad();
 }
 
-void MainWindow::setCurrentEditorFileName(const QString &path)
+namespace {
+// The editor when it is still one of the tab set's.
+CodeEditor *heldEditor(TabWidget *tabs, const QObject *editor)
 {
-    if (CodeEditor *editor = textPad())
-        editor->filename = path;
+    auto *e = qobject_cast<CodeEditor *>(const_cast<QObject *>(editor));
+    return e && tabs && tabs->indexOf(e) >= 0 ? e : nullptr;
+}
+} // namespace
+
+std::optional<QString> MainWindow::editorText(const QObject *editor) const
+{
+    CodeEditor *e = heldEditor(notebook, editor);
+    if (!e)
+        return std::nullopt;
+    return e->text();
+}
+
+QString MainWindow::editorFileName(const QObject *editor) const
+{
+    CodeEditor *e = heldEditor(notebook, editor);
+    return e ? e->filename : QString();
+}
+
+void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk)
+{
+    CodeEditor *e = heldEditor(notebook, editor);
+    if (!e)
+        return;
+    // Through the editor's file state: the next save and the disk-change check know what the
+    // exam wrote there.
+    e->filename = path;
+    e->disk = disk;
+    const int at = notebook->indexOf(e);
+    if (at >= 0)
+        notebook->setTabToolTip(at, path);
+}
+
+void MainWindow::sendPendingExam(const QString &examIdKey)
+{
+    PendingSubmissions pending(pendingExamsFile.isEmpty() ? PendingSubmissions::defaultPath() : pendingExamsFile);
+    const json id = examlist::examIdFromKey(examIdKey);
+    for (const PendingSubmissions::Entry &e : pending.entries()) {
+        if (e.examId != id)
+            continue;
+        if (examWindow)
+            examWindow->hide();
+        const productservice::Client client = productservice::Client::fromSettings(Configuration());
+        // The same action as the last sending while that one may have arrived.
+        const QByteArray key = e.actionKey.isEmpty() ? webrequest::newIdempotencyKey() : e.actionKey;
+        productservice::Result r =
+            client.examFinish(token, examcore::idText(e.examId), e.answerPath, e.logPath, key);
+        // "Already submitted" to an answer whose earlier sending got no reply: that one arrived.
+        const bool sent = r.succeeded()
+            || (!e.actionKey.isEmpty() && r.kind == productservice::Result::Refused
+                && examcore::saysAlreadySubmitted(r.description));
+        if (sent) {
+            QString error;
+            if (!pending.remove(e.examId, error))
+                TALVO_REPORT(std::runtime_error(error.toStdString()));
+            try {
+                setExamImage();
+            } catch (const std::exception &ex) {
+                TALVO_REPORT(ex);
+            }
+            CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başarıyla tamamlanmıştır."), QMessageBox::Information);
+            return;
+        }
+        const QByteArray nextKey = r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty()) ? key : QByteArray();
+        if (nextKey != e.actionKey) {
+            PendingSubmissions::Entry again = e;
+            again.actionKey = nextKey;
+            QString error;
+            if (!pending.add(again, error))
+                TALVO_REPORT(std::runtime_error(error.toStdString()));
+        }
+        const QString why = r.kind == productservice::Result::Refused ? r.description : r.error;
+        CustomizeMessageBox_Ok(CustomizeMessageBox_plain(
+                                   QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"
+                                                  "Neden: %1\nCevap dosyanız: %2\nSınav kaydınız: %3\nCevabınız "
+                                                  "saklanmaya devam ediyor; sınav listesinden yeniden gönderebilirsiniz.")
+                                       .arg(why, e.answerPath, e.logPath)),
+                               QMessageBox::Critical);
+        return;
+    }
 }

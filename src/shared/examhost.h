@@ -6,6 +6,9 @@
 
 #include <optional>
 
+#include "diskstate.h"
+
+class QObject;
 class QWidget;
 
 // What the exam window needs of the main window that opened it.
@@ -24,10 +27,15 @@ public:
     virtual int currentEditorIndex() const = 0;
     // The current editor's whole text; none while no editor is open.
     virtual std::optional<QString> currentEditorText() const = 0;
-    // The current editor's file; empty for a document never saved (or no editor).
-    virtual QString currentEditorFileName() const = 0;
-    // Names the current editor's file (the new answer file); nothing else of the tab changes.
-    virtual void setCurrentEditorFileName(const QString &path) = 0;
+    // The current editor, which the exam holds from its start (none while no editor is open).
+    virtual QObject *currentEditor() const = 0;
+    // That editor's whole text; none when it is no longer one of the window's editors.
+    virtual std::optional<QString> editorText(const QObject *editor) const = 0;
+    // That editor's file; empty for a document never saved (or an editor that went).
+    virtual QString editorFileName(const QObject *editor) const = 0;
+    // The exam wrote the editor's text to path (its answer file): the editor's file becomes path
+    // with that disk state and tooltip, through its file state; its title and unsaved mark stay.
+    virtual void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) = 0;
     // The submission ends the open exam: openExam becomes none.
     virtual void clearOpenExam() = 0;
     // The main window's buttons that the floating countdown must leave free (Run, the exam icon

@@ -7,6 +7,7 @@
 #include "accountform.h"
 #include "accountmessages.h"
 #include "productservice.h"
+#include "webrequest.h"
 
 Register::Register()
     : QDialog(nullptr)
@@ -53,8 +54,18 @@ void Register::registerUser()
             account::showPlain(QStringLiteral("Şifreler birbirinin aynısı değil."), QMessageBox::Critical);
             return;
         }
-        const productservice::Result r = productservice::Client::fromSettings(c).signUp(
-            entries.at(0) + QLatin1Char(' ') + entries.at(1), entries.at(2), password);
+        const QString fullName = entries.at(0) + QLatin1Char(' ') + entries.at(1);
+        const QStringList form {fullName, entries.at(2), password};
+        if (m_signUpKey.isEmpty() || m_keyForm != form)
+            m_signUpKey = webrequest::newIdempotencyKey();
+        const productservice::Result r =
+            productservice::Client::fromSettings(c).signUp(fullName, entries.at(2), password, m_signUpKey);
+        if (r.noReply && r.mayHaveArrived) {
+            m_keyForm = form;
+        } else {
+            m_keyForm.clear();
+            m_signUpKey.clear();
+        }
         if (!r.succeeded()) {
             accountform::showFailure(r);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include "configuration.h"
 
@@ -36,4 +37,10 @@ public:
 public slots:
     // The button's slot ("register" is a C++ keyword).
     void registerUser();
+
+private:
+    // The sign-up's action key, kept for the same form while the last sending may have arrived
+    // (its reply never came), so that pressing again is the same sign-up to the service.
+    QByteArray m_signUpKey;
+    QStringList m_keyForm;
 };

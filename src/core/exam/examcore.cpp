@@ -15,6 +15,7 @@
 #include <time.h>
 
 #include "documentio.h"
+#include "examlist.h"
 #include "pystr.h"
 
 using json = nlohmann::ordered_json;
@@ -204,7 +205,8 @@ LogFile createExamLog(const QString &folder, const QString &lesson, const QDateT
 
 QString answerFileName(const QString &lesson, const QDateTime &now)
 {
-    return fileNamePart(lesson.section(QLatin1Char('.'), 0, 0)) + QLatin1Char('_')
+    // The whole name, as the exam log has it: a name's dots are part of it.
+    return fileNamePart(lesson) + QLatin1Char('_')
         + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".py");
 }
 
@@ -223,13 +225,22 @@ AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QStr
     AnswerFile out;
     if (!editorFile.isEmpty()) {
         QString error;
-        if (!documentio::writeDocument(editorFile, text, &error))
-            out.writeWarning = error;
-        out.ok = true;
-        out.path = editorFile;
-        return out;
-    }
-    if (boxFolder.isEmpty()) {
+        documentio::DiskState written;
+        if (documentio::writeDocumentBytes(editorFile, text.toUtf8(), &error, &written)) {
+            out.ok = true;
+            out.path = editorFile;
+            out.disk = written;
+            return out;
+        }
+        // The old content on disk is not the learner's answer: the editor's text goes into a
+        // fresh file in the box folder instead, or nothing is sent.
+        out.writeWarning = QStringLiteral("Cevap dosyanız (%1) yazılamadı: %2").arg(editorFile, error);
+        if (boxFolder.isEmpty()) {
+            out.error = out.writeWarning
+                + QStringLiteral(" Cevabınızı kaydedecek bir kutu klasörü de yok; diskteki eski hâli gönderilmedi.");
+            return out;
+        }
+    } else if (boxFolder.isEmpty()) {
         out.error = QStringLiteral("Bu sistemde cevabın kaydedileceği kutu klasörü yok.");
         return out;
     }
@@ -249,12 +260,17 @@ AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QStr
     }
     QString error;
     if (!documentio::writeDocument(path, text, &error)) {
-        out.error = error;
+        out.error = out.writeWarning.isEmpty()
+            ? error
+            : out.writeWarning + QStringLiteral(" Kutu klasörüne de yazılamadı: ") + error
+                + QStringLiteral(" Diskteki eski hâli gönderilmedi.");
         return out;
     }
     out.ok = true;
     out.path = path;
-    out.madeNew = true;
+    out.madeNew = editorFile.isEmpty();
+    out.instead = !editorFile.isEmpty();
+    out.disk = documentio::diskStateOf(path, text.toUtf8());
     return out;
 }
 
@@ -281,6 +297,48 @@ bool saysAlreadySubmitted(const QString &description)
         if (text.contains(word))
             return true;
     return false;
+}
+
+bool saysAlreadyStarted(const QString &description)
+{
+    QString text = description.toLower();
+    text.remove(QChar(0x0307));
+    text = text.simplified();
+    const bool already = text.contains(QStringLiteral("zaten")) || text.contains(QStringLiteral("daha önce"))
+        || text.contains(QStringLiteral("already"));
+    return already && (text.contains(QStringLiteral("başla")) || text.contains(QStringLiteral("start")));
+}
+
+ExamLength examLength(int durationSeconds, const json &dueDate, const QDateTime &now)
+{
+    ExamLength out;
+    out.seconds = durationSeconds;
+    if (!dueDate.is_string())
+        return out;
+    QDateTime due;
+    try {
+        due = examlist::readExamDateTime(QString::fromStdString(dueDate.get<std::string>()));
+    } catch (const std::exception &) {
+        return out; // the list could not have opened it; its length alone counts
+    }
+    if (!due.isValid())
+        return out;
+    const qint64 untilDue = now.msecsTo(due);
+    // A part of a second before the due date is not given: the answer is in by then.
+    const qint64 seconds = untilDue > 0 ? untilDue / 1000 : 0;
+    if (seconds < durationSeconds) {
+        out.seconds = int(seconds);
+        out.endsAtDue = true;
+        out.due = due;
+    }
+    return out;
+}
+
+QString endsAtDueText(const ExamLength &length)
+{
+    return QStringLiteral("Bu sınavın bitiş zamanı (%1) sınav süresinden önce geliyor: sınavınız bitiş zamanında "
+                          "sona erecek ve cevabınız o anda kendiliğinden gönderilecek. Kalan süreniz: %2.")
+        .arg(length.due.toString(QStringLiteral("dd-MM-yyyy, HH:mm:ss")), clockText(length.seconds));
 }
 
 bool isPngDataUrl(const QByteArray &body)
@@ -485,6 +543,20 @@ bool ExamRun::beginSubmit()
         return false;
     m_state = Submitting;
     return true;
+}
+
+bool ExamRun::sendFailed(qint64 nowMs)
+{
+    if (m_state != Submitting)
+        return false;
+    if (nowMs < m_deadlineMs) {
+        m_state = Started;
+        m_timeLeft = nextTimeLeft(m_timeLeft + 1, m_deadlineMs, nowMs);
+        if (m_timeLeft > 0)
+            return true;
+    }
+    m_state = Submitted;
+    return false;
 }
 
 void ExamRun::finish()

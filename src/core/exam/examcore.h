@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "diskstate.h"
+
 #include <optional>
 
 // Window-free rules of a timed exam: its length, the clock text, the exam log file, the answer
@@ -65,7 +67,8 @@ LogFile createExamLog(const QString &folder, const QString &lesson, const QDateT
 
 // --- answer file ---------------------------------------------------------------------------
 
-// <fileNamePart of the first "."-piece of lesson>_<yyyy-MM-dd HH-mm-ss>.py: inside the box folder.
+// <fileNamePart(lesson)>_<yyyy-MM-dd HH-mm-ss>.py, the whole name by the exam log's rule (its
+// dots kept, "/" and "\" turned into "_"): one component, inside the box folder.
 QString answerFileName(const QString &lesson, const QDateTime &now);
 
 // Whether path is the answer file of an exam: a file directly in the box folder named as
@@ -75,15 +78,19 @@ bool isAnswerFile(const QString &path, const QString &boxFolder);
 
 struct AnswerFile {
     bool ok = false;
-    QString path;          // the file that holds the answer
+    QString path;          // the file that holds the answer: what is sent is the editor's text
     bool madeNew = false;  // the editor had no file; path is new in the box folder
-    QString writeWarning;  // a named file could not be overwritten; the file on disk is sent
-    QString error;         // Turkish, when !ok
+    bool instead = false;  // the editor's file could not be written; path is a new file in the box folder
+    QString writeWarning;  // why the editor's own file could not be written (with instead, or error)
+    QString error;         // Turkish, when !ok: nothing is sent
+    documentio::DiskState disk; // path's state after the write
 };
 
-// Saves the editor's text as the answer: over its own file when it has one (failure: a warning,
-// the file on disk stays the answer), else as a new file in the box folder (boxFolder ends in "/")
-// that replaces no file there: a name taken already gets " (2)", " (3)" ... before ".py".
+// Saves the editor's text as the answer: over its own file when it has one, else as a new file
+// in the box folder (boxFolder ends in "/") that replaces no file there: a name taken already
+// gets " (2)", " (3)" ... before ".py". When the editor's own file cannot be written, the text
+// goes into a new file in the box folder (instead); without a box folder nothing is the answer
+// (!ok): the old content on disk is never sent for the learner's text.
 AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
                       const QString &lesson, const QDateTime &now);
 
@@ -100,6 +107,24 @@ int resendTimeoutMs(int timeoutMs, qint64 spentMs);
 // Whether a refusal's text says that the exam has been submitted already ("Bu sınav zaten teslim
 // edildi.", "Bu sınav daha önce tamamlandı.", "already submitted"), in any letter case.
 bool saysAlreadySubmitted(const QString &description);
+
+// Whether a refusal's text says that the exam was started already ("Bu sınava daha önce
+// başladınız.", "already started"), in any letter case.
+bool saysAlreadyStarted(const QString &description);
+
+// --- length against the due date ------------------------------------------------------------
+
+// How long an exam started now runs: its length, or the whole seconds left until its due_date
+// (the list's reading, local time) when that comes first. A due date that cannot be read leaves
+// the length as it is.
+struct ExamLength {
+    int seconds = 0;
+    bool endsAtDue = false;
+    QDateTime due; // when endsAtDue
+};
+ExamLength examLength(int durationSeconds, const nlohmann::ordered_json &dueDate, const QDateTime &now);
+// What the exam window says at the start of an exam that ends at its due date.
+QString endsAtDueText(const ExamLength &length);
 
 // --- question page -------------------------------------------------------------------------
 
@@ -191,6 +216,9 @@ public:
     bool beginSubmit();
     // Submitting -> Submitted.
     void finish();
+    // The submission failed: Submitting -> Started while the exam's time lasts (true: it may be
+    // sent again, and the clock goes on), else Submitting -> Submitted (false).
+    bool sendFailed(qint64 nowMs);
     // Started or Asking -> Ended: the exam stops without a submission (the service refused its
     // start); nothing counts or asks afterwards.
     bool end();

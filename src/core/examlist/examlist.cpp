@@ -242,6 +242,11 @@ int countOpenExams(const json &list, const Clock &now)
     return count;
 }
 
+QString badgeText(int count)
+{
+    return count > 99 ? QStringLiteral("99+") : QString::number(count);
+}
+
 QString shownName(const QString &examName)
 {
     const QVector<uint> points = examName.toUcs4();

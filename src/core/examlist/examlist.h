@@ -41,6 +41,9 @@ bool isOpenExam(const json &record, const Clock &now = systemClock);
 // How many records of the list are open exams. Throws like isOpenExam (and for a non-list).
 int countOpenExams(const json &list, const Clock &now = systemClock);
 
+// The badge's text for a count of open exams: the number up to 99, "99+" above.
+QString badgeText(int count);
+
 // The name of a row: the whole name up to 28 characters, else its first 25 and "...".
 QString shownName(const QString &examName);
 // "Sınav Süresi     :<t> dk\nBaşlangıç Tarihi:<start>\nBitiş Tarih         :<due>", the dates

@@ -30,6 +30,67 @@ QString jsonText(const json &value)
     return QString::fromStdString(value.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
+bool isRedirectStatus(int status)
+{
+    return status >= 300 && status <= 399;
+}
+
+// The charset parameter of a Content-Type value, lower-case; empty when there is none.
+QByteArray charsetOf(const QByteArray &contentType)
+{
+    for (const QByteArray &param : contentType.split(';')) {
+        const QByteArray p = param.trimmed();
+        if (p.toLower().startsWith("charset=")) {
+            QByteArray v = p.mid(8).trimmed();
+            if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
+                v = v.mid(1, v.size() - 2);
+            return v.toLower();
+        }
+    }
+    return QByteArray();
+}
+
+QByteArray headerOf(const webrequest::Reply &reply, const QByteArray &name)
+{
+    for (const webrequest::Header &h : reply.headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return QByteArray();
+}
+
+// The reply's JSON, read in the charset its Content-Type declares (UTF-8 when it declares none).
+bool parseBody(const webrequest::Reply &reply, json &out, QString &problem)
+{
+    QByteArray bytes = reply.body;
+    const QByteArray charset = charsetOf(headerOf(reply, "Content-Type"));
+    if (!charset.isEmpty() && charset != "utf-8" && charset != "utf8") {
+        QTextCodec *codec = QTextCodec::codecForName(charset);
+        if (!codec) {
+            problem = QStringLiteral("Sunucunun yanıtı tanınmayan bir karakter kümesinde (\"%1\"); yanıt okunamadı.")
+                          .arg(QString::fromLatin1(charset.left(40)));
+            return false;
+        }
+        QTextCodec::ConverterState state;
+        const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0) {
+            problem = QStringLiteral("Sunucunun yanıtı bildirdiği karakter kümesine (\"%1\") uymuyor; yanıt okunamadı.")
+                          .arg(QString::fromLatin1(charset.left(40)));
+            return false;
+        }
+        bytes = text.toUtf8();
+    }
+    try {
+        if (orderedjson::tooDeep(bytes))
+            throw std::runtime_error("nested too deep");
+        out = json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        problem = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).").arg(reply.status);
+        return false;
+    }
+    return true;
+}
+
 Result failed(const QString &error)
 {
     Result r;
@@ -75,18 +136,16 @@ Result readEnvelope(const webrequest::Reply &reply)
     if (!reply.transportOk) {
         Result r = failed(reply.error);
         r.noReply = true;
+        r.timedOut = reply.timedOut;
+        r.mayHaveArrived = reply.mayHaveArrived;
         return r;
     }
+    if (isRedirectStatus(reply.status))
+        return failed(redirectText(reply.status));
     json body;
-    try {
-        if (orderedjson::tooDeep(reply.body))
-            throw std::runtime_error("nested too deep");
-        body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
-                          .arg(reply.status));
-    }
+    QString problem;
+    if (!parseBody(reply, body, problem))
+        return failed(problem);
     if (!body.is_object())
         return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON nesnesi değil)."));
     const auto ok = body.find("ok");
@@ -106,6 +165,21 @@ Result readEnvelope(const webrequest::Reply &reply)
         return failed(QStringLiteral("Sunucu isteği reddetti, ancak yanıtında \"description\" alanı yok."));
     r.description = jsonText(*description);
     return r;
+}
+
+bool tokenHasNonAscii(const QString &token)
+{
+    for (const QChar c : token)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return true;
+    return false;
+}
+
+QString redirectText(int status)
+{
+    return QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP durumu %1); yönlendirmeler izlenmediği "
+                          "için istek tamamlanmadı. Ayarlardaki web servisi adresini kontrol ediniz.")
+        .arg(status);
 }
 
 bool tokenHasControlCharacter(const QString &token)
@@ -128,6 +202,9 @@ Result readSignIn(const webrequest::Reply &reply)
         return failed(missingField(QStringLiteral("token")));
     if (tokenHasControlCharacter(r.token))
         return failed(QStringLiteral("Sunucudan geçersiz bir oturum anahtarı geldi (denetim karakteri içeriyor); "
+                                     "oturum açılmadı. Lütfen okulunuzun sistem yöneticisine bildiriniz."));
+    if (tokenHasNonAscii(r.token))
+        return failed(QStringLiteral("Sunucudan geçersiz bir oturum anahtarı geldi (ASCII dışı karakter içeriyor); "
                                      "oturum açılmadı. Lütfen okulunuzun sistem yöneticisine bildiriniz."));
     if (!textField(r.result, "user_fullname", r.fullName))
         return failed(missingField(QStringLiteral("user_fullname")));
@@ -323,11 +400,26 @@ webrequest::Reply Client::post(const QByteArray &path, const QString &token, con
     return webrequest::send(r);
 }
 
+webrequest::Reply Client::change(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                                 const QByteArray &body, const QByteArray &actionKey) const
+{
+    webrequest::Request r;
+    const QString problem = prepare(path, token, contentType, body, r);
+    if (!problem.isEmpty()) {
+        webrequest::Reply bad;
+        bad.error = problem;
+        return bad;
+    }
+    r.idempotencyKey = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
+    return webrequest::send(r);
+}
+
 namespace {
 const QByteArray kForm = QByteArrayLiteral("application/x-www-form-urlencoded");
 }
 
-Result Client::signIn(const QString &email, const QString &password, const Computer &computer) const
+Result Client::signIn(const QString &email, const QString &password, const Computer &computer,
+                      const QByteArray &actionKey) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("email"), email},
                                                     {QStringLiteral("password"), password},
@@ -336,16 +428,17 @@ Result Client::signIn(const QString &email, const QString &password, const Compu
                                                     {QStringLiteral("os_name"), computer.osName},
                                                     {QStringLiteral("os_version"), computer.osVersion},
                                                     {QStringLiteral("group"), QStringLiteral("student")}});
-    return readSignIn(post("login", QString(), kForm, body));
+    return readSignIn(change("login", QString(), kForm, body, actionKey));
 }
 
-Result Client::signUp(const QString &fullName, const QString &email, const QString &password) const
+Result Client::signUp(const QString &fullName, const QString &email, const QString &password,
+                      const QByteArray &actionKey) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("group"), QStringLiteral("student")},
                                                     {QStringLiteral("user_fullname"), fullName},
                                                     {QStringLiteral("email"), email},
                                                     {QStringLiteral("password"), password}});
-    return readMessage(post("signup", QString(), kForm, body));
+    return readMessage(change("signup", QString(), kForm, body, actionKey));
 }
 
 Result Client::userInfo(const QString &token) const
@@ -384,7 +477,8 @@ Result Client::institutionInfo(const QString &token) const
     return readDataObject(post("institution/student/info", token, QByteArray(), QByteArray()));
 }
 
-Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const
+Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath,
+                                const QByteArray &actionKey) const
 {
     QFile f(filePath);
     if (!f.open(QIODevice::ReadOnly))
@@ -395,10 +489,11 @@ Result Client::assignmentUpload(const QString &token, const QString &teacherId, 
     m.addField(QStringLiteral("teacher_id"), teacherId);
     // The base name only: the whole path would hand the service the learner's user name and folders.
     m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", bytes);
-    return readEnvelope(post("student/assignments", token, m.contentType(), m.body()));
+    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), actionKey));
 }
 
-Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath) const
+Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath,
+                          const QByteArray &actionKey) const
 {
     QByteArray code;
     QString error;
@@ -413,7 +508,7 @@ Result Client::fileUpload(const QString &token, const QString &filePath, const Q
     m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", code);
     if (withLog)
         m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
-    return readEnvelope(post("file/upload", token, m.contentType(), m.body()));
+    return readEnvelope(change("file/upload", token, m.contentType(), m.body(), actionKey));
 }
 
 Result Client::fileList(const QString &token) const
@@ -428,10 +523,10 @@ Result Client::fileDownload(const QString &token, const QString &fileName) const
     return readDownload(post("file/download/" + webrequest::quotePlus(fileName), token, kForm, body));
 }
 
-Result Client::fileRemove(const QString &token, const QString &fileName) const
+Result Client::fileRemove(const QString &token, const QString &fileName, const QByteArray &actionKey) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    return readMessage(post("file/remove/" + webrequest::quotePlus(fileName), token, kForm, body));
+    return readMessage(change("file/remove/" + webrequest::quotePlus(fileName), token, kForm, body, actionKey));
 }
 
 Result Client::examList(const QString &token) const
@@ -469,6 +564,8 @@ Result readExamList(const webrequest::Reply &reply)
 {
     if (!reply.transportOk)
         return failed(reply.error);
+    if (isRedirectStatus(reply.status))
+        return failed(redirectText(reply.status));
     if (reply.status == 401) {
         // The token itself was refused, whatever the body holds.
         Result r;
@@ -478,15 +575,9 @@ Result readExamList(const webrequest::Reply &reply)
         return r;
     }
     json body;
-    try {
-        if (orderedjson::tooDeep(reply.body))
-            throw std::runtime_error("nested too deep");
-        body = json::parse(reply.body.constData(), reply.body.constData() + reply.body.size());
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        return failed(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
-                          .arg(reply.status));
-    }
+    QString problem;
+    if (!parseBody(reply, body, problem))
+        return failed(problem);
     // A refusal is the service's word, not a list: whatever data it carries is not taken.
     const auto ok = body.is_object() ? body.find("ok") : body.end();
     if (ok != body.end() && !okIsTrue(*ok)) {
@@ -515,10 +606,10 @@ Result readExamList(const webrequest::Reply &reply)
 }
 
 
-Result Client::examStart(const QString &token, const QString &examId) const
+Result Client::examStart(const QString &token, const QString &examId, const QByteArray &actionKey) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("start_exam_id"), examId}});
-    return readDataObject(post("student/exams", token, kForm, body));
+    return readDataObject(change("student/exams", token, kForm, body, actionKey));
 }
 
 Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
@@ -530,7 +621,7 @@ Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, c
 }
 
 Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
-                          const QString &logPath) const
+                          const QString &logPath, const QByteArray &actionKey) const
 {
     QByteArray code;
     QByteArray logs;
@@ -542,7 +633,7 @@ Result Client::examFinish(const QString &token, const QString &examId, const QSt
     m.addField(QStringLiteral("finish_exam_id"), examId);
     m.addFile(QStringLiteral("file"), baseName(answerPath), "text/x-python", code);
     m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
-    return readEnvelope(post("student/exams", token, m.contentType(), m.body()));
+    return readEnvelope(change("student/exams", token, m.contentType(), m.body(), actionKey));
 }
 
 } // namespace productservice

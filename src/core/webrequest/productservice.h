@@ -16,6 +16,12 @@ class Configuration;
 // The nine requests of the product web service, all POST under <base>/api/v1/user/, on the one
 // request helper (webrequest.h): no redirects, TLS verified, plain http only to loopback.
 //
+// A request that changes something at the service (sign-in, sign-up, the uploads, the removal,
+// the exam's start and finish) carries an action key (webrequest::Request::idempotencyKey) and is
+// sent once by the transport. Its last argument is that key: empty makes a new one for the call;
+// a caller that sends the same learner action again (its first reply never came) passes the
+// key of the first sending, so that the service can answer it with its first answer.
+//
 //   const productservice::Client service = productservice::Client::fromSettings(Configuration());
 //   const productservice::Result r = service.signIn(email, password);
 //   switch (r.kind) {
@@ -35,6 +41,8 @@ struct Result {
     Kind kind = Failed;
     QString error;        // Failed: why, in Turkish; never holds the token or the password
     bool noReply = false; // Failed: no whole reply came (the service may still have done it)
+    bool timedOut = false; // Failed: the wait ran out (with noReply)
+    bool mayHaveArrived = false; // Failed with noReply: the service may have done it (see webrequest::Reply)
     bool signInRefused = false; // Refused: the service did not take the token (HTTP 401)
     QString description;  // Refused: the service's `description` (a non-text value as compact JSON)
     nlohmann::ordered_json result; // Success: the reply's `result` (null when absent)
@@ -62,6 +70,12 @@ Result readEnvelope(const webrequest::Reply &reply);
 // line: a control character (C0, DEL, C1) or a Unicode line or paragraph separator. Such a token
 // is never sent nor stored: a line break in it would start a header line of its own.
 bool tokenHasControlCharacter(const QString &token);
+// Whether a token holds a character outside printable ASCII (blank to "~"): such a token cannot
+// travel in a header line as it was given, so the sign-in refuses it before it is stored.
+bool tokenHasNonAscii(const QString &token);
+
+// The Turkish text of a redirect reply (3xx) to a request that does not follow redirects.
+QString redirectText(int status);
 
 // The reading of each request's reply, as the requests below use it.
 Result readSignIn(const webrequest::Reply &reply);     // token, fullName
@@ -108,8 +122,10 @@ public:
     // <base>/api/v1/user/<encodedPath>; the path is taken as already percent-encoded.
     QUrl address(const QByteArray &encodedPath) const;
 
-    Result signIn(const QString &email, const QString &password, const Computer &computer = thisComputer()) const;
-    Result signUp(const QString &fullName, const QString &email, const QString &password) const;
+    Result signIn(const QString &email, const QString &password, const Computer &computer = thisComputer(),
+                  const QByteArray &actionKey = QByteArray()) const;
+    Result signUp(const QString &fullName, const QString &email, const QString &password,
+                  const QByteArray &actionKey = QByteArray()) const;
     Result userInfo(const QString &token) const;
     // Sign-out: the service revokes the token at once (a message on success).
     Result signOut(const QString &token) const;
@@ -118,13 +134,15 @@ public:
     void userInfoAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const;
     Result institutionInfo(const QString &token) const;
     // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
-    Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath) const;
+    Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath,
+                            const QByteArray &actionKey = QByteArray()) const;
     // logPath: the run's activity log, sent as part "logs" only when the file exists.
-    Result fileUpload(const QString &token, const QString &filePath, const QString &logPath) const;
+    Result fileUpload(const QString &token, const QString &filePath, const QString &logPath,
+                      const QByteArray &actionKey = QByteArray()) const;
     Result fileList(const QString &token) const;
     // Success carries the body bytes; an error status (or no reply) is a failure.
     Result fileDownload(const QString &token, const QString &fileName) const;
-    Result fileRemove(const QString &token, const QString &fileName) const;
+    Result fileRemove(const QString &token, const QString &fileName, const QByteArray &actionKey = QByteArray()) const;
 
     // The learner's exam records: result.data of the reply (a list) in data; a refusal as
     // readExamList says; the request has no body. Anything else (no reply, no JSON object, no
@@ -137,7 +155,7 @@ public:
     // Timed exams. The start and the finish share the path student/exams with the exam list and
     // are told apart by their bodies.
     // Start: form start_exam_id. Success (ok true) carries result.data, an object, in `data`.
-    Result examStart(const QString &token, const QString &examId) const;
+    Result examStart(const QString &token, const QString &examId, const QByteArray &actionKey = QByteArray()) const;
     // One image of the question: student/media/<mediaSegment> (already percent-encoded), form
     // exam_id then question_id. Success carries the body as it came, whatever the status.
     Result examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
@@ -146,7 +164,7 @@ public:
     // (application/json), both files read as UTF-8 with LF line ends, named by their base names.
     // A file that cannot be read is a failure and nothing is sent.
     Result examFinish(const QString &token, const QString &examId, const QString &answerPath,
-                      const QString &logPath) const;
+                      const QString &logPath, const QByteArray &actionKey = QByteArray()) const;
 
 private:
     // Fills the request; the Turkish reason when it may not be sent.
@@ -154,6 +172,9 @@ private:
                     const QByteArray &body, webrequest::Request &r) const;
     webrequest::Reply post(const QByteArray &path, const QString &token, const QByteArray &contentType,
                            const QByteArray &body) const;
+    // A request that changes something: sent once, under the action key (a new one when empty).
+    webrequest::Reply change(const QByteArray &path, const QString &token, const QByteArray &contentType,
+                             const QByteArray &body, const QByteArray &actionKey) const;
     QString m_base;
     int m_timeoutMs;
 };

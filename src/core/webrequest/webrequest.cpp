@@ -18,9 +18,11 @@
 #include <QSslError>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 namespace webrequest {
@@ -164,12 +166,82 @@ public:
     QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
 };
 
+// A request body that can be read once only. Qt's HTTP layer sends a request again, unseen, when
+// the connection closes before any byte of the reply; for that it rewinds the body, which this
+// device refuses, so the request fails instead of reaching the service twice.
+class OnceBody : public QIODevice
+{
+public:
+    explicit OnceBody(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_pos + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_pos >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min<qint64>(maxSize, m_bytes.size() - m_pos);
+        if (n <= 0)
+            return -1;
+        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_bytes;
+    qint64 m_pos = 0;
+};
+
+qint64 headerBytes(const QList<QNetworkReply::RawHeaderPair> &headers)
+{
+    qint64 total = 0;
+    for (const QNetworkReply::RawHeaderPair &h : headers)
+        total += h.first.size() + h.second.size() + 4;
+    return total;
+}
+
+// A failure that leaves no doubt: the request never reached the service.
+bool neverConnected(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTransportError(QNetworkReply::NetworkError e)
 {
     // Connection, TLS and proxy errors; a reply that did arrive with an error status maps to
     // the content, protocol and server groups instead.
     return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied)
         || e == QNetworkReply::ProtocolFailure || e == QNetworkReply::UnknownNetworkError;
+}
+
+QString closedBeforeReplyText()
+{
+    return QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı; isteğin sunucuya ulaşıp ulaşmadığı "
+                          "bilinmiyor. İstek kendiliğinden yeniden gönderilmedi.");
+}
+
+QString tooManyHeadersText()
+{
+    return QStringLiteral("Sunucunun yanıt başlıkları izin verilen %1 KB boyutunu aşıyor; yanıt alınmadı.")
+        .arg(kMaxHeaderBytes / 1024);
 }
 
 QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &sslErrors)
@@ -182,6 +254,8 @@ QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &
         return QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(host);
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+    case QNetworkReply::ContentReSendError:
+        return closedBeforeReplyText();
     case QNetworkReply::SslHandshakeFailedError: {
         QString text = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
         if (!sslErrors.isEmpty())
@@ -194,12 +268,6 @@ QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &
     default:
         return QStringLiteral("Bağlantı hatası: %1").arg(reply->errorString());
     }
-}
-
-QString timeoutText(int timeoutMs)
-{
-    const int seconds = (timeoutMs + 999) / 1000;
-    return QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi. Lütfen daha sonra tekrar deneyiniz.").arg(seconds);
 }
 
 bool isRedirect(int status)
@@ -254,6 +322,9 @@ Reply perform(Request request, quint64 epoch)
         for (const Header &h : qAsConst(request.headers))
             nr.setRawHeader(h.first, h.second);
         nr.setRawHeader("Connection", "close");
+        const bool once = !request.idempotencyKey.isEmpty();
+        if (once)
+            nr.setRawHeader("Idempotency-Key", request.idempotencyKey);
         const bool sendsBody = !request.body.isEmpty();
         if (!request.contentType.isEmpty())
             nr.setRawHeader("Content-Type", request.contentType);
@@ -261,8 +332,18 @@ Reply perform(Request request, quint64 epoch)
             // An empty body goes without a type and without an upload device.
             nr.setRawHeader("Content-Length", "0");
 
-        QNetworkReply *reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
-                                         : nam.sendCustomRequest(nr, request.method);
+        QNetworkReply *reply = nullptr;
+        if (once && sendsBody) {
+            // Unbuffered, so that Qt reads the body from the device and cannot rewind it.
+            nr.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            nr.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+            auto *device = new OnceBody(request.body);
+            reply = nam.sendCustomRequest(nr, request.method, device);
+            device->setParent(reply);
+        } else {
+            reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
+                              : nam.sendCustomRequest(nr, request.method);
+        }
         // The transfer waits while this much is unread, so the body is not held twice.
         reply->setReadBufferSize(qint64(256) * 1024);
         QStringList sslErrors;
@@ -272,6 +353,7 @@ Reply perform(Request request, quint64 epoch)
         });
         bool timedOut = false;
         bool tooLarge = false;
+        bool tooManyHeaders = false;
         QByteArray body;
         // The body is taken as it comes, so the reply's own buffer stays small and a body past
         // the cap is never held whole.
@@ -288,6 +370,11 @@ Reply perform(Request request, quint64 epoch)
                 body.append(reply->read(available));
         };
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+            if (headerBytes(reply->rawHeaderPairs()) > kMaxHeaderBytes) {
+                tooManyHeaders = true;
+                reply->abort();
+                return;
+            }
             bool known = false;
             const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
             if (known && length > request.maxReplyBytes) {
@@ -329,19 +416,33 @@ Reply perform(Request request, quint64 epoch)
         if (!timedOut)
             take();
 
+        // A reply came, so the request arrived: the service may have done the work.
+        if (tooManyHeaders) {
+            out.error = tooManyHeadersText();
+            out.mayHaveArrived = true;
+            delete reply;
+            return out;
+        }
         if (tooLarge) {
             out.error = tooLargeText(request.maxReplyBytes);
+            out.mayHaveArrived = true;
             delete reply;
             return out;
         }
         if (timedOut) {
             out.error = timeoutText(request.timeoutMs);
+            out.timedOut = true;
+            out.mayHaveArrived = true;
             delete reply;
             return out;
         }
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (isTransportError(reply->error()) || !statusAttr.isValid()) {
             out.error = transportText(reply, url, sslErrors);
+            out.mayHaveArrived = !neverConnected(reply->error());
+            out.closedBeforeReply = !statusAttr.isValid()
+                && (reply->error() == QNetworkReply::ContentReSendError
+                    || reply->error() == QNetworkReply::RemoteHostClosedError);
             delete reply;
             return out;
         }
@@ -467,6 +568,8 @@ Reply timedOutReply(const Request &request)
 {
     Reply r;
     r.error = timeoutText(request.timeoutMs);
+    r.timedOut = true;
+    r.mayHaveArrived = true;
     return r;
 }
 
@@ -519,6 +622,17 @@ void sendAsync(const Request &request, QObject *context, std::function<void(cons
     QTimer::singleShot(int(std::min<qint64>(qint64(request.timeoutMs) + kGraceMs, INT_MAX)), context,
                        [deliver, late] { deliver(&late); });
     worker->start();
+}
+
+QString timeoutText(qint64 timeoutMs)
+{
+    const qint64 seconds = (timeoutMs + 999) / 1000;
+    return QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi. Lütfen daha sonra tekrar deneyiniz.").arg(seconds);
+}
+
+QByteArray newIdempotencyKey()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 }
 
 QString tooLargeText(qint64 maxReplyBytes)

@@ -28,7 +28,8 @@
 // the reply is handed to it when it comes.
 //
 // Every reply has a size cap (Request::maxReplyBytes): a reply that says or turns out to be larger
-// is aborted with a Turkish text, so no caller ever holds more than the cap.
+// is aborted with a Turkish text, so no caller ever holds more than the cap; the reply's headers
+// have a cap of their own (kMaxHeaderBytes).
 //
 // Form and multipart bodies: formEncode() (Python quote_plus rules) and Multipart.
 class QObject;
@@ -45,6 +46,8 @@ enum class Redirects {
 constexpr int kMaxRedirects = 5;
 // The largest reply body taken by default: far above any exam list, learner file or package page.
 constexpr qint64 kMaxReplyBytes = qint64(32) * 1024 * 1024;
+// The largest block of reply headers taken: far above any service's or package index's headers.
+constexpr qint64 kMaxHeaderBytes = qint64(64) * 1024;
 
 struct Request {
     QByteArray method = "POST";
@@ -55,6 +58,12 @@ struct Request {
     Redirects redirects = Redirects::None;
     int timeoutMs = 10000;       // the whole request, connection to last byte
     qint64 maxReplyBytes = kMaxReplyBytes; // a larger reply body fails the request
+    // Set for a request that changes something at the service: sent as the header
+    // "Idempotency-Key", the same on every repeat of one learner action, and the request goes out
+    // once only (Qt's HTTP layer would otherwise send it again, unseen, when the connection
+    // closes before any reply byte, though the service may have done the work). Sending once
+    // needs a body, which every such request of the product service has.
+    QByteArray idempotencyKey;
 };
 
 struct Reply {
@@ -64,7 +73,17 @@ struct Reply {
     QList<Header> headers;
     QByteArray body;
     QUrl finalUrl;               // after followed redirects
+    // The connection closed before any reply byte: the service may have done the work.
+    bool closedBeforeReply = false;
+    bool timedOut = false;       // the deadline ended the wait
+    // !transportOk and the request may have reached the service (a wait that ran out, a
+    // connection closed after the request went); false when it surely did not (refused, no
+    // such host, no secure connection, not sent at all).
+    bool mayHaveArrived = false;
 };
+
+// A new random id for one learner action (a UUID without braces).
+QByteArray newIdempotencyKey();
 
 // Whether plain http may go to this host: "localhost", 127.0.0.0/8 or ::1.
 bool isLoopbackHost(const QString &host);
@@ -79,6 +98,9 @@ Reply send(const Request &request);
 // (which needs an event loop), with the reply or with the timeout's failure; never when context
 // has gone by then. The wait hooks are not told: nothing waits. Never throws.
 void sendAsync(const Request &request, QObject *context, std::function<void(const Reply &)> done);
+
+// The text of a wait that ended after timeoutMs without a whole reply (whole seconds, rounded up).
+QString timeoutText(qint64 timeoutMs);
 
 // The text of a reply past the cap.
 QString tooLargeText(qint64 maxReplyBytes);

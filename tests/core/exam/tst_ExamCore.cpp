@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "activitylog.h"
+#include "pendingsubmissions.h"
 
 using json = nlohmann::ordered_json;
 using examcore::ExamRun;
@@ -141,7 +142,7 @@ private slots:
     }
 
     // The exam log and the answer file name the exam by one rule: ":" is "-", separators and
-    // control characters are "_"; the answer keeps the first "."-piece only. Both stay inside
+    // control characters are "_"; both take the whole name, dots included. Both stay inside
     // their folders whatever the name.
     void examLogAndAnswerNamesShareOneRule_data()
     {
@@ -152,11 +153,13 @@ private slots:
         const QString a = QStringLiteral("_2024-03-05 14-07-09.py");
         QTest::newRow("Turkish") << "Döngüler" << "Döngüler" + l << "Döngüler" + a;
         QTest::newRow("colon") << "a:b" << "a-b" + l << "a-b" + a;
-        QTest::newRow("dot and colon") << "a.b:c" << "a.b-c" + l << "a" + a;
+        QTest::newRow("dot and colon") << "a.b:c" << "a.b-c" + l << "a.b-c" + a;
+        QTest::newRow("a chapter number") << "Bölüm 2.1" << "Bölüm 2.1" + l << "Bölüm 2.1" + a;
+        QTest::newRow("escape with dots") << "../../kacis" << ".._.._kacis" + l << ".._.._kacis" + a;
         QTest::newRow("slash") << "a/b" << "a_b" + l << "a_b" + a;
         QTest::newRow("leading slash") << "/tmp/x" << "_tmp_x" + l << "_tmp_x" + a;
-        QTest::newRow("dot dot") << ".." << ".." + l << a;
-        QTest::newRow("backslash") << "..\\x" << ".._x" + l << a;
+        QTest::newRow("dot dot") << ".." << ".." + l << ".." + a;
+        QTest::newRow("backslash") << "..\\x" << ".._x" + l << ".._x" + a;
         QTest::newRow("tab and NUL") << QStringLiteral("a\tb") + QChar(0) + QStringLiteral("c") << "a_b_c" + l << "a_b_c" + a;
         QTest::newRow("empty") << QString() << l << a;
     }
@@ -180,10 +183,10 @@ private slots:
         QTest::addColumn<QString>("lesson");
         QTest::addColumn<QString>("name");
         QTest::newRow("no dot") << QStringLiteral("Sınav") << QStringLiteral("Sınav_2024-03-05 14-07-09.py");
-        QTest::newRow("dots") << QStringLiteral("a.b.c") << QStringLiteral("a_2024-03-05 14-07-09.py");
-        QTest::newRow("Final.py") << QStringLiteral("Final.py") << QStringLiteral("Final_2024-03-05 14-07-09.py");
+        QTest::newRow("dots") << QStringLiteral("a.b.c") << QStringLiteral("a.b.c_2024-03-05 14-07-09.py");
+        QTest::newRow("Final.py") << QStringLiteral("Final.py") << QStringLiteral("Final.py_2024-03-05 14-07-09.py");
         QTest::newRow("colon") << QStringLiteral("a:b") << QStringLiteral("a-b_2024-03-05 14-07-09.py");
-        QTest::newRow("slash stays inside") << QStringLiteral("../x/y") << QStringLiteral("_2024-03-05 14-07-09.py");
+        QTest::newRow("slash stays inside") << QStringLiteral("../x/y") << QStringLiteral(".._x_y_2024-03-05 14-07-09.py");
         QTest::newRow("slash") << QStringLiteral("a/b") << QStringLiteral("a_b_2024-03-05 14-07-09.py");
         QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a_b_2024-03-05 14-07-09.py");
     }
@@ -214,11 +217,21 @@ private slots:
         QCOMPARE(readAll(made.path), QByteArray("x = 1\r\n"));
         // No box folder on this system: no answer.
         QVERIFY(!examcore::saveAnswer(QStringLiteral("x"), QString(), QString(), QStringLiteral("e"), kStart).ok);
-        // A named file that cannot be written: a warning, and the file on disk is the answer.
+        // A named file that cannot be written: the editor's text goes into a new file in the box
+        // folder, never the old file on disk; without a box folder nothing is the answer.
         const examcore::AnswerFile gone = examcore::saveAnswer(
             QStringLiteral("x"), dir.filePath(QStringLiteral("missing/a.py")), box, QStringLiteral("e"), kStart);
-        QVERIFY(gone.ok);
+        QVERIFY2(gone.ok, qPrintable(gone.error));
+        QVERIFY(gone.instead);
+        QVERIFY(!gone.madeNew);
         QVERIFY(!gone.writeWarning.isEmpty());
+        QCOMPARE(gone.path, box + QStringLiteral("e_2024-03-05 14-07-09.py"));
+        QCOMPARE(readAll(gone.path), QByteArray("x"));
+        QVERIFY(gone.disk.known);
+        const examcore::AnswerFile nowhere = examcore::saveAnswer(
+            QStringLiteral("x"), dir.filePath(QStringLiteral("missing/a.py")), QString(), QStringLiteral("e"), kStart);
+        QVERIFY(!nowhere.ok);
+        QVERIFY2(nowhere.error.contains(QStringLiteral("gönderilmedi")), qPrintable(nowhere.error));
         // A second exam of the same name in the same second writes a file of its own.
         const examcore::AnswerFile second =
             examcore::saveAnswer(QStringLiteral("y = 2\n"), QString(), box, QStringLiteral("a/b"), kStart);
@@ -450,6 +463,104 @@ private slots:
     }
 
     // A 40-minute exam times out with its 2400th tick, once; declines lose one second per tick.
+    // An exam started shortly before its due date ends at the due date; a due date far off, or
+    // one that cannot be read, leaves the length.
+    void lengthAgainstTheDueDate_data()
+    {
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("endsAtDue");
+        // kStart is 14:07:09.123.
+        QTest::newRow("due far off") << 2400 << "2024-03-05T18:00:00" << 2400 << false;
+        QTest::newRow("due in 10 minutes") << 2400 << "2024-03-05T14:17:09" << 599 << true;
+        QTest::newRow("due with a blank") << 2400 << "2024-03-05 14:17:10" << 600 << true;
+        QTest::newRow("due just at the end") << 600 << "2024-03-05T14:17:10" << 600 << false;
+        QTest::newRow("due passed") << 2400 << "2024-03-05T14:00:00" << 0 << true;
+        QTest::newRow("unreadable due") << 2400 << "yarın" << 2400 << false;
+    }
+    void lengthAgainstTheDueDate()
+    {
+        QFETCH(int, duration);
+        QFETCH(QString, due);
+        QFETCH(int, seconds);
+        QFETCH(bool, endsAtDue);
+        const examcore::ExamLength length = examcore::examLength(duration, json(due.toStdString()), kStart);
+        QCOMPARE(length.seconds, seconds);
+        QCOMPARE(length.endsAtDue, endsAtDue);
+        if (endsAtDue)
+            QVERIFY2(examcore::endsAtDueText(length).contains(due.left(10).split('-').last()),
+                     qPrintable(examcore::endsAtDueText(length)));
+        QCOMPARE(examcore::examLength(duration, json(), kStart).seconds, duration);
+    }
+
+    void alreadyStarted_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("the service's text") << "Bu sınava daha önce başladınız." << true;
+        QTest::newRow("capitals") << "BU SINAVA DAHA ÖNCE BAŞLADINIZ" << true;
+        QTest::newRow("English") << "Exam already started" << true;
+        QTest::newRow("submitted") << "Bu sınav zaten teslim edildi." << false;
+        QTest::newRow("not open") << "Sınav henüz başlamadı." << false;
+    }
+    void alreadyStarted()
+    {
+        QFETCH(QString, description);
+        QFETCH(bool, started);
+        QCOMPARE(examcore::saysAlreadyStarted(description), started);
+    }
+
+    // A failed submission goes back to the running exam while its time lasts, and ends it after.
+    void failedSubmissionWhileTimeLasts()
+    {
+        ExamRun run(60);
+        QVERIFY(run.start(1000));
+        QVERIFY(run.beginSubmit());
+        QVERIFY(run.sendFailed(31000));
+        QCOMPARE(run.state(), ExamRun::Started);
+        QCOMPARE(run.timeLeft(), 30);
+        QCOMPARE(run.tick(32000), ExamRun::Counting);
+        QVERIFY(run.beginSubmit());
+        QVERIFY(!run.sendFailed(61000));
+        QCOMPARE(run.state(), ExamRun::Submitted);
+        QVERIFY(run.over());
+        QVERIFY(!run.sendFailed(62000)); // nothing to go back to
+    }
+
+    // Kept answers survive as a list: one per exam, in the order kept, removed by exam_id; a
+    // file that is no list keeps none.
+    void pendingSubmissionsKeepOnePerExam()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Config/pending_exams.json"));
+        PendingSubmissions pending(file);
+        QVERIFY(pending.entries().isEmpty());
+        QString error;
+        QVERIFY2(pending.add({json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/1.py"), QStringLiteral("/l/1.json"),
+                              QByteArray("key-1")},
+                             error),
+                 qPrintable(error));
+        QVERIFY(pending.add({json("x8"), QStringLiteral("B"), QStringLiteral("/a/2.py"), QStringLiteral("/l/2.json"), {}},
+                            error));
+        QVERIFY(pending.add({json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/3.py"), QStringLiteral("/l/3.json"), {}},
+                            error));
+        const auto kept = PendingSubmissions(file).entries();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept[0].examId, json("x8"));
+        QCOMPARE(kept[1].examId, json(7));
+        QCOMPARE(kept[1].answerPath, QStringLiteral("/a/3.py"));
+        QCOMPARE(kept[1].examName, QStringLiteral("Döngüler"));
+        QVERIFY(pending.remove(json(7), error));
+        QCOMPARE(pending.entries().size(), 1);
+        QVERIFY(pending.remove(json(99), error));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"not\": \"a list\"}");
+        f.close();
+        QVERIFY(pending.entries().isEmpty());
+    }
+
     void countdownTimesOutOnce()
     {
         ExamRun run(2400);

@@ -1,6 +1,10 @@
 #include "machineid.h"
 #include "productservice.h"
 #include "serviceprocess.h"
+#include "dropserver.h"
+
+#include <QSet>
+#include <QTextCodec>
 #include "webrequest.h"
 
 #include <QFile>
@@ -337,6 +341,137 @@ private slots:
         QCOMPARE(seen.size(), before);
         for (const Recorded &r : seen)
             QVERIFY(!r.hasHeader("X-Injected"));
+    }
+
+    // A token beyond printable ASCII cannot go out in a header as it came (the service then
+    // refuses what it stored): the sign-in refuses it as it refuses a line break.
+    void nonAsciiTokenIsRefusedAtSignIn_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("Turkish letter") << QStringLiteral("abcçdef");
+        QTest::newRow("emoji") << QStringLiteral("abc\U0001F600def");
+        QTest::newRow("no-break space") << QString(QStringLiteral("abc") + QChar(0xa0) + QStringLiteral("def"));
+    }
+    void nonAsciiTokenIsRefusedAtSignIn()
+    {
+        QFETCH(QString, token);
+        const nlohmann::ordered_json reply = {{"ok", true},
+                                              {"result", {{"token", token.toStdString()}, {"user_fullname", "Ali Veli"}}}};
+        QVERIFY(service.script(QStringLiteral("login"), 200, QByteArray::fromStdString(reply.dump())));
+        const Result in = client().signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        QCOMPARE(in.kind, Result::Failed);
+        QVERIFY(in.token.isEmpty());
+        QVERIFY2(in.error.contains(QStringLiteral("ASCII")), qPrintable(in.error));
+        QVERIFY(!in.error.contains(QStringLiteral("abc")));
+        QVERIFY(!productservice::tokenHasNonAscii(QStringLiteral("aZ09-._~+/= x")));
+    }
+
+    // Every request that changes something carries an action key of its own and goes out once,
+    // also when the service drops the connection after doing the work; the requests that only
+    // read carry none.
+    void changingRequestsCarryAKeyAndGoOnce()
+    {
+        DropServer dropping({QByteArray()});
+        const QUrl base = dropping.start_();
+        QVERIFY(base.isValid());
+        const Client c(base.toString(), 5000);
+        const QString file = dir.filePath(QStringLiteral("odev.py"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("print(1)\n");
+        }
+        const QList<Result> changes {
+            c.signIn(QStringLiteral("a@b.c"), QStringLiteral("x")),
+            c.signUp(QStringLiteral("Ali Veli"), QStringLiteral("a@b.c"), QStringLiteral("x")),
+            c.assignmentUpload(QStringLiteral("tok"), QStringLiteral("3"), file),
+            c.fileUpload(QStringLiteral("tok"), file, QString()),
+            c.fileRemove(QStringLiteral("tok"), QStringLiteral("odev.py")),
+            c.examStart(QStringLiteral("tok"), QStringLiteral("7")),
+            c.examFinish(QStringLiteral("tok"), QStringLiteral("7"), file, file),
+        };
+        const QList<DropServer::Recorded> seen = dropping.requests();
+        QCOMPARE(seen.size(), changes.size());
+        QSet<QByteArray> keys;
+        for (int i = 0; i < changes.size(); ++i) {
+            QCOMPARE(changes[i].kind, Result::Failed);
+            QVERIFY(changes[i].noReply);
+            const QByteArray key = seen[i].header("Idempotency-Key");
+            QCOMPARE(key.size(), 36);
+            keys.insert(key);
+        }
+        QCOMPARE(keys.size(), changes.size());
+        // The same learner action sent again carries the same key.
+        c.examFinish(QStringLiteral("tok"), QStringLiteral("7"), file, file, "same-key");
+        c.examFinish(QStringLiteral("tok"), QStringLiteral("7"), file, file, "same-key");
+        QCOMPARE(dropping.requests().size(), changes.size() + 2);
+        QCOMPARE(dropping.requests().value(changes.size()).header("Idempotency-Key"), QByteArray("same-key"));
+        QCOMPARE(dropping.requests().value(changes.size() + 1).header("Idempotency-Key"), QByteArray("same-key"));
+        const int before = dropping.requests().size();
+        c.userInfo(QStringLiteral("tok"));
+        c.fileList(QStringLiteral("tok"));
+        c.examList(QStringLiteral("tok"));
+        const QList<DropServer::Recorded> reads = dropping.requests().mid(before);
+        QVERIFY(!reads.isEmpty());
+        for (const DropServer::Recorded &r : reads)
+            QVERIFY(r.header("Idempotency-Key").isEmpty());
+    }
+
+    // A sign-up whose reply was lost is told as a lost reply, not as the repeat's "this address
+    // has an account".
+    void lostSignUpReplyIsNotAnotherAccount()
+    {
+        DropServer dropping({QByteArray(), DropServer::json(R"({"ok":false,"description":"Bu e-posta adresiyle bir hesap zaten var."})")});
+        const QUrl base = dropping.start_();
+        const Result r = Client(base.toString(), 5000).signUp(QStringLiteral("Ali"), QStringLiteral("a@b.c"), QStringLiteral("x"));
+        QCOMPARE(dropping.requestCount(), 1);
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY(r.noReply);
+    }
+
+    // A JSON reply is read in the charset its Content-Type declares.
+    void jsonInADeclaredCharset_data()
+    {
+        QTest::addColumn<QByteArray>("charset");
+        QTest::newRow("Turkish ISO 8859-9") << QByteArray("iso-8859-9");
+        QTest::newRow("windows-1254 quoted") << QByteArray("\"windows-1254\"");
+        QTest::newRow("UTF-16") << QByteArray("UTF-16");
+        QTest::newRow("UTF-8") << QByteArray("utf-8");
+    }
+    void jsonInADeclaredCharset()
+    {
+        QFETCH(QByteArray, charset);
+        const QString text = QStringLiteral(R"({"ok":false,"description":"Sınav bulunamadı: Çağrı"})");
+        QByteArray name = charset;
+        name.replace('"', "");
+        QTextCodec *codec = QTextCodec::codecForName(name);
+        QVERIFY(codec);
+        DropServer server({DropServer::json(codec->fromUnicode(text), 200, "application/json; charset=" + charset)});
+        const QUrl base = server.start_();
+        const Result r = Client(base.toString(), 5000).userInfo(QStringLiteral("tok"));
+        QCOMPARE(r.kind, Result::Refused);
+        QCOMPARE(r.description, QStringLiteral("Sınav bulunamadı: Çağrı"));
+        // A charset nobody knows is told as such, not as "no JSON".
+        DropServer odd({DropServer::json("{}", 200, "application/json; charset=x-nobody-knows")});
+        const Result o = Client(odd.start_().toString(), 5000).userInfo(QStringLiteral("tok"));
+        QCOMPARE(o.kind, Result::Failed);
+        QVERIFY2(o.error.contains(QStringLiteral("karakter kümesi")), qPrintable(o.error));
+    }
+
+    // A redirect reply is told in Turkish as a redirect, whatever word its body holds.
+    void redirectIsToldInTurkish()
+    {
+        QVERIFY(service.script(QStringLiteral("info"), 302, R"({"ok":false,"description":"moved"})", 0, 1,
+                               {{"Location", "/api/v1/user/elsewhere"}}));
+        const Result r = client().userInfo(QStringLiteral("tok"));
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.contains(QStringLiteral("yönlendirdi")), qPrintable(r.error));
+        QVERIFY(!r.error.contains(QStringLiteral("moved")));
+        QVERIFY(service.script(QStringLiteral("student/exams"), 301, R"({"ok":false,"description":"moved"})", 0, 1,
+                               {{"Location", "/x"}}));
+        const Result list = client().examList(QStringLiteral("tok"));
+        QCOMPARE(list.kind, Result::Failed);
+        QVERIFY2(list.error.contains(QStringLiteral("yönlendirdi")), qPrintable(list.error));
     }
 
     void slowReplyEndsAtTheDeadline()

@@ -1,6 +1,7 @@
 #include "productservice.h"
 #include "webrequest.h"
 #include "serviceprocess.h"
+#include "dropserver.h"
 
 #include <QMutex>
 #include <QTcpServer>
@@ -297,6 +298,101 @@ private slots:
         QCOMPARE(webrequest::quotePlus(text), encoded);
     }
 
+    // A request that changes something goes out once: the service did the work and the
+    // connection closed before any byte of the reply. Without a key Qt's HTTP layer sends it again
+    // unseen (the first row shows it), and the second answer would stand for the first.
+    void aLostReplyIsNotSentAgain_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("expectedRequests");
+        const QByteArray form = "a=1&b=%C3%B6";
+        webrequest::Multipart m(QByteArray("b0undary"));
+        m.addField(QStringLiteral("finish_exam_id"), QStringLiteral("7"));
+        m.addFile(QStringLiteral("file"), QStringLiteral("a.py"), "text/x-python", QByteArray(300000, 'x'));
+        QTest::newRow("no key: Qt sends it again") << QByteArray() << QByteArray("application/x-www-form-urlencoded")
+                                                    << form << 2;
+        QTest::newRow("form with a key") << QByteArray("k-1") << QByteArray("application/x-www-form-urlencoded")
+                                         << form << 1;
+        QTest::newRow("large multipart with a key") << QByteArray("k-2") << m.contentType() << m.body() << 1;
+    }
+    void aLostReplyIsNotSentAgain()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(int, expectedRequests);
+        DropServer server({QByteArray(), DropServer::json(R"({"ok":false,"description":"Bu sınav zaten teslim edildi."})")});
+        const QUrl base = server.start_();
+        QVERIFY(base.isValid());
+        webrequest::Request r;
+        r.url = base.resolved(QUrl(QStringLiteral("/api/v1/user/student/exams")));
+        r.contentType = contentType;
+        r.body = body;
+        r.idempotencyKey = key;
+        const webrequest::Reply reply = webrequest::send(r);
+        QCOMPARE(server.requestCount(), expectedRequests);
+        const auto seen = server.requests();
+        for (const auto &one : seen) {
+            QCOMPARE(one.body, body);
+            QCOMPARE(one.header("Idempotency-Key"), key);
+        }
+        if (expectedRequests == 1) {
+            QVERIFY(!reply.transportOk);
+            QVERIFY(reply.closedBeforeReply);
+            QVERIFY(!reply.timedOut);
+            QVERIFY(reply.mayHaveArrived);
+            QVERIFY2(reply.error.contains(QStringLiteral("yeniden gönderilmedi")), qPrintable(reply.error));
+        }
+    }
+
+    // A key on a request that is answered changes nothing of the reply.
+    void aKeyedRequestIsAnsweredAsAnyOther()
+    {
+        DropServer server({DropServer::json(R"({"ok":true,"result":{}})")});
+        const QUrl base = server.start_();
+        webrequest::Request r;
+        r.url = base.resolved(QUrl(QStringLiteral("/x")));
+        r.contentType = "application/x-www-form-urlencoded";
+        r.body = "a=1";
+        r.idempotencyKey = webrequest::newIdempotencyKey();
+        const webrequest::Reply reply = webrequest::send(r);
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(reply.body, QByteArray(R"({"ok":true,"result":{}})"));
+        QCOMPARE(server.requests().value(0).header("Idempotency-Key"), r.idempotencyKey);
+        QCOMPARE(server.requests().value(0).header("Content-Length"), QByteArray("3"));
+        QVERIFY(webrequest::newIdempotencyKey() != webrequest::newIdempotencyKey());
+        QCOMPARE(r.idempotencyKey.size(), 36);
+    }
+
+    // Reply headers are capped as the body is: 2 MB of header lines fail the request and none
+    // of them reaches the caller.
+    void headersPastTheCapAreRefused()
+    {
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+        const QByteArray line = "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+        while (head.size() < 2 * 1024 * 1024)
+            head += line;
+        CannedServer server(head + "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
+        server.startListening();
+        QElapsedTimer t;
+        t.start();
+        const webrequest::Reply reply = webrequest::send(getFrom(server.url()));
+        qInfo("2 MB of headers: %lld ms", t.elapsed());
+        QVERIFY(!reply.transportOk);
+        QVERIFY2(reply.error.contains(QStringLiteral("başlıkları")), qPrintable(reply.error));
+        QVERIFY(reply.headers.isEmpty());
+        QVERIFY(reply.mayHaveArrived); // an answer came: the request reached the service
+    }
+
+    // The text of a wait says the wait it had.
+    void timeoutTextSaysTheWait()
+    {
+        QVERIFY(webrequest::timeoutText(15000).contains(QStringLiteral("Sunucu 15 saniye içinde")));
+        QVERIFY(webrequest::timeoutText(14200).contains(QStringLiteral("Sunucu 15 saniye içinde")));
+    }
+
     void formKeepsOrderAndEncodesNames()
     {
         QCOMPARE(webrequest::formEncode({{QStringLiteral("email"), QStringLiteral(" ")},
@@ -431,6 +527,9 @@ private slots:
         QCOMPARE(r.kind, Result::Failed);
         QVERIFY2(r.error.contains(QStringLiteral("bağlan")), qPrintable(r.error));
         QVERIFY(!r.error.contains(QStringLiteral("gizli-jeton")));
+        // Refused: surely never reached the service, so no sending again is the same action.
+        QVERIFY(r.noReply);
+        QVERIFY(!r.mayHaveArrived);
     }
 
     // A server that takes the connection but never answers: the call ends at its deadline with a

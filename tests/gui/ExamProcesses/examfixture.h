@@ -28,8 +28,14 @@ class FakeHost : public ExamHost
 public:
     int tabs = 1;
     int current = 0;
+    // The first editor (current 0) and a second one (current 1); an editor that is reset has gone.
     std::optional<QString> text = QString();
     QString fileName;
+    documentio::DiskState disk; // what the exam told of its write
+    std::unique_ptr<QObject> editor = std::make_unique<QObject>();
+    std::optional<QString> otherText = QString();
+    QString otherFileName;
+    std::unique_ptr<QObject> otherEditor = std::make_unique<QObject>();
     bool openExamSet = true;
     QWidget *activeExamWindow = nullptr;
     int refreshes = 0;
@@ -51,9 +57,34 @@ public:
     }
     int editorTabCount() const override { return tabs; }
     int currentEditorIndex() const override { return current; }
-    std::optional<QString> currentEditorText() const override { return text; }
-    QString currentEditorFileName() const override { return fileName; }
-    void setCurrentEditorFileName(const QString &path) override { fileName = path; }
+    std::optional<QString> currentEditorText() const override { return current == 1 ? otherText : text; }
+    QObject *currentEditor() const override
+    {
+        if (!currentEditorText())
+            return nullptr;
+        return current == 1 ? otherEditor.get() : editor.get();
+    }
+    std::optional<QString> editorText(const QObject *e) const override
+    {
+        if (e && e == editor.get())
+            return text;
+        if (e && e == otherEditor.get())
+            return otherText;
+        return std::nullopt;
+    }
+    QString editorFileName(const QObject *e) const override
+    {
+        return e && e == editor.get() ? fileName : e && e == otherEditor.get() ? otherFileName : QString();
+    }
+    void examWroteEditorFile(QObject *e, const QString &path, const documentio::DiskState &state) override
+    {
+        if (e == editor.get()) {
+            fileName = path;
+            disk = state;
+        } else if (e == otherEditor.get()) {
+            otherFileName = path;
+        }
+    }
     QList<QRect> keepClearAreas() const override { return keepClear; }
     void clearOpenExam() override
     {

@@ -19,6 +19,10 @@
 #include "webrequest.h"
 #include "examfixture.h"
 #include "failure.h"
+#include "dropserver.h"
+#include "filesizelimit.h"
+#include "diskstate.h"
+#include "pendingsubmissions.h"
 #include "screenfit.h"
 #include "imageviewer.h"
 #include "talvoresources.h"
@@ -35,6 +39,8 @@ const QString kEmpty = QStringLiteral("Kod editörünüz boş olmalıdır ve sı
                                       "gerekmektedir.");
 const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
+const QString kSendAgain = QStringLiteral("Sınavınız gönderilemedi. Süreniz devam ediyor");
+const QString kKept = QStringLiteral("sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz");
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
 
 QByteArray readAll(const QString &path)
@@ -63,7 +69,15 @@ class TestExamWindow : public QObject
         dialogs.install(w);
         w->now = [] { return kNow; };
         w->uptime = [this] { return uptime; };
+        w->pendingExamsFile = pendingFile();
         return w;
+    }
+    QString pendingFile() const { return fx->home.file(QStringLiteral("Config/pending_exams.json")); }
+    // The exam's time runs out (a 40-minute exam) and the countdown ticks.
+    void expire(ExamWindow *w)
+    {
+        uptime += 41 * 60 * 1000;
+        w->timerTimeout();
     }
     // Started with the start's confirmation answered "Evet".
     QPointer<ExamWindow> started(const json &record, int images = 0)
@@ -93,6 +107,7 @@ private slots:
             QFile::remove(fx->logFolder());
         QDir(fx->logFolder()).removeRecursively();
         QDir(fx->boxFolder()).removeRecursively();
+        QFile::remove(pendingFile());
     }
     void cleanup()
     {
@@ -427,8 +442,10 @@ private slots:
         QVERIFY(w->isStarted);
     }
 
-    // A failed submission: the fixed failure text and under it, as plain text, why and where
-    // the answer and the exam log are kept; no list refresh, and both files stay.
+    // A failed submission while the exam's time lasts: the window stays, says why and where the
+    // answer and the exam log are, and offers to send again. When the time then runs out and the
+    // sending fails once more: the fixed failure text and under it, as plain text, why, where
+    // the files are and that they are kept for the exam list; no list refresh, both files stay.
     void failedSubmissionKeepsTheFiles_data()
     {
         QTest::addColumn<QByteArray>("reply"); // empty: the service is down
@@ -450,17 +467,35 @@ private slots:
             w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"),
                              QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
         else
-            finishReply(reply);
+            fx->service.script(QStringLiteral("student/exams"), 200, reply, 0, 2);
         dialogs.answer(true);
         w->sendExamBtn->click();
         QCOMPARE(fx->finishRequests(), reply.isEmpty() ? 0 : 1);
         QCOMPARE(dialogs.told.size(), 1);
-        const QString text = dialogs.told.first().text;
+        const QString offer = dialogs.told.first().text;
+        QVERIFY2(offer.startsWith(kSendAgain), qPrintable(offer));
+        QVERIFY2(offer.contains(QStringLiteral("<br/><br/>Neden: ") + reason.toHtmlEscaped()), qPrintable(offer));
+        QCOMPARE(dialogs.told.first().icon, QMessageBox::Warning);
+        QVERIFY(w && host.activeExamWindow == w.data());
+        QVERIFY(host.openExamSet);
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        QVERIFY(w->sendExamBtn->isEnabled());
+        // The time runs out: sent once more by itself, and failed again.
+        expire(w);
+        QCOMPARE(fx->finishRequests(), reply.isEmpty() ? 0 : 2);
+        QCOMPARE(dialogs.told.size(), 2);
+        const QString text = dialogs.told.last().text;
         QVERIFY2(text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: ") + reason.toHtmlEscaped()), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("<br/>Cevap dosyanız: ") + host.fileName.toHtmlEscaped()
-                               + QStringLiteral("<br/>Sınav kaydınız: ") + log.toHtmlEscaped()),
+                               + QStringLiteral("<br/>Sınav kaydınız: ") + log.toHtmlEscaped() + QStringLiteral("<br/>")
+                               + QStringLiteral("Cevabınız ve sınav kaydınız saklandı: ") + kKept + QStringLiteral(".")),
                  qPrintable(text));
-        QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
+        QCOMPARE(dialogs.told.last().icon, QMessageBox::Critical);
+        const auto kept = PendingSubmissions(pendingFile()).entries();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().answerPath, host.fileName);
+        QCOMPARE(kept.first().logPath, log);
+        QCOMPARE(kept.first().examId, json(7));
         QCOMPARE(host.refreshes, 0);
         QVERIFY(!host.openExamSet);
         QVERIFY(QFileInfo::exists(log));
@@ -548,10 +583,22 @@ private slots:
             QVERIFY(!told.text.contains(kFailure));
             QCOMPARE(host.refreshes, 1);
         } else {
-            QCOMPARE(told.icon, QMessageBox::Critical);
-            QVERIFY2(told.text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: ")), qPrintable(told.text));
+            // Time is left: the window offers to send again.
+            QCOMPARE(told.icon, QMessageBox::Warning);
+            QVERIFY2(told.text.startsWith(kSendAgain), qPrintable(told.text));
+            QVERIFY2(told.text.contains(QStringLiteral("<br/><br/>Neden: ")), qPrintable(told.text));
             QVERIFY2(told.text.contains(outcome.toHtmlEscaped()), qPrintable(told.text));
             QCOMPARE(host.refreshes, 0);
+            QVERIFY(host.activeExamWindow);
+            if (secondDelayMs > 0) {
+                // The text says the whole wait of both sendings, not the second's alone.
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("Sunucu (\\d+) saniye içinde yanıt vermedi")).match(told.text);
+                QVERIFY2(m.hasMatch(), qPrintable(told.text));
+                QVERIFY2(m.captured(1).toInt() >= 2 && m.captured(1).toInt() * 1000 >= heldMs - 1000,
+                         qPrintable(told.text + QStringLiteral(" / ") + QString::number(heldMs)));
+            }
+            return;
         }
         QVERIFY(!host.activeExamWindow);
     }
@@ -566,11 +613,13 @@ private slots:
         w->sendExamBtn->click();
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.first().text.startsWith(kFailure), qPrintable(dialogs.told.first().text));
+        QVERIFY2(dialogs.told.first().text.startsWith(kSendAgain), qPrintable(dialogs.told.first().text));
+        QVERIFY(!dialogs.told.first().text.contains(kSuccess));
         QCOMPARE(host.refreshes, 0);
     }
 
-    // A missing exam log: nothing is sent, the windows close and the failure is said.
+    // A missing exam log: nothing is sent, and at the end of the time the windows close and the
+    // failure is said.
     void missingLogSendsNothing()
     {
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
@@ -578,6 +627,8 @@ private slots:
         QVERIFY(QFile::remove(log));
         dialogs.answer(true);
         w->sendExamBtn->click();
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        expire(w);
         QCOMPARE(fx->finishRequests(), 0);
         const QString text = dialogs.told.last().text;
         QVERIFY2(text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: &quot;Döngüler-2024_03_05-14_07_09.123.json&quot; "
@@ -709,6 +760,237 @@ private slots:
         QVERIFY(w->timer->isActive());
         w->reloadQuestionBtn->click(); // hidden: no third start
         QCOMPARE(fx->requestsTo("student/exams").size(), 1);
+    }
+
+    // The service started the exam and the connection closed before its reply: the start is not
+    // sent again unseen, and the learner's own sending again, answered "already started", is the
+    // start it means: the exam runs on (before, the repeat's refusal closed the window for good).
+    void lostStartReplyKeepsTheExam()
+    {
+        DropServer server({QByteArray(), DropServer::json(R"({"ok":false,"description":"Bu sınava daha önce başladınız."})")});
+        const QUrl base = server.start_();
+        QVERIFY(base.isValid());
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        dialogs.answer(true);
+        w->startExamClick();
+        QCOMPARE(server.requestCount(), 1);
+        QVERIFY(w);
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        QVERIFY(w->reloadQuestionBtn->isVisible());
+        w->reloadQuestionBtn->click();
+        QCOMPARE(server.requestCount(), 2);
+        const auto seen = server.requests();
+        QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
+        QCOMPARE(seen[0].header("Idempotency-Key").size(), 36);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        QVERIFY(host.activeExamWindow);
+        QVERIFY(w->timer->isActive());
+        QVERIFY2(dialogs.told.last().text.startsWith(QStringLiteral("Sınavınız başlatıldı")),
+                 qPrintable(dialogs.told.last().text));
+    }
+
+    // A start answered with something unreadable may have started the exam: "already started"
+    // to the learner's sending again is the start too, and that sending is a new action (an
+    // answer came to the first).
+    void unreadableStartReplyThenAlreadyStarted()
+    {
+        DropServer server({DropServer::json("<html>500</html>", 500, "text/html"),
+                           DropServer::json(R"({"ok":false,"description":"Bu sınava daha önce başladınız."})")});
+        const QUrl base = server.start_();
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        dialogs.answer(true);
+        w->startExamClick();
+        QVERIFY(w->reloadQuestionBtn->isVisible());
+        w->reloadQuestionBtn->click();
+        const auto seen = server.requests();
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen[0].header("Idempotency-Key") != seen[1].header("Idempotency-Key"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+    }
+
+    // The service stored the answer and the connection closed before its reply: the one sending
+    // again of the submission carries the same key, and its "already submitted" is the success.
+    void lostFinishReplyIsTheSuccess()
+    {
+        DropServer server({DropServer::json(startReply(0)), QByteArray(),
+                           DropServer::json(R"({"ok":false,"description":"Bu sınav zaten teslim edildi."})")});
+        const QUrl base = server.start_();
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        dialogs.answer(true);
+        w->startExamClick();
+        QVERIFY(w->isStarted);
+        host.text = QStringLiteral("x = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        const auto seen = server.requests();
+        QCOMPARE(seen.size(), 3);
+        QVERIFY(seen[1].body.contains("finish_exam_id"));
+        QCOMPARE(seen[1].header("Idempotency-Key"), seen[2].header("Idempotency-Key"));
+        QVERIFY(seen[0].header("Idempotency-Key") != seen[1].header("Idempotency-Key"));
+        QVERIFY(w.isNull() || w->lastSubmissionOk);
+        QCOMPARE(dialogs.told.size(), 1);
+        QCOMPARE(dialogs.told.first().icon, QMessageBox::Information);
+        QVERIFY2(dialogs.told.first().text.startsWith(kSuccess), qPrintable(dialogs.told.first().text));
+        QCOMPARE(host.refreshes, 1);
+        QVERIFY(!host.activeExamWindow);
+    }
+
+    // A failed submission is sent again from the window when the service is back: a new action
+    // (the refusal was an answer), and the success closes the window.
+    void failedSubmissionIsSentAgain()
+    {
+        DropServer server({DropServer::json(startReply(0)),
+                           DropServer::json(R"({"ok":false,"description":"Sunucu şu anda meşgul."})", 503),
+                           DropServer::json(R"({"ok":true,"result":{}})")});
+        const QUrl base = server.start_();
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        dialogs.answer(true);
+        w->startExamClick();
+        host.text = QStringLiteral("x = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(server.requestCount(), 2);
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY(dialogs.told.last().text.contains(QStringLiteral("Sunucu şu anda meşgul.")));
+        QVERIFY(host.activeExamWindow);
+        QVERIFY(host.openExamSet);
+        QVERIFY(w->timer->isActive());
+        uptime += 60 * 1000; // a minute later
+        w->timerTimeout();
+        QCOMPARE(w->run.timeLeft(), 39 * 60);
+        host.text = QStringLiteral("x = 2\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        const auto seen = server.requests();
+        QCOMPARE(seen.size(), 3);
+        QVERIFY(seen[1].header("Idempotency-Key") != seen[2].header("Idempotency-Key"));
+        QVERIFY(seen[2].body.contains("x = 2\n"));
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        QVERIFY(!host.activeExamWindow);
+        QVERIFY(!host.openExamSet);
+        QVERIFY(PendingSubmissions(pendingFile()).entries().isEmpty());
+    }
+
+    // An exam started shortly before its due date ends at the due date, and says so at the start.
+    void dueDateEndsTheExam()
+    {
+        json record = examRecord(QStringLiteral("Döngüler"), 40);
+        record["due_date"] = kNow.addSecs(300).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
+        QPointer<ExamWindow> w = started(record);
+        QVERIFY(w->isStarted);
+        QCOMPARE(w->run.timeLeft(), 299); // kNow holds 123 ms past the second
+        QVERIFY(!dialogs.told.isEmpty());
+        QCOMPARE(dialogs.told.last().icon, QMessageBox::Information);
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("bitiş zamanı")), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("00:04:59")), qPrintable(dialogs.told.last().text));
+        finishReply(R"({"ok":true,"result":{}})");
+        uptime += 299 * 1000;
+        w->timerTimeout();
+        QCOMPARE(fx->finishRequests(), 1);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+    }
+
+    // What is sent is the editor's text or nothing: an editor's file that cannot be written is
+    // never sent as its old content and told as a success.
+    void unwritableAnswerSendsNoOldContent()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        const QString own = fx->learner.filePath(QStringLiteral("kendi.py"));
+        {
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("eski = 0\n");
+        }
+        host.fileName = own;
+        host.text = QStringLiteral("cevap = 'öğrencinin yazdığı, eskisinden uzun'\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        {
+            // A full disk: neither the file nor a new one in the box folder takes the text.
+            FileSizeLimit full(12);
+            QVERIFY(full.isActive());
+            dialogs.answer(true);
+            w->sendExamBtn->click();
+        }
+        QCOMPARE(fx->finishRequests(), 0);
+        QCOMPARE(readAll(own), QByteArray("eski = 0\n"));
+        QVERIFY(!dialogs.told.isEmpty());
+        for (const ScriptedDialogs::Told &t : dialogs.told)
+            QVERIFY2(!t.text.contains(kSuccess), qPrintable(t.text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("gönderilmedi")), qPrintable(dialogs.told.last().text));
+        // Room again: the editor's text is sent.
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY(fx->requestsTo("student/exams").last().body.contains("eskisinden uzun"));
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+    }
+
+    // An editor's file that cannot be overwritten (here a folder) gives a new answer file in the
+    // box folder with the editor's text; the editor keeps its own file.
+    void unwritableFileIsAnsweredFromTheBox()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        const QString folder = fx->learner.filePath(QStringLiteral("klasor.py"));
+        QVERIFY(QDir().mkpath(folder));
+        host.fileName = folder;
+        host.text = QStringLiteral("cevap = 1\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY(fx->requestsTo("student/exams").last().body.contains("cevap = 1\n"));
+        QCOMPARE(dialogs.told.size(), 2);
+        QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
+        QVERIFY2(dialogs.told.first().text.contains(QStringLiteral("yazılamadı")), qPrintable(dialogs.told.first().text));
+        const QString made = fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09.py");
+        QCOMPARE(readAll(made), QByteArray("cevap = 1\n"));
+        QCOMPARE(host.fileName, folder);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+    }
+
+    // The exam holds the editor it started on: another tab made current meanwhile is neither
+    // sent nor renamed, and the rename goes with the disk state of what was written.
+    void theExamKeepsItsEditor()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        host.text = QStringLiteral("sinav = 1\n");
+        host.otherText = QStringLiteral("baska = 2\n");
+        host.current = 1;
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        const QByteArray body = fx->requestsTo("student/exams").last().body;
+        QVERIFY(body.contains("sinav = 1\n"));
+        QVERIFY(!body.contains("baska"));
+        QCOMPARE(host.fileName, fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09.py"));
+        QVERIFY(host.otherFileName.isEmpty());
+        QVERIFY(host.disk.known);
+        QCOMPARE(host.disk.path, host.fileName);
+        QCOMPARE(documentio::diskChange(host.disk, host.fileName), documentio::DiskChange::Same);
+        // An exam whose editor has gone sends nothing.
+        host.text = QString();
+        host.current = 0;
+        QPointer<ExamWindow> second = started(examRecord(QStringLiteral("Koşullar"), 40, 8));
+        QVERIFY(second->isStarted);
+        host.editor.reset();
+        dialogs.answer(true);
+        second->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("kod editörü artık açık değil")),
+                 qPrintable(dialogs.told.last().text));
     }
 
     // A second exam taken in the tab emptied after the first writes a file of its own; the first

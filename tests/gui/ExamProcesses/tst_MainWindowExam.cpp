@@ -12,6 +12,8 @@
 
 #include "activitylog.h"
 #include "codeeditor.h"
+#include "tabwidget.h"
+#include "diskstate.h"
 #include "hoverbutton.h"
 #include "userlabel.h"
 #include "startpagefixture.h"
@@ -48,11 +50,29 @@ private slots:
         QCOMPARE(host.currentEditorText(), std::optional<QString>(QString()));
         w.textPad()->setText(QStringLiteral("print(1)"));
         QCOMPARE(host.currentEditorText().value_or(QString()), QStringLiteral("print(1)"));
-        QCOMPARE(host.currentEditorFileName(), QString());
-        host.setCurrentEditorFileName(QStringLiteral("/tmp/a.py"));
-        QCOMPARE(w.textPad()->filename, QStringLiteral("/tmp/a.py"));
+        QObject *first = host.currentEditor();
+        QCOMPARE(first, static_cast<QObject *>(w.textPad()));
+        QCOMPARE(host.editorFileName(first), QString());
+        const QString answer = m_home->path() + QStringLiteral("/a.py");
+        QFile written(answer);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write("print(1)");
+        written.close();
+        host.examWroteEditorFile(first, answer, documentio::diskStateOf(answer, "print(1)"));
+        QCOMPARE(w.textPad()->filename, answer);
+        QCOMPARE(w.documentTabs()->tabToolTip(0), answer);
+        QVERIFY(w.textPad()->disk.known);
+        QCOMPARE(w.textPad()->disk.path, answer);
+        // What the exam wrote is no change by another program.
+        QCOMPARE(documentio::diskChange(w.textPad()->disk, answer), documentio::DiskChange::Same);
         w.newFile();
         QCOMPARE(host.editorTabCount(), 2);
+        // The exam's editor is read whichever tab is current.
+        QVERIFY(host.currentEditor() != first);
+        QCOMPARE(host.editorText(first).value_or(QString()), QStringLiteral("print(1)"));
+        QCOMPARE(host.editorFileName(first), answer);
+        QObject stranger;
+        QCOMPARE(host.editorText(&stranger), std::optional<QString>());
 
         QWidget exam;
         w.setActiveExam(&exam);

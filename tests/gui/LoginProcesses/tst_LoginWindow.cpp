@@ -4,6 +4,7 @@
 #include "machineid.h"
 #include "productservice.h"
 #include "register.h"
+#include "dropserver.h"
 #include "talvoresources.h"
 #include "tokenfile.h"
 #include "userlabel.h"
@@ -514,6 +515,42 @@ private slots:
         QVERIFY(!popup->loginOk);
         QVERIFY(host.token.isNull());
         QVERIFY(!QFileInfo::exists(tokenPath()));
+    }
+
+    // A sign-up whose reply was lost (the service made the account and dropped the connection)
+    // is sent again by the learner as the same sign-up: one key for both sendings.
+    void aLostSignUpReplyIsPressedAgainAsOne()
+    {
+        DropServer dropping({QByteArray(), DropServer::json(R"({"ok":true,"result":{"message":"Hesabınız oluşturuldu."}})")});
+        const QUrl base = dropping.start_();
+        QVERIFY(base.isValid());
+        int step = 0;
+        ModalDriver driver([&step, base](QDialog *d, int) {
+            auto *reg = qobject_cast<Register *>(d);
+            QVERIFY(reg);
+            ++step;
+            if (step == 1) {
+                reg->c.config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+                ModalDriver::type(reg->input_ad, QStringLiteral("Çağla"));
+                ModalDriver::type(reg->input_soyad, QStringLiteral("Öz"));
+                ModalDriver::type(reg->input_email, QStringLiteral("cagla@ornek.okul"));
+                ModalDriver::type(reg->input_sifre, QStringLiteral("Gizli"));
+                ModalDriver::type(reg->input_sifre_r, QStringLiteral("Gizli"));
+                ModalDriver::clickLater(reg->button);
+            } else if (step == 2) {
+                ModalDriver::clickLater(reg->button);
+            } else {
+                reg->reject();
+            }
+        });
+        popup->UserRegisterClick();
+        QCOMPARE(driver.boxes.size(), 2);
+        QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(driver.boxes[1].text.contains(QStringLiteral("Tebrikler! ")));
+        const auto seen = dropping.requests();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].header("Idempotency-Key").size(), 36);
+        QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
     }
 
     void refusedSignUpKeepsTheForm()

@@ -20,6 +20,7 @@
 #include "hoverbutton.h"
 #include "loginwindow.h"
 #include "modaldriver.h"
+#include "pendingsubmissions.h"
 #include "productservice.h"
 #include "screenfit.h"
 #include "uc_sp_examitem.h"
@@ -674,7 +675,11 @@ private slots:
                                R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
         exam->startExamClick();
         QVERIFY(exam->isStarted);
-        QVERIFY(told.isEmpty());
+        // The exam is due in ten minutes, before its 40 minutes end: it says so at the start.
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QStringLiteral("bitiş zamanı")), qPrintable(told[0]));
+        QVERIFY(exam->run.timeLeft() <= 600);
+        told.clear();
         w->textPad()->setText(QStringLiteral("print('cevap')"));
 
         QVector<QString> boxes;
@@ -872,6 +877,79 @@ private slots:
         QVERIFY2(shown[0].contains(quoted), qPrintable(shown[0]));
         QVERIFY2(!shown[0].contains(QStringLiteral("&quot;")) && !shown[0].contains(QStringLiteral("&lt;")),
                  qPrintable(shown[0]));
+    }
+
+    // The badge shows up to two digits whole and "99+" above, in a type that fits it.
+    void badgeShowsLargeCounts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("7") << 7 << "7";
+        QTest::newRow("99") << 99 << "99";
+        QTest::newRow("100") << 100 << "99+";
+        QTest::newRow("5000") << 5000 << "99+";
+    }
+    void badgeShowsLargeCounts()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        auto w = signedIn();
+        json list = json::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back(record(i + 1, QStringLiteral("S%1").arg(i), -60, 600));
+        QVERIFY(serve(list));
+        w->setExamImage();
+        QCOMPARE(w->examCount(), count);
+        QLabel *badge = w->examBadge();
+        QCOMPARE(badge->text(), text);
+        badge->ensurePolished();
+        QVERIFY2(badge->fontMetrics().horizontalAdvance(text) <= badge->width(),
+                 qPrintable(QString::number(badge->fontMetrics().horizontalAdvance(text))));
+    }
+
+    // An answer kept after its exam's time ended is listed first, even with no open exam, and a
+    // click sends it; a sent one leaves the list.
+    void aKeptAnswerIsSentFromTheList()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        w->pendingExamsFile = file;
+        const QString answer = userHome.filePath(QStringLiteral("Döngüler_2024-03-05 14-07-09.py"));
+        const QString log = userHome.filePath(QStringLiteral("Döngüler-2024_03_05-14_07_09.123.json"));
+        for (const auto &f : {std::make_pair(answer, QByteArray("cevap = 1\n")), std::make_pair(log, QByteArray("[\n]"))}) {
+            QFile out(f.first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(f.second);
+        }
+        QString error;
+        QVERIFY(PendingSubmissions(file).add({json(7), QStringLiteral("Döngüler"), answer, log, {}}, error));
+        QVERIFY(serve(json::array()));
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})"));
+        QVERIFY(serve(json::array()));
+        QVector<QString> boxes;
+        MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QCOMPARE(w->examListWidget()->count(), 1);
+            auto *row = qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(0)));
+            QVERIFY(row);
+            QVERIFY2(row->lbl_title->text().startsWith(QStringLiteral("Gönderilmedi: ")), qPrintable(row->lbl_title->text()));
+            clickRow(w->examListWidget(), 0);
+        }, &ran);
+        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QVERIFY(ran);
+        QTRY_COMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0], QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
+        QVERIFY(PendingSubmissions(file).entries().isEmpty());
+        int finishes = 0;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id") && r.body.contains("cevap = 1\n"))
+                ++finishes;
+        QCOMPARE(finishes, 1);
+        QVERIFY(!w->activeExam());
     }
 
     void aRecordThatLeftTheListClosesThePopup()

@@ -144,11 +144,14 @@ public:
     int editorTabCount() const override { return 1; }
     int currentEditorIndex() const override { return 0; }
     std::optional<QString> currentEditorText() const override { return QString(); }
-    QString currentEditorFileName() const override { return m_file; }
-    void setCurrentEditorFileName(const QString &path) override { m_file = path; }
+    QObject *currentEditor() const override { return const_cast<QObject *>(&m_editor); }
+    std::optional<QString> editorText(const QObject *) const override { return QString(); }
+    QString editorFileName(const QObject *) const override { return m_file; }
+    void examWroteEditorFile(QObject *, const QString &path, const documentio::DiskState &) override { m_file = path; }
     void clearOpenExam() override {}
 
 private:
+    QObject m_editor;
     QString m_file;
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,9 +31,11 @@
 #include "examhost.h"
 #include "failure.h"
 #include "productservice.h"
+#include "pendingsubmissions.h"
 #include "questionpage.h"
 #include "screenfit.h"
 #include "timerwindow.h"
+#include "webrequest.h"
 
 using json = nlohmann::ordered_json;
 
@@ -43,6 +46,11 @@ const QString kSubmitQuestion = QStringLiteral(
     "sürenizin</b> gittiğini unutmayınız");
 const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
+const QString kSendAgain = QStringLiteral(
+    "Sınavınız gönderilemedi. Süreniz devam ediyor: sunucuya yeniden ulaşılabildiğinde \"Sınavı Gönder\" "
+    "düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+const QString kKeptForTheList = QStringLiteral(
+    "Cevabınız ve sınav kaydınız saklandı: sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
 const QString kReload = QStringLiteral("Soruyu yeniden yükle");
 const QString kStoredByFirstSending = QStringLiteral(
@@ -375,12 +383,19 @@ void ExamWindow::startButton()
         }
         if (!setExamLogFileName())
             return;
+        m_examEditor = parent->currentEditor();
+        m_startMayHaveArrived = false;
+        m_startKeyOpen = false;
+        // An exam started shortly before its due date ends at the due date.
+        const examcore::ExamLength length =
+            examcore::examLength(DURATION_INT, questionInfo.value("due_date", json()), now());
         isStarted = true;
         setProperty("isStarted", true);
         startExamBtn->setEnabled(false);
         sendExamBtn->setEnabled(true);
+        run = examcore::ExamRun(length.seconds);
         run.start(uptime());
-        time_left_int = DURATION_INT;
+        time_left_int = length.seconds;
         connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
         timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
         timerWindow = new TimerWindow(time_left_int, this);
@@ -392,6 +407,8 @@ void ExamWindow::startButton()
         timer->start(1000);
         IsExamStarted = true;
         loadQuestion();
+        if (length.endsAtDue && !run.over())
+            dialogs.tell(plain(examcore::endsAtDueText(length)), QMessageBox::Information);
     } catch (const std::exception &e) {
         printError(e, failedText("Sınav başlatılamadı", e));
     }
@@ -519,6 +536,7 @@ bool ExamWindow::endForMainWindowClose()
         }
         if (run.state() != examcore::ExamRun::Started)
             return false; // its own question is open, or the submission runs
+        m_endingWithMainWindow = true;
         if (run.beginSubmit())
             stopExam1();
         return true;
@@ -572,6 +590,25 @@ void ExamWindow::stopExam1()
         }
     }
     lastSubmissionOk = ok;
+    // While the exam's time lasts a failed submission can be sent again from this window (not
+    // while the program is closing).
+    if (!ok && !m_endingWithMainWindow && run.sendFailed(uptime())) {
+        time_left_int = run.timeLeft();
+        update_gui();
+        timer->start(1000);
+        QStringList lines;
+        lines << QStringLiteral("Neden: ") + (lastFailureReason.isEmpty() ? QStringLiteral("bilinmiyor") : lastFailureReason);
+        if (!lastAnswerFile.isEmpty())
+            lines << QStringLiteral("Cevap dosyanız: ") + lastAnswerFile;
+        if (!exam_file_to_write.isEmpty())
+            lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
+        QStringList shown;
+        for (const QString &line : lines)
+            shown << plain(line);
+        dialogs.tell(kSendAgain + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")),
+                     QMessageBox::Warning);
+        return;
+    }
     parent->clearOpenExam();
     run.finish();
     // A close question left open over the time-out is answered by the submission itself.
@@ -610,11 +647,33 @@ void ExamWindow::stopExam1()
                       : QStringLiteral("Cevap dosyanız: ") + lastAnswerFile);
         if (!exam_file_to_write.isEmpty())
             lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
+        if (keepForLater())
+            lines << kKeptForTheList;
         QStringList shown;
         for (const QString &line : lines)
             shown << plain(line);
         dialogs.tell(kFailure + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")), QMessageBox::Critical);
     }
+}
+
+bool ExamWindow::keepForLater()
+{
+    // Both files are sent from the list, so both must be there.
+    if (lastAnswerFile.isEmpty() || exam_file_to_write.isEmpty() || !QFileInfo::exists(lastAnswerFile)
+        || !QFileInfo::exists(exam_file_to_write))
+        return false;
+    PendingSubmissions::Entry e;
+    e.examId = questionInfo.value("exam_id", json());
+    e.examName = lesson;
+    e.answerPath = lastAnswerFile;
+    e.logPath = exam_file_to_write;
+    e.actionKey = m_finishMayHaveArrived ? m_finishKey : QByteArray();
+    QString error;
+    if (!PendingSubmissions(pendingExamsFile).add(e, error)) {
+        printError(std::runtime_error(error.toStdString()));
+        return false;
+    }
+    return true;
 }
 
 bool ExamWindow::finishExam()
@@ -629,9 +688,13 @@ bool ExamWindow::finishExam()
         printError(std::runtime_error(reason.toStdString()));
         return false;
     };
-    const QString text = parent->currentEditorText().value_or(QString());
+    // The answer is the text of the editor the exam started on, whichever tab is current now.
+    const std::optional<QString> text = m_examEditor ? parent->editorText(m_examEditor) : std::nullopt;
+    if (!text)
+        return fail(QStringLiteral("Sınavın başladığı kod editörü artık açık değil; cevabınız okunamadı ve "
+                                   "gönderilmedi."));
     const QString os = productservice::thisComputer().osName;
-    QString editorFile = parent->currentEditorFileName();
+    QString editorFile = parent->editorFileName(m_examEditor);
     // A tab emptied after an earlier exam still names that exam's answer file: this exam makes
     // its own and the earlier one is never written again.
     if (!editorFile.isEmpty()) {
@@ -639,36 +702,60 @@ bool ExamWindow::finishExam()
         if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
             editorFile.clear();
     }
-    QString boxFolder;
-    if (editorFile.isEmpty()) {
+    examcore::AnswerFile answer;
+    if (!editorFile.isEmpty())
+        answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now());
+    if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
+        // A new document, or an editor's file that cannot be written: the box folder holds it.
         const documentio::FolderResult box = documentio::cloudBoxFolder(os);
         if (!box.ok)
-            return fail(box.error);
-        boxFolder = box.path;
+            return fail(answer.writeWarning.isEmpty() ? box.error
+                                                      : answer.writeWarning + QStringLiteral(" ") + box.error
+                            + QStringLiteral(" Diskteki eski hâli gönderilmedi."));
+        answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now());
     }
-    const examcore::AnswerFile answer = examcore::saveAnswer(text, editorFile, boxFolder, lesson, now());
     if (!answer.ok)
         return fail(answer.error);
     lastAnswerFile = answer.path;
-    if (answer.madeNew)
-        parent->setCurrentEditorFileName(answer.path);
-    if (!answer.writeWarning.isEmpty())
-        showError(CustomizeMessageBox_plain(answer.writeWarning));
+    if (!answer.instead)
+        parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
+    else
+        showError(plain(answer.writeWarning + QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
+                                                             "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
+                        + answer.path));
     const productservice::Client client = productservice::Client::fromSettings(*c);
     const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
-    productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write);
+    // A sending whose reply never came may have arrived: the next one is the same action.
+    const bool repeated = m_finishMayHaveArrived;
+    if (!repeated)
+        m_finishKey = webrequest::newIdempotencyKey();
+    productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write, m_finishKey);
     if (r.noReply) {
+        m_finishMayHaveArrived = m_finishMayHaveArrived || r.mayHaveArrived;
         // The service may have stored the answer after the wait ran out: the same answer once
         // more says whether it is there (the service takes it as the one it keeps), within what
         // is left of the submission's time, so that the window is never held much longer than
         // the configured timeout.
         const productservice::Client again(client.baseUrl(),
                                            examcore::resendTimeoutMs(client.timeoutMs(), spent.elapsed()));
-        r = again.examFinish(token, examId, answer.path, exam_file_to_write);
-        if (r.noReply)
-            return fail(r.error + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+        r = again.examFinish(token, examId, answer.path, exam_file_to_write, m_finishKey);
+        if (r.noReply) {
+            m_finishMayHaveArrived = m_finishMayHaveArrived || r.mayHaveArrived;
+            // The text says the whole wait, both sendings.
+            const QString why = r.timedOut ? webrequest::timeoutText(spent.elapsed()) : r.error;
+            return fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+        }
+        const bool firstMayHaveArrived = m_finishMayHaveArrived;
+        m_finishMayHaveArrived = false;
         // "Already submitted" to the same answer sent again: the first sending arrived.
-        if (r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
+        if (firstMayHaveArrived && r.kind == productservice::Result::Refused
+            && examcore::saysAlreadySubmitted(r.description)) {
+            lastStoredByFirstSending = true;
+            return true;
+        }
+    } else {
+        m_finishMayHaveArrived = false;
+        if (repeated && r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
             lastStoredByFirstSending = true;
             return true;
         }
@@ -688,7 +775,25 @@ void ExamWindow::loadQuestion()
     try {
         const productservice::Client client = productservice::Client::fromSettings(*c);
         const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
-        const productservice::Result start = client.examStart(token, examId);
+        // A start whose earlier sending may have arrived goes again as the same action.
+        if (!m_startKeyOpen || m_startKey.isEmpty())
+            m_startKey = webrequest::newIdempotencyKey();
+        const productservice::Result start = client.examStart(token, examId, m_startKey);
+        const bool repeated = m_startMayHaveArrived;
+        // No reply, or one that could not be read: the service may have started the exam.
+        if (start.mayHaveArrived || (start.kind == productservice::Result::Failed && !start.noReply))
+            m_startMayHaveArrived = true;
+        // The key goes on only while no answer at all came (an answer is the service's word on it).
+        m_startKeyOpen = start.noReply && start.mayHaveArrived;
+        if (start.kind == productservice::Result::Refused && repeated
+            && examcore::saysAlreadyStarted(start.description)) {
+            // An earlier sending of this start reached the service: the exam is this learner's
+            // and runs on; only its question did not come with this answer.
+            showError(QStringLiteral("Sınavınız başlatıldı: ilk isteğin yanıtı alınamadı, yeniden istekte sunucu "
+                                     "sınavınızın başladığını bildirdi, ancak soruyu göndermedi. Sınavınız devam "
+                                     "ediyor; soruyu öğretmeninizden isteyiniz ve cevabınızı göndermeyi unutmayınız."));
+            return;
+        }
         if (start.kind == productservice::Result::Refused) {
             endWithoutSubmission(start.description);
             return;

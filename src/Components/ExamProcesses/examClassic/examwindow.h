@@ -15,6 +15,7 @@
 
 #include "configuration.h"
 #include "examcore.h"
+#include "pendingsubmissions.h"
 #include "imageviewer.h"
 
 class Backend;
@@ -92,6 +93,8 @@ public:
     // The screen's free area (global) for the maximised window and the countdown; none: the
     // window's screen's available geometry.
     std::function<QRect()> screenArea;
+    // Where an answer whose submission failed at the end of its time is kept for the exam list.
+    QString pendingExamsFile = PendingSubmissions::defaultPath();
 
     ExamHost *parent;
     QString token;
@@ -157,6 +160,9 @@ private:
     // The submission: answer file, finish request, closing, outcome. Runs once.
     void stopExam1();
     bool finishExam();
+    // After a failed submission at the end of the exam's time: the answer and the exam log are
+    // kept to be sent from the exam list; false when they cannot be.
+    bool keepForLater();
     // The service refused the start: its text is shown and the window ends, nothing is sent.
     void endWithoutSubmission(const QString &description);
     // The closing of the window itself, with nothing left to send.
@@ -168,6 +174,17 @@ private:
     QList<QRect> countdownKeepClear() const;
     void showError(const QString &text);
 
+    // The editor the exam started on: its text is the answer, whichever tab is current later.
+    QPointer<QObject> m_examEditor;
+    // One key per learner action: the start, and the submission (its sendings share it while
+    // the last one got no reply, so that the service knows them for one).
+    QByteArray m_startKey;
+    bool m_startMayHaveArrived = false; // an earlier start may have started the exam
+    bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
+    QByteArray m_finishKey;
+    bool m_finishMayHaveArrived = false; // a finish went out and no reply came
+
+    bool m_endingWithMainWindow = false; // the program closes: no second sending from here
     bool m_closing = false; // the window may close now
     // Maximised by the window's own button: the area it covers, and the place it came from.
     bool m_maximised = false;
