@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 
+#include "bracematch.h"
 #include "codeview.h"
 #include "editoraccessibility.h"
 #include "failure.h"
@@ -146,7 +147,10 @@ void CodeEditor::initUi(QWidget *parent)
     setMatchedBraceForegroundColor(QColor(QStringLiteral("green")));
     setUnmatchedBraceBackgroundColor(QColor(QStringLiteral("#ffffff")));
     setUnmatchedBraceForegroundColor(QColor(QStringLiteral("red")));
-    setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    // The library's own matching searches to the text's end for every caret move; the editor's
+    // is bounded (see matchBraces).
+    setBraceMatching(QsciScintilla::NoBraceMatch);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::matchBraces);
     setEdgeColumn(79);
 
     codeFont = QFont();
@@ -290,6 +294,10 @@ void CodeEditor::setText(const QString &text)
 {
     QsciScintilla::setText(text);
     indicatorFill();
+    // The word index reads the new text now, a large one on a worker, so that the first Return
+    // finds it ready instead of reading the whole text then.
+    if (words.isOn())
+        words.rebuild(ScintillaText(*this), keywords, WordListIndex::kOpenedLines);
 }
 
 int CodeEditor::characterCount()
@@ -754,6 +762,85 @@ void CodeEditor::styleBeforePaint()
     const long lastLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, lastShown);
     if (lastLine - 1 > line)
         styleTo(lastLine - 1);
+}
+
+// The editor library's sloppy brace matching, but its search for the partner stays within the
+// lines shown and a margin: a "(" typed into a large file searched to its end for a partner
+// that does not exist yet. A partner beyond that is not known, and nothing is marked.
+void CodeEditor::matchBraces()
+{
+    QsciLexer *lex = lexer();
+    const int braceStyle = lex ? lex->braceStyle() : -1;
+    const bool python = lex && qstrcmp(lex->lexer(), "python") == 0;
+    bool colon = false;
+    const auto braceAt = [&](long pos) -> long {
+        const char ch = char(SendScintilla(SCI_GETCHARAT, ulong(pos)));
+        if (ch == ':' && python) {
+            colon = true;
+            return pos;
+        }
+        if (ch == '\0' || !std::strchr("[](){}", ch))
+            return -1;
+        return braceStyle < 0 || (SendScintilla(SCI_GETSTYLEAT, ulong(pos)) & 0x1f) == braceStyle ? pos : -1;
+    };
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    long brace = caret > 0 ? braceAt(caret - 1) : -1;
+    if (brace < 0)
+        brace = braceAt(caret);
+    if (brace < 0) {
+        braces = {-1, -1};
+        SendScintilla(SCI_BRACEHIGHLIGHT, ulong(-1L), -1L);
+        SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+        return;
+    }
+    long other = -1;
+    if (colon) {
+        // The end of the block the colon opens, as the library marks it.
+        const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
+        other = SendScintilla(SCI_GETLINEENDPOSITION, ulong(SendScintilla(SCI_GETLASTCHILD, ulong(line), -1L)));
+    } else {
+        const long lineCount = SendScintilla(SCI_GETLINECOUNT);
+        const long shown = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+        const long shownEnd = SendScintilla(SCI_DOCLINEFROMVISIBLE,
+                                            ulong(SendScintilla(SCI_GETFIRSTVISIBLELINE) + SendScintilla(SCI_LINESONSCREEN)));
+        const long caretLine = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
+        const long first = std::max(0L, std::min(shown, caretLine) - kBraceMarginLines);
+        const long last = std::max(shownEnd, caretLine) + kBraceMarginLines;
+        const int length = int(SendScintilla(SCI_GETLENGTH));
+        const int from = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(first)));
+        const int to = last + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(last + 1))) : length;
+        const auto *range = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(from), long(to - from)));
+        const int found = bracematch::partner(range, from, to, length, int(brace), int(SendScintilla(SCI_GETENDSTYLED)),
+                                              [this](int pos) { return int(SendScintilla(SCI_GETSTYLEAT, ulong(pos))); });
+        if (found == bracematch::kBeyond) {
+            braces = {-1, -1};
+            SendScintilla(SCI_BRACEHIGHLIGHT, ulong(-1L), -1L);
+            SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+            return;
+        }
+        other = found;
+    }
+    braces = {int(brace), int(other)};
+    if (other < 0) {
+        SendScintilla(SCI_BRACEBADLIGHT, ulong(brace));
+        SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+        return;
+    }
+    SendScintilla(SCI_BRACEHIGHLIGHT, ulong(brace), other);
+    long columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(brace));
+    long columnOpposite = SendScintilla(SCI_GETCOLUMN, ulong(other));
+    if (colon) {
+        const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
+        columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(SendScintilla(SCI_GETLINEINDENTPOSITION, ulong(line))));
+        const long columnNext =
+            SendScintilla(SCI_GETCOLUMN, ulong(SendScintilla(SCI_GETLINEINDENTPOSITION, ulong(line + 1))));
+        const long indent = SendScintilla(SCI_GETINDENT);
+        if (columnNext - indent > 1)
+            columnAtBrace = columnNext - indent;
+        if (columnOpposite == 0)
+            columnOpposite = columnAtBrace;
+    }
+    SendScintilla(SCI_SETHIGHLIGHTGUIDE, ulong(std::min(columnAtBrace, columnOpposite)));
 }
 
 // --- keys ---
