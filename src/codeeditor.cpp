@@ -697,7 +697,18 @@ void CodeEditor::setNoneAutocomplete()
 // visible line: the parts of a region that is mostly clean are painted one by one instead.
 void CodeEditor::paintEvent(QPaintEvent *e)
 {
-    const QRegion &region = e->region();
+    QRegion region = e->region();
+    if (!marginKept.isEmpty()) {
+        region -= marginKept;
+        marginKept = QRegion();
+        if (region.isEmpty())
+            return;
+        if (region != e->region()) {
+            QPaintEvent kept(region);
+            paintEvent(&kept);
+            return;
+        }
+    }
     const int parts = region.rectCount();
     if (parts > 1 && parts <= 8) {
         const QRect bounds = region.boundingRect();
@@ -843,6 +854,71 @@ void CodeEditor::matchBraces()
     SendScintilla(SCI_SETHIGHLIGHTGUIDE, ulong(std::min(columnAtBrace, columnOpposite)));
 }
 
+// The fold levels of the lines shown and two lines either side, as the fold margin draws them
+// (a line's mark depends on its level, its neighbours' and whether it is unfolded).
+CodeEditor::FoldLook CodeEditor::foldLook() const
+{
+    FoldLook look;
+    if (folding() == NoFoldStyle)
+        return look;
+    const long height = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL));
+    look.firstShown = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    look.lineCount = SendScintilla(SCI_GETLINECOUNT);
+    const long rows = viewport()->height() / height + 1;
+    const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(look.firstShown));
+    const long last = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(look.firstShown + rows));
+    if (last - first > 4 * rows + 8) {
+        look.firstShown = -1; // folded blocks between: not worth it
+        return look;
+    }
+    look.firstLine = std::max(0L, first - 2);
+    const long end = std::min(look.lineCount, last + 3);
+    for (long line = look.firstLine; line < end; ++line) {
+        look.levels.push_back(SendScintilla(SCI_GETFOLDLEVEL, ulong(line)));
+        look.levels.push_back(SendScintilla(SCI_GETFOLDEXPANDED, ulong(line)));
+    }
+    return look;
+}
+
+// A key that changes a line's fold level (a blank or Backspace in its indentation) has the
+// editor library repaint the whole margin from that line to the bottom of the view. The rows of
+// the lines whose marks look as before stay as they are on the screen: the next paint leaves
+// their margin out. Only when the key added or removed no line and scrolled nothing.
+void CodeEditor::keepUnchangedMargin(const FoldLook &before)
+{
+    marginKept = QRegion();
+    if (before.firstShown < 0)
+        return;
+    // The lines shown are styled first, as the paint would style them: their levels are final.
+    const long lastHeld = before.firstLine + long(before.levels.size() / 2) - 1;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    if (lines >= 2)
+        SendScintilla(SCI_GETLASTCHILD, ulong(std::min(lastHeld, lines - 2)), long(SC_FOLDLEVELNUMBERMASK));
+    const FoldLook after = foldLook();
+    if (after.firstShown != before.firstShown || after.lineCount != before.lineCount
+        || after.firstLine != before.firstLine || after.levels.size() != before.levels.size())
+        return;
+    const long held = long(after.levels.size() / 2);
+    const auto same = [&](long i) {
+        return i < 0 || i >= held
+               || (after.levels[std::size_t(2 * i)] == before.levels[std::size_t(2 * i)]
+                   && after.levels[std::size_t(2 * i + 1)] == before.levels[std::size_t(2 * i + 1)]);
+    };
+    int margins = int(SendScintilla(SCI_GETMARGINLEFT)); // the blank strip before the text too
+    for (int m = 0; m <= 4; ++m)
+        margins += int(SendScintilla(SCI_GETMARGINWIDTHN, ulong(m)));
+    const int height = int(std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL)));
+    const long rows = viewport()->height() / height + 1;
+    for (long row = 0; row <= rows; ++row) {
+        const long line = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(after.firstShown + row));
+        const long i = line - after.firstLine;
+        if (line >= after.lineCount || i < 2 || i + 2 >= held)
+            continue; // the edges of the held lines are repainted as the library asks
+        if (same(i - 2) && same(i - 1) && same(i) && same(i + 1) && same(i + 2))
+            marginKept += QRect(0, int(row) * height, margins, height);
+    }
+}
+
 // --- keys ---
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
@@ -851,12 +927,17 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     if (listKey == EditorCompletion::ListKey::Taken)
         return;
     const int editsBefore = textEdits;
-    if ((typesOneCharacter(event) || deletesCharacter(event)) && !EditorAccessibility::isOn())
+    const bool oneCharacter = typesOneCharacter(event) || deletesCharacter(event);
+    const FoldLook before = oneCharacter ? foldLook() : FoldLook();
+    if (oneCharacter && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
         libraryKeyPress(event);
-    if (textEdits != editsBefore)
+    if (textEdits != editsBefore) {
         styleBeforePaint();
+        if (oneCharacter)
+            keepUnchangedMargin(before);
+    }
     completion.keyHandled(listKey);
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPixmap>
+#include <QRegion>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -219,6 +220,16 @@ private:
     void styleBeforePaint();
     void matchBraces();
     std::pair<int, int> braces{-1, -1};
+    // The fold margin as a key found it (see keepUnchangedMargin).
+    struct FoldLook {
+        long firstShown = -1; // the first display line shown
+        long firstLine = 0;   // the document lines whose levels are held: from this one
+        long lineCount = 0;   // the document's lines
+        std::vector<long> levels; // level and expanded state of each held line
+    };
+    FoldLook foldLook() const;
+    void keepUnchangedMargin(const FoldLook &before);
+    QRegion marginKept; // margin rows the next paint may leave as they are on the screen
     int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {
         int pos;
