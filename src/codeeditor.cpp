@@ -294,8 +294,13 @@ void CodeEditor::setText(const QString &text)
 {
     QsciScintilla::setText(text);
     indicatorFill();
-    // The word index reads the new text now, a large one on a worker, so that the first Return
-    // finds it ready instead of reading the whole text then.
+    // What the first key would read whole is read now, as the text comes: the outline and the
+    // character count (kept from change to change from then on), and the word index, a large
+    // text on a worker, so that the first Return finds it ready.
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    outline.rebuild(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+    outlineKept = true;
+    characterCount();
     if (words.isOn())
         words.rebuild(ScintillaText(*this), keywords, WordListIndex::kOpenedLines);
 }
