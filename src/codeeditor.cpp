@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 
+#include "bracematch.h"
 #include "codeview.h"
 #include "editoraccessibility.h"
 #include "failure.h"
@@ -146,7 +147,10 @@ void CodeEditor::initUi(QWidget *parent)
     setMatchedBraceForegroundColor(QColor(QStringLiteral("green")));
     setUnmatchedBraceBackgroundColor(QColor(QStringLiteral("#ffffff")));
     setUnmatchedBraceForegroundColor(QColor(QStringLiteral("red")));
-    setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    // The library's own matching searches to the text's end for every caret move; the editor's
+    // is bounded (see matchBraces).
+    setBraceMatching(QsciScintilla::NoBraceMatch);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::matchBraces);
     setEdgeColumn(79);
 
     codeFont = QFont();
@@ -290,6 +294,15 @@ void CodeEditor::setText(const QString &text)
 {
     QsciScintilla::setText(text);
     indicatorFill();
+    // What the first key would read whole is read now, as the text comes: the outline and the
+    // character count (kept from change to change from then on), and the word index, a large
+    // text on a worker, so that the first Return finds it ready.
+    const int length = int(SendScintilla(SCI_GETLENGTH));
+    outline.rebuild(static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER)), length);
+    outlineKept = true;
+    characterCount();
+    if (words.isOn())
+        words.rebuild(ScintillaText(*this), keywords, WordListIndex::kOpenedLines);
 }
 
 int CodeEditor::characterCount()
@@ -689,7 +702,18 @@ void CodeEditor::setNoneAutocomplete()
 // visible line: the parts of a region that is mostly clean are painted one by one instead.
 void CodeEditor::paintEvent(QPaintEvent *e)
 {
-    const QRegion &region = e->region();
+    QRegion region = e->region();
+    if (!marginKept.isEmpty()) {
+        region -= marginKept;
+        marginKept = QRegion();
+        if (region.isEmpty())
+            return;
+        if (region != e->region()) {
+            QPaintEvent kept(region);
+            paintEvent(&kept);
+            return;
+        }
+    }
     const int parts = region.rectCount();
     if (parts > 1 && parts <= 8) {
         const QRect bounds = region.boundingRect();
@@ -756,6 +780,150 @@ void CodeEditor::styleBeforePaint()
         styleTo(lastLine - 1);
 }
 
+// The editor library's sloppy brace matching, but its search for the partner stays within the
+// lines shown and a margin: a "(" typed into a large file searched to its end for a partner
+// that does not exist yet. A partner beyond that is not known, and nothing is marked.
+void CodeEditor::matchBraces()
+{
+    QsciLexer *lex = lexer();
+    const int braceStyle = lex ? lex->braceStyle() : -1;
+    const bool python = lex && qstrcmp(lex->lexer(), "python") == 0;
+    bool colon = false;
+    const auto braceAt = [&](long pos) -> long {
+        const char ch = char(SendScintilla(SCI_GETCHARAT, ulong(pos)));
+        if (ch == ':' && python) {
+            colon = true;
+            return pos;
+        }
+        if (ch == '\0' || !std::strchr("[](){}", ch))
+            return -1;
+        return braceStyle < 0 || (SendScintilla(SCI_GETSTYLEAT, ulong(pos)) & 0x1f) == braceStyle ? pos : -1;
+    };
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    long brace = caret > 0 ? braceAt(caret - 1) : -1;
+    if (brace < 0)
+        brace = braceAt(caret);
+    if (brace < 0) {
+        braces = {-1, -1};
+        SendScintilla(SCI_BRACEHIGHLIGHT, ulong(-1L), -1L);
+        SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+        return;
+    }
+    long other = -1;
+    if (colon) {
+        // The end of the block the colon opens, as the library marks it.
+        const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
+        other = SendScintilla(SCI_GETLINEENDPOSITION, ulong(SendScintilla(SCI_GETLASTCHILD, ulong(line), -1L)));
+    } else {
+        const long lineCount = SendScintilla(SCI_GETLINECOUNT);
+        const long shown = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+        const long shownEnd = SendScintilla(SCI_DOCLINEFROMVISIBLE,
+                                            ulong(SendScintilla(SCI_GETFIRSTVISIBLELINE) + SendScintilla(SCI_LINESONSCREEN)));
+        const long caretLine = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
+        const long first = std::max(0L, std::min(shown, caretLine) - kBraceMarginLines);
+        const long last = std::max(shownEnd, caretLine) + kBraceMarginLines;
+        const int length = int(SendScintilla(SCI_GETLENGTH));
+        const int from = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(first)));
+        const int to = last + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(last + 1))) : length;
+        const auto *range = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(from), long(to - from)));
+        const int found = bracematch::partner(range, from, to, length, int(brace), int(SendScintilla(SCI_GETENDSTYLED)),
+                                              [this](int pos) { return int(SendScintilla(SCI_GETSTYLEAT, ulong(pos))); });
+        if (found == bracematch::kBeyond) {
+            braces = {-1, -1};
+            SendScintilla(SCI_BRACEHIGHLIGHT, ulong(-1L), -1L);
+            SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+            return;
+        }
+        other = found;
+    }
+    braces = {int(brace), int(other)};
+    if (other < 0) {
+        SendScintilla(SCI_BRACEBADLIGHT, ulong(brace));
+        SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+        return;
+    }
+    SendScintilla(SCI_BRACEHIGHLIGHT, ulong(brace), other);
+    long columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(brace));
+    long columnOpposite = SendScintilla(SCI_GETCOLUMN, ulong(other));
+    if (colon) {
+        const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
+        columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(SendScintilla(SCI_GETLINEINDENTPOSITION, ulong(line))));
+        const long columnNext =
+            SendScintilla(SCI_GETCOLUMN, ulong(SendScintilla(SCI_GETLINEINDENTPOSITION, ulong(line + 1))));
+        const long indent = SendScintilla(SCI_GETINDENT);
+        if (columnNext - indent > 1)
+            columnAtBrace = columnNext - indent;
+        if (columnOpposite == 0)
+            columnOpposite = columnAtBrace;
+    }
+    SendScintilla(SCI_SETHIGHLIGHTGUIDE, ulong(std::min(columnAtBrace, columnOpposite)));
+}
+
+// The fold levels of the lines shown and two lines either side, as the fold margin draws them
+// (a line's mark depends on its level, its neighbours' and whether it is unfolded).
+CodeEditor::FoldLook CodeEditor::foldLook() const
+{
+    FoldLook look;
+    if (folding() == NoFoldStyle)
+        return look;
+    const long height = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL));
+    look.firstShown = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    look.lineCount = SendScintilla(SCI_GETLINECOUNT);
+    const long rows = viewport()->height() / height + 1;
+    const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(look.firstShown));
+    const long last = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(look.firstShown + rows));
+    if (last - first > 4 * rows + 8) {
+        look.firstShown = -1; // folded blocks between: not worth it
+        return look;
+    }
+    look.firstLine = std::max(0L, first - 2);
+    const long end = std::min(look.lineCount, last + 3);
+    for (long line = look.firstLine; line < end; ++line) {
+        look.levels.push_back(SendScintilla(SCI_GETFOLDLEVEL, ulong(line)));
+        look.levels.push_back(SendScintilla(SCI_GETFOLDEXPANDED, ulong(line)));
+    }
+    return look;
+}
+
+// A key that changes a line's fold level (a blank or Backspace in its indentation) has the
+// editor library repaint the whole margin from that line to the bottom of the view. The rows of
+// the lines whose marks look as before stay as they are on the screen: the next paint leaves
+// their margin out. Only when the key added or removed no line and scrolled nothing.
+void CodeEditor::keepUnchangedMargin(const FoldLook &before)
+{
+    marginKept = QRegion();
+    if (before.firstShown < 0)
+        return;
+    // The lines shown are styled first, as the paint would style them: their levels are final.
+    const long lastHeld = before.firstLine + long(before.levels.size() / 2) - 1;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    if (lines >= 2)
+        SendScintilla(SCI_GETLASTCHILD, ulong(std::min(lastHeld, lines - 2)), long(SC_FOLDLEVELNUMBERMASK));
+    const FoldLook after = foldLook();
+    if (after.firstShown != before.firstShown || after.lineCount != before.lineCount
+        || after.firstLine != before.firstLine || after.levels.size() != before.levels.size())
+        return;
+    const long held = long(after.levels.size() / 2);
+    const auto same = [&](long i) {
+        return i < 0 || i >= held
+               || (after.levels[std::size_t(2 * i)] == before.levels[std::size_t(2 * i)]
+                   && after.levels[std::size_t(2 * i + 1)] == before.levels[std::size_t(2 * i + 1)]);
+    };
+    int margins = int(SendScintilla(SCI_GETMARGINLEFT)); // the blank strip before the text too
+    for (int m = 0; m <= 4; ++m)
+        margins += int(SendScintilla(SCI_GETMARGINWIDTHN, ulong(m)));
+    const int height = int(std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL)));
+    const long rows = viewport()->height() / height + 1;
+    for (long row = 0; row <= rows; ++row) {
+        const long line = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(after.firstShown + row));
+        const long i = line - after.firstLine;
+        if (line >= after.lineCount || i < 2 || i + 2 >= held)
+            continue; // the edges of the held lines are repainted as the library asks
+        if (same(i - 2) && same(i - 1) && same(i) && same(i + 1) && same(i + 2))
+            marginKept += QRect(0, int(row) * height, margins, height);
+    }
+}
+
 // --- keys ---
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
@@ -764,12 +932,17 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     if (listKey == EditorCompletion::ListKey::Taken)
         return;
     const int editsBefore = textEdits;
-    if ((typesOneCharacter(event) || deletesCharacter(event)) && !EditorAccessibility::isOn())
+    const bool oneCharacter = typesOneCharacter(event) || deletesCharacter(event);
+    const FoldLook before = oneCharacter ? foldLook() : FoldLook();
+    if (oneCharacter && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
         libraryKeyPress(event);
-    if (textEdits != editsBefore)
+    if (textEdits != editsBefore) {
         styleBeforePaint();
+        if (oneCharacter)
+            keepUnchangedMargin(before);
+    }
     completion.keyHandled(listKey);
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
         toggle_commenting();

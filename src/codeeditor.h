@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPixmap>
+#include <QRegion>
 #include <QPair>
 #include <QPointer>
 #include <QString>
@@ -91,7 +92,9 @@ public:
     // count). Undo still records every edit on its own. Calls nest; GUI thread only.
     Q_INVOKABLE void beginEdits();
     Q_INVOKABLE void endEdits();
-    void setText(const QString &text) override; // replaces the text, then marks the help keywords
+    // Replaces the text, marks the help keywords, and has the word index read it (a large text on
+    // a worker thread).
+    void setText(const QString &text) override;
     void indicatorFill();                        // help-keyword marking pass over the whole text
     static QString checkPath(QString path);
     PythonLexer *getLexer() const;
@@ -135,6 +138,13 @@ public:
     // accepted as the editor library's list was; these stand for the library's functions of the
     // same names, which know only that list.
     bool isListActive() const { return completion.isActive(); }
+
+    // Brace matching (sloppy: the brace before the caret, else the one after it) searches the
+    // lines shown and this many lines either side of them and of the caret's line.
+    static constexpr int kBraceMarginLines = 100;
+    // The brace the last matching marked and its partner: (-1, -1) for none, (brace, -1) for a
+    // brace marked as having no partner.
+    std::pair<int, int> markedBraces() const { return braces; }
     void cancelList() { completion.cancel(); }
 
     // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
@@ -208,6 +218,18 @@ private:
     void fitLineNumberMargin();
     int lineNumberWidth = 0;
     void styleBeforePaint();
+    void matchBraces();
+    std::pair<int, int> braces{-1, -1};
+    // The fold margin as a key found it (see keepUnchangedMargin).
+    struct FoldLook {
+        long firstShown = -1; // the first display line shown
+        long firstLine = 0;   // the document lines whose levels are held: from this one
+        long lineCount = 0;   // the document's lines
+        std::vector<long> levels; // level and expanded state of each held line
+    };
+    FoldLook foldLook() const;
+    void keepUnchangedMargin(const FoldLook &before);
+    QRegion marginKept; // margin rows the next paint may leave as they are on the screen
     int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {
         int pos;

@@ -134,10 +134,10 @@ void WordListIndex::noteChange(const Text &text, int position, int removed)
     }
 }
 
-void WordListIndex::rebuild(const Text &text, const QStringList &keywords)
+void WordListIndex::rebuild(const Text &text, const QStringList &keywords, int asideFrom)
 {
     m_keywords = keywords;
-    sync(text);
+    sync(text, std::max(1, asideFrom));
 }
 
 bool WordListIndex::ready() const
@@ -145,7 +145,7 @@ bool WordListIndex::ready() const
     return m_built && !m_worker;
 }
 
-void WordListIndex::sync(const Text &text)
+void WordListIndex::sync(const Text &text, int asideFrom)
 {
     if (m_worker) {
         m_wanted = true; // the worker's copy is older than this rebuild
@@ -161,8 +161,8 @@ void WordListIndex::sync(const Text &text)
         m_index.resetContext();
         return;
     }
-    if (whole || newEnd - m_dirtyFirst >= kWorkerLines) {
-        if (lineCount >= kWorkerLines) {
+    if (whole || newEnd - m_dirtyFirst >= asideFrom) {
+        if (lineCount >= asideFrom) {
             startWorker(text);
             return;
         }
@@ -186,7 +186,7 @@ void WordListIndex::sync(const Text &text)
         else if (end > start && l + 1 < lineCount) {
             m_loneCR = true; // a line ended by a CR alone: read whole
             m_built = false;
-            sync(text);
+            sync(text, asideFrom);
             return;
         }
         changed.append(QByteArray(text.range(start, end - start), end - start));
@@ -196,7 +196,7 @@ void WordListIndex::sync(const Text &text)
     // The counts above keep the index in step; if it lost step all the same, it reads the text whole.
     TALVO_CHECK(m_index.lineCount() == lineCount, {
         m_built = false;
-        sync(text);
+        sync(text, asideFrom);
     });
 }
 

@@ -39,6 +39,7 @@ public:
 
     static constexpr int kWorkerLines = 20000; // changed lines read on a worker thread from this many on
     static constexpr int kNearLines = 100;     // lines each side of the caret offered until ready
+    static constexpr int kOpenedLines = 2000;  // a text just opened is read on a worker from this many on
 
     explicit WordListIndex(QObject *parent = nullptr);
     ~WordListIndex() override; // stops a running worker and waits for it
@@ -50,8 +51,9 @@ public:
 
     // Called before each change, while the text still holds the old bytes.
     void noteChange(const Text &text, int position, int removed);
-    // The index follows the text as it is now, with these keyword pieces.
-    void rebuild(const Text &text, const QStringList &keywords);
+    // The index follows the text as it is now, with these keyword pieces. Changed lines are read
+    // on a worker thread when the text has `asideFrom` lines or more and that many changed.
+    void rebuild(const Text &text, const QStringList &keywords, int asideFrom = kWorkerLines);
     // The word list is the plain empty one (off) or this index (on); a lookup of an off index
     // finds nothing.
     void setOn(bool on) { m_on = on; }
@@ -70,7 +72,7 @@ signals:
     void rebuildWanted();
 
 private:
-    void sync(const Text &text);
+    void sync(const Text &text, int asideFrom);
     void startWorker(const Text &text);
     CompletionIndex nearCaret(const Text &text) const;
 

@@ -1,19 +1,22 @@
 // Keystrokes as the learner meets them: the real main window on a private Xvfb server (the
 // program's style sheet, the activity log on), a 10,000-line file opened through the window's own
 // open, and keys typed into its editor. Per kind of key (a letter, Return, Backspace, a paste of
-// 50 lines): the median over several keys of the GUI thread's CPU time from the key press through
-// its release until the window has painted and has nothing left to do, and of the wall time from
-// the press to the editor's repaint. Then a line typed key after key as a learner types it (the
-// completion list opening at each word and following its letters), and the editor's own
-// figures: opening the text, the word list rebuild.
-// Then the same words typed into files of 1 k, 10 k and 50 k lines, 50 k lines with 5,000 similar
-// names, and a 10 MB file of 170,000 distinct names (typed at its end), each opened in a tab of
-// the window, its word list rebuilt by a Return and ready: the space and Backspace keys, a
-// word's first letter (the completion list opens) and a letter inside a word (it narrows) apart.
-// The goals are held as ratios against the same keys in an empty editor measured in the same
-// run (so that they hold on a slower machine), with the absolute figures beside: per key at
-// 10 k lines under 4 ms, no key over 16 ms, 50 k lines at most 1.5 times 1 k lines, a key at the
-// end of the 10 MB file under 50 ms, each scaled by the empty editor's key against its figure on
+// 50 lines): the median over several keys of the CPU of all the program's threads from the key
+// press through its release until the window has painted and has nothing left to do, and of the
+// wall time from the press to the editor's repaint. Then a line typed key after key as a learner
+// types it (the completion list opening at each word and following its letters), and the editor's
+// own figures: opening the text, the word list rebuild.
+// Then a real line typed into files of 1 k, 10 k, 20 k and 50 k lines, 50 k lines with 5,000
+// similar names, and a 10 MB file of 170,000 distinct names (typed at its end), each opened in a
+// tab of the window and typed in at once, nothing waited for: every key of the line, its Return
+// and brackets included, and a blank and a Backspace at the text's saved state. Per file: the
+// first Return after the file opened, the blank and Backspace, the line's keys (their median, and
+// the line's CPU between its keys too over its keys), the slowest key's CPU and the slowest key's
+// press to repaint. The goals are held as ratios against the empty editor's key measured in the
+// same run (so that they hold on a slower machine), with the absolute figures beside: a blank or
+// Backspace at 10 k lines under 4 ms and at most 1.5 times the empty editor's, no key over 16 ms
+// up to 50 k lines, the typed line at 50 k lines at most 1.3 times 1 k lines, a key at the end of
+// the 10 MB file under 50 ms; the ms goals scaled by the empty editor's key against its figure on
 // the machine the goals were set on (kAnchorMs). A miss ends the program with 1.
 // Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line, or
 // "files" for the files of every size, "huge" for the empty editor and the 10 MB file alone,
@@ -57,8 +60,9 @@ namespace {
 constexpr double kLetterGoalMs = 4.0;
 constexpr double kKeyGoalMs = 16.0;    // no key over it (files up to 50 k lines)
 constexpr double kHugeGoalMs = 50.0;   // a key at the end of the 10 MB file
-constexpr double kFlatGoal = 1.5;      // 50 k lines against 1 k lines
-// The empty editor's median key (GUI-thread CPU) on the machine the goals were set on, at low
+constexpr double kFlatGoal = 1.3;      // the typed line at 50 k lines against 1 k lines
+constexpr double kSavedRatio = 1.5;    // a blank or Backspace at the saved state, 10 k lines against the empty editor
+// The empty editor's median key (CPU of all threads) on the machine the goals were set on, at low
 // load: the goals above hold there, and scale with the empty editor's key elsewhere.
 constexpr double kAnchorMs = 1.9; // measured on the project's shared machine (eight builds beside it)
 
@@ -110,10 +114,11 @@ double monotonicMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-double threadCpuMs()
+// The CPU of all the program's threads (the word index's worker, the painting, the GUI thread).
+double processCpuMs()
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
@@ -256,7 +261,7 @@ int main(int argc, char *argv[])
         if (logPaints)
             app.installEventFilter(&paintLog);
         CALLGRIND_TOGGLE_COLLECT;
-        const double c0 = threadCpuMs();
+        const double c0 = processCpuMs();
         w.start();
         QTest::sendKeyEvent(QTest::Press, target, Qt::Key(key.key), key.text, key.modifiers);
         while (!watch.painted && w.elapsed() < 2000)
@@ -264,7 +269,7 @@ int main(int argc, char *argv[])
         *wall = ms(w);
         QTest::sendKeyEvent(QTest::Release, target, Qt::Key(key.key), key.text, key.modifiers);
         drain(30);
-        *cpu = threadCpuMs() - c0;
+        *cpu = processCpuMs() - c0;
         CALLGRIND_TOGGLE_COLLECT;
         app.removeEventFilter(&paintLog);
     };
@@ -272,7 +277,7 @@ int main(int argc, char *argv[])
     double letterCpu = 0;
     std::printf("screen %s, main window %dx%d, file of %d lines, activity log on\n", "1920x1080", window.width(),
                 window.height(), lines);
-    std::printf("per key, median of %d, real window:   GUI-thread CPU (press to idle)   press to repaint\n", rounds);
+    std::printf("per key, median of %d, real window:   CPU of all threads (press to idle)   press to repaint\n", rounds);
     for (const Kind &kind : kinds) {
         if (!only.isEmpty() && only != QLatin1String(kind.name))
             continue;
@@ -324,7 +329,7 @@ int main(int argc, char *argv[])
             if (editor->isListActive())
                 editor->cancelList();
         }
-        std::printf("a typed line, %d keys, median GUI-thread CPU:   every key %.2f ms, a word's first letter %.2f ms (%d), "
+        std::printf("a typed line, %d keys, median CPU of all threads:   every key %.2f ms, a word's first letter %.2f ms (%d), "
                     "a letter inside a word %.2f ms (%d), press to repaint %.2f ms\n",
                     int(all.size()), median(all), median(first), int(first.size()), median(inside), int(inside.size()), median(wall));
     }
@@ -332,7 +337,10 @@ int main(int argc, char *argv[])
     // The keys of the first file reach the activity log (the files of every size alone type none there).
     const bool logged = only == QLatin1String("files") || QFileInfo(activitylog::file_to_write()).size() > logBefore;
 
-    // The same words typed in files of every size, each in a tab of its own.
+    // A real line typed into files of every size, each opened in a tab of its own and typed in at
+    // once: nothing is waited for (the word index is as the learner finds it), every key of the line
+    // is timed, its first Return and brackets included, and a blank and a Backspace each typed at
+    // the text's saved state, as after a save.
     bool filesMet = true;
     double anchorScale = 1; // the goals' scale on this machine (1 until the empty editor is measured)
     if (only.isEmpty() || only == QLatin1String("files") || only == QLatin1String("huge")) {
@@ -345,24 +353,40 @@ int main(int argc, char *argv[])
             {"empty editor", QString(), true},
             {"1 k lines", document(1000), false},
             {"10 k lines", document(10000), false},
+            {"20 k lines", document(20000), false},
             {"50 k lines", document(50000), false},
             {"50 k lines, 5,000 similar names", similarNames(50000, 5000), false},
             {"10 MB, 170,000 distinct names", tenMegabytes(), true},
         };
-        // A round: a new line, then two words, a blank and Backspace.
-        const QString typed = QStringLiteral("toplam deger  \b\b");
+        const QString typed = QStringLiteral("\rtoplam = hesapla(değer, 3) + sonuc_deger * 2");
         const int rounds = 5;
         struct Figures {
-            double blank = 0, first = 0, inside = 0, all = 0, worst = 0;
-            QString worstKey; // which key of which round
+            double firstReturn = 0; // the first key after the file opened
+            double saved = 0;       // a blank or Backspace at the saved state, median
+            double key = 0;         // every key of the line, median
+            double line = 0;        // the line's CPU, between its keys too, over its keys
+            double worst = 0;       // the slowest key's CPU
+            double repaint = 0;     // the slowest key's press to repaint
+            QString worstKey, repaintKey;
         };
         std::vector<Figures> figures;
         const bool printKeys = qEnvironmentVariableIsSet("TALVO_BENCH_KEYS"); // each key, for a profiler's timeline
-        std::printf("per key, GUI-thread CPU (press to idle), median of %d rounds of \"toplam deger\", a blank, two "
-                    "Backspaces:\n",
-                    rounds);
-        std::printf("  %-34s %10s %12s %12s %10s %10s\n", "file", "blank/BS", "first letter", "inside word", "every key",
-                    "slowest");
+        std::printf("per key, CPU of all threads (press to idle), %d rounds of a typed line \"%s\" (Return first), "
+                    "then a blank and a Backspace each at the saved state:\n",
+                    rounds, qPrintable(typed.mid(1)));
+        std::printf("  %-34s %12s %10s %10s %10s %14s %14s\n", "file", "first Return", "blank/BS", "line key",
+                    "line", "slowest", "slowest paint");
+        const auto keyOf = [](QChar ch) {
+            const int code = ch == QLatin1Char('\b')   ? int(Qt::Key_Backspace)
+                             : ch == QLatin1Char('\r') ? int(Qt::Key_Return)
+                             : ch == QLatin1Char(' ')  ? int(Qt::Key_Space)
+                                                       : int(Qt::Key_unknown);
+            return Key{code, Qt::NoModifier, QString(ch)};
+        };
+        const auto keyName = [](QChar ch) {
+            return ch == QLatin1Char('\b') ? QStringLiteral("BS") : ch == QLatin1Char('\r') ? QStringLiteral("Return")
+                                                                                           : QString(ch);
+        };
         for (std::size_t f = 0; f < files.size(); ++f) {
             const File &file = files[f];
             if (only == QLatin1String("huge") && f != 0 && f + 1 != files.size()) {
@@ -378,90 +402,102 @@ int main(int argc, char *argv[])
             ed->setFocus();
             target = ed;
             ed->viewport()->installEventFilter(&watch);
-            settle(200);
+            drain(200); // the window shows the file
             const int lineCount = ed->lines();
-            const auto startLine = [&](int round) {
-                const int at = file.atEnd ? lineCount - 1 : lineCount / 2 + round * 3;
-                ed->setCursorPosition(at, 0);
-                QTest::keyClick(ed, Qt::Key_End);
-                QTest::keyClick(ed, Qt::Key_Return); // the word list is rebuilt
-                QElapsedTimer ready;
-                ready.start();
-                while (!ed->wordIndexReady() && ready.elapsed() < 300000)
-                    settle(50);
-                settle(100);
-                drain(100);
-            };
-            std::vector<double> blank, first, inside, all;
-            double worst = -1;
-            QString worstKey;
-            for (int round = 0; round < rounds; ++round) {
-                startLine(round);
-                QChar before = QLatin1Char(' ');
-                for (const QChar ch : typed) {
-                    const bool back = ch == QLatin1Char('\b');
-                    const Key key{back ? int(Qt::Key_Backspace) : ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(Qt::Key_unknown),
-                                  Qt::NoModifier, QString(ch)};
-                    double c = 0, wl = 0;
-                    const double startedAt = monotonicMs();
-                    timeKey(key, false, &c, &wl);
-                    if (printKeys)
-                        std::printf("    key %s of round %d at %.3f s: %.2f ms\n", back ? "BS" : qPrintable(QString(ch)),
-                                    round + 1, startedAt / 1e3, c);
-                    all.push_back(c);
-                    if (c > worst) {
-                        worst = c;
-                        worstKey = QStringLiteral("\"%1\" of round %2").arg(back ? QStringLiteral("BS") : QString(ch)).arg(round + 1);
-                    }
-                    if (!ch.isLetter())
-                        blank.push_back(c);
-                    else
-                        (before.isLetter() ? inside : first).push_back(c);
-                    before = ch;
-                    settle(40);
+            std::vector<double> saved, keys;
+            double lineCpu = 0;
+            int lineKeys = 0;
+            Figures g;
+            g.worst = g.repaint = -1;
+            const bool logPaints = qEnvironmentVariableIsSet("TALVO_BENCH_PAINTS");
+            const auto typeKey = [&](QChar ch, int round, bool paints) {
+                double c = 0, wl = 0;
+                const double startedAt = monotonicMs();
+                timeKey(keyOf(ch), paints, &c, &wl);
+                if (printKeys)
+                    std::printf("    key %s of round %d at %.3f s: %.2f ms, repaint %.2f ms\n", qPrintable(keyName(ch)),
+                                round + 1, startedAt / 1e3, c, wl);
+                const QString which = QStringLiteral("\"%1\" of round %2").arg(keyName(ch)).arg(round + 1);
+                if (c > g.worst) {
+                    g.worst = c;
+                    g.worstKey = which;
                 }
+                if (wl > g.repaint) {
+                    g.repaint = wl;
+                    g.repaintKey = which;
+                }
+                return c;
+            };
+            for (int round = 0; round < rounds; ++round) {
+                const int at = file.atEnd ? ed->lines() - 1 : lineCount / 2 + round * 3;
+                ed->setCursorPosition(at, ed->text(at).size());
+                drain(100); // the learner's click: the view shows the place (the word index is not waited for)
+                const double lineStart = processCpuMs();
+                for (const QChar ch : typed) {
+                    const double c = typeKey(ch, round, logPaints && round == 0 && ch == QLatin1Char('\r'));
+                    keys.push_back(c);
+                    if (round == 0 && ch == QLatin1Char('\r'))
+                        g.firstReturn = c;
+                    drain(40); // a quick learner: about 20 keys a second
+                }
+                lineCpu += processCpuMs() - lineStart;
+                lineKeys += typed.size();
                 if (ed->isListActive())
                     ed->cancelList();
+                for (const QChar ch : {QLatin1Char(' '), QLatin1Char('\b')}) {
+                    ed->setModified(false); // as a save leaves the text
+                    drain(40);
+                    saved.push_back(typeKey(ch, round, logPaints && round == 0));
+                    drain(40);
+                }
             }
             ed->viewport()->removeEventFilter(&watch);
-            Figures g;
-            g.blank = median(blank);
-            g.first = median(first);
-            g.inside = median(inside);
-            g.all = median(all);
-            g.worst = worst;
-            g.worstKey = worstKey;
+            g.saved = median(saved);
+            g.key = median(keys);
+            g.line = lineCpu / std::max(1, lineKeys);
             figures.push_back(g);
-            std::printf("  %-34s %7.2f ms %9.2f ms %9.2f ms %7.2f ms %7.2f ms (%s)\n", file.name, g.blank, g.first,
-                        g.inside, g.all, g.worst, qPrintable(g.worstKey));
+            std::printf("  %-34s %9.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms (%s) %7.2f ms (%s)\n", file.name,
+                        g.firstReturn, g.saved, g.key, g.line, g.worst, qPrintable(g.worstKey), g.repaint,
+                        qPrintable(g.repaintKey));
             std::fflush(stdout);
         }
-        const double anchor = std::max(0.05, figures[0].all);
+        const Figures &empty = figures[0];
+        const double anchor = std::max(0.05, empty.key);
         const double scale = anchor / kAnchorMs; // the goals on this machine
         anchorScale = scale;
-        const auto verdict = [&](const char *what, double value, double goal, const char *unit) {
-            const bool met = value <= goal;
+        // A goal in ms on the machine the goals were set on, held here as a ratio to the empty editor.
+        const auto verdict = [&](const QString &what, double value, double goalMs) {
+            const bool met = value <= goalMs * scale;
             filesMet = filesMet && met;
-            std::printf("%s: %.2f%s against the empty editor's %.2f ms: %.2f times; goal <= %.2f times (%.2f%s here): %s\n",
-                        what, value, unit, anchor, value / anchor, goal / anchor, goal, unit, met ? "met" : "MISSED");
+            std::printf("%s: %.2f ms, %.2f times the empty editor's key (%.2f ms); goal <= %.2f times (%.1f ms on the "
+                        "goals' machine, %.2f ms here): %s\n",
+                        qPrintable(what), value, value / anchor, anchor, goalMs / kAnchorMs, goalMs, goalMs * scale,
+                        met ? "met" : "MISSED");
+        };
+        const auto ratio = [&](const QString &what, double value, double base, double goal) {
+            const bool met = value <= goal * std::max(0.01, base);
+            filesMet = filesMet && met;
+            std::printf("%s: %.2f ms / %.2f ms = %.2f times; goal <= %.2f: %s\n", qPrintable(what), value, base,
+                        value / std::max(0.01, base), goal, met ? "met" : "MISSED");
         };
         const bool allFiles = only != QLatin1String("huge"); // else the files between were not typed in
-        const Figures &tenK = figures[2];
-        if (allFiles)
-            verdict("10 k lines, a key (the slowest of the three kinds' medians)",
-                    std::max({tenK.blank, tenK.first, tenK.inside}), kLetterGoalMs * scale, " ms");
-        double worst = 0;
-        for (std::size_t f = 1; f + 1 < figures.size(); ++f)
-            worst = std::max(worst, figures[f].worst);
-        if (allFiles)
-            verdict("files up to 50 k lines, the slowest key", worst, kKeyGoalMs * scale, " ms");
-        verdict("10 MB file, the slowest key at its end", figures.back().worst, kHugeGoalMs * scale, " ms");
-        const double flat = figures[3].all / std::max(0.01, figures[1].all);
-        const bool flatMet = !allFiles || flat <= kFlatGoal;
-        filesMet = filesMet && flatMet;
-        if (allFiles)
-            std::printf("50 k lines against 1 k lines, every key's median: %.2f ms / %.2f ms = %.2f times; goal <= %.1f: %s\n",
-                        figures[3].all, figures[1].all, flat, kFlatGoal, flatMet ? "met" : "MISSED");
+        if (allFiles) {
+            const Figures &tenK = figures[2];
+            verdict(QStringLiteral("10 k lines, a blank or Backspace at the saved state"), tenK.saved, kLetterGoalMs);
+            ratio(QStringLiteral("10 k lines against the empty editor, a blank or Backspace at the saved state"),
+                  tenK.saved, empty.saved, kSavedRatio);
+            double worst = 0, repaint = 0;
+            for (std::size_t f = 1; f + 1 < figures.size(); ++f) {
+                worst = std::max(worst, figures[f].worst);
+                repaint = std::max(repaint, figures[f].repaint);
+            }
+            verdict(QStringLiteral("files up to 50 k lines, the slowest key"), worst, kKeyGoalMs);
+            verdict(QStringLiteral("files up to 50 k lines, the slowest key's press to repaint"), repaint, kKeyGoalMs);
+            ratio(QStringLiteral("50 k lines against 1 k lines, the typed line's CPU a key"), figures[4].line,
+                  figures[1].line, kFlatGoal);
+        }
+        verdict(QStringLiteral("10 MB file, the slowest key at its end"), figures.back().worst, kHugeGoalMs);
+        verdict(QStringLiteral("10 MB file, the slowest key's press to repaint"), figures.back().repaint, kHugeGoalMs);
     }
 
     // The editor's own figures, on a second editor outside the window.
@@ -483,7 +519,7 @@ int main(int argc, char *argv[])
     delete other;
     if (only.isEmpty() || only == QLatin1String("letter")) {
         const bool met = letterCpu < kLetterGoalMs * anchorScale;
-        std::printf("keystroke (a letter) in a %d-line file, GUI-thread CPU: %.2f ms; goal < %.1f ms (%.1f ms scaled by "
+        std::printf("keystroke (a letter) in a %d-line file, CPU of all threads: %.2f ms; goal < %.1f ms (%.1f ms scaled by "
                     "the empty editor's key): %s\n",
                     lines, letterCpu, kLetterGoalMs, kLetterGoalMs * anchorScale, met ? "met" : "MISSED");
         return met && logged && filesMet ? 0 : 1;

@@ -74,7 +74,8 @@ private slots:
         QCOMPARE(editor.minimumSize(), QSize(300, 300));
         QCOMPARE(editor.edgeColumn(), 79);
         QCOMPARE(editor.edgeMode(), QsciScintilla::EdgeNone);
-        QCOMPARE(editor.braceMatching(), QsciScintilla::SloppyBraceMatch);
+        // Braces are matched by the editor itself, within a bound (see bracesMatchedNearTheView).
+        QCOMPARE(editor.braceMatching(), QsciScintilla::NoBraceMatch);
         QCOMPARE(editor.callTipsStyle(), QsciScintilla::CallTipsContext);
         QCOMPARE(editor.callTipsPosition(), QsciScintilla::CallTipsBelowText);
         QCOMPARE(editor.callTipsVisible(), -1);
@@ -188,6 +189,52 @@ private slots:
     }
 
     // An empty document has no sideways scroll bar; a line wider than the view gives one.
+    // Sloppy brace matching as the editor library's (the brace before the caret, else the one after
+    // it; braces of strings and comments left alone; a colon and the end of its block), but the
+    // partner is searched only in the lines shown and a margin: beyond that it is not known.
+    void bracesMatchedNearTheView_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("brace");
+        QTest::addColumn<int>("partner");
+        QTest::newRow("the brace before the caret") << QStringLiteral("x = f(a, b)\n") << 0 << 11 << 10 << 5;
+        QTest::newRow("the brace after the caret") << QStringLiteral("x = f(a, b)\n") << 0 << 5 << 5 << 10;
+        QTest::newRow("across lines") << QStringLiteral("x = [1,\n     2]\n") << 1 << 7 << 14 << 4;
+        QTest::newRow("no partner in the whole text") << QStringLiteral("print((1)\n") << 0 << 6 << 5 << -1;
+        QTest::newRow("a brace in a string") << QStringLiteral("s = '(' + a\n") << 0 << 6 << -1 << -1;
+        QTest::newRow("a colon and its block") << QStringLiteral("if x:\n    y = 1\nz = 2\n") << 0 << 5 << 4 << 15;
+        QString far = QStringLiteral("x = (\n");
+        for (int i = 0; i < 3000; ++i)
+            far += QStringLiteral("    1 +\n");
+        QTest::newRow("the partner far below the view") << far + QStringLiteral("    1)\n") << 0 << 5 << -1 << -1;
+        QTest::newRow("no partner far below the view") << far << 0 << 5 << -1 << -1;
+        QString near = QStringLiteral("x = (\n");
+        for (int i = 0; i < CodeEditor::kBraceMarginLines; ++i)
+            near += QStringLiteral("    1 +\n");
+        const int closing = int(near.toUtf8().size()) + 5;
+        QTest::newRow("the partner in the margin below the view") << near + QStringLiteral("    1)\n") << 0 << 5 << 4
+                                                                 << closing;
+    }
+
+    void bracesMatchedNearTheView()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(int, index);
+        QFETCH(int, brace);
+        QFETCH(int, partner);
+        CodeEditor editor;
+        editor.resize(600, 400);
+        editor.setText(text);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setCursorPosition(line, index);
+        const std::pair<int, int> expected{brace, partner};
+        QTRY_COMPARE(editor.markedBraces(), expected);
+    }
+
     void sidewaysScrollBarOnlyForWideLines()
     {
         CodeEditor editor;

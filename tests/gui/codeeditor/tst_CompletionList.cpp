@@ -411,7 +411,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(editor->wordIndexReady(), 120000);
         typeText(editor, QStringLiteral(" isim_"));
         QVERIFY(editor->isListActive());
-        QCOMPARE(list->count(), 2 * 60000); // every name and every line
+        // Every name and every line, and the line typed while the index was read ("isim_"): the
+        // rebuild asked for meanwhile reads it once the worker is done.
+        QCOMPARE(list->count(), 2 * 60000 + 1);
         QCOMPARE(editor->wordListIndex().examined(), 0);
         typeText(editor, QStringLiteral("0421"));
         QVERIFY(editor->isListActive());

@@ -39,6 +39,29 @@ void press(QWidget *w, const QString &keys)
     }
 }
 
+// An editor that records what it hands the editor library to paint: the region of the
+// innermost of its paint calls (a call that leaves part of its region out makes a nested one).
+class PaintRecordingEditor : public CodeEditor
+{
+public:
+    using CodeEditor::CodeEditor;
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        ++depth;
+        current = e->region();
+        CodeEditor::paintEvent(e);
+        if (--depth == 0)
+            painted += current;
+    }
+
+private:
+    int depth = 0;
+    QRegion current;
+};
+
 } // namespace
 
 class tst_EditorRepaint : public QObject
@@ -55,6 +78,59 @@ private slots:
         QVERIFY(writeSettings());
     }
     void cleanup() { m_home.reset(); }
+
+    // The first key after a save takes the text away from its saved state and puts the unsaved
+    // mark on its tab. The editor repaints the edited line for it, not its whole view.
+    // A blank or Backspace in a line's indentation changes its fold level, and the editor library
+    // asks for the whole margin below it; the editor repaints the line and the margin of the lines
+    // whose fold marks changed, not the margin down to the bottom of the view.
+    void indentationKeyRepaintsItsLine_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("rows"); // at most this many lines' height repainted
+        QTest::newRow("a blank") << 4 << 12 << " " << 6;
+        QTest::newRow("Backspace") << 4 << 12 << "{BS}" << 6;
+        QTest::newRow("a letter") << 4 << 12 << "x" << 1;
+        QTest::newRow("a block's body unindented") << 1 << 4 << "{BS}" << 8;
+    }
+
+    void indentationKeyRepaintsItsLine()
+    {
+        QFETCH(int, line);
+        QFETCH(int, index);
+        QFETCH(QString, keys);
+        QFETCH(int, rows);
+        WindowFixture f;
+        f.window.resize(900, 700);
+        QString text;
+        for (int i = 0; i < 20; ++i)
+            text += kProgram;
+        auto *editor = new PaintRecordingEditor(&f.window);
+        editor->setText(text);
+        f.tabs->newTab(editor);
+        f.tabs->setCurrentIndex(f.tabs->count() - 1);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        editor->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
+        editor->setFocus();
+        editor->setCursorPosition(line, index);
+        QTRY_VERIFY(editor->viewport()->height() > 200);
+        const int lineHeight = int(editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+        QTest::qWait(100);
+        editor->painted = QRegion();
+        press(editor, keys);
+        QTRY_VERIFY(!editor->painted.isEmpty());
+        QTest::qWait(100);
+        if (editor->isListActive())
+            editor->cancelList();
+        int height = 0;
+        for (const QRect &r : editor->painted)
+            height += r.height();
+        QVERIFY2(height <= rows * lineHeight, qPrintable(QStringLiteral("%1 px of %2 repainted (a line is %3)")
+                                                            .arg(height).arg(editor->viewport()->height()).arg(lineHeight)));
+    }
 
     void screenShowsTheWholeRepaint_data()
     {

@@ -267,6 +267,44 @@ private slots:
         compare(QStringLiteral("at the end"));
     }
 
+    // A text given to the editor is read into the word index at once (a large one on a worker), so
+    // that the first Return after a file opens reads only the lines it changed; so does every
+    // Return in a file too large to read on the GUI thread.
+    void indexReadyWhenOpened_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("small file, read at once") << 300;
+        QTest::newRow("large file, read on a worker") << 2 * WordListIndex::kOpenedLines;
+        QTest::newRow("a file beyond the GUI thread's reading") << WordListIndex::kWorkerLines + 2000;
+    }
+
+    void indexReadyWhenOpened()
+    {
+        QFETCH(int, lines);
+        QString text;
+        for (int i = 0; i < lines; ++i)
+            text += QStringLiteral("deger_%1 = hesapla(%2)\n").arg(i).arg(i % 7);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(text);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->wordIndexReady(), 120000);
+        QCOMPARE(editor->wordListIndex().lineCount(), editor->lines());
+        const auto compare = [&](const char *when) {
+            QStringList scan = CodeEditor::wordListEntries(editor->keywords, editor->text());
+            QStringList held = editor->wordListIndex().entries();
+            std::sort(scan.begin(), scan.end());
+            std::sort(held.begin(), held.end());
+            QVERIFY2(held == scan, when);
+        };
+        compare("when opened");
+        for (int round = 0; round < 3 && !QTest::currentTestFailed(); ++round) {
+            editor->setCursorPosition(lines / 2 + round, 0);
+            typeText(editor, QStringLiteral("yeni_ad_%1 = 1").arg(round));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QVERIFY2(editor->wordIndexReady(), "a Return read the whole text again");
+            compare("after a Return");
+        }
+    }
+
     // Lookups answer as the editor library's word list answers for the same entries: a partial
     // word, a word and a dot, and the origin an accepted entry leaves for the next lookups.
     // Steps: "a,b,c" a context (an empty last word after a dot), "=text" an accepted entry.

@@ -2,21 +2,20 @@
 // server with a window manager and a session bus (a desktop has both), measured once its main
 // window with that one tab is shown and has settled. Prints these figures, each under its own name:
 // - PSS, the proportional set size (/proc/<pid>/smaps_rollup): a page shared with other
-//   processes counts by its share;
+//   processes counts by its share, so it moves with whatever else runs on the machine;
 // - USS, the unique set size: only the pages no other process maps;
-// - the strict PSS: PSS, but a mapped file that no other program on the machine maps (the web
-//   engine's libraries on a learner's desktop) counted whole, as the machine spends it for this
-//   program alone. Processes of this project (talvo, its sound and service helpers, its tests and
-//   benchmarks, the web engine's helper) are not other programs. The window manager is openbox,
-//   which maps what any desktop session maps (GLib, Pango with HarfBuzz, FreeType, fontconfig,
-//   Xlib) and no Qt: the Qt libraries count whole. The goal (at most 40 MiB; a miss ends the
+// - the program's own figure, which does not depend on what else runs: every mapped file counted
+//   whole (its resident pages), except a file that the benchmark's own X server maps, which counts
+//   by the share it has on a quiet machine (its resident pages over the two processes that map
+//   it); memory that is no file's counts by its PSS. The goal (at most 40 MiB; a miss ends the
 //   program with 1) holds on this figure;
-// - the same on a bare X server: the window manager's files counted whole too, for reference.
-// Then what holds the strict figure: the largest mapped files, and the heaps (the C heap, the
+// - the same beside the window manager (openbox, which maps what any desktop session maps: GLib,
+//   Pango with HarfBuzz, FreeType, fontconfig, Xlib, and no Qt), the files it maps shared with it
+//   too, for reference.
+// Then what holds the program's figure: the largest mapped files, and the heaps (the C heap, the
 // anonymous mappings, the stacks) apart.
 // Usage: bench_Memory [settle-ms]   (default 3000)
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +47,7 @@ qint64 rollup(qint64 pid, const char *name)
     return -1;
 }
 
-constexpr double kStrictGoalMiB = 40;
+constexpr double kGoalMiB = 40;
 
 // The path of a maps or smaps header line ("start-end perms offset dev inode path"); "[anon]" for
 // anonymous memory, "[heap]", "[stack]" and the like as the kernel names them.
@@ -92,30 +91,17 @@ QMap<QString, Mapping> mappings(qint64 pid)
     return out;
 }
 
-// The files that processes of other programs map (processes not readable are passed over), but
-// for the process `passedOver`.
-QSet<QString> filesOfOtherPrograms(qint64 pid, qint64 passedOver = 0)
+// The files the process maps; empty when it cannot be read.
+QSet<QString> filesOf(qint64 pid)
 {
     QSet<QString> files;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const qint64 other = entry.toLongLong(&number);
-        if (!number || other == pid || other == passedOver)
-            continue;
-        const QString exe = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(other))).fileName();
-        // talvo, talvo-sound, talvo-service
-        if (exe.isEmpty() || exe.startsWith(QLatin1String("talvo")) || exe.startsWith(QLatin1String("tst_"))
-            || exe.startsWith(QLatin1String("bench_")) || exe == QLatin1String("QtWebEngineProcess"))
-            continue;
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(other));
-        if (!maps.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray &line : maps.readAll().split('\n')) {
-            const QString path = mappingPath(line);
-            if (path.startsWith(QLatin1Char('/')))
-                files.insert(path);
-        }
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (pid <= 0 || !maps.open(QIODevice::ReadOnly))
+        return files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = mappingPath(line);
+        if (path.startsWith(QLatin1Char('/')))
+            files.insert(path);
     }
     return files;
 }
@@ -174,10 +160,16 @@ int main(int argc, char *argv[])
     const qint64 anon = rollup(pid, "Pss_Anon:");
     const qint64 uss = rollup(pid, "Private_Clean:") + rollup(pid, "Private_Dirty:");
     const QMap<QString, Mapping> byPath = mappings(pid);
-    const QSet<QString> shared = filesOfOtherPrograms(pid);
-    const QSet<QString> sharedWithoutDesktop = filesOfOtherPrograms(pid, x.windowManagerPid());
-    qint64 strict = 0;
-    qint64 bare = 0;
+    const QSet<QString> server = filesOf(x.serverPid());
+    const QSet<QString> desktop = filesOf(x.windowManagerPid());
+    if (server.isEmpty() || desktop.isEmpty()) {
+        std::fprintf(stderr, "the X server's or the window manager's mappings cannot be read\n");
+        talvo.kill();
+        talvo.waitForFinished();
+        return 2;
+    }
+    qint64 bare = 0;   // the goal's figure: shared with the X server only
+    qint64 beside = 0; // shared with the X server and the window manager
     qint64 web = 0;
     qint64 gl = 0;
     qint64 heaps[3] = {0, 0, 0}; // the C heap, other anonymous memory, stacks
@@ -185,10 +177,11 @@ int main(int argc, char *argv[])
     for (auto it = byPath.begin(); it != byPath.end(); ++it) {
         const QString &path = it.key();
         const bool file = path.startsWith(QLatin1Char('/'));
-        // A file no other program maps costs the machine all its resident pages.
-        const qint64 counted = file && !shared.contains(path) ? it.value().rssKb : it.value().pssKb;
-        strict += counted;
-        bare += file && !sharedWithoutDesktop.contains(path) ? it.value().rssKb : it.value().pssKb;
+        const bool byServer = file && server.contains(path);
+        const bool byDesktop = file && desktop.contains(path);
+        const qint64 counted = !file ? it.value().pssKb : byServer ? it.value().rssKb / 2 : it.value().rssKb;
+        bare += counted;
+        beside += !file ? it.value().pssKb : it.value().rssKb / (1 + int(byServer) + int(byDesktop));
         const QString name = file ? QFileInfo(path).fileName() : path;
         if (name.contains(QLatin1String("WebEngine")) || name.contains(QLatin1String("WebChannel"))
             || name.contains(QLatin1String("Quick")) || name.contains(QLatin1String("Qml"))
@@ -204,25 +197,25 @@ int main(int argc, char *argv[])
         else if (path.startsWith(QLatin1String("[stack")))
             heaps[2] += counted;
         if (file)
-            top.emplace_back(counted, name + (shared.contains(path) ? QStringLiteral(" (shared)") : QString()));
+            top.emplace_back(counted, name + (byServer ? QStringLiteral(" (shared with the X server)") : QString()));
     }
     std::sort(top.rbegin(), top.rend());
     std::printf("main window with one tab: PSS %.1f MiB (RSS %.1f MiB, anonymous PSS %.1f MiB)\n", pss / 1024.0,
                 rss / 1024.0, anon / 1024.0);
     std::printf("main window with one tab: USS (pages no other process maps) %.1f MiB\n", uss / 1024.0);
-    const bool met = strict / 1024.0 <= kStrictGoalMiB;
-    std::printf("main window with one tab: strict PSS (files only this program maps counted whole) %.1f MiB; "
-                "goal <= %.0f MiB: %s\n",
-                strict / 1024.0, kStrictGoalMiB, met ? "met" : "MISSED");
-    std::printf("main window with one tab: strict PSS on a bare X server (the window manager's files counted "
-                "whole too) %.1f MiB\n",
-                bare / 1024.0);
-    std::printf("of the strict PSS: web engine, web channel and Qt Quick files %.1f MiB; GL driver and its compiler "
+    const bool met = bare / 1024.0 <= kGoalMiB;
+    std::printf("main window with one tab: the program's own (files counted whole, those of the X server by a "
+                "quiet machine's share) %.1f MiB on a bare X server; goal <= %.0f MiB: %s\n",
+                bare / 1024.0, kGoalMiB, met ? "met" : "MISSED");
+    std::printf("main window with one tab: the same beside the window manager (its files shared with it too) "
+                "%.1f MiB\n",
+                beside / 1024.0);
+    std::printf("of the program's own: web engine, web channel and Qt Quick files %.1f MiB; GL driver and its compiler "
                 "%.1f MiB\n",
                 web / 1024.0, gl / 1024.0);
-    std::printf("of the strict PSS: C heap %.1f MiB, other anonymous memory %.1f MiB, stacks %.1f MiB\n",
+    std::printf("of the program's own: C heap %.1f MiB, other anonymous memory %.1f MiB, stacks %.1f MiB\n",
                 heaps[0] / 1024.0, heaps[1] / 1024.0, heaps[2] / 1024.0);
-    std::printf("largest mapped files of the strict PSS:\n");
+    std::printf("largest mapped files of the program's own:\n");
     for (std::size_t i = 0; i < top.size() && i < 15; ++i)
         std::printf("  %8.1f MiB  %s\n", top[i].first / 1024.0, qPrintable(top[i].second));
     x.requestClose(main.id);

@@ -110,6 +110,7 @@ public:
     }
 
     qint64 windowManagerPid() const { return m_wm.processId(); }
+    qint64 serverPid() const { return m_server.processId(); }
 
     // The first viewable window with this title at any depth below the root (a client inside a
     // window manager's frame included), or a null window.
