@@ -352,17 +352,27 @@ Recovery recoverOne(const Journal &j, QString *sentence)
                         .arg(target);
         return Recovery::Failed;
     }
+    if (!QFileInfo::exists(target)) {
+        removeJournal(j); // the file is gone
+        return Recovery::Nothing;
+    }
     QByteArray now;
-    if (!QFileInfo::exists(target) || (readWhole(target, &now) && (hashHex(now) == newHash || hashHex(now) == oldHash))) {
-        // The new content arrived whole, nothing was written yet, or the file is gone.
+    if (!readWhole(target, &now)) {
+        // What it holds cannot be told: the journal stays for a start that can read it.
+        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya okunamadığı için olduğu gibi bırakıldı. "
+                                   "Önceki hâlinin kopyası: %2")
+                        .arg(target, j.old);
+        return Recovery::Failed;
+    }
+    if (hashHex(now) == newHash || hashHex(now) == oldHash) {
+        // The new content arrived whole, or nothing was written yet.
         removeJournal(j);
         return Recovery::Nothing;
     }
     // Only a file that holds what this save's cut write leaves is put back. A journal without the
     // new content (an older version of the program kept none) cannot tell it from a newer file.
     QByteArray fresh;
-    const bool cut = readWhole(j.fresh, &fresh) && hashHex(fresh) == newHash && readWhole(target, &now)
-                     && isCutWrite(now, old, fresh);
+    const bool cut = readWhole(j.fresh, &fresh) && hashHex(fresh) == newHash && isCutWrite(now, old, fresh);
     if (!cut) {
         // Someone wrote the file after the save: that text stays, the old content is kept aside.
         const QString kept = keptCopyName(QFileInfo(j.old).absolutePath(), target);
