@@ -134,13 +134,18 @@ void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *e
     if (hadFile && savedInPlace) {
         // Its text is in its file now, as after a save: the tab drops the unsaved mark.
         const QString path = cloudboxmessages::documentFile(editor);
-        if (!path.isEmpty())
+        if (!path.isEmpty() && index >= 0) {
             notebook->setTabText(index, cloudbox::baseName(path));
+            editor->setModified(false);
+        }
     }
     if (result == 1) {
         const QString path = cloudboxmessages::documentFile(editor);
         const QString name = cloudbox::baseName(path);
         notebook->setTabText(index, name);
+        // Its text is its new file's: the editor says so as its tab does.
+        if (index >= 0)
+            editor->setModified(false);
         if (recent)
             recent->addItem(name, path);
     } else if (result == 2 && !hadFile) {
