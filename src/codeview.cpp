@@ -1,6 +1,7 @@
 #include "codeview.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
@@ -79,20 +80,32 @@ void CodeView::refresh()
     clearSelection();
 }
 
-void CodeView::showStatus(const QString &text) const
+void CodeView::showStatus(const QString &text, int ms) const
 {
     if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
-        bar->showMessage(text, 3000);
+        bar->showMessage(text, ms);
+}
+
+bool CodeView::refusedUnsaved(const CodeEditor &editor, bool saved, const QString &what) const
+{
+    if (saved)
+        return false;
+    // What is on disk is not what the learner sees: findings and line numbers of an older text.
+    showStatus(what.arg(QFileInfo(editor.filename).fileName()), 8000);
+    return true;
 }
 
 void CodeView::onCode()
 {
-    QPointer<CodeEditor> editor = saveCurrentEditor();
+    bool saved = false;
+    QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
     if (editor->filename.isEmpty()) {
         showStatus(QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
-    } else {
+    } else if (!refusedUnsaved(*editor, saved,
+                              QStringLiteral("%1 kaydedilemediği için ölü kod aranmadı: kaydedilmemiş metinde arama "
+                                             "yapılmaz. Dosyayı kaydedip yeniden deneyin."))) {
         try {
             FindDeadCodeDialog dialog(mainWindow, editor, this);
             dialog.setModal(false);
@@ -111,26 +124,30 @@ void CodeView::onCode()
         editor->debugging = false;
 }
 
-QPointer<CodeEditor> CodeView::saveCurrentEditor()
+QPointer<CodeEditor> CodeView::saveCurrentEditor(bool *saved)
 {
+    *saved = false;
     clearSelection();
     // The editor that was current when asked: the save dialog may leave another one current.
     const QPointer<CodeEditor> editor = notebook ? notebook->currentEditor() : nullptr;
     if (!editor)
         return nullptr;
     if (mainWindow)
-        mainWindow->save(editor);
+        *saved = mainWindow->saveForReading(editor);
     return editor;
 }
 
 void CodeView::onCodeCheck()
 {
-    QPointer<CodeEditor> editor = saveCurrentEditor();
+    bool saved = false;
+    QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
     if (editor->filename.isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
-    } else {
+    } else if (!refusedUnsaved(*editor, saved,
+                              QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski hâli "
+                                             "kontrol edilmez. Dosyayı kaydedip yeniden deneyin."))) {
         try {
             PyCodeCheckerDialog dialog(mainWindow, editor, this);
             dialog.setModal(false);
@@ -147,13 +164,18 @@ void CodeView::onCodeCheck()
 
 void CodeView::onCompile()
 {
-    QPointer<CodeEditor> editor = saveCurrentEditor();
+    bool saved = false;
+    QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
     if (editor->filename.isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan derlenemez!"));
         return;
     }
+    if (refusedUnsaved(*editor, saved,
+                       QStringLiteral("%1 kaydedilemediği için derlenmedi: diskteki eski hâli derlenmez. Dosyayı "
+                                      "kaydedip yeniden derleyin.")))
+        return;
     try {
         const Configuration settings;
         QProcess::execute(settings.getPythonInterpreter(),

@@ -44,8 +44,11 @@ public slots:
     void gotoPos();
 
 private:
-    void showStatus(const QString &text) const;
+    void showStatus(const QString &text, int ms = 3000) const;
     // Clears the selection and saves the current tab; the editor, or none when there is no
-    // tab or it went away during the save.
-    QPointer<CodeEditor> saveCurrentEditor();
+    // tab or it went away during the save. saved: whether its file now holds its text.
+    QPointer<CodeEditor> saveCurrentEditor(bool *saved);
+    // When the editor's file does not hold its text (its save failed or was cancelled), says
+    // that `what` (a text with "%1" for the file's name) was not done, and gives true.
+    bool refusedUnsaved(const CodeEditor &editor, bool saved, const QString &what) const;
 };

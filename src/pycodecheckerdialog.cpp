@@ -85,9 +85,23 @@ void PyCodeCheckerDialog::update()
     listWidget->clear();
     try {
         // Saves this dialog's own document, whichever tab is current, so the check reads what
-        // its editor holds.
-        if (mainWindow && textPad)
-            mainWindow->save(textPad);
+        // its editor holds; a file that does not hold it is not checked (its findings would
+        // name lines of an older text).
+        if (!mainWindow || !textPad)
+            return;
+        if (!mainWindow->saveForReading(textPad)) {
+            lineList.clear();
+            cursorList.clear();
+            textList.clear();
+            const QString name = textPad ? QFileInfo(textPad->filename).fileName() : QString();
+            const QString why = QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski "
+                                               "hâli kontrol edilmez. Dosyayı kaydedip yeniden deneyin.")
+                                    .arg(name);
+            label->setText(why);
+            if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+                bar->showMessage(why, 8000);
+            return;
+        }
         fillList();
         fitWidth();
     } catch (const std::exception &e) {

@@ -84,7 +84,7 @@ void RunController::run(CodeEditor *textPad)
         m_host.clearErrorList();
         m_host.enableErrorSplitter();
         // A new document goes through the save-as dialog.
-        const bool saved = m_host.save(editor);
+        const bool saved = m_host.saveForReading(editor);
         if (!editor)
             return;
 

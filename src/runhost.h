@@ -15,8 +15,10 @@ class RunHost
 public:
     virtual ~RunHost() = default;
 
-    // Saves `editor` (a new document through the save-as dialog); true when its text reached its file.
-    virtual bool save(CodeEditor *editor) = 0;
+    // Saves `editor` (a new document through the save-as dialog) for the run to read its file;
+    // true when the file then holds the editor's text, also when the learner took the disk's
+    // text into the tab instead of writing.
+    virtual bool saveForReading(CodeEditor *editor) = 0;
     // The error list loses its message and its rows; its splitter handle is enabled.
     virtual void clearErrorList() = 0;
     virtual void enableErrorSplitter() = 0;

@@ -71,12 +71,24 @@ void TabWidget::newTab(CodeEditor *editor, CodeView *)
 {
     if (!editor)
         return;
+    // Back at the text its file holds (undone to the last save), the tab loses its mark too.
+    connect(editor, &QsciScintilla::modificationChanged, this, [this, editor](bool modified) {
+        const int at = indexOf(editor);
+        if (modified || at < 0 || editor->filename.isEmpty())
+            return;
+        QString text = tabText(at);
+        if (text.contains(QLatin1Char('*')))
+            setTabText(at, text.remove(QLatin1Char('*')));
+    });
     if (editor->filename.isEmpty()) {
         addTab(editor, QStringLiteral("Program*"));
         return;
     }
     addTab(editor, fileNameOf(editor->filename));
     setTabToolTip(count() - 1, editor->filename);
+    // Its text was just read from its file: unmodified, as its tab shows (the library's own text
+    // replacement leaves the document modified).
+    editor->setModified(false);
     if (TabHost *h = host())
         codeView = h->outlineView();
 }
@@ -149,6 +161,15 @@ bool TabWidget::saveYesClick(CodeEditor *editor)
 void TabWidget::saveNoClick(QWidget *editor)
 {
     removeTabAndEditor(editor);
+}
+
+void TabWidget::markSaved(CodeEditor *editor, const QString &name)
+{
+    const int at = editor ? indexOf(editor) : -1;
+    if (at < 0)
+        return;
+    setTabText(at, name);
+    editor->setModified(false);
 }
 
 void TabWidget::removeTabAndEditor(QWidget *editor)

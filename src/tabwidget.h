@@ -49,6 +49,9 @@ public:
     bool saveYesClick(CodeEditor *editor);
     // Removes the tab of `editor` unsaved, wherever that tab is now; nothing when it has none.
     void saveNoClick(QWidget *editor);
+    // The editor's text is what its file holds now: its tab shows `name` without the unsaved mark,
+    // and the editor's modified state is cleared with it, so that the two agree.
+    void markSaved(CodeEditor *editor, const QString &name);
     void changeTab(int index);
     void refreshCodeView(const QString &text = QString());
     // A tab's text for a file: the part after the last "/" or "\".

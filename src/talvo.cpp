@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -766,7 +767,7 @@ bool MainWindow::save(CodeEditor *target)
     }
     statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
     const QString name = documentio::fileNamePart(filename, plt());
-    notebook->setTabText(notebook->indexOf(editor), name);
+    notebook->markSaved(editor, name);
     if (rm)
         rm->addItem(name, filename);
     return true;
@@ -792,13 +793,14 @@ bool MainWindow::saveAs(CodeEditor *target)
             statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
             return false;
         }
-        // Another tab of the chosen file would later save its older text over this one: it goes
-        // once this text is written, its unsaved changes only when the learner says so. While an
-        // exam runs no tab closes.
+        // Another tab of the chosen file (under any name, through a link too) would later save its
+        // older text over this one: it goes once this text is written, its unsaved changes (or
+        // the text of a file removed behind it, which lives nowhere else) only when the learner
+        // says so. While an exam runs no tab closes.
         QPointer<CodeEditor> other;
         if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted()) {
             other = qobject_cast<CodeEditor *>(notebook->widget(at));
-            if (notebook->tabText(at).contains(QLatin1Char('*'))) {
+            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename))) {
                 bool yes = false;
                 CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
                                                           "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
@@ -821,12 +823,23 @@ bool MainWindow::saveAs(CodeEditor *target)
         // may have asked for this save.
         notebook->saveNoClick(other);
         statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
+        // Checked again now that the file exists (a link resolves whole only then, and a tab may
+        // have opened while a question was open): a tab of it that was not asked keeps its text,
+        // marked unsaved so that neither its close nor its save passes unasked.
+        if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
+            if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
+                notebook->setTabText(still, kept->unsavedTabText(notebook->tabText(still)));
+            statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
+                                                  "o sekmede kaldı.")
+                                       .arg(path),
+                                   8000);
+        }
         editor->filename = path;
         // The title and working folder follow the current tab only.
         if (editor == textPad())
             refresh(editor);
         const QString name = documentio::fileNamePart(path, plt());
-        notebook->setTabText(notebook->indexOf(editor), name);
+        notebook->markSaved(editor, name);
         if (rm)
             rm->addItem(name, path);
         return true;
@@ -835,6 +848,21 @@ bool MainWindow::saveAs(CodeEditor *target)
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
     }
+}
+
+bool MainWindow::saveForReading(CodeEditor *target)
+{
+    const QPointer<CodeEditor> editor = target;
+    if (save(editor))
+        return true;
+    // "Diskteki Hâli Yükle" writes nothing, yet afterwards the file holds what the tab shows.
+    if (!editor || notebook->indexOf(editor) < 0 || editor->filename.isEmpty())
+        return false;
+    QFile file(editor->filename);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray onDisk = file.readAll();
+    return file.error() == QFileDevice::NoError && onDisk == documentBytes(editor);
 }
 
 void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)
@@ -957,6 +985,12 @@ void MainWindow::openCloudFile(const QString &path)
     takeReplacedFile(editor);
     if (rm && editor)
         rm->addItem(documentio::fileNamePart(editor->filename, plt()), editor->filename);
+}
+
+bool MainWindow::saveOverFile(QsciScintilla *editor)
+{
+    // The one save road, with its question when the file changed on disk.
+    return saveForReading(qobject_cast<CodeEditor *>(editor));
 }
 
 void MainWindow::onPrint()

@@ -180,6 +180,8 @@ public:
     void refreshExamImage() override { refreshExamsInBackground(false); }
     // A downloaded file opens in a tab; a tab that already holds it takes the new text instead.
     void openCloudFile(const QString &path) override;
+    // Before a send: the save of Ctrl+S, with its question when the file changed on disk.
+    bool saveOverFile(QsciScintilla *editor) override;
 
     // Exam host: the exam window closes; the exam stays open while its submission is pending.
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;
@@ -280,6 +282,10 @@ public slots:
     // opened for), whichever tab is current while the dialogs are open.
     bool save(CodeEditor *editor) override;
     bool saveAs(CodeEditor *editor);
+    // The save before a tool reads the editor's file (the run, the style check, the dead-code
+    // scan): true when the file then holds the editor's text, also when the learner answered the
+    // disk-change question by taking the disk's text into the tab.
+    bool saveForReading(CodeEditor *editor) override;
     bool saveAsExample();
     // Shows the window: the start page's hand-over.
     void showWindow() override;

@@ -2,6 +2,8 @@
 // read or last saved it (another window or another editor wrote it meanwhile).
 #include "talvo.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -16,6 +18,23 @@
 #include "tabwidget.h"
 
 namespace {
+
+// The open tab other than `self`'s whose editor last read or wrote the content the file holds
+// now: this program's own other tab wrote it. None otherwise.
+CodeEditor *ownOtherWriter(const TabWidget *notebook, const CodeEditor *self)
+{
+    QFile file(self->filename);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    for (int i = 0; i < notebook->count(); ++i) {
+        auto *editor = qobject_cast<CodeEditor *>(notebook->widget(i));
+        if (editor && editor != self && editor->disk.known && editor->disk.hash == hash
+            && documentio::sameFile(editor->filename, self->filename))
+            return editor;
+    }
+    return nullptr;
+}
 
 // The editor's own UTF-8 bytes, as the save writes them.
 QByteArray editorBytes(CodeEditor *editor)
@@ -37,15 +56,20 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
         || documentio::diskChange(editor->disk, editor->filename) != documentio::DiskChange::Changed)
         return WriteOver::Write;
     const QString name = documentio::fileNamePart(editor->filename, plt());
+    // "Üzerine Yaz" then costs that other tab's text: the learner is told which writer it was.
+    CodeEditor *own = ownOtherWriter(notebook, editor);
+    const QString writer = own ? QStringLiteral("bu programda açık olan başka bir sekme yazmış: <b>%1</b>")
+                                     .arg(notebook->tabText(notebook->indexOf(own)).toHtmlEscaped())
+                               : QStringLiteral("başka bir pencere ya da program yazmış");
     showTab(editor);
     int answer = -1;
     try {
         answer = CustomizeMessageBox_Choice(
             QStringLiteral("<b>%1</b> bu sekmede açıldıktan ya da son kaydedildikten sonra diskte değişti "
-                           "(başka bir pencere ya da program yazmış).<br><br>"
+                           "(%2).<br><br>"
                            "Diskteki hâli mi yüklensin, sekmedeki metin dosyanın üzerine mi yazılsın, "
                            "yoksa ikisi de mi saklansın ?")
-                .arg(name.toHtmlEscaped()),
+                .arg(name.toHtmlEscaped(), writer),
             QMessageBox::Warning,
             {QStringLiteral("Diskteki Hâli Yükle"), QStringLiteral("Üzerine Yaz"), QStringLiteral("İkisini de Sakla"),
              QStringLiteral("Vazgeç")});
@@ -80,12 +104,17 @@ bool MainWindow::readFromDisk(CodeEditor *editor)
         statusBar->showMessage(read.error, 3000);
         return false;
     }
-    // Undoable, as any edit: the learner can still go back to the tab's text.
-    editor->setText(read.text);
+    // One undoable edit, as any other: the library's own text replacement would clear the undo
+    // history, and the tab's text would be gone for good.
+    const QByteArray bytes = read.text.toUtf8();
+    editor->beginEdits();
+    editor->beginUndoAction();
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, 0UL, long(editor->length()));
+    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    editor->endUndoAction();
+    editor->endEdits();
     editor->disk = read.disk;
-    const int at = notebook->indexOf(editor);
-    if (at >= 0)
-        notebook->setTabText(at, documentio::fileNamePart(editor->filename, plt()));
+    notebook->markSaved(editor, documentio::fileNamePart(editor->filename, plt()));
     logAndInd->closePressed(editor);
     return true;
 }
@@ -100,7 +129,15 @@ void MainWindow::reloadFromDisk(CodeEditor *editor)
 bool MainWindow::keepBoth(CodeEditor *editor)
 {
     const QString diskFile = editor->filename;
-    const QString path = documentio::keepBothName(diskFile);
+    // Nor a name an open tab holds though its file was removed: two tabs would share one file.
+    const QString path = documentio::keepBothName(diskFile, [this](const QString &candidate) {
+        for (int i = 0; i < notebook->count(); ++i) {
+            const auto *open = qobject_cast<const CodeEditor *>(notebook->widget(i));
+            if (open && documentio::sameFile(open->filename, candidate))
+                return true;
+        }
+        return false;
+    });
     QString error;
     documentio::DiskState written;
     if (!documentio::writeDocumentBytes(path, editorBytes(editor), &error, &written)) {
@@ -112,9 +149,7 @@ bool MainWindow::keepBoth(CodeEditor *editor)
     editor->disk = written;
     refresh(editor);
     const QString name = documentio::fileNamePart(path, plt());
-    const int at = notebook->indexOf(editor);
-    if (at >= 0)
-        notebook->setTabText(at, name);
+    notebook->markSaved(editor, name);
     if (rm)
         rm->addItem(name, path);
     statusBar->showMessage(QStringLiteral("%1 kaydedildi; %2 diskteki hâliyle kaldı").arg(path, diskFile), 3000);

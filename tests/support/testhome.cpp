@@ -75,6 +75,8 @@ TestHome::TestHome(bool withShippedFiles)
     m_oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
     m_oldTmp = qgetenv("TMPDIR");
+    m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    m_oldState = qgetenv("XDG_STATE_HOME");
     if (!m_dir.isValid())
         return;
     const QString home = path();
@@ -96,6 +98,10 @@ TestHome::TestHome(bool withShippedFiles)
     const QString tmp = m_dir.path() + QStringLiteral("/.tmp");
     QDir().mkpath(tmp);
     qputenv("TMPDIR", QFile::encodeName(tmp));
+    // The save journal's copies are kept in the user's state folder.
+    const QString state = m_dir.path() + QStringLiteral("/.state");
+    QDir().mkpath(state);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
 }
 
 TestHome::~TestHome()
@@ -108,6 +114,10 @@ TestHome::~TestHome()
         qputenv("TMPDIR", m_oldTmp);
     else
         qunsetenv("TMPDIR");
+    if (m_hadState)
+        qputenv("XDG_STATE_HOME", m_oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
     if (m_hadRuntime)
         qputenv("XDG_RUNTIME_DIR", m_oldRuntime);
     else

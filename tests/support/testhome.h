@@ -5,7 +5,7 @@
 
 // A private copy of the built program folder (Config/, Data/, Bin/, Log/, qssfiles/, images/)
 // in a temporary folder, with TALVO_HOME pointing at it while the object lives.
-// Also gives the test a fresh 0700 XDG_RUNTIME_DIR and TMPDIR inside it.
+// Also gives the test a fresh 0700 XDG_RUNTIME_DIR, TMPDIR and XDG_STATE_HOME inside it.
 class TestHome
 {
 public:
@@ -28,6 +28,8 @@ private:
     QByteArray m_oldHome;
     QByteArray m_oldRuntime;
     QByteArray m_oldTmp;
+    QByteArray m_oldState;
+    bool m_hadState = false;
     bool m_hadTmp = false;
     bool m_hadHome = false;
     bool m_hadRuntime = false;

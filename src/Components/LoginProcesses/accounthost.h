@@ -2,8 +2,10 @@
 
 #include <QString>
 
-// What the account dialogs need of the main window: its bearer token, its exam badge and the
-// opening of a file the cloud box downloaded.
+class QsciScintilla;
+
+// What the account dialogs need of the main window: its bearer token, its exam badge, the
+// opening of a file the cloud box downloaded and the save of a document before it is sent.
 class AccountHost
 {
 public:
@@ -14,4 +16,7 @@ public:
     virtual void refreshExamImage() = 0;
     // Opens a file the cloud box wrote, as the start page's "Aç" does with a chosen one.
     virtual void openCloudFile(const QString &path) = 0;
+    // Saves a named document over its file before it is sent, as Ctrl+S does (asking when the
+    // file changed on disk); true when the file then holds the editor's text.
+    virtual bool saveOverFile(QsciScintilla *editor) = 0;
 };

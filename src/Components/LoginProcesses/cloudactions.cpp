@@ -49,7 +49,7 @@ int runDialog(fileUploadWindow &dialog, QsciScintilla *textpad, void (fileUpload
 // The one road of both sends: the entry's refusals, then the file-name dialog's operation,
 // the cloud upload (cloud) or the teacher send; they differ in their texts only.
 int send(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log, bool cloud,
-         bool *savedInPlace)
+         bool *savedInPlace, const SaveOver &saveOver)
 {
     if (savedInPlace)
         *savedInPlace = false;
@@ -69,6 +69,7 @@ int send(bool loginOk, const QString &token, QsciScintilla *textpad, const QStri
             return 0;
         }
         fileUploadWindow dialog(textpad, token, log, cloud);
+        dialog.saveOver = saveOver;
         return runDialog(dialog, textpad, cloud ? &fileUploadWindow::uploadCloud : &fileUploadWindow::uploadTeacher,
                          savedInPlace);
     } catch (const std::exception &e) {
@@ -84,14 +85,16 @@ void dialog_critical(const QString &text)
     CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(text), QMessageBox::Critical);
 }
 
-int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log, bool *savedInPlace)
+int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log, bool *savedInPlace,
+                const SaveOver &saveOver)
 {
-    return send(loginOk, token, textpad, log, true, savedInPlace);
+    return send(loginOk, token, textpad, log, true, savedInPlace, saveOver);
 }
 
-int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace)
+int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace,
+                   const SaveOver &saveOver)
 {
-    return send(loginOk, token, textpad, QString(), false, savedInPlace);
+    return send(loginOk, token, textpad, QString(), false, savedInPlace, saveOver);
 }
 
 void downloadCloud(bool loginOk, const QString &token, AccountHost *parent)
@@ -131,13 +134,18 @@ void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *e
     if (hadFile && savedInPlace) {
         // Its text is in its file now, as after a save: the tab drops the unsaved mark.
         const QString path = cloudboxmessages::documentFile(editor);
-        if (!path.isEmpty())
+        if (!path.isEmpty() && index >= 0) {
             notebook->setTabText(index, cloudbox::baseName(path));
+            editor->setModified(false);
+        }
     }
     if (result == 1) {
         const QString path = cloudboxmessages::documentFile(editor);
         const QString name = cloudbox::baseName(path);
         notebook->setTabText(index, name);
+        // Its text is its new file's: the editor says so as its tab does.
+        if (index >= 0)
+            editor->setModified(false);
         if (recent)
             recent->addItem(name, path);
     } else if (result == 2 && !hadFile) {

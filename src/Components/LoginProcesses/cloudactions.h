@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class AccountHost;
 class QTabWidget;
 class QsciScintilla;
@@ -16,10 +18,15 @@ namespace cloudactions {
 // The result code of an upload or a teacher send: 0 nothing for the main window to reflect
 // (also every refusal of the entry), 1 the document was saved as a new box file that the
 // editor's filename now names, 2 the service refused that new box file. savedInPlace, when given,
-// tells whether a named document's text was written over its file.
+// tells whether a named document's text was written over its file. saveOver, when given, is the
+// main window's save of a named document over its file, as Ctrl+S does it (with its question
+// when the file changed on disk); true when the file then holds the editor's text, and nothing is
+// sent otherwise.
+using SaveOver = std::function<bool(QsciScintilla *)>;
 int uploadCloud(bool loginOk, const QString &token, QsciScintilla *textpad, const QString &log,
-                bool *savedInPlace = nullptr);
-int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace = nullptr);
+                bool *savedInPlace = nullptr, const SaveOver &saveOver = {});
+int teacherUpCloud(bool loginOk, const QString &token, QsciScintilla *textpad, bool *savedInPlace = nullptr,
+                   const SaveOver &saveOver = {});
 
 // Lists the cloud files; a file the list dialog wrote is opened through the main window.
 void downloadCloud(bool loginOk, const QString &token, AccountHost *parent);

@@ -135,6 +135,15 @@ bool fileUploadWindow::saveInPlace()
         CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
         return false;
     }
+    if (saveOver) {
+        // The window's own save, so that a file another window or program changed is not written
+        // over unasked and the tab knows what it wrote; it told the learner when it stopped.
+        const QPointer<QsciScintilla> editor = textpad;
+        if (!saveOver(editor) || !editor)
+            return false;
+        savedInPlace = true;
+        return true;
+    }
     QString error;
     if (!documentio::writeDocumentBytes(cloudboxmessages::documentFile(textpad), cloudboxmessages::editorBytes(textpad), &error)) {
         // Sending what the file held before would send stale text: stop here.

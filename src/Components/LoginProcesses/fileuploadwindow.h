@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include <Qsci/qsciscintilla.h>
@@ -40,6 +41,10 @@ public:
     std::unique_ptr<Configuration> c;
     QString directoryPath;   // the box folder, "/"-terminated, once an operation worked it out
     QString userMess;        // the teacher send's success text, one "{}" for the file's name
+    // The main window's save of a named document over its file, as Ctrl+S does it (asking when
+    // the file changed on disk); true when the file then holds the editor's text. Without it the
+    // text is written directly.
+    std::function<bool(QsciScintilla *)> saveOver;
     QLabel *name = nullptr;
     QLineEdit *inputName = nullptr;
     QPushButton *button = nullptr;

@@ -57,7 +57,7 @@ DiskChange diskChange(const DiskState &known, const QString &path)
     return now == known.hash ? DiskChange::Same : DiskChange::Changed;
 }
 
-QString keepBothName(const QString &path)
+QString keepBothName(const QString &path, const std::function<bool(const QString &)> &taken)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -67,7 +67,7 @@ QString keepBothName(const QString &path)
     const QString folder = path.left(path.size() - name.size());
     for (int n = 2;; ++n) {
         const QString candidate = folder + QStringLiteral("%1 (%2)%3").arg(stem, QString::number(n), extension);
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink() && !(taken && taken(candidate)))
             return candidate;
     }
 }

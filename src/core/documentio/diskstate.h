@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // What a tab knows of its file on disk: the content it read or last wrote, so that a save can
 // tell whether someone else (another window, another editor) wrote the file in between.
 namespace documentio {
@@ -31,7 +33,8 @@ enum class DiskChange {
 DiskChange diskChange(const DiskState &known, const QString &path);
 
 // A name beside `path` that no file holds yet: "ad (2).py", "ad (3).py", ... (the suffix goes
-// before the last extension; a name without one gets it at the end).
-QString keepBothName(const QString &path);
+// before the last extension; a name without one gets it at the end). A name `taken` says is in
+// use (an open tab's file that was removed behind the program) is skipped too.
+QString keepBothName(const QString &path, const std::function<bool(const QString &)> &taken = {});
 
 } // namespace documentio

@@ -161,11 +161,25 @@ QString absoluteFileName(const QString &path)
 }
 
 namespace {
+// The file a name denotes. For a name whose file does not exist, the links in its way are
+// followed all the same (a link whose target was removed names that target: a write through it
+// creates the target), and its folder's real path is taken.
 QString fileIdentity(const QString &path)
 {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    if (!canonical.isEmpty())
+        return canonical;
+    QString at = QDir::cleanPath(info.absoluteFilePath());
+    for (int hops = 0; hops < 40 && QFileInfo(at).isSymLink(); ++hops) {
+        const QString target = QFileInfo(at).symLinkTarget();
+        if (target.isEmpty())
+            break;
+        at = QDir::cleanPath(target);
+    }
+    const QFileInfo last(at);
+    const QString folder = QFileInfo(last.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? at : QDir::cleanPath(folder + QLatin1Char('/') + last.fileName());
 }
 } // namespace
 

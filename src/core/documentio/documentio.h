@@ -43,7 +43,8 @@ int firstInvalidUtf8(const QByteArray &bytes);
 QString absoluteFileName(const QString &path);
 
 // Whether two names denote one file: their canonical paths (symbolic links, "." and ".."
-// resolved) are equal, or, for a name whose file does not exist, its absolute cleaned path.
+// resolved) are equal; for a name whose file does not exist, the links in its way are followed
+// (a link whose target was removed denotes that target) and its folder's canonical path is used.
 // Case-insensitive on Windows. Two empty names are no file.
 bool sameFile(const QString &a, const QString &b);
 

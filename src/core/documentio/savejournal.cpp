@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -14,9 +15,11 @@
 #if !defined(Q_OS_WIN)
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "diskstate.h"
 #include "errorfile.h"
 #include "orderedjson.h"
 #include "savefile.h"
@@ -142,14 +145,108 @@ struct Journal {
     QString meta;  // what is written, and over which file
     QString old;   // the old content
     QString lock;  // held while the save runs
+    QString fresh; // the new content: what a cut write leaves can only be told with it
 };
+
+Journal journalAt(const QString &base)
+{
+    return {base + QStringLiteral(".json"), base + QStringLiteral(".eski"), base + QStringLiteral(".kilit"),
+            base + QStringLiteral(".yeni")};
+}
 
 Journal journalFor(const QString &folder, const QString &target)
 {
     const QString key = QString::fromLatin1(
         QCryptographicHash::hash(target.toUtf8(), QCryptographicHash::Sha1).toHex());
-    const QString base = folder + QStringLiteral("/kayit-") + key;
-    return {base + QStringLiteral(".json"), base + QStringLiteral(".eski"), base + QStringLiteral(".kilit")};
+    return journalAt(folder + QStringLiteral("/kayit-") + key);
+}
+
+// The user's own folder of this program's state, which a reboot leaves (unlike the temporary
+// folder): $XDG_STATE_HOME/talvo, or ~/.local/state/talvo. Made with mode 0700; empty, with error
+// set, when it cannot be made safely or written.
+QString stateFolder(QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return QString();
+    };
+    QString base = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = QDir::homePath();
+        if (home.isEmpty() || home == QDir::rootPath())
+            return fail(QStringLiteral("kullanıcının ev klasörü bilinmiyor"));
+        base = home + QStringLiteral("/.local/state");
+    }
+    const QString folder = QDir::cleanPath(base + QStringLiteral("/talvo"));
+    if (!QDir().mkpath(base))
+        return fail(QStringLiteral("%1 klasörü oluşturulamadı").arg(base));
+#if defined(Q_OS_WIN)
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("%1 klasörü oluşturulamadı").arg(folder));
+    return folder;
+#else
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno != ENOENT || (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST))
+            return fail(QStringLiteral("%1 klasörü oluşturulamadı (%2)").arg(folder, systemText(errno)));
+        if (::lstat(native.constData(), &st) != 0)
+            return fail(QStringLiteral("%1 klasörü oluşturulamadı").arg(folder));
+    }
+    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return fail(QStringLiteral("%1 klasörü güvenli değil, kullanılmadı").arg(folder));
+    if ((st.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return fail(QStringLiteral("%1 klasörünün izinleri daraltılamadı").arg(folder));
+    if (::access(native.constData(), W_OK | X_OK) != 0)
+        return fail(QStringLiteral("%1 klasörüne yazılamıyor").arg(folder));
+    return folder;
+#endif
+}
+
+// Whether `now` is what a write of `fresh` over `old` that was cut short can leave: the new
+// content's first part over the old (by a kill), or, as a power cut may leave the pages, each
+// block of the file from the old content, from the new, or the new's first part of it over the
+// old. Any other content was written by someone else after the save.
+bool isCutWrite(const QByteArray &now, const QByteArray &old, const QByteArray &fresh)
+{
+    // The file is cut to the new length only after the last byte: before, it is at least as long as
+    // the old content, and it grows only as far as the new content reached.
+    if (fresh.size() <= old.size() ? now.size() != old.size()
+                                   : now.size() < old.size() || now.size() > fresh.size())
+        return false;
+    constexpr int block = 4096;
+    for (int at = 0; at < now.size(); at += block) {
+        const int length = qMin(block, now.size() - at);
+        const char *f = now.constData() + at;
+        const int newHere = qBound(0, fresh.size() - at, length);
+        const int oldHere = qBound(0, old.size() - at, length);
+        int fromNew = 0;
+        while (fromNew < newHere && f[fromNew] == fresh.at(at + fromNew))
+            ++fromNew;
+        if (fromNew == length)
+            continue;
+        if (oldHere < length)
+            return false;
+        int fromOld = length;
+        while (fromOld > 0 && f[fromOld - 1] == old.at(at + fromOld - 1))
+            --fromOld;
+        if (fromOld > fromNew)
+            return false;
+    }
+    return true;
+}
+
+// A name in `folder` no file holds yet for the old content of `target`, which the learner is told:
+// "ad (kaydedilmeden önceki hâli).py", then with " (2)", " (3)", ...
+QString keptCopyName(const QString &folder, const QString &target)
+{
+    const QFileInfo info(target);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+    const QString name = folder + QLatin1Char('/') + stem + QStringLiteral(" (kaydedilmeden önceki hâli)")
+                         + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    return QFileInfo::exists(name) ? documentio::keepBothName(name) : name;
 }
 
 QString identity(const QString &path)
@@ -224,9 +321,10 @@ void removeJournal(const Journal &j)
     // The description first: without it a copy left behind is only an orphan.
     QFile::remove(j.meta);
     QFile::remove(j.old);
+    QFile::remove(j.fresh);
 }
 
-enum class Recovery { Nothing, Restored, Failed, Busy };
+enum class Recovery { Nothing, Restored, Kept, Failed, Busy };
 
 // One journal at start-up (or before a new save of the same file). sentence says what the
 // learner must hear.
@@ -239,8 +337,7 @@ Recovery recoverOne(const Journal &j, QString *sentence)
     const std::optional<Json> meta = orderedjson::readFile(j.meta, &error);
     if (!meta || !meta->is_object()) {
         // Written whole or not at all: without it the save had not begun on the file.
-        QFile::remove(j.meta);
-        QFile::remove(j.old);
+        removeJournal(j);
         return Recovery::Nothing;
     }
     const QString target = orderedjson::stringMember(*meta, "path");
@@ -255,11 +352,41 @@ Recovery recoverOne(const Journal &j, QString *sentence)
                         .arg(target);
         return Recovery::Failed;
     }
+    if (!QFileInfo::exists(target)) {
+        removeJournal(j); // the file is gone
+        return Recovery::Nothing;
+    }
     QByteArray now;
-    if (!QFileInfo::exists(target) || (readWhole(target, &now) && (hashHex(now) == newHash || hashHex(now) == oldHash))) {
-        // The new content arrived whole, nothing was written yet, or the file is gone.
+    if (!readWhole(target, &now)) {
+        // What it holds cannot be told: the journal stays for a start that can read it.
+        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya okunamadığı için olduğu gibi bırakıldı. "
+                                   "Önceki hâlinin kopyası: %2")
+                        .arg(target, j.old);
+        return Recovery::Failed;
+    }
+    if (hashHex(now) == newHash || hashHex(now) == oldHash) {
+        // The new content arrived whole, or nothing was written yet.
         removeJournal(j);
         return Recovery::Nothing;
+    }
+    // Only a file that holds what this save's cut write leaves is put back. A journal without the
+    // new content (an older version of the program kept none) cannot tell it from a newer file.
+    QByteArray fresh;
+    const bool cut = readWhole(j.fresh, &fresh) && hashHex(fresh) == newHash && isCutWrite(now, old, fresh);
+    if (!cut) {
+        // Someone wrote the file after the save: that text stays, the old content is kept aside.
+        const QString kept = keptCopyName(QFileInfo(j.old).absolutePath(), target);
+        if (!QFile::rename(j.old, kept)) {
+            *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya sonradan değiştirildiği için olduğu "
+                                       "gibi bırakıldı. Kaydedilmeden önceki hâlinin kopyası: %2")
+                            .arg(target, j.old);
+            return Recovery::Failed;
+        }
+        removeJournal(j);
+        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya sonradan değiştirildiği için olduğu gibi "
+                                   "bırakıldı. Kaydedilmeden önceki hâli: %2")
+                        .arg(target, kept);
+        return Recovery::Kept;
     }
     QFile file(target);
     QString reason;
@@ -292,7 +419,15 @@ const Faults &faults()
 
 QString folder(QString *error)
 {
-    return errorfile::privateFolder(error);
+    QString why;
+    const QString state = stateFolder(&why);
+    if (!state.isEmpty())
+        return state;
+    QString tempWhy;
+    const QString temp = errorfile::privateFolder(&tempWhy);
+    if (temp.isEmpty() && error)
+        *error = QStringLiteral("%1; %2").arg(why, tempWhy);
+    return temp;
 }
 
 bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
@@ -319,7 +454,7 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     if (journals.isEmpty())
         return fail(QStringLiteral("dosyanın önceki hâlini saklayacak klasör kullanılamıyor: %1").arg(why));
     const qint64 journalFree = bytesAvailable(journals);
-    if (journalFree >= 0 && journalFree < blocks(old.size()) + 4096)
+    if (journalFree >= 0 && journalFree < blocks(old.size()) + blocks(bytes.size()) + 4096)
         return fail(QStringLiteral("dosyanın önceki hâlini saklayacak yer yok: %1 klasöründe diskte yeterli yer yok").arg(journals));
 
     const Journal j = journalFor(journals, target);
@@ -329,13 +464,18 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     lock.unlock();
     // A journal an earlier kill left for this file is settled before a new one takes its place.
     QString earlier;
-    if (QFileInfo::exists(j.meta) && recoverOne(j, &earlier) == Recovery::Failed && QFileInfo::exists(j.meta))
-        return fail(earlier);
+    if (QFileInfo::exists(j.meta)) {
+        const Recovery settled = recoverOne(j, &earlier);
+        // The learner hears where the old content of a file rewritten since was kept.
+        if (settled == Recovery::Kept || (settled == Recovery::Failed && QFileInfo::exists(j.meta)))
+            return fail(earlier);
+    }
     if (!lock.tryLock())
         return fail(QStringLiteral("dosya şu anda başka bir pencereden kaydediliyor"));
 
-    if (!writeSynced(j.old, old, &why)) {
+    if (!writeSynced(j.old, old, &why) || !writeSynced(j.fresh, bytes, &why)) {
         QFile::remove(j.old);
+        QFile::remove(j.fresh);
         return fail(QStringLiteral("dosyanın önceki hâli saklanamadı (%1)").arg(why));
     }
     Json meta = Json::object();
@@ -346,6 +486,7 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     meta["newHash"] = hashHex(bytes).toStdString();
     if (!savefile::write(j.meta, QByteArray::fromStdString(meta.dump()), &why)) {
         QFile::remove(j.old);
+        QFile::remove(j.fresh);
         return fail(QStringLiteral("dosyanın önceki hâli saklanamadı (%1)").arg(why));
     }
     QFile::setPermissions(j.meta, QFile::ReadOwner | QFile::WriteOwner);
@@ -379,29 +520,33 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
 QStringList restoreInterrupted()
 {
     QStringList sentences;
-    QString error;
-    const QString journals = folder(&error);
-    if (journals.isEmpty())
-        return sentences;
-    const QDir dir(journals);
-    for (const QString &name : dir.entryList({QStringLiteral("kayit-*.json")}, QDir::Files, QDir::Name)) {
-        const QString base = journals + QLatin1Char('/') + name.chopped(5);
-        const Journal j{base + QStringLiteral(".json"), base + QStringLiteral(".eski"), base + QStringLiteral(".kilit")};
-        QString sentence;
-        const Recovery r = recoverOne(j, &sentence);
-        if (r == Recovery::Restored || r == Recovery::Failed)
-            sentences << sentence;
-    }
-    // A copy without its description, or a description never finished: the save stopped before
-    // it touched the file.
-    for (const QString &name : dir.entryList({QStringLiteral("kayit-*.eski"), QStringLiteral("kayit-*.json.*")},
-                                             QDir::Files, QDir::Name)) {
-        const QString base = journals + QLatin1Char('/') + name.left(name.indexOf(QLatin1Char('.')));
-        if (name.endsWith(QLatin1String(".eski")) && QFileInfo::exists(base + QStringLiteral(".json")))
-            continue;
-        SaveLock lock(base + QStringLiteral(".kilit"));
-        if (lock.tryLock())
-            QFile::remove(journals + QLatin1Char('/') + name);
+    // The state folder, then the temporary one, where journals were kept before (and still are
+    // when the state folder cannot be written).
+    QStringList places;
+    QString ignored;
+    for (const QString &place : {stateFolder(&ignored), errorfile::privateFolder(&ignored)})
+        if (!place.isEmpty() && !places.contains(place))
+            places << place;
+    for (const QString &journals : places) {
+        const QDir dir(journals);
+        for (const QString &name : dir.entryList({QStringLiteral("kayit-*.json")}, QDir::Files, QDir::Name)) {
+            QString sentence;
+            const Recovery r = recoverOne(journalAt(journals + QLatin1Char('/') + name.chopped(5)), &sentence);
+            if (r == Recovery::Restored || r == Recovery::Kept || r == Recovery::Failed)
+                sentences << sentence;
+        }
+        // A copy without its description, or a description never finished: the save stopped
+        // before it touched the file.
+        for (const QString &name : dir.entryList({QStringLiteral("kayit-*.eski"), QStringLiteral("kayit-*.yeni"),
+                                                  QStringLiteral("kayit-*.json.*")},
+                                                 QDir::Files, QDir::Name)) {
+            const QString base = journals + QLatin1Char('/') + name.left(name.indexOf(QLatin1Char('.')));
+            if (!name.contains(QLatin1String(".json")) && QFileInfo::exists(base + QStringLiteral(".json")))
+                continue;
+            SaveLock lock(base + QStringLiteral(".kilit"));
+            if (lock.tryLock())
+                QFile::remove(journals + QLatin1Char('/') + name);
+        }
     }
     return sentences;
 }

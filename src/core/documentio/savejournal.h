@@ -7,25 +7,31 @@
 #include <functional>
 
 // A learner's file written in place (its folder takes no new file, so no temporary copy fits
-// beside it) is never left cut: its old content waits in a private journal until the new content
-// is on disk, goes back into the file on any failure, and comes back at the next start when the
-// program was killed half-way.
+// beside it) is never left cut: its old and new content wait in a private journal until the new
+// content is on disk, the old goes back into the file on any failure, and comes back at the next
+// start when the program was killed or the power cut half-way.
 namespace savejournal {
 
-// The folder of the journals: the private per-user folder of the run's error file (mode 0700).
-// Empty, with error set, when it cannot be used safely.
+// The folder of the journals, mode 0700: the user's state folder of the program, which a reboot
+// leaves ($XDG_STATE_HOME/talvo, or ~/.local/state/talvo), or, only when that cannot be made or
+// written, the private per-user folder of the run's error file in the temporary folder. Empty,
+// with error set, when neither can be used safely.
 QString folder(QString *error = nullptr);
 
 // Writes `bytes` over the existing file at `path` in place: the free space is checked first, the
-// old content is kept in the journal, the new content is written, flushed and synced, then the
-// journal goes. On failure the old content is written back and reason (Turkish) gives the real
-// cause; false.
+// old and the new content are kept in the journal, the new content is written, flushed and
+// synced, then the journal goes. On failure the old content is written back and reason (Turkish)
+// gives the real cause; false.
 bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason);
 
-// Journals left by an interrupted save, at start-up before any file is read: a file whose new
-// content did not reach it whole gets its old content back. One Turkish sentence per file the
-// learner must hear of (restored, or could not be restored). A journal whose new content is
-// whole in the file is dropped silently; one held by a save running in another window is left.
+// Journals left by an interrupted save, at start-up before any file is read (in the state
+// folder and in the temporary one). A file that holds what a cut write of that save leaves (the
+// new content's first part over the old) gets its old content back. A file that holds anything
+// else was written after the save: it stays, and its old content is kept beside the journals
+// under a name the learner is told (so is it for a journal of an older version, which kept no
+// new content to tell the two apart). One Turkish sentence per file the learner must hear of
+// (restored, kept, or could not be restored). A journal whose new or old content is whole in the
+// file is dropped silently; one held by a save running in another window is left.
 QStringList restoreInterrupted();
 
 // What the start-up box says for the sentences of restoreInterrupted (empty for none).

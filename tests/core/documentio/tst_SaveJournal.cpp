@@ -1,6 +1,6 @@
 // A learner's file written in place (its folder takes no new file) under faults: a failure
 // part-way leaves the old content, a journal a kill left behind brings it back at the next start,
-// and a write that completed is not undone.
+// a write that completed is not undone, and a file rewritten after the cut save is left as it is.
 #include "documentio.h"
 #include "savejournal.h"
 
@@ -58,11 +58,19 @@ private slots:
     void nextSaveSettlesAnEarlierJournal();
     void damagedCopyIsToldOnceAndLeavesTheFile();
     void journalFolderIsPrivate();
+    void journalFolderSurvivesAReboot();
+    void onlyWhatACutWriteLeavesIsRestored_data();
+    void onlyWhatACutWriteLeavesIsRestored();
+    void journalOfTheOlderVersionKeepsTheOldCopy();
+    void journalsInTheTemporaryFolderAreStillFound();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QByteArray m_oldTmp;
     bool m_hadTmp = false;
+    QByteArray m_oldState;
+    bool m_hadState = false;
+    QString state() const { return m_dir->path() + QStringLiteral("/state"); }
     QString file() const { return m_dir->path() + QStringLiteral("/ev/odev.py"); }
     QString tmp() const { return m_dir->path() + QStringLiteral("/tmp"); }
     QStringList journalFiles() const
@@ -82,6 +90,9 @@ void tst_SaveJournal::init()
     m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
     m_oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp()));
+    m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    m_oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state()));
     QVERIFY(writeBytes(file(), kOld));
     // The folder of the learner's file takes no new file (root would not be stopped by its mode).
     const QString folder = QFileInfo(file()).absolutePath();
@@ -99,6 +110,10 @@ void tst_SaveJournal::cleanup()
         qputenv("TMPDIR", m_oldTmp);
     else
         qunsetenv("TMPDIR");
+    if (m_hadState)
+        qputenv("XDG_STATE_HOME", m_oldState);
+    else
+        qunsetenv("XDG_STATE_HOME");
     m_dir.reset();
 }
 
@@ -336,11 +351,119 @@ void tst_SaveJournal::journalFolderIsPrivate()
     if (QTest::currentTestFailed())
         return;
     const QString folder = savejournal::folder();
-    QVERIFY(folder.startsWith(tmp()));
+    QCOMPARE(folder, state() + QStringLiteral("/talvo"));
     QCOMPARE(int(QFileInfo(folder).permissions() & 0x0077), 0);
     QVERIFY(QFileInfo(folder).permissions() & QFile::WriteOwner);
     for (const QString &name : QDir(folder).entryList({QStringLiteral("kayit-*")}, QDir::Files))
         QCOMPARE(int(QFileInfo(folder + QLatin1Char('/') + name).permissions() & 0x0077), 0);
+}
+
+void tst_SaveJournal::journalFolderSurvivesAReboot()
+{
+    // Without XDG_STATE_HOME: the state folder under the home folder, not the temporary one.
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("XDG_STATE_HOME");
+    qputenv("HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/ev")));
+    const QString underHome = savejournal::folder();
+    qputenv("HOME", home);
+    QCOMPARE(underHome, m_dir->path() + QStringLiteral("/ev/.local/state/talvo"));
+
+    // A state folder that cannot be made (a plain file in its place): the temporary folder.
+    QVERIFY(writeBytes(state(), "dosya"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state()));
+    const QString fallback = savejournal::folder();
+    QVERIFY2(fallback.startsWith(tmp()), qPrintable(fallback));
+    QCOMPARE(int(QFileInfo(fallback).permissions() & 0x0077), 0);
+}
+
+void tst_SaveJournal::onlyWhatACutWriteLeavesIsRestored_data()
+{
+    QTest::addColumn<QByteArray>("onDisk"); // the file at the next start
+    QTest::addColumn<bool>("restored");     // false: another writer's; it stays, the old copy is kept
+    const int block = 4096;
+    // A kill leaves the new content's first part over the old, cut anywhere.
+    QTest::newRow("killed part-way") << (kNew.left(100000) + kOld.mid(100000)) << true;
+    QTest::newRow("killed inside a block") << (kNew.left(5000) + kOld.mid(5000)) << true;
+    // A power cut may leave the blocks written in any order.
+    QByteArray pages = kOld;
+    pages.replace(2 * block, block, kNew.mid(2 * block, block));
+    QTest::newRow("power cut: one later block arrived") << pages << true;
+    // Anything else came after the save.
+    QByteArray edited = kOld;
+    edited.replace(10, 4, "YENI");
+    QTest::newRow("another program edited the old text") << edited << false;
+    QTest::newRow("another program appended to it") << (kOld + "print('sonra')\n") << false;
+    QTest::newRow("another program wrote a short text") << QByteArray("print('baska')\n") << false;
+    QByteArray afterCut = kNew.left(100000) + kOld.mid(100000);
+    afterCut.replace(3, 1, "#");
+    QTest::newRow("another program edited the cut file") << afterCut << false;
+}
+
+void tst_SaveJournal::onlyWhatACutWriteLeavesIsRestored()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(bool, restored);
+    QVERIFY(kOld.size() < kNew.size());
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(writeBytes(file(), onDisk));
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QCOMPARE(journalFiles(), QStringList());
+    if (restored) {
+        QCOMPARE(readAll(file()), kOld);
+        QVERIFY2(sentences.at(0).contains(QStringLiteral("kaydedilmeden önceki hâline döndürüldü")), qPrintable(sentences.at(0)));
+        return;
+    }
+    // The newer text stays; the old one is kept under the name the learner reads.
+    QCOMPARE(readAll(file()), onDisk);
+    const QString kept = savejournal::folder() + QStringLiteral("/odev (kaydedilmeden önceki hâli).py");
+    QVERIFY2(sentences.at(0).contains(kept), qPrintable(sentences.at(0)));
+    QVERIFY2(sentences.at(0).contains(QStringLiteral("sonradan değiştirildiği için olduğu gibi bırakıldı")),
+             qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(kept), kOld);
+    QCOMPARE(int(QFileInfo(kept).permissions() & 0x0077), 0);
+    // Told once.
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    QCOMPARE(readAll(file()), onDisk);
+    QCOMPARE(readAll(kept), kOld);
+}
+
+void tst_SaveJournal::journalOfTheOlderVersionKeepsTheOldCopy()
+{
+    // The older version kept no new content: a cut file cannot be told from a newer one, so the
+    // file stays and the old copy is kept.
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray cut = readAll(file());
+    const QStringList fresh = QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.yeni")}, QDir::Files);
+    QCOMPARE(fresh.size(), 1);
+    QVERIFY(QFile::remove(savejournal::folder() + QLatin1Char('/') + fresh.at(0)));
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QCOMPARE(readAll(file()), cut);
+    QCOMPARE(readAll(savejournal::folder() + QStringLiteral("/odev (kaydedilmeden önceki hâli).py")), kOld);
+    QCOMPARE(journalFiles(), QStringList());
+}
+
+void tst_SaveJournal::journalsInTheTemporaryFolderAreStillFound()
+{
+    // Left where journals were kept before (or while the state folder could not be written).
+    QVERIFY(writeBytes(state(), "dosya"));
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QString temp = savejournal::folder();
+    QVERIFY2(temp.startsWith(tmp()), qPrintable(temp));
+    QVERIFY(QFile::remove(state()));
+    QCOMPARE(savejournal::folder(), state() + QStringLiteral("/talvo"));
+    QCOMPARE(savejournal::restoreInterrupted().size(), 1);
+    QCOMPARE(readAll(file()), kOld);
+    QCOMPARE(QDir(temp).entryList({QStringLiteral("kayit-*.json"), QStringLiteral("kayit-*.eski"), QStringLiteral("kayit-*.yeni")},
+                                  QDir::Files),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_SaveJournal)

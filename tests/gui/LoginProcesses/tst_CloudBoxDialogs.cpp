@@ -86,6 +86,7 @@ private slots:
     void longServiceTextsShowTheirFirstPart();
     void namedDocumentSavedInPlaceAndRefusalKeepsIt();
     void failedSaveStopsTheUpload();
+    void namedDocumentIsSavedThroughTheWindow();
     void transportFailureIsShown();
     void typedNamesThatAreRefused();
     void teacherSendStoresRawBytesForTheTeacher();
@@ -350,6 +351,41 @@ void tst_CloudBoxDialogs::failedSaveStopsTheUpload()
     QVERIFY(requestsTo(m_service, "file/upload").isEmpty());
     QVERIFY(requestsTo(m_service, "institution").isEmpty());
     QVERIFY(requestsTo(m_service, "student/assignments").isEmpty());
+}
+
+// With the main window's save (the question when the file changed on disk), a named document
+// is never written here: a save the learner stopped sends nothing, one that wrote sends that file.
+void tst_CloudBoxDialogs::namedDocumentIsSavedThroughTheWindow()
+{
+    const QString own = m_fx->writeOwn(QStringLiteral("ortak.py"), "diğer pencere\n");
+    auto e = editor(QStringLiteral("benim\n"), own);
+    for (const bool teacher : {false, true}) {
+        int asked = 0;
+        const cloudactions::SaveOver stopped = [&asked](QsciScintilla *) {
+            ++asked;
+            return false;
+        };
+        bool inPlace = true;
+        CloudScript script;
+        const int result = teacher ? cloudactions::teacherUpCloud(true, m_fx->token, e.get(), &inPlace, stopped)
+                                   : cloudactions::uploadCloud(true, m_fx->token, e.get(), QString(), &inPlace, stopped);
+        QCOMPARE(result, 0);
+        QCOMPARE(asked, 1);
+        QVERIFY(!inPlace);
+        QCOMPARE(script.seen.size(), 0); // the window told the learner
+        QCOMPARE(fileBytesOf(own), QByteArray("diğer pencere\n"));
+    }
+    QVERIFY(requestsTo(m_service, "file/upload").isEmpty());
+    QVERIFY(requestsTo(m_service, "institution").isEmpty());
+
+    const cloudactions::SaveOver written = [own](QsciScintilla *) { return putFile(own, "benim\n"); };
+    bool inPlace = false;
+    CloudScript script;
+    script.then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString(), &inPlace, written), 0);
+    QVERIFY(inPlace);
+    QCOMPARE(texts(script.seen), QStringList{QStringLiteral("<b>Başarılı!<br></b>ortak.py adlı dosya Buluta yüklendi")});
+    QCOMPARE(requestsTo(m_service, "file/upload").size(), 1);
 }
 
 void tst_CloudBoxDialogs::transportFailureIsShown()

@@ -68,6 +68,8 @@ private slots:
     void refusedNewFileThatCannotBeRemovedIsTold();
     void namedDocumentSentIsSavedWithoutItsMark_data();
     void namedDocumentSentIsSavedWithoutItsMark();
+    void sendOverAChangedFileAsksFirst_data();
+    void sendOverAChangedFileAsksFirst();
     void signedOutRefusesWithoutTouchingTheDocument();
     void talvoBoxOpensTheFolder();
     void talvoBoxFailureIsShown_data();
@@ -141,6 +143,7 @@ void tst_CloudMainWindow::cloudRoad()
     const QString boxFile = m_fx->box + QStringLiteral("odev.py");
     QCOMPARE(first->filename, boxFile);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(first)), QStringLiteral("odev.py"));
+    QVERIFY(!first->isModified()); // as its tab shows
     QCOMPARE(recentPaths().value(0), boxFile);
 
     // List and download on a machine without the box file: it is written, and the tab that
@@ -311,6 +314,64 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     QCOMPARE(bytesOf(own), QByteArray("x = 2\n"));
     QCOMPARE(editor->filename, own);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kendi.py"));
+}
+
+// The save before a send asks as Ctrl+S does when another window or program changed the file:
+// a cancelled question sends nothing, and after any answer the tab knows what is on disk.
+void tst_CloudMainWindow::sendOverAChangedFileAsksFirst_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::newRow("cloud, cancel") << false << QStringLiteral("Vazgeç") << QByteArray("diğer pencere\n");
+    QTest::newRow("teacher, cancel") << true << QStringLiteral("Vazgeç") << QByteArray("diğer pencere\n");
+    QTest::newRow("cloud, overwrite") << false << QStringLiteral("Üzerine Yaz") << QByteArray("benim\n");
+    QTest::newRow("cloud, reload") << false << QStringLiteral("Diskteki Hâli Yükle") << QByteArray("diğer pencere\n");
+}
+
+void tst_CloudMainWindow::sendOverAChangedFileAsksFirst()
+{
+    QFETCH(bool, teacher);
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, fileAfter);
+    rememberSignIn();
+    MainWindow w;
+    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    const QString own = m_fx->writeOwn(QStringLiteral("ortak.py"), "ilk\n");
+    QVERIFY(w.openFile(own));
+    CodeEditor *editor = current(w);
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("benim\n"));
+    QVERIFY(putFile(own, "diğer pencere\n"));
+    const bool sends = answer != QStringLiteral("Vazgeç");
+    CloudScript script;
+    script.then(ModalScript::click(answer));
+    if (sends)
+        script.then(ModalScript::click(QStringLiteral("Tamam")));
+    (teacher ? w.mainToolBar()->sendTeacher : w.mainToolBar()->sendCloud)->trigger();
+    QVERIFY(!script.seen.isEmpty());
+    QVERIFY2(script.seen.first().text.startsWith(QStringLiteral("<b>ortak.py</b> bu sekmede açıldıktan ya da son "
+                                                                "kaydedildikten sonra diskte değişti")),
+             qPrintable(script.seen.first().text));
+    QCOMPARE(script.seen.size(), sends ? 2 : 1);
+    QCOMPARE(bytesOf(own), fileAfter);
+    QCOMPARE(requestsTo(m_service, "file/upload").size(), sends ? 1 : 0);
+    QCOMPARE(requestsTo(m_service, "institution").size(), 0);
+    if (!sends) {
+        QCOMPARE(editor->text(), QStringLiteral("benim\n"));
+        settle(w);
+        return;
+    }
+    QCOMPARE(editor->text().toUtf8(), fileAfter);
+    const bool marked = w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)).contains(QLatin1Char('*'));
+    QVERIFY(!marked);
+    QCOMPARE(editor->isModified(), marked);
+    // The tab knows what was written: its next save asks nothing.
+    editor->setText(QStringLiteral("son\n"));
+    ModalScript none;
+    QVERIFY(w.save());
+    QCOMPARE(none.seen.size(), 0);
+    QCOMPARE(bytesOf(own), QByteArray("son\n"));
 }
 
 void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()

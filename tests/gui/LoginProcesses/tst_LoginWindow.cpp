@@ -35,6 +35,7 @@ public:
     void setAccountToken(const QString &t) override { token = t; }
     void refreshExamImage() override { ++refreshes; }
     void openCloudFile(const QString &) override {}
+    bool saveOverFile(QsciScintilla *) override { return false; }
 };
 
 const QString kDemoEmail = QStringLiteral("ali.veli@ornek.okul");

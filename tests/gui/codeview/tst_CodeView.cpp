@@ -203,6 +203,65 @@ private slots:
         QCOMPARE(style.count, 2);
     }
 
+    // A save that failed (or whose save-as was cancelled) leaves an older text on disk: no check
+    // runs on it, and the learner reads why, as for the run.
+    void checksStopAfterAFailedSave_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("dead code") << QStringLiteral("dead code")
+                                   << QStringLiteral("eski.py kaydedilemediği için ölü kod aranmadı");
+        QTest::newRow("style") << QStringLiteral("style")
+                               << QStringLiteral("eski.py kaydedilemediği için kod stili kontrol edilmedi: diskteki eski "
+                                                 "hâli kontrol edilmez");
+        QTest::newRow("compile") << QStringLiteral("compile")
+                                 << QStringLiteral("eski.py kaydedilemediği için derlenmedi: diskteki eski hâli derlenmez");
+    }
+    void checksStopAfterAFailedSave()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        WindowFixture f;
+        // Its folder went: the save fails, and the save-as dialog that follows is cancelled.
+        const QString path = files.filePath(QStringLiteral("gitti/eski.py"));
+        CodeEditor *editor = f.addEditor(QStringLiteral("import os\n"), path);
+        f.window.documentTabs()->setCurrentWidget(editor);
+        editor->setText(QStringLiteral("import os\nx=1\n"));
+        int opened = 0;
+        TopLevelWatcher<FindDeadCodeDialog> dead([&opened](FindDeadCodeDialog *d) {
+            ++opened;
+            d->close();
+        });
+        TopLevelWatcher<PyCodeCheckerDialog> style([&opened](PyCodeCheckerDialog *d) {
+            ++opened;
+            d->close();
+        });
+        int modals = 0;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&modals] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                ++modals;
+                dialog->close();
+            }
+        });
+        closer.start();
+        if (action == QLatin1String("dead code"))
+            editor->breakpointAction->trigger();
+        else if (action == QLatin1String("style"))
+            editor->styleCheckAction->trigger();
+        else
+            f.window.outlineView()->onCompile();
+        closer.stop();
+        QVERIFY2(modals >= 1, "the failed save was not told");
+        QCOMPARE(opened, 0);
+        QVERIFY2(f.window.mainStatusBar()->currentMessage().startsWith(said),
+                 qPrintable(f.window.mainStatusBar()->currentMessage()));
+        QVERIFY(!editor->debugging);
+    }
+
     void styleCheckWithoutFileName()
     {
         WindowFixture f;

@@ -13,6 +13,7 @@
 #include "checkertool.h"
 #include "checkresultfixture.h"
 #include "pycodecheckerdialog.h"
+#include "tabwidget.h"
 #include "widgets.h"
 
 using Sel = QList<int>;
@@ -170,6 +171,50 @@ private slots:
         QVERIFY(untouched.open(QIODevice::ReadOnly));
         QCOMPARE(untouched.readAll(), QByteArray("y = 2\n"));
         QCOMPARE(m_window->window.textPad(), other); // still the current document
+    }
+
+    // After the save of "Kaydet + Güncelle" the tab's mark and the editor's modified state agree;
+    // a save that did not reach the file (its folder went, the save-as was cancelled) checks
+    // nothing, and the dialog says why.
+    void refreshAfterAFailedSaveChecksNothing()
+    {
+        CodeEditor *mine = document(QStringLiteral("benim.py"), "x=1\n");
+        QVERIFY(mine);
+        PyCodeCheckerDialog d(&m_window->window, mine, m_window->window.outlineView());
+        QPushButton *refresh = button(d, QStringLiteral("Kaydet + Güncelle"));
+        QVERIFY(refresh);
+        TabWidget *tabs = m_window->window.documentTabs();
+        mine->append(QStringLiteral("y=2\n"));
+        QVERIFY(mine->isModified());
+        QCOMPARE(tabs->tabText(tabs->indexOf(mine)), QStringLiteral("benim.py*"));
+        refresh->click();
+        QCOMPARE(tabs->tabText(tabs->indexOf(mine)), QStringLiteral("benim.py"));
+        QVERIFY(!mine->isModified());
+        QCOMPARE(d.listWidget->count(), 2);
+
+        mine->filename = m_files->filePath(QStringLiteral("gitti/benim.py"));
+        mine->append(QStringLiteral("z=3\n"));
+        int modals = 0;
+        QTimer closer; // the failure's box, then the save-as dialog, cancelled
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, [&modals] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                ++modals;
+                dialog->close();
+            }
+        });
+        closer.start();
+        refresh->click();
+        closer.stop();
+        QVERIFY(modals >= 1);
+        QCOMPARE(d.listWidget->count(), 0);
+        QVERIFY(d.lineList.isEmpty());
+        const QString said = QStringLiteral("benim.py kaydedilemediği için kod stili kontrol edilmedi: diskteki eski hâli "
+                                            "kontrol edilmez. Dosyayı kaydedip yeniden deneyin.");
+        QCOMPARE(d.label->text(), said);
+        QCOMPARE(m_window->window.mainStatusBar()->currentMessage(), said);
+        QVERIFY(d.isVisible());
+        QVERIFY(mine->isModified());
     }
 
     void failingTool()

@@ -37,7 +37,7 @@ public:
     QStringList dbRows;
     QList<bool> buttonsCleared;
 
-    bool save(CodeEditor *editor) override
+    bool saveForReading(CodeEditor *editor) override
     {
         saved << editor;
         return saveResult;

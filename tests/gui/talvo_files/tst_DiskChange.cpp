@@ -11,7 +11,9 @@
 
 #include "codeeditor.h"
 #include "configuration.h"
+#include "accounthost.h"
 #include "documentio.h"
+#include "runhost.h"
 #include "filesfixture.h"
 #include "savejournal.h"
 #include "startpagefixture.h"
@@ -51,6 +53,15 @@ private slots:
     void closingTheTabKeepsItWhenTheAnswerIsToWait();
     void keepBothWhereNoNewFileFitsOffersSaveAs();
     void inPlaceSaveNamesTheRealReason();
+    void reloadIsOneUndoableEdit();
+    void unsavedMarkFollowsTheEditorsState_data();
+    void unsavedMarkFollowsTheEditorsState();
+    void readersTakeTheReloadedText_data();
+    void readersTakeTheReloadedText();
+    void keepBothSkipsANameAnotherTabHolds();
+    void saveAsThroughALinkAsksForTheTabOfItsTarget_data();
+    void saveAsThroughALinkAsksForTheTabOfItsTarget();
+    void questionNamesThisProgramsOwnOtherTab();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -259,6 +270,237 @@ void tst_DiskChange::inPlaceSaveNamesTheRealReason()
     QVERIFY2(!all.contains(QStringLiteral("izin")), qPrintable(all));
     QCOMPARE(fileBytes(file), QByteArray("eski\n"));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("yerinde.py*"));
+}
+
+// "Diskteki Hâli Yükle" replaces the tab's text as one edit: Ctrl+Z brings the learner's text
+// back (the editor library's own text replacement clears the undo history).
+void tst_DiskChange::reloadIsOneUndoableEdit()
+{
+    const QString file = work(QStringLiteral("ortak.py"));
+    QVERIFY(putFile(file, "ilk\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(file));
+    QPointer<CodeEditor> editor = current(w);
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->replaceSelectedText(QStringLiteral("benim metnim\n"));
+    QVERIFY(putFile(file, "diğer pencere\n"));
+    ModalScript script;
+    script.then(ModalScript::click(kReload));
+    w.save();
+    QCOMPARE(script.seen.size(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("diğer pencere\n"));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("ortak.py"));
+    QVERIFY(!editor->isModified());
+
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("benim metnim\n"));
+    QVERIFY(editor->isModified());
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("ortak.py*"));
+    // Forward again to the file's text: the mark goes with the modified state.
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("diğer pencere\n"));
+    QVERIFY(!editor->isModified());
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("ortak.py"));
+    // The learner's own text can still be written over the file.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    ModalScript none;
+    QVERIFY(w.save());
+    QCOMPARE(none.seen.size(), 0);
+    QCOMPARE(fileBytes(file), QByteArray("benim metnim\n"));
+}
+
+// After every way a tab's text reaches its file, its unsaved mark and the editor's modified
+// state agree, and the next edit marks it again.
+void tst_DiskChange::unsavedMarkFollowsTheEditorsState_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save") << QStringLiteral("save");
+    QTest::newRow("reload") << QStringLiteral("reload");
+    QTest::newRow("keep both") << QStringLiteral("keep both");
+    QTest::newRow("overwrite") << QStringLiteral("overwrite");
+    QTest::newRow("save as") << QStringLiteral("save as");
+}
+
+void tst_DiskChange::unsavedMarkFollowsTheEditorsState()
+{
+    QFETCH(QString, how);
+    const QString file = work(QStringLiteral("ortak.py"));
+    QVERIFY(putFile(file, "ilk\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(file));
+    QPointer<CodeEditor> editor = current(w);
+    QVERIFY(editor);
+    QVERIFY(!editor->isModified());
+    editor->append(QStringLiteral("ek\n"));
+    QVERIFY(editor->isModified());
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("ortak.py*"));
+    ModalScript script;
+    if (how == QLatin1String("save")) {
+        QVERIFY(w.save());
+    } else if (how == QLatin1String("save as")) {
+        script.then(ModalScript::choose(work(QStringLiteral("yeni.py"))));
+        QVERIFY(w.saveAs());
+    } else {
+        QVERIFY(putFile(file, "diğer pencere\n"));
+        script.then(ModalScript::click(how == QLatin1String("reload") ? kReload
+                                       : how == QLatin1String("keep both") ? kKeepBoth
+                                                                           : kOverwrite));
+        w.save();
+    }
+    QVERIFY(editor);
+    const bool marked = w.documentTabs()->tabText(0).contains(QLatin1Char('*'));
+    QCOMPARE(marked, editor->isModified());
+    QVERIFY(!marked);
+    editor->append(QStringLiteral("bir daha\n"));
+    QVERIFY(editor->isModified());
+    QVERIFY(w.documentTabs()->tabText(0).endsWith(QLatin1Char('*')));
+}
+
+// The run, the style check, the dead-code scan and the sends save first and read the file;
+// after "Diskteki Hâli Yükle" the file holds what the tab shows, so they go on. After a cancelled
+// question they stop.
+void tst_DiskChange::readersTakeTheReloadedText_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::newRow("reload") << kReload << true << QByteArray("diğer pencere\n");
+    QTest::newRow("overwrite") << kOverwrite << true << QByteArray("benim\n");
+    QTest::newRow("cancel") << kCancel << false << QByteArray("diğer pencere\n");
+}
+
+void tst_DiskChange::readersTakeTheReloadedText()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(QByteArray, fileAfter);
+    const QString file = work(QStringLiteral("ortak.py"));
+    for (const bool send : {false, true}) {
+        QVERIFY(putFile(file, "ilk\n"));
+        MainWindow w;
+        QVERIFY(w.openFile(file));
+        QPointer<CodeEditor> editor = current(w);
+        editor->setText(QStringLiteral("benim\n"));
+        QVERIFY(putFile(file, "diğer pencere\n"));
+        ModalScript script;
+        script.then(ModalScript::click(answer));
+        // The run reaches the window as its run host; the sends as their account host.
+        const bool saved = send ? static_cast<AccountHost &>(w).saveOverFile(editor)
+                                : static_cast<RunHost &>(w).saveForReading(editor);
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY2(script.seen[0].text.startsWith(QStringLiteral("<b>ortak.py</b> bu sekmede açıldıktan")),
+                 qPrintable(script.seen[0].text));
+        QCOMPARE(saved, goesOn);
+        QCOMPARE(fileBytes(file), fileAfter);
+        QVERIFY(editor);
+        if (goesOn)
+            QCOMPARE(editor->text().toUtf8(), fileAfter);
+        // The tab knows what it wrote: the next save asks nothing.
+        if (goesOn) {
+            ModalScript none;
+            QVERIFY(w.save());
+            QCOMPARE(none.seen.size(), 0);
+        }
+    }
+}
+
+// "İkisini de Sakla" takes no name another tab holds, even when that tab's file was removed.
+void tst_DiskChange::keepBothSkipsANameAnotherTabHolds()
+{
+    const QString file = work(QStringLiteral("ortak.py"));
+    const QString second = work(QStringLiteral("ortak (2).py"));
+    QVERIFY(putFile(file, "ilk\n"));
+    QVERIFY(putFile(second, "ikinci sekme\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(second));
+    QPointer<CodeEditor> secondTab = current(w);
+    QVERIFY(w.openFile(file));
+    QPointer<CodeEditor> editor = current(w);
+    QVERIFY(secondTab && editor && secondTab != editor);
+    QVERIFY(QFile::remove(second)); // behind the program
+    editor->setText(QStringLiteral("benim\n"));
+    QVERIFY(putFile(file, "diğer pencere\n"));
+    ModalScript script;
+    script.then(ModalScript::click(kKeepBoth));
+    QVERIFY(w.save());
+    QCOMPARE(editor->filename, work(QStringLiteral("ortak (3).py")));
+    QCOMPARE(fileBytes(work(QStringLiteral("ortak (3).py"))), QByteArray("benim\n"));
+    QVERIFY(!QFileInfo::exists(second));
+    // The other tab's next save writes its own file again, asking nobody.
+    ModalScript none;
+    QVERIFY(w.save(secondTab));
+    QCOMPARE(none.seen.size(), 0);
+    QCOMPARE(fileBytes(second), QByteArray("ikinci sekme\n"));
+    QCOMPARE(fileBytes(work(QStringLiteral("ortak (3).py"))), QByteArray("benim\n"));
+}
+
+// A save as onto a link whose target was removed, which another tab holds, asks about that tab
+// (the write creates the target, and the tab's text lives nowhere else); without a yes nothing
+// is written.
+void tst_DiskChange::saveAsThroughALinkAsksForTheTabOfItsTarget_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("no") << QStringLiteral("Hayır");
+    QTest::newRow("yes") << QStringLiteral("Evet");
+}
+
+void tst_DiskChange::saveAsThroughALinkAsksForTheTabOfItsTarget()
+{
+    QFETCH(QString, answer);
+    const QString target = work(QStringLiteral("hedef.py"));
+    const QString link = work(QStringLiteral("bag.py"));
+    QVERIFY(putFile(target, "hedefin metni\n"));
+    QVERIFY(QFile::link(target, link));
+    MainWindow w;
+    QVERIFY(w.openFile(target));
+    QPointer<CodeEditor> holder = current(w);
+    QVERIFY(QFile::remove(target));
+    w.newFile();
+    QPointer<CodeEditor> editor = current(w);
+    QVERIFY(editor && editor != holder);
+    editor->setText(QStringLiteral("yeni belge\n"));
+    ModalScript script;
+    script.then(ModalScript::choose(link)).then(ModalScript::click(answer));
+    const bool yes = answer == QLatin1String("Evet");
+    QCOMPARE(w.saveAs(), yes);
+    QCOMPARE(script.seen.size(), 2);
+    QVERIFY2(script.seen[1].text.contains(QStringLiteral("başka bir sekmede de açık")), qPrintable(script.seen[1].text));
+    if (yes) {
+        QCOMPARE(fileBytes(target), QByteArray("yeni belge\n"));
+        QVERIFY(w.documentTabs()->indexOf(holder) < 0); // one tab per file
+        QCOMPARE(w.documentTabs()->count(), 1);
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(holder);
+        QCOMPARE(holder->text(), QStringLiteral("hedefin metni\n"));
+        QCOMPARE(w.documentTabs()->count(), 2);
+    }
+}
+
+// When the writer was another tab of this program, the question says so.
+void tst_DiskChange::questionNamesThisProgramsOwnOtherTab()
+{
+    const QString file = work(QStringLiteral("ortak.py"));
+    QVERIFY(putFile(file, "ilk\n"));
+    MainWindow w;
+    QVERIFY(w.openFile(file));
+    QPointer<CodeEditor> first = current(w);
+    // A second tab of the file, as a hard link or an older version could give one.
+    w.newFile();
+    QPointer<CodeEditor> second = current(w);
+    second->filename = file;
+    second->disk = documentio::diskStateOf(file, "ilk\n");
+    second->setText(QStringLiteral("ikinci\n"));
+    QVERIFY(w.save(second));
+    first->setText(QStringLiteral("birinci\n"));
+    ModalScript script;
+    script.then(ModalScript::click(kCancel));
+    QVERIFY(!w.save(first));
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen[0].text.contains(QStringLiteral("bu programda açık olan başka bir sekme yazmış")),
+             qPrintable(script.seen[0].text));
+    QCOMPARE(fileBytes(file), QByteArray("ikinci\n"));
 }
 
 QTEST_MAIN(tst_DiskChange)
