@@ -404,7 +404,7 @@ int main(int argc, char **argv)
         const bool ok = g.atLeast ? g.value >= g.goal : g.value <= g.goal;
         met = met && ok;
         out() << "  " << g.what.leftJustified(60) << QString::number(g.value, 'f', 1)
-              << (g.atLeast ? " (goal ≥ " : " (goal ≤ ") << g.goal << ") " << (ok ? "met" : "MISSED") << "\n";
+              << (g.atLeast ? QStringLiteral(" (goal ≥ ") : QStringLiteral(" (goal ≤ ")) << g.goal << ") " << (ok ? "met" : "MISSED") << "\n";
     }
     out() << "the development part's misses: " << misses.fileName() << "\n";
     out().flush();

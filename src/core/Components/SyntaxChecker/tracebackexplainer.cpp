@@ -7,6 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
+#include "runtimehint.h"
 #include "syntaxhint.h"
 #include "pystr.h"
 
@@ -427,6 +428,13 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     result.explanation = fillMarks(turkish, values);
     for (int k = 0; k < filled.size(); ++k)
         result.explanation.replace(valueMark(k), filled.at(k));
+    // What the learner's own line and program say beyond the message's words.
+    if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))
+        && !errorLine.startsWith(QLatin1String("TabError"))) {
+        const QString hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine);
+        if (!hint.isEmpty())
+            result.explanation += QLatin1Char(' ') + hint;
+    }
 
     // 7. What the list shows. The source line exists only when a "File" line was found.
     if (!found)
