@@ -312,6 +312,18 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'multiply_float',
      'Bir metin, liste ya da demet yalnızca tam sayıyla (int) çarpılabilir; ondalıklı bir sayıyla (float) çarpılamaz. Bir sayıyı 3,14 gibi virgülle yazdıysanız Python onu iki değerli bir demet sayar: ondalık ayırıcı olarak nokta kullanın (3.14).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not {''builtin_function_or_method''}',
+     'float_argument_builtin_function_or_method',
+     'float() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin float(input()) ya da float(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not {''method''}',
+     'float_argument_method',
+     'float() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin float(input()) ya da float(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not {''function''}',
+     'float_argument_function',
+     'float() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin float(input()) ya da float(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: float() argument must be a string or a real number, not ''@1''',
      'float_argument',
      'float() fonksiyonuna bir metin ya da sayı verilmelidir; burada ''@1'' türünde bir değer verildi. Değer bir fonksiyondan geliyorsa fonksiyonun return ile bir sonuç verdiğinden emin olun.');
@@ -619,6 +631,18 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() argument must be str, not <TYPE>',
      'argument_must_be_str',
      'func() bir metin ister, ama <TYPE> türünde bir değer verildi. Değeri tırnak içinde yazın ya da str() ile metne çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() argument must be a string, a bytes-like object or a real number, not {''builtin_function_or_method''}',
+     'int_argument_builtin_function_or_method',
+     'int() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin int(input()) ya da int(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() argument must be a string, a bytes-like object or a real number, not {''method''}',
+     'int_argument_method',
+     'int() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin int(input()) ya da int(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() argument must be a string, a bytes-like object or a real number, not {''function''}',
+     'int_argument_function',
+     'int() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin int(input()) ya da int(metin.strip()).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: int() argument must be a string, a bytes-like object or a real number, not ''@1''',
      'int_argument',

@@ -424,10 +424,26 @@ QString operatorSign(const QString &op)
     return op == QLatin1String("** or pow()") ? QStringLiteral("**") : op;
 }
 
+// What an operand is, as far as its text and the assignment of a name tell: "str", "number" or
+// empty when they do not tell.
+QString guessedType(const QString &operand, const Program &p, int depth = 0)
+{
+    const QString w = operand.trimmed();
+    if (isTextLiteral(w) || w.startsWith(QLatin1String("input(")) || w.startsWith(QLatin1String("str(")))
+        return QStringLiteral("str");
+    if (isNumberLiteral(w) || w.startsWith(QLatin1String("int(")) || w.startsWith(QLatin1String("float("))
+        || w.startsWith(QLatin1String("len(")) || w.startsWith(QLatin1String("round(")))
+        return QStringLiteral("number");
+    if (depth > 0 || !isName(w) || p.lines.isEmpty())
+        return QString();
+    const Program::Assignment a = p.lastAssignment(w);
+    return a.line >= 0 ? guessedType(a.value, p, depth + 1) : QString();
+}
+
 // The operands of the first occurrence of `op` in the line whose sides fit the message's types;
 // false when the line has none.
 bool operandsOf(const QString &source, const QString &op, const QString &leftType, const QString &rightType,
-                QString *left, QString *right)
+                const Program &p, QString *left, QString *right)
 {
     const QString m = masked(source);
     int from = 0;
@@ -453,10 +469,11 @@ bool operandsOf(const QString &source, const QString &op, const QString &leftTyp
         const QString r = source.mid(at + op.size(), re_ - at - op.size()).trimmed();
         if (l.isEmpty() || r.isEmpty())
             continue;
-        const auto fits = [](const QString &operand, const QString &type) {
-            if (isTextLiteral(operand))
+        const auto fits = [&p](const QString &operand, const QString &type) {
+            const QString guess = guessedType(operand, p);
+            if (guess == QLatin1String("str"))
                 return type == QLatin1String("str");
-            if (isNumberLiteral(operand))
+            if (guess == QLatin1String("number"))
                 return isNumberType(type);
             return true;
         };
@@ -482,7 +499,7 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
                      const Program &p)
 {
     QString left, right;
-    if (!operandsOf(source, operatorSign(op), leftType, rightType, &left, &right))
+    if (!operandsOf(source, operatorSign(op), leftType, rightType, p, &left, &right))
         return QString();
     QString text = QStringLiteral("Bu satırda %1 işaretinin solundaki %2 %3, sağındaki %4 %5.")
                        .arg(operatorSign(op), quoted(left), typeWord(leftType), quoted(right), typeWord(rightType));
