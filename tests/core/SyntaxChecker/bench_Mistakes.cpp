@@ -143,9 +143,20 @@ QString wordAround(const QString &line, const QString &stretch)
 
 bool namesConstruct(const QString &text, const Mutant &m)
 {
-    for (const QString &w : m.names)
-        if (!w.trimmed().isEmpty() && text.contains(w, Qt::CaseInsensitive))
+    for (const QString &w : m.names) {
+        if (w.trimmed().isEmpty())
+            continue;
+        // A sign counts when the text names it as a sign ('(', "(", «(», (:)), not when the text
+        // happens to hold the character.
+        const bool sign = w.size() <= 2 && !w[0].isLetterOrNumber();
+        if (!sign && text.contains(w, Qt::CaseInsensitive))
             return true;
+        if (sign)
+            for (const QString &f : {QStringLiteral("'%1'"), QStringLiteral("\"%1\""), QStringLiteral("«%1»"),
+                                     QStringLiteral("(%1)")})
+                if (text.contains(f.arg(w)))
+                    return true;
+    }
     return false;
 }
 

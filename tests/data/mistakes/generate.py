@@ -907,10 +907,23 @@ CONSTRUCT = {
     "too_few_arguments": ["argüman"], "too_many_arguments": ["argüman"], "float_index": ["//", "tam sayı"],
     "length_of_number": ["len", "str"], "join_on_list": ["join"], "method_of_other_type": ["metod", "yöntem"],
     "method_from_other_language": ["len", "append", "upper", "lower", "strip", "split"],
+    # Slips the interpreter finds before the run: the sign or the layout they are about.
+    "colon_missing": [":", "iki nokta"], "assign_for_equals": ["==", "="], "paren_unclosed": ["(", ")", "parantez"],
+    "paren_extra": [")", "parantez"], "bracket_unclosed": ["[", "]", "köşeli"], "quote_unclosed": ["tırnak"],
+    "quote_mismatch": ["tırnak"], "keyword_misspelt": [], "print_without_parens": ["print(", "parantez"],
+    "comma_missing": [",", "virgül"], "tab_mix": ["sekme", "tab", "girinti"], "indent_missing": ["girinti"],
+    "indent_unexpected": ["girinti"], "dedent_inconsistent": ["girinti"], "else_if": ["elif"],
+    "windows_path": ["\\", "ters bölü"], "decimal_comma": ["nokta", "virgül"], "implicit_multiplication": ["*", "çarp"],
+    "quotes_missing": ["tırnak"], "comparison_reversed": [">=", "<="], "not_equal_diamond": ["!="],
+    "and_ampersand": ["and", "or"], "plus_plus": ["+= 1"], "constant_case": ["True", "False", "None"],
+    "builtin_capitalised": ["küçük harf"], "missing_operand_colon_dict": [":", "iki nokta"],
+    "assignment_reversed": ["="], "str_item_assignment": ["metin", "değiştirilemez"],
 }
 
 
 def changed_stretch(original, mutated):
+    """Where the lines part and the stretch each holds there: (start, end in mutated, end in
+    original)."""
     start = 0
     while start < len(original) and start < len(mutated) and original[start] == mutated[start]:
         start += 1
@@ -918,29 +931,29 @@ def changed_stretch(original, mutated):
     while end_o > start and end_m > start and original[end_o - 1] == mutated[end_m - 1]:
         end_o -= 1
         end_m -= 1
-    return mutated[start:end_m].strip(), original[start:end_o].strip()
+    return start, end_m, end_o
 
 
-def word_around(line, stretch):
-    if not stretch:
+def word_at(line, b, e):
+    """The stretch b..e of the line, widened to the whole word it is part of (so that "pirnt"
+    counts, not "i"); an empty stretch inside a word is that word."""
+    word = lambda c: c.isalnum() or c == "_"
+    if b == e and not (0 < b < len(line) and word(line[b - 1]) and word(line[b])):
         return ""
-    at = line.find(stretch)
-    if at < 0:
-        return stretch
-    b, e = at, at + len(stretch)
-    if line[b].isalnum() or line[b] == "_":
-        while b > 0 and (line[b - 1].isalnum() or line[b - 1] == "_"):
-            b -= 1
-        while e < len(line) and (line[e].isalnum() or line[e] == "_"):
-            e += 1
-    return line[b:e]
+    while b > 0 and word(line[b - 1]) and (b == e or word(line[b])):
+        b -= 1
+    while e < len(line) and word(line[e]) and (e == b or word(line[e - 1])):
+        e += 1
+    return line[b:e].strip()
 
 
 def names_of(kind, original_line, mutated_line):
     """The words of which a right explanation names one: the slipped token, what stood there, or
     the kind's construct."""
-    slipped, fix = changed_stretch(original_line, mutated_line)
-    words = [w for w in (word_around(mutated_line, slipped), word_around(original_line, fix)) if w.strip()]
+    words = []
+    if original_line:
+        start, end_m, end_o = changed_stretch(original_line, mutated_line)
+        words = [w for w in (word_at(mutated_line, start, end_m), word_at(original_line, start, end_o)) if w.strip()]
     return sorted(set(words + CONSTRUCT.get(kind, [])))
 
 
