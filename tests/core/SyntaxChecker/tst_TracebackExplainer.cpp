@@ -73,6 +73,8 @@ class tst_TracebackExplainer : public QObject
 {
     Q_OBJECT
 private slots:
+    void syntaxPosition_data();
+    void syntaxPosition();
     void learnersLine_data();
     void learnersLine();
     void python311_data();
@@ -100,6 +102,36 @@ private slots:
 };
 
 // Program, line Python names, source line, explanation (for the machine's Python 3.11).
+// A syntax slip no row names: the token at the interpreter's caret and what stands there.
+void tst_TracebackExplainer::syntaxPosition_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("caret");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("a value missing at the end") << "x = 3 +" << "       ^" << "SyntaxError: invalid syntax"
+                                                << QStringList{"«+»", "değer"};
+    QTest::newRow("two values side by side") << "print(x y)" << "      ^^^" << "SyntaxError: invalid syntax. Perhaps you forgot a comma?"
+                                             << QStringList{"«x»", "«y»", "virgül"};
+    QTest::newRow("a word after a value") << "if x > 3 ve y < 2:" << "         ^^" << "SyntaxError: invalid syntax"
+                                          << QStringList{"«ve»", "«3»"};
+    QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"};
+}
+
+void tst_TracebackExplainer::syntaxPosition()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, caret);
+    QFETCH(QString, error);
+    QFETCH(QStringList, says);
+    const QString file = QStringLiteral("/tmp/odev/program.py");
+    const QString report = QStringLiteral("  File \"%1\", line 1\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
+    const TracebackExplanation ex =
+        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, source + "\n");
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+}
+
 // The explanation reads the learner's line and program: their names, where a value came from.
 void tst_TracebackExplainer::learnersLine_data()
 {
