@@ -213,6 +213,15 @@ void tst_SyntaxReport::plainCheckerText_data()
         << "\"squrt\", \"math\" modülünün bilinen bir özniteliği değil" << QStringList{"squrt", "sqrt"};
     QTest::newRow("an argument missing") << "def alan(en, boy):\n    return en * boy\nprint(alan(3))\n" << 2 << 6
         << "\"boy\" parametresi için bağımsız değişken eksik" << QStringList{"'boy'", "def alan(en, boy)"};
+    QTest::newRow("too many values") << "def kare(n):\n    return n * n\nprint(kare(2, 3))\n" << 2 << 14
+        << "1 konumsal bağımsız değişken bekleniyordu" << QStringList{"kare()", "def kare(n)", "2"};
+    QTest::newRow("a misspelt built-in, with the interpreter's guess") << "for i in rang(3):\n    print(i)\n" << 0 << 9
+        << "\"rang\" tanımlanmadı" << QStringList{"'rang'", "'range'"};
+    QTest::newRow("a class's attribute not kept") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n" << 5 << 13
+        << "Sınıf \"O*\" için \"notlar\" özniteliğine erişilemiyor\n  \"notlar\" özniteliği bilinmiyor" << QStringList{"satır 3", "self.notlar"};
+    QTest::newRow("a method's name assigned") << "metin = \"a b\"\nk = metin.split\nfor x in k:\n    print(x)\n" << 2 << 9
+        << "\"Overload[(sep: str | None = None, maxsplit: SupportsIndex = -1) -> list[str]]\" yeniden kullanılamaz"
+        << QStringList{"satır 2", "metin.split()"};
     QTest::newRow("input converted") << "sayi = int(input)\n" << 0 << 11
         << "\"(prompt: object = \"\", /) -> str\" türünde bağımsız değişken, \"__new__\" işlevi içinde \"x\" türündeki "
            "\"ConvertibleToInt\" parametresine atanamaz"
@@ -231,7 +240,8 @@ void tst_SyntaxReport::plainCheckerText()
                                             QStringLiteral("/tmp/odev/program.py"));
     for (const QString &w : says)
         QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not in: ") + text));
-    for (const char *notation : {"Literal[", "list[int]", "türleri için", "ConvertibleToInt", "alt simgeleştirilebilir"})
+    for (const char *notation : {"Literal[", "list[int]", "türleri için", "ConvertibleToInt", "alt simgeleştirilebilir",
+                                 "Overload[", "bekleniyordu", "erişilemiyor"})
         QVERIFY2(!text.contains(QLatin1String(notation)), qPrintable(text));
 }
 

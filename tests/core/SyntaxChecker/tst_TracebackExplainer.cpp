@@ -198,6 +198,13 @@ void tst_TracebackExplainer::learnersLine_data()
         << "RuntimeError: dictionary changed size during iteration" << QStringList{"«d»", "list(d)", "satır 2"} << QStringList{};
     QTest::newRow("a module called") << "import datetime\nt = datetime(2024, 1, 1)\n" << 2
         << "TypeError: 'module' object is not callable" << QStringList{"«datetime»", "datetime.date(...)"} << QStringList{};
+    QTest::newRow("a built-in's name given a value") << "input = int(input(\"Sayı: \"))\nb = input(\"Sayı: \")\n" << 2
+        << "TypeError: 'int' object is not callable" << QStringList{"«input»", "satır 1", "başka bir ad"} << QStringList{};
+    QTest::newRow("a method's name assigned, not its result") << "metin = \"a b\"\nk = metin.split\nfor x in k:\n    print(x)\n" << 3
+        << "TypeError: 'builtin_function_or_method' object is not iterable" << QStringList{"«k»", "satır 2", "k = metin.split()"}
+        << QStringList{};
+    QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\no = O()\no.ekle(3)\n" << 6
+        << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3", "self.notlar ="} << QStringList{};
     QTest::newRow("more names than values") << "a, b, c = \"1 2\".split()\n" << 1
         << "ValueError: not enough values to unpack (expected 3, got 2)" << QStringList{"a, b, c", "2 parça"} << QStringList{};
 }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "runtimehint.h"
 #include "tracebackexplainer.h"
 
 namespace {
@@ -16,7 +17,11 @@ QRegularExpression re(const QString &p)
 // NoneType; empty when the text is no plain type (a union, a callable, a class of its own).
 QString pythonType(const QString &checkerType)
 {
-    const QString t = checkerType.trimmed();
+    QString t = checkerType.trimmed();
+    if (t.endsWith(QLatin1Char('*'))) // a type the checker inferred
+        t.chop(1);
+    if (t.startsWith(QLatin1String("Overload[")) || t.startsWith(QLatin1String("BoundMethod[")))
+        return QStringLiteral("builtin_function_or_method");
     static const QRegularExpression literal = re(QStringLiteral("^Literal\\[(.*)\\]$"));
     const QRegularExpressionMatch l = literal.match(t);
     if (l.hasMatch()) {
@@ -42,7 +47,7 @@ QString pythonType(const QString &checkerType)
     if (plain.contains(t))
         return t;
     if (t.startsWith(QLatin1Char('(')) && t.contains(QLatin1String(") ->")))
-        return QStringLiteral("function");
+        return QStringLiteral("builtin_function_or_method");
     static const QRegularExpression cls = re(QStringLiteral("^[A-ZÇĞİÖŞÜ][\\w]*$"));
     if (cls.match(t).hasMatch())
         return t; // a class of the program's own
@@ -71,6 +76,74 @@ QString callAt(const QString &line, int column)
     return best;
 }
 
+// How many values the call of `function` on the line is given.
+int argumentsOfCall(const QString &line, const QString &function)
+{
+    if (function.isEmpty())
+        return 0;
+    const int at = int(line.indexOf(function + QLatin1Char('(')));
+    if (at < 0)
+        return 0;
+    int depth = 0;
+    int count = 0;
+    bool any = false;
+    QChar quote;
+    for (int i = at + int(function.size()); i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            any = true;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (--depth == 0)
+                break;
+        } else if (c == QLatin1Char(',') && depth == 1) {
+            ++count;
+        } else if (!c.isSpace() && depth >= 1) {
+            any = true;
+        }
+    }
+    return any ? count + 1 : 0;
+}
+
+// The interpreter's guess at a misspelt name: the nearest name of the program or built-in,
+// one or two letters away.
+QString nearestName(const QString &name, const QString &programText)
+{
+    static const QStringList common{
+        QStringLiteral("print"), QStringLiteral("input"), QStringLiteral("len"), QStringLiteral("range"),
+        QStringLiteral("int"), QStringLiteral("str"), QStringLiteral("float"), QStringLiteral("list"),
+        QStringLiteral("dict"), QStringLiteral("set"), QStringLiteral("tuple"), QStringLiteral("sum"),
+        QStringLiteral("max"), QStringLiteral("min"), QStringLiteral("abs"), QStringLiteral("round"),
+        QStringLiteral("sorted"), QStringLiteral("open"), QStringLiteral("enumerate"), QStringLiteral("zip"),
+        QStringLiteral("True"), QStringLiteral("False"), QStringLiteral("None"), QStringLiteral("bool"),
+        QStringLiteral("type"), QStringLiteral("isinstance"), QStringLiteral("map"), QStringLiteral("reversed")};
+    QStringList candidates = common;
+    static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)"));
+    auto it = word.globalMatch(programText);
+    while (it.hasNext())
+        candidates << it.next().captured(1);
+    candidates.removeDuplicates();
+    QString best;
+    int bestDistance = name.size() <= 3 ? 2 : 3;
+    for (const QString &c : candidates) {
+        if (c == name)
+            continue;
+        const int d = wordDistance(c.toLower(), name.toLower());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 const std::vector<CheckerTemplate> &plainCheckerTemplates()
@@ -92,6 +165,10 @@ const std::vector<CheckerTemplate> &plainCheckerTemplates()
          QStringLiteral("\"{type}\" türündeki nesne alt simgeleştirilebilir değil")},
         {QStringLiteral("argMissingForParam"), QStringLiteral("Argument missing for parameter {name}"),
          QStringLiteral("{name} parametresi için bağımsız değişken eksik")},
+        {QStringLiteral("argPositionalExpectedCount"), QStringLiteral("Expected {expected} positional arguments"),
+         QStringLiteral("{expected} konumsal bağımsız değişken bekleniyordu")},
+        {QStringLiteral("argPositionalExpectedOne"), QStringLiteral("Expected 1 positional argument"),
+         QStringLiteral("1 konumsal bağımsız değişken bekleniyordu")},
         {QStringLiteral("symbolIsUndefined"), QStringLiteral("\"{name}\" is not defined"),
          QStringLiteral("\"{name}\" tanımlanmadı")},
         {QStringLiteral("typeNotIterable"), QStringLiteral("\"{type}\" is not iterable"),
@@ -134,7 +211,7 @@ std::optional<std::vector<std::pair<QString, QString>>> matchCheckerTemplate(con
     return std::nullopt;
 }
 
-QString interpreterLineFor(const QString &message, const QString &sourceLine, int column)
+QString interpreterLineFor(const QString &message, const QString &sourceLine, int column, const QString &programText)
 {
     QString key;
     const auto values = matchCheckerTemplate(message, &key);
@@ -168,7 +245,7 @@ QString interpreterLineFor(const QString &message, const QString &sourceLine, in
     }
     if (key == QLatin1String("memberAccess")) {
         const QString t = pythonType(value("type"));
-        if (t.isEmpty() || t == QLatin1String("type") || t == QLatin1String("function"))
+        if (t.isEmpty() || t == QLatin1String("type") || t == QLatin1String("builtin_function_or_method"))
             return QString();
         return QStringLiteral("AttributeError: '%1' object has no attribute '%2'").arg(t, value("name"));
     }
@@ -188,8 +265,22 @@ QString interpreterLineFor(const QString &message, const QString &sourceLine, in
             return QString();
         return QStringLiteral("TypeError: %1() missing 1 required positional argument: '%2'").arg(f, unquoted(value("name")));
     }
-    if (key == QLatin1String("symbolIsUndefined"))
-        return QStringLiteral("NameError: name '%1' is not defined").arg(value("name"));
+    if (key == QLatin1String("argPositionalExpectedCount") || key == QLatin1String("argPositionalExpectedOne")) {
+        const QString f = callAt(sourceLine, column);
+        const int given = argumentsOfCall(sourceLine, f);
+        const int expected = key == QLatin1String("argPositionalExpectedOne") ? 1 : value("expected").toInt();
+        if (f.isEmpty() || given <= expected || f.contains(QLatin1Char('.')))
+            return QString();
+        return QStringLiteral("TypeError: %1() takes %2 positional argument%3 but %4 were given")
+            .arg(f, QString::number(expected), expected == 1 ? QString() : QStringLiteral("s"), QString::number(given));
+    }
+    if (key == QLatin1String("symbolIsUndefined")) {
+        // As the interpreter says it: with its guess at a misspelt name of the program or a built-in.
+        const QString name = unquoted(value("name"));
+        const QString guess = nearestName(name, programText);
+        return guess.isEmpty() ? QStringLiteral("NameError: name '%1' is not defined").arg(name)
+                               : QStringLiteral("NameError: name '%1' is not defined. Did you mean: '%2'?").arg(name, guess);
+    }
     if (key == QLatin1String("typeNotIterable")) {
         const QString t = pythonType(value("type"));
         return t.isEmpty() ? QString() : QStringLiteral("TypeError: '%1' object is not iterable").arg(t);
@@ -197,7 +288,7 @@ QString interpreterLineFor(const QString &message, const QString &sourceLine, in
     if (key == QLatin1String("argAssignmentParamFunction")) {
         const QString arg = pythonType(value("argType"));
         const QString f = value("functionName");
-        if (arg == QLatin1String("function") && f == QLatin1String("__new__")) {
+        if (arg == QLatin1String("builtin_function_or_method") && f == QLatin1String("__new__")) {
             static const QRegularExpression conv = re(QStringLiteral("(?<![\\w.])(int|float)\\s*\\("));
             const QRegularExpressionMatch c = conv.match(sourceLine);
             if (!c.hasMatch())
@@ -208,7 +299,7 @@ QString interpreterLineFor(const QString &message, const QString &sourceLine, in
                 : QStringLiteral("TypeError: float() argument must be a string or a real number, not "
                                  "'builtin_function_or_method'");
         }
-        if (f == QLatin1String("len") && !arg.isEmpty() && arg != QLatin1String("function"))
+        if (f == QLatin1String("len") && !arg.isEmpty())
             return QStringLiteral("TypeError: object of type '%1' has no len()").arg(arg);
         return QString();
     }
@@ -223,7 +314,7 @@ QString plainCheckerText(const QString &message, int line, int column, const QSt
     if (line < 0 || line >= lines.size())
         return QString();
     const QString source = lines[line];
-    const QString errorLine = interpreterLineFor(message, source, column);
+    const QString errorLine = interpreterLineFor(message, source, column, programText);
     if (errorLine.isEmpty())
         return QString();
     const QString report = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line %2, in <module>\n    %3\n%4\n")

@@ -33,7 +33,8 @@ std::optional<std::vector<std::pair<QString, QString>>> matchCheckerTemplate(con
 
 // The error line the interpreter would print for the finding ("TypeError: ..."), made from its
 // values and the learner's line; empty when the finding is none the run would hit this way.
-QString interpreterLineFor(const QString &message, const QString &sourceLine, int column);
+QString interpreterLineFor(const QString &message, const QString &sourceLine, int column,
+                           const QString &programText = QString());
 
 // The explainer's text for a checker finding on `line` (0-based) at `column` of `programText`;
 // empty when the finding is not one of the templates or cannot be explained.

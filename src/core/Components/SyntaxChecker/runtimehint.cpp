@@ -367,6 +367,8 @@ QString textOrigin(const QString &operand, const Program &p, int *line)
     return QString();
 }
 
+bool typeMethodName(const QString &name);
+
 // A function, method or built-in used without being called: the stretch of the line that names
 // it, with what calling it looks like.
 QString uncalledHint(const QString &source, const Program &p, const QString &converter)
@@ -384,6 +386,20 @@ QString uncalledHint(const QString &source, const Program &p, const QString &con
     while (it.hasNext()) {
         const QRegularExpressionMatch x = it.next();
         const QString name = x.captured(1);
+        // A name that was given a function or method itself, not what calling it gives.
+        const Program::Assignment a = p.lastAssignment(name);
+        static const QRegularExpression uncalled = re(QStringLiteral("^([^\\W\\d][\\w]*(?:\\.[^\\W\\d]\\w*)*)$"));
+        const QRegularExpressionMatch u = uncalled.match(a.value);
+        if (a.line >= 0 && u.hasMatch() && a.line != p.failed) {
+            const QString value = u.captured(1);
+            const int dot = int(value.lastIndexOf(QLatin1Char('.')));
+            const QString last = dot >= 0 ? value.mid(dot + 1) : value;
+            if ((dot >= 0 && (inPlaceMethod(last) || typeMethodName(last))) || builtins.contains(value) || p.definition(value) >= 0)
+                return QStringLiteral("%1, satır %2'de %3 değerini aldı: bu bir %4 adı, çağrılmamış. Sonucunu almak için "
+                                      "orada parantez ekleyin: %5 = %3().")
+                    .arg(quoted(name), QString::number(a.line + 1), value,
+                         dot >= 0 ? QStringLiteral("metodun") : QStringLiteral("fonksiyonun"), name);
+        }
         if (builtins.contains(name) || p.definition(name) >= 0) {
             const QString call = name == QLatin1String("input") ? QStringLiteral("input(\"...\")") : name + QStringLiteral("(...)");
             return QStringLiteral("%1 bir fonksiyonun adı; burada çağrılmadan kullanılmış. %2: %3.")
@@ -772,6 +788,14 @@ QString otherLanguage(const QString &type, const QString &attribute, const QStri
     return QString();
 }
 
+bool typeMethodName(const QString &name)
+{
+    for (auto it = typeMethods().cbegin(); it != typeMethods().cend(); ++it)
+        if (!it.key().startsWith(QLatin1String("module ")) && it.value().contains(name))
+            return true;
+    return false;
+}
+
 QString attributeHint(const QString &type, const QString &attribute, const QString &source, const Program &p)
 {
     const QString m = masked(source);
@@ -798,6 +822,16 @@ QString attributeHint(const QString &type, const QString &attribute, const QStri
         }
         real.removeDuplicates();
         kindWord = QStringLiteral("bir %1 nesnesi").arg(type);
+        if (!real.contains(attribute)) {
+            // Given a value in a method without self: a variable of the method, gone when it ends.
+            const QRegularExpression local = re(QStringLiteral("^\\s+%1\\s*=(?!=)").arg(QRegularExpression::escape(attribute)));
+            for (int i = 0; i < p.lines.size(); ++i)
+                if (local.match(p.lines[i]).hasMatch())
+                    return QStringLiteral("%1, satır %2'de self olmadan değer almış; öyle yazılınca yalnızca o metodun "
+                                          "değişkeni olur ve nesnede saklanmaz. Orada self.%3 = ... yazın ve her yerde "
+                                          "self.%3 olarak kullanın.")
+                        .arg(quoted(attribute), QString::number(i + 1), attribute);
+        }
     }
     QString text;
     if (type.startsWith(QLatin1String("module ")))
@@ -1088,6 +1122,20 @@ QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, co
         return rangeHint(x.captured(1), source);
     if (match("^RuntimeError: (dictionary|set) changed size during iteration$").hasMatch())
         return iterationHint(source, p);
+    if ((x = match("^TypeError: '(\\w+)' object is not callable$")).hasMatch() && x.captured(1) != QLatin1String("module")) {
+        static const QRegularExpression call = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)\\s*\\("));
+        auto it = call.globalMatch(masked(source));
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1);
+            const Program::Assignment a = p.lastAssignment(name);
+            if (a.line < 0 || p.definition(name) >= 0)
+                continue;
+            return QStringLiteral("%1, satır %2'de bir değer aldı (%5 = %3); bu yüzden artık fonksiyon değil, %4. "
+                                  "Değişkene başka bir ad verin ki %5() yine fonksiyon olarak çağrılabilsin.")
+                .arg(quoted(name), QString::number(a.line + 1), a.value, typeWord(x.captured(1)), name);
+        }
+        return QString();
+    }
     if (match("^TypeError: 'module' object is not callable").hasMatch())
         return moduleCallHint(source, p);
     return QString();

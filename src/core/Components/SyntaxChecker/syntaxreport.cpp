@@ -188,15 +188,16 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             syntax.reset(); // not explained: the checker's findings stay as they are
         }
     }
-    DiagnosticVector listed = listRows(checker, syntax);
-    // The checker's findings about mistakes the run would also hit, in the explainer's words.
-    for (Diagnostic &d : listed) {
+    // The checker's findings about mistakes the run would also hit, in the explainer's words (read
+    // from the checker's own texts, before any correction of them).
+    DiagnosticVector plain = checker;
+    for (Diagnostic &d : plain) {
         if (!d.rule || !d.rule->startsWith(QLatin1String("report")))
             continue;
-        const QString plain = plainCheckerText(d.message, d.start.line, d.start.character, programText, rows,
-                                               lookupTemplate, file);
-        if (!plain.isEmpty())
-            d.message = plain;
+        const QString text = plainCheckerText(d.message, d.start.line, d.start.character, programText, rows,
+                                              lookupTemplate, file);
+        if (!text.isEmpty())
+            d.message = text;
     }
-    return listed;
+    return listRows(plain, syntax);
 }
