@@ -2,7 +2,7 @@
 // named slip kinds, a third of them held back whole, and random single-token edits, a range of
 // seeds held back) and what the offered line does: equal to the original line, restores the
 // original output (on three inputs: the program's own and two variations, by
-// tests/data/mutation/same_output.py), still fails, runs with another output, or withheld.
+// tests/data/mistakes/same_output.py), still fails, runs with another output, or withheld.
 // Figures before (the words and compile check alone) and after the full check (meaning, checker,
 // run); per slip kind for the development part, of the held-back part only totals, the parts side
 // by side. The goals are held on the held-back totals: exit 1 when one is missed. Only the
@@ -382,7 +382,7 @@ int main(int argc, char **argv)
         }
         pf.close();
         QProcess same;
-        same.start(python, {QStringLiteral(TEST_DATA_DIR "mutation/same_output.py"), pf.fileName(),
+        same.start(python, {QStringLiteral(TEST_DATA_DIR "mistakes/same_output.py"), pf.fileName(),
                             QStringLiteral("--python"), python});
         if (!same.waitForFinished(60 * 60 * 1000) || same.exitCode() != 0) {
             out() << "the output comparison did not run\n";

@@ -67,6 +67,7 @@ struct Read
     bool namesToken = false;
     bool turkish = false;
     bool namesConstruct = false; // names one of the generator's words
+    bool namesLine = false;      // shown on another line, names the slipped one ("satır 3")
 };
 
 struct Counts
@@ -83,8 +84,8 @@ struct Counts
     int runRight = 0;   // on the line, a specific row, and names the token or construct
     void add(const Read &first, const Read &run)
     {
-        firstRight += first.rightLine && first.namesConstruct;
-        runRight += run.rightLine && run.specific && run.namesConstruct;
+        firstRight += (first.rightLine || first.namesLine) && first.namesConstruct;
+        runRight += (run.rightLine || run.namesLine) && run.specific && run.namesConstruct;
         ++total;
         firstLine += first.rightLine;
         firstSpecific += first.rightLine && first.specific;
@@ -157,6 +158,14 @@ bool namesConstruct(const QString &text, const Mutant &m)
                 if (text.contains(f.arg(w)))
                     return true;
     }
+    return false;
+}
+
+bool namesLine(const QString &text, const Mutant &m)
+{
+    for (int l : m.acceptLines)
+        if (QRegularExpression(QStringLiteral("satır %1(?!\\d)").arg(l)).match(text).hasMatch())
+            return true;
     return false;
 }
 
@@ -282,6 +291,7 @@ int main(int argc, char **argv)
             run.specific = !catchAllTemplate(lookup(ex.key));
             run.namesToken = namesToken(ex.explanation, m);
             run.namesConstruct = namesConstruct(ex.explanation, m);
+            run.namesLine = namesLine(ex.explanation, m);
             run.turkish = !looksEnglish(ex.explanation);
         } catch (const std::exception &) {
             run.text = m.report.trimmed().section(QLatin1Char('\n'), -1); // shown as it is: English
@@ -316,6 +326,7 @@ int main(int argc, char **argv)
                     first.rightLine = m.acceptLines.contains(first.line);
                     first.namesToken = namesToken(d.message, m);
                     first.namesConstruct = namesConstruct(d.message, m);
+                    first.namesLine = namesLine(d.message, m);
                     first.turkish = !looksEnglish(d.message);
                     const bool checkerRule = d.rule && d.rule->startsWith(QLatin1String("report"));
                     if (d.rule && !checkerRule) {
@@ -340,7 +351,8 @@ int main(int argc, char **argv)
         if (m.half == QLatin1String("gelistirme"))
             byKind[part][m.kind].add(first, run);
         totals[part].add(first, run);
-        if (m.half == QLatin1String("gelistirme") && !(first.rightLine && first.namesConstruct && run.rightLine && run.specific && run.namesConstruct))
+        if (m.half == QLatin1String("gelistirme") && !((first.rightLine || first.namesLine) && first.namesConstruct
+                                                  && (run.rightLine || run.namesLine) && run.specific && run.namesConstruct))
             missText << m.id << " (line " << m.acceptLines.first() << ": " << m.mutatedLine.trimmed() << ")\n  first: line "
                      << first.line << (first.fromChecker ? " checker " : " run ") << first.text.simplified() << "\n  run: line "
                      << run.line << " " << run.text.simplified() << "\n";
