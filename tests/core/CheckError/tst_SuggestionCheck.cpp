@@ -69,6 +69,7 @@ void tst_SuggestionCheck::keepsLearnersLine_data()
     // callable called and not converted.
     QTest::newRow("elif turned into if") << "elif not > 50:" << "if not > 50:" << false;
     QTest::newRow("and turned into or") << "if a > 1 and b > 2" << "if a > 1 or b > 2:" << false;
+    QTest::newRow("for turned into if") << "kelime for kelime in sayac:" << "if kelime in sayac :" << false;
     QTest::newRow("else if written as elif") << "else if x > 3:" << "elif x > 3:" << true;
     QTest::newRow("a missing in put in") << "for x lst:" << "for x in lst:" << true;
     QTest::newRow("a misspelt keyword corrected") << "whlie x < 3:" << "while x < 3:" << true;
