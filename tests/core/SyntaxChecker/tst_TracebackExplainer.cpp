@@ -115,6 +115,10 @@ void tst_TracebackExplainer::syntaxPosition_data()
                                              << QStringList{"«x»", "«y»", "virgül"};
     QTest::newRow("a word after a value") << "if x > 3 ve y < 2:" << "         ^^" << "SyntaxError: invalid syntax"
                                           << QStringList{"«ve»", "«3»"};
+    QTest::newRow("an equals sign left out") << "final  int(input())" << "       ^^^" << "SyntaxError: invalid syntax"
+                                             << QStringList{"«final»", "«int»", "final = ..."};
+    QTest::newRow("a line that starts with a sign") << "* ortalama >= 50:" << "           ^^" << "SyntaxError: invalid syntax"
+                                                    << QStringList{"«*»", "if"};
     QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"};
 }
 

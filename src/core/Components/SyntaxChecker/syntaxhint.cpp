@@ -234,6 +234,22 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
     }
     if (token.isEmpty())
         return QString();
+    // A line that starts with a sign no statement starts with.
+    int first = 0;
+    while (first < line.size() && line[first].isSpace())
+        ++first;
+    const QString opening = tokenAt(line, first);
+    static const QString starters = QStringLiteral("*/%=<>,.:)]}&|^");
+    if (!opening.isEmpty() && starters.contains(opening[0]) && col >= first)
+        return QStringLiteral("Satır %1 işaretiyle başlıyor; bir satır bir adla ya da if, for, while gibi bir sözcükle "
+                              "başlar. Bu işareti silin ya da yerine olması gereken sözcüğü yazın.").arg(q(opening));
+    // A lone name at the start of the statement, then a value: a value given with =.
+    if (!before.isEmpty() && line.mid(first).startsWith(before) && (before[0].isLetter() || before[0] == QLatin1Char('_'))
+        && (token[0].isLetterOrNumber() || token[0] == QLatin1Char('"') || token[0] == QLatin1Char('\'')
+            || token[0] == QLatin1Char('(') || token[0] == QLatin1Char('[')))
+        return QStringLiteral("Python %1 sözcüğünde durdu: %2 ile %1 arasında bir işaret eksik. %2 bir değer alacaksa "
+                              "araya = yazın (%3 = ...); iki değerse araya virgül ya da bir işlem işareti gerekir.")
+            .arg(q(token), q(before), before);
     if (valueEnd(before) && !token.isEmpty() && (token[0].isLetterOrNumber() || token[0] == QLatin1Char('_')
                                                  || token[0] == QLatin1Char('"') || token[0] == QLatin1Char('\'')
                                                  || token[0] == QLatin1Char('(')))
