@@ -312,6 +312,18 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'multiply_float',
      'Bir metin, liste ya da demet yalnızca tam sayıyla (int) çarpılabilir; ondalıklı bir sayıyla (float) çarpılamaz. Bir sayıyı 3,14 gibi virgülle yazdıysanız Python onu iki değerli bir demet sayar: ondalık ayırıcı olarak nokta kullanın (3.14).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not {''builtin_function_or_method''}',
+     'float_argument_builtin_function_or_method',
+     'float() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin float(input()) ya da float(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not {''method''}',
+     'float_argument_method',
+     'float() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin float(input()) ya da float(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: float() argument must be a string or a real number, not {''function''}',
+     'float_argument_function',
+     'float() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin float(input()) ya da float(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: float() argument must be a string or a real number, not ''@1''',
      'float_argument',
      'float() fonksiyonuna bir metin ya da sayı verilmelidir; burada ''@1'' türünde bir değer verildi. Değer bir fonksiyondan geliyorsa fonksiyonun return ile bir sonuç verdiğinden emin olun.');
@@ -364,6 +376,242 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'expected_exactly',
      'func() tam # argüman ister, ama # argümanla çağrıldı. Örneğin insert() için önce sırayı sonra değeri yazın: liste.insert(0, 5)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes no arguments (# given)',
+     'method_takes_no_arguments',
+     'func() parantezinin içine bir şey almaz, ama # argümanla çağrıldı. Parantezi boş bırakın: örneğin metin.upper() ya da liste.reverse() gibi.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes no positional arguments',
+     'takes_no_positional',
+     'func() değerleri sırayla değil, adıyla alır. Örneğin liste.sort(reverse=True) ya da liste.sort(key=len) yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes at most # argument (# given)',
+     'takes_at_most_one_given',
+     'func() en çok # argüman alır, ama # argümanla çağrıldı. Fazla argümanları çıkarın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes at most # arguments (# given)',
+     'takes_at_most_given',
+     'func() en çok # argüman alır, ama # argümanla çağrıldı. Fazla argümanları çıkarın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes at least # argument (# given)',
+     'takes_at_least_one_given',
+     'func() en az # argüman ister, ama # argümanla çağrıldı. Parantezin içine eksik değeri yazın: örneğin metin.count("a") ya da metin.find("a").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes at least # positional argument (# given)',
+     'takes_at_least_positional_given',
+     'func() en az # argüman ister, ama # argümanla çağrıldı. Parantezin içine eksik değeri yazın: örneğin sum(liste).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() takes # or # arguments',
+     'takes_or_arguments',
+     'func() # ya da # argümanla çağrılır. Argümanların sayısını denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected at least # argument, got #',
+     'expected_at_least_one',
+     'func() en az # argüman ister, ama # argümanla çağrıldı. Parantezin içine eksik değeri yazın: örneğin range(10), max(liste) ya da sozluk.get("anahtar").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected # argument, got #',
+     'expected_exactly_one',
+     'func() tam # argüman ister, ama # argümanla çağrıldı. Örneğin sorted(liste) ya da reversed(liste) yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() missing required argument ''@1'' (pos #)',
+     'missing_required_pos',
+     'func() çağrılırken ''@1'' argümanı verilmedi (# numaralı argüman). Parantezin içine bu değeri de yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() missing required argument ''@1''',
+     'missing_required',
+     'func() çağrılırken ''@1'' argümanı verilmedi. Parantezin içine bu değeri de yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() must have at least two arguments.',
+     'map_two_arguments',
+     'func() en az iki argüman ister: uygulanacak fonksiyon ve gezilecek liste, örneğin map(int, liste).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() argument # must be str, not <TYPE>',
+     'argument_n_must_be_str',
+     'func() burada bir metin ister, ama # numaralı argüman <TYPE> türünde. Değeri tırnak içinde yazın ya da str() ile metne çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() argument ''@1'' must be str, not <TYPE>',
+     'argument_named_must_be_str',
+     'func() için ''@1'' bir metin olmalı, ama <TYPE> türünde bir değer verildi. Değeri tırnak içinde yazın ya da str() ile metne çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ? first arg must be str or a tuple of str, not <TYPE>',
+     'starts_ends_with_type',
+     '? metnin başına ya da sonuna bakmak için bir metin ister, ama <TYPE> türünde bir değer verildi. Aranan metni tırnak içinde yazın, örneğin metin.endswith(".txt").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ? arg must be None or str',
+     'strip_arg_type',
+     '? yalnızca atılacak karakterleri bir metin olarak alır (ya da hiç almaz). Parantezi boş bırakın ya da karakterleri tırnak içinde yazın, örneğin metin.strip(".").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: must be str, not <TYPE>',
+     'must_be_str',
+     'Burada bir metin gerekiyor, ama <TYPE> türünde bir değer verildi. Değeri tırnak içinde yazın ya da str() ile metne çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: must be str or None, not <TYPE>',
+     'must_be_str_or_none',
+     'Burada bir metin gerekiyor (ya da hiçbir şey), ama <TYPE> türünde bir değer verildi. Ayırıcıyı tırnak içinde yazın, örneğin metin.split(",").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ''in <string>'' requires string as left operand, not <TYPE>',
+     'in_string_left',
+     'Bir metnin içinde yalnızca bir metin aranabilir, ama solda <TYPE> türünde bir değer var. Aranan değeri metne çevirin: str(sayi) in metin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected string of length #, but <TYPE> found',
+     'ord_type',
+     'func() tek karakterlik bir metin ister, ama <TYPE> türünde bir değer verildi. Karakteri tırnak içinde yazın, örneğin ord("a").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() expected a character, but string of length # found',
+     'ord_length',
+     'func() tek bir karakter ister, ama # karakterlik bir metin verildi. Metnin tek bir karakterini verin, örneğin ord(kelime[0]).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ''@1'' object is not an iterator',
+     'not_an_iterator',
+     '''@1'' türündeki bir değerden next() ile sıradaki öğe alınamaz. Önce iter() ile bir gezici yapın: g = iter(liste), sonra next(g); ya da for döngüsüyle gezin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ''@1'' object is not an async iterator',
+     'not_an_async_iterator',
+     '''@1'' türündeki bir değer async for ya da anext() ile gezilemez. Sıradan bir for döngüsü kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ''@1'' object is not an async iterable',
+     'not_an_async_iterable',
+     '''@1'' türündeki bir değer async for ya da aiter() ile gezilemez. Sıradan bir for döngüsü kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: ''@1'' object is not reversible',
+     'not_reversible',
+     '''@1'' türündeki bir değerin sırası olmadığı için reversed() onu ters çeviremez. Önce bir listeye çevirin ya da sıralayın: reversed(sorted(kume)).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: cannot convert ''@1'' object to ?',
+     'cannot_convert_object',
+     '''@1'' türündeki bir değer ? türüne çevrilemez. bytes() ve bytearray() bir sayı, bir bayt listesi ya da kodlamasıyla bir metin ister: bytes("metin", "utf-8").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: can''t multiply sequence by non-int of type <TEXT>',
+     'multiply_sequence_type',
+     'Bir metin ya da liste yalnızca bir tam sayıyla çarpılıp tekrarlanabilir, ama çarpan <TEXT> türünde. Çarpanı tam sayı yapın; sayıyla hesap yapmak istiyorsanız metni önce int() ya da float() ile sayıya çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: sum() can''t sum strings [use ''''.join(seq) instead]',
+     'sum_strings',
+     'sum() sayıları toplar, metinleri birleştirmez. Metinleri birleştirmek için join() kullanın: "".join(liste); sayıları topluyorsanız önce int() ile çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: slice indices must be integers or None or have an __index__ method',
+     'slice_indices_none',
+     'Dilimlemede [baş:son] sınırları tam sayı olmalı. Bölmeden geldiyse / yerine // kullanın ya da int() ile çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: slice indices must be integers or have an __index__ method',
+     'slice_indices',
+     'Dilimlemede [baş:son] sınırları tam sayı olmalı. Bölmeden geldiyse / yerine // kullanın ya da int() ile çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() arg # must be a type, a tuple of types, or a union',
+     'isinstance_type_arg',
+     'func() için # numaralı argüman bir tür olmalı: int, str, list gibi, tırnaksız. Örneğin isinstance(x, int).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() arg # must be a class',
+     'issubclass_class_arg',
+     'func() için # numaralı argüman bir sınıf olmalı, tırnaksız yazılmış bir sınıf adı.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() argument # must be a type, not <TYPE>',
+     'super_type_arg',
+     'func() için # numaralı argüman bir sınıf olmalı, ama <TYPE> türünde bir değer verildi. Sınıfın içinde yalnızca super() yazmak yeter.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() can''t convert non-string with explicit base',
+     'int_base_non_string',
+     'int() ikinci argümanla (taban) yalnızca bir metni çevirir: int("1010", 2). Sayı zaten sayıysa tabanı yazmayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: iter(v, w): v must be callable',
+     'iter_callable',
+     'iter() iki argümanla çağrıldığında ilki bir fonksiyon olmalı. Bir listeyi gezmek için yalnızca iter(liste) yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: attribute name must be string, not ''@1''',
+     'attribute_name_string',
+     'Nitelik adı bir metin olmalı, ama ''@1'' türünde bir değer verildi. Adı tırnak içinde yazın: getattr(nesne, "ad").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: The fill character must be a unicode character, not <TYPE>',
+     'fill_character',
+     'Doldurma karakteri tek karakterlik bir metin olmalı, ama <TYPE> türünde bir değer verildi. Örneğin metin.center(20, "*").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: cannot convert dictionary update sequence element <TYPE> to a sequence',
+     'dict_update_element',
+     'Sözlüğe dönüştürülen listenin <TYPE> numaralı öğesi bir (anahtar, değer) çifti değil. Her öğe iki değerli bir demet olmalı: dict([("a", 1), ("b", 2)]).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: complex() first argument must be a string or a number, not ''@1''',
+     'complex_first_arg',
+     'complex() bir sayı ya da sayı metni ister, ama ''@1'' türünde bir değer verildi.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: complex() can''t take second arg if first is a string',
+     'complex_second_with_string',
+     'complex() ilk argümanı metin olduğunda ikinci argüman almaz: complex("1+2j") yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: complex() second arg can''t be a string',
+     'complex_second_string',
+     'complex() için ikinci argüman (sanal kısım) bir sayı olmalı, metin olamaz.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: string argument without an encoding',
+     'string_without_encoding',
+     'Bir metni bayta çevirirken kodlamasını da yazın: bytes(metin, "utf-8") ya da metin.encode("utf-8").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: encoding without a string argument',
+     'encoding_without_string',
+     'Kodlama yalnızca bir metin çevrilirken yazılır; sayı ya da liste için kodlamayı çıkarın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: decoding str is not supported',
+     'decoding_str',
+     'Bu değer zaten bir metin; str() ile yeniden çözülemez. Kodlama argümanını çıkarın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: decoding to str: need a bytes-like object, <TYPE> found',
+     'decoding_needs_bytes',
+     'Kodlamasıyla metne çevirmek için bayt gerekir, ama <TYPE> türünde bir değer verildi. Sayıyı metne çevirmek için yalnızca str(sayi) yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: first maketrans argument must be a string if there is a second argument',
+     'maketrans_first',
+     'str.maketrans() iki argümanla çağrıldığında ikisi de aynı uzunlukta metin olmalı: str.maketrans("abc", "xyz").');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: if you give only one argument to maketrans it must be a dict',
+     'maketrans_dict',
+     'str.maketrans() tek argümanla çağrıldığında bir sözlük ister: str.maketrans({"a": "b"}).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: bad argument type for built-in operation',
+     'bad_builtin_argument',
+     'Bir yerleşik fonksiyona uygun olmayan türde bir değer verildi. Parantezin içindeki değerin türünü type() ile yazdırıp denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('RuntimeError: super(): no arguments',
+     'super_no_arguments',
+     'super() yalnızca bir sınıfın metodunun içinde, argümansız kullanılır. Sınıfın dışında ya da self olmayan bir fonksiyonda çağrılmış.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: tuple.index(x): x not in tuple',
+     'not_in_tuple',
+     'Aranan değer demette yok, bu yüzden sırası bulunamadı. Aramadan önce in ile denetleyin: if deger in demet:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: empty separator',
+     'empty_separator',
+     'split() için ayırıcı boş metin ("") olamaz. Harflerine ayırmak için list(metin) yazın; boşluklardan ayırmak için parantezi boş bırakın: metin.split().');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: negative count',
+     'negative_count',
+     'Kaç kez yapılacağı eksi bir sayı olamaz. replace() için üçüncü argümanı çıkarın ya da 0 veya daha büyük bir sayı yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: length argument must be non-negative',
+     'negative_length',
+     'Uzunluk argümanı eksi olamaz. 0 ya da daha büyük bir sayı yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: int() base must be >= 2 and <= 36, or 0',
+     'int_base_range',
+     'int() için taban 2 ile 36 arasında olmalı: ikilik için int("1010", 2), on altılık için int("ff", 16).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: invalid hexadecimal floating-point string',
+     'float_fromhex',
+     'float.fromhex() yalnızca on altılık yazılmış bir sayı metnini çevirir, örneğin "0x1.8p1". Sıradan bir sayı için float(metin) yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: complex() arg is a malformed string',
+     'complex_malformed',
+     'complex() metni bir karmaşık sayı olarak okuyamadı. "1+2j" gibi, boşluksuz yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: byteorder must be either ''@1'' or ''@2''',
+     'byteorder',
+     'Bayt sırası ''@1'' ya da ''@2'' olarak yazılmalı.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: dictionary update sequence element <TYPE> has length #; # is required',
+     'dict_update_length',
+     'Sözlüğe dönüştürülen listenin <TYPE> numaralı öğesi # değerli, ama her öğe # değerli bir (anahtar, değer) çifti olmalı: dict([("a", 1), ("b", 2)]).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('KeyError: (x, y)',
+     'key_tuple',
+     'Sözlükte (x, y) anahtarı yok. Anahtar bir demetse, sözlüğe de aynı demetle konmuş olmalı; önce in ile denetleyin: if anahtar in sozluk:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() takes no arguments',
      'class_takes_no_arguments',
      'func() argüman almıyor. Bir sınıfsa, argümanları alan __init__ yöntemi yok ya da adı yanlış yazılmış: iki alt çizgiyle, __init__ olarak yazın (__int__ ya da _init_ değil) ve ilk parametresi self olsun.');
@@ -379,6 +627,22 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: write() argument must be str, not <TYPE>',
      'write_type',
      'Dosyaya yalnızca metin yazılabilir; burada <TYPE> türünde bir değer verildi. Sayıyı önce str() ile metne çevirin: dosya.write(str(sayi))');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: func() argument must be str, not <TYPE>',
+     'argument_must_be_str',
+     'func() bir metin ister, ama <TYPE> türünde bir değer verildi. Değeri tırnak içinde yazın ya da str() ile metne çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() argument must be a string, a bytes-like object or a real number, not {''builtin_function_or_method''}',
+     'int_argument_builtin_function_or_method',
+     'int() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin int(input()) ya da int(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() argument must be a string, a bytes-like object or a real number, not {''method''}',
+     'int_argument_method',
+     'int() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin int(input()) ya da int(metin.strip()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: int() argument must be a string, a bytes-like object or a real number, not {''function''}',
+     'int_argument_function',
+     'int() bir fonksiyonun ya da metodun kendisini değil, onun verdiği sonucu çevirir. Burada adın sonunda parantez yok, bu yüzden fonksiyon çağrılmamış: çağırmak için parantez ekleyin, örneğin int(input()) ya da int(metin.strip()).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: int() argument must be a string, a bytes-like object or a real number, not ''@1''',
      'int_argument',
@@ -1132,6 +1396,14 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'not_in_list',
      '''@1'' listede yok, bu yüzden sırası bulunamadı. Aramadan önce değerin listede olup olmadığını in ile denetleyin, örneğin: if deger in liste:');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: ? is not in list',
+     'not_in_list_value',
+     '? listede yok, bu yüzden sırası bulunamadı. Önce değerin listede olup olmadığını in ile denetleyin: if deger in liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: ? ? is not in list',
+     'not_in_list_pair',
+     'Aranan değer listede yok, bu yüzden sırası bulunamadı. Önce değerin listede olup olmadığını in ile denetleyin: if deger in liste:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: list.index(x): x not in list',
      'not_in_list_old',
      'Aranan değer listede yok, bu yüzden sırası bulunamadı. Aramadan önce değerin listede olup olmadığını in ile denetleyin.');
@@ -1315,6 +1587,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('LookupError: unknown encoding: ?',
      'unknown_encoding',
      '? adında bir karakter kodlaması yok. En çok kullanılanı "utf-8" olarak yazılır; Türkçe Windows dosyaları için "cp1254" kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('LookupError: unknown encoding: ',
+     'unknown_encoding_empty',
+     'Kodlamanın adı boş bırakılmış. Türkçe metinler için "utf-8" yazın, örneğin metin.encode("utf-8").');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ArithmeticError: <TEXT>',
      'family_arithmetic_error',

@@ -449,9 +449,11 @@ class Road:
             raise StepFailed("error list rows are not about the learner's file: %r" % rows[:5])
         if not any(c.strip() == "1" for r in own for c in r):
             raise StepFailed("no row names line 1: %r" % own)
-        # The checker speaks Turkish whatever the locale the program was started in (LANG=C.UTF-8).
+        # The checker speaks Turkish whatever the locale the program was started in (LANG=C.UTF-8),
+        # and a finding the run would also hit reads as the explainer says it, with the learner's
+        # values and without the checker's type notation.
         if not os.environ.get("TALVO_E2E_PROGRAM") and not any(
-                'İşleç "+"' in c and "türleri için desteklenmiyor" in c for r in own for c in r):
+                "str(5)" in c and "Literal[" not in c and "Operator" not in c for r in own for c in r):
             raise StepFailed("the checker's finding is not in Turkish: %r" % own)
         self.screenshot("main-window-error")
 

@@ -29,12 +29,17 @@ QVector<Mutant> readMutants(const QString &path, QString *error)
             x.program = s("program");
             x.kind = s("kind");
             x.half = s("half");
+            x.generator = m.contains("generator") ? s("generator") : QStringLiteral("tur");
+            if (m.contains("names"))
+                for (const auto &w : m["names"])
+                    x.names << QString::fromStdString(w.get<std::string>());
             x.line = m["line"].get<int>() - 1;
             for (const auto &l : m["accept_lines"])
                 x.acceptLines << l.get<int>();
             x.originalLine = s("original_line");
             x.mutatedLine = s("mutated_line");
             x.source = s("source");
+            x.originalSource = s("original_source");
             x.originalOutput = s("original_output");
             QStringList in;
             for (const auto &l : m["stdin"])

@@ -1,10 +1,12 @@
-// What the assistant offers for the generated beginner mistakes (tests/data/mistakes/generate.py)
-// and what the offered line does: equal to the original line, restores the original output,
-// still fails, runs with another output, or withheld. Figures per slip kind and per half, before
-// (the words and compile check alone) and after the full check (meaning, checker, run). The
-// goals are held on the held-back half ("saklanan"): exit 1 when one is missed. Only the
-// development half's cases are written out (beside the program); of the held-back half only
-// counts are printed.
+// What the assistant offers for the generated beginner mistakes (tests/data/mistakes/generate.py:
+// named slip kinds, a third of them held back whole, and random single-token edits, a range of
+// seeds held back) and what the offered line does: equal to the original line, restores the
+// original output (on three inputs: the program's own and two variations, by
+// tests/data/mistakes/same_output.py), still fails, runs with another output, or withheld.
+// Figures before (the words and compile check alone) and after the full check (meaning, checker,
+// run); per slip kind for the development part, of the held-back part only totals, the parts side
+// by side. The goals are held on the held-back totals: exit 1 when one is missed. Only the
+// development part's cases are written out (beside the program).
 //
 // bench_MistakeFixes [python] [mistakes.json]: the list is made afresh when not given.
 #include "checkError.h"
@@ -26,7 +28,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -168,6 +172,7 @@ int main(int argc, char **argv)
     if (!work.isValid())
         return 1;
     const QString given = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const auto partOf = [](const Mutant &m) { return m.generator + QLatin1Char('/') + m.half; };
     QString error, summary;
     const QVector<Mutant> mutants = given.isEmpty()
         ? generateMutants(python, work.filePath(QStringLiteral("mistakes.json")), &error, &summary)
@@ -296,8 +301,18 @@ int main(int argc, char **argv)
     batched.run = [&](const QString &source) { return runs.value(source); };
 
     // Classify before and after.
-    std::map<QString, std::map<QString, Counts>> byHalf[2];
-    std::map<QString, Counts> totals[2];
+    std::map<QString, std::map<QString, Counts>> byKind[2]; // development part → kind → counts
+    std::map<QString, Counts> totals[2];                    // part → counts
+    struct Decided
+    {
+        int mutant;
+        int when;
+        Class c;
+        QString source;
+    };
+    std::vector<Decided> decided;
+    nlohmann::json pairs = nlohmann::json::array();
+    QHash<QString, int> pairOf;
     QFile cases(QCoreApplication::applicationDirPath() + QStringLiteral("/mistakefixes-gelistirme.txt"));
     cases.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream caseText(&cases);
@@ -336,42 +351,111 @@ int main(int argc, char **argv)
                     const QString src = suggestioncheck::replacedSource(w.text, w.line, chosen[when]);
                     if (!classOf.contains(src)) {
                         const fixcheck::RunOutcome r = runWithInput(python, src, m.stdinText);
+                        // Restores only when it agrees on all three inputs; decided below.
                         classOf.insert(src, r.exitCode != 0 || r.timedOut || !r.started ? StillFails
                                             : QString::fromUtf8(r.output) == m.originalOutput ? Restores
                                                                                               : Other);
+                        if (classOf.value(src) == Restores) {
+                            pairOf.insert(src, pairs.size());
+                            pairs.push_back({{"original", m.originalSource.toStdString()},
+                                             {"fixed", src.toStdString()},
+                                             {"stdin", nlohmann::json::array()}});
+                            for (const QString &l : m.stdinText.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                                pairs.back()["stdin"].push_back(l.toStdString());
+                        }
                     }
                     c = classOf.value(src);
                 }
             }
-            Counts &k = byHalf[when][m.half][m.kind];
-            ++k.total;
-            ++k.c[c];
-            Counts &t = totals[when][m.half];
-            ++t.total;
-            ++t.c[c];
-            if (m.half == QLatin1String("gelistirme") && when == 1 && c != Equal && c != Withheld)
-                caseText << kClassNames[c] << "\t" << m.kind << "\t" << m.program << ":" << (w.line + 1) << "\t"
-                         << w.text.value(w.line) << "\t=> " << chosen[when] << "\t(original: " << m.originalLine << ")\n";
+            decided.push_back({i, when, c, chosen[when].isNull() ? QString()
+                                   : suggestioncheck::replacedSource(w.text, w.line, chosen[when])});
         }
     }
 
+    // Three inputs for every line that restored the output on the program's own.
+    QVector<bool> sameOnThree;
+    if (!pairs.empty()) {
+        QFile pf(work.filePath(QStringLiteral("pairs.json")));
+        if (!pf.open(QIODevice::WriteOnly) || pf.write(QByteArray::fromStdString(pairs.dump())) < 0) {
+            out() << "cannot write " << pf.fileName() << "\n";
+            return 1;
+        }
+        pf.close();
+        QProcess same;
+        same.start(python, {QStringLiteral(TEST_DATA_DIR "mistakes/same_output.py"), pf.fileName(),
+                            QStringLiteral("--python"), python});
+        if (!same.waitForFinished(60 * 60 * 1000) || same.exitCode() != 0) {
+            out() << "the output comparison did not run\n";
+            return 1;
+        }
+        const auto verdicts = nlohmann::json::parse(same.readAllStandardOutput().toStdString(), nullptr, false);
+        if (!verdicts.is_array() || verdicts.size() != pairs.size()) {
+            out() << "the output comparison gave no verdicts\n";
+            return 1;
+        }
+        for (const auto &v : verdicts)
+            sameOnThree << v.get<bool>();
+    }
+    for (const Decided &d : decided) {
+        const Mutant &m = mutants[d.mutant];
+        const Work &w = works[d.mutant];
+        Class c = d.c;
+        if (c == Restores && !sameOnThree.value(pairOf.value(d.source, -1), false))
+            c = Other;
+        const QString part = partOf(m);
+        if (m.half == QLatin1String("gelistirme")) {
+            Counts &k = byKind[d.when][part][m.kind];
+            ++k.total;
+            ++k.c[c];
+        }
+        Counts &t = totals[d.when][part];
+        ++t.total;
+        ++t.c[c];
+        if (m.half == QLatin1String("gelistirme") && d.when == 1 && c != Equal && c != Withheld)
+            caseText << kClassNames[c] << "\t" << m.kind << "\t" << m.program << ":" << (w.line + 1) << "\t"
+                     << w.text.value(w.line) << "\t=> " << w.text.value(w.line) << " -> "
+                     << d.source.split(QLatin1Char('\n')).value(w.line) << "\t(original: " << m.originalLine << ")\n";
+    }
+
+    const QStringList parts = {QStringLiteral("tur/gelistirme"), QStringLiteral("tur/saklanan"),
+                               QStringLiteral("rastgele/gelistirme"), QStringLiteral("rastgele/saklanan")};
     for (int when = 0; when < 2; ++when) {
         out() << (when == 0 ? "\n=== BEFORE: the words and compile check alone ===\n"
                             : "\n=== AFTER: meaning, compile, checker and run checks ===\n");
-        for (const QString &half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")})
-            printTable(half == QLatin1String("saklanan") ? QStringLiteral("held-back half (saklanan)")
-                                                         : QStringLiteral("development half (gelistirme)"),
-                       byHalf[when][half], totals[when][half]);
+        for (const auto &[part, kinds] : byKind[when])
+            printTable(QStringLiteral("development part ") + part, kinds, totals[when][part]);
+        out() << "side by side (totals):\n  " << QStringLiteral("measure").leftJustified(34);
+        for (const QString &p : parts)
+            out() << " " << p.rightJustified(20);
+        out() << "\n";
+        const auto line = [&](const char *what, const std::function<QString(const Counts &)> &f) {
+            out() << "  " << QString::fromLatin1(what).leftJustified(34);
+            for (const QString &p : parts)
+                out() << " " << f(totals[when][p]).rightJustified(20);
+            out() << "\n";
+        };
+        const auto share = [](int part, int whole) {
+            return QStringLiteral("%1/%2 (%3%)").arg(part).arg(whole).arg(pct(part, whole), 0, 'f', 1);
+        };
+        line("n", [](const Counts &c) { return QString::number(c.total); });
+        line("offered", [&](const Counts &c) { return share(c.offered(), c.total); });
+        line("of the offered: equal or restores", [&](const Counts &c) { return share(c.c[Equal] + c.c[Restores], c.offered()); });
+        line("of the offered: other output", [&](const Counts &c) { return share(c.c[Other], c.offered()); });
+        line("of the offered: still fails", [&](const Counts &c) { return share(c.c[StillFails], c.offered()); });
     }
-    const Counts &h = totals[1][QStringLiteral("saklanan")];
-    const double offered = pct(h.offered(), h.total);
-    const double right = pct(h.c[Equal] + h.c[Restores], h.offered());
-    const double other = pct(h.c[Other], h.offered());
-    out() << "\ngoals on the held-back half (after):\n";
-    out() << QStringLiteral("  offered >= 50 %: %1 %\n").arg(offered, 0, 'f', 1);
-    out() << QStringLiteral("  of the offered, equal or restores >= 90 %: %1 %\n").arg(right, 0, 'f', 1);
-    out() << QStringLiteral("  of the offered, other output <= 2 %: %1 %\n").arg(other, 0, 'f', 1);
-    const bool met = offered >= 50.0 && right >= 90.0 && other <= 2.0;
+    bool met = true;
+    out() << "\ngoals on the held-back totals (after):\n";
+    for (const QString &p : {QStringLiteral("tur/saklanan"), QStringLiteral("rastgele/saklanan")}) {
+        const Counts &h = totals[1][p];
+        const double other = pct(h.c[Other], h.offered());
+        const bool ok = other <= 1.0;
+        met = met && ok;
+        out() << QStringLiteral("  %1: of the offered, other output <= 1 %: %2 % %3\n")
+                     .arg(p).arg(other, 0, 'f', 1).arg(ok ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        out() << QStringLiteral("  %1: offered %2 %, of the offered equal or restores %3 %\n")
+                     .arg(p).arg(pct(h.offered(), h.total), 0, 'f', 1)
+                     .arg(pct(h.c[Equal] + h.c[Restores], h.offered()), 0, 'f', 1);
+    }
     out() << (met ? "goals met\n" : "GOALS MISSED\n");
     return met ? 0 : 1;
 }

@@ -65,6 +65,20 @@ void tst_SuggestionCheck::keepsLearnersLine_data()
     QTest::newRow("a number turned into text") << "print(\"Toplam: \" + 5)" << "print(\"Toplam: \" + str(5))" << true;
     QTest::newRow("an untokenisable line, changed") << "print(\"\"\"a" << "print(\"\"\"a\"\"\")" << true;
     QTest::newRow("an untokenisable line, unchanged") << "print(\"\"\"a" << " print(\"\"\"a" << false;
+    // A fix keeps the learner's meaning: no keyword in another's place, nothing commented out, a
+    // callable called and not converted.
+    QTest::newRow("elif turned into if") << "elif not > 50:" << "if not > 50:" << false;
+    QTest::newRow("and turned into or") << "if a > 1 and b > 2" << "if a > 1 or b > 2:" << false;
+    QTest::newRow("for turned into if") << "kelime for kelime in sayac:" << "if kelime in sayac :" << false;
+    QTest::newRow("else if written as elif") << "else if x > 3:" << "elif x > 3:" << true;
+    QTest::newRow("a missing in put in") << "for x lst:" << "for x in lst:" << true;
+    QTest::newRow("a misspelt keyword corrected") << "whlie x < 3:" << "while x < 3:" << true;
+    QTest::newRow("code commented out") << "print(x +)" << "print(x) # +" << false;
+    QTest::newRow("a comment of the learner's kept") << "print(x  # yaz" << "print(x)  # yaz" << true;
+    QTest::newRow("a method converted") << "print(ad.upper + \"!\")" << "print(str(ad.upper) + \"!\")" << false;
+    QTest::newRow("input converted") << "sayi = input + 1" << "sayi = int(input) + 1" << false;
+    QTest::newRow("a value converted") << "print(\"Yaş: \" + yas)" << "print(\"Yaş: \" + str(yas))" << true;
+    QTest::newRow("a method called") << "print(ad.upper + \"!\")" << "print(ad.upper() + \"!\")" << true;
 }
 
 void tst_SuggestionCheck::keepsLearnersLine()

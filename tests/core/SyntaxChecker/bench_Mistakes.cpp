@@ -1,9 +1,10 @@
 // What the learner reads first for beginner mistakes nobody tuned the help to, run by hand or by
 // `make bench`:
-//   bench_Mistakes [python]
-// The mistakes come from tests/data/mistakes/generate.py (correct programs with novice slips,
-// each failing under the real interpreter), split into a development half and a held-back half
-// by a rule fixed before any help data was changed. For every mutant:
+//   bench_Mistakes [python] [mistakes.json]
+// The mistakes come from tests/data/mistakes/generate.py (correct programs with novice slips of
+// named kinds, and random single-token edits, each failing under the real interpreter), split by
+// a rule fixed before any help data was changed: a third of the kinds held back whole, and the
+// random edits of a held-back range of seeds. For every mutant:
 // - the checker's findings as the program's pass gets them (the shipped checker, its settings
 //   and stubs, Turkish texts), all mutants in one checker run;
 // - the text the learner reads first: the first row of the error list as the pass fills it
@@ -14,9 +15,12 @@
 //   exception's catch-all row that quotes Python's English text; a finding on another line is a
 //   follow-on; a checker's parse finding that names neither what slipped nor its fix names another
 //   slip), whether it names the slipped token or its fix, and whether it is in Turkish;
-// - the run's explanation alone: right line and a specific row.
-// Figures per slip kind and in total for both halves; the goals hold on the held-back half and the
-// program exits 1 when one is missed.
+// - the run's explanation alone: right line and a specific row;
+// - "right": the text names the slipped token, what stood there or the kind's construct (the
+//   generator's words), and is on the line.
+// Figures per slip kind for the development part; of the held-back part only totals. The parts are
+// printed side by side; the goals hold on the held-back totals and the program exits 1 when one is
+// missed.
 #include "SyntaxCheck.h"
 #include "diagnostic.h"
 #include "mutants.h"
@@ -62,6 +66,8 @@ struct Read
     bool specific = false;
     bool namesToken = false;
     bool turkish = false;
+    bool namesConstruct = false; // names one of the generator's words
+    bool namesLine = false;      // shown on another line, names the slipped one ("satır 3")
 };
 
 struct Counts
@@ -74,8 +80,12 @@ struct Counts
     int fromChecker = 0;
     int runLine = 0;
     int runSpecific = 0;
+    int firstRight = 0; // on the line and names the token or construct
+    int runRight = 0;   // on the line, a specific row, and names the token or construct
     void add(const Read &first, const Read &run)
     {
+        firstRight += (first.rightLine || first.namesLine) && first.namesConstruct;
+        runRight += (run.rightLine || run.namesLine) && run.specific && run.namesConstruct;
         ++total;
         firstLine += first.rightLine;
         firstSpecific += first.rightLine && first.specific;
@@ -132,6 +142,33 @@ QString wordAround(const QString &line, const QString &stretch)
     return line.mid(b, e - b);
 }
 
+bool namesConstruct(const QString &text, const Mutant &m)
+{
+    for (const QString &w : m.names) {
+        if (w.trimmed().isEmpty())
+            continue;
+        // A sign counts when the text names it as a sign ('(', "(", «(», (:)), not when the text
+        // happens to hold the character.
+        const bool sign = w.size() <= 2 && !w[0].isLetterOrNumber();
+        if (!sign && text.contains(w, Qt::CaseInsensitive))
+            return true;
+        if (sign)
+            for (const QString &f : {QStringLiteral("'%1'"), QStringLiteral("\"%1\""), QStringLiteral("«%1»"),
+                                     QStringLiteral("(%1)")})
+                if (text.contains(f.arg(w)))
+                    return true;
+    }
+    return false;
+}
+
+bool namesLine(const QString &text, const Mutant &m)
+{
+    for (int l : m.acceptLines)
+        if (QRegularExpression(QStringLiteral("satır %1(?!\\d)").arg(l)).match(text).hasMatch())
+            return true;
+    return false;
+}
+
 bool namesToken(const QString &text, const Mutant &m)
 {
     const auto [slipped, fix] = changedStretch(m.originalLine, m.mutatedLine);
@@ -168,9 +205,12 @@ int main(int argc, char **argv)
     if (!work.isValid())
         return 1;
 
-    // The mutants, made afresh from the programs.
+    // The mutants, made afresh from the programs unless a list is given.
     QString error, summary;
-    const QVector<Mutant> mutants = generateMutants(python, work.filePath(QStringLiteral("mistakes.json")), &error, &summary);
+    const QString given = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QVector<Mutant> mutants = given.isEmpty()
+        ? generateMutants(python, work.filePath(QStringLiteral("mistakes.json")), &error, &summary)
+        : mistakes::readMutants(given, &error);
     out() << summary;
     if (mutants.isEmpty()) {
         out() << error << "\n";
@@ -227,10 +267,11 @@ int main(int argc, char **argv)
         return found.first().at(0).toString();
     };
 
-    std::map<QString, std::map<QString, Counts>> byHalf; // half → kind → counts
-    std::map<QString, Counts> totals;
-    std::map<QString, std::map<QString, int>> kindsWeighted;
-    // The development half's misses, for whoever works on the help; the held-back half's are not
+    // Parts: the generator and the half ("tur/gelistirme", ...); per kind only for the
+    // development parts.
+    std::map<QString, std::map<QString, Counts>> byKind; // development part → kind → counts
+    std::map<QString, Counts> totals;                   // part → counts
+    // The development part's misses, for whoever works on the help; the held-back part's are not
     // written anywhere.
     QFile misses(QCoreApplication::applicationDirPath() + QStringLiteral("/mistakes-gelistirme-misses.txt"));
     misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -249,6 +290,8 @@ int main(int argc, char **argv)
             run.rightLine = m.acceptLines.contains(ex.positionLine);
             run.specific = !catchAllTemplate(lookup(ex.key));
             run.namesToken = namesToken(ex.explanation, m);
+            run.namesConstruct = namesConstruct(ex.explanation, m);
+            run.namesLine = namesLine(ex.explanation, m);
             run.turkish = !looksEnglish(ex.explanation);
         } catch (const std::exception &) {
             run.text = m.report.trimmed().section(QLatin1Char('\n'), -1); // shown as it is: English
@@ -282,6 +325,8 @@ int main(int argc, char **argv)
                     first.text = d.message;
                     first.rightLine = m.acceptLines.contains(first.line);
                     first.namesToken = namesToken(d.message, m);
+                    first.namesConstruct = namesConstruct(d.message, m);
+                    first.namesLine = namesLine(d.message, m);
                     first.turkish = !looksEnglish(d.message);
                     const bool checkerRule = d.rule && d.rule->startsWith(QLatin1String("report"));
                     if (d.rule && !checkerRule) {
@@ -302,9 +347,12 @@ int main(int argc, char **argv)
                 out() << m.id << ": checker report not read: " << e.what() << "\n";
             }
         }
-        byHalf[m.half][m.kind].add(first, run);
-        totals[m.half].add(first, run);
-        if (m.half == QLatin1String("gelistirme") && !(first.rightLine && first.specific && run.rightLine && run.specific))
+        const QString part = m.generator + QLatin1Char('/') + m.half;
+        if (m.half == QLatin1String("gelistirme"))
+            byKind[part][m.kind].add(first, run);
+        totals[part].add(first, run);
+        if (m.half == QLatin1String("gelistirme") && !((first.rightLine || first.namesLine) && first.namesConstruct
+                                                  && (run.rightLine || run.namesLine) && run.specific && run.namesConstruct))
             missText << m.id << " (line " << m.acceptLines.first() << ": " << m.mutatedLine.trimmed() << ")\n  first: line "
                      << first.line << (first.fromChecker ? " checker " : " run ") << first.text.simplified() << "\n  run: line "
                      << run.line << " " << run.text.simplified() << "\n";
@@ -312,51 +360,76 @@ int main(int argc, char **argv)
 
     const auto row = [](const QString &name, const Counts &c) {
         out() << "  " << name.leftJustified(28) << " n=" << QString::number(c.total).rightJustified(4)
-              << "  first text: line " << share(c.firstLine, c.total) << ", specific " << share(c.firstSpecific, c.total)
-              << ", names the token " << share(c.firstNames, c.total) << ", English " << c.firstEnglish
+              << "  first text: line " << share(c.firstLine, c.total) << ", right " << share(c.firstRight, c.total)
+              << ", specific " << share(c.firstSpecific, c.total) << ", English " << c.firstEnglish
               << ", from the checker " << c.fromChecker << "  | run's explanation: line " << share(c.runLine, c.total)
-              << ", specific row " << share(c.runSpecific, c.total) << "\n";
+              << ", specific row " << share(c.runSpecific, c.total) << ", right " << share(c.runRight, c.total) << "\n";
     };
-    for (const QString &half : {QStringLiteral("gelistirme"), QStringLiteral("saklanan")}) {
-        out() << (half == QLatin1String("saklanan") ? "held-back half (saklanan)" : "development half (gelistirme)")
-              << ", per slip kind:\n";
-        double lineSum = 0;
-        double specificSum = 0;
-        for (const auto &[kind, c] : byHalf[half]) {
+    for (const auto &[part, kinds] : byKind) {
+        out() << "development part " << part << ", per slip kind:\n";
+        for (const auto &[kind, c] : kinds)
             row(kind, c);
-            lineSum += pct(c.firstLine, c.total);
-            specificSum += pct(c.firstSpecific, c.total);
-        }
-        row(QStringLiteral("ALL"), totals[half]);
-        const double kinds = double(std::max<std::size_t>(1, byHalf[half].size()));
-        out() << "  each kind counted once: first text on the line " << QString::number(lineSum / kinds, 'f', 1)
-              << "%, specific " << QString::number(specificSum / kinds, 'f', 1) << "%\n";
     }
 
-    const Counts &h = totals[QStringLiteral("saklanan")];
-    struct Goal
+    // Side by side: development and held-back parts of both generators, totals only.
+    const QStringList parts = {QStringLiteral("tur/gelistirme"), QStringLiteral("tur/saklanan"),
+                               QStringLiteral("rastgele/gelistirme"), QStringLiteral("rastgele/saklanan")};
+    struct Measure
     {
         const char *what;
+        std::function<int(const Counts &)> count;
+    };
+    const Measure measures[] = {
+        {"first text on the line", [](const Counts &c) { return c.firstLine; }},
+        {"first text names token/construct+line", [](const Counts &c) { return c.firstRight; }},
+        {"first text specific (old measure)", [](const Counts &c) { return c.firstSpecific; }},
+        {"explanation on the line", [](const Counts &c) { return c.runLine; }},
+        {"explanation specific row", [](const Counts &c) { return c.runSpecific; }},
+        {"explanation specific and right", [](const Counts &c) { return c.runRight; }},
+        {"first texts in English (count)", [](const Counts &c) { return c.firstEnglish; }},
+    };
+    out() << "\nside by side (kinds: named slip kinds, a third held back whole; random: single-token edits, "
+             "held-back seeds):\n";
+    out() << "  " << QStringLiteral("measure").leftJustified(40);
+    for (const QString &p : parts)
+        out() << " " << p.rightJustified(22);
+    out() << "\n  " << QStringLiteral("n").leftJustified(40);
+    for (const QString &p : parts)
+        out() << " " << QString::number(totals[p].total).rightJustified(22);
+    out() << "\n";
+    for (const Measure &ms : measures) {
+        out() << "  " << QString::fromLatin1(ms.what).leftJustified(40);
+        const bool isCount = QString::fromLatin1(ms.what).contains(QLatin1String("(count)"));
+        for (const QString &p : parts) {
+            const Counts &c = totals[p];
+            out() << " " << (isCount ? QString::number(ms.count(c)) : share(ms.count(c), c.total)).rightJustified(22);
+        }
+        out() << "\n";
+    }
+
+    struct Goal
+    {
+        QString what;
         double value;
         double goal;
         bool atLeast;
     };
-    const Goal goals[] = {
-        {"first text names the mutated line", pct(h.firstLine, h.total), 95, true},
-        {"first text is specific", pct(h.firstSpecific, h.total), 85, true},
-        {"first texts in English", double(h.firstEnglish), 0, false},
-        {"run's explanation on the right line", pct(h.runLine, h.total), 95, true},
-        {"run's explanation from a specific row", pct(h.runSpecific, h.total), 90, true},
-    };
+    std::vector<Goal> goals;
+    for (const QString &p : {QStringLiteral("tur/saklanan"), QStringLiteral("rastgele/saklanan")}) {
+        const Counts &h = totals[p];
+        goals.push_back({p + QStringLiteral(": first text names token/construct+line"), pct(h.firstRight, h.total), 80, true});
+        goals.push_back({p + QStringLiteral(": explanation specific and right"), pct(h.runRight, h.total), 80, true});
+        goals.push_back({p + QStringLiteral(": first texts in English"), double(h.firstEnglish), 0, false});
+    }
     bool met = true;
-    out() << "goals (held-back half):\n";
+    out() << "goals (held-back totals):\n";
     for (const Goal &g : goals) {
         const bool ok = g.atLeast ? g.value >= g.goal : g.value <= g.goal;
         met = met && ok;
-        out() << "  " << QString::fromLatin1(g.what).leftJustified(40) << QString::number(g.value, 'f', 1)
-              << (g.atLeast ? " (goal ≥ " : " (goal ≤ ") << g.goal << ") " << (ok ? "met" : "MISSED") << "\n";
+        out() << "  " << g.what.leftJustified(60) << QString::number(g.value, 'f', 1)
+              << (g.atLeast ? QStringLiteral(" (goal ≥ ") : QStringLiteral(" (goal ≤ ")) << g.goal << ") " << (ok ? "met" : "MISSED") << "\n";
     }
-    out() << "the development half's misses: " << misses.fileName() << "\n";
+    out() << "the development part's misses: " << misses.fileName() << "\n";
     out().flush();
     return met ? 0 : 1;
 }

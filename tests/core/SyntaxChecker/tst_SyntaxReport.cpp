@@ -11,6 +11,7 @@
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
+#include "checkerplain.h"
 #include "syntaxreport.h"
 #include "testhome.h"
 #include "syntaxhint.h"
@@ -25,6 +26,9 @@ class tst_SyntaxReport : public QObject
 private slots:
     void initTestCase();
     void correctionsMatchPinnedCatalogue();
+    void plainTemplatesMatchPinnedCatalogue();
+    void plainCheckerText_data();
+    void plainCheckerText();
     void correctCheckerText_data();
     void correctCheckerText();
     void listRowsDropsFollowOns_data();
@@ -149,6 +153,96 @@ void tst_SyntaxReport::correctionsMatchPinnedCatalogue()
         QVERIFY2(shipped, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
         QVERIFY(c.corrected != c.shipped);
     }
+}
+
+// Every catalogue template the plain words are matched by is still the pinned checker's, in
+// English and in Turkish. A new checker version that changes one fails here.
+void tst_SyntaxReport::plainTemplatesMatchPinnedCatalogue()
+{
+    const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
+    QFile f(bundle);
+    if (!f.exists())
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    std::vector<nlohmann::json> catalogues;
+    const QString opening = QStringLiteral("exports=JSON.parse('");
+    for (int at = int(text.indexOf(opening)); at >= 0; at = int(text.indexOf(opening, at + 1))) {
+        const int start = at + int(opening.size());
+        const int end = int(text.indexOf(QStringLiteral("')"), start));
+        if (end < 0)
+            break;
+        const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
+        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic"))
+            catalogues.push_back(j["Diagnostic"]);
+    }
+    QVERIFY2(catalogues.size() >= 2, qPrintable(QString::number(catalogues.size())));
+    for (const CheckerTemplate &c : plainCheckerTemplates()) {
+        bool english = false;
+        bool turkish = false;
+        const std::string key = c.key.toStdString();
+        for (const nlohmann::json &cat : catalogues) {
+            if (!cat.contains(key))
+                continue;
+            const nlohmann::json &v = cat[key];
+            const std::string value = v.is_object() ? v.value("message", "") : v.get<std::string>();
+            english = english || QString::fromStdString(value) == c.english;
+            turkish = turkish || QString::fromStdString(value) == c.turkish;
+        }
+        QVERIFY2(english, qPrintable(c.key + QStringLiteral(": English text changed")));
+        QVERIFY2(turkish, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
+    }
+}
+
+// A checker finding the run would also hit, in the explainer's words and the learner's names.
+void tst_SyntaxReport::plainCheckerText_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("text plus a number") << "yas = input(\"Yaş: \")\nprint(yas + 1)\n" << 1 << 6
+        << "İşleç \"+\", \"str\" ve \"Literal[1]\" türleri için desteklenmiyor" << QStringList{"«yas»", "int(input"};
+    QTest::newRow("a method of another language") << "l = [1]\nl.push(2)\n" << 1 << 2
+        << "Sınıf \"list[int]\" için \"push\" özniteliğine erişilemiyor\n  \"push\" özniteliği bilinmiyor"
+        << QStringList{"l.append("};
+    QTest::newRow("None from a function") << "def f(a):\n    print(a)\ns = f(1)\nprint(s[0])\n" << 3 << 6
+        << "\"None\" türündeki nesne alt simgeleştirilebilir değil" << QStringList{"«s»", "«f»", "return"};
+    QTest::newRow("a module's unknown name") << "import math\nmath.squrt(4)\n" << 1 << 5
+        << "\"squrt\", \"math\" modülünün bilinen bir özniteliği değil" << QStringList{"squrt", "sqrt"};
+    QTest::newRow("an argument missing") << "def alan(en, boy):\n    return en * boy\nprint(alan(3))\n" << 2 << 6
+        << "\"boy\" parametresi için bağımsız değişken eksik" << QStringList{"'boy'", "def alan(en, boy)"};
+    QTest::newRow("too many values") << "def kare(n):\n    return n * n\nprint(kare(2, 3))\n" << 2 << 14
+        << "1 konumsal bağımsız değişken bekleniyordu" << QStringList{"kare()", "def kare(n)", "2"};
+    QTest::newRow("a misspelt built-in, with the interpreter's guess") << "for i in rang(3):\n    print(i)\n" << 0 << 9
+        << "\"rang\" tanımlanmadı" << QStringList{"'rang'", "'range'"};
+    QTest::newRow("a class's attribute not kept") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n" << 5 << 13
+        << "Sınıf \"O*\" için \"notlar\" özniteliğine erişilemiyor\n  \"notlar\" özniteliği bilinmiyor" << QStringList{"satır 3", "self.notlar"};
+    QTest::newRow("a method's name assigned") << "metin = \"a b\"\nk = metin.split\nfor x in k:\n    print(x)\n" << 2 << 9
+        << "\"Overload[(sep: str | None = None, maxsplit: SupportsIndex = -1) -> list[str]]\" yeniden kullanılamaz"
+        << QStringList{"satır 2", "metin.split()"};
+    QTest::newRow("input converted") << "sayi = int(input)\n" << 0 << 11
+        << "\"(prompt: object = \"\", /) -> str\" türünde bağımsız değişken, \"__new__\" işlevi içinde \"x\" türündeki "
+           "\"ConvertibleToInt\" parametresine atanamaz"
+        << QStringList{"«input»", "parantez"};
+}
+
+void tst_SyntaxReport::plainCheckerText()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    QFETCH(QStringList, says);
+    const QString text = ::plainCheckerText(message, line, column, program, m_rows,
+                                            [this](const QVariant &k) { return lookup(k); },
+                                            QStringLiteral("/tmp/odev/program.py"));
+    for (const QString &w : says)
+        QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not in: ") + text));
+    for (const char *notation : {"Literal[", "list[int]", "türleri için", "ConvertibleToInt", "alt simgeleştirilebilir",
+                                 "Overload[", "bekleniyordu", "erişilemiyor"})
+        QVERIFY2(!text.contains(QLatin1String(notation)), qPrintable(text));
 }
 
 void tst_SyntaxReport::correctCheckerText_data()

@@ -73,6 +73,10 @@ class tst_TracebackExplainer : public QObject
 {
     Q_OBJECT
 private slots:
+    void syntaxPosition_data();
+    void syntaxPosition();
+    void learnersLine_data();
+    void learnersLine();
     void python311_data();
     void python311();
     void python311Live_data();
@@ -98,6 +102,139 @@ private slots:
 };
 
 // Program, line Python names, source line, explanation (for the machine's Python 3.11).
+// A syntax slip no row names: the token at the interpreter's caret and what stands there.
+void tst_TracebackExplainer::syntaxPosition_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("caret");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("a value missing at the end") << "x = 3 +" << "       ^" << "SyntaxError: invalid syntax"
+                                                << QStringList{"«+»", "değer"};
+    QTest::newRow("two values side by side") << "print(x y)" << "      ^^^" << "SyntaxError: invalid syntax. Perhaps you forgot a comma?"
+                                             << QStringList{"«x»", "«y»", "virgül"};
+    QTest::newRow("a word after a value") << "if x > 3 ve y < 2:" << "         ^^" << "SyntaxError: invalid syntax"
+                                          << QStringList{"«ve»", "«3»"};
+    QTest::newRow("an equals sign left out") << "final  int(input())" << "       ^^^" << "SyntaxError: invalid syntax"
+                                             << QStringList{"«final»", "«int»", "final = ..."};
+    QTest::newRow("a line that starts with a sign") << "* ortalama >= 50:" << "           ^^" << "SyntaxError: invalid syntax"
+                                                    << QStringList{"«*»", "if"};
+    QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"};
+}
+
+void tst_TracebackExplainer::syntaxPosition()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, caret);
+    QFETCH(QString, error);
+    QFETCH(QStringList, says);
+    const QString file = QStringLiteral("/tmp/odev/program.py");
+    const QString report = QStringLiteral("  File \"%1\", line 1\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
+    const TracebackExplanation ex =
+        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, source + "\n");
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+}
+
+// The explanation reads the learner's line and program: their names, where a value came from.
+void tst_TracebackExplainer::learnersLine_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("never");
+    QTest::newRow("text from input plus a number") << "yas = input(\"Yaş: \")\nprint(yas + 1)\n" << 2
+        << "TypeError: can only concatenate str (not \"int\") to str"
+        << QStringList{"«yas»", "satır 1", "yas = int(input"} << QStringList{"str(1)"};
+    QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
+        << "TypeError: can only concatenate str (not \"int\") to str"
+        << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};
+    QTest::newRow("a text subtracted") << "a = input()\nb = 3\nprint(b - a)\n" << 3
+        << "TypeError: unsupported operand type(s) for -: 'int' and 'str'"
+        << QStringList{"«a»", "int(input"} << QStringList{"str("};
+    QTest::newRow("None from a function that prints") << "def topla(a, b):\n    print(a + b)\n\nsonuc = topla(2, 3)\nprint(sonuc * 2)\n" << 5
+        << "TypeError: unsupported operand type(s) for *: 'NoneType' and 'int'"
+        << QStringList{"«sonuc»", "«topla»", "satır 1", "return"} << QStringList{};
+    QTest::newRow("None from sort") << "l = [3, 1]\ns = l.sort()\nprint(s[0])\n" << 3
+        << "TypeError: 'NoneType' object is not subscriptable"
+        << QStringList{"«s»", "l.sort()", "sorted(l)", "satır 2"} << QStringList{};
+    QTest::newRow("None from append, then an attribute") << "l = []\nl = l.append(4)\nl.append(5)\n" << 3
+        << "AttributeError: 'NoneType' object has no attribute 'append'"
+        << QStringList{"«l»", "l.append(4)"} << QStringList{};
+    QTest::newRow("index against the loop's range") << "x = [1, 2, 3]\nfor i in range(len(x) + 1):\n    print(x[i])\n" << 3
+        << "IndexError: list index out of range"
+        << QStringList{"«x[i]»", "range(len(x) + 1)", "satır 2", "range(len(x))"} << QStringList{};
+    QTest::newRow("index one past the end") << "x = [1, 2, 3]\nprint(x[len(x)])\n" << 2
+        << "IndexError: list index out of range" << QStringList{"x[-1]", "len(x) - 1"} << QStringList{};
+    QTest::newRow("key missing from the dict above") << "notlar = {\"ali\": 5, \"veli\": 7}\nprint(notlar[\"Ali\"])\n" << 2
+        << "KeyError: 'Ali'" << QStringList{"«notlar»", "satır 1", "\"ali\""} << QStringList{};
+    QTest::newRow("a key counted before it is there") << "say = {}\nfor k in \"aba\":\n    say[k] += 1\n" << 3
+        << "KeyError: 'a'" << QStringList{"say.get(k, 0) + 1"} << QStringList{};
+    QTest::newRow("a method of another language") << "l = [1]\nl.push(2)\n" << 2
+        << "AttributeError: 'list' object has no attribute 'push'" << QStringList{"«l»", "l.append("} << QStringList{};
+    QTest::newRow("the type's nearest method") << "s = \"abc\"\nprint(s.uper())\n" << 2
+        << "AttributeError: 'str' object has no attribute 'uper'. Did you mean: 'upper'?"
+        << QStringList{"«s»", "upper"} << QStringList{};
+    QTest::newRow("an attribute of the program's class") << "class K:\n    def __init__(self):\n        self.baslik = 1\n\nk = K()\nprint(k.baslk)\n" << 6
+        << "AttributeError: 'K' object has no attribute 'baslk'" << QStringList{"«k»", "baslik"} << QStringList{};
+    QTest::newRow("a function converted, not called") << "sayi = int(input)\n" << 1
+        << "TypeError: int() argument must be a string, a bytes-like object or a real number, not 'builtin_function_or_method'"
+        << QStringList{"«input»", "input(", "çağır", "parantez"} << QStringList{"str(", "float(input", "türünde bir değer verildi"};
+    QTest::newRow("a method used without calling it") << "ad = \"ali\"\nprint(ad.upper + \"!\")\n" << 2
+        << "TypeError: unsupported operand type(s) for +: 'builtin_function_or_method' and 'str'"
+        << QStringList{"ad.upper()"} << QStringList{"str(ad"};
+    QTest::newRow("a method called on the class") << "class A:\n    def f(self, x):\n        return x\n\nA.f(3)\n" << 5
+        << "TypeError: A.f() missing 1 required positional argument: 'x'" << QStringList{"«A.f(...)»", "nesne"} << QStringList{};
+    QTest::newRow("a call without an argument") << "def alan(en, boy):\n    return en * boy\n\nprint(alan(3))\n" << 4
+        << "TypeError: alan() missing 1 required positional argument: 'boy'"
+        << QStringList{"satır 1", "def alan(en, boy)", "'boy'"} << QStringList{};
+    QTest::newRow("a decimal read as a whole number") << "yas = int(input(\"Yaşınız: \"))\n" << 1
+        << "ValueError: invalid literal for int() with base 10: '12.5'" << QStringList{"«Yaşınız:»", "float()"} << QStringList{};
+    QTest::newRow("a decimal comma") << "boy = float(input(\"Boy: \"))\n" << 1
+        << "ValueError: could not convert string to float: '1,75'" << QStringList{"1.75"} << QStringList{};
+    QTest::newRow("range over a list") << "l = [1, 2]\nfor i in range(l):\n    print(i)\n" << 2
+        << "TypeError: 'list' object cannot be interpreted as an integer" << QStringList{"range(len(l))"} << QStringList{};
+    QTest::newRow("format with a value missing") << "print(\"{} {}\".format(1))\n" << 1
+        << "IndexError: Replacement index 1 out of range for positional args tuple" << QStringList{"2 tane", "1 değer"}
+        << QStringList{};
+    QTest::newRow("a dict changed in its loop") << "d = {\"a\": 1}\nfor k in d:\n    del d[k]\n" << 3
+        << "RuntimeError: dictionary changed size during iteration" << QStringList{"«d»", "list(d)", "satır 2"} << QStringList{};
+    QTest::newRow("a module called") << "import datetime\nt = datetime(2024, 1, 1)\n" << 2
+        << "TypeError: 'module' object is not callable" << QStringList{"«datetime»", "datetime.date(...)"} << QStringList{};
+    QTest::newRow("a built-in's name given a value") << "input = int(input(\"Sayı: \"))\nb = input(\"Sayı: \")\n" << 2
+        << "TypeError: 'int' object is not callable" << QStringList{"«input»", "satır 1", "başka bir ad"} << QStringList{};
+    QTest::newRow("a method's name assigned, not its result") << "metin = \"a b\"\nk = metin.split\nfor x in k:\n    print(x)\n" << 3
+        << "TypeError: 'builtin_function_or_method' object is not iterable" << QStringList{"«k»", "satır 2", "k = metin.split()"}
+        << QStringList{};
+    QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\no = O()\no.ekle(3)\n" << 6
+        << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3", "self.notlar ="} << QStringList{};
+    QTest::newRow("more names than values") << "a, b, c = \"1 2\".split()\n" << 1
+        << "ValueError: not enough values to unpack (expected 3, got 2)" << QStringList{"a, b, c", "2 parça"} << QStringList{};
+}
+
+void tst_TracebackExplainer::learnersLine()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, error);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, never);
+    const QString file = QStringLiteral("/tmp/odev/program.py");
+    const QString source = program.split(QLatin1Char('\n')).value(line - 1).trimmed();
+    const QString report = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line %2, in <module>\n    %3\n%4\n")
+                               .arg(file).arg(line).arg(source, error);
+    const TracebackExplanation ex =
+        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+    for (const QString &w : never)
+        QVERIFY2(!ex.explanation.contains(w), qPrintable(w + QStringLiteral(" in: ") + ex.explanation));
+    // Without the program, the table's text alone, as before.
+    const TracebackExplanation bare = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
+    QVERIFY(ex.explanation.startsWith(bare.explanation));
+}
+
 void tst_TracebackExplainer::python311_data()
 {
     QTest::addColumn<QString>("program");

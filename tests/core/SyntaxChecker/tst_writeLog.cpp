@@ -700,14 +700,20 @@ void tst_writeLog::realCheckerSpeaksTurkish()
     QStringList messages;
     for (const Diagnostic &d : *m_window.lastAdd)
         messages << QStringLiteral("%1: %2").arg(d.start.line).arg(d.message);
-    QCOMPARE(messages, QStringList({QStringLiteral("0: \"prınt\" tanımlanmadı"),
-                                    QStringLiteral("1: İşleç \"+\", \"Literal['Toplam: ']\" ve \"Literal[5]\" türleri için "
-                                                   "desteklenmiyor")}));
+    // Findings the run would also hit reach the learner as the explainer says them: Turkish, the
+    // learner's names, none of the checker's type notation.
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages[0].startsWith(QLatin1String("0: ")) && messages[0].contains(QStringLiteral("'prınt'"))
+                 && !messages[0].contains(QStringLiteral("tanımlanmadı")),
+             qPrintable(messages[0]));
+    QVERIFY2(messages[1].startsWith(QLatin1String("1: ")) && messages[1].contains(QStringLiteral("str(5)"))
+                 && !messages[1].contains(QStringLiteral("Literal[")) && !messages[1].contains(QStringLiteral("desteklenmiyor")),
+             qPrintable(messages[1]));
     // The error log keeps the text the learner saw.
     SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
     const auto rows = db.query(QStringLiteral("SELECT Message FROM error ORDER BY id"));
     QCOMPARE(rows.size(), 2);
-    QCOMPARE(rows.first().first().toString(), QStringLiteral("\"prınt\" tanımlanmadı"));
+    QCOMPARE(rows.first().first().toString(), messages[0].mid(3));
 }
 
 QTEST_GUILESS_MAIN(tst_writeLog)

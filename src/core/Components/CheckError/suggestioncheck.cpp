@@ -167,12 +167,144 @@ bool movesLine(const QString &line, const QString &suggestion)
            && linerepair::wellFormed(pystr::strip(line));
 }
 
+namespace {
+
+// The line's code: every string's inside and a comment taken out, quotes kept.
+QString codeOf(const QString &line, bool *commented = nullptr)
+{
+    QString out;
+    QChar quote;
+    if (commented)
+        *commented = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote) {
+                quote = QChar();
+                out += c;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('#')) {
+            if (commented)
+                *commented = !line.mid(i + 1).trimmed().isEmpty();
+            break;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool isKeyword(const QString &w)
+{
+    static const QSet<QString> keywords{
+        QStringLiteral("and"),    QStringLiteral("as"),     QStringLiteral("assert"), QStringLiteral("break"),
+        QStringLiteral("class"),  QStringLiteral("continue"), QStringLiteral("def"),  QStringLiteral("del"),
+        QStringLiteral("elif"),   QStringLiteral("else"),   QStringLiteral("except"), QStringLiteral("finally"),
+        QStringLiteral("for"),    QStringLiteral("from"),   QStringLiteral("global"), QStringLiteral("if"),
+        QStringLiteral("import"), QStringLiteral("in"),     QStringLiteral("is"),     QStringLiteral("lambda"),
+        QStringLiteral("nonlocal"), QStringLiteral("not"),  QStringLiteral("or"),     QStringLiteral("pass"),
+        QStringLiteral("raise"),  QStringLiteral("return"), QStringLiteral("try"),    QStringLiteral("while"),
+        QStringLiteral("with"),   QStringLiteral("yield"),  QStringLiteral("True"),   QStringLiteral("False"),
+        QStringLiteral("None")};
+    return keywords.contains(w);
+}
+
+QStringList keywordsOf(const QString &code)
+{
+    QStringList out;
+    for (const QString &w : words(code))
+        if (isKeyword(w))
+            out << w;
+    return out;
+}
+
+} // namespace
+
+bool swapsKeyword(const QString &line, const QString &suggestion)
+{
+    QStringList before = keywordsOf(codeOf(line));
+    QStringList after = keywordsOf(codeOf(suggestion));
+    // The words both have.
+    for (int i = int(before.size()) - 1; i >= 0; --i) {
+        const int at = int(after.indexOf(before[i]));
+        if (at >= 0) {
+            after.removeAt(at);
+            before.removeAt(i);
+        }
+    }
+    if (before.isEmpty() || after.isEmpty())
+        return false; // a keyword added or taken out, none put in another's place
+    // "else if" written as Python writes it.
+    if (after == QStringList{QStringLiteral("elif")} && before.contains(QStringLiteral("else"))
+        && before.contains(QStringLiteral("if")) && before.size() == 2)
+        return false;
+    return true;
+}
+
+bool commentsOut(const QString &line, const QString &suggestion)
+{
+    bool before = false;
+    bool after = false;
+    codeOf(line, &before);
+    codeOf(suggestion, &after);
+    // A fix never needs a comment the learner did not write.
+    return after && !before;
+}
+
+bool convertsCallable(const QString &line, const QString &suggestion)
+{
+    static const QStringList conversions{QStringLiteral("int"), QStringLiteral("float"), QStringLiteral("str"),
+                                         QStringLiteral("list"), QStringLiteral("bool")};
+    const QString a = codeOf(line);
+    const QString b = codeOf(suggestion);
+    for (const QString &conv : conversions) {
+        const QString open = conv + QLatin1Char('(');
+        if (b.count(open) <= a.count(open))
+            continue;
+        // The added conversion's argument: a name or attribute that is not called.
+        int from = 0;
+        while ((from = int(b.indexOf(open, from))) >= 0) {
+            if (from > 0 && (isWordChar(b[from - 1]) || b[from - 1] == QLatin1Char('.'))) {
+                ++from;
+                continue;
+            }
+            int end = from + int(open.size());
+            while (end < b.size() && (isWordChar(b[end]) || b[end] == QLatin1Char('.')))
+                ++end;
+            const QString arg = b.mid(from + open.size(), end - from - open.size());
+            from = end;
+            if (arg.isEmpty() || end >= b.size() || b[end] != QLatin1Char(')'))
+                continue;
+            const int dot = int(arg.lastIndexOf(QLatin1Char('.')));
+            const QString last = dot >= 0 ? arg.mid(dot + 1) : arg;
+            static const QStringList methods{QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("strip"),
+                                             QStringLiteral("split"), QStringLiteral("title"), QStringLiteral("keys"),
+                                             QStringLiteral("values"), QStringLiteral("items"), QStringLiteral("read"),
+                                             QStringLiteral("readline"), QStringLiteral("readlines"),
+                                             QStringLiteral("capitalize"), QStringLiteral("copy"), QStringLiteral("pop")};
+            const bool builtinFunction = dot < 0 && isBuiltinName(arg) && arg.front().isLower()
+                && !conversions.contains(arg) && arg != QLatin1String("True") && arg != QLatin1String("None");
+            if (builtinFunction || (dot >= 0 && methods.contains(last)))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords)
 {
     if (movesLine(line, suggestion))
         return true;
     return !suggestion.trimmed().isEmpty() && changesLine(line, suggestion)
-           && droppedWords(line, suggestion, languageWords).isEmpty();
+           && droppedWords(line, suggestion, languageWords).isEmpty() && !swapsKeyword(line, suggestion)
+           && !commentsOut(line, suggestion) && !convertsCallable(line, suggestion);
 }
 
 QString replacedSource(const QStringList &text, int line, const QString &newLine)

@@ -28,9 +28,20 @@ bool changesLine(const QString &line, const QString &suggestion);
 // text, a line that reads as Python): checkError::fixedLine then moves the line there.
 bool movesLine(const QString &line, const QString &suggestion);
 
+// Whether `suggestion` puts one keyword in the place of another (elif -> if, and -> or); "else if"
+// written as elif is no swap.
+bool swapsKeyword(const QString &line, const QString &suggestion);
+
+// Whether `suggestion` turns code of the learner's line into a comment.
+bool commentsOut(const QString &line, const QString &suggestion);
+
+// Whether `suggestion` puts a conversion (int, float, str, list, bool) around a function or method
+// that it does not call (int(input), str(ad.upper)): a callable is called, not converted.
+bool convertsCallable(const QString &line, const QString &suggestion);
+
 // Whether `suggestion` may be offered for `line` as far as the words go: it is not empty, it
-// changes the line (or moves it to another depth), and it drops no word of the learner's. (The
-// program must still compile.)
+// changes the line (or moves it to another depth), it drops no word of the learner's, it swaps no
+// keyword, comments nothing out and converts no callable. (The program must still compile.)
 bool keepsLearnersLine(const QString &line, const QString &suggestion, const QStringList &languageWords);
 
 // The editor text (`text`, split at "\n") with line `line` replaced by `newLine`, joined again.

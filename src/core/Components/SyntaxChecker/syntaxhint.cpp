@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -138,4 +139,122 @@ bool isPythonBuiltin(const QString &name)
         "staticmethod str sum super tuple type vars zip")
                                          .split(QLatin1Char(' '));
     return names.contains(name);
+}
+
+namespace {
+
+bool valueEnd(const QString &token)
+{
+    if (token.isEmpty())
+        return false;
+    const QChar c = token.back();
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(')') || c == QLatin1Char(']')
+        || c == QLatin1Char('}') || c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// The token of `line` that starts at `at` (a word, a number, a string, or one sign).
+QString tokenAt(const QString &line, int at)
+{
+    if (at < 0 || at >= line.size())
+        return QString();
+    const QChar c = line[at];
+    int e = at + 1;
+    if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+        while (e < line.size() && (line[e].isLetterOrNumber() || line[e] == QLatin1Char('_') || line[e] == QLatin1Char('.')))
+            ++e;
+    } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        const int close = int(line.indexOf(c, at + 1));
+        e = close < 0 ? int(line.size()) : close + 1;
+    } else {
+        static const QStringList two{QStringLiteral("=="), QStringLiteral("!="), QStringLiteral("<="),
+                                     QStringLiteral(">="), QStringLiteral("+="), QStringLiteral("-="),
+                                     QStringLiteral("**"), QStringLiteral("//"), QStringLiteral("->")};
+        if (two.contains(line.mid(at, 2)))
+            e = at + 2;
+    }
+    return line.mid(at, e - at);
+}
+
+// The last token of `line` before `at`.
+QString tokenBefore(const QString &line, int at)
+{
+    int e = std::min(at, int(line.size()));
+    while (e > 0 && line[e - 1].isSpace())
+        --e;
+    if (e == 0)
+        return QString();
+    int b = e - 1;
+    const QChar c = line[b];
+    if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+        while (b > 0 && (line[b - 1].isLetterOrNumber() || line[b - 1] == QLatin1Char('_') || line[b - 1] == QLatin1Char('.')))
+            --b;
+    } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+        const int open = int(line.lastIndexOf(c, b - 1));
+        b = open < 0 ? b : open;
+    } else if (b > 0 && QStringLiteral("=!<>+-*/").contains(line[b - 1]) && QStringLiteral("=*/").contains(c)) {
+        --b;
+    }
+    return line.mid(b, e - b);
+}
+
+} // namespace
+
+QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece, const QString &errorLine)
+{
+    const int col = int(caretPiece.indexOf(QLatin1Char('^')));
+    if (col < 0 || caretPiece.trimmed().isEmpty() || caretPiece.trimmed().count(QLatin1Char('^')) != caretPiece.trimmed().size())
+        return QString();
+    const int width = int(caretPiece.count(QLatin1Char('^')));
+    const QString line = sourcePiece;
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    int lastCode = int(line.size());
+    while (lastCode > 0 && line[lastCode - 1].isSpace())
+        --lastCode;
+    if (col >= lastCode) {
+        const QString last = tokenBefore(line, lastCode);
+        if (last.isEmpty())
+            return QString();
+        static const QString operators = QStringLiteral("+-*/%=<>,&|");
+        if (operators.contains(last.back()))
+            return QStringLiteral("Satır %1 işaretiyle bitiyor: Python bu işaretten sonra bir değer bekliyordu. Bir değer "
+                                  "yazın ya da fazla işareti silin.").arg(q(last));
+        if (last == QLatin1String("(") || last == QLatin1String("[") || last == QLatin1String("{"))
+            return QStringLiteral("Satır açılan %1 ile bitiyor; içini yazıp kapatın.").arg(q(last));
+        return QStringLiteral("Python satırın sonunda, %1 sözcüğünden sonra bir şey bekliyordu.").arg(q(last));
+    }
+    const QString token = tokenAt(line, col);
+    const QString before = tokenBefore(line, col);
+    if (errorLine.contains(QLatin1String("forgot a comma"))) {
+        const QString span = line.mid(col, width);
+        const QString first = tokenAt(span, 0);
+        const QString last = tokenBefore(span, int(span.size()));
+        if (!first.isEmpty() && !last.isEmpty() && first != last)
+            return QStringLiteral("%1 ile %2 arasında bir işaret eksik: değerleri ayırmak için virgül (,), hesap için bir "
+                                  "işlem işareti (+, -, *, /) gerekir.").arg(q(first), q(last));
+    }
+    if (token.isEmpty())
+        return QString();
+    // A line that starts with a sign no statement starts with.
+    int first = 0;
+    while (first < line.size() && line[first].isSpace())
+        ++first;
+    const QString opening = tokenAt(line, first);
+    static const QString starters = QStringLiteral("*/%=<>,.:)]}&|^");
+    if (!opening.isEmpty() && starters.contains(opening[0]) && col >= first)
+        return QStringLiteral("Satır %1 işaretiyle başlıyor; bir satır bir adla ya da if, for, while gibi bir sözcükle "
+                              "başlar. Bu işareti silin ya da yerine olması gereken sözcüğü yazın.").arg(q(opening));
+    // A lone name at the start of the statement, then a value: a value given with =.
+    if (!before.isEmpty() && line.mid(first).startsWith(before) && (before[0].isLetter() || before[0] == QLatin1Char('_'))
+        && (token[0].isLetterOrNumber() || token[0] == QLatin1Char('"') || token[0] == QLatin1Char('\'')
+            || token[0] == QLatin1Char('(') || token[0] == QLatin1Char('[')))
+        return QStringLiteral("Python %1 sözcüğünde durdu: %2 ile %1 arasında bir işaret eksik. %2 bir değer alacaksa "
+                              "araya = yazın (%3 = ...); iki değerse araya virgül ya da bir işlem işareti gerekir.")
+            .arg(q(token), q(before), before);
+    if (valueEnd(before) && !token.isEmpty() && (token[0].isLetterOrNumber() || token[0] == QLatin1Char('_')
+                                                 || token[0] == QLatin1Char('"') || token[0] == QLatin1Char('\'')
+                                                 || token[0] == QLatin1Char('(')))
+        return QStringLiteral("Python %1 sözcüğünde durdu: %2 ile %1 arasında genellikle bir işaret durur (virgül, bir işlem "
+                              "işareti ya da iki nokta); ya da bu iki sözcükten biri fazla.").arg(q(token), q(before));
+    return QStringLiteral("Python bu satırda %1 işaretinde durdu: bu işaret burada beklenmiyor ya da hemen önünde bir şey "
+                          "eksik%2.").arg(q(token), before.isEmpty() ? QString() : QStringLiteral(" (önündeki: %1)").arg(q(before)));
 }

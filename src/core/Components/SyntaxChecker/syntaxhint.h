@@ -15,3 +15,10 @@ QString invalidSyntaxHint(const QString &sourceLine);
 
 // A name of Python's built-ins (print, len, input, int, True, None…).
 bool isPythonBuiltin(const QString &name);
+
+// What the interpreter's position says about a syntax slip no row names: the token under the
+// caret (`caretPiece`, the "    ^^^" line under `sourcePiece` in the report) and what usually
+// stands there, in Turkish, naming the learner's tokens; e.g. for "print(x y)" that a comma or an
+// operator is missing between «x» and «y», for "x = 3 +" that a value is missing after «+».
+// Empty when the report has no caret.
+QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece, const QString &errorLine);

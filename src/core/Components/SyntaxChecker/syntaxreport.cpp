@@ -1,5 +1,7 @@
 #include "syntaxreport.h"
 
+#include "checkerplain.h"
+
 #include "failure.h"
 
 #include <QProcess>
@@ -186,5 +188,16 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             syntax.reset(); // not explained: the checker's findings stay as they are
         }
     }
-    return listRows(checker, syntax);
+    // The checker's findings about mistakes the run would also hit, in the explainer's words (read
+    // from the checker's own texts, before any correction of them).
+    DiagnosticVector plain = checker;
+    for (Diagnostic &d : plain) {
+        if (!d.rule || !d.rule->startsWith(QLatin1String("report")))
+            continue;
+        const QString text = plainCheckerText(d.message, d.start.line, d.start.character, programText, rows,
+                                              lookupTemplate, file);
+        if (!text.isEmpty())
+            d.message = text;
+    }
+    return listRows(plain, syntax);
 }

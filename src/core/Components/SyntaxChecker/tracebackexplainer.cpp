@@ -7,6 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
+#include "runtimehint.h"
 #include "syntaxhint.h"
 #include "pystr.h"
 
@@ -290,6 +291,8 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // otherwise after the innermost frame's.
     bool found = false;
     QString previous;
+    QString sourcePiece;
+    QString caretPiece;
     for (int i = framePieces.size() - 1; i >= 0; --i) {
         const QString &piece = framePieces.at(i);
         // A frame's position line: `File "<path>", line N, in <name>`. The quote keeps an
@@ -300,6 +303,8 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
             if (fields.size() < 2 || pystr::split(fields.at(1), QStringLiteral(" ")).size() < 3)
                 fail(QStringLiteral("\"File\" satırı okunamadı"));
             result.errorValue = pystr::strip(previous);
+            sourcePiece = previous;
+            caretPiece = framePieces.value(i + 2);
             found = true;
             break;
         }
@@ -427,6 +432,20 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     result.explanation = fillMarks(turkish, values);
     for (int k = 0; k < filled.size(); ++k)
         result.explanation.replace(valueMark(k), filled.at(k));
+    // A syntax slip no row names: the token at the interpreter's position and what stands there.
+    if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))
+        && (key == QLatin1String("invalid_syntax") || key == QLatin1String("forgot_comma"))) {
+        const QString hint = syntaxPositionHint(sourcePiece, caretPiece, errorLine);
+        if (!hint.isEmpty())
+            result.explanation += QLatin1Char(' ') + hint;
+    }
+    // What the learner's own line and program say beyond the message's words.
+    if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))
+        && !errorLine.startsWith(QLatin1String("TabError"))) {
+        const QString hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine);
+        if (!hint.isEmpty())
+            result.explanation += QLatin1Char(' ') + hint;
+    }
 
     // 7. What the list shows. The source line exists only when a "File" line was found.
     if (!found)

@@ -54,7 +54,8 @@ QString fillMarks(const QString &turkish, TracebackValues &values);
 // (its frames and its error line, without the boxes of its sub-exceptions).
 //
 // `programText`, the program that ran, tells a NameError's causes apart (nameErrorHint): a row
-// fits when it fits the error line or the error line with the hint added.
+// fits when it fits the error line or the error line with the hint added. With it, a run-time
+// error's explanation also gets what the learner's line and program say (runtimeErrorHint).
 TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &learnerFile = QString(), const QString &programText = QString());

@@ -1,0 +1,1142 @@
+#include "runtimehint.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QRegularExpression re(const QString &p)
+{
+    return QRegularExpression(p, QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// The line with the inside of every string and any comment replaced by '~', same length, so
+// that the signs and names found in it are code.
+QString masked(const QString &line)
+{
+    QString out = line;
+    QChar quote;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\') && i + 1 < out.size()) {
+                out[i] = out[i + 1] = QLatin1Char('~');
+                ++i;
+            } else if (c == quote) {
+                quote = QChar();
+            } else {
+                out[i] = QLatin1Char('~');
+            }
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('#')) {
+            for (int j = i; j < out.size(); ++j)
+                out[j] = QLatin1Char('~');
+            break;
+        }
+    }
+    return out;
+}
+
+int indentOf(const QString &line)
+{
+    int n = 0;
+    for (const QChar c : line) {
+        if (c == QLatin1Char(' '))
+            ++n;
+        else if (c == QLatin1Char('\t'))
+            n += 8 - n % 8;
+        else
+            break;
+    }
+    return n;
+}
+
+bool wordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+QString quoted(const QString &s)
+{
+    return QStringLiteral("«") + s.trimmed() + QStringLiteral("»");
+}
+
+// The Turkish name of a Python type as the message gives it.
+QString typeWord(const QString &type)
+{
+    static const QHash<QString, QString> words{
+        {QStringLiteral("str"), QStringLiteral("bir metin (str)")},
+        {QStringLiteral("int"), QStringLiteral("bir tam sayı (int)")},
+        {QStringLiteral("float"), QStringLiteral("bir ondalıklı sayı (float)")},
+        {QStringLiteral("bool"), QStringLiteral("bir mantıksal değer (True/False)")},
+        {QStringLiteral("list"), QStringLiteral("bir liste")},
+        {QStringLiteral("dict"), QStringLiteral("bir sözlük")},
+        {QStringLiteral("set"), QStringLiteral("bir küme")},
+        {QStringLiteral("tuple"), QStringLiteral("bir demet (tuple)")},
+        {QStringLiteral("NoneType"), QStringLiteral("None (boş değer)")},
+        {QStringLiteral("function"), QStringLiteral("bir fonksiyonun kendisi")},
+        {QStringLiteral("method"), QStringLiteral("bir metodun kendisi")},
+        {QStringLiteral("builtin_function_or_method"), QStringLiteral("bir fonksiyonun kendisi")},
+        {QStringLiteral("module"), QStringLiteral("bir modül")},
+        {QStringLiteral("range"), QStringLiteral("bir range aralığı")},
+    };
+    return words.value(type, QStringLiteral("%1 türünde bir değer").arg(type));
+}
+
+bool isCallableType(const QString &type)
+{
+    return type == QLatin1String("function") || type == QLatin1String("method")
+        || type == QLatin1String("builtin_function_or_method");
+}
+
+bool isNumberType(const QString &type)
+{
+    return type == QLatin1String("int") || type == QLatin1String("float") || type == QLatin1String("bool");
+}
+
+// The program's lines, and where each name last got its value above a line.
+struct Program
+{
+    QStringList lines; // as written
+    int failed = 0;    // 0-based index of the failing line, -1 unknown
+
+    struct Assignment
+    {
+        int line = -1; // 0-based
+        QString value; // what stands right of '='
+    };
+
+    Assignment lastAssignment(const QString &name) const
+    {
+        const QRegularExpression a = re(QStringLiteral("^\\s*%1\\s*=(?!=)\\s*(.+?)\\s*$").arg(QRegularExpression::escape(name)));
+        const int from = failed >= 0 && failed < lines.size() ? failed - 1 : int(lines.size()) - 1;
+        for (int i = from; i >= 0; --i) {
+            const QRegularExpressionMatch m = a.match(lines[i]);
+            if (m.hasMatch())
+                return {i, m.captured(1)};
+        }
+        // A function's variable may get its value below in a loop; the first assignment anywhere.
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = a.match(lines[i]);
+            if (m.hasMatch())
+                return {i, m.captured(1)};
+        }
+        return {};
+    }
+
+    // The line of `def name(...)` and its parameters, -1 when the program defines none.
+    int definition(const QString &name, QString *params = nullptr) const
+    {
+        const QRegularExpression d = re(QStringLiteral("^\\s*def\\s+%1\\s*\\((.*)\\)\\s*(->.*)?:").arg(QRegularExpression::escape(name)));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = d.match(lines[i]);
+            if (m.hasMatch()) {
+                if (params)
+                    *params = m.captured(1).trimmed();
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // Whether the function defined at `at` gives a value with return somewhere in its body.
+    bool returnsValue(int at) const
+    {
+        const int depth = indentOf(lines[at]);
+        static const QRegularExpression value = re(QStringLiteral("^\\s*return\\s+\\S"));
+        for (int i = at + 1; i < lines.size(); ++i) {
+            if (!lines[i].trimmed().isEmpty() && !lines[i].trimmed().startsWith(QLatin1Char('#'))
+                && indentOf(lines[i]) <= depth)
+                break;
+            if (value.match(lines[i]).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+    bool definesClass(const QString &name) const
+    {
+        const QRegularExpression c = re(QStringLiteral("^class\\s+%1\\b").arg(QRegularExpression::escape(name)));
+        for (const QString &l : lines)
+            if (c.match(l).hasMatch())
+                return true;
+        return false;
+    }
+
+    bool importsModule(const QString &name) const
+    {
+        const QRegularExpression c = re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\b").arg(QRegularExpression::escape(name)));
+        for (const QString &l : lines)
+            if (c.match(l).hasMatch())
+                return true;
+        return false;
+    }
+};
+
+// The stretch of code that ends just before `end` (an operand left of an operator), in the
+// masked line: a name with its dots, calls and subscripts, a literal, or a bracketed group.
+int operandStart(const QString &m, int end)
+{
+    int i = end;
+    while (i > 0 && m[i - 1] == QLatin1Char(' '))
+        --i;
+    int stop = i;
+    while (stop > 0) {
+        const QChar c = m[stop - 1];
+        if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            int depth = 0;
+            int j = stop - 1;
+            for (; j >= 0; --j) {
+                if (m[j] == QLatin1Char(')') || m[j] == QLatin1Char(']') || m[j] == QLatin1Char('}'))
+                    ++depth;
+                else if (m[j] == QLatin1Char('(') || m[j] == QLatin1Char('[') || m[j] == QLatin1Char('{'))
+                    --depth;
+                if (depth == 0)
+                    break;
+            }
+            if (j < 0)
+                break;
+            stop = j;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int open = int(m.lastIndexOf(c, stop - 2));
+            if (open < 0)
+                break;
+            stop = open;
+            if (stop > 0 && (m[stop - 1] == QLatin1Char('f') || m[stop - 1] == QLatin1Char('F')))
+                --stop;
+            break;
+        } else if (wordChar(c) || c == QLatin1Char('.')) {
+            --stop;
+        } else {
+            break;
+        }
+    }
+    return stop;
+}
+
+// The stretch of code that starts at `from` (an operand right of an operator); its end.
+int operandEnd(const QString &m, int from)
+{
+    int i = from;
+    while (i < m.size() && m[i] == QLatin1Char(' '))
+        ++i;
+    if (i < m.size() && (m[i] == QLatin1Char('-') || m[i] == QLatin1Char('+')))
+        ++i;
+    if (i + 1 < m.size() && (m[i] == QLatin1Char('f') || m[i] == QLatin1Char('F'))
+        && (m[i + 1] == QLatin1Char('"') || m[i + 1] == QLatin1Char('\'')))
+        ++i;
+    while (i < m.size()) {
+        const QChar c = m[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            int depth = 0;
+            int j = i;
+            for (; j < m.size(); ++j) {
+                if (m[j] == QLatin1Char('(') || m[j] == QLatin1Char('[') || m[j] == QLatin1Char('{'))
+                    ++depth;
+                else if (m[j] == QLatin1Char(')') || m[j] == QLatin1Char(']') || m[j] == QLatin1Char('}'))
+                    --depth;
+                if (depth == 0)
+                    break;
+            }
+            if (j >= m.size())
+                return int(m.size());
+            i = j + 1;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int close = int(m.indexOf(c, i + 1));
+            return close < 0 ? int(m.size()) : close + 1;
+        } else if (wordChar(c) || c == QLatin1Char('.')) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+bool isTextLiteral(const QString &s)
+{
+    const QString t = s.trimmed();
+    return !t.isEmpty() && (t[0] == QLatin1Char('"') || t[0] == QLatin1Char('\'')
+                            || ((t[0] == QLatin1Char('f') || t[0] == QLatin1Char('F')) && t.size() > 1
+                                && (t[1] == QLatin1Char('"') || t[1] == QLatin1Char('\''))));
+}
+
+bool isNumberLiteral(const QString &s)
+{
+    static const QRegularExpression n = re(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return n.match(s.trimmed()).hasMatch();
+}
+
+bool isName(const QString &s)
+{
+    static const QRegularExpression n = re(QStringLiteral("^[^\\W\\d]\\w*$"));
+    return n.match(s.trimmed()).hasMatch();
+}
+
+// The function a call stretch calls ("f(x)" -> "f", "a.b(x)" -> "a.b"), empty when it is none.
+QString callee(const QString &s)
+{
+    static const QRegularExpression c = re(QStringLiteral("^([^\\W\\d][\\w.]*)\\s*\\(.*\\)$"));
+    const QRegularExpressionMatch m = c.match(s.trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Methods that change their object in place and give None.
+bool inPlaceMethod(const QString &name)
+{
+    static const QStringList methods{QStringLiteral("sort"),   QStringLiteral("append"), QStringLiteral("reverse"),
+                                     QStringLiteral("insert"), QStringLiteral("remove"), QStringLiteral("extend"),
+                                     QStringLiteral("clear"),  QStringLiteral("update"), QStringLiteral("add"),
+                                     QStringLiteral("shuffle"), QStringLiteral("discard")};
+    return methods.contains(name);
+}
+
+// Why a value is None: the call that gave it, said about the learner's names.
+QString noneCause(const QString &what, const QString &value, const Program &p, int valueLine)
+{
+    const QString called = callee(value);
+    if (called.isEmpty())
+        return QString();
+    const QString where = valueLine >= 0 ? QStringLiteral(" (satır %1)").arg(valueLine + 1) : QString();
+    const int dot = int(called.lastIndexOf(QLatin1Char('.')));
+    const QString method = dot >= 0 ? called.mid(dot + 1) : QString();
+    const QString subject = what == value ? quoted(value) : quoted(what);
+    if (dot >= 0 && inPlaceMethod(method)) {
+        const QString owner = called.left(dot);
+        if (method == QLatin1String("sort"))
+            return QStringLiteral("%1 None, çünkü %2%3 listeyi yerinde sıralar ve None döndürür. Önce yalnızca %4.sort() "
+                                  "yazın, sonra %4'i kullanın (ya da sıralanmış kopya için sorted(%4)).")
+                .arg(subject, quoted(value), where, owner);
+        return QStringLiteral("%1 None, çünkü %2%3 %4'i yerinde değiştirir ve None döndürür; sonucunu bir değişkene "
+                              "atamayın, yalnızca %5 yazın ve sonra %4'i kullanın.")
+            .arg(subject, quoted(value), where, owner, value.trimmed());
+    }
+    if (called == QLatin1String("print"))
+        return QStringLiteral("%1 None, çünkü print()%2 yalnızca ekrana yazar, değer döndürmez.").arg(subject, where);
+    if (called == QLatin1String("input") || called.contains(QLatin1Char('.')))
+        return QString();
+    QString params;
+    const int def = p.definition(called, &params);
+    if (def < 0)
+        return QString();
+    if (!p.returnsValue(def))
+        return QStringLiteral("%1 None, çünkü %2 fonksiyonu (satır %3) sonucunu return ile döndürmüyor; return "
+                              "olmayan bir fonksiyon None verir. Fonksiyonun içinde sonucu print() ile yazmak yerine "
+                              "return ile döndürün.")
+            .arg(subject, quoted(called), QString::number(def + 1));
+    return QStringLiteral("%1 None, çünkü %2 fonksiyonu (satır %3) bazı durumlarda return satırına ulaşmadan bitiyor "
+                          "ve o zaman None veriyor; her yolda bir değer döndürdüğünden emin olun.")
+        .arg(subject, quoted(called), QString::number(def + 1));
+}
+
+// Why the name or stretch `what` of the failing line is None.
+QString noneHint(const QString &what, const Program &p)
+{
+    const QString w = what.trimmed();
+    if (!callee(w).isEmpty())
+        return noneCause(w, w, p, -1);
+    if (!isName(w))
+        return QString();
+    const Program::Assignment a = p.lastAssignment(w);
+    if (a.line < 0)
+        return QString();
+    if (a.value == QLatin1String("None"))
+        return QStringLiteral("%1, satır %2'de None değerini almış ve sonra başka bir değer almamış.")
+            .arg(quoted(w), QString::number(a.line + 1));
+    return noneCause(w, a.value, p, a.line);
+}
+
+// Where a text operand got its value: a name read with input().
+QString textOrigin(const QString &operand, const Program &p, int *line)
+{
+    const QString w = operand.trimmed();
+    if (w.startsWith(QLatin1String("input(")))
+        return QStringLiteral("input");
+    if (!isName(w))
+        return QString();
+    const Program::Assignment a = p.lastAssignment(w);
+    *line = a.line;
+    if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
+        return QStringLiteral("input");
+    if (a.line >= 0 && isTextLiteral(a.value))
+        return QStringLiteral("literal");
+    return QString();
+}
+
+bool typeMethodName(const QString &name);
+
+// A function, method or built-in used without being called: the stretch of the line that names
+// it, with what calling it looks like.
+QString uncalledHint(const QString &source, const Program &p, const QString &converter)
+{
+    const QString m = masked(source);
+    static const QRegularExpression attribute = re(QStringLiteral("([^\\W\\d][\\w]*(?:\\.[^\\W\\d]\\w*)*)\\.([^\\W\\d]\\w*)(?!\\s*[\\w(])"));
+    static const QRegularExpression bare = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w.(\\[])"));
+    static const QStringList builtins{QStringLiteral("input"), QStringLiteral("len"), QStringLiteral("print"),
+                                      QStringLiteral("sum"), QStringLiteral("max"), QStringLiteral("min"),
+                                      QStringLiteral("round"), QStringLiteral("abs"), QStringLiteral("sorted")};
+    const QString how = converter.isEmpty()
+        ? QStringLiteral("Değerini almak için çağırın, sonuna parantez ekleyerek")
+        : QStringLiteral("%1() onu çeviremez: önce çağırın, sonuna parantez ekleyerek").arg(converter);
+    auto it = bare.globalMatch(m);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString name = x.captured(1);
+        // A name that was given a function or method itself, not what calling it gives.
+        const Program::Assignment a = p.lastAssignment(name);
+        static const QRegularExpression uncalled = re(QStringLiteral("^([^\\W\\d][\\w]*(?:\\.[^\\W\\d]\\w*)*)$"));
+        const QRegularExpressionMatch u = uncalled.match(a.value);
+        if (a.line >= 0 && u.hasMatch() && a.line != p.failed) {
+            const QString value = u.captured(1);
+            const int dot = int(value.lastIndexOf(QLatin1Char('.')));
+            const QString last = dot >= 0 ? value.mid(dot + 1) : value;
+            if ((dot >= 0 && (inPlaceMethod(last) || typeMethodName(last))) || builtins.contains(value) || p.definition(value) >= 0)
+                return QStringLiteral("%1, satır %2'de %3 değerini aldı: bu bir %4 adı, çağrılmamış. Sonucunu almak için "
+                                      "orada parantez ekleyin: %5 = %3().")
+                    .arg(quoted(name), QString::number(a.line + 1), value,
+                         dot >= 0 ? QStringLiteral("metodun") : QStringLiteral("fonksiyonun"), name);
+        }
+        if (builtins.contains(name) || p.definition(name) >= 0) {
+            const QString call = name == QLatin1String("input") ? QStringLiteral("input(\"...\")") : name + QStringLiteral("(...)");
+            return QStringLiteral("%1 bir fonksiyonun adı; burada çağrılmadan kullanılmış. %2: %3.")
+                .arg(quoted(name), how, call);
+        }
+    }
+    auto jt = attribute.globalMatch(m);
+    while (jt.hasNext()) {
+        const QRegularExpressionMatch x = jt.next();
+        if (x.captured(1).startsWith(QLatin1String("self")) && !x.captured(2).isEmpty() && converter.isEmpty()) {
+            // self.x is usually a value; only a known method is reported below.
+        }
+        static const QStringList methods{QStringLiteral("upper"), QStringLiteral("lower"), QStringLiteral("strip"),
+                                         QStringLiteral("title"), QStringLiteral("capitalize"), QStringLiteral("split"),
+                                         QStringLiteral("keys"), QStringLiteral("values"), QStringLiteral("items"),
+                                         QStringLiteral("copy"), QStringLiteral("pop"), QStringLiteral("isdigit"),
+                                         QStringLiteral("isupper"), QStringLiteral("islower"), QStringLiteral("lstrip"),
+                                         QStringLiteral("rstrip"), QStringLiteral("swapcase"), QStringLiteral("count"),
+                                         QStringLiteral("index"), QStringLiteral("find"), QStringLiteral("replace"),
+                                         QStringLiteral("readlines"), QStringLiteral("read"), QStringLiteral("readline"),
+                                         QStringLiteral("today"), QStringLiteral("now"), QStringLiteral("time")};
+        const QString method = x.captured(2);
+        bool own = false;
+        for (const QString &l : p.lines)
+            own = own || re(QStringLiteral("^\\s*def\\s+%1\\s*\\(\\s*self").arg(QRegularExpression::escape(method))).match(l).hasMatch();
+        if (methods.contains(method) || own) {
+            const QString stretch = x.captured(0);
+            return QStringLiteral("%1 bir metodun adı; burada çağrılmadan kullanılmış. %2: %3().")
+                .arg(quoted(stretch), how, stretch);
+        }
+    }
+    return QString();
+}
+
+// The signs of an operator in a message, as they stand in code.
+QString operatorSign(const QString &op)
+{
+    return op == QLatin1String("** or pow()") ? QStringLiteral("**") : op;
+}
+
+// What an operand is, as far as its text and the assignment of a name tell: "str", "number" or
+// empty when they do not tell.
+QString guessedType(const QString &operand, const Program &p, int depth = 0)
+{
+    const QString w = operand.trimmed();
+    if (isTextLiteral(w) || w.startsWith(QLatin1String("input(")) || w.startsWith(QLatin1String("str(")))
+        return QStringLiteral("str");
+    if (isNumberLiteral(w) || w.startsWith(QLatin1String("int(")) || w.startsWith(QLatin1String("float("))
+        || w.startsWith(QLatin1String("len(")) || w.startsWith(QLatin1String("round(")))
+        return QStringLiteral("number");
+    if (depth > 0 || !isName(w) || p.lines.isEmpty())
+        return QString();
+    const Program::Assignment a = p.lastAssignment(w);
+    return a.line >= 0 ? guessedType(a.value, p, depth + 1) : QString();
+}
+
+// The operands of the first occurrence of `op` in the line whose sides fit the message's types;
+// false when the line has none.
+bool operandsOf(const QString &source, const QString &op, const QString &leftType, const QString &rightType,
+                const Program &p, QString *left, QString *right)
+{
+    const QString m = masked(source);
+    int from = 0;
+    QString firstLeft, firstRight;
+    bool any = false;
+    while (true) {
+        const int at = int(m.indexOf(op, from));
+        if (at < 0)
+            break;
+        from = at + int(op.size());
+        // Not a part of a longer sign ("+=", "**" for "*", "<=" for "<", "//" for "/").
+        const QChar before = at > 0 ? m[at - 1] : QChar();
+        const QChar after = at + op.size() < m.size() ? m[at + op.size()] : QChar();
+        static const QString signs = QStringLiteral("+-*/%<>=!&|");
+        if ((!before.isNull() && signs.contains(before)) || (!after.isNull() && signs.contains(after)))
+            continue;
+        const int ls = operandStart(m, at);
+        int le = at;
+        while (le > ls && m[le - 1] == QLatin1Char(' '))
+            --le;
+        const int re_ = operandEnd(m, at + int(op.size()));
+        const QString l = source.mid(ls, le - ls).trimmed();
+        const QString r = source.mid(at + op.size(), re_ - at - op.size()).trimmed();
+        if (l.isEmpty() || r.isEmpty())
+            continue;
+        const auto fits = [&p](const QString &operand, const QString &type) {
+            const QString guess = guessedType(operand, p);
+            if (guess == QLatin1String("str"))
+                return type == QLatin1String("str");
+            if (guess == QLatin1String("number"))
+                return isNumberType(type);
+            return true;
+        };
+        if (!any) {
+            firstLeft = l;
+            firstRight = r;
+            any = true;
+        }
+        if (fits(l, leftType) && fits(r, rightType)) {
+            *left = l;
+            *right = r;
+            return true;
+        }
+    }
+    if (any) {
+        *left = firstLeft;
+        *right = firstRight;
+    }
+    return any;
+}
+
+QString operatorHint(const QString &op, const QString &leftType, const QString &rightType, const QString &source,
+                     const Program &p)
+{
+    QString left, right;
+    if (!operandsOf(source, operatorSign(op), leftType, rightType, p, &left, &right))
+        return QString();
+    QString text = QStringLiteral("Bu satırda %1 işaretinin solundaki %2 %3, sağındaki %4 %5.")
+                       .arg(operatorSign(op), quoted(left), typeWord(leftType), quoted(right), typeWord(rightType));
+    const auto add = [&text](const QString &s) {
+        if (!s.isEmpty())
+            text += QLatin1Char(' ') + s;
+    };
+    if (leftType == QLatin1String("NoneType") || rightType == QLatin1String("NoneType")) {
+        add(noneHint(leftType == QLatin1String("NoneType") ? left : right, p));
+        return text;
+    }
+    if (isCallableType(leftType) || isCallableType(rightType)) {
+        add(uncalledHint(isCallableType(leftType) ? left : right, p, QString()));
+        return text;
+    }
+    const bool leftText = leftType == QLatin1String("str");
+    const bool rightText = rightType == QLatin1String("str");
+    if (leftText != rightText && (isNumberType(leftType) || isNumberType(rightType))) {
+        const QString textSide = leftText ? left : right;
+        const QString numberSide = leftText ? right : left;
+        int line = -1;
+        const QString origin = textOrigin(textSide, p, &line);
+        const bool joining = op == QLatin1String("+") && (isTextLiteral(textSide) || origin == QLatin1String("literal"));
+        if (origin == QLatin1String("input") && !joining) {
+            const QString at = line >= 0 ? QStringLiteral(" satır %1'de").arg(line + 1) : QString();
+            add(QStringLiteral("%1%2 input() ile okundu; input() her zaman metin verir. Sayı olarak kullanmak için "
+                               "okurken çevirin: %3 = int(input(...)) (ondalıklı sayı için float).")
+                    .arg(quoted(textSide), at, isName(textSide) ? textSide.trimmed() : QStringLiteral("sayi")));
+        } else if (op == QLatin1String("+")) {
+            add(QStringLiteral("Metne bir sayı eklemek için sayıyı metne çevirin: str(%1); print içinde ise virgülle "
+                               "ayırmak da olur: print(%2, %1).")
+                    .arg(numberSide, textSide));
+        } else if (op == QLatin1String("*") || op == QLatin1String("-") || op == QLatin1String("/")
+                   || op == QLatin1String("//") || op == QLatin1String("%") || op.startsWith(QLatin1Char('*'))) {
+            add(QStringLiteral("Hesap yapmak için %1 metnini önce sayıya çevirin: int(%2) ya da float(%2).")
+                    .arg(quoted(textSide), textSide.trimmed()));
+        } else {
+            add(QStringLiteral("Karşılaştırmadan önce %1 metnini sayıya çevirin: int(%2).").arg(quoted(textSide), textSide.trimmed()));
+        }
+        return text;
+    }
+    if (leftType == QLatin1String("list") && op == QLatin1String("+"))
+        add(QStringLiteral("Listeye tek bir değer eklemek için %1.append(%2) yazın; + yalnızca iki listeyi birleştirir.")
+                .arg(left, right));
+    return text;
+}
+
+// The enclosing `for V in range(...)` loop of a line that uses V: its line and range.
+bool enclosingRangeLoop(const Program &p, const QString &var, int *line, QString *args)
+{
+    if (p.failed < 0 || p.failed >= p.lines.size())
+        return false;
+    int depth = indentOf(p.lines[p.failed]);
+    const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+%1\\s+in\\s+range\\s*\\((.*)\\)\\s*:").arg(QRegularExpression::escape(var)));
+    for (int i = p.failed - 1; i >= 0 && depth > 0; --i) {
+        const QString &l = p.lines[i];
+        if (l.trimmed().isEmpty() || indentOf(l) >= depth)
+            continue;
+        depth = indentOf(l);
+        const QRegularExpressionMatch m = loop.match(l);
+        if (m.hasMatch()) {
+            *line = i;
+            *args = m.captured(1).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+QString indexHint(const QString &kind, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
+    auto it = subscript.globalMatch(m);
+    QString best, bestIndex;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString index = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
+        if (isTextLiteral(index))
+            continue;
+        if (best.isEmpty() || index.contains(QLatin1String("len(")) || index.contains(QLatin1Char('+'))) {
+            best = x.captured(1);
+            bestIndex = index;
+        }
+    }
+    if (best.isEmpty())
+        return QString();
+    const QString what = kind == QLatin1String("string") ? QStringLiteral("metninin")
+        : kind == QLatin1String("tuple")                 ? QStringLiteral("demetinin")
+                                                         : QStringLiteral("listesinin");
+    QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%4) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
+                       .arg(best, bestIndex, what, best, quoted(bestIndex));
+    static const QRegularExpression lenOf = re(QStringLiteral("^len\\(\\s*([\\w.]+)\\s*\\)$"));
+    if (lenOf.match(bestIndex).hasMatch())
+        return text + QStringLiteral(" len(%1) son indeksten bir fazladır: son eleman %1[len(%1) - 1] ya da %1[-1].").arg(best);
+    static const QRegularExpression var = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w(])"));
+    auto vt = var.globalMatch(bestIndex);
+    while (vt.hasNext()) {
+        const QString v = vt.next().captured(1);
+        int line = -1;
+        QString args;
+        if (enclosingRangeLoop(p, v, &line, &args)) {
+            text += QStringLiteral(" %1, satır %2'deki for döngüsünde range(%3) ile değer alıyor")
+                        .arg(quoted(v), QString::number(line + 1), args);
+            if (args.contains(QLatin1Char('+')))
+                text += QStringLiteral("; bu aralık listenin uzunluğundan fazla: range(len(%1)) yeterli.").arg(best);
+            else if (bestIndex != v)
+                text += QStringLiteral("; son turda %1 son indeksin ötesine geçer.").arg(quoted(bestIndex));
+            else
+                text += QLatin1Char('.');
+            return text;
+        }
+    }
+    return text;
+}
+
+QStringList dictKeys(const QString &name, const Program &p, int *builtAt)
+{
+    QStringList keys;
+    const QRegularExpression literal = re(QStringLiteral("^\\s*%1\\s*=\\s*\\{(.*)\\}\\s*$").arg(QRegularExpression::escape(name)));
+    const QRegularExpression item = re(QStringLiteral("^\\s*%1\\[\\s*(\"[^\"]*\"|'[^']*')\\s*\\]\\s*=(?!=)").arg(QRegularExpression::escape(name)));
+    static const QRegularExpression key = re(QStringLiteral("(\"[^\"]*\"|'[^']*'|-?\\d+)\\s*:"));
+    for (int i = 0; i < p.lines.size(); ++i) {
+        const QRegularExpressionMatch m = literal.match(p.lines[i]);
+        if (m.hasMatch()) {
+            *builtAt = i;
+            auto it = key.globalMatch(m.captured(1));
+            while (it.hasNext())
+                keys << it.next().captured(1);
+        }
+        const QRegularExpressionMatch k = item.match(p.lines[i]);
+        if (k.hasMatch() && (p.failed < 0 || i < p.failed))
+            keys << k.captured(1);
+    }
+    keys.removeDuplicates();
+    return keys;
+}
+
+QString unquoted(const QString &s)
+{
+    if (s.size() >= 2 && (s.front() == QLatin1Char('\'') || s.front() == QLatin1Char('"')) && s.back() == s.front())
+        return s.mid(1, s.size() - 2);
+    return s;
+}
+
+QString keyHint(const QString &value, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]"));
+    auto it = subscript.globalMatch(m);
+    QString dict, index;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString ix = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
+        if (unquoted(ix) == unquoted(value) || (dict.isEmpty() && !isTextLiteral(ix))) {
+            dict = x.captured(1);
+            index = ix;
+            if (unquoted(ix) == unquoted(value))
+                break;
+        }
+    }
+    if (dict.isEmpty())
+        return QString();
+    QString text = QStringLiteral("%1 sözlüğünde %2 anahtarı yok").arg(quoted(dict), value);
+    if (!isTextLiteral(index) && !isNumberLiteral(index))
+        text += QStringLiteral(" (%1 değişkeninin değeri %2)").arg(quoted(index), value);
+    text += QLatin1Char('.');
+    int built = -1;
+    const QStringList keys = dictKeys(dict, p, &built);
+    if (!keys.isEmpty()) {
+        text += QStringLiteral(" %1 sözlüğünün anahtarları%2: %3.")
+                    .arg(dict, built >= 0 ? QStringLiteral(" (satır %1'de kuruldu)").arg(built + 1) : QString(),
+                         keys.mid(0, 8).join(QStringLiteral(", ")));
+        QString nearest;
+        int bestDistance = 3;
+        for (const QString &k : keys) {
+            const QString a = unquoted(k);
+            const QString b = unquoted(value);
+            const int d = a.compare(b, Qt::CaseInsensitive) == 0 ? 0 : wordDistance(a, b);
+            if (d < bestDistance && a != b) {
+                bestDistance = d;
+                nearest = k;
+            }
+        }
+        if (!nearest.isEmpty())
+            text += QStringLiteral(" Yazmak istediğiniz %1 olabilir: anahtarlar büyük-küçük harfiyle birebir aynı yazılmalı.").arg(nearest);
+    }
+    static const QRegularExpression counting = re(QStringLiteral("^\\s*([\\w.]+)\\[(.+)\\]\\s*(\\+=|=\\s*\\1\\[\\2\\]\\s*\\+)"));
+    const QRegularExpressionMatch c = counting.match(source);
+    if (c.hasMatch())
+        text += QStringLiteral(" Bir anahtar ilk kez sayılırken henüz sözlükte yoktur: %1[%2] = %1.get(%2, 0) + 1 yazın ya "
+                               "da önce if %2 in %1 ile bakın.")
+                    .arg(c.captured(1), c.captured(2));
+    else if (keys.isEmpty() || !isTextLiteral(index))
+        text += QStringLiteral(" Olmayabilecek bir anahtar için önce if %1 in %2 ile bakın ya da %2.get(%1) kullanın.")
+                    .arg(index, dict);
+    return text;
+}
+
+const QHash<QString, QStringList> &typeMethods()
+{
+    static const QHash<QString, QStringList> methods{
+        {QStringLiteral("str"),
+         {QStringLiteral("capitalize"), QStringLiteral("center"), QStringLiteral("count"), QStringLiteral("endswith"),
+          QStringLiteral("find"), QStringLiteral("format"), QStringLiteral("index"), QStringLiteral("isalnum"),
+          QStringLiteral("isalpha"), QStringLiteral("isdigit"), QStringLiteral("islower"), QStringLiteral("isnumeric"),
+          QStringLiteral("isspace"), QStringLiteral("istitle"), QStringLiteral("isupper"), QStringLiteral("join"),
+          QStringLiteral("ljust"), QStringLiteral("lower"), QStringLiteral("lstrip"), QStringLiteral("replace"),
+          QStringLiteral("rfind"), QStringLiteral("rjust"), QStringLiteral("rstrip"), QStringLiteral("split"),
+          QStringLiteral("splitlines"), QStringLiteral("startswith"), QStringLiteral("strip"), QStringLiteral("swapcase"),
+          QStringLiteral("title"), QStringLiteral("upper"), QStringLiteral("zfill")}},
+        {QStringLiteral("list"),
+         {QStringLiteral("append"), QStringLiteral("clear"), QStringLiteral("copy"), QStringLiteral("count"),
+          QStringLiteral("extend"), QStringLiteral("index"), QStringLiteral("insert"), QStringLiteral("pop"),
+          QStringLiteral("remove"), QStringLiteral("reverse"), QStringLiteral("sort")}},
+        {QStringLiteral("dict"),
+         {QStringLiteral("clear"), QStringLiteral("copy"), QStringLiteral("get"), QStringLiteral("items"),
+          QStringLiteral("keys"), QStringLiteral("pop"), QStringLiteral("popitem"), QStringLiteral("setdefault"),
+          QStringLiteral("update"), QStringLiteral("values")}},
+        {QStringLiteral("set"),
+         {QStringLiteral("add"), QStringLiteral("clear"), QStringLiteral("copy"), QStringLiteral("difference"),
+          QStringLiteral("discard"), QStringLiteral("intersection"), QStringLiteral("issubset"),
+          QStringLiteral("issuperset"), QStringLiteral("pop"), QStringLiteral("remove"),
+          QStringLiteral("symmetric_difference"), QStringLiteral("union"), QStringLiteral("update")}},
+        {QStringLiteral("tuple"), {QStringLiteral("count"), QStringLiteral("index")}},
+        {QStringLiteral("int"), {QStringLiteral("bit_length"), QStringLiteral("to_bytes")}},
+        {QStringLiteral("float"), {QStringLiteral("is_integer"), QStringLiteral("as_integer_ratio")}},
+        {QStringLiteral("module math"),
+         {QStringLiteral("sqrt"), QStringLiteral("pow"), QStringLiteral("floor"), QStringLiteral("ceil"),
+          QStringLiteral("pi"), QStringLiteral("e"), QStringLiteral("sin"), QStringLiteral("cos"), QStringLiteral("tan"),
+          QStringLiteral("log"), QStringLiteral("log10"), QStringLiteral("fabs"), QStringLiteral("factorial"),
+          QStringLiteral("gcd"), QStringLiteral("radians"), QStringLiteral("degrees"), QStringLiteral("trunc"),
+          QStringLiteral("hypot"), QStringLiteral("isqrt")}},
+        {QStringLiteral("module random"),
+         {QStringLiteral("randint"), QStringLiteral("random"), QStringLiteral("choice"), QStringLiteral("choices"),
+          QStringLiteral("shuffle"), QStringLiteral("sample"), QStringLiteral("uniform"), QStringLiteral("randrange"),
+          QStringLiteral("seed")}},
+        {QStringLiteral("module datetime"),
+         {QStringLiteral("date"), QStringLiteral("datetime"), QStringLiteral("time"), QStringLiteral("timedelta")}},
+        {QStringLiteral("module time"),
+         {QStringLiteral("time"), QStringLiteral("sleep"), QStringLiteral("strftime"), QStringLiteral("localtime"),
+          QStringLiteral("perf_counter")}},
+    };
+    return methods;
+}
+
+// What another language calls a method, as Python says it.
+QString otherLanguage(const QString &type, const QString &attribute, const QString &owner)
+{
+    const QString a = attribute.toLower();
+    if (a == QLatin1String("length") || a == QLatin1String("size") || a == QLatin1String("len")
+        || (a == QLatin1String("count") && type != QLatin1String("str") && type != QLatin1String("list")))
+        return QStringLiteral("Uzunluk Python'da bir metod değil, len() fonksiyonudur: len(%1).").arg(owner);
+    if (a == QLatin1String("push") || (a == QLatin1String("add") && type == QLatin1String("list")))
+        return QStringLiteral("Listeye eleman eklemek için append kullanılır: %1.append(...).").arg(owner);
+    if (a == QLatin1String("append") && type == QLatin1String("set"))
+        return QStringLiteral("Kümeye eleman eklemek için add kullanılır: %1.add(...).").arg(owner);
+    if (a == QLatin1String("touppercase"))
+        return QStringLiteral("Büyük harfe çevirmek için upper kullanılır: %1.upper().").arg(owner);
+    if (a == QLatin1String("tolowercase"))
+        return QStringLiteral("Küçük harfe çevirmek için lower kullanılır: %1.lower().").arg(owner);
+    if (a == QLatin1String("trim"))
+        return QStringLiteral("Baştaki ve sondaki boşlukları atmak için strip kullanılır: %1.strip().").arg(owner);
+    if (a == QLatin1String("contains") || a == QLatin1String("includes"))
+        return QStringLiteral("İçinde olup olmadığına in ile bakılır: ... in %1.").arg(owner);
+    if (a == QLatin1String("tostring"))
+        return QStringLiteral("Metne çevirmek için str(%1) yazılır.").arg(owner);
+    if (a == QLatin1String("explode"))
+        return QStringLiteral("Parçalara ayırmak için split kullanılır: %1.split(...).").arg(owner);
+    return QString();
+}
+
+bool typeMethodName(const QString &name)
+{
+    for (auto it = typeMethods().cbegin(); it != typeMethods().cend(); ++it)
+        if (!it.key().startsWith(QLatin1String("module ")) && it.value().contains(name))
+            return true;
+    return false;
+}
+
+QString attributeHint(const QString &type, const QString &attribute, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    const QRegularExpression at = re(QStringLiteral("([^\\W\\d][\\w.]*?(?:\\([^()]*\\))?)\\.%1\\b").arg(QRegularExpression::escape(attribute)));
+    const QRegularExpressionMatch x = at.match(m);
+    const QString owner = x.hasMatch() ? source.mid(x.capturedStart(1), x.capturedLength(1)) : QString();
+    if (type == QLatin1String("NoneType"))
+        return owner.isEmpty() ? QString() : noneHint(owner, p);
+    QStringList real = typeMethods().value(type);
+    QString kindWord = typeWord(type);
+    if (real.isEmpty() && !type.startsWith(QLatin1String("module "))) {
+        // An object of the program's own class: what its class gives it.
+        if (!p.definesClass(type))
+            return QString();
+        const QRegularExpression assigned = re(QStringLiteral("self\\.([^\\W\\d]\\w*)\\s*=(?!=)"));
+        static const QRegularExpression method = re(QStringLiteral("^\\s+def\\s+([^\\W\\d]\\w*)\\s*\\(\\s*self"));
+        for (const QString &l : p.lines) {
+            auto it = assigned.globalMatch(l);
+            while (it.hasNext())
+                real << it.next().captured(1);
+            const QRegularExpressionMatch d = method.match(l);
+            if (d.hasMatch() && !d.captured(1).startsWith(QLatin1String("__")))
+                real << d.captured(1);
+        }
+        real.removeDuplicates();
+        kindWord = QStringLiteral("bir %1 nesnesi").arg(type);
+        if (!real.contains(attribute)) {
+            // Given a value in a method without self: a variable of the method, gone when it ends.
+            const QRegularExpression local = re(QStringLiteral("^\\s+%1\\s*=(?!=)").arg(QRegularExpression::escape(attribute)));
+            for (int i = 0; i < p.lines.size(); ++i)
+                if (local.match(p.lines[i]).hasMatch())
+                    return QStringLiteral("%1, satır %2'de self olmadan değer almış; öyle yazılınca yalnızca o metodun "
+                                          "değişkeni olur ve nesnede saklanmaz. Orada self.%3 = ... yazın ve her yerde "
+                                          "self.%3 olarak kullanın.")
+                        .arg(quoted(attribute), QString::number(i + 1), attribute);
+        }
+    }
+    QString text;
+    if (type.startsWith(QLatin1String("module ")))
+        text = QStringLiteral("%1 modülünde %2 diye bir şey yok.").arg(type.mid(7), quoted(attribute));
+    else
+        text = QStringLiteral("%1 %2; bu türde %3 diye bir metod ya da nitelik yok.")
+                   .arg(owner.isEmpty() ? QStringLiteral("Bu değer") : quoted(owner), kindWord, quoted(attribute));
+    const QString other = otherLanguage(type, attribute, owner.isEmpty() ? QStringLiteral("x") : owner);
+    if (!other.isEmpty())
+        return text + QLatin1Char(' ') + other;
+    QString nearest;
+    int best = 3;
+    for (const QString &r : real) {
+        const int d = wordDistance(r.toLower(), attribute.toLower());
+        if (d < best) {
+            best = d;
+            nearest = r;
+        }
+    }
+    if (!nearest.isEmpty())
+        text += QStringLiteral(" En yakın gerçek ad: %1 (%2.%1).").arg(nearest, owner.isEmpty() ? QStringLiteral("x") : owner);
+    else if (!real.isEmpty() && real.size() <= 12)
+        text += QStringLiteral(" Olanlar: %1.").arg(real.join(QStringLiteral(", ")));
+    return text;
+}
+
+QString argumentsHint(const QString &function, const QString &missing, const QString &source, const Program &p)
+{
+    QString name = function;
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    const QString owner = dot >= 0 ? name.left(dot) : QString();
+    if (dot >= 0)
+        name = name.mid(dot + 1);
+    const QString m = masked(source);
+    if (!owner.isEmpty() && p.definesClass(owner) && name != QLatin1String("__init__")) {
+        const QRegularExpression onClass = re(QStringLiteral("(?<![\\w.])%1\\.%2\\s*\\(").arg(QRegularExpression::escape(owner), QRegularExpression::escape(name)));
+        if (onClass.match(m).hasMatch())
+            return QStringLiteral("%1 sınıfın kendisi üzerinden çağrılmış, bu yüzden self yerine geçecek bir nesne yok. "
+                                  "Metodu bir nesne üzerinden çağırın: önce nesne = %2(...), sonra nesne.%3(...).")
+                .arg(quoted(owner + QLatin1Char('.') + name + QStringLiteral("(...)")), owner, name);
+    }
+    QString params;
+    const int def = p.definition(name, &params);
+    if (def < 0)
+        return QString();
+    const QString call = name == QLatin1String("__init__") && !owner.isEmpty() ? owner : name;
+    QString text = QStringLiteral("%1, satır %2'de def %3(%4) olarak tanımlı")
+                       .arg(quoted(call), QString::number(def + 1), name, params);
+    if (!missing.isEmpty())
+        text += QStringLiteral("; bu satırdaki %1(...) çağrısında %2 için değer verilmemiş.").arg(call, missing);
+    else
+        text += QStringLiteral("; bu satırdaki %1(...) çağrısındaki değerlerin sayısı tanımdaki adlarla aynı olmalı.").arg(call);
+    return text;
+}
+
+QString conversionHint(const QString &converter, const QString &value, const QString &source, const Program &p)
+{
+    static const QRegularExpression prompt = re(QStringLiteral("input\\(\\s*(\"[^\"]*\"|'[^']*')?\\s*\\)"));
+    const QRegularExpressionMatch pm = prompt.match(source);
+    QString who;
+    if (pm.hasMatch())
+        who = pm.captured(1).isEmpty() ? QStringLiteral("input() ile girilen değer")
+                                       : QStringLiteral("%1 sorusuna girilen değer").arg(quoted(unquoted(pm.captured(1))));
+    else {
+        const QRegularExpression inner = re(QStringLiteral("%1\\(\\s*([^\\W\\d]\\w*)\\s*\\)").arg(converter));
+        const QRegularExpressionMatch im = inner.match(masked(source));
+        if (!im.hasMatch())
+            return QString();
+        const Program::Assignment a = p.lastAssignment(im.captured(1));
+        who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
+        if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
+            who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(a.line + 1);
+    }
+    const QString v = unquoted(value);
+    if (v.trimmed().isEmpty())
+        return QStringLiteral("%1 boş: bir şey yazılmadan Enter'a basılmış. %2() boş metni sayıya çeviremez.").arg(who, converter);
+    static const QRegularExpression decimalComma = re(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^\\s*-?\\d+\\.\\d+\\s*$"));
+    if (decimalComma.match(v).hasMatch())
+        return QStringLiteral("%1 %2: Python'da ondalık ayıracı virgül değil noktadır, %3 yazılmalı.")
+            .arg(who, value, QString(v).replace(QLatin1Char(','), QLatin1Char('.')));
+    if (converter == QLatin1String("int") && decimal.match(v).hasMatch())
+        return QStringLiteral("%1 %2 ondalıklı bir sayı; int() yalnızca tam sayı metnini çevirir. Ondalıklı sayılar "
+                              "için float() kullanın.")
+            .arg(who, value);
+    return QStringLiteral("%1 %2; %3() yalnızca rakamlarla yazılmış bir sayıyı çevirebilir.").arg(who, value, converter);
+}
+
+QString unpackHint(int expected, int got, const QString &source)
+{
+    const QString m = masked(source);
+    static const QRegularExpression targets = re(QStringLiteral("^\\s*(?:for\\s+)?([^\\W\\d]\\w*(?:\\s*,\\s*[^\\W\\d]\\w*)+)\\s*(?:=|\\s+in\\b)"));
+    const QRegularExpressionMatch t = targets.match(m);
+    if (!t.hasMatch())
+        return QString();
+    const QString names = t.captured(1).simplified();
+    if (got >= 0)
+        return QStringLiteral("Soldaki %1 ad var (%2), ama sağdaki değer %3 parça veriyor; adların sayısı parçaların "
+                              "sayısıyla aynı olmalı.")
+            .arg(QString::number(expected), names, QString::number(got));
+    return QStringLiteral("Soldaki %1 ad var (%2), ama sağdaki değer daha çok parça veriyor; adların sayısı parçaların "
+                          "sayısıyla aynı olmalı.")
+        .arg(QString::number(expected), names);
+}
+
+QString formatHint(int index, const QString &source)
+{
+    const QString m = masked(source);
+    static const QRegularExpression call = re(QStringLiteral("\\.format\\((.*)\\)"));
+    const QRegularExpressionMatch c = call.match(m);
+    if (!c.hasMatch())
+        return QString();
+    int placeholders = 0;
+    const int open = int(source.lastIndexOf(QLatin1String(".format(")));
+    const QString text = source.left(open);
+    static const QRegularExpression field = re(QStringLiteral("\\{[^{}]*\\}"));
+    auto it = field.globalMatch(text);
+    while (it.hasNext()) {
+        it.next();
+        ++placeholders;
+    }
+    const QString args = c.captured(1).trimmed();
+    int count = args.isEmpty() ? 0 : 1;
+    int depth = 0;
+    for (const QChar ch : args) {
+        if (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{'))
+            ++depth;
+        else if (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}'))
+            --depth;
+        else if (ch == QLatin1Char(',') && depth == 0)
+            ++count;
+    }
+    return QStringLiteral("Metinde %1 tane {} yer tutucusu var, format() ise %2 değer alıyor; %3. yer tutucuya değer "
+                          "kalmadı. Her {} için format() içine bir değer yazın.")
+        .arg(QString::number(placeholders), QString::number(count), QString::number(index + 1));
+}
+
+QString rangeHint(const QString &type, const QString &source)
+{
+    static const QRegularExpression range = re(QStringLiteral("range\\(\\s*([^\\W\\d][\\w.]*)\\s*\\)"));
+    const QRegularExpressionMatch r = range.match(masked(source));
+    if (!r.hasMatch())
+        return QString();
+    const QString v = r.captured(1);
+    if (type == QLatin1String("list") || type == QLatin1String("str") || type == QLatin1String("tuple")
+        || type == QLatin1String("dict") || type == QLatin1String("set"))
+        return QStringLiteral("%1 %2; range() bir sayı ister. Elemanların indeksleri için range(len(%3)) yazın ya da "
+                              "doğrudan for x in %3: ile dolaşın.")
+            .arg(quoted(v), typeWord(type), v);
+    if (type == QLatin1String("float"))
+        return QStringLiteral("%1 ondalıklı bir sayı; range() tam sayı ister. Bölmede / yerine // kullanın ya da int(%2) yazın.")
+            .arg(quoted(v), v);
+    return QString();
+}
+
+QString iterationHint(const QString &source, const Program &p)
+{
+    if (p.failed < 0)
+        return QString();
+    static const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+.+\\s+in\\s+([^\\W\\d]\\w*)(\\.keys\\(\\)|\\.items\\(\\)|\\.values\\(\\))?\\s*:"));
+    int depth = indentOf(source.isEmpty() ? QString() : p.lines.value(p.failed));
+    for (int i = p.failed - 1; i >= 0; --i) {
+        const QString &l = p.lines[i];
+        if (l.trimmed().isEmpty() || indentOf(l) >= depth)
+            continue;
+        depth = indentOf(l);
+        const QRegularExpressionMatch m = loop.match(l);
+        if (m.hasMatch())
+            return QStringLiteral("%1, satır %2'deki for döngüsünde dolaşılırken bu satırda değiştiriliyor. Dolaşırken "
+                                  "değiştirmek için bir kopyası üzerinde dolaşın: for ... in list(%3%4):")
+                .arg(quoted(m.captured(1)), QString::number(i + 1), m.captured(1), m.captured(2));
+        if (depth == 0)
+            break;
+    }
+    return QString();
+}
+
+QString moduleCallHint(const QString &source, const Program &p)
+{
+    static const QRegularExpression call = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)\\s*\\("));
+    auto it = call.globalMatch(masked(source));
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (!p.importsModule(name))
+            continue;
+        const QStringList inside = typeMethods().value(QStringLiteral("module ") + name);
+        return QStringLiteral("%1 bir modül, fonksiyon değil; modülün içindekini çağırın: %2.ad(...)%3.")
+            .arg(quoted(name), name,
+                 inside.isEmpty() ? QString()
+                                  : QStringLiteral(" (ör. %1)").arg(name + QLatin1Char('.') + inside.first() + QStringLiteral("(...)")));
+    }
+    return QString();
+}
+
+} // namespace
+
+int wordDistance(const QString &a, const QString &b)
+{
+    const int n = int(a.size());
+    const int m = int(b.size());
+    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
+    for (int i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (int j = 0; j <= m; ++j)
+        d[0][j] = j;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= m; ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
+}
+
+QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+{
+    if (sourceLine.trimmed().isEmpty())
+        return QString();
+    Program p;
+    p.lines = programText.split(QLatin1Char('\n'));
+    p.failed = programText.isEmpty() ? -1 : failedLine - 1;
+    if (p.failed >= p.lines.size())
+        p.failed = -1;
+    const QString source = sourceLine.trimmed();
+    const auto match = [&errorLine](const char *pattern) {
+        return re(QString::fromUtf8(pattern)).match(errorLine);
+    };
+    QRegularExpressionMatch x;
+    if ((x = match("^TypeError: unsupported operand type\\(s\\) for (.+): '([\\w.]+)' and '([\\w.]+)'$")).hasMatch())
+        return operatorHint(x.captured(1), x.captured(2), x.captured(3), source, p);
+    if ((x = match("^TypeError: can only concatenate (str|list|tuple) \\(not \"([\\w.]+)\"\\) to \\1$")).hasMatch())
+        return operatorHint(QStringLiteral("+"), x.captured(1), x.captured(2), source, p);
+    if ((x = match("^TypeError: '(<|>|<=|>=)' not supported between instances of '([\\w.]+)' and '([\\w.]+)'$")).hasMatch())
+        return operatorHint(x.captured(1), x.captured(2), x.captured(3), source, p);
+    if ((x = match("^TypeError: can't multiply sequence by non-int of type '([\\w.]+)'$")).hasMatch())
+        return operatorHint(QStringLiteral("*"), QStringLiteral("str"), x.captured(1), source, p);
+    if ((x = match("^TypeError: (int|float|str)\\(\\) argument must be .*, not '(function|method|builtin_function_or_method)'$")).hasMatch())
+        return uncalledHint(source, p, x.captured(1));
+    if ((x = match("^TypeError: (?:object of type )?'(function|method|builtin_function_or_method)' (?:object )?(?:is not subscriptable|is not iterable|has no len\\(\\))")).hasMatch())
+        return uncalledHint(source, p, QString());
+    if ((x = match("^TypeError: 'NoneType' object (?:is not subscriptable|is not iterable|is not callable)$")).hasMatch()
+        || (x = match("^TypeError: cannot unpack non-iterable NoneType object$")).hasMatch()
+        || (x = match("^TypeError: object of type 'NoneType' has no len\\(\\)$")).hasMatch()
+        || (x = match("^TypeError: argument of type 'NoneType' is not iterable$")).hasMatch()) {
+        static const QRegularExpression candidates = re(QStringLiteral("(?<![\\w.])([^\\W\\d][\\w.]*(?:\\([^()]*\\))?)\\s*\\["
+                                                                       "|\\bin\\s+([^\\W\\d][\\w.]*(?:\\([^()]*\\))?)"
+                                                                       "|len\\(\\s*([^\\W\\d][\\w.]*(?:\\([^()]*\\))?)\\s*\\)"
+                                                                       "|=\\s*([^\\W\\d][\\w.]*(?:\\([^()]*\\))?)\\s*$"));
+        auto it = candidates.globalMatch(masked(source));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch c = it.next();
+            for (int g = 1; g <= 4; ++g) {
+                if (c.capturedStart(g) < 0)
+                    continue;
+                const QString hint = noneHint(source.mid(c.capturedStart(g), c.capturedLength(g)), p);
+                if (!hint.isEmpty())
+                    return hint;
+            }
+        }
+        return QString();
+    }
+    if ((x = match("^AttributeError: 'NoneType' object has no attribute '(\\w+)'")).hasMatch())
+        return attributeHint(QStringLiteral("NoneType"), x.captured(1), source, p);
+    if ((x = match("^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'")).hasMatch())
+        return attributeHint(x.captured(1), x.captured(2), source, p);
+    if ((x = match("^AttributeError: module '(\\w+)' has no attribute '(\\w+)'")).hasMatch())
+        return attributeHint(QStringLiteral("module ") + x.captured(1), x.captured(2), source, p);
+    if ((x = match("^IndexError: (list|string|tuple) index out of range$")).hasMatch())
+        return indexHint(x.captured(1), source, p);
+    if ((x = match("^KeyError: ('.*'|\".*\"|-?\\d+)$")).hasMatch())
+        return keyHint(x.captured(1), source, p);
+    if ((x = match("^TypeError: ([\\w.]+)\\(\\) missing \\d+ required positional arguments?: (.+)$")).hasMatch())
+        return argumentsHint(x.captured(1), x.captured(2), source, p);
+    if ((x = match("^TypeError: ([\\w.]+)\\(\\) takes (?:from \\d+ to )?\\d+ positional arguments? but \\d+ (?:was|were) given$")).hasMatch())
+        return argumentsHint(x.captured(1), QString(), source, p);
+    if ((x = match("^ValueError: invalid literal for int\\(\\) with base 10: (.*)$")).hasMatch())
+        return conversionHint(QStringLiteral("int"), x.captured(1), source, p);
+    if ((x = match("^ValueError: could not convert string to float: (.*)$")).hasMatch())
+        return conversionHint(QStringLiteral("float"), x.captured(1), source, p);
+    if ((x = match("^ValueError: not enough values to unpack \\(expected (\\d+), got (\\d+)\\)$")).hasMatch())
+        return unpackHint(x.captured(1).toInt(), x.captured(2).toInt(), source);
+    if ((x = match("^ValueError: too many values to unpack \\(expected (\\d+)")).hasMatch())
+        return unpackHint(x.captured(1).toInt(), -1, source);
+    if ((x = match("^IndexError: Replacement index (\\d+) out of range")).hasMatch())
+        return formatHint(x.captured(1).toInt(), source);
+    if ((x = match("^TypeError: '(\\w+)' object cannot be interpreted as an integer$")).hasMatch())
+        return rangeHint(x.captured(1), source);
+    if (match("^RuntimeError: (dictionary|set) changed size during iteration$").hasMatch())
+        return iterationHint(source, p);
+    if ((x = match("^TypeError: '(\\w+)' object is not callable$")).hasMatch() && x.captured(1) != QLatin1String("module")) {
+        static const QRegularExpression call = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)\\s*\\("));
+        auto it = call.globalMatch(masked(source));
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1);
+            const Program::Assignment a = p.lastAssignment(name);
+            if (a.line < 0 || p.definition(name) >= 0)
+                continue;
+            return QStringLiteral("%1, satır %2'de bir değer aldı (%5 = %3); bu yüzden artık fonksiyon değil, %4. "
+                                  "Değişkene başka bir ad verin ki %5() yine fonksiyon olarak çağrılabilsin.")
+                .arg(quoted(name), QString::number(a.line + 1), a.value, typeWord(x.captured(1)), name);
+        }
+        return QString();
+    }
+    if (match("^TypeError: 'module' object is not callable").hasMatch())
+        return moduleCallHint(source, p);
+    return QString();
+}
