@@ -440,7 +440,11 @@ QString UcChatBotView::balloonTemplate(const QString &fileName)
     try {
         path = initHtmlChatbotPaht() + fileName;
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
+        // Every balloon asks again: reported once.
+        if (!m_said.contains(QStringLiteral("template-folder"))) {
+            m_said.insert(QStringLiteral("template-folder"));
+            TALVO_REPORT(e);
+        }
         path = programfolder::path() + QStringLiteral("/Data/HtmlChatbot/") + fileName;
     }
     QFile file(path);
