@@ -27,6 +27,7 @@
 
 #include "Messages.h"
 #include "balloontext.h"
+#include "failure.h"
 #include "transcriptappend.h"
 #include "chatlog.h"
 #include "chatreport.h"
@@ -62,20 +63,14 @@ QString builtinTemplate(const QString &fileName)
         "</td></tr></table>");
 }
 
-void printLine(const QString &line)
-{
-    std::printf("%s\n", line.toUtf8().constData());
-    std::fflush(stdout);
-}
-
-// Runs one slot body; an exception stops at the slot as "error: …" on standard output.
+// Runs one slot body; an exception stops at the slot, reported with the slot's name.
 template<typename F>
-void guarded(F &&body)
+void guarded(const char *slot, F &&body)
 {
     try {
         body();
     } catch (const std::exception &e) {
-        printLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+        TALVO_REPORT(QStringLiteral("%1: %2").arg(QLatin1String(slot), QString::fromUtf8(e.what())));
     }
 }
 
@@ -94,7 +89,7 @@ QFont fontFromSettings()
         Configuration settings;
         return QFont(settings.getEditorFont(), settings.getEditorFontSize());
     } catch (const std::exception &e) {
-        printLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+        TALVO_REPORT(e);
         return QFont();
     }
 }
@@ -147,7 +142,8 @@ void UcChatBotView::init()
         const Configuration config;
         interpreter = config.getPythonInterpreter();
         home = Configuration::getHomeDir();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
     }
     defaults.checkSuggestion = [interpreter, home](const QStringList &text, int line, const QString &suggestion,
                                                    const Diagnostic &finding) {
@@ -174,7 +170,7 @@ void UcChatBotView::init()
     try {
         c = std::make_unique<Configuration>();
     } catch (const std::exception &e) {
-        printLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+        TALVO_REPORT(e);
     }
     setupUi(this);
 }
@@ -205,7 +201,7 @@ void UcChatBotView::setupUi(QWidget *Form)
     label_robot->setStyleSheet(QStringLiteral("image: url(:/icon/images/robot.png);"));
     answertime = 3;
     robottimer = new QTimer(this);
-    connect(robottimer, &QTimer::timeout, this, [this] { guarded([this] { timerTimeout(); }); });
+    connect(robottimer, &QTimer::timeout, this, [this] { guarded("timerTimeout", [this] { timerTimeout(); }); });
     label_robot->setObjectName(QStringLiteral("LabelRobot"));
     label_robot->setGeometry(0, 0, 108, 70);
 
@@ -218,7 +214,7 @@ void UcChatBotView::setupUi(QWidget *Form)
     pushButton_close->setText(QString());
     pushButton_close->setIcon(icon);
     pushButton_close->setIconSize(QSize(60, 45));
-    connect(pushButton_close, &QPushButton::clicked, this, [this] { guarded([this] { closeForm(); }); });
+    connect(pushButton_close, &QPushButton::clicked, this, [this] { guarded("closeForm", [this] { closeForm(); }); });
 
     frame_lineEdit = new QFrame(frame_sagMenuParent);
     frame_lineEdit->setObjectName(QStringLiteral("FrameLineEdit"));
@@ -245,7 +241,7 @@ void UcChatBotView::setupUi(QWidget *Form)
     lineEdit_sendMessage->setEchoMode(QLineEdit::Normal);
     lineEdit_sendMessage->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
     connect(lineEdit_sendMessage, &QLineEdit::returnPressed, this,
-            [this] { guarded([this] { enterSendAndReceive(); }); });
+            [this] { guarded("enterSendAndReceive", [this] { enterSendAndReceive(); }); });
     lineEdit_sendMessage->setEnabled(true);
     lineEdit_sendMessage->setFocus();
     lineEdit_sendMessage->setFont(getfont());
@@ -260,7 +256,8 @@ void UcChatBotView::setupUi(QWidget *Form)
     pushButton_smile->setText(QString());
     pushButton_smile->setIcon(icon);
     pushButton_smile->setIconSize(QSize(45, 45));
-    connect(pushButton_smile, &QPushButton::clicked, this, [this] { guarded([this] { btnSmileClicked(); }); });
+    connect(pushButton_smile, &QPushButton::clicked, this,
+            [this] { guarded("btnSmileClicked", [this] { btnSmileClicked(); }); });
 
     frame_pushButton_trush = new QFrame(frame_lineEdit);
     frame_pushButton_trush->setGeometry(260, 0, 60, 60);
@@ -274,7 +271,8 @@ void UcChatBotView::setupUi(QWidget *Form)
     pushButton_trush->setText(QString());
     pushButton_trush->setIcon(trush_icon);
     pushButton_trush->setIconSize(QSize(37, 37));
-    connect(pushButton_trush, &QPushButton::clicked, this, [this] { guarded([this] { btnTrushClicked(); }); });
+    connect(pushButton_trush, &QPushButton::clicked, this,
+            [this] { guarded("btnTrushClicked", [this] { btnTrushClicked(); }); });
 
     textEdit_message = new QTextBrowser(frame_sagMenuParent);
     transcript::installBalloons(textEdit_message);
@@ -296,7 +294,7 @@ void UcChatBotView::setupUi(QWidget *Form)
     textEdit_message->setOpenLinks(false);
     textEdit_message->setOpenExternalLinks(false);
     connect(textEdit_message, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl &url) { guarded([this, url] { HelpLinkClicked(url); }); });
+            [this](const QUrl &url) { guarded("HelpLinkClicked", [this, url] { HelpLinkClicked(url); }); });
 
     verticalLayout_sagMenu = new QVBoxLayout();
     verticalLayout_sagMenu->setObjectName(QStringLiteral("verticalLayout_sagMenu"));
@@ -382,7 +380,8 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
     try {
         Configuration settings;
         helpFolder = settings.getHomeDir() + settings.getHtmlHelpPath(QStringLiteral("html_help_path"));
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         helpFolder = programfolder::path() + QStringLiteral("/Data/HtmlHelpFiles/");
     }
     // A link names a topic of the left menu by its title, or a page of the help folder (with its
@@ -408,6 +407,7 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
     try {
         dialog = titled ? pages->helpPageDialog(name) : pages->helpPageDialogForReference(target.reference);
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         appendNote(QStringLiteral("Yardım sayfası açılamadı: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
@@ -439,7 +439,12 @@ QString UcChatBotView::balloonTemplate(const QString &fileName)
     QString path;
     try {
         path = initHtmlChatbotPaht() + fileName;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        // Every balloon asks again: reported once.
+        if (!m_said.contains(QStringLiteral("template-folder"))) {
+            m_said.insert(QStringLiteral("template-folder"));
+            TALVO_REPORT(e);
+        }
         path = programfolder::path() + QStringLiteral("/Data/HtmlChatbot/") + fileName;
     }
     QFile file(path);
@@ -458,7 +463,11 @@ QString UcChatBotView::fillBalloon(const QString &fileName, const QString &text)
     try {
         return balloontext::formatTemplate(tmpl, values);
     } catch (const balloontext::TemplateError &e) {
-        sayOnce(QStringLiteral("template-bad:") + fileName,
+        // Every balloon meets a broken template again: said once.
+        const QString key = QStringLiteral("template-bad:") + fileName;
+        if (!m_said.contains(key))
+            TALVO_REPORT(e);
+        sayOnce(key,
                 QStringLiteral("Sohbet balonu şablonu bozuk (%1: %2). Yerleşik balon kullanılıyor.")
                     .arg(fileName, e.message()));
         return balloontext::formatTemplate(builtinTemplate(fileName), values);
@@ -515,7 +524,7 @@ std::optional<QString> UcChatBotView::userBalloonMessage(const std::optional<QSt
         user_message = htmlCharacterControl(user_message, true);
         return fillBalloon(QStringLiteral("ballon_user.html"), shown);
     } catch (const std::exception &e) {
-        printLine(QStringLiteral("userError: %1").arg(QString::fromUtf8(e.what())));
+        TALVO_REPORT(e);
         return std::nullopt;
     }
 }
@@ -569,7 +578,7 @@ std::optional<QString> UcChatBotView::robotBalloonMessage(const RobotBalloon &ar
             m_services.playSound(programfolder::path() + QStringLiteral("/Data/Sounds/notification.mp3"));
         return balloon;
     } catch (const std::exception &e) {
-        printLine(QStringLiteral("UserBallonError: %1").arg(QString::fromUtf8(e.what())));
+        TALVO_REPORT(e);
         return std::nullopt;
     }
 }
@@ -629,7 +638,8 @@ void UcChatBotView::emojiPopupDialog()
             emojiButton->setMinimumHeight(30);
             gridLayoutEmoji->addWidget(emojiButton, row, column);
             emojiButton->setFont(font);
-            connect(emojiButton, &QPushButton::clicked, this, [this, e] { guarded([this, e] { clickeEmojiPushButton(e); }); });
+            connect(emojiButton, &QPushButton::clicked, this,
+                    [this, e] { guarded("clickeEmojiPushButton", [this, e] { clickeEmojiPushButton(e); }); });
             ++item;
         }
     }
@@ -651,6 +661,7 @@ std::optional<QStringList> UcChatBotView::get_emoji_codes()
     try {
         path = initDataPaht() + QStringLiteral("emoji.txt");
     } catch (const std::exception &e) {
+        TALVO_REPORT(e);
         sayOnce(QStringLiteral("emoji-folder"),
                 QStringLiteral("Emoji listesinin klasörü bulunamadı: %1").arg(QString::fromUtf8(e.what())));
         return std::nullopt;
@@ -730,7 +741,7 @@ void UcChatBotView::createUserButton(const QStringList &buttonTextList, bool err
             // A click that reaches a button of a replaced row is stale: that question is over.
             if (row != m_rowGeneration)
                 return;
-            guarded([&] {
+            guarded(errorButtons ? "errorButtonClicked" : "chatButtonClicked", [&] {
                 if (errorButtons)
                     errorButtonClicked(buttonText);
                 else
@@ -960,7 +971,8 @@ void UcChatBotView::trushPopupDialog()
         gridLayoutTrush->addWidget(trushButton, 0, column);
         trushButton->setFont(font);
         trushButton->setCursor(Qt::PointingHandCursor);
-        connect(trushButton, &QPushButton::clicked, this, [this, t] { guarded([this, t] { trushButtonClicked(t); }); });
+        connect(trushButton, &QPushButton::clicked, this,
+                [this, t] { guarded("trushButtonClicked", [this, t] { trushButtonClicked(t); }); });
         ++column;
     }
     trushWindow->setLayout(trushNewLayout);

@@ -12,14 +12,13 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <cstdio>
-
 #include "Messages.h"
 #include "balloontext.h"
 #include "transcriptappend.h"
 #include "chatlog.h"
 #include "checkError.h"
 #include "compilecheck.h"
+#include "failure.h"
 #include "fixcheck.h"
 #include "replace_emoji.h"
 #include "suggestioncheck.h"
@@ -72,7 +71,7 @@ bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QStr
     try {
         language = checkError().wordList();
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "Python sözcük listeleri okunamadı: %s\n", e.what());
+        TALVO_REPORT(QStringLiteral("Python sözcük listeleri okunamadı: %1").arg(QString::fromUtf8(e.what())));
     }
     const QString old = withoutLineEnd(text.at(line));
     if (!suggestioncheck::keepsLearnersLine(old, suggestion, language))
@@ -92,7 +91,7 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runEr
         if (!c || c->getChatbotStatusEnabled() != QLatin1String("True"))
             return std::nullopt;
     } catch (const std::exception &e) {
-        std::printf("error: %s\n", e.what());
+        TALVO_REPORT(e);
         return std::nullopt;
     }
     // A new walk: whatever an older one still waits for is dropped when it comes.
@@ -144,7 +143,7 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
             try {
                 robotProcess();
             } catch (const std::exception &e) {
-                std::printf("error: %s\n", e.what());
+                TALVO_REPORT(e);
             }
         });
     } else {
@@ -253,7 +252,7 @@ void UcChatBotView::showRunErrorMessage()
             result = m_services.suggestFix(walk->text, line);
         } catch (const std::exception &e) {
             // The explanation still comes, without a suggestion and so without fix buttons.
-            std::fprintf(stderr, "Öneri bulunamadı: %s\n", e.what());
+            TALVO_REPORT(QStringLiteral("Öneri bulunamadı: %1").arg(QString::fromUtf8(e.what())));
             result = FixSuggestion();
         }
     }
@@ -278,6 +277,10 @@ void UcChatBotView::showRunErrorMessage()
         [check, runText, line, front](const QString &candidate) { return check(runText, line, candidate, front); },
         this, [this, waiting, number, result](const QString &chosen) {
             const std::shared_ptr<RunWalk> checked = waiting.lock();
+            // A walk starts one check at a time and holds its serial until this verdict comes or
+            // the conversation ends; another serial would be a second check of the same walk,
+            // whose own verdict stops the typing.
+            TALVO_CHECK(!checked || checked->checking == 0 || checked->checking == number, return);
             const bool awaited = checked && checked->checking == number;
             if (awaited)
                 checked->checking = 0;
@@ -291,8 +294,12 @@ void UcChatBotView::showRunErrorMessage()
 void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const FixSuggestion &result, bool checked,
                                  const QString &suggestion)
 {
-    if (walk != m_walk || walk->over || walk->runErrors.empty())
+    // The verdict of an older run's walk comes after the newer run's offer: not shown.
+    if (walk != m_walk)
         return;
+    // The walk on show comes here only with an error to explain: an ended conversation clears the
+    // check it waited for, and no second explanation starts while one waits.
+    TALVO_CHECK(!walk->over && !walk->runErrors.empty(), return);
     // The check judged the run's text: a suggestion for a text the editor no longer holds is not
     // offered. An editor that was closed keeps the explanation (the fix then says why it cannot).
     const bool textChanged = checked && !suggestion.isEmpty() && walk->editor

@@ -1,5 +1,6 @@
 // docs/architecture.md stays true to the tree: a file moved or renamed without the map is named
-// here, as is a module folder that has no line on it.
+// here, as is a module folder that has no line on it, and a function the map places in a file
+// that does not define it.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,80 @@ QString readSource(const QString &relative)
     return QString::fromUtf8(file.readAll());
 }
 
+// The map's items: a list entry or a numbered step with the lines that continue it (indented),
+// or a paragraph.
+QStringList mapItems(const QString &text)
+{
+    static const QRegularExpression starts(QStringLiteral("^(- |\\d+\\. |\\*\\*|#)"));
+    QStringList items;
+    bool open = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) {
+            open = false;
+            continue;
+        }
+        const bool continues = open && (line.startsWith(QLatin1Char(' ')) || !starts.match(line).hasMatch());
+        if (continues)
+            items.last() += QLatin1Char('\n') + line;
+        else
+            items << line;
+        open = true;
+    }
+    return items;
+}
+
+// Whether `source` defines `function` (as "Class::name"): at the start of a line, after its return
+// type, the parameters and then the body. A call, a declaration or a comment is no definition.
+bool definesFunction(const QString &source, const QString &function)
+{
+    const QRegularExpression definition(QStringLiteral("^(?:[^\\s#/][^;{}()=\\n]*)?(?<![\\w:])%1\\s*\\([^;{}]*\\)[^;{}()]*\\{")
+                                            .arg(QRegularExpression::escape(function)),
+                                        QRegularExpression::MultilineOption);
+    return definition.match(source).hasMatch();
+}
+
+struct Placed {
+    QString function;
+    QString file;
+};
+
+// Functions the map places in a file, on the roads a newcomer follows first.
+const QList<Placed> kPlaced = {
+    {QStringLiteral("MainWindow::save"), QStringLiteral("src/talvo.cpp")},
+    {QStringLiteral("MainWindow::saveAs"), QStringLiteral("src/talvo.cpp")},
+    {QStringLiteral("MainWindow::sendCloud"), QStringLiteral("src/talvo.cpp")},
+    {QStringLiteral("MainWindow::run"), QStringLiteral("src/talvo_run.cpp")},
+    {QStringLiteral("MainWindow::chatbotAddErrorMessage"), QStringLiteral("src/talvo_run.cpp")},
+    {QStringLiteral("MainWindow::exams"), QStringLiteral("src/talvo_exams.cpp")},
+    {QStringLiteral("MainWindow::examWindowClosed"), QStringLiteral("src/talvo_exams.cpp")},
+    {QStringLiteral("writeLog::showCmdMessage"), QStringLiteral("src/core/Components/SyntaxChecker/SyntaxCheck.cpp")},
+    {QStringLiteral("writeLog::runChecker"), QStringLiteral("src/core/Components/SyntaxChecker/SyntaxCheck.cpp")},
+    {QStringLiteral("RunThread::waitForAll"), QStringLiteral("src/core/runthread/runthread.cpp")},
+    {QStringLiteral("PMDialog::waitForWorkers"), QStringLiteral("src/Components/TopMenu/Settings/packagemanager_ops.cpp")},
+    {QStringLiteral("WordListIndex::~WordListIndex"), QStringLiteral("src/core/editorindex/wordlistindex.cpp")},
+};
+
+// What is wrong with each placement on the map `text` over the tree at `root`: the map does not
+// name the function and its file in one item, or the file does not define it.
+QStringList misplaced(const QString &text, const QString &root, const QList<Placed> &placed)
+{
+    const QStringList items = mapItems(text);
+    QStringList wrong;
+    for (const Placed &p : placed) {
+        const QString function = QLatin1Char('`') + p.function + QLatin1Char('`');
+        const QString file = QLatin1Char('`') + p.file + QLatin1Char('`');
+        const bool named = std::any_of(items.cbegin(), items.cend(), [&](const QString &item) {
+            return item.contains(function) && item.contains(file);
+        });
+        QFile source(root + p.file);
+        if (!named)
+            wrong << QStringLiteral("%1 is not placed in %2").arg(p.function, p.file);
+        else if (!source.open(QIODevice::ReadOnly) || !definesFunction(QString::fromUtf8(source.readAll()), p.function))
+            wrong << QStringLiteral("%1 is not defined in %2").arg(p.function, p.file);
+    }
+    return wrong;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -83,6 +160,11 @@ private slots:
     void aMissingPathIsNamed();
     void everyPathOnTheMapExists();
     void everyModuleFolderHasItsLine();
+    void itemsAreCollected();
+    void definitionsAreFound_data();
+    void definitionsAreFound();
+    void aMisplacedFunctionIsNamed();
+    void namedFunctionsAreWhereTheMapSays();
     void theMapIsOnePage();
     void theReadmeLinksToTheMap();
 };
@@ -165,6 +247,69 @@ void tst_ArchitectureMap::everyModuleFolderHasItsLine()
     unnamed.sort();
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("module folders without their line in %1:\n  %2")
                                                .arg(kMap, unnamed.join(QStringLiteral("\n  ")))));
+}
+
+void tst_ArchitectureMap::itemsAreCollected()
+{
+    const QString text = QStringLiteral("# Title\nA paragraph\nover two lines.\n\n- an entry\n  continued\n"
+                                        "- another\n1. a step\n   continued\n**Bold.**\n");
+    QCOMPARE(mapItems(text), (QStringList{QStringLiteral("# Title\nA paragraph\nover two lines."),
+                                          QStringLiteral("- an entry\n  continued"), QStringLiteral("- another"),
+                                          QStringLiteral("1. a step\n   continued"), QStringLiteral("**Bold.**")}));
+}
+
+void tst_ArchitectureMap::definitionsAreFound_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("defined");
+    const QString save = QStringLiteral("MainWindow::save");
+    QTest::newRow("a definition") << QStringLiteral("void MainWindow::save()\n{\n}\n") << save << true;
+    QTest::newRow("parameters over lines, qualifiers")
+        << QStringLiteral("std::optional<bool> MainWindow::save(const QString &a,\n    std::function<void()> b) const\n{\n")
+        << save << true;
+    QTest::newRow("a destructor") << QStringLiteral("Index::~Index()\n{\n") << QStringLiteral("Index::~Index") << true;
+    QTest::newRow("a call") << QStringLiteral("void f()\n{\n    MainWindow::save();\n}\n") << save << false;
+    QTest::newRow("a call with a lambda")
+        << QStringLiteral("void f()\n{\n    MainWindow::save(a, [](int x) { return x; });\n}\n") << save << false;
+    QTest::newRow("a declaration") << QStringLiteral("void save();\nvoid MainWindow::save();\n") << save << false;
+    QTest::newRow("a longer name") << QStringLiteral("void MainWindow::saveAs()\n{\n") << save << false;
+    QTest::newRow("another class") << QStringLiteral("void OtherMainWindow::save()\n{\n") << save << false;
+    QTest::newRow("a nested class") << QStringLiteral("void X::MainWindow::save()\n{\n") << save << false;
+    QTest::newRow("a comment") << QStringLiteral("// MainWindow::save() { ... }\n") << save << false;
+}
+
+void tst_ArchitectureMap::definitionsAreFound()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, function);
+    QFETCH(bool, defined);
+    QCOMPARE(definesFunction(source, function), defined);
+}
+
+void tst_ArchitectureMap::aMisplacedFunctionIsNamed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/a.cpp")), "void A::f()\n{\n}\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/b.cpp")), "void B::g()\n{\n    A::f();\n}\n"));
+    const QString base = root.path() + QLatin1Char('/');
+    const QString text = QStringLiteral("- `A::f` in `src/a.cpp`.\n- `B::g` is called\n  from `src/a.cpp`.\n"
+                                        "- `A::f` is called in `src/b.cpp`.\n");
+    const QList<Placed> placed = {{QStringLiteral("A::f"), QStringLiteral("src/a.cpp")},
+                                  {QStringLiteral("B::g"), QStringLiteral("src/b.cpp")},
+                                  {QStringLiteral("A::f"), QStringLiteral("src/b.cpp")}};
+    QCOMPARE(misplaced(text, base, placed), (QStringList{QStringLiteral("B::g is not placed in src/b.cpp"),
+                                                         QStringLiteral("A::f is not defined in src/b.cpp")}));
+}
+
+void tst_ArchitectureMap::namedFunctionsAreWhereTheMapSays()
+{
+    const QString map = readSource(kMap);
+    QVERIFY(!map.isEmpty());
+    const QStringList wrong = misplaced(map, kSourceDir, kPlaced);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 places functions wrongly:\n  %2")
+                                             .arg(kMap, wrong.join(QStringLiteral("\n  ")))));
 }
 
 void tst_ArchitectureMap::theMapIsOnePage()

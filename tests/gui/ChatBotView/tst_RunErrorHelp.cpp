@@ -4,12 +4,16 @@
 #include "chatpanelfixture.h"
 
 #include <QMovie>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 
 #include <Qsci/qsciscintilla.h>
 
 #include <atomic>
+#include <cstdio>
+#include <stdexcept>
+#include <unistd.h>
 
 #include "balloontext.h"
 #include "checkError.h"
@@ -116,6 +120,38 @@ public:
     }
 };
 
+// Catches what the code under test writes to standard error.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_file.open()) {
+            m_saved = ::dup(STDERR_FILENO);
+            ::dup2(m_file.handle(), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture() { take(); }
+    QString take()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+            m_file.seek(0);
+            m_text = QString::fromUtf8(m_file.readAll());
+        }
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QString m_text;
+};
+
 DiagnosticVector threeErrors()
 {
     return {diag(1, QStringLiteral("\"(\" was not closed")), diag(2, QStringLiteral("Expected expression")),
@@ -150,6 +186,8 @@ private slots:
     void buttonsClearKeepsCountdown();
     void lineOutsideTextHasNoSuggestion();
     void engineFailureStillExplains();
+    void failuresSayWhere_data();
+    void failuresSayWhere();
     void unsafeSuggestionsAreNotOffered_data();
     void unsafeSuggestionsAreNotOffered();
     void slowCheckKeepsWindowAnswering();
@@ -628,6 +666,58 @@ void tst_RunErrorHelp::engineFailureStillExplains()
     QCOMPARE(f.panel->walk().runErrors.size(), size_t(1));
 }
 
+namespace {
+// Where a failure in the chat panel is met.
+enum class FailingPart { Slot, FixSearch, TypingPause };
+} // namespace
+
+void tst_RunErrorHelp::failuresSayWhere_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a button's slot")
+        << int(FailingPart::Slot)
+        << QStringLiteral("src/Components/ChatBotView/chatbotview\\.cpp:\\d+: btnTrushClicked: açılamadı");
+    QTest::newRow("the fix search")
+        << int(FailingPart::FixSearch)
+        << QStringLiteral("src/Components/ChatBotView/chatbotview_runerror\\.cpp:\\d+: Öneri bulunamadı: okunamadı");
+    QTest::newRow("the typing pause")
+        << int(FailingPart::TypingPause)
+        << QStringLiteral("src/Components/ChatBotView/chatbotview_runerror\\.cpp:\\d+: durdu");
+}
+
+void tst_RunErrorHelp::failuresSayWhere()
+{
+    // A failure the panel catches names its file and line for the developer, as every other
+    // caught failure of the program does.
+    QFETCH(int, part);
+    QFETCH(QString, line);
+    RunFixture f;
+    UcChatBotView::Services s;
+    if (FailingPart(part) == FailingPart::FixSearch)
+        s.suggestFix = [](const QStringList &, int) -> FixSuggestion { throw checkError::Failure("okunamadı"); };
+    if (FailingPart(part) == FailingPart::TypingPause)
+        s.processEvents = [](int) { throw std::runtime_error("durdu"); };
+    f.panel->setServices(s);
+    f.recorder.onPopup = [](QDialog *) { throw std::runtime_error("açılamadı"); };
+    StderrCapture captured;
+    if (FailingPart(part) == FailingPart::Slot) {
+        QTest::mouseClick(f.panel->pushButton_trush, Qt::LeftButton);
+        QCOMPARE(f.recorder.popups.size(), 1);
+    } else {
+        f.start(threeErrors());
+        QPushButton *yes = f.rowButton(QStringLiteral("Evet"));
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        f.recorder.runPending();
+        for (int i = 0; i < 3 && f.panel->robottimer->isActive(); ++i)
+            f.panel->timerTimeout();
+    }
+    const QString text = captured.take();
+    QVERIFY2(QRegularExpression(QStringLiteral("(^|\\n)") + line + QStringLiteral("\\n")).match(text).hasMatch(),
+             qPrintable(text));
+}
+
 void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered_data()
 {
     QTest::addColumn<QString>("text");
@@ -711,6 +801,8 @@ void tst_RunErrorHelp::whileTheFixIsChecked()
     QFETCH(int, during);
     const DuringCheck what = DuringCheck(during);
     RunFixture f;
+    // None of the panel's "cannot happen" checks fails on the way.
+    StderrCapture captured;
     const QString first = QStringLiteral("a = 1\nx = foo(\nprint(y\nb = 2\n");
     f.editor->setText(first);
     std::atomic<int> checking{0};
@@ -820,6 +912,8 @@ void tst_RunErrorHelp::whileTheFixIsChecked()
     }
     // The robot types no more.
     QVERIFY(!f.panel->label_robot->movie());
+    const QString said = captured.take();
+    QVERIFY2(!said.contains(QStringLiteral("check failed")), qPrintable(said));
 }
 
 void tst_RunErrorHelp::panelGoneWhileTheFixIsChecked()

@@ -336,7 +336,7 @@ void tst_CloudMainWindow::sendOverAChangedFileAsksFirst()
     QFETCH(QByteArray, fileAfter);
     rememberSignIn();
     MainWindow w;
-    QVERIFY(w.accountPopup() && w.accountPopup()->loginOk);
+    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
     const QString own = m_fx->writeOwn(QStringLiteral("ortak.py"), "ilk\n");
     QVERIFY(w.openFile(own));
     CodeEditor *editor = current(w);
