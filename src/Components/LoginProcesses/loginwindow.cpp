@@ -145,6 +145,16 @@ void LoginWindow::signOut()
     loginOk = false;
     btn_register->show();
 
+    // The service revokes the token too, so that a copy of it left on a shared computer is of no use.
+    try {
+        const tokenfile::Contents file = tokenfile::read();
+        const std::optional<QString> token = file.readable ? tokenfile::tokenOf(file.lines) : std::nullopt;
+        if (token && !token->isEmpty())
+            productservice::Client::fromSettings(c).signOutAsync(*token, this);
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+    }
+
     // A file that cannot be deleted must not sign the learner in again at the next start: its
     // token lines are emptied instead, and the learner is told.
     QString error;

@@ -452,6 +452,14 @@ Result Client::signOut(const QString &token) const
     return readMessage(post("logout", token, kForm, QByteArray()));
 }
 
+void Client::signOutAsync(const QString &token, QObject *context) const
+{
+    webrequest::Request r;
+    if (!context || token.isEmpty() || !prepare("logout", token, kForm, QByteArray(), r).isEmpty())
+        return;
+    webrequest::sendAsync(r, context, [](const webrequest::Reply &) {});
+}
+
 void Client::userInfoAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const
 {
     if (!context)

@@ -129,6 +129,9 @@ public:
     Result userInfo(const QString &token) const;
     // Sign-out: the service revokes the token at once (a message on success).
     Result signOut(const QString &token) const;
+    // The same without waiting (the learner's "Çıkış Yap"): the token is forgotten here at once
+    // whatever the service answers; its reply is not awaited.
+    void signOutAsync(const QString &token, QObject *context) const;
     // The same request without waiting (the silent sign-in at start): `done` runs later on
     // context's thread, never from inside this call.
     void userInfoAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const;

@@ -115,8 +115,9 @@ const QList<Placed> kPlaced = {
     {QStringLiteral("MainWindow::examWindowClosed"), QStringLiteral("src/talvo_exams.cpp")},
     {QStringLiteral("writeLog::showCmdMessage"), QStringLiteral("src/core/Components/SyntaxChecker/SyntaxCheck.cpp")},
     {QStringLiteral("writeLog::runChecker"), QStringLiteral("src/core/Components/SyntaxChecker/SyntaxCheck.cpp")},
-    {QStringLiteral("RunThread::waitForAll"), QStringLiteral("src/core/runthread/runthread.cpp")},
-    {QStringLiteral("PMDialog::waitForWorkers"), QStringLiteral("src/Components/TopMenu/Settings/packagemanager_ops.cpp")},
+    {QStringLiteral("RunThread::leaveAll"), QStringLiteral("src/core/runthread/runthread.cpp")},
+    {QStringLiteral("RunController::waitForConsoleStarts"), QStringLiteral("src/runcontroller.cpp")},
+    {QStringLiteral("PMDialog::endWorkers"), QStringLiteral("src/Components/TopMenu/Settings/packagemanager_ops.cpp")},
     {QStringLiteral("WordListIndex::~WordListIndex"), QStringLiteral("src/core/editorindex/wordlistindex.cpp")},
 };
 

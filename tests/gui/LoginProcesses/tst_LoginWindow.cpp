@@ -157,6 +157,7 @@ private slots:
         const auto seen = service.requests();
         QCOMPARE(seen.last().target, QByteArray("/api/v1/user/login"));
 
+        const QString signedOutToken = host.token;
         popup->UserSignInClick();
         QVERIFY(!popup->loginOk);
         QVERIFY(host.token.isNull());
@@ -169,7 +170,11 @@ private slots:
         QVERIFY(!avatarLabel->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(avatarLabel->text().isEmpty());
         QVERIFY(driver.boxes.isEmpty());
-        QCOMPARE(apiRequests(), 1); // sign-out sends nothing
+        // The service is told too, without the window waiting, and takes the token no more.
+        QTRY_COMPARE_WITH_TIMEOUT(apiRequests(), 2, 20000);
+        QCOMPARE(service.requests().last().target, QByteArray("/api/v1/user/logout"));
+        QCOMPARE(productservice::Client(service.baseUrl(), 10000).userInfo(signedOutToken).kind,
+                 productservice::Result::Refused);
     }
 
     void refusedSignInShowsTheEscapedDescription()
