@@ -107,6 +107,7 @@ private slots:
     void missingOrCorruptTable_data();
     void missingOrCorruptTable();
     void updateLinesRelistsSilently();
+    void compileRunsBesideTheChecker();
     void realChecker_data();
     void realChecker();
     void realCheckerInReadOnlyFolder();
@@ -558,6 +559,33 @@ void tst_writeLog::updateLinesRelistsSilently()
     m_window.calls.clear();
     log->updateLines(&other, {0, 0}, {1, 0});
     QVERIFY(m_window.calls.isEmpty());
+}
+
+// The interpreter's compile of the file starts with the checker, not after its end: its start-up
+// is not added to the wait for the rows. The fake checker waits for the compile to have started.
+void tst_writeLog::compileRunsBesideTheChecker()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    const QString mark = m_home->file(QStringLiteral("compile-started"));
+    const QString waited = m_home->file(QStringLiteral("checker-waited"));
+    const QString python = m_home->file(QStringLiteral("python-wrapper"));
+    {
+        QFile f(python);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n: > '%1'\nexec /usr/bin/python3 \"$@\"\n").arg(mark).toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(python, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    setSetting(QStringLiteral("Python"), QStringLiteral("interpreter"), python);
+    qputenv("FAKE_CHECKER_WAIT_FOR", QFile::encodeName(mark));
+    qputenv("FAKE_CHECKER_WAITED", QFile::encodeName(waited));
+    auto log = controller();
+    log->parser(m_editor.get());
+    qunsetenv("FAKE_CHECKER_WAIT_FOR");
+    qunsetenv("FAKE_CHECKER_WAITED");
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
+    QCOMPARE(log->cmdControl, 1);
+    QCOMPARE(readAll(waited).trimmed(), QByteArray("seen"));
+    QCOMPARE(m_window.lastAdd->size(), std::size_t(2)); // the compile's "compiles" read as before
 }
 
 void tst_writeLog::realChecker_data()

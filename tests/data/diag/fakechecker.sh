@@ -17,6 +17,13 @@ if [ -n "${FAKE_CHECKER_SEEN:-}" ]; then
         if [ -e pyrightconfig.json ]; then echo "beside=yes"; else echo "beside=no"; fi
     } > "$FAKE_CHECKER_SEEN"
 fi
+# FAKE_CHECKER_WAIT_FOR, when set, names a file the checker waits for (5 s at most) before it
+# reports; FAKE_CHECKER_WAITED then receives "seen" or "not seen".
+if [ -n "${FAKE_CHECKER_WAIT_FOR:-}" ]; then
+    i=0
+    while [ ! -e "$FAKE_CHECKER_WAIT_FOR" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
+    if [ -e "$FAKE_CHECKER_WAIT_FOR" ]; then echo seen; else echo "not seen"; fi > "$FAKE_CHECKER_WAITED"
+fi
 case "${FAKE_CHECKER_MODE:-report}" in
     report) cat "$FAKE_CHECKER_REPORT"; exit "${FAKE_CHECKER_EXIT:-1}" ;;
     hang) exec sleep 600 ;;

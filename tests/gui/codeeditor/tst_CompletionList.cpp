@@ -317,6 +317,59 @@ private slots:
         QCOMPARE(editor->text(6), accepted + QLatin1Char('\n'));
     }
 
+    // Every row is drawn with its picture; the number after an entry's "?" is never shown. A row
+    // such as "satır 1" is the line "satır = 1" offered whole (its "=" made a blank), not a picture
+    // number: a line ending in a digit, or holding a "?" of its own, keeps its text.
+    void rowsShowThePictureNotItsNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("a line ending in a digit")
+            << QStringLiteral("satır = 1\nsatırlar = [satır]\n\n") << QStringLiteral("sat")
+            << QStringList{QStringLiteral("satır 1"), QStringLiteral("satır"), QStringLiteral("satırlar satır"),
+                           QStringLiteral("satırlar")};
+        QTest::newRow("a line with a question mark")
+            << QStringLiteral("cevap = input(\"Kaç?1\")\n\n") << QStringLiteral("ce")
+            << QStringList{QStringLiteral("cevap input Kaç?1"), QStringLiteral("cevap")};
+    }
+
+    void rowsShowThePictureNotItsNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, rows);
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, text, text.count(QLatin1Char('\n')) - 1, 0);
+        QVERIFY(editor);
+        typeText(editor, typed);
+        QVERIFY(editor->isListActive());
+        const CompletionList *list = editor->findChild<CompletionList *>();
+        QVERIFY(list && list->isVisible());
+        QStringList shown;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex index = list->model()->index(r, 0);
+            const QString row = index.data(Qt::DisplayRole).toString().trimmed();
+            shown.append(row);
+            const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+            QVERIFY2(!icon.isNull(), qPrintable(row));
+        }
+        for (const QString &row : rows)
+            QVERIFY2(shown.contains(row), qPrintable(shown.join(QStringLiteral(" | "))));
+        // The picture is drawn where a row starts (the second: the first is drawn selected).
+        const QImage drawn = list->viewport()->grab().toImage();
+        const QRect first = list->visualRect(list->model()->index(1, 0));
+        bool red = false;
+        for (int x = first.left(); x < first.left() + 16 && !red; ++x) {
+            for (int y = first.top(); y <= first.bottom() && !red; ++y) {
+                const QColor c = drawn.pixelColor(x * drawn.width() / list->viewport()->width(),
+                                                  y * drawn.height() / list->viewport()->height());
+                red = c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        }
+        QVERIFY2(red, "no picture at the start of a row");
+    }
+
     // The point of the editor's own list: one window for every word, not one per letter.
     void oneWindowForEveryWord()
     {

@@ -1,7 +1,8 @@
 // Run benchmark (not a test): F12 in the real main window on a private Xvfb server, on a file with
-// eight type-checker errors, until the error list's viewport, holding its rows, gets its paint
-// event inside the program (the rows drawn into the window's backing store; the X server's copy
-// of them on the screen is not waited for), against the
+// eight type-checker errors, until the error list's rows are on the screen: the X server's own
+// pixels of the list's first lines, read from a thread of the benchmark on a connection of its
+// own, differ from the cleared list's (the paint event inside the program, when the rows are drawn
+// into the window's backing store, is printed beside it), against the
 // type checker alone on the same file, started as the run starts it (the same program, arguments,
 // working folder and settings file). The console starts as F12 starts it: the
 // settings' own run command for the "xterm" system, an xterm with the program's launcher, closed
@@ -26,8 +27,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "codeeditor.h"
@@ -84,6 +91,82 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// The screen's side: the X server's own pixels of a rectangle of the root window, read on a
+// connection of its own from a thread of its own, until they differ from what they were before
+// the key (the rows drawn into the program's backing store are not yet on the screen).
+class ScreenWatch
+{
+public:
+    explicit ScreenWatch(const QString &display)
+        : m_display(display.toLocal8Bit())
+    {
+    }
+    ~ScreenWatch() { stop(); }
+
+    QByteArray pixels(xcb_connection_t *c) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(m_area.x()), int16_t(m_area.y()),
+                             uint16_t(m_area.width()), uint16_t(m_area.height()), ~0u), nullptr);
+        if (!reply)
+            return QByteArray();
+        QByteArray bytes(reinterpret_cast<const char *>(xcb_get_image_data(reply)), xcb_get_image_data_length(reply));
+        std::free(reply);
+        return bytes;
+    }
+
+    // Starts watching: what is on the screen now is the "before".
+    bool start(const QElapsedTimer *clock, const QRect &area)
+    {
+        stop();
+        m_area = area;
+        m_conn = xcb_connect(m_display.constData(), nullptr);
+        if (xcb_connection_has_error(m_conn))
+            return false;
+        const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
+        m_area &= QRect(0, 0, root->width_in_pixels, root->height_in_pixels);
+        if (m_area.isEmpty())
+            return false;
+        m_before = pixels(m_conn);
+        m_at = -1;
+        m_stop = false;
+        m_thread = std::thread([this, clock] {
+            QElapsedTimer bound;
+            bound.start();
+            while (!m_stop && bound.elapsed() < 120000) {
+                const QByteArray now = pixels(m_conn);
+                if (!now.isEmpty() && now != m_before) {
+                    m_at = clock->nsecsElapsed();
+                    return;
+                }
+                // Read without a pause, the server would serve little else than this reader.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        return !m_before.isEmpty();
+    }
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_conn)
+            xcb_disconnect(m_conn);
+        m_conn = nullptr;
+    }
+    qint64 at() const { return m_at; } // -1 when the pixels did not change
+
+private:
+    QByteArray m_display;
+    QRect m_area;
+    xcb_connection_t *m_conn = nullptr;
+    QByteArray m_before;
+    std::atomic<qint64> m_at{-1};
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
 };
 
 double median(std::vector<double> v)
@@ -217,9 +300,13 @@ int main(int argc, char *argv[])
     int rows = 0;
     // F12 in the window until the list has painted its rows; then the run's program and its
     // poll are let finish, so that the next measurement starts on a quiet window.
+    const QWidget *rowsView = watch.table->viewport();
+    ScreenWatch screen(x.display());
+    double screenMs = -1;
     const auto f12 = [&](double *own, double *before) {
         w.errorList()->clear();
         QCoreApplication::processEvents();
+        QTest::qWait(150); // the cleared list on the screen: the "before" of the screen's side
         watch.painted = false;
         QFile::remove(stamps);
         // The key is handled inside a running event loop, as the program's own loop handles it: what
@@ -230,11 +317,25 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &w, [&] {
             wallStart = wallMs();
             clock.start();
+            // The rows' first lines, where they are now on the screen.
+            const QRect rowsArea(rowsView->mapToGlobal(QPoint(0, 0)),
+                                 QSize(rowsView->width(), std::min(rowsView->height(), 40)));
+            if (!screen.start(&clock, rowsArea))
+                std::fprintf(stderr, "the screen cannot be read at %d,%d %dx%d (%s)\n", rowsArea.x(), rowsArea.y(),
+                             rowsArea.width(), rowsArea.height(), rowsView->isVisible() ? "shown" : "hidden");
             QTest::keyClick(&w, Qt::Key_F12);
         });
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         loop.exec();
         watch.loop = nullptr;
+        // The rows on the screen: waited for (bounded) after their paint event.
+        for (QElapsedTimer t; !t.isValid() || (screen.at() < 0 && t.elapsed() < 5000);) {
+            if (!t.isValid())
+                t.start();
+            QTest::qWait(5);
+        }
+        screen.stop();
+        screenMs = screen.at() >= 0 ? screen.at() / 1e6 : -1;
         const double ms = watch.at / 1e6;
         const Stamps s = readStamps(home);
         *own = s.ok ? s.end - s.start : -1;
@@ -257,7 +358,7 @@ int main(int argc, char *argv[])
         return ms;
     };
 
-    std::vector<double> runMs, aloneMs, diffMs, beyondMs, ownRunMs, ownAloneMs;
+    std::vector<double> runMs, aloneMs, diffMs, beyondMs, ownRunMs, ownAloneMs, paintToScreenMs, exitToScreenMs;
     for (int r = 0; r < rounds + 1; ++r) { // round 0 warms the caches and is not counted
         double a = 0, ownA = 0, f = 0, ownF = 0, before = 0;
         if (r % 2 == 0) {
@@ -267,17 +368,24 @@ int main(int argc, char *argv[])
             f = f12(&ownF, &before);
             a = alone(&ownA);
         }
+        // The headline is the screen's: the paint event's time only where the screen was not read.
+        const double painted = f;
+        if (screenMs >= 0)
+            f = screenMs;
         if (r == 0)
             continue;
+        paintToScreenMs.push_back(f - painted);
+        exitToScreenMs.push_back(f - before - ownF);
         runMs.push_back(f);
         aloneMs.push_back(a);
         diffMs.push_back(f - a);
         beyondMs.push_back(f - ownF);
         ownRunMs.push_back(ownF);
         ownAloneMs.push_back(ownA);
-        std::printf("round %d (%s first): F12 -> error list %7.1f ms (its checker %7.1f ms, started after %5.1f ms, "
-                    "beyond it %6.1f ms); type checker alone %7.1f ms (inside the wrapper %7.1f ms); difference %+7.1f ms\n",
-                    r, r % 2 == 0 ? "alone" : "F12", f, ownF, before, f - ownF, a, ownA, f - a);
+        std::printf("round %d (%s first): F12 -> error list on the screen %7.1f ms (painted at %7.1f ms; its checker "
+                    "%7.1f ms, started after %5.1f ms, ended %6.1f ms before the screen); type checker alone %7.1f ms "
+                    "(inside the wrapper %7.1f ms); difference %+7.1f ms\n",
+                    r, r % 2 == 0 ? "alone" : "F12", f, painted, ownF, before, f - before - ownF, a, ownA, f - a);
         std::fflush(stdout);
     }
     std::printf("learner's interpreter: %s; console: %s; rows listed: %d\n", qPrintable(python),
@@ -286,6 +394,8 @@ int main(int argc, char *argv[])
     std::printf("median checker inside the run: %.1f ms; alone: %.1f ms (each inside the wrapper)\n",
                 median(ownRunMs), median(ownAloneMs));
     std::printf("median time of the run beyond its own type checker: %.1f ms\n", median(beyondMs));
+    std::printf("median from the checker's exit to the rows on the screen: %.1f ms; from their paint event: %.1f ms\n",
+                median(exitToScreenMs), median(paintToScreenMs));
     std::printf("median of the rounds' differences: %+.1f ms\n", median(diffMs));
     const double beyond = median(runMs) - median(aloneMs);
     const bool met = beyond <= kGoalMs;

@@ -313,6 +313,9 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
                                                configDir.path());
         const QString stubs = QStringLiteral("--typeshed-path=")
             + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback"));
+        // The interpreter's compile of the same file runs beside the checker: its start-up is then
+        // not waited for after the checker's end, before the rows are shown.
+        PendingCompileReport compile(c.getPythonInterpreter(), QDir::toNativeSeparators(file.absoluteFilePath()));
         // An absolute path, so that a file name starting with "-" is never read as an option.
         result = runChecker(executable,
                             {stubs, QStringLiteral("-p"), QDir::toNativeSeparators(config), QStringLiteral("--outputjson"),
@@ -322,7 +325,7 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         parseData = decodeCheckerReport(result.stdOut);
         if (parseData->errorCount() != 0) {
             const QString text = m_host.text ? m_host.text(textPad) : QString();
-            *parseData->diagnostics = firstReadRows(*parseData->diagnostics, file.absoluteFilePath(), text);
+            *parseData->diagnostics = firstReadRows(*parseData->diagnostics, file.absoluteFilePath(), text, compile);
             if (c.getLogEnabled() == QLatin1String("True"))
                 m_host.errorgridlog(textPad, parseData->toJson());
             setEntry(textPad, parseData->diagnostics);
@@ -364,11 +367,10 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
 }
 
 DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const QString &file,
-                                       const QString &programText)
+                                       const QString &programText, PendingCompileReport &compile)
 {
     // Compiled only, never run, through the learner's own interpreter.
-    const std::optional<QString> report =
-        compileReport(c.getPythonInterpreter(), QDir::toNativeSeparators(file), compileTimeoutMs);
+    const std::optional<QString> report = compile.result(compileTimeoutMs);
     return ::firstReadRows(checker, report, runtimeErrorList,
                            [this](const QVariant &key) { return lookupTemplate(key); }, QDir::toNativeSeparators(file),
                            programText);

@@ -22,6 +22,8 @@
 #include "error_outputs_to_db.h"
 #include "runtimeerrortable.h"
 
+class PendingCompileReport;
+
 // The finished checker process of the last pass.
 struct CheckerProcessResult {
     bool started = false;
@@ -108,7 +110,9 @@ public:
     // The error list's rows of a pass: the checker's findings with corrected texts; for a file
     // that does not compile, the interpreter's compile report of `file` explained first, in
     // place of the checker's parse findings and their follow-ons (listRows).
-    DiagnosticVector firstReadRows(const DiagnosticVector &checker, const QString &file, const QString &programText);
+    // `compile` is the file's compile, started with the checker.
+    DiagnosticVector firstReadRows(const DiagnosticVector &checker, const QString &file, const QString &programText,
+                                   PendingCompileReport &compile);
     int compileTimeoutMs = 10000; // the compile step is given up after this
     void addErrorConsole(QObject *textPad, bool sound = true);
     void newErrorConsole(QObject *textPad);

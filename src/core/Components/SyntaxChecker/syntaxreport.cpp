@@ -16,26 +16,45 @@ const char *const kCompileOnlyScript =
 
 std::optional<QString> compileReport(const QString &python, const QString &file, int timeoutMs)
 {
+    return PendingCompileReport(python, file).result(timeoutMs);
+}
+
+PendingCompileReport::PendingCompileReport(const QString &python, const QString &file)
+{
     if (python.trimmed().isEmpty())
+        return;
+    m_process = std::make_unique<QProcess>();
+    m_process->setProgram(python);
+    m_process->setArguments({QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(kCompileOnlyScript), file});
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->start(QIODevice::ReadOnly);
+}
+
+PendingCompileReport::~PendingCompileReport()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(2000);
+    }
+}
+
+std::optional<QString> PendingCompileReport::result(int timeoutMs)
+{
+    const std::unique_ptr<QProcess> owned = std::move(m_process);
+    QProcess *p = owned.get();
+    if (!p || !p->waitForStarted(10000))
         return std::nullopt;
-    QProcess p;
-    p.setProgram(python);
-    p.setArguments({QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(kCompileOnlyScript), file});
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start(QIODevice::ReadOnly);
-    if (!p.waitForStarted(10000))
-        return std::nullopt;
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(2000);
+    p->closeWriteChannel();
+    if (!p->waitForFinished(timeoutMs)) {
+        p->kill();
+        p->waitForFinished(2000);
         return std::nullopt;
     }
-    if (p.exitStatus() != QProcess::NormalExit)
+    if (p->exitStatus() != QProcess::NormalExit)
         return std::nullopt;
-    if (p.exitCode() == 0)
+    if (p->exitCode() == 0)
         return QString();
-    const QString text = QString::fromUtf8(p.readAllStandardError());
+    const QString text = QString::fromUtf8(p->readAllStandardError());
     // Only a syntax report counts; another failure (the file unreadable, not UTF-8) leaves the
     // checker's findings as they are.
     static const QRegularExpression syntax(QStringLiteral("^(SyntaxError|IndentationError|TabError)\\b"),

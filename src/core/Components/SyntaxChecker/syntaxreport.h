@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QProcess>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,24 @@ extern const char *const kCompileOnlyScript;
 // The compile report of `file` through `python` (-I, stdin closed, `timeoutMs`): empty when the
 // file compiles; nullopt when the interpreter could not be started, timed out or crashed.
 std::optional<QString> compileReport(const QString &python, const QString &file, int timeoutMs = 10000);
+
+// The same compile started now and read later, so that it runs while the checker runs (the
+// interpreter's start-up then costs the learner nothing). Not copied; a compile not read is
+// stopped when it goes.
+class PendingCompileReport
+{
+public:
+    PendingCompileReport(const QString &python, const QString &file);
+    ~PendingCompileReport();
+    PendingCompileReport(const PendingCompileReport &) = delete;
+    PendingCompileReport &operator=(const PendingCompileReport &) = delete;
+
+    // As compileReport; waits at most `timeoutMs` for the compile's end. Read once.
+    std::optional<QString> result(int timeoutMs);
+
+private:
+    std::unique_ptr<QProcess> m_process; // none when no interpreter is named
+};
 
 // One corrected text of the checker's Turkish catalogue: `key` in the catalogue, its English and
 // its shipped Turkish (with {marks}), and what the program shows instead.
