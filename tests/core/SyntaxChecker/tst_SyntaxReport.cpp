@@ -115,17 +115,14 @@ QString tst_SyntaxReport::lookup(const QVariant &key) const
     return found.first().at(0).toString();
 }
 
-// Every corrected text is still the pinned checker's: its English and its shipped Turkish stand
-// in the checker's catalogues under the key. A new checker version that changes them fails here.
-void tst_SyntaxReport::correctionsMatchPinnedCatalogue()
+// The "Diagnostic" tables of every message catalogue bundled in the checker's script.
+static std::vector<nlohmann::json> pinnedCatalogues(const QString &bundle)
 {
-    const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
-    QFile f(bundle);
-    if (!f.exists())
-        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
     std::vector<nlohmann::json> catalogues;
+    QFile f(bundle);
+    if (!f.open(QIODevice::ReadOnly))
+        return catalogues;
+    const QString text = QString::fromUtf8(f.readAll());
     const QString opening = QStringLiteral("exports=JSON.parse('");
     for (int at = int(text.indexOf(opening)); at >= 0; at = int(text.indexOf(opening, at + 1))) {
         const int start = at + int(opening.size());
@@ -136,19 +133,36 @@ void tst_SyntaxReport::correctionsMatchPinnedCatalogue()
         if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic"))
             catalogues.push_back(j["Diagnostic"]);
     }
+    return catalogues;
+}
+
+// Whether one of the catalogues holds `text` under `key` (a plain text or an object's message).
+static bool catalogueHolds(const std::vector<nlohmann::json> &catalogues, const QString &key, const QString &text)
+{
+    const std::string k = key.toStdString();
+    for (const nlohmann::json &cat : catalogues) {
+        if (!cat.contains(k))
+            continue;
+        const nlohmann::json &v = cat[k];
+        const std::string value = v.is_object() ? v.value("message", "") : v.get<std::string>();
+        if (QString::fromStdString(value) == text)
+            return true;
+    }
+    return false;
+}
+
+// Every corrected text is still the pinned checker's: its English and its shipped Turkish stand
+// in the checker's catalogues under the key. A new checker version that changes them fails here.
+void tst_SyntaxReport::correctionsMatchPinnedCatalogue()
+{
+    const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
+    if (!QFile::exists(bundle))
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    const std::vector<nlohmann::json> catalogues = pinnedCatalogues(bundle);
     QVERIFY2(catalogues.size() >= 2, qPrintable(QString::number(catalogues.size())));
     for (const CheckerTextCorrection &c : checkerTextCorrections()) {
-        bool english = false;
-        bool shipped = false;
-        const std::string key = c.key.toStdString();
-        for (const nlohmann::json &cat : catalogues) {
-            if (!cat.contains(key))
-                continue;
-            const nlohmann::json &v = cat[key];
-            const std::string value = v.is_object() ? v.value("message", "") : v.get<std::string>();
-            english = english || QString::fromStdString(value) == c.english;
-            shipped = shipped || QString::fromStdString(value) == c.shipped;
-        }
+        const bool english = catalogueHolds(catalogues, c.key, c.english);
+        const bool shipped = catalogueHolds(catalogues, c.key, c.shipped);
         QVERIFY2(english, qPrintable(c.key + QStringLiteral(": English text changed")));
         QVERIFY2(shipped, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
         QVERIFY(c.corrected != c.shipped);
@@ -160,35 +174,13 @@ void tst_SyntaxReport::correctionsMatchPinnedCatalogue()
 void tst_SyntaxReport::plainTemplatesMatchPinnedCatalogue()
 {
     const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
-    QFile f(bundle);
-    if (!f.exists())
+    if (!QFile::exists(bundle))
         QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
-    std::vector<nlohmann::json> catalogues;
-    const QString opening = QStringLiteral("exports=JSON.parse('");
-    for (int at = int(text.indexOf(opening)); at >= 0; at = int(text.indexOf(opening, at + 1))) {
-        const int start = at + int(opening.size());
-        const int end = int(text.indexOf(QStringLiteral("')"), start));
-        if (end < 0)
-            break;
-        const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
-        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic"))
-            catalogues.push_back(j["Diagnostic"]);
-    }
+    const std::vector<nlohmann::json> catalogues = pinnedCatalogues(bundle);
     QVERIFY2(catalogues.size() >= 2, qPrintable(QString::number(catalogues.size())));
     for (const CheckerTemplate &c : plainCheckerTemplates()) {
-        bool english = false;
-        bool turkish = false;
-        const std::string key = c.key.toStdString();
-        for (const nlohmann::json &cat : catalogues) {
-            if (!cat.contains(key))
-                continue;
-            const nlohmann::json &v = cat[key];
-            const std::string value = v.is_object() ? v.value("message", "") : v.get<std::string>();
-            english = english || QString::fromStdString(value) == c.english;
-            turkish = turkish || QString::fromStdString(value) == c.turkish;
-        }
+        const bool english = catalogueHolds(catalogues, c.key, c.english);
+        const bool turkish = catalogueHolds(catalogues, c.key, c.turkish);
         QVERIFY2(english, qPrintable(c.key + QStringLiteral(": English text changed")));
         QVERIFY2(turkish, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
     }
