@@ -122,6 +122,7 @@ void RunController::run(CodeEditor *textPad)
         // is the same either way, so nothing waits for the interpreter there.
         if (command.contains(QLatin1String("cmd.exe")) && !compilecheck::compiles(m_interpreter, filename))
             command = consolecommand::minimised(command);
+        m_host.clearMarks(editor);
         activitylog::logfunc(QStringLiteral("Eylem: Çalıştır"), filename, nlohmann::ordered_json(), m_logParent);
 
         // This run's own error file and marks: the previous run's poll ends here, so its files

@@ -344,6 +344,7 @@ private:
     // Run host (talvo_run.cpp): what the run and its poll touch of the panels.
     QString runFileName(const QObject *editor) const override;
     void clearErrors() override;
+    void clearMarks(CodeEditor *editor) override;
     void check(CodeEditor *editor, const std::function<void()> &checkerStarted) override;
     int checkerState() const override;
     int errorCount() const override;

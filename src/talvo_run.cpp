@@ -87,9 +87,13 @@ void MainWindow::clearErrors()
         handle->setEnabled(true);
 }
 
-void MainWindow::check(CodeEditor *editor, const std::function<void()> &checkerStarted)
+void MainWindow::clearMarks(CodeEditor *editor)
 {
     logAndInd->clearIndıcator(editor);
+}
+
+void MainWindow::check(CodeEditor *editor, const std::function<void()> &checkerStarted)
+{
     logAndInd->parser(editor, checkerStarted);
 }
 

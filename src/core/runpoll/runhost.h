@@ -33,8 +33,10 @@ public:
     // --- The checker pass and the error list
     // The error list loses its message and its rows; its splitter handle is enabled.
     virtual void clearErrors() = 0;
-    // The editor's marks go, then the checker pass runs on its file; `checkerStarted` is called
-    // once its checker process has been launched.
+    // The error marks in `editor` go.
+    virtual void clearMarks(CodeEditor *editor) = 0;
+    // The checker pass on the editor's saved file; `checkerStarted` is called once its checker
+    // process has been launched.
     virtual void check(CodeEditor *editor, const std::function<void()> &checkerStarted) = 0;
     // The checker state of the last pass: 2 = no errors, 3 = did not run.
     virtual int checkerState() const = 0;

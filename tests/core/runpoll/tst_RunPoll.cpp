@@ -56,6 +56,7 @@ public:
     bool saveForReading(CodeEditor *) override { return true; }
     QString runFileName(const QObject *) const override { return file; }
     void clearErrors() override {}
+    void clearMarks(CodeEditor *) override {}
     void check(CodeEditor *, const std::function<void()> &) override {}
     void logError(const QString &f, const QString &text) override
     {

@@ -49,6 +49,7 @@ public:
     }
     void clearErrors() override {}
     void tell(const QString &text, int ms) override { status << QStringLiteral("%1|%2").arg(text).arg(ms); }
+    void clearMarks(CodeEditor *) override {}
     void check(CodeEditor *, const std::function<void()> &) override
     {
         ++parsed;
