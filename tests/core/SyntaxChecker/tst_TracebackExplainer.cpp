@@ -147,6 +147,9 @@ void tst_TracebackExplainer::learnersLine_data()
     QTest::newRow("text from input plus a number") << "yas = input(\"Yaş: \")\nprint(yas + 1)\n" << 2
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"«yas»", "satır 1", "yas = int(input"} << QStringList{"str(1)"};
+    QTest::newRow("text computed from a name read by input") << "fiyat = {\"elma\": 12}\nurun = input(\"Ürün: \")\nadet = input(\"Adet: \")\ntoplam = fiyat[urun] * adet\nprint(\"Toplam:\", toplam + 1)\n" << 5
+        << "TypeError: can only concatenate str (not \"int\") to str"
+        << QStringList{"«toplam»", "satır 4", "«adet»", "satır 3", "adet = int(input"} << QStringList{"str(1)", "urun = int"};
     QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};

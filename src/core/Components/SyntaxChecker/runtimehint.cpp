@@ -351,7 +351,15 @@ QString noneHint(const QString &what, const Program &p)
 }
 
 // Where a text operand got its value: a name read with input().
-QString textOrigin(const QString &operand, const Program &p, int *line)
+// A name whose text came from another name read by input(): that name and the line where the
+// first one was computed from it.
+struct TextVia
+{
+    QString name;
+    int line = -1; // 0-based, the line computing the operand
+};
+
+QString textOrigin(const QString &operand, const Program &p, int *line, TextVia *via = nullptr)
 {
     const QString w = operand.trimmed();
     if (w.startsWith(QLatin1String("input(")))
@@ -364,6 +372,33 @@ QString textOrigin(const QString &operand, const Program &p, int *line)
         return QStringLiteral("input");
     if (a.line >= 0 && isTextLiteral(a.value))
         return QStringLiteral("literal");
+    if (a.line < 0 || !via)
+        return QString();
+    // Computed from a name read by input() ("toplam = fiyat * adet"): the text is that name's,
+    // and that is the value to convert where it is read.
+    static const QRegularExpression bare = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w.(])"));
+    const QString value = masked(a.value);
+    auto it = bare.globalMatch(value);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString name = x.captured(1);
+        // A name inside brackets is an index, a key or an argument, not a factor of the value.
+        int depth = 0;
+        for (int i = 0; i < x.capturedStart(1); ++i) {
+            const QChar c = value.at(i);
+            depth += (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) ? 1
+                   : (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) ? -1 : 0;
+        }
+        if (name == w || depth != 0)
+            continue;
+        const Program::Assignment b = p.lastAssignment(name);
+        if (b.line >= 0 && b.line != a.line && b.value.startsWith(QLatin1String("input("))) {
+            *line = b.line;
+            via->name = name;
+            via->line = a.line;
+            return QStringLiteral("input");
+        }
+    }
     return QString();
 }
 
@@ -537,9 +572,19 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
         const QString textSide = leftText ? left : right;
         const QString numberSide = leftText ? right : left;
         int line = -1;
-        const QString origin = textOrigin(textSide, p, &line);
+        TextVia via;
+        const QString origin = textOrigin(textSide, p, &line, &via);
         const bool joining = op == QLatin1String("+") && (isTextLiteral(textSide) || origin == QLatin1String("literal"));
-        if (origin == QLatin1String("input") && !joining) {
+        if (origin == QLatin1String("input") && !via.name.isEmpty()) {
+            const bool repeated = masked(p.lastAssignment(textSide.trimmed()).value).contains(QLatin1Char('*'));
+            add(QStringLiteral("%1 satır %2'de %3 ile hesaplandı ve %3 satır %4'te input() ile okundu: input() her zaman "
+                               "metin verir%5. Sayı olarak kullanmak için okurken çevirin: %6 = int(input(...)) "
+                               "(ondalıklı sayı için float).")
+                    .arg(quoted(textSide), QString::number(via.line + 1), quoted(via.name), QString::number(line + 1),
+                         repeated ? QStringLiteral(", bir metni sayıyla çarpmak da onu tekrarlar, sayı yapmaz")
+                                  : QString(),
+                         via.name));
+        } else if (origin == QLatin1String("input") && !joining) {
             const QString at = line >= 0 ? QStringLiteral(" satır %1'de").arg(line + 1) : QString();
             add(QStringLiteral("%1%2 input() ile okundu; input() her zaman metin verir. Sayı olarak kullanmak için "
                                "okurken çevirin: %3 = int(input(...)) (ondalıklı sayı için float).")
