@@ -150,6 +150,24 @@ void tst_TracebackExplainer::learnersLine_data()
     QTest::newRow("text computed from a name read by input") << "fiyat = {\"elma\": 12}\nurun = input(\"Ürün: \")\nadet = input(\"Adet: \")\ntoplam = fiyat[urun] * adet\nprint(\"Toplam:\", toplam + 1)\n" << 5
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"«toplam»", "satır 4", "«adet»", "satır 3", "adet = int(input"} << QStringList{"str(1)", "urun = int"};
+    QTest::newRow("a divisor given zero") << "a = 10\nb = 0\nprint(a / b)\n" << 3
+        << "ZeroDivisionError: division by zero" << QStringList{"«b»", "satır 2", "if b != 0"} << QStringList{};
+    QTest::newRow("a divisor typed as zero") << "n = int(input())\nprint(100 // n)\n" << 2
+        << "ZeroDivisionError: integer division or modulo by zero" << QStringList{"«n»", "satır 1", "0 girildi"}
+        << QStringList{};
+    QTest::newRow("the length of a number") << "sayi = 12345\nprint(len(sayi))\n" << 2
+        << "TypeError: object of type 'int' has no len()" << QStringList{"«sayi»", "satır 1", "len(str(sayi))"}
+        << QStringList{};
+    QTest::newRow("a loop over a number") << "for harf in 12345:\n    print(harf)\n" << 1
+        << "TypeError: 'int' object is not iterable" << QStringList{"«12345»", "range(12345)", "str(12345)"}
+        << QStringList{};
+    QTest::newRow("a letter of a text replaced") << "metin = \"merhaba\"\nmetin[0] = \"M\"\n" << 2
+        << "TypeError: 'str' object does not support item assignment"
+        << QStringList{"«metin»", "metin = \"M\" + metin[1:]"} << QStringList{};
+    QTest::newRow("a built-in function written as a method") << "notlar = [50, 60]\nprint(notlar.sum())\n" << 2
+        << "AttributeError: 'list' object has no attribute 'sum'" << QStringList{"sum(notlar)"} << QStringList{};
+    QTest::newRow("an index past a list's end") << "k = \"bir iki\".split()\nprint(k[2])\n" << 2
+        << "IndexError: list index out of range" << QStringList{"k listesinin geçerli"} << QStringList{};
     QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};

@@ -651,8 +651,8 @@ QString indexHint(const QString &kind, const QString &source, const Program &p)
     const QString what = kind == QLatin1String("string") ? QStringLiteral("metninin")
         : kind == QLatin1String("tuple")                 ? QStringLiteral("demetinin")
                                                          : QStringLiteral("listesinin");
-    QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%4) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
-                       .arg(best, bestIndex, what, best, quoted(bestIndex));
+    QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%3) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
+                       .arg(best, bestIndex, best, what, quoted(bestIndex));
     static const QRegularExpression lenOf = re(QStringLiteral("^len\\(\\s*([\\w.]+)\\s*\\)$"));
     if (lenOf.match(bestIndex).hasMatch())
         return text + QStringLiteral(" len(%1) son indeksten bir fazladır: son eleman %1[len(%1) - 1] ya da %1[-1].").arg(best);
@@ -884,6 +884,15 @@ QString attributeHint(const QString &type, const QString &attribute, const QStri
     else
         text = QStringLiteral("%1 %2; bu türde %3 diye bir metod ya da nitelik yok.")
                    .arg(owner.isEmpty() ? QStringLiteral("Bu değer") : quoted(owner), kindWord, quoted(attribute));
+    // A built-in function written as a method of its argument ("notlar.sum()"): it takes the value.
+    static const QStringList functions{QStringLiteral("sum"), QStringLiteral("len"), QStringLiteral("max"),
+                                       QStringLiteral("min"), QStringLiteral("sorted"), QStringLiteral("abs"),
+                                       QStringLiteral("round"), QStringLiteral("print"), QStringLiteral("reversed"),
+                                       QStringLiteral("str"), QStringLiteral("int"), QStringLiteral("float")};
+    if (!type.startsWith(QLatin1String("module ")) && !owner.isEmpty() && functions.contains(attribute)
+        && !real.contains(attribute))
+        return text + QStringLiteral(" %1 bir metod değil, değeri parantez içinde alan bir fonksiyon: %1(%2).")
+                          .arg(attribute, owner);
     const QString other = otherLanguage(type, attribute, owner.isEmpty() ? QStringLiteral("x") : owner);
     if (!other.isEmpty())
         return text + QLatin1Char(' ') + other;
@@ -1092,6 +1101,89 @@ int wordDistance(const QString &a, const QString &b)
     return d[n][m];
 }
 
+// Where a divisor got its zero: a literal, a name given 0, or a value the learner typed.
+QString zeroDivisionHint(const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression division = re(QStringLiteral("(//|/|%)(?![=/])"));
+    auto it = division.globalMatch(m);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const int end = operandEnd(m, x.capturedEnd(1));
+        const QString divisor = source.mid(x.capturedEnd(1), end - x.capturedEnd(1)).trimmed();
+        if (divisor.isEmpty() || isTextLiteral(divisor))
+            continue;
+        if (isNumberLiteral(divisor))
+            return QStringLiteral("Bu satırda %1 ile bölünüyor: sıfırla bölme tanımsızdır.").arg(quoted(divisor));
+        if (!isName(divisor))
+            return QStringLiteral("Bu satırda bölen %1 sıfır oldu. Bölmeden önce bakın: if %2 != 0:")
+                .arg(quoted(divisor), divisor);
+        const Program::Assignment a = p.lastAssignment(divisor);
+        QString where;
+        if (a.line >= 0 && isNumberLiteral(a.value))
+            where = QStringLiteral(", satır %1'de %2 değerini aldı").arg(a.line + 1).arg(a.value);
+        else if (a.line >= 0 && a.value.contains(QLatin1String("input(")))
+            where = QStringLiteral(", satır %1'de girilen değerden geldi ve 0 girildi").arg(a.line + 1);
+        else if (a.line >= 0)
+            where = QStringLiteral(", satır %1'deki %2 ile 0 oldu").arg(a.line + 1).arg(quoted(a.value));
+        return QStringLiteral("Bu satırdaki bölen %1%2. Bölmeden önce sıfır olup olmadığına bakın: if %3 != 0:")
+            .arg(quoted(divisor), where, divisor);
+    }
+    return QString();
+}
+
+// A number where a sequence is needed (len(), a for loop, in): which value it is and what was meant.
+QString numberAsSequenceHint(const QString &type, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression lenOf = re(QStringLiteral("(?<![\\w.])len\\(\\s*([^()]+?)\\s*\\)"));
+    static const QRegularExpression loop = re(QStringLiteral("^for\\s+[\\w, ]+\\s+in\\s+(.+?)\\s*:\\s*$"));
+    QString value;
+    bool looping = false;
+    QRegularExpressionMatch x = lenOf.match(m);
+    if (x.hasMatch()) {
+        value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+    } else if ((x = loop.match(m)).hasMatch()) {
+        value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+        looping = true;
+    }
+    if (value.isEmpty())
+        return QString();
+    QString text = QStringLiteral("%1 %2").arg(quoted(value), typeWord(type));
+    const Program::Assignment a = isName(value) ? p.lastAssignment(value) : Program::Assignment{};
+    if (a.line >= 0)
+        text += QStringLiteral(" (satır %1: %2 = %3)").arg(a.line + 1).arg(value, a.value);
+    if (looping)
+        return text + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1), rakamlarını "
+                                     "gezmek için str(%1) yazın.")
+                          .arg(value);
+    return text + QStringLiteral("; sayıların uzunluğu olmaz. Basamak sayısı için len(str(%1)) yazın.").arg(value);
+}
+
+// One letter of a text (or an item of a tuple) given a new value: the value is built anew.
+QString itemAssignmentHint(const QString &type, const QString &source)
+{
+    static const QRegularExpression assign = re(QStringLiteral("^([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]\\s*=(?!=)\\s*(.+)$"));
+    const QRegularExpressionMatch x = assign.match(masked(source));
+    if (!x.hasMatch())
+        return QString();
+    const QString name = x.captured(1);
+    const QString index = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
+    const QString value = source.mid(x.capturedStart(3), x.capturedLength(3)).trimmed();
+    if (type == QLatin1String("str")) {
+        const QString next = isNumberLiteral(index) ? QString::number(index.toInt() + 1) : index + QStringLiteral(" + 1");
+        const QString head = index == QLatin1String("0") ? QString() : QStringLiteral("%1[:%2] + ").arg(name, index);
+        return QStringLiteral("%1 bir metin; metnin bir harfi yerinde değiştirilemez. Değişmiş hâliyle yeni bir metin "
+                              "kurun: %2 = %3%4 + %2[%5:]")
+            .arg(quoted(name), name, head, value, next);
+    }
+    if (type == QLatin1String("tuple"))
+        return QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste olarak "
+                              "kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
+            .arg(quoted(name), name);
+    return QString();
+}
+
 QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
 {
     if (sourceLine.trimmed().isEmpty())
@@ -1183,5 +1275,11 @@ QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, co
     }
     if (match("^TypeError: 'module' object is not callable").hasMatch())
         return moduleCallHint(source, p);
+    if (match("^ZeroDivisionError: ").hasMatch())
+        return zeroDivisionHint(source, p);
+    if ((x = match("^TypeError: (?:object of type '(int|float|bool)' has no len\\(\\)|'(int|float|bool)' object is not iterable)$")).hasMatch())
+        return numberAsSequenceHint(x.captured(1).isEmpty() ? x.captured(2) : x.captured(1), source, p);
+    if ((x = match("^TypeError: '(str|tuple)' object does not support item assignment$")).hasMatch())
+        return itemAssignmentHint(x.captured(1), source);
     return QString();
 }
