@@ -149,9 +149,9 @@ void tst_TracebackExplainer::learnersLine_data()
         << QStringList{"«yas»", "satır 1", "yas = int(input"} << QStringList{"str(1)"};
     QTest::newRow("text computed from a name read by input") << "fiyat = {\"elma\": 12}\nurun = input(\"Ürün: \")\nadet = input(\"Adet: \")\ntoplam = fiyat[urun] * adet\nprint(\"Toplam:\", toplam + 1)\n" << 5
         << "TypeError: can only concatenate str (not \"int\") to str"
-        << QStringList{"«toplam»", "satır 4", "«adet»", "satır 3", "adet = int(input"} << QStringList{"str(1)", "urun = int"};
+        << QStringList{"«toplam»", "satır 4'te", "«adet»", "satır 3'te", "adet = int(input"} << QStringList{"str(1)", "urun = int"};
     QTest::newRow("a divisor given zero") << "a = 10\nb = 0\nprint(a / b)\n" << 3
-        << "ZeroDivisionError: division by zero" << QStringList{"«b»", "satır 2", "if b != 0"} << QStringList{};
+        << "ZeroDivisionError: division by zero" << QStringList{"«b»", "satır 2'de", "if b != 0"} << QStringList{};
     QTest::newRow("a divisor typed as zero") << "n = int(input())\nprint(100 // n)\n" << 2
         << "ZeroDivisionError: integer division or modulo by zero" << QStringList{"«n»", "satır 1", "0 girildi"}
         << QStringList{};
@@ -168,6 +168,16 @@ void tst_TracebackExplainer::learnersLine_data()
         << "AttributeError: 'list' object has no attribute 'sum'" << QStringList{"sum(notlar)"} << QStringList{};
     QTest::newRow("an index past a list's end") << "k = \"bir iki\".split()\nprint(k[2])\n" << 2
         << "IndexError: list index out of range" << QStringList{"k listesinin geçerli"} << QStringList{};
+    QTest::newRow("an attribute used without self") << "class Kare:\n    def __init__(self, kenar):\n        self.kenar = kenar\n    def alan(self):\n        return kenar * kenar\n\nprint(Kare(3).alan())\n" << 5
+        << "NameError: name 'kenar' is not defined" << QStringList{"self ile", "satır 3'te", "self.kenar yazın"}
+        << QStringList{"return ile geri verin"};
+    QTest::newRow("a date joined to a text") << "import datetime\nbugun = datetime.date.today()\nprint(\"Bugün: \" + bugun)\n" << 3
+        << "TypeError: can only concatenate str (not \"datetime.date\") to str" << QStringList{"str(bugun)"}
+        << QStringList{};
+    QTest::newRow("a decimal text converted to int") << "x = int(\"3.5\")\n" << 1
+        << "ValueError: invalid literal for int() with base 10: '3.5'" << QStringList{"ondalıklı", "float()"} << QStringList{};
+    QTest::newRow("a text's index against the loop's range") << "k = \"ab\"\nfor i in range(len(k) + 1):\n    print(k[i])\n" << 3
+        << "IndexError: string index out of range" << QStringList{"metnin uzunluğundan"} << QStringList{"listenin"};
     QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};
@@ -229,7 +239,7 @@ void tst_TracebackExplainer::learnersLine_data()
         << "TypeError: 'builtin_function_or_method' object is not iterable" << QStringList{"«k»", "satır 2", "k = metin.split()"}
         << QStringList{};
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\no = O()\no.ekle(3)\n" << 6
-        << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3", "self.notlar ="} << QStringList{};
+        << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3'te", "self.notlar ="} << QStringList{};
     QTest::newRow("more names than values") << "a, b, c = \"1 2\".split()\n" << 1
         << "ValueError: not enough values to unpack (expected 3, got 2)" << QStringList{"a, b, c", "2 parça"} << QStringList{};
 }
@@ -251,9 +261,11 @@ void tst_TracebackExplainer::learnersLine()
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
     for (const QString &w : never)
         QVERIFY2(!ex.explanation.contains(w), qPrintable(w + QStringLiteral(" in: ") + ex.explanation));
-    // Without the program, the table's text alone, as before.
+    // Without the program, the table's text alone, as before (a NameError's row itself depends on
+    // what the program shows about the name).
     const TracebackExplanation bare = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
-    QVERIFY(ex.explanation.startsWith(bare.explanation));
+    if (!error.startsWith(QLatin1String("NameError")))
+        QVERIFY(ex.explanation.startsWith(bare.explanation));
 }
 
 void tst_TracebackExplainer::python311_data()
@@ -690,6 +702,10 @@ void tst_TracebackExplainer::nameHints_data()
     QTest::newRow("a class attribute: nothing clear") << "class A:\n    sonuc = 1\nprint(sonuc)\n" << 3 << "";
     QTest::newRow("given above (deleted since): nothing clear") << "sonuc = 1\ndel sonuc\nprint(sonuc)\n" << 3 << "";
     QTest::newRow("a longer name is another name") << "sonuclar = 1\nprint(sonuc)\n" << 2 << " It gets no value anywhere.";
+    QTest::newRow("the object's value without self") << "class K:\n    def __init__(self, sonuc):\n        self.sonuc = sonuc\n    def f(self):\n        return sonuc\n" << 5
+        << " It is an attribute of the object.";
+    QTest::newRow("self in the class, the name used outside it") << "class K:\n    def __init__(self):\n        self.sonuc = 1\nprint(sonuc)\n" << 4
+        << " It gets no value anywhere.";
     QTest::newRow("no program text") << "" << 1 << "";
 }
 

@@ -1,5 +1,7 @@
 #include "runtimehint.h"
 
+#include "namehint.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -602,6 +604,17 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
         }
         return text;
     }
+    if (op == QLatin1String("+") && leftText != rightText && !isCallableType(leftType) && !isCallableType(rightType)
+        && !isNumberType(leftType) && !isNumberType(rightType) && leftType != QLatin1String("list")
+        && rightType != QLatin1String("list")) {
+        // A date, a list or an object joined to a text: str() writes it as print would.
+        const QString other = leftText ? right : left;
+        const QString textSide = leftText ? left : right;
+        add(QStringLiteral("Metne eklemek için onu metne çevirin: str(%1); print içinde virgülle ayırmak da olur: "
+                           "print(%2, %1).")
+                .arg(other, textSide));
+        return text;
+    }
     if (leftType == QLatin1String("list") && op == QLatin1String("+"))
         add(QStringLiteral("Listeye tek bir değer eklemek için %1.append(%2) yazın; + yalnızca iki listeyi birleştirir.")
                 .arg(left, right));
@@ -666,7 +679,11 @@ QString indexHint(const QString &kind, const QString &source, const Program &p)
             text += QStringLiteral(" %1, satır %2'deki for döngüsünde range(%3) ile değer alıyor")
                         .arg(quoted(v), QString::number(line + 1), args);
             if (args.contains(QLatin1Char('+')))
-                text += QStringLiteral("; bu aralık listenin uzunluğundan fazla: range(len(%1)) yeterli.").arg(best);
+                text += QStringLiteral("; bu aralık %1 uzunluğundan fazla: range(len(%2)) yeterli.")
+                            .arg(kind == QLatin1String("string") ? QStringLiteral("metnin")
+                                 : kind == QLatin1String("tuple") ? QStringLiteral("demetin")
+                                                                  : QStringLiteral("listenin"),
+                                 best);
             else if (bestIndex != v)
                 text += QStringLiteral("; son turda %1 son indeksin ötesine geçer.").arg(quoted(bestIndex));
             else
@@ -952,12 +969,17 @@ QString conversionHint(const QString &converter, const QString &value, const QSt
     else {
         const QRegularExpression inner = re(QStringLiteral("%1\\(\\s*([^\\W\\d]\\w*)\\s*\\)").arg(converter));
         const QRegularExpressionMatch im = inner.match(masked(source));
-        if (!im.hasMatch())
+        const QRegularExpression literal = re(QStringLiteral("%1\\(\\s*(\"[^\"]*\"|'[^']*')\\s*\\)").arg(converter));
+        if (!im.hasMatch() && literal.match(source).hasMatch())
+            who = QStringLiteral("Çevrilen metin");
+        else if (!im.hasMatch())
             return QString();
-        const Program::Assignment a = p.lastAssignment(im.captured(1));
-        who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
-        if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
-            who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(a.line + 1);
+        else {
+            const Program::Assignment a = p.lastAssignment(im.captured(1));
+            who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
+            if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
+                who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(a.line + 1);
+        }
     }
     const QString v = unquoted(value);
     if (v.trimmed().isEmpty())
@@ -1102,7 +1124,7 @@ int wordDistance(const QString &a, const QString &b)
 }
 
 // Where a divisor got its zero: a literal, a name given 0, or a value the learner typed.
-QString zeroDivisionHint(const QString &source, const Program &p)
+static QString zeroDivisionHint(const QString &source, const Program &p)
 {
     const QString m = masked(source);
     static const QRegularExpression division = re(QStringLiteral("(//|/|%)(?![=/])"));
@@ -1133,7 +1155,7 @@ QString zeroDivisionHint(const QString &source, const Program &p)
 }
 
 // A number where a sequence is needed (len(), a for loop, in): which value it is and what was meant.
-QString numberAsSequenceHint(const QString &type, const QString &source, const Program &p)
+static QString numberAsSequenceHint(const QString &type, const QString &source, const Program &p)
 {
     const QString m = masked(source);
     static const QRegularExpression lenOf = re(QStringLiteral("(?<![\\w.])len\\(\\s*([^()]+?)\\s*\\)"));
@@ -1161,7 +1183,7 @@ QString numberAsSequenceHint(const QString &type, const QString &source, const P
 }
 
 // One letter of a text (or an item of a tuple) given a new value: the value is built anew.
-QString itemAssignmentHint(const QString &type, const QString &source)
+static QString itemAssignmentHint(const QString &type, const QString &source)
 {
     static const QRegularExpression assign = re(QStringLiteral("^([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]\\s*=(?!=)\\s*(.+)$"));
     const QRegularExpressionMatch x = assign.match(masked(source));
@@ -1184,7 +1206,28 @@ QString itemAssignmentHint(const QString &type, const QString &source)
     return QString();
 }
 
-QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+// The suffix a line number takes as it is read aloud: "satır 4'te", "satır 6'da", "satır 20'de".
+// The texts are written with "'de"; the number decides.
+static QString lineSuffixes(const QString &text)
+{
+    static const QRegularExpression at = re(QStringLiteral("(satır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
+    static const char *const ones[] = {"", "de", "de", "te", "te", "te", "da", "de", "de", "da"};
+    static const char *const tens[] = {"", "da", "de", "da", "ta", "de", "ta", "te", "de", "da"};
+    QString out;
+    int from = 0;
+    auto it = at.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const qlonglong n = x.captured(2).toLongLong();
+        const char *suffix = n % 10 ? ones[n % 10] : n % 100 ? tens[(n / 10) % 10] : (n % 1000000 ? "de" : "da");
+        out += text.mid(from, x.capturedStart(0) - from) + x.captured(1) + QLatin1Char('\'')
+               + QString::fromLatin1(suffix) + x.captured(5);
+        from = x.capturedEnd(0);
+    }
+    return out + text.mid(from);
+}
+
+static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
 {
     if (sourceLine.trimmed().isEmpty())
         return QString();
@@ -1275,6 +1318,17 @@ QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, co
     }
     if (match("^TypeError: 'module' object is not callable").hasMatch())
         return moduleCallHint(source, p);
+    if ((x = match("^NameError: name '(\\w+)' is not defined")).hasMatch()) {
+        // A value the object keeps, written in a method without self.
+        if (nameErrorHint(x.captured(1), programText, failedLine) != QLatin1String(" It is an attribute of the object."))
+            return QString();
+        const QRegularExpression kept = re(QStringLiteral("\\bself\\.%1\\s*=(?!=)").arg(x.captured(1)));
+        for (int i = 0; i < p.lines.size(); ++i)
+            if (kept.match(p.lines[i]).hasMatch())
+                return QStringLiteral("%1, satır %2'de self.%3 olarak nesneye kondu; burada da self.%3 yazın.")
+                    .arg(quoted(x.captured(1)), QString::number(i + 1), x.captured(1));
+        return QString();
+    }
     if (match("^ZeroDivisionError: ").hasMatch())
         return zeroDivisionHint(source, p);
     if ((x = match("^TypeError: (?:object of type '(int|float|bool)' has no len\\(\\)|'(int|float|bool)' object is not iterable)$")).hasMatch())
@@ -1282,4 +1336,9 @@ QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, co
     if ((x = match("^TypeError: '(str|tuple)' object does not support item assignment$")).hasMatch())
         return itemAssignmentHint(x.captured(1), source);
     return QString();
+}
+
+QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+{
+    return lineSuffixes(runtimeErrorHintOf(errorLine, sourceLine, programText, failedLine));
 }
