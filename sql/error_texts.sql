@@ -1322,7 +1322,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: expected {'':''}',
      'expected_colon',
-     'Bu satırın sonunda iki nokta (:) eksik. if, elif, else, for, while, def ve class satırları iki nokta ile biter. Satırı else if diye yazdıysanız Python''da bunun yerine elif yazılır: elif sayi > 1:');
+     'Bu satırın sonunda iki nokta (:) eksik. if, elif, else, for, while, def ve class satırları iki nokta ile biter.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: Missing parentheses in call to ''print''. Did you mean print(...)?',
      'print_parentheses',

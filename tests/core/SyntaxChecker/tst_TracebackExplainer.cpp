@@ -178,6 +178,10 @@ void tst_TracebackExplainer::learnersLine_data()
         << "ValueError: invalid literal for int() with base 10: '3.5'" << QStringList{"ondalıklı", "float()"} << QStringList{};
     QTest::newRow("a text's index against the loop's range") << "k = \"ab\"\nfor i in range(len(k) + 1):\n    print(k[i])\n" << 3
         << "IndexError: string index out of range" << QStringList{"metnin uzunluğundan"} << QStringList{"listenin"};
+    QTest::newRow("a def without its colon") << "def topla(a, b)\n    return a + b\n" << 1
+        << "SyntaxError: expected ':'" << QStringList{"«def topla(a, b)»", "def topla(a, b):"} << QStringList{"else if"};
+    QTest::newRow("else if for elif") << "x = 1\nif x:\n    pass\nelse if x > 1:\n    pass\n" << 4
+        << "SyntaxError: expected ':'" << QStringList{"elif x > 1:"} << QStringList{};
     QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};

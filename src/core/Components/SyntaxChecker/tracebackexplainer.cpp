@@ -273,6 +273,25 @@ QString fillMarks(const QString &turkish, TracebackValues &values)
     return explanation;
 }
 
+namespace {
+
+// "def topla(a, b)" -> "«def topla(a, b)» satırının sonuna iki nokta koyun: def topla(a, b):"; an
+// "else if" is Python's elif.
+QString colonHint(const QString &line)
+{
+    const QString t = line.trimmed();
+    static const QRegularExpression elseIf(QStringLiteral("^else\\s+if\\b\\s*(.*?)\\s*:?$"));
+    const QRegularExpressionMatch e = elseIf.match(t);
+    if (e.hasMatch())
+        return QStringLiteral("Python'da else if yerine elif yazılır: elif %1:").arg(e.captured(1));
+    static const QRegularExpression block(QStringLiteral("^(if|elif|else|for|while|def|class|try|except|finally|with)\\b"));
+    if (t.isEmpty() || t.endsWith(QLatin1Char(':')) || t.contains(QLatin1Char('#')) || !block.match(t).hasMatch())
+        return QString();
+    return QStringLiteral("«%1» satırının sonuna iki nokta koyun: %1:").arg(t);
+}
+
+} // namespace
+
 TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &learnerFile, const QString &programText)
@@ -436,6 +455,12 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))
         && (key == QLatin1String("invalid_syntax") || key == QLatin1String("forgot_comma"))) {
         const QString hint = syntaxPositionHint(sourcePiece, caretPiece, errorLine);
+        if (!hint.isEmpty())
+            result.explanation += QLatin1Char(' ') + hint;
+    }
+    // A block's first line without its colon: the learner's line as it should end.
+    if (key == QLatin1String("expected_colon")) {
+        const QString hint = colonHint(result.errorValue);
         if (!hint.isEmpty())
             result.explanation += QLatin1Char(' ') + hint;
     }
