@@ -182,6 +182,11 @@ void tst_TracebackExplainer::learnersLine_data()
         << "SyntaxError: expected ':'" << QStringList{"«def topla(a, b)»", "def topla(a, b):"} << QStringList{"else if"};
     QTest::newRow("else if for elif") << "x = 1\nif x:\n    pass\nelse if x > 1:\n    pass\n" << 4
         << "SyntaxError: expected ':'" << QStringList{"elif x > 1:"} << QStringList{};
+    QTest::newRow("a call left open") << "import math\nprint(math.sqrt(16)\nprint(\"bitti\")\n" << 2
+        << "SyntaxError: '(' was never closed" << QStringList{"«print(math.sqrt(16)»", "print(math.sqrt(16))"}
+        << QStringList{};
+    QTest::newRow("a list left open over lines: nothing to add at its end") << "x = [1,\n     2\n" << 1
+        << "SyntaxError: '[' was never closed" << QStringList{} << QStringList{"satırın sonuna"};
     QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};
@@ -350,7 +355,8 @@ void tst_TracebackExplainer::python311_data()
            "bitiş koşulu olduğundan ve bu koşula ulaşıldığından emin olun."
         << "RecursionError";
     QTest::newRow("syntax error in exec") << "syntax_exec" << 2 << "print(1"
-        << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin." << "SyntaxError";
+        << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(1» satırında açılan "
+           "«(» kapanmıyor; eşini satırın sonuna koyun: print(1)" << "SyntaxError";
     QTest::newRow("unbound local") << "unbound" << 6 << "toplam += 1"
         << "'toplam' yerel değişkeni, fonksiyonun içinde kendisine bir değer verilmeden kullanıldı. Değişkene "
            "kullanmadan önce bir değer verin ya da dışarıdaki değişkeni kullanacaksanız fonksiyonun başına global "
@@ -568,7 +574,8 @@ void tst_TracebackExplainer::learnerFrame_data()
     QTest::newRow("a syntax-error report without the header")
         << QStringLiteral("  File \"/ev/s.py\", line 4\n    print(\"a\"\n         ^\nSyntaxError: '(' was never closed\n")
         << QStringLiteral("/ev/s.py") << 4 << QStringLiteral("print(\"a\"")
-        << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin.");
+        << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(\"a\"» "
+                          "satırında açılan «(» kapanmıyor; eşini satırın sonuna koyun: print(\"a\")");
     QTest::newRow("a warning before the traceback")
         << QStringLiteral("/ev/w.py:1: SyntaxWarning: invalid escape sequence '\\d'\n  yol = 'C:\\d'\n"
                           "Traceback (most recent call last):\n  File \"/ev/w.py\", line 2, in <module>\n"
