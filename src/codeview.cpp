@@ -91,7 +91,7 @@ bool CodeView::refusedUnsaved(const CodeEditor &editor, bool saved, const QStrin
     if (saved)
         return false;
     // What is on disk is not what the learner sees: findings and line numbers of an older text.
-    showStatus(what.arg(QFileInfo(editor.filename).fileName()), 8000);
+    showStatus(what.arg(QFileInfo(editor.filename()).fileName()), 8000);
     return true;
 }
 
@@ -101,7 +101,7 @@ void CodeView::onCode()
     QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
-    if (editor->filename.isEmpty()) {
+    if (editor->filename().isEmpty()) {
         showStatus(QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
     } else if (!refusedUnsaved(*editor, saved,
                               QStringLiteral("%1 kaydedilemediği için ölü kod aranmadı: kaydedilmemiş metinde arama "
@@ -143,7 +143,7 @@ void CodeView::onCodeCheck()
     QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
-    if (editor->filename.isEmpty()) {
+    if (editor->filename().isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
     } else if (!refusedUnsaved(*editor, saved,
                               QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski hâli "
@@ -168,7 +168,7 @@ void CodeView::onCompile()
     QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
-    if (editor->filename.isEmpty()) {
+    if (editor->filename().isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan derlenemez!"));
         return;
     }
@@ -179,7 +179,7 @@ void CodeView::onCompile()
     try {
         const Configuration settings;
         QProcess::execute(settings.getPythonInterpreter(),
-                          {QStringLiteral("-m"), QStringLiteral("py_compile"), editor->filename});
+                          {QStringLiteral("-m"), QStringLiteral("py_compile"), editor->filename()});
     } catch (const std::exception &e) {
         // Nothing was compiled: "Bitti !" would say otherwise.
         TALVO_REPORT(e);

@@ -19,7 +19,7 @@ void FindDeadCodeDialog::fillList()
 {
     if (!textPad)
         return;
-    label->setText(QFileInfo(textPad->filename).fileName());
+    label->setText(QFileInfo(textPad->filename()).fileName());
     const QStringList result = DeadCodeChecker(textPad->text()).getList();
     lineNumberList.clear();
     codeList.clear();

@@ -56,7 +56,7 @@ void PyCodeCheckerDialog::fillList()
         return;
     // The check runs in the file's own folder on its base name, so a drive or folder name never
     // reaches the report's parse.
-    const QFileInfo file(textPad->filename);
+    const QFileInfo file(textPad->filename());
     const QString name = file.fileName();
     label->setText(name);
     const PyCodeChecker checker(name, file.absolutePath());
@@ -93,7 +93,7 @@ void PyCodeCheckerDialog::update()
             lineList.clear();
             cursorList.clear();
             textList.clear();
-            const QString name = textPad ? QFileInfo(textPad->filename).fileName() : QString();
+            const QString name = textPad ? QFileInfo(textPad->filename()).fileName() : QString();
             const QString why = QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski "
                                                "hâli kontrol edilmez. Dosyayı kaydedip yeniden deneyin.")
                                     .arg(name);

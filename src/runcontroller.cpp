@@ -102,7 +102,7 @@ void RunController::run(CodeEditor *textPad)
             status(QStringLiteral("Çalıştırma ayarı okunamadı: %1").arg(e.message()));
             return;
         }
-        const QString filename = editor->filename;
+        const QString filename = editor->filename();
         QString command = consolecommand::buildRunCommand(tmpl, filename, tag);
         if (filename.isEmpty()) {
             status(QStringLiteral("Dosya adı olmadan çalıştırılamaz!"));
@@ -248,7 +248,7 @@ bool RunController::editorAlive() const
 
 QString RunController::editorFile() const
 {
-    return m_runEditor ? m_runEditor->filename : QString();
+    return m_runEditor ? m_runEditor->filename() : QString();
 }
 
 void RunController::writeNewLog(const QString &file, const QString &text)

@@ -600,7 +600,7 @@ int tabOfFile(const TabWidget *notebook, const QString &path)
 {
     for (int i = 0; i < notebook->count(); ++i) {
         const auto *editor = qobject_cast<const CodeEditor *>(notebook->widget(i));
-        if (editor && documentio::sameFile(editor->filename, path))
+        if (editor && documentio::sameFile(editor->filename(), path))
             return i;
     }
     return -1;
@@ -611,7 +611,7 @@ int otherTabOfFile(const TabWidget *notebook, const CodeEditor *self, const QStr
 {
     for (int i = 0; i < notebook->count(); ++i) {
         const auto *editor = qobject_cast<const CodeEditor *>(notebook->widget(i));
-        if (editor && editor != self && documentio::sameFile(editor->filename, path))
+        if (editor && editor != self && documentio::sameFile(editor->filename(), path))
             return i;
     }
     return -1;
@@ -647,7 +647,6 @@ void MainWindow::newFile()
         return;
     try {
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
-        editor->filename = QString();
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         changeToolbarButtonActive(true);
@@ -693,7 +692,7 @@ bool MainWindow::openFile(const QString &filePath)
             auto *open = qobject_cast<CodeEditor *>(notebook->widget(already));
             showTab(open);
             if (rm && open)
-                rm->addItem(documentio::fileNamePart(open->filename, plt()), open->filename);
+                rm->addItem(documentio::fileNamePart(open->filename(), plt()), open->filename());
             changeToolbarButtonActive(true);
             return true;
         }
@@ -702,8 +701,7 @@ bool MainWindow::openFile(const QString &filePath)
             throw std::runtime_error(read.error.toStdString());
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
-        editor->filename = path;
-        editor->disk = read.disk;
+        editor->setFile(path, read.disk);
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         editor->setFocus();
@@ -750,13 +748,14 @@ bool MainWindow::save(CodeEditor *target)
     const QPointer<CodeEditor> editor = target;
     if (!editor || notebook->indexOf(editor) < 0)
         return false;
-    const QString filename = editor->filename;
+    const QString filename = editor->filename();
     if (filename.isEmpty())
         return saveAs(editor);
     if (const WriteOver answer = confirmWriteOver(editor); answer != WriteOver::Write)
         return answer == WriteOver::Saved;
     QString error;
-    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error, &editor->disk)) {
+    documentio::DiskState written;
+    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error, &written)) {
         // The text stays in its tab; the learner may put it elsewhere. The reason is said in a
         // box before the save dialog, not only in the status bar behind it.
         statusBar->showMessage(error, 3000);
@@ -765,6 +764,7 @@ bool MainWindow::save(CodeEditor *target)
             return false;
         return saveAs(editor);
     }
+    editor->setFile(filename, written);
     statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
     const QString name = documentio::fileNamePart(filename, plt());
     notebook->markSaved(editor, name);
@@ -800,7 +800,7 @@ bool MainWindow::saveAs(CodeEditor *target)
         QPointer<CodeEditor> other;
         if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted()) {
             other = qobject_cast<CodeEditor *>(notebook->widget(at));
-            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename))) {
+            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename()))) {
                 bool yes = false;
                 CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
                                                           "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
@@ -814,7 +814,8 @@ bool MainWindow::saveAs(CodeEditor *target)
             }
         }
         QString error;
-        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error, &editor->disk)) {
+        documentio::DiskState written;
+        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error, &written)) {
             statusBar->showMessage(error, 3000);
             showSaveFailure(error, false);
             return false;
@@ -828,13 +829,13 @@ bool MainWindow::saveAs(CodeEditor *target)
         // marked unsaved so that neither its close nor its save passes unasked.
         if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
             if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
-                notebook->setTabText(still, kept->unsavedTabText(notebook->tabText(still)));
+                notebook->setTabText(still, kept->fileState().unsavedTabText(notebook->tabText(still)));
             statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
                                                   "o sekmede kaldı.")
                                        .arg(path),
                                    8000);
         }
-        editor->filename = path;
+        editor->setFile(path, written);
         // The title and working folder follow the current tab only.
         if (editor == textPad())
             refresh(editor);
@@ -856,9 +857,9 @@ bool MainWindow::saveForReading(CodeEditor *target)
     if (save(editor))
         return true;
     // "Diskteki Hâli Yükle" writes nothing, yet afterwards the file holds what the tab shows.
-    if (!editor || notebook->indexOf(editor) < 0 || editor->filename.isEmpty())
+    if (!editor || notebook->indexOf(editor) < 0 || editor->filename().isEmpty())
         return false;
-    QFile file(editor->filename);
+    QFile file(editor->filename());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray onDisk = file.readAll();
@@ -919,8 +920,7 @@ bool MainWindow::saveAsExample()
         }
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
-        editor->filename = fullpath;
-        editor->disk = read.disk;
+        editor->setFile(fullpath, read.disk);
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         editor->setFocus();
@@ -950,7 +950,7 @@ void MainWindow::takeReplacedFile(CodeEditor *replaced)
     if (!editor || notebook->indexOf(editor) < 0)
         return;
     showTab(editor);
-    const QString name = documentio::fileNamePart(editor->filename, plt());
+    const QString name = documentio::fileNamePart(editor->filename(), plt());
     if (notebook->tabText(notebook->indexOf(editor)).contains(QLatin1Char('*'))) {
         bool yes = false;
         CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> sekmesinde kaydedilmemiş değişiklikler var.<br><br>"
@@ -968,7 +968,7 @@ void MainWindow::takeReplacedFile(CodeEditor *replaced)
     }
     if (!readFromDisk(editor))
         return;
-    activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename, nlohmann::ordered_json(),
+    activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename(), nlohmann::ordered_json(),
                          dynamic_cast<const activitylog::LogHost *>(this));
 }
 
@@ -984,7 +984,7 @@ void MainWindow::openCloudFile(const QString &path)
     const QPointer<CodeEditor> editor = qobject_cast<CodeEditor *>(notebook->widget(already));
     takeReplacedFile(editor);
     if (rm && editor)
-        rm->addItem(documentio::fileNamePart(editor->filename, plt()), editor->filename);
+        rm->addItem(documentio::fileNamePart(editor->filename(), plt()), editor->filename());
 }
 
 bool MainWindow::saveOverFile(QsciScintilla *editor)
@@ -1031,7 +1031,7 @@ void MainWindow::refresh(CodeEditor *editor)
 {
     if (!editor)
         return;
-    const QString filename = editor->filename;
+    const QString filename = editor->filename();
     if (filename.isEmpty()) {
         setWindowTitle(defaultTitle);
         return;
@@ -1104,7 +1104,7 @@ void MainWindow::sendCloud()
 {
     launch("settings", [&] {
         const QPointer<CodeEditor> editor = textPad();
-        const bool hadFile = editor && !editor->filename.isEmpty();
+        const bool hadFile = editor && !editor->filename().isEmpty();
         loginWindow->uploadCloud(editor, log);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
                                     loginWindow->savedInPlace);
@@ -1122,7 +1122,7 @@ void MainWindow::sendTeacher()
 {
     launch("settings", [&] {
         const QPointer<CodeEditor> editor = textPad();
-        const bool hadFile = editor && !editor->filename.isEmpty();
+        const bool hadFile = editor && !editor->filename().isEmpty();
         loginWindow->teacherUpCloud(editor);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
                                     loginWindow->savedInPlace);

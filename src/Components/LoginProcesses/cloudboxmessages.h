@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include "diskstate.h"
+
 class QsciScintilla;
 
 // Texts and small helpers shared by the cloud box's dialogs. GUI thread only.
@@ -30,7 +32,9 @@ QByteArray editorBytes(QsciScintilla *editor);
 // The file of a tab's editor, which the cloud dialogs know only as a QsciScintilla: its
 // "filename" property (null for a new document).
 QString documentFile(const QsciScintilla *editor);
-void setDocumentFile(QsciScintilla *editor, const QString &path);
+// Ties the tab's editor to `path` (null: a new document again), whose content on disk is `disk`
+// (unknown when nothing was written there).
+void setDocumentFile(QsciScintilla *editor, const QString &path, const documentio::DiskState &disk);
 // Last resort of a slot: the caller's place and the error on standard error, its text in a
 // critical box, or in the status bar when even the box cannot be shown.
 void report(const std::exception &e, const char *file = __builtin_FILE(), int line = __builtin_LINE());

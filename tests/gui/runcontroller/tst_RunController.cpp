@@ -188,7 +188,7 @@ QString tst_RunController::saveAs(const QString &name, const QByteArray &source)
     const QString path = m_home->file(QStringLiteral("work/") + name);
     write(path, source);
     m_editor->setText(QString::fromUtf8(source));
-    m_editor->filename = path;
+    m_editor->setFile(path, documentio::DiskState());
     return path;
 }
 
@@ -316,7 +316,7 @@ void tst_RunController::otherWindowsReportNeverTaken()
     const QString otherFile = m_home->file(QStringLiteral("work/b.py"));
     QVERIFY(write(otherFile, "print(1 / 0)\n"));
     otherEditor->setText(QStringLiteral("print(1 / 0)\n"));
-    otherEditor->filename = otherFile;
+    otherEditor->setFile(otherFile, documentio::DiskState());
     m_run->run(m_editor);
     other.run(otherEditor);
     QVERIFY(m_run->runId() != other.runId());
