@@ -46,6 +46,7 @@
 #include "codeeditor.h"
 #include "codeview.h"
 #include "customizemessagebox.h"
+#include "documentbytes.h"
 #include "documentio.h"
 #include "webpages.h"
 #include "historypopup.h"
@@ -617,16 +618,6 @@ int otherTabOfFile(const TabWidget *notebook, const CodeEditor *self, const QStr
     return -1;
 }
 
-// The editor's document as its UTF-8 bytes: text() would drop a leading byte-order mark.
-QByteArray documentBytes(CodeEditor *editor)
-{
-    const int length = editor->length();
-    QByteArray bytes(length + 1, '\0');
-    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
-    bytes.chop(1);
-    return bytes;
-}
-
 // The folder part of a file name (everything before its last separator); "/" for a file in the
 // root, empty for a bare name.
 QString folderPart(const QString &filename)
@@ -755,7 +746,7 @@ bool MainWindow::save(CodeEditor *target)
         return answer == WriteOver::Saved;
     QString error;
     documentio::DiskState written;
-    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error, &written)) {
+    if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
         // The text stays in its tab; the learner may put it elsewhere. The reason is said in a
         // box before the save dialog, not only in the status bar behind it.
         statusBar->showMessage(error, 3000);
@@ -815,7 +806,7 @@ bool MainWindow::saveAs(CodeEditor *target)
         }
         QString error;
         documentio::DiskState written;
-        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error, &written)) {
+        if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
             statusBar->showMessage(error, 3000);
             showSaveFailure(error, false);
             return false;
@@ -863,7 +854,7 @@ bool MainWindow::saveForReading(CodeEditor *target)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray onDisk = file.readAll();
-    return file.error() == QFileDevice::NoError && onDisk == documentBytes(editor);
+    return file.error() == QFileDevice::NoError && onDisk == documentbytes::of(*editor);
 }
 
 void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)

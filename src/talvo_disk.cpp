@@ -13,6 +13,7 @@
 #include "SyntaxCheck.h"
 #include "codeeditor.h"
 #include "customizemessagebox.h"
+#include "documentbytes.h"
 #include "documentio.h"
 #include "recentmanager.h"
 #include "tabwidget.h"
@@ -34,16 +35,6 @@ CodeEditor *ownOtherWriter(const TabWidget *notebook, const CodeEditor *self)
             return editor;
     }
     return nullptr;
-}
-
-// The editor's own UTF-8 bytes, as the save writes them.
-QByteArray editorBytes(CodeEditor *editor)
-{
-    const int length = editor->length();
-    QByteArray bytes(length + 1, '\0');
-    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
-    bytes.chop(1);
-    return bytes;
 }
 
 } // namespace
@@ -140,7 +131,7 @@ bool MainWindow::keepBoth(CodeEditor *editor)
     });
     QString error;
     documentio::DiskState written;
-    if (!documentio::writeDocumentBytes(path, editorBytes(editor), &error, &written)) {
+    if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
         // No new file fits beside it: the learner picks a place.
         statusBar->showMessage(error, 3000);
         return saveAs(editor);

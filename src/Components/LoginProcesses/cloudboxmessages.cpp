@@ -45,15 +45,6 @@ QString portalMessage(const QString &portalHost)
         .arg(address);
 }
 
-QByteArray editorBytes(QsciScintilla *editor)
-{
-    const int length = editor->length();
-    QByteArray bytes(length + 1, '\0');
-    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
-    bytes.chop(1);
-    return bytes;
-}
-
 QString documentFile(const QsciScintilla *editor)
 {
     return editor ? editor->property("filename").toString() : QString();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <exception>
@@ -27,8 +26,6 @@ QString plainForBox(const QString &text);
 QString success(const QString &text, const QString &name);
 // The teacher send's portal message, the one link the program puts in a box.
 QString portalMessage(const QString &portalHost);
-// The editor's document as its own UTF-8 bytes (a byte-order mark kept).
-QByteArray editorBytes(QsciScintilla *editor);
 // The file of a tab's editor, which the cloud dialogs know only as a QsciScintilla: its
 // "filename" property (null for a new document).
 QString documentFile(const QsciScintilla *editor);

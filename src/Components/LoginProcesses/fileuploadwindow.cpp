@@ -18,6 +18,7 @@
 #include "cloudboxmessages.h"
 #include "cloudservice.h"
 #include "customizemessagebox.h"
+#include "documentbytes.h"
 #include "documentio.h"
 #include "geometry.h"
 #include "platformname.h"
@@ -118,7 +119,7 @@ bool fileUploadWindow::saveNewBoxFile(bool warnExisting)
         CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
         return false;
     }
-    const QByteArray bytes = cloudboxmessages::editorBytes(textpad);
+    const QByteArray bytes = documentbytes::of(*textpad);
     const cloudbox::WriteResult written = cloudbox::createBoxFile(path, bytes);
     if (!written.ok) {
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(written.error), QMessageBox::Critical);
@@ -149,7 +150,7 @@ bool fileUploadWindow::saveInPlace()
     const QString file = cloudboxmessages::documentFile(textpad);
     QString error;
     documentio::DiskState written;
-    if (!documentio::writeDocumentBytes(file, cloudboxmessages::editorBytes(textpad), &error, &written)) {
+    if (!documentio::writeDocumentBytes(file, documentbytes::of(*textpad), &error, &written)) {
         // Sending what the file held before would send stale text: stop here.
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(error), QMessageBox::Critical);
         return false;
