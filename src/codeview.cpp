@@ -15,16 +15,17 @@
 #include "finddeadcodedialog.h"
 #include "pycodecheckerdialog.h"
 #include "pystr.h"
+#include "tabhost.h"
 #include "tabwidget.h"
-#include "talvo.h"
 
-CodeView::CodeView(MainWindow *parent, TabWidget *notebook)
+CodeView::CodeView(TabHost *host, TabWidget *notebook)
     : QListWidget(nullptr)
     , notebook(notebook)
-    , mainWindow(parent)
+    , windowHost(host)
+    , window(dynamic_cast<QObject *>(host))
 {
-    if (parent)
-        parent->setObjectName(QStringLiteral("codeViewMainWidget"));
+    if (window)
+        window->setObjectName(QStringLiteral("codeViewMainWidget"));
     verticalScrollBar()->setObjectName(QStringLiteral("codeViewScrollBarV"));
     horizontalScrollBar()->setObjectName(QStringLiteral("codeViewScrollBarH"));
 
@@ -82,7 +83,7 @@ void CodeView::refresh()
 
 void CodeView::showStatus(const QString &text, int ms) const
 {
-    if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+    if (QStatusBar *bar = host() ? host()->mainStatusBar() : nullptr)
         bar->showMessage(text, ms);
 }
 
@@ -107,7 +108,7 @@ void CodeView::onCode()
                               QStringLiteral("%1 kaydedilemediği için ölü kod aranmadı: kaydedilmemiş metinde arama "
                                              "yapılmaz. Dosyayı kaydedip yeniden deneyin."))) {
         try {
-            FindDeadCodeDialog dialog(mainWindow, editor, this);
+            FindDeadCodeDialog dialog(host(), editor, this);
             dialog.setModal(false);
             editor->debugging = true;
             dialog.exec();
@@ -132,8 +133,8 @@ QPointer<CodeEditor> CodeView::saveCurrentEditor(bool *saved)
     const QPointer<CodeEditor> editor = notebook ? notebook->currentEditor() : nullptr;
     if (!editor)
         return nullptr;
-    if (mainWindow)
-        *saved = mainWindow->saveForReading(editor);
+    if (TabHost *h = host())
+        *saved = h->saveForReading(editor);
     return editor;
 }
 
@@ -149,7 +150,7 @@ void CodeView::onCodeCheck()
                               QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski hâli "
                                              "kontrol edilmez. Dosyayı kaydedip yeniden deneyin."))) {
         try {
-            PyCodeCheckerDialog dialog(mainWindow, editor, this);
+            PyCodeCheckerDialog dialog(host(), editor, this);
             dialog.setModal(false);
             editor->debugging = true;
             dialog.exec();

@@ -21,8 +21,8 @@
 #include "activitylog.h"
 #include "configuration.h"
 #include "failure.h"
+#include "tabhost.h"
 #include "tabmenu.h"
-#include "talvo.h"
 
 namespace {
 
