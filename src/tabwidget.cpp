@@ -126,9 +126,13 @@ bool TabWidget::closeTab(int index)
                 closed = true; // it went while the question was open
             } else {
                 switch (answer) {
-                case SaveAnswer::Save:
-                    closed = saveYesClick(qobject_cast<CodeEditor *>(editor.data()));
+                case SaveAnswer::Save: {
+                    auto *codeEditor = qobject_cast<CodeEditor *>(editor.data());
+                    // Every tab holds an editor; without one the tab stays.
+                    TALVO_CHECK(codeEditor, break);
+                    closed = saveYesClick(codeEditor);
                     break;
+                }
                 case SaveAnswer::Discard:
                     saveNoClick(editor);
                     closed = true;

@@ -744,6 +744,8 @@ bool MainWindow::save(CodeEditor *target)
         return saveAs(editor);
     if (const WriteOver answer = confirmWriteOver(editor); answer != WriteOver::Write)
         return answer == WriteOver::Saved;
+    // Write is the answer for an editor still there only.
+    TALVO_CHECK(editor, return false);
     QString error;
     documentio::DiskState written;
     if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
@@ -814,6 +816,8 @@ bool MainWindow::saveAs(CodeEditor *target)
         // That tab by its editor, wherever it is now; this tab keeps its place in the close that
         // may have asked for this save.
         notebook->saveNoClick(other);
+        // Nothing ran since the last look (the other tab is never this one).
+        TALVO_CHECK(!gone(), return false);
         statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
         // Checked again now that the file exists (a link resolves whole only then, and a tab may
         // have opened while a question was open): a tab of it that was not asked keeps its text,
@@ -981,7 +985,10 @@ void MainWindow::openCloudFile(const QString &path)
 bool MainWindow::saveOverFile(QsciScintilla *editor)
 {
     // The one save road, with its question when the file changed on disk.
-    return saveForReading(qobject_cast<CodeEditor *>(editor));
+    auto *codeEditor = qobject_cast<CodeEditor *>(editor);
+    // The cloud dialogs are given a tab's editor, and every tab holds a CodeEditor.
+    TALVO_CHECK(codeEditor || !editor, return false);
+    return saveForReading(codeEditor);
 }
 
 void MainWindow::onPrint()

@@ -119,6 +119,8 @@ void MainWindow::reloadFromDisk(CodeEditor *editor)
 
 bool MainWindow::keepBoth(CodeEditor *editor)
 {
+    // Asked for right after the question, of an editor found still there.
+    TALVO_CHECK(editor, return false);
     const QString diskFile = editor->filename();
     // Nor a name an open tab holds though its file was removed: two tabs would share one file.
     const QString path = documentio::keepBothName(diskFile, [this](const QString &candidate) {
