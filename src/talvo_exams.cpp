@@ -498,7 +498,7 @@ std::optional<QString> MainWindow::editorText(const QObject *editor) const
 QString MainWindow::editorFileName(const QObject *editor) const
 {
     CodeEditor *e = heldEditor(notebook, editor);
-    return e ? e->filename : QString();
+    return e ? e->filename() : QString();
 }
 
 void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk)
@@ -506,13 +506,9 @@ void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const
     CodeEditor *e = heldEditor(notebook, editor);
     if (!e)
         return;
-    // Through the editor's file state: the next save and the disk-change check know what the
-    // exam wrote there.
-    e->filename = path;
-    e->disk = disk;
-    const int at = notebook->indexOf(e);
-    if (at >= 0)
-        notebook->setTabToolTip(at, path);
+    // Through the editor's one setter: the next save and the disk-change check know what the exam
+    // wrote there, and its tab shows that file.
+    e->setFile(path, disk);
 }
 
 void MainWindow::sendPendingExam(const QString &examIdKey)
