@@ -36,6 +36,11 @@ private slots:
     void compileOnly();
     void firstReadRows_data();
     void firstReadRows();
+    void signRepairNamesTheSign_data();
+    void signRepairNamesTheSign();
+    void signRepairOnlySafeEdits_data();
+    void signRepairOnlySafeEdits();
+    void signRepairWithoutInterpreter();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -380,6 +385,95 @@ void tst_SyntaxReport::firstReadRows()
         QStringLiteral("\\b(invalid syntax|expected|was never closed|unexpected indent|Perhaps|Did you mean)\\b"));
     QVERIFY2(!english.match(first.message).hasMatch(), qPrintable(first.message));
     QCOMPARE(rows.size(), std::size_t(1));
+}
+
+// A slip that one safe edit of a sign repairs: the first row names that sign («)») and its line,
+// before the report's explanation.
+void tst_SyntaxReport::signRepairNamesTheSign_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");      // 1-based line of the edit
+    QTest::addColumn<QString>("names"); // what the first row must hold
+    QTest::newRow("closing bracket dropped") << "a = 2\nprint(a, len(str(a))\nprint(a)\n" << 2 << "(«)») eksik";
+    QTest::newRow("closing bracket of a call before :") << "x = 3\nif abs(x > 2:\n    print(x)\n" << 2 << "(«)») eksik";
+    QTest::newRow("colon dropped") << "for i in range(3)\n    print(i)\n" << 1 << "(«:») eksik";
+    QTest::newRow("extra closing bracket") << "n = 4\nprint(n))\n" << 2 << "fazla bir kapatma işareti («)»)";
+    QTest::newRow("closing quote dropped") << "ad = 'Ece\nprint(ad)\n" << 1 << "(«'») eksik";
+    QTest::newRow("wrong closing bracket") << "l = [1, 2)\nprint(l)\n" << 1 << "«)» yerine «]»";
+    QTest::newRow("comma forgotten") << "a = 1\nb = 2\nprint(a b)\n" << 3 << "(«,») eksik";
+}
+
+void tst_SyntaxReport::signRepairNamesTheSign()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(QString, names);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    const std::optional<QString> report = compileReport(m_python, file);
+    QVERIFY(report && !report->isEmpty());
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(repair, qPrintable(*report));
+    QCOMPARE(repair->line + 1, line);
+    const DiagnosticVector rows = ::firstReadRows(
+        {finding(0, QStringLiteral("İfade bekleniyordu"))}, report, m_rows,
+        [this](const QVariant &key) { return lookup(key); }, file, source, m_python);
+    QVERIFY(!rows.empty());
+    QVERIFY2(rows.front().message.startsWith(QStringLiteral("%1. satırda").arg(line)), qPrintable(rows.front().message));
+    QVERIFY2(rows.front().message.contains(names), qPrintable(rows.front().message));
+}
+
+// Slips whose only compiling one-token edits comment code out, swap a word or change an operator:
+// no repair is named, the report's explanation stays as it is.
+void tst_SyntaxReport::signRepairOnlySafeEdits_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("keyword dropped before a condition") << "x = 3\nx > 2:\n    print(x)\n";
+    QTest::newRow("keyword misspelt") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n";
+    QTest::newRow("operator dropped") << "a = 2\nb = a a\nprint(b)\n";
+    QTest::newRow("stray word") << "n = 5\nprint(n) ise\n";
+}
+
+void tst_SyntaxReport::signRepairOnlySafeEdits()
+{
+    QFETCH(QString, source);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    const std::optional<QString> report = compileReport(m_python, file);
+    QVERIFY(report && !report->isEmpty());
+    for (const SignRepair &r : signRepairCandidates(source, *report)) {
+        for (const QString &piece : {r.removed, r.inserted}) {
+            QVERIFY2(!piece.contains(QLatin1Char('#')), qPrintable(piece));
+            QVERIFY2(!piece.contains(QRegularExpression(QStringLiteral("\\w"))), qPrintable(piece));
+        }
+    }
+    QVERIFY(!findSignRepair(m_python, source, *report, 30000));
+    const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
+    const DiagnosticVector with = ::firstReadRows({}, report, m_rows, lookupKey, file, source, m_python);
+    const DiagnosticVector without = ::firstReadRows({}, report, m_rows, lookupKey, file, source);
+    QVERIFY(!with.empty() && !without.empty());
+    QCOMPARE(with.front().message, without.front().message);
+}
+
+// An interpreter that cannot be started, or none named: no repair, and no wait.
+void tst_SyntaxReport::signRepairWithoutInterpreter()
+{
+    const QString source = QStringLiteral("print((1)\n");
+    const QString report = QStringLiteral("  File \"odev.py\", line 1\n    print((1)\n         ^\nSyntaxError: '(' was never closed\n");
+    QVERIFY(!signRepairCandidates(source, report).empty());
+    QVERIFY(!findSignRepair(QString(), source, report));
+    QVERIFY(!findSignRepair(QStringLiteral("/yok/python3"), source, report));
+    QVERIFY(!compilingTexts(QStringLiteral("/yok/python3"), {source}, 1000));
 }
 
 void tst_SyntaxReport::invalidSyntaxHint_data()
