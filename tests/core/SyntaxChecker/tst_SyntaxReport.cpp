@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void correctionsMatchPinnedCatalogue();
     void plainTemplatesMatchPinnedCatalogue();
+    void noCatalogueTextStaysEnglish();
     void plainCheckerText_data();
     void plainCheckerText();
     void correctCheckerText_data();
@@ -120,7 +121,8 @@ QString tst_SyntaxReport::lookup(const QVariant &key) const
     return found.first().at(0).toString();
 }
 
-// The "Diagnostic" tables of every message catalogue bundled in the checker's script.
+// The "Diagnostic" and "DiagnosticAddendum" tables of every message catalogue bundled in the
+// checker's script, in that order.
 static std::vector<nlohmann::json> pinnedCatalogues(const QString &bundle)
 {
     std::vector<nlohmann::json> catalogues;
@@ -135,8 +137,11 @@ static std::vector<nlohmann::json> pinnedCatalogues(const QString &bundle)
         if (end < 0)
             break;
         const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
-        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic"))
+        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic")) {
             catalogues.push_back(j["Diagnostic"]);
+            // The detail lines' table follows its catalogue's main table.
+            catalogues.push_back(j.value("DiagnosticAddendum", nlohmann::json::object()));
+        }
     }
     return catalogues;
 }
@@ -189,6 +194,47 @@ void tst_SyntaxReport::plainTemplatesMatchPinnedCatalogue()
         QVERIFY2(english, qPrintable(c.key + QStringLiteral(": English text changed")));
         QVERIFY2(turkish, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
     }
+}
+
+// Every text the pinned checker gives in English under its Turkish texts (the Turkish catalogue's
+// text is the English one, or the catalogue lacks it) is shown in Turkish: the first text the
+// learner reads is never the checker's English.
+void tst_SyntaxReport::noCatalogueTextStaysEnglish()
+{
+    const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
+    if (!QFile::exists(bundle))
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    const std::vector<nlohmann::json> catalogues = pinnedCatalogues(bundle);
+    const auto text = [](const nlohmann::json &v) {
+        return QString::fromStdString(v.is_object() ? v.value("message", "") : v.is_string() ? v.get<std::string>() : "");
+    };
+    const auto holding = [&](const QString &undefined) -> const nlohmann::json * {
+        for (const nlohmann::json &cat : catalogues)
+            if (cat.contains("symbolIsUndefined") && text(cat["symbolIsUndefined"]) == undefined)
+                return &cat;
+        return nullptr;
+    };
+    const nlohmann::json *english = holding(QStringLiteral("\"{name}\" is not defined"));
+    const nlohmann::json *turkish = holding(QStringLiteral("\"{name}\" tanımlanmadı"));
+    QVERIFY(english && turkish);
+    int checked = 0;
+    // The main texts, then their detail lines (the table after each), which stand indented.
+    for (const int table : {0, 1}) {
+        const nlohmann::json &en = *(english + table);
+        const nlohmann::json &tr = *(turkish + table);
+        for (auto it = en.begin(); it != en.end(); ++it) {
+            const QString e = text(it.value());
+            if (e.isEmpty() || (tr.contains(it.key()) && text(tr[it.key()]) != e))
+                continue;
+            ++checked;
+            // Filled in as the checker fills it: every {mark} by a value.
+            QString shown = (table ? QStringLiteral("ad\n    ") : QString()) + e;
+            shown.replace(QRegularExpression(QStringLiteral("\\{\\w+\\}")), QStringLiteral("x"));
+            const QString corrected = ::correctCheckerText(shown);
+            QVERIFY2(corrected != shown, qPrintable(QString::fromStdString(it.key()) + QStringLiteral(": ") + e));
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 // A checker finding the run would also hit, in the explainer's words and the learner's names.
