@@ -400,6 +400,10 @@ void tst_SyntaxReport::firstReadRows_data()
     QTest::newRow("else if") << "n = 4\nif n > 5:\n    print(1)\nelse if n > 2:\n    print(2)\n" << 4 << "elif";
     QTest::newRow("increment") << "sayac = 0\nsayac++\nprint(sayac)\n" << 2 << "+= 1";
     QTest::newRow("misspelt keyword") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n" << 2 << "while";
+    // Without the search, the token at the interpreter's position and what stands with it.
+    QTest::newRow("the closer of an open bracket") << "x = [1, 2\nprint(x)\n" << 1 << "kapatan «]»";
+    QTest::newRow("the opener of a closer") << "print 5)\n" << 1 << "açan bir «(»";
+    QTest::newRow("the quote of an open text") << "ad = 'Ece\nprint(ad)\n" << 1 << "aynı tırnakla («'»)";
 }
 
 // The rows the pass lists for a program that does not compile: the interpreter's report, on its
@@ -447,6 +451,7 @@ void tst_SyntaxReport::signRepairNamesTheSign_data()
     QTest::newRow("closing quote dropped") << "ad = 'Ece\nprint(ad)\n" << 1 << "(«'») eksik";
     QTest::newRow("wrong closing bracket") << "l = [1, 2)\nprint(l)\n" << 1 << "«)» yerine «]»";
     QTest::newRow("comma forgotten") << "a = 1\nb = 2\nprint(a b)\n" << 3 << "(«,») eksik";
+    QTest::newRow("opening bracket of a call left out") << "n = 4\nprint n)\n" << 2 << "«print» sonrasına «(»";
 }
 
 void tst_SyntaxReport::signRepairNamesTheSign()

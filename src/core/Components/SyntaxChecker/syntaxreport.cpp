@@ -497,6 +497,8 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             // The sign one safe edit puts right, named before the report's own explanation.
             if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
                 syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ') + syntax->row.message;
+            else if (const QString token = syntaxTokenSentence(programText, *report); !token.isEmpty())
+                syntax->row.message += QLatin1Char(' ') + token;
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
             syntax.reset(); // not explained: the checker's findings stay as they are
@@ -659,6 +661,12 @@ std::vector<SignRepair> signRepairCandidates(const QString &programText, const Q
         add(L, col, QString(), QStringLiteral(":"));
         add(L, end, QString(), QStringLiteral(":"));
     }
+    if (msg.startsWith(QLatin1String("expression cannot contain assignment, perhaps you meant \"==\"?"))
+        && col >= 0) {
+        const int eq = int(line.indexOf(QLatin1Char('='), col));
+        if (eq >= 0 && line.mid(eq, 2) != QLatin1String("=="))
+            add(L, eq, QStringLiteral("="), QStringLiteral("=="));
+    }
     if (msg.contains(QLatin1String("Perhaps you forgot a comma?")) && col >= 0) {
         for (int p = col + 1; p < std::min(int(code.size()), col + place.width); ++p) {
             if (code[p].isSpace() || !code[p - 1].isSpace())
@@ -721,6 +729,18 @@ std::vector<SignRepair> signRepairCandidates(const QString &programText, const Q
     }
     for (int i : extra)
         add(L, i, QString(code[i]), QString());
+    // A closer nobody opened: the call's opening bracket left out after a name before it.
+    if (!extra.empty()) {
+        const QChar opener = code[extra.front()] == QLatin1Char(')') ? QLatin1Char('(')
+            : code[extra.front()] == QLatin1Char(']')              ? QLatin1Char('[')
+                                                                    : QLatin1Char('{');
+        for (int p = 1; p < extra.front(); ++p) {
+            const bool nameEnds = (code[p - 1].isLetterOrNumber() || code[p - 1] == QLatin1Char('_'))
+                && !(code[p].isLetterOrNumber() || code[p] == QLatin1Char('_'));
+            if (nameEnds && code[p] != opener)
+                add(L, p, QString(), QString(opener));
+        }
+    }
     if (col >= 0 && col < code.size() && QStringLiteral(")]}").contains(code[col]))
         add(L, col, QString(code[col]), QString());
 
@@ -799,6 +819,34 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
     return candidates[size_t(*std::min_element(ok->begin(), ok->end()))];
 }
 
+QString syntaxTokenSentence(const QString &programText, const QString &report)
+{
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = placeOf(report, program);
+    if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
+        return QString();
+    const QString line = program[place.line];
+    const QChar at = line[place.column];
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
+    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
+    if (const QRegularExpressionMatch m = neverClosed.match(place.message); m.hasMatch())
+        return QStringLiteral("Python %1 işaretinde durdu: bu satırda onu kapatan %2 işareti yok.")
+            .arg(q(m.captured(1)), q(QString(closerOf(m.captured(1)[0]))));
+    if (const QRegularExpressionMatch m = unmatched.match(place.message); m.hasMatch()) {
+        const QChar c = m.captured(1)[0];
+        const QString opener = c == QLatin1Char(')') ? QStringLiteral("(") : c == QLatin1Char(']') ? QStringLiteral("[") : QStringLiteral("{");
+        return QStringLiteral("Python %1 işaretinde durdu: önünde onu açan bir %2 yok. Bir fonksiyon çağrısıysa "
+                              "fonksiyonun adından hemen sonra %2 gelir: print(...).")
+            .arg(q(QString(c)), q(opener));
+    }
+    if (place.message.startsWith(QLatin1String("unterminated string literal"))
+        && (at == QLatin1Char('"') || at == QLatin1Char('\'')))
+        return QStringLiteral("Python %1 tırnağında durdu: bu tırnakla başlayan metin, aynı tırnakla (%1) kapanmalı.")
+            .arg(q(QString(at)));
+    return QString();
+}
+
 QString signRepairSentence(const SignRepair &r, const QString &programText)
 {
     const QString line = programText.split(QLatin1Char('\n')).value(r.line);
@@ -812,6 +860,8 @@ QString signRepairSentence(const SignRepair &r, const QString &programText)
             return QStringLiteral("tırnak ");
         if (sign.size() == 1 && QStringLiteral(")]}").contains(sign))
             return QStringLiteral("kapatma işareti ");
+        if (sign.size() == 1 && QStringLiteral("([{").contains(sign))
+            return QStringLiteral("açma işareti ");
         return QString();
     };
     if (r.removed.isEmpty()) {

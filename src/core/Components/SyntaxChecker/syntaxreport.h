@@ -87,9 +87,9 @@ struct SignRepair {
 
 // The edits worth trying for the compile report `report` of `programText`, in the order they are
 // preferred. Only safe classes: the sign the interpreter's own message names (a ':' expected, a
-// comma forgotten, a closing bracket that does not match its opening one); a missing ':' at the end
-// of a line that opens a block; a missing closing bracket or quote on the reported line; an extra
-// closing bracket there. Never an edit that comments code out, swaps a word or changes an
+// comma forgotten, a closing bracket that does not match its opening one, '==' for '=' in a call);
+// a missing ':' at the end of a line that opens a block; a missing closing bracket or quote on the
+// reported line; an extra closing bracket there, or its opening bracket left out after a name. Never an edit that comments code out, swaps a word or changes an
 // operator. At most `limit` edits.
 std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit = 40);
 
@@ -105,6 +105,11 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
 
 // The sentence that names the repair for the learner ("Satır 3'ün sonunda iki nokta («:») eksik…").
 QString signRepairSentence(const SignRepair &repair, const QString &programText);
+
+// What the token at the report's position is and what stands with it, for a report whose row
+// does not name it ("'(' was never closed": its closer; "unmatched ')'": its opener; an
+// unterminated text: its quote); empty for other reports.
+QString syntaxTokenSentence(const QString &programText, const QString &report);
 
 // The error list's rows from the checker's findings and the compile report of `file` (as the
 // interpreter was given it; nullopt or empty: none): the report explained when it can be
