@@ -228,7 +228,8 @@ void tst_SyntaxReport::noCatalogueTextStaysEnglish()
                 continue;
             ++checked;
             // Filled in as the checker fills it: every {mark} by a value.
-            QString shown = (table ? QStringLiteral("ad\n    ") : QString()) + e;
+            // A detail line as the checker indents it, with no-break spaces.
+            QString shown = (table ? QStringLiteral("ad\n\u00a0\u00a0\u00a0\u00a0") : QString()) + e;
             shown.replace(QRegularExpression(QStringLiteral("\\{\\w+\\}")), QStringLiteral("x"));
             const QString corrected = ::correctCheckerText(shown);
             QVERIFY2(corrected != shown, qPrintable(QString::fromStdString(it.key()) + QStringLiteral(": ") + e));

@@ -385,8 +385,9 @@ const std::vector<CompiledCorrection> &compiledCorrections()
         static const QRegularExpression mark(QStringLiteral("\\{(\\w+)\\}"));
         for (const CheckerTextCorrection &c : checkerTextCorrections()) {
             CompiledCorrection cc;
-            // A detail line stands indented under its finding.
-            QString pattern = QStringLiteral("^(\\s*)");
+            // A detail line stands indented under its finding (the checker indents with no-break
+            // spaces).
+            QString pattern = QStringLiteral("^([\\s\\x{00A0}]*)");
             int at = 0;
             auto it = mark.globalMatch(c.shipped);
             while (it.hasNext()) {
