@@ -483,6 +483,21 @@ DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<E
     return out;
 }
 
+namespace {
+
+// The report fell to its exception's own row, which names no token.
+bool catchAll(const ExplainedSyntaxReport &syntax, const std::function<QString(const QVariant &key)> &lookupTemplate)
+{
+    try {
+        static const QRegularExpression bare(QStringLiteral("^\\w+(: <TEXT>)?$"));
+        return bare.match(lookupTemplate(syntax.explanation.key).trimmed()).hasMatch();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
 DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
                                const RuntimeErrorList &rows,
                                const std::function<QString(const QVariant &key)> &lookupTemplate, const QString &file,
@@ -498,7 +513,8 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             // The sign one safe edit puts right, named before the report's own explanation.
             if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
                 syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ') + syntax->row.message;
-            else if (const QString token = syntaxTokenSentence(programText, *report); !token.isEmpty())
+            else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
+                     !token.isEmpty())
                 syntax->row.message += QLatin1Char(' ') + token;
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
@@ -820,7 +836,7 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
     return candidates[size_t(*std::min_element(ok->begin(), ok->end()))];
 }
 
-QString syntaxTokenSentence(const QString &programText, const QString &report)
+QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport)
 {
     const QStringList program = programText.split(QLatin1Char('\n'));
     const ReportPlace place = placeOf(report, program);
@@ -845,7 +861,21 @@ QString syntaxTokenSentence(const QString &programText, const QString &report)
         && (at == QLatin1Char('"') || at == QLatin1Char('\'')))
         return QStringLiteral("Python %1 tırnağında durdu: bu tırnakla başlayan metin, aynı tırnakla (%1) kapanmalı.")
             .arg(q(QString(at)));
-    return QString();
+    if (!anyReport || at.isSpace())
+        return QString();
+    // Any other report: the token under the caret.
+    int e = place.column + 1;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (word(at)) {
+        while (e < line.size() && word(line[e]))
+            ++e;
+        return QStringLiteral("Python bu satırda %1 sözcüğünde durdu: yanlışlık bu sözcükte ya da hemen önünde.")
+            .arg(q(line.mid(place.column, e - place.column)));
+    }
+    if (e < line.size() && QStringLiteral("=<>!*/+-").contains(at) && line[e] == QLatin1Char('='))
+        ++e;
+    return QStringLiteral("Python bu satırda %1 işaretinde durdu: yanlışlık bu işarette ya da hemen önünde.")
+        .arg(q(line.mid(place.column, e - place.column)));
 }
 
 QString signRepairSentence(const SignRepair &r, const QString &programText)

@@ -108,8 +108,9 @@ QString signRepairSentence(const SignRepair &repair, const QString &programText)
 
 // What the token at the report's position is and what stands with it, for a report whose row
 // does not name it ("'(' was never closed": its closer; "unmatched ')'": its opener; an
-// unterminated text: its quote); empty for other reports.
-QString syntaxTokenSentence(const QString &programText, const QString &report);
+// unterminated text: its quote); with `anyReport`, for any other report the token under its caret;
+// else empty.
+QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport = false);
 
 // The error list's rows from the checker's findings and the compile report of `file` (as the
 // interpreter was given it; nullopt or empty: none): the report explained when it can be
