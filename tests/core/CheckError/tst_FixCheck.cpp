@@ -135,6 +135,9 @@ void tst_FixCheck::meaningChange_data()
         << Meaning::NoEffect;
     QTest::newRow("print named, not called") << "def f(x):\n    return x\ns = 1\nprint,s, f(s), f(s))\n" << 3
         << "print,s, (f(s), f(s))" << Meaning::NoEffect;
+    QTest::newRow("a comma after a function's name") << "c = 3.14159\nprint(\"Çevre:\", round c(c, 2))\n" << 1
+        << "print(\"Çevre:\", round, c(c, 2))" << Meaning::NoEffect;
+    QTest::newRow("a comma between two values") << "a = 1\nprint(\"a\" a)\n" << 1 << "print(\"a\", a)" << Meaning::Kept;
     QTest::newRow("two conversions for one slip") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + a)\n" << 2
         << "print(str(a) + \" - \" + str(b) + a)" << Meaning::ConversionsAdded;
     QTest::newRow("a comparison dropped") << "s = \"ab\"\nprint(==, len(s))\n" << 1 << "print(len(s))"

@@ -349,6 +349,16 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String("("))
             return Meaning::CodeDropped;
 
+    // A comma put after a function's name or True/False/None: the name becomes a value of its
+    // own, not the call or word the learner wrote there.
+    for (int k : added) {
+        if (b[k].text != QLatin1String(",") || k < 1 || b[k - 1].kind != Tok::Name)
+            continue;
+        const QString &w = b[k - 1].text;
+        if ((suggestioncheck::isBuiltinName(w) && w.front().isLower()) || w == QLatin1String("True")
+            || w == QLatin1String("False") || w == QLatin1String("None"))
+            return Meaning::NoEffect;
+    }
     // A call put after a call: the learner's bracket was one too many, not a call of the result.
     for (int k : added)
         if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String(")"))
