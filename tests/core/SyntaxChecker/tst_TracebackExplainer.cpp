@@ -250,6 +250,10 @@ void tst_TracebackExplainer::learnersLine_data()
         << QStringList{};
     QTest::newRow("a lambda without its parameter") << "d = {\"a\": [1]}\nm = max(d, key=lambda : sum(d[t]))\n" << 2
         << "TypeError: <lambda>() takes 0 positional arguments but 1 was given" << QStringList{"«t»", "lambda t:"} << QStringList{};
+    QTest::newRow("where an attribute's owner got its value") << "kelime = 5\nprint(kelime.upper())\n" << 2
+        << "AttributeError: 'int' object has no attribute 'upper'" << QStringList{"satır 1", "kelime = 5"} << QStringList{};
+    QTest::newRow("where an indexed list got its value") << "liste = []\nx = 1\nprint(liste[0])\n" << 3
+        << "IndexError: list index out of range" << QStringList{"satır 1", "liste = []"} << QStringList{"x = 1"};
     QTest::newRow("more names than values") << "a, b, c = \"1 2\".split()\n" << 1
         << "ValueError: not enough values to unpack (expected 3, got 2)" << QStringList{"a, b, c", "2 parça"} << QStringList{};
 }

@@ -1339,7 +1339,59 @@ int wordDistance(const QString &a, const QString &b)
     return d[n][m];
 }
 
+namespace {
+
+QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine);
+
+// Of the names the failing line reads, the one that got its value last on another line, and
+// that line: a value's type is often settled where it was given.
+QString valueOrigin(const QString &sourceLine, const Program &p)
+{
+    static const QRegularExpression name = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*(?:\\.[^\\W\\d]\\w*)?)(?!\\w|\\s*\\()"));
+    int bestLine = -1;
+    QString best, value;
+    auto it = name.globalMatch(masked(sourceLine));
+    while (it.hasNext()) {
+        QString w = it.next().captured(1);
+        if (isPythonBuiltin(w) || p.definition(w) >= 0 || p.importsModule(w.section(QLatin1Char('.'), 0, 0)))
+            continue;
+        Program::Assignment a = p.lastAssignment(w);
+        if (a.line < 0 && w.contains(QLatin1Char('.')) && !w.startsWith(QLatin1String("self."))) {
+            w = w.section(QLatin1Char('.'), 0, 0);
+            a = p.lastAssignment(w);
+        }
+        if (a.line < 0 || a.line == p.failed || (p.failed >= 0 && a.line > p.failed) || a.line <= bestLine)
+            continue;
+        bestLine = a.line;
+        best = w;
+        value = a.value;
+    }
+    if (bestLine < 0)
+        return QString();
+    return QStringLiteral("%1 değerini satır %2'de aldı: %3 = %4.").arg(quoted(best), QString::number(bestLine + 1), best, value);
+}
+
+} // namespace
+
 QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+{
+    const QString hint = lineHint(errorLine, sourceLine, programText, failedLine);
+    static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
+    if (programText.isEmpty() || hint.contains(QLatin1String("satır ")) || hint.contains(QLatin1String("Satır "))
+        || !typed.match(errorLine).hasMatch())
+        return hint;
+    Program p;
+    p.lines = programText.split(QLatin1Char('\n'));
+    p.failed = failedLine - 1 < p.lines.size() ? failedLine - 1 : -1;
+    const QString origin = valueOrigin(sourceLine.trimmed(), p);
+    if (origin.isEmpty())
+        return hint;
+    return hint.isEmpty() ? origin : hint + QLatin1Char(' ') + origin;
+}
+
+namespace {
+
+QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
 {
     if (sourceLine.trimmed().isEmpty())
         return QString();
@@ -1441,3 +1493,5 @@ QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, co
         return moduleCallHint(source, p);
     return QString();
 }
+
+} // namespace
