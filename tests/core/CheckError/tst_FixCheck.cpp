@@ -134,10 +134,14 @@ void tst_FixCheck::meaningChange_data()
     QTest::newRow("a bare attribute left") << "class S:\n    def d(self):\n         self.deger\n" << 2 << "        self.deger"
         << Meaning::NoEffect;
     QTest::newRow("print named, not called") << "def f(x):\n    return x\ns = 1\nprint,s, f(s), f(s))\n" << 3
-        << "print,s, (f(s), f(s))" << Meaning::NoEffect;
+        << "print,s, f(s), f(s)" << Meaning::NoEffect;
     QTest::newRow("a comma after a function's name") << "c = 3.14159\nprint(\"Çevre:\", round c(c, 2))\n" << 1
         << "print(\"Çevre:\", round, c(c, 2))" << Meaning::NoEffect;
     QTest::newRow("a comma between two values") << "a = 1\nprint(\"a\" a)\n" << 1 << "print(\"a\", a)" << Meaning::Kept;
+    QTest::newRow("two conversions beside the learner's own") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + str(b))\n" << 2
+        << "print(str(a) + \" - \" + str(b) + str(b))" << Meaning::ConversionsAdded;
+    QTest::newRow("a tuple made after a comma") << "k = 1\nprint(\"a\", k, \"b\"))\n" << 1 << "print(\"a\", (k, \"b\"))"
+        << Meaning::CodeDropped;
     QTest::newRow("two conversions for one slip") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + a)\n" << 2
         << "print(str(a) + \" - \" + str(b) + a)" << Meaning::ConversionsAdded;
     QTest::newRow("a comparison dropped") << "s = \"ab\"\nprint(==, len(s))\n" << 1 << "print(len(s))"

@@ -344,9 +344,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     };
     if (count(a, removed, "[") > count(b, added, "["))
         return Meaning::CodeDropped;
-    // A bracket put in just after another: a tuple where the learner called.
+    // A bracket put in just after another or after a comma: a tuple where the learner called or
+    // listed values.
     for (int k : added)
-        if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String("("))
+        if (b[k].text == QLatin1String("(") && k > 0
+            && (b[k - 1].text == QLatin1String("(") || b[k - 1].text == QLatin1String(",")))
             return Meaning::CodeDropped;
 
     // A comma put after a function's name or True/False/None: the name becomes a value of its
@@ -530,7 +532,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     int conversionsAdded = 0;
     for (int k : added)
         if (b[k].kind == Tok::Name && conversions().contains(b[k].text) && k + 1 < b.size()
-            && b[k + 1].text == QLatin1String("(") && !typed.contains(b[k].text))
+            && b[k + 1].text == QLatin1String("("))
             ++conversionsAdded;
     if (conversionsAdded > 1)
         return Meaning::ConversionsAdded;
