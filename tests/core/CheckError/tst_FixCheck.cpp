@@ -125,6 +125,9 @@ void tst_FixCheck::meaningChange_data()
     QTest::newRow("a join outside print") << "n = 3\nm = \"Adet:\" + n\n" << 1 << "m = \"Adet:\" + str(n)" << Meaning::Kept;
     QTest::newRow("if where elif stood") << "x = 1\nif x < 0:\n    pass\n) x < 5:\n" << 3 << "if x < 5 :"
         << Meaning::KeywordAdded;
+    QTest::newRow("not taken into print's bracket") << "a = 1\nprint not(a + 1)\n" << 1 << "print(not(a + 1))"
+        << Meaning::KeywordAdded;
+    QTest::newRow("not taken into a list") << "s = not 11, 4]\n" << 0 << "s = [not 11, 4]" << Meaning::KeywordAdded;
     QTest::newRow("a misspelt keyword put right") << "for i n range(3):\n" << 0 << "for i in range(3):" << Meaning::Kept;
     QTest::newRow("an empty set for a lone bracket") << "s = [1]\nfor x in {:\n" << 1 << "for x in {}:" << Meaning::EmptyMade;
     QTest::newRow("an empty text for a lone quote") << "k = [1]\nprint(\"Kopya:\", \")\n" << 1 << "print(\"Kopya:\", \"\")"
@@ -137,6 +140,8 @@ void tst_FixCheck::meaningChange_data()
         << "print,s, f(s), f(s)" << Meaning::NoEffect;
     QTest::newRow("a comma after a function's name") << "c = 3.14159\nprint(\"Çevre:\", round c(c, 2))\n" << 1
         << "print(\"Çevre:\", round, c(c, 2))" << Meaning::NoEffect;
+    QTest::newRow("a comma before None") << "s = [(\"k\", 10 None)]\n" << 0 << "s = [(\"k\", 10, None)]" << Meaning::NoEffect;
+    QTest::newRow("a comma before a call") << "l = [1]\nprint(\"a\" len(l))\n" << 1 << "print(\"a\", len(l))" << Meaning::Kept;
     QTest::newRow("a comma between two values") << "a = 1\nprint(\"a\" a)\n" << 1 << "print(\"a\", a)" << Meaning::Kept;
     QTest::newRow("two conversions beside the learner's own") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + str(b))\n" << 2
         << "print(str(a) + \" - \" + str(b) + str(b))" << Meaning::ConversionsAdded;

@@ -353,14 +353,23 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
 
     // A comma put after a function's name or True/False/None: the name becomes a value of its
     // own, not the call or word the learner wrote there.
-    for (int k : added) {
-        if (b[k].text != QLatin1String(",") || k < 1 || b[k - 1].kind != Tok::Name)
-            continue;
-        const QString &w = b[k - 1].text;
-        if ((suggestioncheck::isBuiltinName(w) && w.front().isLower()) || w == QLatin1String("True")
-            || w == QLatin1String("False") || w == QLatin1String("None"))
+    const auto valueWord = [&b](int at) {
+        if (at < 0 || at >= b.size() || b[at].kind != Tok::Name)
+            return false;
+        const QString &w = b[at].text;
+        const bool uncalledFunction = suggestioncheck::isBuiltinName(w) && w.front().isLower()
+            && (at + 1 >= b.size() || b[at + 1].text != QLatin1String("("));
+        return uncalledFunction || w == QLatin1String("True") || w == QLatin1String("False") || w == QLatin1String("None");
+    };
+    for (int k : added)
+        if (b[k].text == QLatin1String(",") && (valueWord(k - 1) || valueWord(k + 1)))
             return Meaning::NoEffect;
-    }
+    // A bracket opened just before the learner's "not": the negation becomes the value shown or
+    // listed, where the stray word was the slip.
+    for (int k : added)
+        if ((b[k].text == QLatin1String("(") || b[k].text == QLatin1String("[")) && k + 1 < b.size()
+            && b[k + 1].text == QLatin1String("not") && !added.contains(k + 1))
+            return Meaning::KeywordAdded;
     // A call put after a call: the learner's bracket was one too many, not a call of the result.
     for (int k : added)
         if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String(")"))
