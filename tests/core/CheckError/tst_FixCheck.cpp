@@ -140,7 +140,11 @@ void tst_FixCheck::meaningChange_data()
         << "print,s, f(s), f(s)" << Meaning::NoEffect;
     QTest::newRow("a comma after a function's name") << "c = 3.14159\nprint(\"Çevre:\", round c(c, 2))\n" << 1
         << "print(\"Çevre:\", round, c(c, 2))" << Meaning::NoEffect;
-    QTest::newRow("a comma before None") << "s = [(\"k\", 10 None)]\n" << 0 << "s = [(\"k\", 10, None)]" << Meaning::NoEffect;
+    QTest::newRow("a comma before a function's name") << "s = [1]\nprint(\"a\" len, s)\n" << 1 << "print(\"a\", len, s)"
+        << Meaning::NoEffect;
+    QTest::newRow("a comma between truth values") << "for b in [True False]:\n" << 0 << "for b in [True, False]:"
+        << Meaning::Kept;
+    QTest::newRow("a stray comparison taken out") << "x = 1\nif x:\n    pass\n==else:\n" << 3 << "else:" << Meaning::Kept;
     QTest::newRow("a comma before a call") << "l = [1]\nprint(\"a\" len(l))\n" << 1 << "print(\"a\", len(l))" << Meaning::Kept;
     QTest::newRow("a comma between two values") << "a = 1\nprint(\"a\" a)\n" << 1 << "print(\"a\", a)" << Meaning::Kept;
     QTest::newRow("two conversions beside the learner's own") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + str(b))\n" << 2

@@ -324,7 +324,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // between operators puts another operation in its place.
     if (!quoteMadeLike && (!removedOps.isEmpty() || !addedOps.isEmpty())) {
         // A comparison taken out with nothing in its place is no "=" put right.
-        const bool comparisonDropped = addedOps.isEmpty() && removedOps.size() > 1;
+        // (A stray comparison alone taken out is the learner's line without the slip.)
+        const bool comparisonDropped = addedOps.isEmpty() && removedOps.size() > 1 && removed.size() > 1;
         const bool equalsOnly = (removedOps.isEmpty() || onlyEquals(removedOps)) && (addedOps.isEmpty() || onlyEquals(addedOps))
             && !comparisonDropped;
         const bool reordered = sortedChars(removedOps) == sortedChars(addedOps);
@@ -351,15 +352,15 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             && (b[k - 1].text == QLatin1String("(") || b[k - 1].text == QLatin1String(",")))
             return Meaning::CodeDropped;
 
-    // A comma put after a function's name or True/False/None: the name becomes a value of its
-    // own, not the call or word the learner wrote there.
+    // A comma put beside a function's name that is not called: the name becomes a value of its
+    // own, not the call the learner wrote there.
     const auto valueWord = [&b](int at) {
         if (at < 0 || at >= b.size() || b[at].kind != Tok::Name)
             return false;
         const QString &w = b[at].text;
         const bool uncalledFunction = suggestioncheck::isBuiltinName(w) && w.front().isLower()
             && (at + 1 >= b.size() || b[at + 1].text != QLatin1String("("));
-        return uncalledFunction || w == QLatin1String("True") || w == QLatin1String("False") || w == QLatin1String("None");
+        return uncalledFunction;
     };
     for (int k : added)
         if (b[k].text == QLatin1String(",") && (valueWord(k - 1) || valueWord(k + 1)))
