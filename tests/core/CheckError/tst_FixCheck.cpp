@@ -115,6 +115,50 @@ void tst_FixCheck::meaningChange_data()
     QTest::newRow("an apostrophe in a text") << "print(\"Ali'nin notu)\n" << 0 << "print(\"Ali'nin notu\")"
                                              << Meaning::Kept;
     QTest::newRow("self added") << "class A:\n    def f():\n" << 1 << "    def f(self):" << Meaning::Kept;
+    // Lines that run, but with another result than the learner's program meant.
+    QTest::newRow("a join where print's comma stood") << "o = 5\nprint(\"Ortalama:\" + o)\n" << 1
+        << "print(\"Ortalama:\" + str(o))" << Meaning::TextGlued;
+    QTest::newRow("a join after the value, glued") << "n = 3\nprint(n + \"adet\")\n" << 1 << "print(str(n) + \"adet\")"
+        << Meaning::TextGlued;
+    QTest::newRow("a join with the learner's blank") << "o = 5\nprint(\"Ortalama: \" + o)\n" << 1
+        << "print(\"Ortalama: \" + str(o))" << Meaning::Kept;
+    QTest::newRow("a join outside print") << "n = 3\nm = \"Adet:\" + n\n" << 1 << "m = \"Adet:\" + str(n)" << Meaning::Kept;
+    QTest::newRow("if where elif stood") << "x = 1\nif x < 0:\n    pass\n) x < 5:\n" << 3 << "if x < 5 :"
+        << Meaning::KeywordAdded;
+    QTest::newRow("not taken into print's bracket") << "a = 1\nprint not(a + 1)\n" << 1 << "print(not(a + 1))"
+        << Meaning::KeywordAdded;
+    QTest::newRow("not taken into a list") << "s = not 11, 4]\n" << 0 << "s = [not 11, 4]" << Meaning::KeywordAdded;
+    QTest::newRow("a misspelt keyword put right") << "for i n range(3):\n" << 0 << "for i in range(3):" << Meaning::Kept;
+    QTest::newRow("an empty set for a lone bracket") << "s = [1]\nfor x in {:\n" << 1 << "for x in {}:" << Meaning::EmptyMade;
+    QTest::newRow("an empty text for a lone quote") << "k = [1]\nprint(\"Kopya:\", \")\n" << 1 << "print(\"Kopya:\", \"\")"
+        << Meaning::EmptyMade;
+    QTest::newRow("a call's bracket closed") << "x = input(\n" << 0 << "x = input()" << Meaning::Kept;
+    QTest::newRow("a call of print's result") << "print(\"var\"))\n" << 0 << "print(\"var\")()" << Meaning::NameAdded;
+    QTest::newRow("a bare attribute left") << "class S:\n    def d(self):\n         self.deger\n" << 2 << "        self.deger"
+        << Meaning::NoEffect;
+    QTest::newRow("print named, not called") << "def f(x):\n    return x\ns = 1\nprint,s, f(s), f(s))\n" << 3
+        << "print,s, f(s), f(s)" << Meaning::NoEffect;
+    QTest::newRow("a comma after a function's name") << "c = 3.14159\nprint(\"Çevre:\", round c(c, 2))\n" << 1
+        << "print(\"Çevre:\", round, c(c, 2))" << Meaning::NoEffect;
+    QTest::newRow("a comma before a function's name") << "s = [1]\nprint(\"a\" len, s)\n" << 1 << "print(\"a\", len, s)"
+        << Meaning::NoEffect;
+    QTest::newRow("a comma between truth values") << "for b in [True False]:\n" << 0 << "for b in [True, False]:"
+        << Meaning::Kept;
+    QTest::newRow("a stray comparison taken out") << "x = 1\nif x:\n    pass\n==else:\n" << 3 << "else:" << Meaning::Kept;
+    QTest::newRow("a comma before a call") << "l = [1]\nprint(\"a\" len(l))\n" << 1 << "print(\"a\", len(l))" << Meaning::Kept;
+    QTest::newRow("a comma between two values") << "a = 1\nprint(\"a\" a)\n" << 1 << "print(\"a\", a)" << Meaning::Kept;
+    QTest::newRow("two conversions beside the learner's own") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + str(b))\n" << 2
+        << "print(str(a) + \" - \" + str(b) + str(b))" << Meaning::ConversionsAdded;
+    QTest::newRow("a tuple made after a comma") << "k = 1\nprint(\"a\", k, \"b\"))\n" << 1 << "print(\"a\", (k, \"b\"))"
+        << Meaning::CodeDropped;
+    QTest::newRow("two conversions for one slip") << "a = \"x\"\nb = 2\nprint(a + \" - \" + b + a)\n" << 2
+        << "print(str(a) + \" - \" + str(b) + a)" << Meaning::ConversionsAdded;
+    QTest::newRow("a comparison dropped") << "s = \"ab\"\nprint(==, len(s))\n" << 1 << "print(len(s))"
+        << Meaning::OperatorReplaced;
+    QTest::newRow("a sign of the text left out") << "p = 1\nprint(\"Pozitif:, p)\n" << 1 << "print(\"Pozitif\", p)"
+        << Meaning::TextChanged;
+    QTest::newRow("code taken into a text by a product") << "for s in range(3):\n    print(\"* * s)\n" << 1
+        << "    print(\"* * s\")" << Meaning::StringMoved;
 }
 
 void tst_FixCheck::meaningChange()

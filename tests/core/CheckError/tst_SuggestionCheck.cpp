@@ -39,6 +39,8 @@ void tst_SuggestionCheck::droppedWords_data()
     QTest::newRow("a conversion of input dropped") << "yas = int(input(\"Yaş: \")" << "yas = input(\"Yaş: \")"
                                                    << QStringList{"int"};
     QTest::newRow("a misspelt conversion corrected") << "x = itn(\"5\")" << "x = int(\"5\")" << QStringList();
+    QTest::newRow("a number erased that a text also holds") << "print(\"EKOK(4, 6) =\", ekok(4, 6, 1))"
+        << "print(\"EKOK(4, 6) =\", ekok(6 , 1))" << QStringList{"4"};
 }
 
 void tst_SuggestionCheck::droppedWords()
@@ -58,6 +60,8 @@ void tst_SuggestionCheck::keepsLearnersLine_data()
     QTest::addColumn<QString>("suggestion");
     QTest::addColumn<bool>("offered");
     QTest::newRow("the line itself") << "print(\"Toplam: \" + 5)" << "print(\"Toplam: \" + 5)" << false;
+    QTest::newRow("an indexed method converted") << "k = p[0].lower + \".\" + p[1].lower()"
+        << "k = str(p[0].lower) + \".\" + p[1].lower()" << false;
     QTest::newRow("only blanks changed") << "    print( x )" << "print(x) " << false;
     QTest::newRow("nothing") << "print(x" << "  " << false;
     QTest::newRow("a bracket put in") << "print(x" << "print(x)" << true;

@@ -249,6 +249,51 @@ void tst_TracebackExplainer::learnersLine_data()
         << QStringList{};
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\no = O()\no.ekle(3)\n" << 6
         << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3'te", "self.notlar ="} << QStringList{};
+    // A one-token slip read from the line and the program: the token and where it stands are named.
+    QTest::newRow("a prompt converted, not asked") << "derece = float((\"Sıcaklık: \"))\n" << 1
+        << "ValueError: could not convert string to float: 'Sıcaklık: '" << QStringList{"float(input(\"Sıcaklık: \"))"}
+        << QStringList{};
+    QTest::newRow("a literal called") << "s = [1]\nFalse(\"En küçük:\", min(s))\n" << 2
+        << "TypeError: 'bool' object is not callable" << QStringList{"«False»", "fonksiyon değil"} << QStringList{};
+    QTest::newRow("a loop's variable called") << "for taban in range(3):\n    taban(taban, \"^\")\n" << 2
+        << "TypeError: 'int' object is not callable" << QStringList{"«taban»", "satır 1"} << QStringList{};
+    QTest::newRow("a type's name given as a value") << "sayac = range\nwhile sayac > 0:\n    sayac -= 1\n" << 2
+        << "TypeError: '>' not supported between instances of 'type' and 'int'"
+        << QStringList{"«sayac»", "satır 1", "range"} << QStringList{};
+    QTest::newRow("the number got its value on another line") << "class K:\n    def __init__(self, ad, sayfa):\n        self.yazar = sayfa\n    def yaz(self):\n        print(\" - \" + self.yazar)\n" << 5
+        << "TypeError: can only concatenate str (not \"int\") to str" << QStringList{"satır 3", "self.yazar = sayfa"} << QStringList{};
+    QTest::newRow("input read in brackets") << "a = (input(\"Sayı: \"))\nprint(a * 2.5)\n" << 2
+        << "TypeError: can't multiply sequence by non-int of type 'float'" << QStringList{"satır 1", "int(input", "float"}
+        << QStringList{};
+    QTest::newRow("the sign of the operation named") << "t = (\"a\" - \"b\")\n" << 1
+        << "TypeError: unsupported operand type(s) for -: 'str' and 'str'" << QStringList{"«-»"} << QStringList{};
+    QTest::newRow("a list where its sum was meant") << "notlar = [4, 5]\nprint((notlar) / len(notlar))\n" << 2
+        << "TypeError: unsupported operand type(s) for /: 'list' and 'int'" << QStringList{"sum(notlar)"} << QStringList{};
+    QTest::newRow("a dot left out after a module") << "import math\nprint(mathsqrt(4))\n" << 2
+        << "NameError: name 'mathsqrt' is not defined" << QStringList{"(.)", "math.sqrt"} << QStringList{};
+    QTest::newRow("a dot left out after self") << "class U:\n    def __init__(self):\n        self.adet = 2\n    def f(self):\n        return selfadet\n" << 5
+        << "NameError: name 'selfadet' is not defined" << QStringList{"(.)", "self.adet"} << QStringList{};
+    QTest::newRow("a value given with another sign") << "pozitif / 0\nprint(pozitif)\n" << 1
+        << "NameError: name 'pozitif' is not defined" << QStringList{"'='", "pozitif = 0", "«/»"} << QStringList{};
+    QTest::newRow("a first value given with %=") << "tekrarlar %= []\n" << 1
+        << "NameError: name 'tekrarlar' is not defined" << QStringList{"'='", "tekrarlar = []", "«%=»"} << QStringList{};
+    QTest::newRow("a keyword argument written with ==") << "k = [\"ab\"]\ns = sorted(k, key==len)\n" << 2
+        << "NameError: name 'key' is not defined" << QStringList{"'='", "key=len"} << QStringList{};
+    QTest::newRow("a built-in given the value meant for a name") << "cumle = \"a b\"\nprint = cumle.split()\nfor k in kelimeler:\n    pass\n" << 3
+        << "NameError: name 'kelimeler' is not defined" << QStringList{"Satır 2", "«print»", "«kelimeler»"} << QStringList{};
+    QTest::newRow("two signs side by side") << "g = 3\nprint(\"#\" %+ \" \" * g)\n" << 2
+        << "TypeError: bad operand type for unary +: 'str'" << QStringList{"«%+»", "«+»"} << QStringList{};
+    QTest::newRow("a dot after a text where a comma stood") << "fiyat = 5\nprint(\"Fiyat\". fiyat)\n" << 2
+        << "AttributeError: 'str' object has no attribute 'fiyat'" << QStringList{"(.)", "(,)", "«fiyat»"} << QStringList{};
+    QTest::newRow("a parameter left out of the definition") << "def us(taban, ):\n    return taban ** kuvvet\n\nprint(us(2, 3))\n" << 4
+        << "TypeError: us() takes 1 positional argument but 2 were given" << QStringList{"«kuvvet»", "satır 1", "def us(taban, kuvvet)"}
+        << QStringList{};
+    QTest::newRow("a lambda without its parameter") << "d = {\"a\": [1]}\nm = max(d, key=lambda : sum(d[t]))\n" << 2
+        << "TypeError: <lambda>() takes 0 positional arguments but 1 was given" << QStringList{"«t»", "lambda t:"} << QStringList{};
+    QTest::newRow("where an attribute's owner got its value") << "kelime = 5\nprint(kelime.upper())\n" << 2
+        << "AttributeError: 'int' object has no attribute 'upper'" << QStringList{"satır 1", "kelime = 5"} << QStringList{};
+    QTest::newRow("where an indexed list got its value") << "liste = []\nx = 1\nprint(liste[0])\n" << 3
+        << "IndexError: list index out of range" << QStringList{"satır 1", "liste = []"} << QStringList{"x = 1"};
     QTest::newRow("more names than values") << "a, b, c = \"1 2\".split()\n" << 1
         << "ValueError: not enough values to unpack (expected 3, got 2)" << QStringList{"a, b, c", "2 parça"} << QStringList{};
 }
@@ -270,11 +315,12 @@ void tst_TracebackExplainer::learnersLine()
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
     for (const QString &w : never)
         QVERIFY2(!ex.explanation.contains(w), qPrintable(w + QStringLiteral(" in: ") + ex.explanation));
-    // Without the program, the table's text alone, as before (a NameError's row itself depends on
-    // what the program shows about the name).
+    // Without the program, the table's text alone, as before (a NameError's row is chosen from the
+    // program).
+    if (error.startsWith(QLatin1String("NameError")))
+        return;
     const TracebackExplanation bare = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
-    if (!error.startsWith(QLatin1String("NameError")))
-        QVERIFY(ex.explanation.startsWith(bare.explanation));
+    QVERIFY(ex.explanation.startsWith(bare.explanation));
 }
 
 void tst_TracebackExplainer::python311_data()

@@ -1,5 +1,6 @@
 #include "fixcheck.h"
 
+#include "linerepair.h"
 #include "suggestioncheck.h"
 
 #include <QDir>
@@ -322,7 +323,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // "=" for "==" and "=>" for ">=" keep the comparison the learner meant; anything else
     // between operators puts another operation in its place.
     if (!quoteMadeLike && (!removedOps.isEmpty() || !addedOps.isEmpty())) {
-        const bool equalsOnly = (removedOps.isEmpty() || onlyEquals(removedOps)) && (addedOps.isEmpty() || onlyEquals(addedOps));
+        // A comparison taken out with nothing in its place is no "=" put right.
+        // (A stray comparison alone taken out is the learner's line without the slip.)
+        const bool comparisonDropped = addedOps.isEmpty() && removedOps.size() > 1 && removed.size() > 1;
+        const bool equalsOnly = (removedOps.isEmpty() || onlyEquals(removedOps)) && (addedOps.isEmpty() || onlyEquals(addedOps))
+            && !comparisonDropped;
         const bool reordered = sortedChars(removedOps) == sortedChars(addedOps);
         if (!equalsOnly && !reordered)
             return Meaning::OperatorReplaced;
@@ -340,10 +345,92 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     };
     if (count(a, removed, "[") > count(b, added, "["))
         return Meaning::CodeDropped;
-    // A bracket put in just after another: a tuple where the learner called.
+    // A bracket put in just after another or after a comma: a tuple where the learner called or
+    // listed values.
     for (int k : added)
-        if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String("("))
+        if (b[k].text == QLatin1String("(") && k > 0
+            && (b[k - 1].text == QLatin1String("(") || b[k - 1].text == QLatin1String(",")))
             return Meaning::CodeDropped;
+
+    // A comma put beside a function's name that is not called: the name becomes a value of its
+    // own, not the call the learner wrote there.
+    const auto valueWord = [&b](int at) {
+        if (at < 0 || at >= b.size() || b[at].kind != Tok::Name)
+            return false;
+        const QString &w = b[at].text;
+        const bool uncalledFunction = suggestioncheck::isBuiltinName(w) && w.front().isLower()
+            && (at + 1 >= b.size() || b[at + 1].text != QLatin1String("("));
+        return uncalledFunction;
+    };
+    for (int k : added)
+        if (b[k].text == QLatin1String(",") && (valueWord(k - 1) || valueWord(k + 1)))
+            return Meaning::NoEffect;
+    // A bracket opened just before the learner's "not": the negation becomes the value shown or
+    // listed, where the stray word was the slip.
+    for (int k : added)
+        if ((b[k].text == QLatin1String("(") || b[k].text == QLatin1String("[")) && k + 1 < b.size()
+            && b[k + 1].text == QLatin1String("not") && !added.contains(k + 1))
+            return Meaning::KeywordAdded;
+    // A call put after a call: the learner's bracket was one too many, not a call of the result.
+    for (int k : added)
+        if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String(")"))
+            return Meaning::NameAdded;
+    // A lone bracket or quote closed at once: the value that stood there is missing, not its end.
+    for (int k : added) {
+        static const QString closers = QStringLiteral(")]}");
+        if (k < 1 || b[k].kind != Tok::Other || !closers.contains(b[k].text))
+            continue;
+        const QString opener = b[k].text == QLatin1String(")") ? QStringLiteral("(")
+            : b[k].text == QLatin1String("]")                   ? QStringLiteral("[")
+                                                                : QStringLiteral("{");
+        const bool call = k >= 2 && (b[k - 2].kind == Tok::Name || b[k - 2].text == QLatin1String(")")
+                                     || b[k - 2].text == QLatin1String("]"));
+        if (b[k - 1].text == opener && !call && !added.contains(k - 1))
+            return Meaning::EmptyMade;
+    }
+    // A keyword put in that the learner never wrote, and no word of theirs it spells right.
+    {
+        static const QSet<QString> control{"if", "elif", "else", "while", "for", "return", "not", "and", "or", "in",
+                                           "is", "def", "class", "break", "continue", "pass", "del", "lambda"};
+        QStringList removedWords;
+        for (int k : removed)
+            if (a[k].kind == Tok::Name || a[k].kind == Tok::Op)
+                removedWords << a[k].text;
+        for (int k : added) {
+            const QString &w = b[k].text;
+            if (!control.contains(w) || std::any_of(a.cbegin(), a.cend(), [&w](const Tok &t) { return t.text == w; }))
+                continue;
+            const bool spelt = std::any_of(removedWords.cbegin(), removedWords.cend(), [&w](const QString &r) {
+                return r.front().isLetter() && suggestioncheck::editDistance(r.toLower(), w) <= std::max(1, int(w.size()) / 2);
+            });
+            const bool elseIf = w == QLatin1String("elif") && removedWords.contains(QStringLiteral("else"))
+                && removedWords.contains(QStringLiteral("if"));
+            if (!spelt && !elseIf)
+                return Meaning::KeywordAdded;
+        }
+    }
+    // A line that computes nothing: a bare name, attribute or tuple, or a function named and not
+    // called. The learner's slip is elsewhere.
+    const bool expressionStart = !b.isEmpty() && b.front().kind == Tok::Name
+        && (!isKeyword(b.front().text) || b.front().text == QLatin1String("self"));
+    if (expressionStart) {
+        bool effect = false;
+        for (int k = 0; k < b.size() && !effect; ++k) {
+            const Tok &t = b[k];
+            if (t.kind == Tok::Op && t.text.endsWith(QLatin1Char('=')) && t.text != QLatin1String("==")
+                && t.text != QLatin1String("!=") && t.text != QLatin1String("<=") && t.text != QLatin1String(">="))
+                effect = true;
+            if (t.text == QLatin1String(":") || t.text == QLatin1String("await") || t.text == QLatin1String("yield"))
+                effect = true; // an annotation, or a block's header
+            if ((t.kind == Tok::Name || t.text == QLatin1String(")") || t.text == QLatin1String("]"))
+                && k + 1 < b.size() && b[k + 1].text == QLatin1String("("))
+                effect = true;
+        }
+        const bool uncalled = suggestioncheck::isBuiltinName(b.front().text) && b.front().text.front().isLower()
+            && (b.size() < 2 || b[1].text != QLatin1String("("));
+        if (!effect || uncalled)
+            return Meaning::NoEffect;
+    }
 
     // print( ) around what the learner wrote: the line now shows a value it only computed.
     if (addedNames.contains(QStringLiteral("print")) && !removedName)
@@ -376,7 +463,18 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // The strings: where one starts is the learner's, and what a put-in quote closes must not be
     // code or a quote the learner typed.
     const QVector<bool> inserted = insertedChars(text[line], suggestion);
-    static const QRegularExpression swallowed(QStringLiteral("[,+]\\s*([^\\W\\d]\\w*)|([^\\W\\d]\\w*)\\s*\\("));
+    {
+        const QVector<bool> dropped = insertedChars(suggestion, text[line]);
+        const QVector<bool> code = linerepair::codeMask(text[line]);
+        for (int i = 0; i < dropped.size() && i < code.size(); ++i) {
+            const QChar c = text[line][i];
+            if (dropped[i] && !code[i] && !c.isSpace() && !isQuote(c) && !c.isLetterOrNumber()
+                && c != QLatin1Char('(') && c != QLatin1Char(')') && c != QLatin1Char(',')
+                && c != QLatin1Char('#'))
+                return Meaning::TextChanged;
+        }
+    }
+    static const QRegularExpression swallowed(QStringLiteral("[,+*/%-]\\s*([^\\W\\d]\\w*)|([^\\W\\d]\\w*)\\s*\\("));
     for (const Tok &t : b) {
         if (t.kind != Tok::String)
             continue;
@@ -407,11 +505,59 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             }
         }
     }
+    // A lone quote closed at once: an empty text where the learner's words are missing.
+    {
+        const auto empties = [](const QVector<Tok> &t) {
+            return std::count_if(t.cbegin(), t.cend(), [](const Tok &x) {
+                return x.kind == Tok::String && (x.text == QLatin1String("\"\"") || x.text == QLatin1String("''"));
+            });
+        };
+        if (empties(b) > empties(a))
+            return Meaning::EmptyMade;
+    }
+    // Whether token k stands inside print( )'s brackets.
+    const auto inPrint = [&b](int k) {
+        int depth = 0;
+        for (int j = k - 1; j >= 1; --j) {
+            if (b[j].text == QLatin1String(")") || b[j].text == QLatin1String("]") || b[j].text == QLatin1String("}"))
+                ++depth;
+            else if (b[j].text == QLatin1String("(") || b[j].text == QLatin1String("[") || b[j].text == QLatin1String("{")) {
+                if (depth == 0 && b[j].text == QLatin1String("(") && b[j - 1].text == QLatin1String("print"))
+                    return true;
+                depth = std::max(0, depth - 1);
+            }
+        }
+        return false;
+    };
+    // The text's end that meets the joined value: a blank there is the learner's separator.
+    const auto gluedEnd = [](const Tok &t, bool last) {
+        int open = 0;
+        while (open < t.text.size() && !isQuote(t.text[open]))
+            ++open;
+        const QString inside = t.text.mid(open + 1, t.text.size() - open - 2);
+        if (inside.isEmpty())
+            return false;
+        return !(last ? inside.back() : inside.front()).isSpace();
+    };
+    int conversionsAdded = 0;
+    for (int k : added)
+        if (b[k].kind == Tok::Name && conversions().contains(b[k].text) && k + 1 < b.size()
+            && b[k + 1].text == QLatin1String("("))
+            ++conversionsAdded;
+    if (conversionsAdded > 1)
+        return Meaning::ConversionsAdded;
     for (int k : added) {
         if (b[k].kind != Tok::Name || !conversions().contains(b[k].text) || k + 1 >= b.size()
             || b[k + 1].text != QLatin1String("("))
             continue;
         const int end = closing(b, k + 1);
+        if (b[k].text == QLatin1String("str") && inPrint(k)) {
+            if (k >= 2 && b[k - 1].text == QLatin1String("+") && b[k - 2].kind == Tok::String && gluedEnd(b[k - 2], true))
+                return Meaning::TextGlued;
+            if (end + 1 < b.size() && b[end].text == QLatin1String("+") && b[end + 1].kind == Tok::String
+                && gluedEnd(b[end + 1], false))
+                return Meaning::TextGlued;
+        }
         for (int w = k + 2; w < end; ++w) {
             const bool attribute = w > 0 && b[w - 1].text == QLatin1String(".");
             const bool keyword = w + 1 < b.size() && b[w + 1].text == QLatin1String("=");

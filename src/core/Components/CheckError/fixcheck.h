@@ -26,6 +26,12 @@ enum class Meaning {
     StringMoved,        // a string now starts elsewhere, takes in code or a quote of the learner's
     NameAdded,          // a call or name the learner never wrote (sum, len …)
     CodeDropped,        // a name, keyword or index of the learner's code left out
+    TextGlued,          // str() joins a text to a value in print( ) with no blank between them: the comma's blank is lost
+    KeywordAdded,       // a keyword the learner never wrote (if where elif stood), or their not taken into a new bracket
+    EmptyMade,          // a lone bracket or quote closed at once: an empty value where the learner's is missing
+    NoEffect,           // a line that computes nothing, or a function's name made a value by a comma put beside it
+    ConversionsAdded,   // more than one conversion put in: not the smallest edit
+    TextChanged,        // a sign inside the learner's text left out
 };
 
 // What `suggestion` does to line `line` (0-based) of `text` (the editor's text split at "\n").

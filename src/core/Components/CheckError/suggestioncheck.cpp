@@ -4,6 +4,7 @@
 #include "linerepair.h"
 #include "pystr.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVector>
 
@@ -122,9 +123,18 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
             added << w;
     }
     QStringList dropped;
+    // A word the line holds twice must stay twice: a number of a call's arguments is not kept
+    // because the same digits stand in a text.
+    QHash<QString, int> left;
+    for (const QString &w : offered)
+        ++left[w];
     for (const QString &w : own) {
+        const bool stays = left.value(w) > 0;
+        if (stays)
+            --left[w];
         // A built-in name is a call or conversion the learner chose: it counts as their word.
-        if (kept.contains(w) || (language.contains(w) && !isBuiltinName(w)) || dropped.contains(w))
+        if ((kept.contains(w) && (stays || !w.front().isDigit())) || (language.contains(w) && !isBuiltinName(w))
+            || dropped.contains(w))
             continue;
         const bool corrected = std::any_of(added.cbegin(), added.cend(), [&](const QString &a) {
             return misspeltAs(w, a) && (language.contains(a) || isName(w));
@@ -276,8 +286,17 @@ bool convertsCallable(const QString &line, const QString &suggestion)
                 continue;
             }
             int end = from + int(open.size());
-            while (end < b.size() && (isWordChar(b[end]) || b[end] == QLatin1Char('.')))
+            while (end < b.size() && (isWordChar(b[end]) || b[end] == QLatin1Char('.') || b[end] == QLatin1Char('['))) {
+                if (b[end] == QLatin1Char('[')) {
+                    // An index of the value: parcalar[0].lower.
+                    const int close = int(b.indexOf(QLatin1Char(']'), end));
+                    if (close < 0)
+                        break;
+                    end = close + 1;
+                    continue;
+                }
                 ++end;
+            }
             const QString arg = b.mid(from + open.size(), end - from - open.size());
             from = end;
             if (arg.isEmpty() || end >= b.size() || b[end] != QLatin1Char(')'))

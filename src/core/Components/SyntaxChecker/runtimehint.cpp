@@ -1,6 +1,7 @@
 #include "runtimehint.h"
 
 #include "namehint.h"
+#include "syntaxhint.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -352,6 +353,26 @@ QString noneHint(const QString &what, const Program &p)
     return noneCause(w, a.value, p, a.line);
 }
 
+// A stretch without the brackets that wrap all of it: "((input(...)))" -> "input(...)".
+QString unwrapped(const QString &s)
+{
+    QString w = s.trimmed();
+    while (w.size() >= 2 && w.front() == QLatin1Char('(') && w.back() == QLatin1Char(')')) {
+        int depth = 0;
+        bool whole = true;
+        for (int i = 0; i < w.size() && whole; ++i) {
+            if (w[i] == QLatin1Char('('))
+                ++depth;
+            else if (w[i] == QLatin1Char(')') && --depth == 0 && i + 1 < w.size())
+                whole = false;
+        }
+        if (!whole)
+            break;
+        w = w.mid(1, w.size() - 2).trimmed();
+    }
+    return w;
+}
+
 // Where a text operand got its value: a name read with input().
 // A name whose text came from another name read by input(): that name and the line where the
 // first one was computed from it.
@@ -363,16 +384,16 @@ struct TextVia
 
 QString textOrigin(const QString &operand, const Program &p, int *line, TextVia *via = nullptr)
 {
-    const QString w = operand.trimmed();
+    const QString w = unwrapped(operand);
     if (w.startsWith(QLatin1String("input(")))
         return QStringLiteral("input");
     if (!isName(w))
         return QString();
     const Program::Assignment a = p.lastAssignment(w);
     *line = a.line;
-    if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
+    if (a.line >= 0 && unwrapped(a.value).startsWith(QLatin1String("input(")))
         return QStringLiteral("input");
-    if (a.line >= 0 && isTextLiteral(a.value))
+    if (a.line >= 0 && isTextLiteral(unwrapped(a.value)))
         return QStringLiteral("literal");
     if (a.line < 0 || !via)
         return QString();
@@ -481,7 +502,7 @@ QString operatorSign(const QString &op)
 // empty when they do not tell.
 QString guessedType(const QString &operand, const Program &p, int depth = 0)
 {
-    const QString w = operand.trimmed();
+    const QString w = unwrapped(operand);
     if (isTextLiteral(w) || w.startsWith(QLatin1String("input(")) || w.startsWith(QLatin1String("str(")))
         return QStringLiteral("str");
     if (isNumberLiteral(w) || w.startsWith(QLatin1String("int(")) || w.startsWith(QLatin1String("float("))
@@ -555,11 +576,30 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
     if (!operandsOf(source, operatorSign(op), leftType, rightType, p, &left, &right))
         return QString();
     QString text = QStringLiteral("Bu satırda %1 işaretinin solundaki %2 %3, sağındaki %4 %5.")
-                       .arg(operatorSign(op), quoted(left), typeWord(leftType), quoted(right), typeWord(rightType));
+                       .arg(quoted(operatorSign(op)), quoted(left), typeWord(leftType), quoted(right), typeWord(rightType));
     const auto add = [&text](const QString &s) {
         if (!s.isEmpty())
             text += QLatin1Char(' ') + s;
     };
+    // Where a name of the line got a value of that type, when another line gave it: often the
+    // slip is there, not here.
+    const auto gotAt = [&p](const QString &operand) {
+        const QString w = unwrapped(operand);
+        static const QRegularExpression dotted = re(QStringLiteral("^[^\\W\\d][\\w]*(?:\\.[^\\W\\d]\\w*)*$"));
+        if (!dotted.match(w).hasMatch())
+            return QString();
+        const Program::Assignment a = p.lastAssignment(w);
+        if (a.line < 0 || a.line == p.failed)
+            return QString();
+        return QStringLiteral("%1 değerini satır %2'de aldı: %3 = %4.").arg(quoted(w), QString::number(a.line + 1), w, a.value);
+    };
+    const bool typeName = leftType == QLatin1String("type") || rightType == QLatin1String("type");
+    if (typeName) {
+        const QString side = leftType == QLatin1String("type") ? left : right;
+        add(QStringLiteral("%1 bir değer değil, bir türün ya da fonksiyonun adını tutuyor (int, str, range gibi).").arg(quoted(side)));
+        add(gotAt(side));
+        return text;
+    }
     if (leftType == QLatin1String("NoneType") || rightType == QLatin1String("NoneType")) {
         add(noneHint(leftType == QLatin1String("NoneType") ? left : right, p));
         return text;
@@ -595,10 +635,12 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
             add(QStringLiteral("Metne bir sayı eklemek için sayıyı metne çevirin: str(%1); print içinde ise virgülle "
                                "ayırmak da olur: print(%2, %1).")
                     .arg(numberSide, textSide));
+            add(gotAt(numberSide));
         } else if (op == QLatin1String("*") || op == QLatin1String("-") || op == QLatin1String("/")
                    || op == QLatin1String("//") || op == QLatin1String("%") || op.startsWith(QLatin1Char('*'))) {
             add(QStringLiteral("Hesap yapmak için %1 metnini önce sayıya çevirin: int(%2) ya da float(%2).")
                     .arg(quoted(textSide), textSide.trimmed()));
+            add(gotAt(textSide));
         } else {
             add(QStringLiteral("Karşılaştırmadan önce %1 metnini sayıya çevirin: int(%2).").arg(quoted(textSide), textSide.trimmed()));
         }
@@ -618,6 +660,17 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
     if (leftType == QLatin1String("list") && op == QLatin1String("+"))
         add(QStringLiteral("Listeye tek bir değer eklemek için %1.append(%2) yazın; + yalnızca iki listeyi birleştirir.")
                 .arg(left, right));
+    else if ((leftType == QLatin1String("list")) != (rightType == QLatin1String("list"))
+             && (isNumberType(leftType) || isNumberType(rightType))) {
+        // Arithmetic with a list where one of its numbers was meant.
+        const QString list = unwrapped(leftType == QLatin1String("list") ? left : right);
+        if (isName(list))
+            add(QStringLiteral("Bir listeyle hesap yapılamaz: elemanlarının toplamı sum(%1), sayısı len(%1), bir elemanı "
+                               "%1[i] ile alınır.").arg(list));
+        else if (list.startsWith(QLatin1Char('[')))
+            add(QStringLiteral("%1 köşeli parantezle yazılmış yeni bir liste; bir listenin elemanını almak için adını "
+                               "önüne yazın: liste_adi%1.").arg(quoted(list)));
+    }
     return text;
 }
 
@@ -929,6 +982,211 @@ QString attributeHint(const QString &type, const QString &attribute, const QStri
     return text;
 }
 
+// Whether the program gives `name` a value somewhere: an assignment (also one of several
+// targets), a for or with target, a def or class, a parameter, an import.
+bool givenValue(const QString &name, const Program &p)
+{
+    const QString n = QRegularExpression::escape(name);
+    const QRegularExpression assigned = re(QStringLiteral("^\\s*(?:[\\w.\\s]*,\\s*)?%1\\s*(?:,[\\w.\\s,]*)?=(?!=)").arg(n));
+    const QRegularExpression target = re(QStringLiteral("\\b(?:for|as|import|def|class)\\s+(?:[\\w\\s,]*,\\s*)?%1\\b").arg(n));
+    const QRegularExpression param = re(QStringLiteral("^\\s*def\\s+\\w+\\s*\\([^)]*(?<![\\w.])%1\\b").arg(n));
+    const QRegularExpression lambda = re(QStringLiteral("\\blambda\\s[^:]*(?<![\\w.])%1\\b[^:]*:").arg(n));
+    for (const QString &l : p.lines)
+        if (assigned.match(l).hasMatch() || target.match(l).hasMatch() || param.match(l).hasMatch()
+            || lambda.match(l).hasMatch())
+            return true;
+    return false;
+}
+
+// The line of the for loop that gives `name` its values, -1 when none does.
+int loopTarget(const QString &name, const Program &p)
+{
+    const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+(?:[\\w\\s,()]*,\\s*)?%1\\b[^:]*\\bin\\b").arg(QRegularExpression::escape(name)));
+    const int from = p.failed >= 0 && p.failed < p.lines.size() ? p.failed : int(p.lines.size()) - 1;
+    for (int i = from; i >= 0; --i)
+        if (loop.match(p.lines[i]).hasMatch())
+            return i;
+    return -1;
+}
+
+bool isBuiltinFunction(const QString &name)
+{
+    return !name.isEmpty() && name[0].isLower() && isPythonBuiltin(name);
+}
+
+// A NameError that the line or the program explains: two names written without the dot between
+// them, a value given with another sign than '=', a built-in's name given the value meant for it.
+QString nameHint(const QString &name, const QString &source, const Program &p)
+{
+    if (givenValue(name, p))
+        return QString();
+    const QString m = masked(source);
+    // "mathsqrt", "girdistrip", "selfadet": a name, a dot left out, then its method or attribute.
+    for (int k = 1; k + 1 < name.size(); ++k) {
+        const QString owner = name.left(k);
+        const QString member = name.mid(k);
+        if (owner.endsWith(QLatin1Char('_')) || member.startsWith(QLatin1Char('_')))
+            continue;
+        const bool known = owner == QLatin1String("self") || givenValue(owner, p) || p.importsModule(owner);
+        if (!known)
+            continue;
+        bool real = typeMethodName(member) || typeMethods().value(QStringLiteral("module ") + owner).contains(member);
+        const QRegularExpression used = re(QStringLiteral("\\.%1\\b").arg(QRegularExpression::escape(member)));
+        for (const QString &l : p.lines)
+            real = real || used.match(masked(l)).hasMatch();
+        if (real)
+            return QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş olabilir: %2.%3.")
+                .arg(quoted(name), owner, member);
+    }
+    const QString n = QRegularExpression::escape(name);
+    // A keyword argument written with "==".
+    const QRegularExpression argument = re(QStringLiteral("[(,]\\s*%1\\s*==(?!=)\\s*([^,)]+)").arg(n));
+    const QRegularExpressionMatch am = argument.match(m);
+    if (am.hasMatch())
+        return QStringLiteral("%1: bir argümana adıyla değer vermek için tek '=' yazılır: %2=%3.")
+            .arg(quoted(source.mid(am.capturedStart(0) + 1, am.capturedLength(0) - 1)), name, am.captured(1).trimmed());
+    // The line starts with the name and another sign where '=' gives it its value.
+    const QRegularExpression statement = re(QStringLiteral("^\\s*%1\\s*(\\*\\*=|//=|[-+*/%]=|==|!=|<=|>=|\\*\\*|//|[-+*/%<>])\\s*(.+)$").arg(n));
+    const QRegularExpressionMatch sm = statement.match(m);
+    if (sm.hasMatch()) {
+        const QString sign = sm.captured(1);
+        const QString rest = source.mid(sm.capturedStart(2)).trimmed();
+        if (sign.endsWith(QLatin1Char('=')) && sign != QLatin1String("==") && sign != QLatin1String("!=")
+            && sign != QLatin1String("<=") && sign != QLatin1String(">="))
+            return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. İlk değeri "
+                                  "vermek için '=' yazın: %3 = %4.")
+                .arg(quoted(sign), quoted(name), name, rest);
+        return QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da karşılaştırma "
+                              "yapılıyor. Değer vermek için '=' yazın: %3 = %4.")
+            .arg(quoted(name), quoted(sign), name, rest);
+    }
+    // A built-in's name given a value above, in the place where this name should have got it.
+    static const QRegularExpression assignedBuiltin = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=(?!=)"));
+    static const QRegularExpression loopBuiltin = re(QStringLiteral("^\\s*for\\s+([\\w\\s,]+?)\\s+in\\b"));
+    const int from = p.failed >= 0 && p.failed < p.lines.size() ? p.failed - 1 : int(p.lines.size()) - 1;
+    for (int i = from; i >= 0; --i) {
+        QStringList targets;
+        const QRegularExpressionMatch a = assignedBuiltin.match(p.lines[i]);
+        if (a.hasMatch())
+            targets << a.captured(1);
+        const QRegularExpressionMatch f = loopBuiltin.match(p.lines[i]);
+        if (f.hasMatch())
+            for (const QString &t : f.captured(1).split(QLatin1Char(',')))
+                targets << t.trimmed();
+        for (const QString &t : targets)
+            if (isBuiltinFunction(t))
+                return QStringLiteral("Satır %1'de Python'un kendi fonksiyonu %2 adına değer veriliyor (%3); %4 ise hiçbir "
+                                      "yerde değer almıyor. Orada %4 yazmak istemiş olabilirsiniz.")
+                    .arg(QString::number(i + 1), quoted(t), p.lines[i].trimmed(), quoted(name));
+    }
+    return QString();
+}
+
+// A value called as if it were a function: a literal, or a loop's variable.
+QString calledValueHint(const QString &type, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression literal = re(QStringLiteral("(?<![\\w.])(True|False|None|\\d[\\d.]*|\"~*\"|'~*')\\s*\\("));
+    const QRegularExpressionMatch l = literal.match(m);
+    if (l.hasMatch()) {
+        const QString value = source.mid(l.capturedStart(1), l.capturedLength(1));
+        return QStringLiteral("%1 %2, fonksiyon değil; %1(...) diye çağrılamaz. Parantezin önünde bir fonksiyonun adı "
+                              "olmalı (print(...), input(...) gibi).")
+            .arg(quoted(value), typeWord(type));
+    }
+    static const QRegularExpression call = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)\\s*\\("));
+    auto it = call.globalMatch(m);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (p.definition(name) >= 0 || isPythonBuiltin(name))
+            continue;
+        const int loop = loopTarget(name, p);
+        if (loop >= 0)
+            return QStringLiteral("%1, satır %2'deki for döngüsünün değişkeni: %3, fonksiyon değil; %1(...) diye "
+                                  "çağrılamaz. Parantezin önünde bir fonksiyonun adı olmalı (print(...) gibi).")
+                .arg(quoted(name), QString::number(loop + 1), typeWord(type));
+        QString params;
+        for (const QString &l2 : p.lines) {
+            static const QRegularExpression def = re(QStringLiteral("^\\s*def\\s+\\w+\\s*\\(([^)]*)\\)"));
+            const QRegularExpressionMatch d = def.match(l2);
+            if (d.hasMatch() && re(QStringLiteral("(?<![\\w.])%1\\b").arg(QRegularExpression::escape(name))).match(d.captured(1)).hasMatch())
+                return QStringLiteral("%1 bir parametre: %2, fonksiyon değil; %1(...) diye çağrılamaz. Parantezin önünde "
+                                      "bir fonksiyonun adı olmalı (print(...) gibi).")
+                    .arg(quoted(name), typeWord(type));
+        }
+    }
+    return QString();
+}
+
+// A sign used alone before a value: two signs side by side, or the value left of it missing.
+QString unaryHint(const QString &sign, const QString &type, const QString &source)
+{
+    const QString m = masked(source);
+    static const QString signs = QStringLiteral("+-*/%");
+    for (int i = 0; i < m.size(); ++i) {
+        if (m[i] != sign[0])
+            continue;
+        int b = i - 1;
+        while (b >= 0 && m[b] == QLatin1Char(' '))
+            --b;
+        const bool alone = b < 0 || signs.contains(m[b]) || m[b] == QLatin1Char('=') || m[b] == QLatin1Char('(')
+            || m[b] == QLatin1Char(',') || m[b] == QLatin1Char('[');
+        if (!alone)
+            continue;
+        const int end = operandEnd(m, i + 1);
+        const QString value = source.mid(i + 1, end - i - 1).trimmed();
+        if (b >= 0 && signs.contains(m[b]))
+            return QStringLiteral("%1 iki işlem işareti yan yana yazılmış; %2 bu yüzden yalnızca sağındaki %3 değerine "
+                                  "uygulanıyor (%4). Fazla olan işareti silin.")
+                .arg(quoted(source.mid(b, i - b + 1)), quoted(sign), quoted(value), typeWord(type));
+        return QStringLiteral("%1 işaretinin solunda bir değer yok, bu yüzden yalnızca sağındaki %2 değerine uygulanıyor "
+                              "(%3). İki değer arasında işlem yapmak istediyseniz soldaki değeri yazın: ... %4 %5.")
+            .arg(quoted(sign), quoted(value), typeWord(type), sign, value);
+    }
+    return QString();
+}
+
+// A dot put after a literal where a comma or an operator stood: "x". y, 1 . oran.
+QString literalDotHint(const QString &attribute, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    const QRegularExpression dot = re(QStringLiteral("(\"~*\"|'~*'|(?<![\\w.])\\d+)\\s*\\.\\s*%1\\b").arg(QRegularExpression::escape(attribute)));
+    const QRegularExpressionMatch d = dot.match(m);
+    if (!d.hasMatch() || !givenValue(attribute, p))
+        return QString();
+    return QStringLiteral("%1: nokta (.) bir değerin metodunu arar, oysa %2 programın bir değişkeni. İki değeri ayırmak "
+                          "için virgül (,) ya da bir işlem işareti («+», «-», «*», «/») yazın.")
+        .arg(quoted(source.mid(d.capturedStart(0), d.capturedLength(0))), quoted(attribute));
+}
+
+// The names a function's body uses that neither its parameters nor the program give a value.
+QStringList unknownBodyNames(int def, const QString &params, const Program &p)
+{
+    QStringList out;
+    const int depth = indentOf(p.lines[def]);
+    static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?!\\w|\\s*\\()"));
+    static const QStringList keywords{QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("not"),
+                                      QStringLiteral("in"), QStringLiteral("is"), QStringLiteral("if"),
+                                      QStringLiteral("else"), QStringLiteral("elif"), QStringLiteral("for"),
+                                      QStringLiteral("while"), QStringLiteral("return"), QStringLiteral("True"),
+                                      QStringLiteral("False"), QStringLiteral("None"), QStringLiteral("lambda"),
+                                      QStringLiteral("pass"), QStringLiteral("break"), QStringLiteral("continue")};
+    for (int i = def + 1; i < p.lines.size(); ++i) {
+        if (!p.lines[i].trimmed().isEmpty() && indentOf(p.lines[i]) <= depth)
+            break;
+        auto it = word.globalMatch(masked(p.lines[i]));
+        while (it.hasNext()) {
+            const QString w = it.next().captured(1);
+            if (keywords.contains(w) || isPythonBuiltin(w) || out.contains(w)
+                || re(QStringLiteral("(?<![\\w.])%1\\b").arg(QRegularExpression::escape(w))).match(params).hasMatch()
+                || givenValue(w, p))
+                continue;
+            out << w;
+        }
+    }
+    return out;
+}
+
 QString argumentsHint(const QString &function, const QString &missing, const QString &source, const Program &p)
 {
     QString name = function;
@@ -944,10 +1202,36 @@ QString argumentsHint(const QString &function, const QString &missing, const QSt
                                   "Metodu bir nesne üzerinden çağırın: önce nesne = %2(...), sonra nesne.%3(...).")
                 .arg(quoted(owner + QLatin1Char('.') + name + QStringLiteral("(...)")), owner, name);
     }
+    if (name == QLatin1String("<lambda>")) {
+        // A lambda without the parameter its body uses.
+        static const QRegularExpression lambda = re(QStringLiteral("\\blambda\\s*([^:]*):([^,)]*)"));
+        const QRegularExpressionMatch l = lambda.match(m);
+        if (!l.hasMatch())
+            return QString();
+        static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?!\\w|\\s*\\()"));
+        auto it = word.globalMatch(l.captured(2));
+        while (it.hasNext()) {
+            const QString w = it.next().captured(1);
+            if (!isPythonBuiltin(w) && !givenValue(w, p))
+                return QStringLiteral("%1 parametresiz yazılmış, ama gövdesinde kullanılan %2 hiçbir yerde değer almıyor: "
+                                      "lambda'nın parametresi olmalı: lambda %3: ...")
+                    .arg(quoted(source.mid(l.capturedStart(0), l.capturedStart(2) - l.capturedStart(0))), quoted(w), w);
+        }
+        return QString();
+    }
     QString params;
     const int def = p.definition(name, &params);
     if (def < 0)
         return QString();
+    const QStringList unknown = missing.isEmpty() ? unknownBodyNames(def, params, p) : QStringList();
+    if (!unknown.isEmpty())
+        return QStringLiteral("%1, satır %2'de def %3(%4) olarak tanımlı; gövdesinde kullanılan %5 ise ne tanımda ne "
+                              "programda değer alıyor. Tanıma eklemek istemiş olabilirsiniz: def %3(%6).")
+            .arg(quoted(name), QString::number(def + 1), name, params, quoted(unknown.first()),
+                 (params.trimmed().endsWith(QLatin1Char(',')) || params.trimmed().isEmpty()
+                      ? params.trimmed() + (params.trimmed().isEmpty() ? QString() : QStringLiteral(" "))
+                      : params.trimmed() + QStringLiteral(", "))
+                     + unknown.first());
     const QString call = name == QLatin1String("__init__") && !owner.isEmpty() ? owner : name;
     QString text = QStringLiteral("%1, satır %2'de def %3(%4) olarak tanımlı")
                        .arg(quoted(call), QString::number(def + 1), name, params);
@@ -960,6 +1244,15 @@ QString argumentsHint(const QString &function, const QString &missing, const QSt
 
 QString conversionHint(const QString &converter, const QString &value, const QString &source, const Program &p)
 {
+    // The prompt converted itself: the question was never asked.
+    const QRegularExpression literal = re(QStringLiteral("(?<![\\w.])%1\\(\\s*(?:\\(\\s*)*(\"[^\"]*\"|'[^']*')\\s*\\)*\\s*\\)").arg(converter));
+    const QRegularExpressionMatch lm = literal.match(source);
+    // A text that reads as a number was meant to be converted ("3.5"): not a prompt.
+    static const QRegularExpression numeric = re(QStringLiteral("^\\s*[-+]?[\\d.,\\s]+$"));
+    if (lm.hasMatch() && unquoted(lm.captured(1)) == unquoted(value) && !numeric.match(unquoted(value)).hasMatch())
+        return QStringLiteral("%1() burada %2 metninin kendisini çeviriyor, kullanıcının yazdığını değil. Kullanıcıya sorup "
+                              "yanıtını çevirmek için input() gerekir: %1(input(%2)).")
+            .arg(converter, lm.captured(1));
     static const QRegularExpression prompt = re(QStringLiteral("input\\(\\s*(\"[^\"]*\"|'[^']*')?\\s*\\)"));
     const QRegularExpressionMatch pm = prompt.match(source);
     QString who;
@@ -1227,7 +1520,59 @@ static QString lineSuffixes(const QString &text)
     return out + text.mid(from);
 }
 
+namespace {
+
+QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine);
+
+// Of the names the failing line reads, the one that got its value last on another line, and
+// that line: a value's type is often settled where it was given.
+QString valueOrigin(const QString &sourceLine, const Program &p)
+{
+    static const QRegularExpression name = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*(?:\\.[^\\W\\d]\\w*)?)(?!\\w|\\s*\\()"));
+    int bestLine = -1;
+    QString best, value;
+    auto it = name.globalMatch(masked(sourceLine));
+    while (it.hasNext()) {
+        QString w = it.next().captured(1);
+        if (isPythonBuiltin(w) || p.definition(w) >= 0 || p.importsModule(w.section(QLatin1Char('.'), 0, 0)))
+            continue;
+        Program::Assignment a = p.lastAssignment(w);
+        if (a.line < 0 && w.contains(QLatin1Char('.')) && !w.startsWith(QLatin1String("self."))) {
+            w = w.section(QLatin1Char('.'), 0, 0);
+            a = p.lastAssignment(w);
+        }
+        if (a.line < 0 || a.line == p.failed || (p.failed >= 0 && a.line > p.failed) || a.line <= bestLine)
+            continue;
+        bestLine = a.line;
+        best = w;
+        value = a.value;
+    }
+    if (bestLine < 0)
+        return QString();
+    return QStringLiteral("%1 değerini satır %2'de aldı: %3 = %4.").arg(quoted(best), QString::number(bestLine + 1), best, value);
+}
+
+} // namespace
+
 static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+{
+    const QString hint = lineHint(errorLine, sourceLine, programText, failedLine);
+    static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
+    if (programText.isEmpty() || hint.contains(QLatin1String("satır ")) || hint.contains(QLatin1String("Satır "))
+        || !typed.match(errorLine).hasMatch())
+        return hint;
+    Program p;
+    p.lines = programText.split(QLatin1Char('\n'));
+    p.failed = failedLine - 1 < p.lines.size() ? failedLine - 1 : -1;
+    const QString origin = valueOrigin(sourceLine.trimmed(), p);
+    if (origin.isEmpty())
+        return hint;
+    return hint.isEmpty() ? origin : hint + QLatin1Char(' ') + origin;
+}
+
+namespace {
+
+QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
 {
     if (sourceLine.trimmed().isEmpty())
         return QString();
@@ -1274,6 +1619,18 @@ static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourc
         }
         return QString();
     }
+    if ((x = match("^NameError: name '(\\w+)' is not defined")).hasMatch()) {
+        const QString hint = nameHint(x.captured(1), source, p);
+        if (!hint.isEmpty())
+            return hint;
+    }
+    if ((x = match("^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$")).hasMatch())
+        return unaryHint(x.captured(1), x.captured(2), source);
+    if ((x = match("^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'")).hasMatch()) {
+        const QString hint = literalDotHint(x.captured(2), source, p);
+        if (!hint.isEmpty())
+            return hint;
+    }
     if ((x = match("^AttributeError: 'NoneType' object has no attribute '(\\w+)'")).hasMatch())
         return attributeHint(QStringLiteral("NoneType"), x.captured(1), source, p);
     if ((x = match("^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'")).hasMatch())
@@ -1286,7 +1643,7 @@ static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourc
         return keyHint(x.captured(1), source, p);
     if ((x = match("^TypeError: ([\\w.]+)\\(\\) missing \\d+ required positional arguments?: (.+)$")).hasMatch())
         return argumentsHint(x.captured(1), x.captured(2), source, p);
-    if ((x = match("^TypeError: ([\\w.]+)\\(\\) takes (?:from \\d+ to )?\\d+ positional arguments? but \\d+ (?:was|were) given$")).hasMatch())
+    if ((x = match("^TypeError: ([\\w.]+|<lambda>)\\(\\) takes (?:from \\d+ to )?\\d+ positional arguments? but \\d+ (?:was|were) given$")).hasMatch())
         return argumentsHint(x.captured(1), QString(), source, p);
     if ((x = match("^ValueError: invalid literal for int\\(\\) with base 10: (.*)$")).hasMatch())
         return conversionHint(QStringLiteral("int"), x.captured(1), source, p);
@@ -1314,7 +1671,7 @@ static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourc
                                   "Değişkene başka bir ad verin ki %5() yine fonksiyon olarak çağrılabilsin.")
                 .arg(quoted(name), QString::number(a.line + 1), a.value, typeWord(x.captured(1)), name);
         }
-        return QString();
+        return calledValueHint(x.captured(1), source, p);
     }
     if (match("^TypeError: 'module' object is not callable").hasMatch())
         return moduleCallHint(source, p);
@@ -1337,6 +1694,8 @@ static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourc
         return itemAssignmentHint(x.captured(1), source);
     return QString();
 }
+
+} // namespace
 
 QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
 {
