@@ -111,6 +111,15 @@ bool deletesCharacter(const QKeyEvent *event)
     return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
 }
 
+// Whether the key starts a new line with no modifier (Return, Enter): the line break and the
+// auto-indentation that follows it.
+bool breaksLine(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 } // namespace
 
 CodeEditor::CodeEditor(QWidget *parent)
@@ -940,7 +949,7 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
     const int editsBefore = textEdits;
     const bool oneCharacter = typesOneCharacter(event) || deletesCharacter(event);
     const FoldLook before = oneCharacter ? foldLook() : FoldLook();
-    if (oneCharacter && !EditorAccessibility::isOn())
+    if ((oneCharacter || breaksLine(event)) && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
         libraryKeyPress(event);
@@ -1011,10 +1020,18 @@ void CodeEditor::typeCharacter(QKeyEvent *event)
         else
             outlineKept = false; // read whole at the next key release
     }
-    // A deletion's characters were counted before it (see recordChange).
+    // A deletion's characters were counted before it (see recordChange). When every byte of the
+    // changed span went before anything came (a line break and its indentation), what the span
+    // holds now is all that came.
     if (keptCharacters && !heldInsertions.isEmpty()) {
+        int deleted = 0;
+        for (const Insertion &d : qAsConst(heldDeletions))
+            deleted += d.length;
         if (heldInsertions.size() == 1 && !changedAfterHeld) {
             const std::optional<int> added = charactersAt(heldInsertions.first().pos, heldInsertions.first().length);
+            keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
+        } else if (asOne && !changedAfterHeld && deleted == removed) {
+            const std::optional<int> added = charactersAt(heldStart, inserted);
             keptCharacters = added ? std::optional<int>(*keptCharacters + *added) : std::nullopt;
         } else {
             keptCharacters.reset();

@@ -37,6 +37,14 @@ public:
         return parent.isValid() ? 0 : rows;
     }
 
+    // The view asks for every row's index when it lays the list out; the base class asked the
+    // row and column counts for each of them (a list of the hundred thousand names of a large
+    // file, at every word's first letter).
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return row >= 0 && row < rows && column == 0 && !parent.isValid() ? createIndex(row, column) : QModelIndex();
+    }
+
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (!index.isValid() || index.row() >= rows)

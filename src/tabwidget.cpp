@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 #include "codeeditor.h"
@@ -57,6 +59,37 @@ TabWidget::TabWidget(QWidget *parent)
 }
 
 TabWidget::~TabWidget() = default;
+
+void TabWidget::setTabText(int index, const QString &text)
+{
+    tabBar()->setTabText(index, text);
+}
+
+// The tab bar asks for a new layout when a tab's text changes; the base class answers it by
+// repainting the whole tab widget: behind the editor's view, whatever of the editor is not
+// opaque (its scroll bar) is painted again too. When the new layout changes nothing but the tab
+// bar's width, the tab bar takes it and only its row is repainted.
+bool TabWidget::event(QEvent *e)
+{
+    if (e->type() == QEvent::LayoutRequest && isVisible() && !cornerWidget(Qt::TopLeftCorner)
+        && !cornerWidget(Qt::TopRightCorner) && currentWidget() && currentWidget()->parentWidget()) {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        const QRect bar = style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this);
+        const QRect contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+        const QRect old = tabBar()->geometry();
+        if (currentWidget()->parentWidget()->geometry() == contents && bar.topLeft() == old.topLeft()
+            && bar.height() == old.height()) {
+            if (bar != old) {
+                tabBar()->setGeometry(bar);
+                update(old.united(bar));
+            }
+            updateGeometry();
+            return true;
+        }
+    }
+    return QTabWidget::event(e);
+}
 
 TabHost *TabWidget::host() const
 {

@@ -27,6 +27,9 @@ public:
     // window; the tab set reaches it only as its TabHost.
     explicit TabWidget(QWidget *parent = nullptr);
     ~TabWidget() override;
+    // A tab's text (its unsaved mark) set on the tab bar: QTabWidget's own lays out and repaints the
+    // whole tab widget, the editor's scroll bar beside its view included (see event).
+    void setTabText(int index, const QString &text);
 
     QPointer<QWidget> mainWindow;
     std::unique_ptr<Configuration> c;
@@ -66,6 +69,7 @@ signals:
     void editorClosed(QWidget *editor);
 
 protected:
+    bool event(QEvent *e) override;
     // The question "Dosya Kaydedilmedi / Şimdi Kaydet ?": Evet, Hayır, or dismissed (Escape).
     virtual SaveAnswer askSave();
     // Saves this editor through the main window; true when the text reached its file.

@@ -24,6 +24,14 @@ struct Entry {
     int image = -1;   // registered picture number; -1 for none
 };
 
+} // namespace completionwords
+
+// Moved as bytes: an entry placed in or taken out of a word index's sorted table of a large file
+// moves the entries after it, which otherwise were copied and destroyed one by one.
+Q_DECLARE_TYPEINFO(completionwords::Entry, Q_MOVABLE_TYPE);
+
+namespace completionwords {
+
 // The word list's entries, in its order. An entry's picture number follows its last "?"
 // ("print?1"): the text stops there and the number is read as a C integer (0 when it is none).
 QVector<Entry> entries(const QStringList &list);

@@ -657,6 +657,81 @@ private slots:
         }
     }
 
+    // Return starts its line with the library's insertion notices held back (each one counted
+    // the characters from the start of the text for accessibility: a walk over the file for
+    // every line break and its indentation); what follows from it is the same: the text changed
+    // once per change, the lines, the unsaved mark, the marks, the outline and the character
+    // count follow, also after a colon (the indentation follows the line break) and over a
+    // selection, and undo puts the text back.
+    void returnCountsAsAChange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fromLine");
+        QTest::addColumn<int>("fromIndex");
+        QTest::addColumn<int>("toLine"); // -1: no selection
+        QTest::addColumn<int>("toIndex");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("changes");
+        const QString two = QStringLiteral("print(1)\ndef f():\n    pass\n");
+        QTest::newRow("at a line's end") << two << 0 << 8 << -1 << 0 << "print(1)\n\ndef f():\n    pass\n" << 1;
+        QTest::newRow("inside a line") << two << 0 << 5 << -1 << 0 << "print\n(1)\ndef f():\n    pass\n" << 1;
+        QTest::newRow("after a colon") << two << 1 << 8 << -1 << 0 << "print(1)\ndef f():\n%1\n    pass\n" << 2;
+        QTest::newRow("in an indented line") << QStringLiteral("if x:\n    yaş = 1\n") << 1 << 11 << -1 << 0
+                                             << "if x:\n    yaş = 1\n    \n" << 2;
+        QTest::newRow("over a selection") << two << 0 << 5 << 1 << 4 << "print\nf():\n    pass\n" << 2;
+    }
+
+    void returnCountsAsAChange()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fromLine);
+        QFETCH(int, fromIndex);
+        QFETCH(int, toLine);
+        QFETCH(int, toIndex);
+        QFETCH(QString, expected);
+        QFETCH(int, changes);
+        WindowFixture f;
+        CodeEditor *editor = f.addEditor(text, QStringLiteral("/tmp/satir.py"));
+        QTest::keyClick(editor, Qt::Key_Shift); // the outline is kept from here on
+        QVERIFY(editor->characterCount() == pystr::length(editor->text())); // the count is kept from here on
+        editor->setCursorPosition(fromLine, fromIndex);
+        if (toLine >= 0)
+            editor->setSelection(fromLine, fromIndex, toLine, toIndex);
+        editor->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1); // the indentation after a colon reads the styles
+        QSignalSpy changed(editor, &QsciScintilla::textChanged);
+        QSignalSpy linesChanged(editor, &QsciScintilla::linesChanged);
+        const int linesBefore = editor->lines();
+        int insertionNotices = 0;
+        const auto notices = connect(editor, &QsciScintillaBase::SCN_MODIFIED, editor,
+                                     [&](int, int type, const char *, int, int, int, int, int, int, int) {
+                                         if (type & QsciScintillaBase::SC_MOD_INSERTTEXT)
+                                             ++insertionNotices;
+                                     });
+        // %1: one step of indentation, as the editor's settings give it.
+        const int step = editor->indentationWidth() > 0 ? editor->indentationWidth() : editor->tabWidth();
+        expected = expected.arg(QString(step, QLatin1Char(' ')));
+        QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        disconnect(notices);
+        const QString now = editor->text();
+        QCOMPARE(now, expected);
+        QCOMPARE(insertionNotices, 0);
+        QCOMPARE(changed.size(), changes);
+        QCOMPARE(linesChanged.isEmpty(), editor->lines() == linesBefore);
+        QCOMPARE(editor->characterCount(), pystr::length(now));
+        QCOMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), QStringLiteral("satir.py*"));
+        QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        QVERIFY(marksAsIfBuiltAfresh(editor, now));
+        QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(now).values());
+        QCOMPARE(f.window.outlineView()->linenumbers, CodeView::makeDictForCodeView(now).keys());
+        editor->undo(); // the indentation is a step of its own
+        if (editor->text() != text)
+            editor->undo();
+        QCOMPARE(editor->text(), text);
+        QCOMPARE(editor->characterCount(), pystr::length(text));
+        QTest::keyClick(editor, Qt::Key_Shift);
+        QCOMPARE(f.window.outlineView()->code, CodeView::makeDictForCodeView(text).values());
+    }
+
     // The character count kept from change to change is that of text() after every change, also
     // once the document holds bytes that are no plain text (a NUL ends text(), a stray byte is
     // decoded as a replacement) and after they are gone again.

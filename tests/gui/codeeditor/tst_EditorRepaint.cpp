@@ -2,6 +2,7 @@
 // is on the screen after the key must be what a full repaint of the view shows.
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "editorfixture.h"
@@ -63,6 +64,19 @@ private:
 };
 
 } // namespace
+
+// Counts the paints of the widget it watches.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 class tst_EditorRepaint : public QObject
 {
@@ -130,6 +144,53 @@ private slots:
             height += r.height();
         QVERIFY2(height <= rows * lineHeight, qPrintable(QStringLiteral("%1 px of %2 repainted (a line is %3)")
                                                             .arg(height).arg(editor->viewport()->height()).arg(lineHeight)));
+    }
+
+    // The first key after a save puts the unsaved mark on the tab: the tab row is repainted, the
+    // editor's scroll bar beside the view is not (as for a key that leaves the mark as it is).
+    void unsavedMarkLeavesTheScrollBar_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a blank after a save") << true;
+        QTest::newRow("a blank in a changed text") << false;
+    }
+
+    void unsavedMarkLeavesTheScrollBar()
+    {
+        QFETCH(bool, saved);
+        WindowFixture f;
+        f.window.resize(900, 700);
+        QString text;
+        for (int i = 0; i < 20; ++i)
+            text += kProgram;
+        auto *editor = new PaintRecordingEditor(&f.window);
+        editor->filename = QStringLiteral("/tmp/kayitli.py");
+        editor->setText(text);
+        f.tabs->newTab(editor);
+        f.tabs->setCurrentIndex(f.tabs->count() - 1);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        editor->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
+        editor->setFocus();
+        editor->setCursorPosition(2, 18);
+        press(editor, QStringLiteral("x"));
+        if (saved) {
+            editor->setModified(false); // as a save leaves the text and its tab
+            QTRY_COMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), QStringLiteral("kayitli.py"));
+        }
+        QScrollBar *bar = editor->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QTest::qWait(100);
+        PaintCount scrollBarPaints;
+        bar->installEventFilter(&scrollBarPaints);
+        editor->painted = QRegion();
+        press(editor, QStringLiteral(" "));
+        QTRY_VERIFY(!editor->painted.isEmpty());
+        QTRY_COMPARE(f.tabs->tabText(f.tabs->indexOf(editor)), QStringLiteral("kayitli.py*"));
+        QTest::qWait(100);
+        QCOMPARE(scrollBarPaints.count, 0);
+        // The mark is shown whole: the tab bar is as wide as its tabs ask.
+        QVERIFY(f.tabs->tabBar()->width() >= f.tabs->tabBar()->sizeHint().width());
     }
 
     void screenShowsTheWholeRepaint_data()
