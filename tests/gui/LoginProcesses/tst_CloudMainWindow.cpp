@@ -22,6 +22,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "toolbar.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void tst_CloudMainWindow::cloudRoad()
     MainWindow w;
     // The silent sign-in is not waited for by the window.
     QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
-    QVERIFY(w.accountToken() == m_fx->token); // no token in the log
+    QVERIFY(MainWindowProbe::accountToken(w) == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *first = current(w);
     QVERIFY(first);
@@ -201,7 +202,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     MainWindow w;
     // The silent sign-in is not waited for by the window.
     QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
-    QVERIFY(w.accountToken() == m_fx->token); // no token in the log
+    QVERIFY(MainWindowProbe::accountToken(w) == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);

@@ -14,6 +14,7 @@
 #include "register.h"
 #include "userlabel.h"
 #include "windowtestsupport.h"
+#include "mainwindowprobe.h"
 
 class TestMainWindowAccount : public QObject
 {
@@ -64,7 +65,7 @@ private slots:
     {
         QFile::remove(tokenPath());
         MainWindow w;
-        QVERIFY(w.accountToken().isNull());
+        QVERIFY(MainWindowProbe::accountToken(w).isNull());
         QVERIFY(w.accountPopup() && !w.accountPopup()->loginOk);
         QCOMPARE(w.userLabel()->size(), QSize(55, 55));
         QCOMPARE(w.userLabel()->toolTip(), QStringLiteral("Kullanıcı Girişi"));
@@ -89,16 +90,16 @@ private slots:
                 QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
                 QVERIFY(driver.boxes.isEmpty());
             }
-            QCOMPARE(w.accountToken().size(), 64);
+            QCOMPARE(MainWindowProbe::accountToken(w).size(), 64);
             QCOMPARE(w.userLabel()->text(), QStringLiteral("AV"));
-            storedToken = w.accountToken();
+            storedToken = MainWindowProbe::accountToken(w);
             QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + storedToken.toUtf8() + "\n");
 
             // Sign out: the file goes, the icon shows the picture again.
             openPopup(w);
             QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
             QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
-            QVERIFY(w.accountToken().isNull());
+            QVERIFY(MainWindowProbe::accountToken(w).isNull());
             QVERIFY(!QFileInfo::exists(tokenPath()));
             QVERIFY(w.userLabel()->text().isEmpty());
             QVERIFY(!w.userLabel()->pixmap(Qt::ReturnByValue).isNull());
@@ -130,7 +131,7 @@ private slots:
                 QCOMPARE(driver.boxes.size(), 1);
                 QVERIFY(driver.boxes[0].text.contains(QStringLiteral("Tebrikler!")));
             }
-            QVERIFY(w.accountToken().isNull());
+            QVERIFY(MainWindowProbe::accountToken(w).isNull());
             QVERIFY(!w.accountPopup()->loginOk);
 
             // The new learner signs in.
@@ -146,34 +147,34 @@ private slots:
             }
             QCOMPARE(w.userLabel()->text(), QStringLiteral("YÖ"));
             QCOMPARE(w.accountPopup()->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
-            storedToken = w.accountToken();
+            storedToken = MainWindowProbe::accountToken(w);
             // The sign-in's exam list is fetched without waiting: it ends before the next start.
-            QTRY_VERIFY_WITH_TIMEOUT(!w.examRefreshPending(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(w), 20000);
             w.close();
         }
 
         // The next start signs in silently from the token file, without holding the window.
         QVERIFY(service.reset());
         MainWindow again;
-        QTRY_VERIFY_WITH_TIMEOUT(again.accountToken() == storedToken, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountToken(again) == storedToken, 20000);
         QVERIFY(again.accountPopup()->loginOk);
         QCOMPARE(again.userLabel()->text(), QStringLiteral("YÖ"));
         QVERIFY(again.userLabel()->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
         // The confirmation, then the exam list for the badge, which is not waited for.
-        QTRY_VERIFY_WITH_TIMEOUT(!again.examRefreshPending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(again), 20000);
         const auto seen = service.requests();
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].target, QByteArray("/api/v1/user/info"));
         QVERIFY(seen[0].header("Authorization") == "Bearer " + storedToken.toUtf8());
         QCOMPARE(seen[1].target, QByteArray("/api/v1/user/student/exams"));
         QVERIFY(seen[1].header("Authorization") == "Bearer " + storedToken.toUtf8());
-        QCOMPARE(again.examBadge()->text(), QStringLiteral("0")); // a new learner has no exams
+        QCOMPARE(MainWindowProbe::examBadge(again)->text(), QStringLiteral("0")); // a new learner has no exams
 
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
         MainWindow third;
         QTRY_VERIFY_WITH_TIMEOUT(!third.accountPopup()->silentSignInPending(), 20000);
-        QVERIFY(third.accountToken().isNull());
+        QVERIFY(MainWindowProbe::accountToken(third).isNull());
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
     }
 };

@@ -34,6 +34,7 @@
 #include "testhome.h"
 #include "toolbar.h"
 #include "windowtestsupport.h"
+#include "mainwindowprobe.h"
 
 class TestMainWindow : public QObject
 {
@@ -96,10 +97,10 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     QVERIFY(!w.isVisible());
     QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY(!w.textPad());
-    QVERIFY(w.accountToken().isNull());
-    QVERIFY(w.activeExam().isNull());
-    QVERIFY(w.openExamName().is_null());
-    QCOMPARE(w.examCount(), 0);
+    QVERIFY(MainWindowProbe::accountToken(w).isNull());
+    QVERIFY(MainWindowProbe::activeExam(w).isNull());
+    QVERIFY(MainWindowProbe::openExamName(w).is_null());
+    QCOMPARE(MainWindowProbe::examCount(w), 0);
     const RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     QCOMPARE(run->state.activeErrorCount, 0);
@@ -116,9 +117,9 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     const QSize needed = w.minimumSizeHint().boundedTo(QSize(1200, 700));
     QCOMPARE(w.minimumSize(), geometry::fitted(QSize(1200, 700), area).expandedTo(needed));
     QCOMPARE(w.size(), geometry::fitted(QSize(1600, 900), area).expandedTo(w.minimumSize()));
-    QCOMPARE(w.examListTicksLeft(), DURATION_INT);
-    QVERIFY(w.examListTimer() && w.examListTimer()->isActive());
-    QCOMPARE(w.examListTimer()->interval(), 1000);
+    QCOMPARE(MainWindowProbe::examListTicksLeft(w), DURATION_INT);
+    QVERIFY(MainWindowProbe::examListTimer(w) && MainWindowProbe::examListTimer(w)->isActive());
+    QCOMPARE(MainWindowProbe::examListTimer(w)->interval(), 1000);
 }
 
 void TestMainWindow::layoutOfHeaderAndColumn()

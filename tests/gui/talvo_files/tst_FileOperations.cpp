@@ -30,6 +30,7 @@
 #include "talvoresources.h"
 #include "testhome.h"
 #include "toolbar.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -888,7 +889,7 @@ void tst_FileOperations::examRefusal()
     QVERIFY(putFile(work(QStringLiteral("a.py")), "x"));
     MainWindow w;
     auto exam = examWindow(true);
-    w.setActiveExam(exam.get());
+    MainWindowProbe::badge(w).examWindowOpened(exam.get(), "Döngüler");
     ModalScript script;
     for (int i = 0; i < 3; ++i)
         script.then(ModalScript::click(QStringLiteral("Tamam")));
