@@ -19,6 +19,23 @@
 class MainWindowProbe
 {
 public:
+    static HoverButton *runButton(const MainWindow &w) { return w.btnRun; }
+    static QHBoxLayout *headerLayout(const MainWindow &w) { return w.hBoxLayout; }
+    static QLabel *logoLabel(const MainWindow &w) { return w.lbl_img_logo; }
+    static TabMenu *tabMenu(const MainWindow &w) { return w.tab_widget; }
+    static QSplitter *centralSplitter(const MainWindow &w) { return w.splitter; }
+    static QSplitter *editorSplitter(const MainWindow &w) { return w.splitterV; }
+    static QLabel *robotLabel(const MainWindow &w) { return w.label_robot; }
+    static ToolBar *mainToolBar(const MainWindow &w) { return w.toolbar; }
+    static ErrorConsole *errorList(const MainWindow &w) { return w.errorConsole; }
+    static writeLog *diagnostics(const MainWindow &w) { return w.logAndInd.get(); }
+    static UcChatBotView *chatPanel(const MainWindow &w) { return w.chatbotview; }
+    static LoggingLMMenus *leftMenu(const MainWindow &w) { return w.menus; }
+    static UserLabel *userLabel(const MainWindow &w) { return w.lbl_img_user; }
+    static LoginWindow *accountPopup(const MainWindow &w) { return w.loginWindow.get(); }
+    static HistoryPopup *historyPopup(const MainWindow &w) { return w.historyWindow.get(); }
+    static const Configuration &settings(const MainWindow &w) { return w.c; }
+
     // The exam corner: its own operations are the badge's (refresh, tick, the exam window).
     static ExamBadge &badge(const MainWindow &w) { return *w.examBadge; }
 

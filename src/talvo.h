@@ -103,32 +103,7 @@ public:
     TabWidget *documentTabs() const override { return notebook; }
     CodeView *outlineView() const override { return codeView; }
     QStatusBar *mainStatusBar() const override { return statusBar; }
-
-    // --- what the tests and the probes read of the window: the widget or a copy, never the
-    // member itself, so nothing outside can reassign it ---
-    HoverButton *runButton() const { return btnRun; }
-    QHBoxLayout *headerLayout() const { return hBoxLayout; }
-    QLabel *logoLabel() const { return lbl_img_logo; }
-    TabMenu *tabMenu() const { return tab_widget; }
-    QSplitter *centralSplitter() const { return splitter; }
-    QSplitter *editorSplitter() const { return splitterV; }
-    QLabel *robotLabel() const { return label_robot; }
-    ToolBar *mainToolBar() const { return toolbar; }
-    ErrorConsole *errorList() const { return errorConsole; }
-    writeLog *diagnostics() const { return logAndInd.get(); }
-    UcChatBotView *chatPanel() const { return chatbotview; }
-    LoggingLMMenus *leftMenu() const { return menus; }
-    UserLabel *userLabel() const { return lbl_img_user; }
-    LoginWindow *accountPopup() const { return loginWindow.get(); }
-    HistoryPopup *historyPopup() const { return historyWindow.get(); }
-    const Configuration &settings() const { return c; }
-
-    // --- what a caller may set ---
-    // The window's settings copy takes a value (its file stays as it is).
-    void changeSetting(const QString &section, const QString &key, const QString &value)
-    {
-        c.config.set(section, key, value);
-    }
+    // What the tests read of the window's widgets: MainWindowProbe (mainwindowprobe.h).
     // A window whose widgets were not built (no initUI) takes a tab set and an outline object.
     void setDocumentTabs(TabWidget *tabs) { notebook = tabs; }
     void setOutlineView(CodeView *outline) { codeView = outline; }
@@ -163,25 +138,15 @@ public:
     void clearOpenExam() override;
 
     // Run-error help of the chat panel.
-    void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
     void chatbotErrorButtonsClear() override;
-
-    // Builds every widget of the window given (the window itself) and makes the connections.
-    void initUI(QMainWindow *window);
 
 public slots:
     // Window-level slots.
-    void tabChanged();
-    void tabClosed(QWidget *editor);
-    void closeErrorConsole();
-    void errorMoved(int pos, int index);
     void changeToolbarButtonActive(bool activeState) override;
     void undo();
     void redo();
     void zoomIn();
     void zoomOut();
-    void closeChatBotView(QMouseEvent *event);
-    void LogoClick();
 
     // Launchers; each runs its window modally and returns when it closes.
     void showSettings();
@@ -189,7 +154,6 @@ public slots:
     void showLicense();
     void showHelp();
     void onSearch();
-    void centerOnScreen();
 
     // File and tab operations. open and openFile give true for every attempt that reached the
     // reading step, also when reading failed (the status bar then says why); false when an
@@ -220,15 +184,11 @@ public slots:
     // Run, consoles and the activity log (talvo_run.cpp).
     void run();
     void interpreter();
-    void terminal();
-    void currentErrorsChange();
-    void errorgridlog(const nlohmann::ordered_json &result);
     // Hands a text to the activity log (the toolbar's logged actions call it before their
     // operation). Virtual so that tests can watch the records.
     virtual void log_messenger(const QString &some_info);
 
-    // Account and cloud actions.
-    void UserLoginClick();
+    // Cloud actions.
     void sendCloud();
     void installCloud();
     void sendTeacher();
@@ -252,6 +212,24 @@ private:
     template <typename Show>
     void launch(const char *what, Show &&show);
     friend class MainWindowProbe;
+
+    // Builds every widget of the window given (the window itself) and makes the connections.
+    void initUI(QMainWindow *window);
+    void centerOnScreen();
+    // Window-level reactions: the tab set, the error list's splitter, the chat panel, the logo.
+    void tabChanged();
+    void tabClosed(QWidget *editor);
+    void closeErrorConsole();
+    void errorMoved(int pos, int index);
+    void closeChatBotView(QMouseEvent *event);
+    void LogoClick();
+    // The account popup under the user icon.
+    void UserLoginClick();
+    // The run's consoles, its error count and the activity log (talvo_run.cpp).
+    void terminal();
+    void currentErrorsChange();
+    void errorgridlog(const nlohmann::ordered_json &result);
+    void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
 
     // Tab host: what the tab set and its editors touch of the window.
     bool examStarted() const override;

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto global = [](const QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
         const QList<QRect> areas = host.keepClearAreas();
-        QCOMPARE(areas, QList<QRect>({global(w.runButton()), global(MainWindowProbe::examLabel(w)), global(w.userLabel())}));
+        QCOMPARE(areas, QList<QRect>({global(MainWindowProbe::runButton(w)), global(MainWindowProbe::examLabel(w)), global(MainWindowProbe::userLabel(w))}));
         for (const QRect &r : areas)
             QVERIFY(!r.isEmpty());
         QVERIFY(global(MainWindowProbe::examLabel(w)).contains(global(MainWindowProbe::examBadge(w))));

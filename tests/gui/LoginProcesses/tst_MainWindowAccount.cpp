@@ -37,11 +37,11 @@ class TestMainWindowAccount : public QObject
 
     void openPopup(MainWindow &w)
     {
-        QTest::mouseClick(w.userLabel(), Qt::LeftButton);
-        QVERIFY(w.accountPopup());
-        QTRY_VERIFY(w.accountPopup()->isVisible());
-        QCOMPARE(w.accountPopup()->pos(), QPoint(w.x() + w.width() - w.accountPopup()->width(),
-                                              w.y() + 2 * w.userLabel()->height()));
+        QTest::mouseClick(MainWindowProbe::userLabel(w), Qt::LeftButton);
+        QVERIFY(MainWindowProbe::accountPopup(w));
+        QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
+        QCOMPARE(MainWindowProbe::accountPopup(w)->pos(), QPoint(w.x() + w.width() - MainWindowProbe::accountPopup(w)->width(),
+                                              w.y() + 2 * MainWindowProbe::userLabel(w)->height()));
     }
 
 private slots:
@@ -66,10 +66,10 @@ private slots:
         QFile::remove(tokenPath());
         MainWindow w;
         QVERIFY(MainWindowProbe::accountToken(w).isNull());
-        QVERIFY(w.accountPopup() && !w.accountPopup()->loginOk);
-        QCOMPARE(w.userLabel()->size(), QSize(55, 55));
-        QCOMPARE(w.userLabel()->toolTip(), QStringLiteral("Kullanıcı Girişi"));
-        QCOMPARE(w.headerLayout()->itemAt(w.headerLayout()->count() - 1)->widget(), w.userLabel());
+        QVERIFY(MainWindowProbe::accountPopup(w) && !MainWindowProbe::accountPopup(w)->loginOk);
+        QCOMPARE(MainWindowProbe::userLabel(w)->size(), QSize(55, 55));
+        QCOMPARE(MainWindowProbe::userLabel(w)->toolTip(), QStringLiteral("Kullanıcı Girişi"));
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(MainWindowProbe::headerLayout(w)->count() - 1)->widget(), MainWindowProbe::userLabel(w));
         QVERIFY(service.requests().isEmpty()); // no token file: nothing asked
     }
 
@@ -86,23 +86,23 @@ private slots:
             {
                 ModalDriver driver(&TestMainWindowAccount::signInAnswer);
                 openPopup(w);
-                QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Oturum Aç"));
-                QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
+                QCOMPARE(MainWindowProbe::accountPopup(w)->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
                 QVERIFY(driver.boxes.isEmpty());
             }
             QCOMPARE(MainWindowProbe::accountToken(w).size(), 64);
-            QCOMPARE(w.userLabel()->text(), QStringLiteral("AV"));
+            QCOMPARE(MainWindowProbe::userLabel(w)->text(), QStringLiteral("AV"));
             storedToken = MainWindowProbe::accountToken(w);
             QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + storedToken.toUtf8() + "\n");
 
             // Sign out: the file goes, the icon shows the picture again.
             openPopup(w);
-            QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
-            QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
+            QCOMPARE(MainWindowProbe::accountPopup(w)->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+            QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
             QVERIFY(MainWindowProbe::accountToken(w).isNull());
             QVERIFY(!QFileInfo::exists(tokenPath()));
-            QVERIFY(w.userLabel()->text().isEmpty());
-            QVERIFY(!w.userLabel()->pixmap(Qt::ReturnByValue).isNull());
+            QVERIFY(MainWindowProbe::userLabel(w)->text().isEmpty());
+            QVERIFY(!MainWindowProbe::userLabel(w)->pixmap(Qt::ReturnByValue).isNull());
 
             // Sign up a new learner: signs nobody in.
             {
@@ -126,13 +126,13 @@ private slots:
                     ModalDriver::clickLater(reg->button);
                 });
                 openPopup(w);
-                QVERIFY(!w.accountPopup()->btn_register->isHidden());
-                QTest::mouseClick(w.accountPopup()->btn_register, Qt::LeftButton);
+                QVERIFY(!MainWindowProbe::accountPopup(w)->btn_register->isHidden());
+                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_register, Qt::LeftButton);
                 QCOMPARE(driver.boxes.size(), 1);
                 QVERIFY(driver.boxes[0].text.contains(QStringLiteral("Tebrikler!")));
             }
             QVERIFY(MainWindowProbe::accountToken(w).isNull());
-            QVERIFY(!w.accountPopup()->loginOk);
+            QVERIFY(!MainWindowProbe::accountPopup(w)->loginOk);
 
             // The new learner signs in.
             {
@@ -143,10 +143,10 @@ private slots:
                     ModalDriver::clickLater(login->button);
                 });
                 openPopup(w);
-                QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
+                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
             }
-            QCOMPARE(w.userLabel()->text(), QStringLiteral("YÖ"));
-            QCOMPARE(w.accountPopup()->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
+            QCOMPARE(MainWindowProbe::userLabel(w)->text(), QStringLiteral("YÖ"));
+            QCOMPARE(MainWindowProbe::accountPopup(w)->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
             storedToken = MainWindowProbe::accountToken(w);
             // The sign-in's exam list is fetched without waiting: it ends before the next start.
             QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(w), 20000);
@@ -157,9 +157,9 @@ private slots:
         QVERIFY(service.reset());
         MainWindow again;
         QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountToken(again) == storedToken, 20000);
-        QVERIFY(again.accountPopup()->loginOk);
-        QCOMPARE(again.userLabel()->text(), QStringLiteral("YÖ"));
-        QVERIFY(again.userLabel()->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
+        QVERIFY(MainWindowProbe::accountPopup(again)->loginOk);
+        QCOMPARE(MainWindowProbe::userLabel(again)->text(), QStringLiteral("YÖ"));
+        QVERIFY(MainWindowProbe::userLabel(again)->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
         // The confirmation, then the exam list for the badge, which is not waited for.
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(again), 20000);
         const auto seen = service.requests();
@@ -173,7 +173,7 @@ private slots:
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
         MainWindow third;
-        QTRY_VERIFY_WITH_TIMEOUT(!third.accountPopup()->silentSignInPending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::accountPopup(third)->silentSignInPending(), 20000);
         QVERIFY(MainWindowProbe::accountToken(third).isNull());
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
     }

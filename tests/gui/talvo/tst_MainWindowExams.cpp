@@ -149,10 +149,10 @@ private slots:
         QFile::remove(home->file(QStringLiteral("Config/token")));
         MainWindow w;
         // The icon sits between the run button and the user icon.
-        const int at = w.headerLayout()->indexOf(MainWindowProbe::examLabel(w));
+        const int at = MainWindowProbe::headerLayout(w)->indexOf(MainWindowProbe::examLabel(w));
         QVERIFY(at > 0);
-        QCOMPARE(w.headerLayout()->itemAt(at + 1)->widget(), w.userLabel());
-        QCOMPARE(w.headerLayout()->itemAt(at - 1)->widget(), static_cast<QWidget *>(w.runButton()));
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at + 1)->widget(), MainWindowProbe::userLabel(w));
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at - 1)->widget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
         QCOMPARE(MainWindowProbe::examLabel(w)->size(), QSize(55, 55));
         QCOMPARE(MainWindowProbe::examLabel(w)->toolTip(), QStringLiteral("Sınavlarınız"));
         QCOMPARE(MainWindowProbe::examBadge(w)->parentWidget(), MainWindowProbe::examLabel(w));
@@ -518,7 +518,7 @@ private slots:
             QCOMPARE(popup->pos(), QPoint(g.x() + g.width() - 385, g.y() + 107));
             QCOMPARE(MainWindowProbe::examListTitle(*w)->text(), QStringLiteral("Sınavlarınız"));
             QCOMPARE(MainWindowProbe::examListTitle(*w)->objectName(), QStringLiteral("lblTitleRecent"));
-            QCOMPARE(MainWindowProbe::examMenuFont(*w).pointSize(), w->settings().getHistoryMenuFontSize() + 6);
+            QCOMPARE(MainWindowProbe::examMenuFont(*w).pointSize(), MainWindowProbe::settings(*w).getHistoryMenuFontSize() + 6);
             QCOMPARE(MainWindowProbe::examMenuFont(*w).weight(), 75);
             QCOMPARE(MainWindowProbe::examListWidget(*w)->selectionMode(), QAbstractItemView::NoSelection);
             QCOMPARE(MainWindowProbe::examListWidget(*w)->frameShape(), QFrame::NoFrame);
@@ -793,21 +793,29 @@ private slots:
         QCOMPARE(boxes, QVector<QString>{QStringLiteral("Sınavlarınızı görebilmek için <b>giriş</b> yapmanız "
                                                         "gerekmektedir. Giriş yapmak istermisiniz?")});
         QVERIFY(!MainWindowProbe::examListPopup(w));
-        QVERIFY(!w.accountPopup()->isVisible());
+        QVERIFY(!MainWindowProbe::accountPopup(w)->isVisible());
         {
             MessageBoxWatcher watcher([](QMessageBox *box) { buttonWithText(box, QStringLiteral("Evet"))->click(); });
             QTest::mouseClick(MainWindowProbe::examLabel(w), Qt::LeftButton);
         }
-        QTRY_VERIFY(w.accountPopup()->isVisible());
+        QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
         QVERIFY(!MainWindowProbe::examListPopup(w));
         QCOMPARE(examRequests(), 0);
-        w.accountPopup()->hide();
+        MainWindowProbe::accountPopup(w)->hide();
     }
 
     void theExamDataSwitchOffRefusesToOpen()
     {
+        // Switched off in the settings file before the window reads its copy.
+        const QByteArray settings = home->read(QStringLiteral("Config/talvo.ini"));
+        const auto restore = qScopeGuard([&] {
+            Configuration::writeFile(home->file(QStringLiteral("Config/talvo.ini")), IniContent::parse(settings));
+        });
+        IniContent off = IniContent::parse(settings);
+        off.addSection(QStringLiteral("ExamLogging"));
+        off.set(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
+        Configuration::writeFile(home->file(QStringLiteral("Config/talvo.ini")), off);
         auto w = signedIn();
-        w->changeSetting(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         QVector<QMessageBox::Icon> icons;
         QVector<QString> texts;
