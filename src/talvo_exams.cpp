@@ -100,7 +100,8 @@ void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const
     // exam wrote there.
     e->filename = path;
     e->disk = disk;
+    // heldEditor found it in the tab set, and nothing ran since.
     const int at = notebook->indexOf(e);
-    if (at >= 0)
-        notebook->setTabToolTip(at, path);
+    TALVO_CHECK(at >= 0, return);
+    notebook->setTabToolTip(at, path);
 }
