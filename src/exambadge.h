@@ -48,7 +48,6 @@ public:
 
     // The signed-in learner's bearer token; null signs out (the badge follows at the next refresh).
     void setToken(const QString &newToken) { token = newToken; }
-    QString accountToken() const { return token; }
 
     // Start-up's last step: the countdown from DURATION_INT, one tick a second.
     void startCountdown();
@@ -62,19 +61,10 @@ public:
     // nobody waits. Start-up uses the start-up timeout. Failures are silent; a refusal is shown
     // once.
     void refreshExamsInBackground(bool startUp);
-    bool examRefreshPending() const { return examRefreshesInFlight > 0; }
-
-    // The exam list of the last successful refresh and the open exams it counted.
-    nlohmann::ordered_json examRecords() const { return examList; }
-    int examCount() const { return exCount; }
-    int examListTicksLeft() const { return time_left_int; }
 
     // The open exam window, or none; its "isStarted" property is true once the exam started.
     QPointer<QWidget> activeExam() const { return activeExamWindow; }
     bool examStarted() const;
-    // The name of the open exam; null when none (it outlives its window while its submission
-    // is pending).
-    nlohmann::ordered_json openExamName() const { return openExam; }
     // An exam window was opened for the exam of that name.
     void examWindowOpened(QWidget *window, const nlohmann::ordered_json &name);
     // The exam window closes; the exam stays open while its submission is pending.
@@ -121,7 +111,8 @@ private:
 
     QString token;                           // null when signed out
     QPointer<QWidget> activeExamWindow;
-    nlohmann::ordered_json openExam;         // the name of the open exam (text); null when none
+    nlohmann::ordered_json openExam;         // the name of the open exam (text); null when none; it
+                                             // outlives its window while its submission is pending
     nlohmann::ordered_json examList = nlohmann::ordered_json::array();
     int exCount = 0;
     int time_left_int = DURATION_INT;

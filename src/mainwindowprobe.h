@@ -45,7 +45,7 @@ public:
     static nlohmann::ordered_json examRecords(const MainWindow &w) { return w.examBadge->examList; }
     static int examCount(const MainWindow &w) { return w.examBadge->exCount; }
     static int examListTicksLeft(const MainWindow &w) { return w.examBadge->time_left_int; }
-    static bool examRefreshPending(const MainWindow &w) { return w.examBadge->examRefreshPending(); }
+    static bool examRefreshPending(const MainWindow &w) { return w.examBadge->examRefreshesInFlight > 0; }
     static QTimer *examListTimer(const MainWindow &w) { return w.examBadge->timer; }
     static UserLabel *examLabel(const MainWindow &w) { return w.examBadge->lbl_exam; }
     static QLabel *examBadge(const MainWindow &w) { return w.examBadge->lbl_exam_text; }
