@@ -24,11 +24,34 @@
 #include "productservice.h"
 #include "screenfit.h"
 #include "uc_sp_examitem.h"
+#include "webpages.h"
+#include "webwindows.h"
 #include "userlabel.h"
 #include "windowtestsupport.h"
 #include "mainwindowprobe.h"
 
 using json = nlohmann::ordered_json;
+
+namespace {
+// Web windows that make no exam window: a fault of the web module the list must survive.
+class NoExamWindowPages : public WebPages
+{
+public:
+    static WebPages *instance()
+    {
+        static NoExamWindowPages pages;
+        return &pages;
+    }
+    void execLicense(QWidget *) override {}
+    void execHelp(QWidget *) override {}
+    void execPage(QWidget *, const QUrl &) override {}
+    std::unique_ptr<QDialog> helpPageDialog(const QString &) override { return nullptr; }
+    std::unique_ptr<QDialog> helpPageDialogForReference(const QString &) override { return nullptr; }
+    QWidget *examWindow(ExamHost *, const QString &, const json &) override { return nullptr; }
+    QString examLesson(const QWidget *) const override { return QString(); }
+    bool endExamForClose(QWidget *) override { return true; }
+};
+} // namespace
 
 class TestMainWindowExams : public QObject
 {
@@ -986,6 +1009,20 @@ private slots:
         QVERIFY(ran);
         QVERIFY(!MainWindowProbe::activeExam(*w));
         QVERIFY(MainWindowProbe::openExamName(*w).is_null());
+    }
+
+    void noExamWindowMadeOpensNothing()
+    {
+        webpages::setBuiltIn(&NoExamWindowPages::instance);
+        const auto restore = qScopeGuard([] { webpages::setBuiltIn(&WebWindows::instance); });
+        auto w = signedIn();
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QVERIFY(ran);
+        QVERIFY(!MainWindowProbe::activeExam(*w));
     }
 
     void aKeptExamNameWithoutAWindowCountsAsNoExam()
