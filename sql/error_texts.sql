@@ -9,7 +9,7 @@
 -- is written into the Turkish text in the same way. For a NameError the explainer also tries the
 -- line followed by what the program shows about the name, as Python adds its "Did you mean":
 -- "... is not defined. It gets a value only inside a function." (or "only further down.", "only
--- in a block that did not run.", or "It gets no value anywhere."). Rows are tried in this order;
+-- in a block that did not run.", "It is an attribute of the object." or "It gets no value anywhere."). Rows are tried in this order;
 -- the first that fits the error line is used, so the specific rows of a kind come before its
 -- general ones, and the last rows hold each exception family of the interpreter for the
 -- messages no earlier row names.
@@ -131,6 +131,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError: name ''@1'' is not defined. Did you forget to import ''@2''?',
      'name_forgot_import',
      '''@1'' adı tanımlanmamış. Bu modülü kullanmadan önce içe aktarmayı (import) mı unuttunuz: ''@2''?');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('NameError: name ''@1'' is not defined. It is an attribute of the object.',
+     'name_object_attribute',
+     '''@1'' bu sınıfın nesnesinde saklanan bir nitelik; bir metodun içinde ona self ile ulaşılır. Self olmadan yazılan ad, metodun kendi değişkeni sayılır ve burada hiç değer almadı.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('NameError: name ''@1'' is not defined. It gets a value only inside a function.',
      'name_only_in_function',
@@ -1318,7 +1322,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: expected {'':''}',
      'expected_colon',
-     'Bu satırın sonunda iki nokta (:) eksik. if, elif, else, for, while, def ve class satırları iki nokta ile biter. Satırı else if diye yazdıysanız Python''da bunun yerine elif yazılır: elif sayi > 1:');
+     'Bu satırın sonunda iki nokta (:) eksik. if, elif, else, for, while, def ve class satırları iki nokta ile biter.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: Missing parentheses in call to ''print''. Did you mean print(...)?',
      'print_parentheses',

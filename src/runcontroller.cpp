@@ -66,12 +66,12 @@ CodeEditor *RunController::runEditor() const
 
 void RunController::status(const QString &text, int ms) const
 {
-    m_host.showStatus(text, ms);
+    m_host.tell(text, ms);
 }
 
 void RunController::currentErrorsChange()
 {
-    RunPoll::currentErrorsChange(&state, m_host.errorRowCount());
+    RunPoll::currentErrorsChange(&state, m_host.errorCount());
 }
 
 void RunController::run(CodeEditor *textPad)
@@ -81,8 +81,7 @@ void RunController::run(CodeEditor *textPad)
             return;
         const QPointer<CodeEditor> editor = textPad;
         state.falseDataBase.clear();
-        m_host.clearErrorList();
-        m_host.enableErrorSplitter();
+        m_host.clearErrors();
         // A new document goes through the save-as dialog.
         const bool saved = m_host.saveForReading(editor);
         if (!editor)
@@ -123,7 +122,7 @@ void RunController::run(CodeEditor *textPad)
         // is the same either way, so nothing waits for the interpreter there.
         if (command.contains(QLatin1String("cmd.exe")) && !compilecheck::compiles(m_interpreter, filename))
             command = consolecommand::minimised(command);
-        m_host.clearIndicator(editor);
+        m_host.clearMarks(editor);
         activitylog::logfunc(QStringLiteral("Eylem: Çalıştır"), filename, nlohmann::ordered_json(), m_logParent);
 
         // This run's own error file and marks: the previous run's poll ends here, so its files
@@ -140,9 +139,12 @@ void RunController::run(CodeEditor *textPad)
         // large program blocks its other threads, so the two starts never overlap. The learner's
         // program then runs beside the checker, as before.
         prepareConsole(command, m_errorFile);
+        // Nothing since the save's dialogs has waited for the learner: the editor is still there.
+        bool editorThere = true;
+        TALVO_CHECK(editor, editorThere = false);
         try {
-            if (editor)
-                m_host.parser(editor, [this] { startPreparedConsole(); });
+            if (editorThere)
+                m_host.check(editor, [this] { startPreparedConsole(); });
         } catch (...) {
             startPreparedConsole();
             throw;
@@ -154,16 +156,16 @@ void RunController::run(CodeEditor *textPad)
         m_timer = new QTimer(this);
         m_timer->setInterval(1);
         m_runEditor = editor;
-        m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, static_cast<RunPoll::Host *>(this));
+        m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, &m_host, editor.data());
         m_poll->setRunMarks(errorfile::startMarkPath(m_errorFile), errorfile::endMarkPath(m_errorFile), m_runId);
         connect(m_timer, &QTimer::timeout, this, &RunController::showMessage);
         m_pollClock.start();
         m_timer->start();
 
         currentErrorsChange();
-        state.styntaxError = m_host.errorRowCount() > 0;
+        state.styntaxError = m_host.errorCount() > 0;
         if (state.activeErrorCount == 0 && state.previousErrorCount > 0)
-            m_host.errorButtonsClear(true);
+            m_host.resetAnswers(true);
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         status(QStringLiteral("Çalıştırılamadı: %1").arg(QString::fromUtf8(e.what())));
@@ -241,77 +243,10 @@ void RunController::startPreparedConsole()
     launch();
 }
 
-bool RunController::editorAlive() const
-{
-    return !m_runEditor.isNull();
-}
-
-QString RunController::editorFile() const
-{
-    return m_runEditor ? m_runEditor->filename : QString();
-}
-
-void RunController::writeNewLog(const QString &file, const QString &text)
-{
-    m_host.writeNewLog(file, text);
-}
-
-int RunController::cmdControl() const
-{
-    return m_host.cmdControl();
-}
-
-std::optional<QString> RunController::showCmdMessage(const QString &text)
-{
-    if (!m_runEditor)
-        return std::nullopt;
-    return m_host.showCmdMessage(text, m_runEditor);
-}
-
-void RunController::errorgridlog(const nlohmann::ordered_json &entry)
-{
-    activitylog::errorgridlog(entry, m_logParent);
-}
-
-int RunController::errorRowCount() const
-{
-    return m_host.errorRowCount();
-}
-
-bool RunController::errorMessageSet() const
-{
-    return m_host.errorMessageSet();
-}
-
-QString RunController::chatbotStatus() const
-{
-    return m_host.chatbotStatus();
-}
-
-void RunController::chatbotAddErrorMessage()
-{
-    m_host.chatbotAddErrorMessage();
-}
-
-bool RunController::answerButtonPending() const
-{
-    return m_host.answerButtonPending();
-}
-
-void RunController::chatbotErrorButtonsClear()
-{
-    m_host.chatbotErrorButtonsClear();
-}
-
-void RunController::report(const QString &message)
-{
-    status(message, 5000);
-}
-
 void RunController::showMessage()
 {
-    if (!m_poll)
-        return;
+    // The timer is made with its poll and goes with it.
+    TALVO_CHECK(m_poll, m_timer->stop(); return);
     bool goOn = false;
     try {
         goOn = m_poll->tick();

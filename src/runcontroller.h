@@ -7,9 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-
-#include <nlohmann/json.hpp>
 
 #include "runhost.h"
 #include "runpoll.h"
@@ -24,9 +21,8 @@ class LogHost;
 // The run action and its error-file poll, owned by the main window: run() saves the editor it runs,
 // starts the learner's program in a console (detached on Linux: the window never waits for
 // it), runs the type-checker pass and starts a 1 ms poll bound to the editor that ran.
-// It reaches the main window's panels only through its RunHost, and is the poll's host for the
-// editor that ran. GUI thread only.
-class RunController final : public QObject, private RunPoll::Host
+// It and its poll reach the main window's panels only through the one RunHost. GUI thread only.
+class RunController final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RunController)
@@ -81,21 +77,6 @@ private:
     // once the checker has been launched, so that the two process starts never compete.
     void prepareConsole(const QString &command, const QString &directory);
     void startPreparedConsole();
-
-    // The poll's host: the editor that ran, the rest forwarded to the window's RunHost.
-    bool editorAlive() const override;
-    QString editorFile() const override;
-    void writeNewLog(const QString &file, const QString &text) override;
-    int cmdControl() const override;
-    std::optional<QString> showCmdMessage(const QString &text) override;
-    void errorgridlog(const nlohmann::ordered_json &entry) override;
-    int errorRowCount() const override;
-    bool errorMessageSet() const override;
-    QString chatbotStatus() const override;
-    void chatbotAddErrorMessage() override;
-    bool answerButtonPending() const override;
-    void chatbotErrorButtonsClear() override;
-    void report(const QString &message) override;
 
     const activitylog::LogHost *m_logParent;
     RunHost &m_host;

@@ -137,9 +137,6 @@ public:
     void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) override;
     void clearOpenExam() override;
 
-    // Run-error help of the chat panel.
-    void chatbotErrorButtonsClear() override;
-
 public slots:
     // Window-level slots.
     void changeToolbarButtonActive(bool activeState) override;
@@ -236,21 +233,22 @@ private:
     void showFirstRibbonPage() override;
     // Creates the run controller, with this window as its host.
     void wireRun();
-    // Run host (talvo_run.cpp): what the run action touches of the panels.
-    void clearErrorList() override;
-    void enableErrorSplitter() override;
-    void showStatus(const QString &text, int ms) override;
-    void clearIndicator(CodeEditor *editor) override;
-    void parser(CodeEditor *editor, const std::function<void()> &checkerStarted) override;
-    int cmdControl() const override;
-    int errorRowCount() const override;
-    bool errorMessageSet() const override;
-    void writeNewLog(const QString &file, const QString &text) override;
-    std::optional<QString> showCmdMessage(const QString &text, CodeEditor *editor) override;
-    QString chatbotStatus() const override;
-    void chatbotAddErrorMessage() override;
-    bool answerButtonPending() const override;
-    void errorButtonsClear(bool chatClear) override;
+    // Run host (talvo_run.cpp): what the run and its poll touch of the panels.
+    QString runFileName(const QObject *editor) const override;
+    void clearErrors() override;
+    void clearMarks(CodeEditor *editor) override;
+    void check(CodeEditor *editor, const std::function<void()> &checkerStarted) override;
+    int checkerState() const override;
+    int errorCount() const override;
+    bool errorsListed() const override;
+    std::optional<QString> explainError(const QString &text, QObject *editor) override;
+    void logError(const QString &file, const QString &text) override;
+    void logExplanation(const nlohmann::ordered_json &entry) override;
+    void tell(const QString &text, int ms) override;
+    bool chatSwitchOn() const override;
+    void offerHelp() override;
+    bool helpPending() const override;
+    void resetAnswers(bool clearChat) override;
     // A save's failure, said in a box the learner answers (before the save dialog when one follows).
     void showSaveFailure(const QString &reason, bool saveAsFollows);
     // Makes the tab of `editor` the current one and gives the editor the keyboard.

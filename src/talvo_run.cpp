@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "SyntaxCheck.h"
+#include "activitylog.h"
 #include "chatbotview.h"
 #include "codeeditor.h"
 #include "configuration.h"
@@ -68,87 +69,91 @@ void MainWindow::chatbotAddErrorMessage(const DiagnosticVector &errorMessages)
     }
 }
 
-void MainWindow::chatbotErrorButtonsClear()
-{
-    chatbotview->ErrorButtonsClear();
-}
-
 // --- run host ----------------------------------------------------------------------------------
 
-void MainWindow::clearErrorList()
+QString MainWindow::runFileName(const QObject *editor) const
+{
+    const auto *ran = qobject_cast<const CodeEditor *>(editor);
+    // The run holds only the window's editors.
+    TALVO_CHECK(ran || !editor, return QString());
+    return ran ? ran->filename : QString();
+}
+
+void MainWindow::clearErrors()
 {
     errorConsole->message.reset();
     errorConsole->clear();
-}
-
-void MainWindow::enableErrorSplitter()
-{
     if (QSplitterHandle *handle = splitterV->handle(1))
         handle->setEnabled(true);
 }
 
-void MainWindow::showStatus(const QString &text, int ms)
-{
-    statusBar->showMessage(text, ms);
-}
-
-void MainWindow::clearIndicator(CodeEditor *editor)
+void MainWindow::clearMarks(CodeEditor *editor)
 {
     logAndInd->clearIndıcator(editor);
 }
 
-void MainWindow::parser(CodeEditor *editor, const std::function<void()> &checkerStarted)
+void MainWindow::check(CodeEditor *editor, const std::function<void()> &checkerStarted)
 {
     logAndInd->parser(editor, checkerStarted);
 }
 
-int MainWindow::cmdControl() const
+int MainWindow::checkerState() const
 {
     return logAndInd->cmdControl;
 }
 
-int MainWindow::errorRowCount() const
+int MainWindow::errorCount() const
 {
     return errorConsole->tableWidget->rowCount();
 }
 
-bool MainWindow::errorMessageSet() const
+bool MainWindow::errorsListed() const
 {
     return bool(errorConsole->message);
 }
 
-void MainWindow::writeNewLog(const QString &file, const QString &text)
+std::optional<QString> MainWindow::explainError(const QString &text, QObject *editor)
+{
+    return logAndInd->showCmdMessage(text, editor);
+}
+
+void MainWindow::logError(const QString &file, const QString &text)
 {
     logAndInd->flushErrorLog(); // the checker's rows of this run come first
     errorToDb.writeNewLog(file, text);
 }
 
-std::optional<QString> MainWindow::showCmdMessage(const QString &text, CodeEditor *editor)
+void MainWindow::logExplanation(const nlohmann::ordered_json &entry)
 {
-    return logAndInd->showCmdMessage(text, editor);
+    activitylog::errorgridlog(entry, this);
 }
 
-QString MainWindow::chatbotStatus() const
+void MainWindow::tell(const QString &text, int ms)
 {
-    return Configuration().getChatbotStatusEnabled();
+    statusBar->showMessage(text, ms);
 }
 
-void MainWindow::chatbotAddErrorMessage()
+bool MainWindow::chatSwitchOn() const
 {
-    if (!errorConsole->message)
-        return;
+    return Configuration().getChatbotStatusEnabled() == QLatin1String("True");
+}
+
+void MainWindow::offerHelp()
+{
+    // The poll offers only when the list holds errors.
+    TALVO_CHECK(errorConsole->message, return);
     // The list's rows are drawn now: the assistant's offer pauses the window before it speaks.
     if (errorConsole->isVisible())
         errorConsole->tableWidget->repaint();
     chatbotAddErrorMessage(*errorConsole->message);
 }
 
-bool MainWindow::answerButtonPending() const
+bool MainWindow::helpPending() const
 {
     return chatbotview->answerButton.has_value();
 }
 
-void MainWindow::errorButtonsClear(bool chatClear)
+void MainWindow::resetAnswers(bool clearChat)
 {
-    chatbotview->ErrorButtonsClear(chatClear);
+    chatbotview->ErrorButtonsClear(clearChat);
 }

@@ -315,7 +315,11 @@ void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const Fix
 
     // Diagnostics and tracebacks are outside text: shown as text, never as markup. Escaping its
     // "<" is enough for that and keeps the chat log's text as the learner saw it.
-    const QString description = htmlCharacterControl(front.message, true);
+    // The head puts its own full stop after the text: one of the text's own would read "..".
+    QString message = front.message.trimmed();
+    if (message.endsWith(QLatin1Char('.')) && !message.endsWith(QLatin1String("..")))
+        message.chop(1);
+    const QString description = htmlCharacterControl(message, true);
     // Markup folds leading blanks away; a repair that moves the line would then read as the
     // learner's own line.
     QString shown = control(walk->trueData);

@@ -280,6 +280,12 @@ int resendTimeoutMs(int timeoutMs, qint64 spentMs)
     return int(qBound<qint64>(1000, qMin<qint64>(timeoutMs, left), qMax(1000, timeoutMs)));
 }
 
+qint64 loadRetryDelayMs(int retryAfterSeconds, quint32 random)
+{
+    const qint64 base = qint64(qBound(1, retryAfterSeconds, kMaxRetryAfterSeconds)) * 1000;
+    return base + qint64(random % quint32(base / 2 + 1));
+}
+
 bool saysAlreadySubmitted(const QString &description)
 {
     // Lower case without the dot that toLower() leaves over a capital dotted I.

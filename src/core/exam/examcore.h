@@ -104,6 +104,16 @@ constexpr int kSubmissionGraceMs = 5000;
 // submission's budget (timeout + kSubmissionGraceMs) after spentMs, and at least one second.
 int resendTimeoutMs(int timeoutMs, qint64 spentMs);
 
+// A submission refused for load (the service's Retry-After) is sent again by the window itself,
+// while the exam's time lasts, at most this many times in a row; each wait is the service's,
+// held to 1..kMaxRetryAfterSeconds seconds.
+constexpr int kMaxLoadRetries = 30;
+constexpr int kMaxRetryAfterSeconds = 120;
+// The wait before sending again after a refusal for load: the Retry-After, held to its bounds,
+// and a random part of up to half of it more (from `random`), so that a class refused at once
+// does not come back at once.
+qint64 loadRetryDelayMs(int retryAfterSeconds, quint32 random);
+
 // Whether a refusal's text says that the exam has been submitted already ("Bu sınav zaten teslim
 // edildi.", "Bu sınav daha önce tamamlandı.", "already submitted"), in any letter case.
 bool saysAlreadySubmitted(const QString &description);

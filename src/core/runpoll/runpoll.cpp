@@ -36,12 +36,13 @@ QString satirFromErrorText(const QString &text)
 }
 
 RunPoll::RunPoll(const QString &errorFile, const QString &savedFile, const QString &datasetFolder,
-                 RunState *state, Host *host)
+                 RunState *state, RunHost *host, QObject *editor)
     : m_errorFile(errorFile)
     , m_savedFile(savedFile)
     , m_datasetFolder(datasetFolder)
     , m_state(state)
     , m_host(*host)
+    , m_editor(editor)
 {
 }
 
@@ -62,7 +63,7 @@ bool RunPoll::tick()
 {
     if (m_stopped)
         return false;
-    if (!m_host.editorAlive()) {
+    if (m_editor.isNull()) {
         m_stopped = true;
         return false;
     }
@@ -77,13 +78,13 @@ bool RunPoll::tick()
     if (taken.state == errorfile::State::Text && !taken.text.endsWith(QStringLiteral("^C")))
         routeErrorText(taken.text, &stop);
 
-    const int cmdControl = m_host.cmdControl();
+    const int cmdControl = m_host.checkerState();
     if (!m_state->styntaxError)
-        currentErrorsChange(m_state, m_host.errorRowCount());
+        currentErrorsChange(m_state, m_host.errorCount());
 
-    const bool messageSet = m_host.errorMessageSet();
+    const bool messageSet = m_host.errorsListed();
     if (messageSet && m_state->activeErrorCount > 0 && chatSwitchOn()) {
-        m_host.chatbotAddErrorMessage();
+        m_host.offerHelp();
         m_stopped = true;
         removeMarks();
         return false;
@@ -91,10 +92,10 @@ bool RunPoll::tick()
 
     // The answer area is reset while no answer buttons are pending, once: resetting it again
     // when nothing has changed would only lay out the chat panel anew at every tick.
-    if (m_host.answerButtonPending()) {
+    if (m_host.helpPending()) {
         m_answerAreaReset = false;
     } else if (!m_answerAreaReset) {
-        m_host.chatbotErrorButtonsClear();
+        m_host.resetAnswers(false);
         m_answerAreaReset = true;
     }
     if (cmdControl == 2 && m_state->falseDataBase.isEmpty() && !m_runFailed && !m_copyTried)
@@ -126,8 +127,13 @@ bool RunPoll::chatSwitchOn()
 {
     // The settings file is read once per run, not on every tick.
     if (!m_chatSwitch)
-        m_chatSwitch = m_host.chatbotStatus() == QLatin1String("True");
+        m_chatSwitch = m_host.chatSwitchOn();
     return *m_chatSwitch;
+}
+
+void RunPoll::tell(const QString &message)
+{
+    m_host.tell(message, kToldMs);
 }
 
 void RunPoll::routeErrorText(const QString &text, bool *stop)
@@ -136,31 +142,33 @@ void RunPoll::routeErrorText(const QString &text, bool *stop)
     m_runFailed = true;
     if (!m_state->falseDataBase.isEmpty())
         QFile::remove(m_state->falseDataBase);
-    const QString file = m_host.editorFile();
+    const QString file = m_host.runFileName(m_editor);
     // A log that cannot be written (a read-only program folder) costs the learner nothing.
     try {
-        m_host.writeNewLog(file, text);
+        m_host.logError(file, text);
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         if (logfailure::first())
-            m_host.report(logfailure::message(QString::fromUtf8(e.what())));
+            tell(logfailure::message(QString::fromUtf8(e.what())));
     } catch (...) {
         TALVO_REPORT_UNKNOWN();
         if (logfailure::first())
-            m_host.report(logfailure::message(QString()));
+            tell(logfailure::message(QString()));
     }
     try {
-        const int checker = m_host.cmdControl();
+        // The tick began with the editor there, and nothing on the way waits for the learner.
+        TALVO_CHECK(!m_editor.isNull(), *stop = true; return);
+        const int checker = m_host.checkerState();
         if (checker == 2 || checker == kCheckerDidNotRun) {
-            if (const std::optional<QString> explanation = m_host.showCmdMessage(text)) {
+            if (const std::optional<QString> explanation = m_host.explainError(text, m_editor)) {
                 nlohmann::ordered_json diagnostic;
-                const QString entryFile = m_host.editorFile();
+                const QString entryFile = m_host.runFileName(m_editor);
                 diagnostic["file"] = entryFile.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json(entryFile.toStdString());
                 diagnostic["message"] = explanation->toStdString();
                 diagnostic["satir"] = satirFromErrorText(text).toStdString();
                 nlohmann::ordered_json entry;
                 entry["diagnostics"] = nlohmann::ordered_json::array({diagnostic});
-                m_host.errorgridlog(entry);
+                m_host.logExplanation(entry);
             }
         }
         *stop = true;
@@ -175,14 +183,14 @@ void RunPoll::copyToDataset()
     m_copyTried = true;
     QFile saved(m_savedFile);
     if (!saved.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_host.report(QStringLiteral("Kod veri kümesine kopyalanamadı: %1 (%2)").arg(m_savedFile, saved.errorString()));
+        tell(QStringLiteral("Kod veri kümesine kopyalanamadı: %1 (%2)").arg(m_savedFile, saved.errorString()));
         return;
     }
     const QString text = QString::fromUtf8(saved.readAll());
     QString error;
     const QString path = codedataset::addCodeData(m_datasetFolder, text, &error);
     if (path.isEmpty()) {
-        m_host.report(error);
+        tell(error);
         return;
     }
     m_state->falseDataBase = path;

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include <QPointer>
 
 #include "checkerstate.h"
+#include "runhost.h"
 
 #include <optional>
 
@@ -21,41 +22,15 @@ struct RunState {
 QString satirFromErrorText(const QString &text);
 
 // The error-file poll of one run, as logic that a GUI timer drives: each tick() looks at the
-// run's error file and routes what it finds. It is bound to the editor that ran: once that
-// editor is gone, the poll stops.
+// run's error file and routes what it finds to the run's host. It is bound to the editor that
+// ran: once that editor is gone, the poll stops.
 class RunPoll
 {
 public:
-    // What the poll may touch of the window, for the editor that ran. The run action is its one
-    // implementation; a test gives a fake.
-    class Host
-    {
-    public:
-        virtual ~Host() = default;
-        virtual bool editorAlive() const = 0;    // the editor that ran still exists
-        virtual QString editorFile() const = 0;  // its filename (empty: none)
-        virtual void writeNewLog(const QString &file, const QString &text) = 0; // error log row
-        virtual int cmdControl() const = 0;      // checker state: 2 = no errors, 3 = did not run
-        virtual std::optional<QString> showCmdMessage(const QString &text) = 0; // explanation
-        virtual void errorgridlog(const nlohmann::ordered_json &entry) = 0;     // activity record
-        virtual int errorRowCount() const = 0;   // rows of the error list
-        virtual bool errorMessageSet() const = 0; // the error list's message is set
-        virtual QString chatbotStatus() const = 0; // the main window's chat switch
-        virtual void chatbotAddErrorMessage() = 0; // hand the errors to the assistant
-        virtual bool answerButtonPending() const = 0; // the assistant waits for an answer
-        virtual void chatbotErrorButtonsClear() = 0;
-        virtual void report(const QString &message) = 0; // a failure the learner should know of
-
-    protected:
-        Host() = default;
-        Host(const Host &) = default;
-        Host &operator=(const Host &) = default;
-    };
-
     // `savedFile` is the file that ran; its text is what a clean run copies into the dataset.
-    // `host` outlives the poll.
+    // `editor` is the editor that ran; `host` outlives the poll.
     RunPoll(const QString &errorFile, const QString &savedFile, const QString &datasetFolder,
-            RunState *state, Host *host);
+            RunState *state, RunHost *host, QObject *editor);
 
     // The run launcher's marks of this run (errorfile::startMarkPath / endMarkPath) and the run's
     // id. Without them the poll knows no end and goes on until it is replaced.
@@ -78,6 +53,8 @@ public:
 private:
     void routeErrorText(const QString &text, bool *stop);
     bool chatSwitchOn();
+    void tell(const QString &message); // in the status bar, for kToldMs
+    static constexpr int kToldMs = 5000;
     void copyToDataset();
     void removeMarks();
 
@@ -85,7 +62,8 @@ private:
     QString m_savedFile;
     QString m_datasetFolder;
     RunState *m_state;
-    Host &m_host;
+    RunHost &m_host;
+    QPointer<QObject> m_editor; // the editor that ran
     bool m_stopped = false;
     bool m_runFailed = false;
     bool m_copyTried = false;

@@ -6,6 +6,7 @@
 #include <QTextCodec>
 #include <QTimer>
 
+#include <climits>
 #include <stdexcept>
 
 #include "configuration.h"
@@ -131,15 +132,10 @@ bool okIsTrue(const json &value)
     return false;
 }
 
-Result readEnvelope(const webrequest::Reply &reply)
+namespace {
+
+Result readEnvelopeBody(const webrequest::Reply &reply)
 {
-    if (!reply.transportOk) {
-        Result r = failed(reply.error);
-        r.noReply = true;
-        r.timedOut = reply.timedOut;
-        r.mayHaveArrived = reply.mayHaveArrived;
-        return r;
-    }
     if (isRedirectStatus(reply.status))
         return failed(redirectText(reply.status));
     json body;
@@ -164,6 +160,47 @@ Result readEnvelope(const webrequest::Reply &reply)
     if (description == body.end())
         return failed(QStringLiteral("Sunucu isteği reddetti, ancak yanıtında \"description\" alanı yok."));
     r.description = jsonText(*description);
+    return r;
+}
+
+} // namespace
+
+std::optional<int> retryAfterSeconds(const webrequest::Reply &reply, const QDateTime &now)
+{
+    if (!reply.transportOk || (reply.status != 503 && reply.status != 429))
+        return std::nullopt;
+    for (const webrequest::Header &h : reply.headers) {
+        if (h.first.compare("Retry-After", Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray value = h.second.trimmed();
+        if (value.isEmpty())
+            return std::nullopt;
+        bool digits = true;
+        for (const char c : value)
+            digits = digits && c >= '0' && c <= '9';
+        if (digits) {
+            // Nine digits at most: past that the value is as good as "much later".
+            return value.size() > 9 ? INT_MAX : value.toInt();
+        }
+        const QDateTime at = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+        if (!at.isValid())
+            return std::nullopt;
+        return int(qBound<qint64>(0, now.secsTo(at), INT_MAX));
+    }
+    return std::nullopt;
+}
+
+Result readEnvelope(const webrequest::Reply &reply)
+{
+    if (!reply.transportOk) {
+        Result r = failed(reply.error);
+        r.noReply = true;
+        r.timedOut = reply.timedOut;
+        r.mayHaveArrived = reply.mayHaveArrived;
+        return r;
+    }
+    Result r = readEnvelopeBody(reply);
+    r.retryAfterSeconds = retryAfterSeconds(reply, QDateTime::currentDateTimeUtc());
     return r;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +46,9 @@ struct Result {
     bool timedOut = false; // Failed: the wait ran out (with noReply)
     bool mayHaveArrived = false; // Failed with noReply: the service may have done it (see webrequest::Reply)
     bool signInRefused = false; // Refused: the service did not take the token (HTTP 401)
+    // Refused for load (HTTP 503 or 429, Refused or Failed): the seconds the service asked to
+    // wait before trying again (its Retry-After); none when it did not say.
+    std::optional<int> retryAfterSeconds;
     QString description;  // Refused: the service's `description` (a non-text value as compact JSON)
     nlohmann::ordered_json result; // Success: the reply's `result` (null when absent)
 
@@ -62,6 +67,10 @@ struct Result {
 
 // Python's `value == True`: the boolean true and the numbers equal to 1.
 bool okIsTrue(const nlohmann::ordered_json &value);
+// The Retry-After of a reply refused for load (HTTP 503 or 429): its seconds, or the seconds
+// from `now` to its HTTP date (0 when that has passed); none for another status, no such header
+// or a value that cannot be read.
+std::optional<int> retryAfterSeconds(const webrequest::Reply &reply, const QDateTime &now);
 // Turns a reply into Success/Refused/Failed by the envelope rule (no fields read but `ok`,
 // `result` and `description`).
 Result readEnvelope(const webrequest::Reply &reply);

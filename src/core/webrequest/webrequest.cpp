@@ -7,15 +7,12 @@
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -157,81 +154,6 @@ QByteArray Multipart::contentType() const
 
 namespace {
 
-// Keeps nothing: no cookie of one reply reaches a later request, not even a redirect hop.
-class NoCookies : public QNetworkCookieJar
-{
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-};
-
-// A request body that can be read once only. Qt's HTTP layer sends a request again, unseen, when
-// the connection closes before any byte of the reply; for that it rewinds the body, which this
-// device refuses, so the request fails instead of reaching the service twice.
-class OnceBody : public QIODevice
-{
-public:
-    explicit OnceBody(QByteArray bytes)
-        : m_bytes(std::move(bytes))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_bytes.size() - m_pos + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return m_pos >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
-    bool reset() override { return false; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = std::min<qint64>(maxSize, m_bytes.size() - m_pos);
-        if (n <= 0)
-            return -1;
-        std::memcpy(data, m_bytes.constData() + m_pos, size_t(n));
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    const QByteArray m_bytes;
-    qint64 m_pos = 0;
-};
-
-qint64 headerBytes(const QList<QNetworkReply::RawHeaderPair> &headers)
-{
-    qint64 total = 0;
-    for (const QNetworkReply::RawHeaderPair &h : headers)
-        total += h.first.size() + h.second.size() + 4;
-    return total;
-}
-
-// A failure that leaves no doubt: the request never reached the service.
-bool neverConnected(QNetworkReply::NetworkError e)
-{
-    switch (e) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isTransportError(QNetworkReply::NetworkError e)
-{
-    // Connection, TLS and proxy errors; a reply that did arrive with an error status maps to
-    // the content, protocol and server groups instead.
-    return (e > QNetworkReply::NoError && e < QNetworkReply::ContentAccessDenied)
-        || e == QNetworkReply::ProtocolFailure || e == QNetworkReply::UnknownNetworkError;
-}
-
 QString closedBeforeReplyText()
 {
     return QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı; isteğin sunucuya ulaşıp ulaşmadığı "
@@ -242,32 +164,6 @@ QString tooManyHeadersText()
 {
     return QStringLiteral("Sunucunun yanıt başlıkları izin verilen %1 KB boyutunu aşıyor; yanıt alınmadı.")
         .arg(kMaxHeaderBytes / 1024);
-}
-
-QString transportText(QNetworkReply *reply, const QUrl &url, const QStringList &sslErrors)
-{
-    const QString host = url.host();
-    switch (reply->error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Sunucuya bağlanılamadı: %1 bağlantıyı reddetti.").arg(host);
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(host);
-    case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
-    case QNetworkReply::ContentReSendError:
-        return closedBeforeReplyText();
-    case QNetworkReply::SslHandshakeFailedError: {
-        QString text = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
-        if (!sslErrors.isEmpty())
-            text += QStringLiteral(" (%1)").arg(sslErrors.join(QStringLiteral("; ")));
-        return text;
-    }
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-        return QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz.");
-    default:
-        return QStringLiteral("Bağlantı hatası: %1").arg(reply->errorString());
-    }
 }
 
 bool isRedirect(int status)
@@ -291,12 +187,443 @@ QString abortedText()
     return QStringLiteral("Program kapanırken istek durduruldu.");
 }
 
+// One HTTP/1.1 exchange on a connection of its own, its reply read here as it arrives: the head
+// is refused as soon as it passes kMaxHeaderBytes and the body as soon as it passes the cap, so a
+// flood of header lines costs no more than the cap (Qt's HTTP layer reads the whole head a byte
+// at a time before it tells anything). The request is written once and never sent again.
+class Exchange
+{
+public:
+    Exchange(const Request &request, const QUrl &url, const QDeadlineTimer &deadline, quint64 epoch)
+        : m_request(request)
+        , m_url(url)
+        , m_deadline(deadline)
+        , m_epoch(epoch)
+    {
+    }
+
+    // The reply, or its failure; `location` gets a redirect's Location header.
+    Reply run(QByteArray &location)
+    {
+        const bool tls = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        const quint16 port = quint16(m_url.port(tls ? 443 : 80));
+        QSslSocket *ssl = nullptr;
+        std::unique_ptr<QTcpSocket> socket;
+        if (tls) {
+            ssl = new QSslSocket;
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+            ssl->setSslConfiguration(config);
+            socket.reset(ssl);
+        } else {
+            socket.reset(new QTcpSocket);
+        }
+        m_socket = socket.get();
+        // Qt's own buffer stays small: what is read is taken at once.
+        socket->setReadBufferSize(qint64(256) * 1024);
+        QEventLoop loop;
+        QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
+            if (e == QAbstractSocket::RemoteHostClosedError)
+                return; // told by disconnected, after the last bytes are read
+            fail(e);
+            loop.quit();
+        });
+        QObject::connect(socket.get(), &QAbstractSocket::readyRead, &loop, [&] {
+            take();
+            if (m_done)
+                loop.quit();
+        });
+        QObject::connect(socket.get(), &QAbstractSocket::disconnected, &loop, [&] {
+            take();
+            closed();
+            loop.quit();
+        });
+        if (tls) {
+            QObject::connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), &loop,
+                             [this](const QList<QSslError> &errors) {
+                                 for (const QSslError &e : errors)
+                                     m_sslErrors << e.errorString();
+                             });
+            QObject::connect(ssl, &QSslSocket::encrypted, &loop, [this] { writeRequest(); });
+            ssl->connectToHostEncrypted(m_url.host(), port);
+        } else {
+            QObject::connect(socket.get(), &QAbstractSocket::connected, &loop, [this] { writeRequest(); });
+            socket->connectToHost(m_url.host(), port);
+        }
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            if (!m_done) {
+                m_out = Reply();
+                m_out.error = timeoutText(m_request.timeoutMs);
+                m_out.timedOut = true;
+                m_out.mayHaveArrived = true;
+                m_done = true;
+            }
+            loop.quit();
+        });
+        QTimer abortCheck;
+        QObject::connect(&abortCheck, &QTimer::timeout, &loop, [&] {
+            if (g_abortEpoch.load() != m_epoch && !m_done) {
+                m_out = Reply();
+                m_out.error = abortedText();
+                m_done = true;
+                loop.quit();
+            }
+        });
+        if (!m_done) {
+            timer.start(int(std::min<qint64>(std::max<qint64>(0, m_deadline.remainingTime()), INT_MAX)));
+            abortCheck.start(25);
+            loop.exec();
+        }
+        timer.stop();
+        abortCheck.stop();
+        socket->disconnect(&loop);
+        socket->abort();
+        location = m_location;
+        return m_out;
+    }
+
+private:
+    void writeRequest()
+    {
+        QByteArray path = m_url.path(QUrl::FullyEncoded).toLatin1();
+        if (path.isEmpty())
+            path = "/";
+        if (m_url.hasQuery())
+            path += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
+        QByteArray host = m_url.host(QUrl::FullyEncoded).toLatin1();
+        if (host.contains(':'))
+            host = '[' + host + ']';
+        const bool tls = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        if (m_url.port() != -1 && m_url.port() != (tls ? 443 : 80))
+            host += ':' + QByteArray::number(m_url.port());
+        QByteArray head = m_request.method + ' ' + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
+        for (const Header &h : qAsConst(m_request.headers)) {
+            if (h.first.compare("Host", Qt::CaseInsensitive) == 0
+                || h.first.compare("Connection", Qt::CaseInsensitive) == 0
+                || h.first.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                continue;
+            head += h.first + ": " + h.second + "\r\n";
+        }
+        if (!m_request.idempotencyKey.isEmpty())
+            head += "Idempotency-Key: " + m_request.idempotencyKey + "\r\n";
+        if (!m_request.contentType.isEmpty())
+            head += "Content-Type: " + m_request.contentType + "\r\n";
+        if (!m_request.body.isEmpty() || m_request.method == "POST" || m_request.method == "PUT")
+            head += "Content-Length: " + QByteArray::number(m_request.body.size()) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        m_socket->write(head);
+        if (!m_request.body.isEmpty())
+            m_socket->write(m_request.body);
+        m_written = true;
+    }
+
+    void fail(QAbstractSocket::SocketError e)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_out = Reply();
+        const QString host = m_url.host();
+        switch (e) {
+        case QAbstractSocket::ConnectionRefusedError:
+            m_out.error = QStringLiteral("Sunucuya bağlanılamadı: %1 bağlantıyı reddetti.").arg(host);
+            return;
+        case QAbstractSocket::HostNotFoundError:
+            m_out.error = QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(host);
+            return;
+        case QAbstractSocket::SslHandshakeFailedError:
+        case QAbstractSocket::SslInternalError:
+        case QAbstractSocket::SslInvalidUserDataError:
+            if (!m_written) {
+                m_out.error = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
+                if (!m_sslErrors.isEmpty())
+                    m_out.error += QStringLiteral(" (%1)").arg(m_sslErrors.join(QStringLiteral("; ")));
+                return;
+            }
+            break;
+        case QAbstractSocket::NetworkError:
+            if (!m_written) {
+                m_out.error = QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz.");
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        m_out.error = QStringLiteral("Bağlantı hatası: %1").arg(m_socket->errorString());
+        m_out.mayHaveArrived = m_written;
+    }
+
+    // The connection ended: a reply read to its close is whole, any other is cut.
+    void closed()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (!m_written) {
+            m_out.error = QStringLiteral("Sunucu bağlantıyı istek gönderilmeden kapattı.");
+            return;
+        }
+        if (m_inHead && m_head.isEmpty() && !m_anyByte) {
+            m_out.error = closedBeforeReplyText();
+            m_out.closedBeforeReply = true;
+            m_out.mayHaveArrived = m_written;
+            return;
+        }
+        if (m_inHead || m_bodyMode != UntilClose) {
+            m_out = Reply();
+            m_out.error = QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+            m_out.mayHaveArrived = true;
+            return;
+        }
+        finishReply();
+    }
+
+    void refuse(const QString &text)
+    {
+        m_out = Reply();
+        m_out.error = text;
+        m_out.mayHaveArrived = true; // a reply came, so the request arrived
+        m_done = true;
+    }
+
+    void finishReply()
+    {
+        m_out.transportOk = true;
+        m_out.body = std::move(m_body);
+        m_out.finalUrl = m_url;
+        m_done = true;
+    }
+
+    void take()
+    {
+        while (!m_done && m_socket->bytesAvailable() > 0) {
+            const QByteArray piece = m_socket->read(qint64(64) * 1024);
+            if (piece.isEmpty())
+                return;
+            m_anyByte = true;
+            if (m_inHead) {
+                m_head += piece;
+                readHead();
+            } else {
+                readBody(piece);
+            }
+        }
+    }
+
+    // The head ends at its first empty line (CRLF or a bare LF).
+    static int headEnd(const QByteArray &bytes, int &endLength)
+    {
+        const int crlf = bytes.indexOf("\r\n\r\n");
+        const int lf = bytes.indexOf("\n\n");
+        if (crlf >= 0 && (lf < 0 || crlf < lf)) {
+            endLength = 4;
+            return crlf;
+        }
+        endLength = 2;
+        return lf;
+    }
+
+    void readHead()
+    {
+        while (m_inHead && !m_done) {
+            int endLength = 0;
+            const int end = headEnd(m_head, endLength);
+            if (end < 0 ? m_head.size() > kMaxHeaderBytes : end > kMaxHeaderBytes) {
+                refuse(tooManyHeadersText());
+                return;
+            }
+            if (end < 0)
+                return;
+            const QByteArray block = m_head.left(end);
+            QByteArray rest = m_head.mid(end + endLength);
+            m_head.clear();
+            const QList<QByteArray> lines = block.split('\n');
+            const QByteArray statusLine = lines.first().trimmed();
+            const QList<QByteArray> parts = statusLine.split(' ');
+            bool numeric = false;
+            const int status = parts.size() >= 2 ? parts.at(1).toInt(&numeric) : 0;
+            if (!statusLine.startsWith("HTTP/1.") || !numeric || status < 100 || status > 999) {
+                refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil)."));
+                return;
+            }
+            QList<Header> headers;
+            for (int i = 1; i < lines.size(); ++i) {
+                const QByteArray line = lines.at(i).endsWith('\r') ? lines.at(i).chopped(1) : lines.at(i);
+                if (line.isEmpty())
+                    continue;
+                if ((line.at(0) == ' ' || line.at(0) == '\t') && !headers.isEmpty()) {
+                    headers.last().second += ' ' + line.trimmed(); // a folded line goes on the last
+                    continue;
+                }
+                const int colon = line.indexOf(':');
+                if (colon <= 0)
+                    continue;
+                headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+            }
+            if (status < 200) {
+                m_head = rest; // 100 Continue and the like: the reply follows
+                continue;
+            }
+            m_inHead = false;
+            m_out.status = status;
+            m_out.headers = headers;
+            bool chunked = false;
+            bool known = false;
+            qint64 length = -1;
+            for (const Header &h : qAsConst(headers)) {
+                if (h.first.compare("Location", Qt::CaseInsensitive) == 0 && m_location.isEmpty())
+                    m_location = h.second;
+                if (h.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0
+                    && h.second.toLower().contains("chunked"))
+                    chunked = true;
+                if (h.first.compare("Content-Length", Qt::CaseInsensitive) == 0 && !known)
+                    length = h.second.toLongLong(&known);
+            }
+            if (m_request.method == "HEAD" || status == 204 || status == 304) {
+                m_bodyMode = Length;
+                m_left = 0;
+            } else if (chunked) {
+                m_bodyMode = Chunked;
+            } else if (known && length >= 0) {
+                if (length > m_request.maxReplyBytes) {
+                    refuse(tooLargeText(m_request.maxReplyBytes));
+                    return;
+                }
+                m_bodyMode = Length;
+                m_left = length;
+                m_body.reserve(int(length));
+            } else {
+                m_bodyMode = UntilClose;
+            }
+            if (m_bodyMode == Length && m_left == 0) {
+                finishReply();
+                return;
+            }
+            if (!rest.isEmpty())
+                readBody(rest);
+        }
+    }
+
+    bool append(const QByteArray &bytes)
+    {
+        if (m_body.size() + bytes.size() > m_request.maxReplyBytes) {
+            refuse(tooLargeText(m_request.maxReplyBytes));
+            return false;
+        }
+        m_body += bytes;
+        return true;
+    }
+
+    void readBody(const QByteArray &piece)
+    {
+        switch (m_bodyMode) {
+        case UntilClose:
+            append(piece);
+            return;
+        case Length: {
+            const QByteArray mine = piece.left(int(std::min<qint64>(m_left, piece.size())));
+            if (!append(mine))
+                return;
+            m_left -= mine.size();
+            if (m_left == 0)
+                finishReply();
+            return;
+        }
+        case Chunked:
+            m_chunkRaw += piece;
+            readChunks();
+            return;
+        }
+    }
+
+    void readChunks()
+    {
+        while (!m_done) {
+            if (m_chunkLeft > 0) {
+                const int n = int(std::min<qint64>(m_chunkLeft, m_chunkRaw.size()));
+                if (n == 0)
+                    return;
+                if (!append(m_chunkRaw.left(n)))
+                    return;
+                m_chunkRaw.remove(0, n);
+                m_chunkLeft -= n;
+                if (m_chunkLeft == 0)
+                    m_chunkCrlf = true;
+                continue;
+            }
+            const int eol = m_chunkRaw.indexOf('\n');
+            if (eol < 0) {
+                if (m_chunkRaw.size() > 4096)
+                    refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı)."));
+                return;
+            }
+            const QByteArray line = m_chunkRaw.left(eol).trimmed();
+            m_chunkRaw.remove(0, eol + 1);
+            if (m_chunkCrlf) {
+                // The line end after a chunk's data.
+                m_chunkCrlf = false;
+                if (!line.isEmpty()) {
+                    refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı)."));
+                    return;
+                }
+                continue;
+            }
+            if (m_inTrailer) {
+                if (line.isEmpty())
+                    finishReply();
+                else if (m_chunkRaw.size() > kMaxHeaderBytes)
+                    refuse(tooManyHeadersText());
+                continue;
+            }
+            const int semicolon = line.indexOf(';');
+            bool ok = false;
+            const qint64 size = (semicolon >= 0 ? line.left(semicolon) : line).trimmed().toLongLong(&ok, 16);
+            if (!ok || size < 0) {
+                refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı)."));
+                return;
+            }
+            if (size == 0) {
+                m_inTrailer = true;
+                continue;
+            }
+            if (m_body.size() + size > m_request.maxReplyBytes) {
+                refuse(tooLargeText(m_request.maxReplyBytes));
+                return;
+            }
+            m_chunkLeft = size;
+        }
+    }
+
+    enum BodyMode { Length, Chunked, UntilClose };
+
+    const Request &m_request;
+    const QUrl m_url;
+    const QDeadlineTimer m_deadline;
+    const quint64 m_epoch;
+    QTcpSocket *m_socket = nullptr;
+    QStringList m_sslErrors;
+    Reply m_out;
+    QByteArray m_location;
+    bool m_done = false;
+    bool m_written = false;
+    bool m_anyByte = false;
+    bool m_inHead = true;
+    QByteArray m_head;
+    BodyMode m_bodyMode = UntilClose;
+    qint64 m_left = 0;
+    QByteArray m_body;
+    QByteArray m_chunkRaw;
+    qint64 m_chunkLeft = 0;
+    bool m_chunkCrlf = false;
+    bool m_inTrailer = false;
+};
+
 Reply perform(Request request, quint64 epoch)
 {
     Reply out;
-    QNetworkAccessManager nam;
-    nam.setCookieJar(new NoCookies(&nam));
-    nam.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QDeadlineTimer deadline(request.timeoutMs);
     QUrl url = request.url;
 
@@ -308,151 +635,10 @@ Reply perform(Request request, quint64 epoch)
                     + problem;
             return out;
         }
-        QNetworkRequest nr(url);
-        nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        nr.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-        nr.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-        nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        nr.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-        nr.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, false);
-        nr.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        nr.setSslConfiguration(ssl);
-        for (const Header &h : qAsConst(request.headers))
-            nr.setRawHeader(h.first, h.second);
-        nr.setRawHeader("Connection", "close");
-        const bool once = !request.idempotencyKey.isEmpty();
-        if (once)
-            nr.setRawHeader("Idempotency-Key", request.idempotencyKey);
-        const bool sendsBody = !request.body.isEmpty();
-        if (!request.contentType.isEmpty())
-            nr.setRawHeader("Content-Type", request.contentType);
-        if (!sendsBody && (request.method == "POST" || request.method == "PUT"))
-            // An empty body goes without a type and without an upload device.
-            nr.setRawHeader("Content-Length", "0");
-
-        QNetworkReply *reply = nullptr;
-        if (once && sendsBody) {
-            // Unbuffered, so that Qt reads the body from the device and cannot rewind it.
-            nr.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-            nr.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
-            auto *device = new OnceBody(request.body);
-            reply = nam.sendCustomRequest(nr, request.method, device);
-            device->setParent(reply);
-        } else {
-            reply = sendsBody ? nam.sendCustomRequest(nr, request.method, request.body)
-                              : nam.sendCustomRequest(nr, request.method);
-        }
-        // The transfer waits while this much is unread, so the body is not held twice.
-        reply->setReadBufferSize(qint64(256) * 1024);
-        QStringList sslErrors;
-        QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&sslErrors](const QList<QSslError> &errors) {
-            for (const QSslError &e : errors)
-                sslErrors << e.errorString();
-        });
-        bool timedOut = false;
-        bool tooLarge = false;
-        bool tooManyHeaders = false;
-        QByteArray body;
-        // The body is taken as it comes, so the reply's own buffer stays small and a body past
-        // the cap is never held whole.
-        auto take = [&] {
-            if (tooLarge)
-                return;
-            const qint64 available = reply->bytesAvailable();
-            if (body.size() + available > request.maxReplyBytes) {
-                tooLarge = true;
-                reply->abort();
-                return;
-            }
-            if (available > 0)
-                body.append(reply->read(available));
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-            if (headerBytes(reply->rawHeaderPairs()) > kMaxHeaderBytes) {
-                tooManyHeaders = true;
-                reply->abort();
-                return;
-            }
-            bool known = false;
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && length > request.maxReplyBytes) {
-                tooLarge = true;
-                reply->abort();
-            } else if (known && length > 0 && body.isEmpty()) {
-                body.reserve(int(length));
-            }
-        });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, reply, [&] {
-            timedOut = true;
-            reply->abort();
-        });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        bool aborted = false;
-        QTimer abortCheck;
-        QObject::connect(&abortCheck, &QTimer::timeout, reply, [&] {
-            if (g_abortEpoch.load() != epoch) {
-                aborted = true;
-                reply->abort();
-            }
-        });
-        if (!reply->isFinished()) {
-            timer.start(std::max<qint64>(0, deadline.remainingTime()));
-            abortCheck.start(25);
-            loop.exec();
-        }
-        timer.stop();
-        abortCheck.stop();
-        if (aborted) {
-            out.error = abortedText();
-            delete reply;
+        QByteArray location;
+        out = Exchange(request, url, deadline, epoch).run(location);
+        if (!out.transportOk)
             return out;
-        }
-        if (!timedOut)
-            take();
-
-        // A reply came, so the request arrived: the service may have done the work.
-        if (tooManyHeaders) {
-            out.error = tooManyHeadersText();
-            out.mayHaveArrived = true;
-            delete reply;
-            return out;
-        }
-        if (tooLarge) {
-            out.error = tooLargeText(request.maxReplyBytes);
-            out.mayHaveArrived = true;
-            delete reply;
-            return out;
-        }
-        if (timedOut) {
-            out.error = timeoutText(request.timeoutMs);
-            out.timedOut = true;
-            out.mayHaveArrived = true;
-            delete reply;
-            return out;
-        }
-        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (isTransportError(reply->error()) || !statusAttr.isValid()) {
-            out.error = transportText(reply, url, sslErrors);
-            out.mayHaveArrived = !neverConnected(reply->error());
-            out.closedBeforeReply = !statusAttr.isValid()
-                && (reply->error() == QNetworkReply::ContentReSendError
-                    || reply->error() == QNetworkReply::RemoteHostClosedError);
-            delete reply;
-            return out;
-        }
-        out.status = statusAttr.toInt();
-        out.body = std::move(body);
-        out.headers = reply->rawHeaderPairs();
-        out.finalUrl = url;
-        out.transportOk = true;
-        const QByteArray location = reply->rawHeader("Location");
-        delete reply;
 
         if (request.redirects == Redirects::None || !isRedirect(out.status) || location.isEmpty())
             return out;

@@ -29,7 +29,9 @@
 //
 // Every reply has a size cap (Request::maxReplyBytes): a reply that says or turns out to be larger
 // is aborted with a Turkish text, so no caller ever holds more than the cap; the reply's headers
-// have a cap of their own (kMaxHeaderBytes).
+// have a cap of their own (kMaxHeaderBytes). The reply is read here as it arrives (HTTP/1.1 on a
+// socket of its own), so either cap ends the request as soon as it is passed; every request is
+// written once and never sent again below the caller.
 //
 // Form and multipart bodies: formEncode() (Python quote_plus rules) and Multipart.
 class QObject;
@@ -59,10 +61,8 @@ struct Request {
     int timeoutMs = 10000;       // the whole request, connection to last byte
     qint64 maxReplyBytes = kMaxReplyBytes; // a larger reply body fails the request
     // Set for a request that changes something at the service: sent as the header
-    // "Idempotency-Key", the same on every repeat of one learner action, and the request goes out
-    // once only (Qt's HTTP layer would otherwise send it again, unseen, when the connection
-    // closes before any reply byte, though the service may have done the work). Sending once
-    // needs a body, which every such request of the product service has.
+    // "Idempotency-Key", the same on every repeat of one learner action, so that the service
+    // answers a repeat with its first answer.
     QByteArray idempotencyKey;
 };
 

@@ -147,6 +147,46 @@ void tst_TracebackExplainer::learnersLine_data()
     QTest::newRow("text from input plus a number") << "yas = input(\"Yaş: \")\nprint(yas + 1)\n" << 2
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"«yas»", "satır 1", "yas = int(input"} << QStringList{"str(1)"};
+    QTest::newRow("text computed from a name read by input") << "fiyat = {\"elma\": 12}\nurun = input(\"Ürün: \")\nadet = input(\"Adet: \")\ntoplam = fiyat[urun] * adet\nprint(\"Toplam:\", toplam + 1)\n" << 5
+        << "TypeError: can only concatenate str (not \"int\") to str"
+        << QStringList{"«toplam»", "satır 4'te", "«adet»", "satır 3'te", "adet = int(input"} << QStringList{"str(1)", "urun = int"};
+    QTest::newRow("a divisor given zero") << "a = 10\nb = 0\nprint(a / b)\n" << 3
+        << "ZeroDivisionError: division by zero" << QStringList{"«b»", "satır 2'de", "if b != 0"} << QStringList{};
+    QTest::newRow("a divisor typed as zero") << "n = int(input())\nprint(100 // n)\n" << 2
+        << "ZeroDivisionError: integer division or modulo by zero" << QStringList{"«n»", "satır 1", "0 girildi"}
+        << QStringList{};
+    QTest::newRow("the length of a number") << "sayi = 12345\nprint(len(sayi))\n" << 2
+        << "TypeError: object of type 'int' has no len()" << QStringList{"«sayi»", "satır 1", "len(str(sayi))"}
+        << QStringList{};
+    QTest::newRow("a loop over a number") << "for harf in 12345:\n    print(harf)\n" << 1
+        << "TypeError: 'int' object is not iterable" << QStringList{"«12345»", "range(12345)", "str(12345)"}
+        << QStringList{};
+    QTest::newRow("a letter of a text replaced") << "metin = \"merhaba\"\nmetin[0] = \"M\"\n" << 2
+        << "TypeError: 'str' object does not support item assignment"
+        << QStringList{"«metin»", "metin = \"M\" + metin[1:]"} << QStringList{};
+    QTest::newRow("a built-in function written as a method") << "notlar = [50, 60]\nprint(notlar.sum())\n" << 2
+        << "AttributeError: 'list' object has no attribute 'sum'" << QStringList{"sum(notlar)"} << QStringList{};
+    QTest::newRow("an index past a list's end") << "k = \"bir iki\".split()\nprint(k[2])\n" << 2
+        << "IndexError: list index out of range" << QStringList{"k listesinin geçerli"} << QStringList{};
+    QTest::newRow("an attribute used without self") << "class Kare:\n    def __init__(self, kenar):\n        self.kenar = kenar\n    def alan(self):\n        return kenar * kenar\n\nprint(Kare(3).alan())\n" << 5
+        << "NameError: name 'kenar' is not defined" << QStringList{"self ile", "satır 3'te", "self.kenar yazın"}
+        << QStringList{"return ile geri verin"};
+    QTest::newRow("a date joined to a text") << "import datetime\nbugun = datetime.date.today()\nprint(\"Bugün: \" + bugun)\n" << 3
+        << "TypeError: can only concatenate str (not \"datetime.date\") to str" << QStringList{"str(bugun)"}
+        << QStringList{};
+    QTest::newRow("a decimal text converted to int") << "x = int(\"3.5\")\n" << 1
+        << "ValueError: invalid literal for int() with base 10: '3.5'" << QStringList{"ondalıklı", "float()"} << QStringList{};
+    QTest::newRow("a text's index against the loop's range") << "k = \"ab\"\nfor i in range(len(k) + 1):\n    print(k[i])\n" << 3
+        << "IndexError: string index out of range" << QStringList{"metnin uzunluğundan"} << QStringList{"listenin"};
+    QTest::newRow("a def without its colon") << "def topla(a, b)\n    return a + b\n" << 1
+        << "SyntaxError: expected ':'" << QStringList{"«def topla(a, b)»", "def topla(a, b):"} << QStringList{"else if"};
+    QTest::newRow("else if for elif") << "x = 1\nif x:\n    pass\nelse if x > 1:\n    pass\n" << 4
+        << "SyntaxError: expected ':'" << QStringList{"elif x > 1:"} << QStringList{};
+    QTest::newRow("a call left open") << "import math\nprint(math.sqrt(16)\nprint(\"bitti\")\n" << 2
+        << "SyntaxError: '(' was never closed" << QStringList{"«print(math.sqrt(16)»", "print(math.sqrt(16))"}
+        << QStringList{};
+    QTest::newRow("a list left open over lines: nothing to add at its end") << "x = [1,\n     2\n" << 1
+        << "SyntaxError: '[' was never closed" << QStringList{} << QStringList{"satırın sonuna"};
     QTest::newRow("a number joined to a text") << "ad = \"Ali\"\nyas = 5\nprint(\"Merhaba \" + ad + \", yaşın \" + yas)\n" << 3
         << "TypeError: can only concatenate str (not \"int\") to str"
         << QStringList{"str(yas)", "«yas»"} << QStringList{"int(input"};
@@ -208,7 +248,7 @@ void tst_TracebackExplainer::learnersLine_data()
         << "TypeError: 'builtin_function_or_method' object is not iterable" << QStringList{"«k»", "satır 2", "k = metin.split()"}
         << QStringList{};
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\no = O()\no.ekle(3)\n" << 6
-        << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3", "self.notlar ="} << QStringList{};
+        << "AttributeError: 'O' object has no attribute 'notlar'" << QStringList{"«notlar»", "satır 3'te", "self.notlar ="} << QStringList{};
     QTest::newRow("more names than values") << "a, b, c = \"1 2\".split()\n" << 1
         << "ValueError: not enough values to unpack (expected 3, got 2)" << QStringList{"a, b, c", "2 parça"} << QStringList{};
 }
@@ -230,9 +270,11 @@ void tst_TracebackExplainer::learnersLine()
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
     for (const QString &w : never)
         QVERIFY2(!ex.explanation.contains(w), qPrintable(w + QStringLiteral(" in: ") + ex.explanation));
-    // Without the program, the table's text alone, as before.
+    // Without the program, the table's text alone, as before (a NameError's row itself depends on
+    // what the program shows about the name).
     const TracebackExplanation bare = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
-    QVERIFY(ex.explanation.startsWith(bare.explanation));
+    if (!error.startsWith(QLatin1String("NameError")))
+        QVERIFY(ex.explanation.startsWith(bare.explanation));
 }
 
 void tst_TracebackExplainer::python311_data()
@@ -313,7 +355,8 @@ void tst_TracebackExplainer::python311_data()
            "bitiş koşulu olduğundan ve bu koşula ulaşıldığından emin olun."
         << "RecursionError";
     QTest::newRow("syntax error in exec") << "syntax_exec" << 2 << "print(1"
-        << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin." << "SyntaxError";
+        << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(1» satırında açılan "
+           "«(» kapanmıyor; eşini satırın sonuna koyun: print(1)" << "SyntaxError";
     QTest::newRow("unbound local") << "unbound" << 6 << "toplam += 1"
         << "'toplam' yerel değişkeni, fonksiyonun içinde kendisine bir değer verilmeden kullanıldı. Değişkene "
            "kullanmadan önce bir değer verin ya da dışarıdaki değişkeni kullanacaksanız fonksiyonun başına global "
@@ -531,7 +574,8 @@ void tst_TracebackExplainer::learnerFrame_data()
     QTest::newRow("a syntax-error report without the header")
         << QStringLiteral("  File \"/ev/s.py\", line 4\n    print(\"a\"\n         ^\nSyntaxError: '(' was never closed\n")
         << QStringLiteral("/ev/s.py") << 4 << QStringLiteral("print(\"a\"")
-        << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin.");
+        << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(\"a\"» "
+                          "satırında açılan «(» kapanmıyor; eşini satırın sonuna koyun: print(\"a\")");
     QTest::newRow("a warning before the traceback")
         << QStringLiteral("/ev/w.py:1: SyntaxWarning: invalid escape sequence '\\d'\n  yol = 'C:\\d'\n"
                           "Traceback (most recent call last):\n  File \"/ev/w.py\", line 2, in <module>\n"
@@ -669,6 +713,10 @@ void tst_TracebackExplainer::nameHints_data()
     QTest::newRow("a class attribute: nothing clear") << "class A:\n    sonuc = 1\nprint(sonuc)\n" << 3 << "";
     QTest::newRow("given above (deleted since): nothing clear") << "sonuc = 1\ndel sonuc\nprint(sonuc)\n" << 3 << "";
     QTest::newRow("a longer name is another name") << "sonuclar = 1\nprint(sonuc)\n" << 2 << " It gets no value anywhere.";
+    QTest::newRow("the object's value without self") << "class K:\n    def __init__(self, sonuc):\n        self.sonuc = sonuc\n    def f(self):\n        return sonuc\n" << 5
+        << " It is an attribute of the object.";
+    QTest::newRow("self in the class, the name used outside it") << "class K:\n    def __init__(self):\n        self.sonuc = 1\nprint(sonuc)\n" << 4
+        << " It gets no value anywhere.";
     QTest::newRow("no program text") << "" << 1 << "";
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include "examcore.h"
 
 #include <QDir>
@@ -438,6 +439,30 @@ private slots:
         QFETCH(qint64, spentMs);
         QFETCH(int, waitMs);
         QCOMPARE(examcore::resendTimeoutMs(timeoutMs, spentMs), waitMs);
+    }
+
+    // The wait after a refusal for load: the service's seconds held to 1..120, and up to half
+    // as much again at random.
+    void loadRetryDelay_data()
+    {
+        QTest::addColumn<int>("retryAfter");
+        QTest::addColumn<quint32>("random");
+        QTest::addColumn<qint64>("waitMs");
+        QTest::newRow("as asked") << 5 << quint32(0) << qint64(5000);
+        QTest::newRow("the most jitter") << 5 << quint32(2500) << qint64(7500);
+        QTest::newRow("jitter wraps") << 5 << quint32(2501) << qint64(5000);
+        QTest::newRow("large random") << 5 << quint32(0xffffffffu) << qint64(5000 + 0xffffffffu % 2501);
+        QTest::newRow("now means a second") << 0 << quint32(0) << qint64(1000);
+        QTest::newRow("below zero") << -3 << quint32(0) << qint64(1000);
+        QTest::newRow("an hour is two minutes") << 3600 << quint32(0) << qint64(120000);
+        QTest::newRow("the longest") << INT_MAX << quint32(60000) << qint64(180000);
+    }
+    void loadRetryDelay()
+    {
+        QFETCH(int, retryAfter);
+        QFETCH(quint32, random);
+        QFETCH(qint64, waitMs);
+        QCOMPARE(examcore::loadRetryDelayMs(retryAfter, random), waitMs);
     }
 
     void alreadySubmitted_data()

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -31,10 +32,9 @@ const QByteArray kTraceback =
     "ZeroDivisionError: division by zero\n";
 
 // The main window's side of a poll, with counters for what the poll asked of it.
-class Fake : public RunPoll::Host
+class Fake : public RunHost
 {
 public:
-    bool alive = true;
     QString file = QStringLiteral("/ev/a.py");
     int control = 2;
     int rows = 0;
@@ -43,6 +43,7 @@ public:
     bool pending = false;
     std::optional<QString> explanation = QStringLiteral("Sıfıra bölme hatası");
     bool throwOnLog = false;
+    std::function<void()> onLog; // what happens meanwhile in the window
 
     QStringList dbRows;
     QStringList explained;
@@ -52,16 +53,21 @@ public:
     mutable int chatReads = 0;
     QStringList reports;
 
-    bool editorAlive() const override { return alive; }
-    QString editorFile() const override { return file; }
-    void writeNewLog(const QString &f, const QString &text) override
+    bool saveForReading(CodeEditor *) override { return true; }
+    QString runFileName(const QObject *) const override { return file; }
+    void clearErrors() override {}
+    void clearMarks(CodeEditor *) override {}
+    void check(CodeEditor *, const std::function<void()> &) override {}
+    void logError(const QString &f, const QString &text) override
     {
+        if (onLog)
+            onLog();
         if (throwOnLog)
             throw std::runtime_error("disk dolu");
         dbRows << f + QLatin1Char('|') + text;
     }
-    int cmdControl() const override { return control; }
-    std::optional<QString> showCmdMessage(const QString &text) override
+    int checkerState() const override { return control; }
+    std::optional<QString> explainError(const QString &text, QObject *) override
     {
         explained << text;
         if (explanation) { // the error list gets the explained row
@@ -70,18 +76,18 @@ public:
         }
         return explanation;
     }
-    void errorgridlog(const nlohmann::ordered_json &entry) override { activity << entry; }
-    int errorRowCount() const override { return rows; }
-    bool errorMessageSet() const override { return messageSet; }
-    QString chatbotStatus() const override
+    void logExplanation(const nlohmann::ordered_json &entry) override { activity << entry; }
+    int errorCount() const override { return rows; }
+    bool errorsListed() const override { return messageSet; }
+    bool chatSwitchOn() const override
     {
         ++chatReads;
-        return chat;
+        return chat == QLatin1String("True");
     }
-    void chatbotAddErrorMessage() override { ++handedOver; }
-    bool answerButtonPending() const override { return pending; }
-    void chatbotErrorButtonsClear() override { ++cleared; }
-    void report(const QString &m) override { reports << m; }
+    void offerHelp() override { ++handedOver; }
+    bool helpPending() const override { return pending; }
+    void resetAnswers(bool) override { ++cleared; }
+    void tell(const QString &m, int) override { reports << m; }
 };
 
 } // namespace
@@ -108,6 +114,7 @@ private slots:
     void chatSwitchReadOncePerRun();
     void pendingAnswerButtonsKept();
     void vanishedEditorStopsThePoll();
+    void editorClosedMidTickIsNotExplained();
     void datasetFailureReportedOnce();
     void endMarkEndsThePoll_data();
     void endMarkEndsThePoll();
@@ -119,6 +126,7 @@ private:
     std::unique_ptr<RunPoll> makePoll(Fake &fake, bool styntaxError = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QObject> m_editor; // the editor that ran; a test may close it
     QString m_errorFile;
     QString m_saved;
     QString m_dataset;
@@ -134,12 +142,13 @@ void tst_RunPoll::init()
     QVERIFY(QDir().mkpath(m_dataset));
     QVERIFY(write(m_saved, "print('merhaba dünya')\nx = 1\n"));
     m_state = RunState();
+    m_editor = std::make_unique<QObject>();
 }
 
 std::unique_ptr<RunPoll> tst_RunPoll::makePoll(Fake &fake, bool styntaxError)
 {
     m_state.styntaxError = styntaxError;
-    return std::make_unique<RunPoll>(m_errorFile, m_saved, m_dataset, &m_state, &fake);
+    return std::make_unique<RunPoll>(m_errorFile, m_saved, m_dataset, &m_state, &fake, m_editor.get());
 }
 
 void tst_RunPoll::satir_data()
@@ -349,7 +358,7 @@ void tst_RunPoll::chatSwitchReadOncePerRun()
     fake.rows = 1;
     fake.messageSet = true;
     fake.chat = QStringLiteral("False");
-    RunPoll poll(m_errorFile, m_saved, m_dataset, &m_state, &fake);
+    RunPoll poll(m_errorFile, m_saved, m_dataset, &m_state, &fake, m_editor.get());
     for (int i = 0; i < 50; ++i)
         QVERIFY(poll.tick());
     QCOMPARE(fake.chatReads, 1);
@@ -369,13 +378,29 @@ void tst_RunPoll::vanishedEditorStopsThePoll()
 {
     Fake fake;
     auto poll = makePoll(fake);
-    fake.alive = false;
+    m_editor.reset(); // its tab was closed
     QVERIFY(write(m_errorFile, kTraceback));
     QVERIFY(!poll->tick());
     QVERIFY(QFile::exists(m_errorFile)); // left for nobody; the next run deletes it
     QVERIFY(fake.dbRows.isEmpty());
     QCOMPARE(fake.cleared, 0);
     QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+}
+
+void tst_RunPoll::editorClosedMidTickIsNotExplained()
+{
+    // The editor goes while its traceback is logged: nothing is explained in an editor that is
+    // gone, and the poll ends.
+    Fake fake;
+    auto poll = makePoll(fake);
+    fake.onLog = [this] { m_editor.reset(); };
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.dbRows.size(), 1);
+    QVERIFY(fake.explained.isEmpty());
+    QVERIFY(fake.activity.isEmpty());
+    QCOMPARE(fake.handedOver, 0);
+    QVERIFY(!poll->tick());
 }
 
 void tst_RunPoll::datasetFailureReportedOnce()

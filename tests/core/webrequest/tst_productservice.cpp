@@ -1,3 +1,4 @@
+#include <climits>
 #include "machineid.h"
 #include "productservice.h"
 #include "serviceprocess.h"
@@ -305,6 +306,51 @@ private slots:
             QVERIFY(!r.description.isEmpty());
         if (kind == Result::Failed)
             QVERIFY(!r.error.isEmpty());
+    }
+
+    // A refusal for load (503 or 429) tells when to try again: Retry-After in seconds or as an
+    // HTTP date, whether the body is the service's envelope or a proxy's page; no other status or
+    // an unreadable value tells nothing.
+    void retryAfterOfARefusalForLoad_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("retryAfter"); // empty: no such header
+        QTest::addColumn<int>("seconds");           // -1: none
+        const QByteArray busy = R"({"ok":false,"description":"Sunucu şu anda çok fazla bağlantıya yanıt veriyor."})";
+        QTest::newRow("503 seconds") << 503 << busy << QByteArray("5") << 5;
+        QTest::newRow("429 seconds") << 429 << busy << QByteArray(" 12 ") << 12;
+        QTest::newRow("proxy page") << 503 << QByteArray("<html>meşgul</html>") << QByteArray("3") << 3;
+        QTest::newRow("date passed") << 503 << busy << QByteArray("Wed, 21 Oct 2015 07:28:00 GMT") << 0;
+        QTest::newRow("huge") << 503 << busy << QByteArray("99999999999999") << INT_MAX;
+        QTest::newRow("not a number") << 503 << busy << QByteArray("soon") << -1;
+        QTest::newRow("negative") << 503 << busy << QByteArray("-5") << -1;
+        QTest::newRow("no header") << 503 << busy << QByteArray() << -1;
+        QTest::newRow("another status") << 500 << busy << QByteArray("5") << -1;
+        QTest::newRow("a refusal of 200") << 200 << busy << QByteArray("5") << -1;
+    }
+    void retryAfterOfARefusalForLoad()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, seconds);
+        QList<QPair<QByteArray, QByteArray>> headers;
+        if (!retryAfter.isEmpty())
+            headers.append(qMakePair(QByteArray("Retry-After"), retryAfter));
+        QVERIFY(service.script(QStringLiteral("info"), status, body, 0, 1, headers));
+        const Result r = client().userInfo(QStringLiteral("tok"));
+        QVERIFY(!r.succeeded());
+        QCOMPARE(r.retryAfterSeconds.value_or(-1), seconds);
+    }
+    void retryAfterAsADateAhead()
+    {
+        webrequest::Reply reply;
+        reply.transportOk = true;
+        reply.status = 503;
+        reply.headers.append(webrequest::Header("retry-after", "Wed, 21 Oct 2015 07:28:00 GMT"));
+        const QDateTime now(QDate(2015, 10, 21), QTime(7, 27, 30), Qt::UTC);
+        QCOMPARE(productservice::retryAfterSeconds(reply, now).value_or(-1), 30);
     }
 
     // A token from the service that holds a control character ends the sign-in as a failure, and

@@ -298,9 +298,9 @@ private slots:
         QCOMPARE(webrequest::quotePlus(text), encoded);
     }
 
-    // A request that changes something goes out once: the service did the work and the
-    // connection closed before any byte of the reply. Without a key Qt's HTTP layer sends it again
-    // unseen (the first row shows it), and the second answer would stand for the first.
+    // A request goes out once: the service did the work and the connection closed before any
+    // byte of the reply, and a second sending's answer would stand for the first (Qt's HTTP layer
+    // sent a request without a key again, unseen).
     void aLostReplyIsNotSentAgain_data()
     {
         QTest::addColumn<QByteArray>("key");
@@ -311,8 +311,7 @@ private slots:
         webrequest::Multipart m(QByteArray("b0undary"));
         m.addField(QStringLiteral("finish_exam_id"), QStringLiteral("7"));
         m.addFile(QStringLiteral("file"), QStringLiteral("a.py"), "text/x-python", QByteArray(300000, 'x'));
-        QTest::newRow("no key: Qt sends it again") << QByteArray() << QByteArray("application/x-www-form-urlencoded")
-                                                    << form << 2;
+        QTest::newRow("no key") << QByteArray() << QByteArray("application/x-www-form-urlencoded") << form << 1;
         QTest::newRow("form with a key") << QByteArray("k-1") << QByteArray("application/x-www-form-urlencoded")
                                          << form << 1;
         QTest::newRow("large multipart with a key") << QByteArray("k-2") << m.contentType() << m.body() << 1;
@@ -366,8 +365,9 @@ private slots:
         QCOMPARE(r.idempotencyKey.size(), 36);
     }
 
-    // Reply headers are capped as the body is: 2 MB of header lines fail the request and none
-    // of them reaches the caller.
+    // Reply headers are capped as the body is: 2 MB of header lines fail the request as soon as
+    // the cap is passed, and none of them reaches the caller (Qt's HTTP layer read them all, a
+    // byte at a time, for 0.7 to 3 s, while the caller waited).
     void headersPastTheCapAreRefused()
     {
         QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
@@ -378,12 +378,67 @@ private slots:
         server.startListening();
         QElapsedTimer t;
         t.start();
-        const webrequest::Reply reply = webrequest::send(getFrom(server.url()));
+        const webrequest::Reply reply = webrequest::send(getFrom(server.url(), 30000));
         qInfo("2 MB of headers: %lld ms", t.elapsed());
+        // Far above what the cap costs even on a loaded machine (a few ms), below reading them all.
+        QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!reply.transportOk);
         QVERIFY2(reply.error.contains(QStringLiteral("başlıkları")), qPrintable(reply.error));
         QVERIFY(reply.headers.isEmpty());
         QVERIFY(reply.mayHaveArrived); // an answer came: the request reached the service
+    }
+
+    // The reply is read as HTTP/1.1 has it: a body by its length, in chunks (extensions and
+    // trailers passed over) or to the connection's end; an interim 100 before the reply; a head
+    // with bare line ends. A body cut short, a chunk past the cap or no HTTP at all fail.
+    void repliesAreReadAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<int>("status"); // 0: fails
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("length") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello") << 200
+                                << QByteArray("hello") << QString();
+        QTest::newRow("chunked") << QByteArray("HTTP/1.1 201 Created\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                               "4;x=1\r\nwiki\r\n6\r\npedia!\r\n0\r\nX-Trailer: 1\r\n\r\n")
+                                 << 201 << QByteArray("wikipedia!") << QString();
+        QTest::newRow("to the end") << QByteArray("HTTP/1.0 200 OK\r\n\r\nuntil close") << 200
+                                    << QByteArray("until close") << QString();
+        QTest::newRow("interim 100") << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\n"
+                                                   "Content-Length: 2\r\n\r\n{}")
+                                     << 404 << QByteArray("{}") << QString();
+        QTest::newRow("bare line ends") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 2\n\nok") << 200
+                                        << QByteArray("ok") << QString();
+        QTest::newRow("no body") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << 204 << QByteArray() << QString();
+        QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhalf") << 0
+                                   << QByteArray() << QStringLiteral("yanıt tamamlanmadan");
+        QTest::newRow("chunk cut short") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                       "a\r\nabc")
+                                         << 0 << QByteArray() << QStringLiteral("yanıt tamamlanmadan");
+        QTest::newRow("chunk past the cap") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                          "FFFFFFFF\r\nabc")
+                                            << 0 << QByteArray() << QStringLiteral("boyutunu aşıyor");
+        QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << 0 << QByteArray()
+                                  << QStringLiteral("HTTP değil");
+    }
+    void repliesAreReadAsTheyCome()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        CannedServer server(raw);
+        server.startListening();
+        const webrequest::Reply reply = webrequest::send(getFrom(server.url()));
+        if (status == 0) {
+            QVERIFY(!reply.transportOk);
+            QVERIFY2(reply.error.contains(error), qPrintable(reply.error));
+            QVERIFY(reply.mayHaveArrived);
+            return;
+        }
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.body, body);
     }
 
     // The text of a wait says the wait it had.

@@ -179,6 +179,7 @@ private slots:
     void fixRefusedWhenEditorClosed();
     void fixWhileErrorsRemainEndsTheHelp();
     void outsideTextIsEscaped();
+    void oneFullStopAfterTheText();
     void typedAnswers();
     void focusAfterAnswersAndExplanations();
     void secondYesDuringCountdownGivesOneExplanation();
@@ -447,6 +448,16 @@ void tst_RunErrorHelp::outsideTextIsEscaped()
     QVERIFY(f.panel->robot_message.contains(QStringLiteral("print(&quot;&lt;a &amp; b&gt;&quot;)")));
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
     QCOMPARE(f.editor->text(), QStringLiteral("a = 1\n\t    print(\"<a & b>\")\nprint(y\nb = 2\n"));
+}
+
+// The explainer's sentences end with their own full stop; the head adds one after the text.
+void tst_RunErrorHelp::oneFullStopAfterTheText()
+{
+    RunFixture f;
+    f.start({diag(1, QStringLiteral("Metne sayı eklenemez: str(1) yazın."))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    QVERIFY2(f.plain().contains(QStringLiteral("str(1) yazın.")), qPrintable(f.plain()));
+    QVERIFY2(!f.plain().contains(QStringLiteral("yazın..")), qPrintable(f.plain()));
 }
 
 void tst_RunErrorHelp::typedAnswers()

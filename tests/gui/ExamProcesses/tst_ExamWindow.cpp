@@ -14,8 +14,12 @@
 
 #include <stdexcept>
 
+#include <sqlite3.h>
+
 #include "backend.h"
 #include "examcore.h"
+#include "examlist.h"
+#include "productservice.h"
 #include "webrequest.h"
 #include "examfixture.h"
 #include "failure.h"
@@ -43,6 +47,26 @@ const QString kSendAgain = QStringLiteral("Sınavınız gönderilemedi. Süreniz
 const QString kKept = QStringLiteral("sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz");
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
 
+// The bundled service's refusal of a connection past its bounds.
+const QByteArray kBusy = R"({"ok":false,"description":"Sunucu şu anda çok fazla bağlantıya yanıt veriyor. Lütfen biraz sonra yeniden deneyiniz."})";
+const QString kRetryNotice = QStringLiteral("Sunucu şu anda yoğun olduğu için sınavınız alınamadı");
+
+// The answers the service stored, in the order they came.
+QByteArrayList storedAnswers(const QString &database)
+{
+    QByteArrayList out;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT code FROM exam_submissions ORDER BY id", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            out << QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
@@ -62,9 +86,9 @@ class TestExamWindow : public QObject
     qint64 uptime = 0; // the exam clock's milliseconds; stands still unless a test moves it
 
     // A new window for the record, with the host and the scripted dialogs.
-    QPointer<ExamWindow> open(const json &record)
+    QPointer<ExamWindow> open(const json &record, const QString &token = QStringLiteral("tok"))
     {
-        auto *w = new ExamWindow(&host, QStringLiteral("tok"), record);
+        auto *w = new ExamWindow(&host, token, record);
         host.activeExamWindow = w;
         dialogs.install(w);
         w->now = [] { return kNow; };
@@ -880,6 +904,111 @@ private slots:
         QVERIFY(!host.activeExamWindow);
         QVERIFY(!host.openExamSet);
         QVERIFY(PendingSubmissions(pendingFile()).entries().isEmpty());
+    }
+
+    // A submission refused for load (503 with Retry-After, as the bundled service refuses a
+    // connection past its bounds) goes again by itself after the service's wait, under the same
+    // key, and the status line says so; no box is shown meanwhile. The third sending reaches the
+    // real service, which stores the answer once, and the window tells the success.
+    void refusalForLoadIsSentAgainByItself()
+    {
+        const productservice::Client client(fx->service.baseUrl(), 10000);
+        const productservice::Result in =
+            client.signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        QVERIFY2(in.succeeded(), qPrintable(in.error + in.description));
+        const productservice::Result list = client.examList(in.token);
+        QVERIFY2(list.succeeded(), qPrintable(list.error + list.description));
+        json record;
+        for (const json &e : list.data)
+            if (record.is_null() && examlist::isOpenExam(e))
+                record = e;
+        QVERIFY(record.is_object());
+        QPointer<ExamWindow> w = open(record, in.token);
+        QList<int> asked; // the Retry-After of each wait
+        w->loadRetryDelayMs = [&asked](int seconds) {
+            asked << seconds;
+            return qint64(1);
+        };
+        dialogs.answer(true);
+        w->startExamClick();
+        QVERIFY(w->isStarted);
+        const int toldAtStart = dialogs.told.size();
+        QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 2, {{"Retry-After", "5"}}));
+        host.text = QStringLiteral("x = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        QCOMPARE(dialogs.told.size(), toldAtStart);
+        QVERIFY2(w->ipInfo->text().startsWith(kRetryNotice), qPrintable(w->ipInfo->text()));
+        QVERIFY2(w->ipInfo->text().contains(QStringLiteral("(1. yeniden deneme)")), qPrintable(w->ipInfo->text()));
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        QVERIFY(host.activeExamWindow);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.activeExamWindow, 60000);
+        QCOMPARE(dialogs.told.size(), toldAtStart + 1);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        QCOMPARE(asked, QList<int>({5, 5}));
+        QCOMPARE(fx->finishRequests(), 3);
+        QByteArrayList keys;
+        for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
+            if (r.body.contains("finish_exam_id"))
+                keys << r.header("Idempotency-Key");
+        QCOMPARE(keys.size(), 3);
+        QVERIFY(!keys.first().isEmpty());
+        QCOMPARE(keys.count(keys.first()), 3);
+        QCOMPARE(storedAnswers(fx->service.databasePath()), QByteArrayList({"x = 1\n"}));
+        QVERIFY(PendingSubmissions(pendingFile()).entries().isEmpty());
+        QCOMPARE(host.refreshes, 1);
+    }
+
+    // A service that goes on refusing for load past the exam's end: the automatic sendings stop
+    // with the time, the last one is the time-out's, and the answer and its log stay ready to
+    // send from the exam list. The time ends while a wait runs, a wait would end after the time,
+    // or after several refusals.
+    void refusalsForLoadPastTheEndKeepTheAnswer_data()
+    {
+        QTest::addColumn<int>("endAtWait"); // the wait during which the time ends; 0: the first, after it began
+        QTest::addColumn<qint64>("waitMs");
+        QTest::addColumn<int>("sendings");
+        QTest::newRow("time ends while waiting") << 0 << qint64(1) << 2;
+        QTest::newRow("wait longer than the time") << -1 << qint64(3 * 3600 * 1000) << 2;
+        QTest::newRow("refused again and again") << 3 << qint64(1) << 4;
+    }
+    void refusalsForLoadPastTheEndKeepTheAnswer()
+    {
+        QFETCH(int, endAtWait);
+        QFETCH(qint64, waitMs);
+        QFETCH(int, sendings);
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        const qint64 end = w->run.deadlineMs();
+        int waits = 0;
+        w->loadRetryDelayMs = [&, waitMs](int) {
+            if (++waits == endAtWait)
+                uptime = end;
+            return waitMs;
+        };
+        QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 100, {{"Retry-After", "5"}}));
+        host.text = QStringLiteral("x = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY2(w->ipInfo->text().startsWith(kRetryNotice), qPrintable(w->ipInfo->text()));
+        if (endAtWait <= 0) {
+            if (endAtWait < 0)
+                QVERIFY2(w->ipInfo->text().contains(QStringLiteral("süreniz bittiğinde")), qPrintable(w->ipInfo->text()));
+            uptime = end;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!host.activeExamWindow, 60000);
+        QCOMPARE(fx->finishRequests(), sendings);
+        QCOMPARE(dialogs.told.size(), 1);
+        const QString text = dialogs.told.last().text;
+        QVERIFY2(text.startsWith(kFailure + QStringLiteral("<br/><br/>Neden: Sunucu şu anda çok fazla bağlantıya")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(kKept), qPrintable(text));
+        const auto kept = PendingSubmissions(pendingFile()).entries();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().answerPath, host.fileName);
+        QCOMPARE(readAll(host.fileName), QByteArray("x = 1\n"));
+        QVERIFY(!host.openExamSet);
     }
 
     // An exam started shortly before its due date ends at the due date, and says so at the start.

@@ -42,30 +42,39 @@ public:
         saved << editor;
         return saveResult;
     }
-    void clearErrorList() override {}
-    void enableErrorSplitter() override {}
-    void showStatus(const QString &text, int ms) override { status << QStringLiteral("%1|%2").arg(text).arg(ms); }
-    void clearIndicator(CodeEditor *) override {}
-    void parser(CodeEditor *, const std::function<void()> &) override
+    QString runFileName(const QObject *editor) const override
+    {
+        const auto *ran = qobject_cast<const CodeEditor *>(editor);
+        return ran ? ran->filename : QString();
+    }
+    void clearErrors() override {}
+    void tell(const QString &text, int ms) override { status << QStringLiteral("%1|%2").arg(text).arg(ms); }
+    void clearMarks(CodeEditor *) override {}
+    void check(CodeEditor *, const std::function<void()> &) override
     {
         ++parsed;
         if (rowsAfterParse)
             rows = *rowsAfterParse;
     }
-    int cmdControl() const override { return control; }
-    int errorRowCount() const override { return rows; }
-    bool errorMessageSet() const override { return rows > 0; }
-    void writeNewLog(const QString &file, const QString &text) override { dbRows << file + QLatin1Char('|') + text; }
-    std::optional<QString> showCmdMessage(const QString &text, CodeEditor *) override
+    int checkerState() const override { return control; }
+    int errorCount() const override { return rows; }
+    bool errorsListed() const override { return rows > 0; }
+    void logError(const QString &file, const QString &text) override { dbRows << file + QLatin1Char('|') + text; }
+    // As the window: the explained error's activity record.
+    void logExplanation(const ordered_json &entry) override { activitylog::errorgridlog(entry, this); }
+    std::optional<QString> explainError(const QString &text, QObject *) override
     {
         ++rows; // the explained error joins the list
         return QStringLiteral("Açıklama: ") + text.trimmed().split(QLatin1Char('\n')).last();
     }
-    QString chatbotStatus() const override { return QStringLiteral("False"); }
-    void chatbotAddErrorMessage() override {}
-    bool answerButtonPending() const override { return false; }
-    void chatbotErrorButtonsClear() override {}
-    void errorButtonsClear(bool chatClear) override { buttonsCleared << chatClear; }
+    bool chatSwitchOn() const override { return false; }
+    void offerHelp() override {}
+    bool helpPending() const override { return false; }
+    void resetAnswers(bool clearChat) override
+    {
+        if (clearChat) // the run's drop of the earlier conversation, not the poll's resets
+            buttonsCleared << clearChat;
+    }
 
     std::optional<activitylog::EditorState> currentEditorState() const override
     {

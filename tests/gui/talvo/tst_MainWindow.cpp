@@ -263,7 +263,7 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     run->state.activeErrorCount = 1;
-    static_cast<RunHost &>(w).chatbotAddErrorMessage();
+    static_cast<RunHost &>(w).offerHelp();
     QCOMPARE(paintedAtPause, QList<bool>({true}));
 }
 

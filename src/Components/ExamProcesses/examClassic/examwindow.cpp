@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -23,6 +24,7 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+#include <climits>
 #include <cstdio>
 
 #include "backend.h"
@@ -51,6 +53,17 @@ const QString kSendAgain = QStringLiteral(
     "düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
 const QString kKeptForTheList = QStringLiteral(
     "Cevabınız ve sınav kaydınız saklandı: sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz.");
+// The service refused the submission for load: the answer goes again by itself.
+QString loadRetryText(qint64 delayMs, int attempt)
+{
+    return QStringLiteral("Sunucu şu anda yoğun olduğu için sınavınız alınamadı; %1 saniye sonra kendiliğinden "
+                          "yeniden gönderilecek (%2. yeniden deneme). Pencereyi kapatmayınız.")
+        .arg((delayMs + 999) / 1000)
+        .arg(attempt);
+}
+const QString kLoadRetryAtTheEnd = QStringLiteral(
+    "Sunucu şu anda yoğun olduğu için sınavınız alınamadı; süreniz bittiğinde kendiliğinden yeniden gönderilecek. "
+    "Pencereyi kapatmayınız.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
 const QString kReload = QStringLiteral("Soruyu yeniden yükle");
 const QString kStoredByFirstSending = QStringLiteral(
@@ -302,6 +315,7 @@ ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const json
 {
     dialogs = boxDialogs();
     now = [] { return QDateTime::currentDateTime(); };
+    loadRetryDelayMs = [](int seconds) { return examcore::loadRetryDelayMs(seconds, QRandomGenerator::global()->generate()); };
     setWindowIcon(QIcon(QStringLiteral(":/icon/images/start.png")));
     if (record.is_object() && record.contains("exam_time"))
         durationSeconds = examcore::durationSeconds(record["exam_time"]);
@@ -313,6 +327,10 @@ ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const json
     // 850 x 850 is taller than a 1366 x 768 school laptop's screen.
     screenfit::fit(this, size(), QSize(0, 0));
     inicializao();
+    m_statusText = ipInfo->text();
+    m_loadRetryTimer = new QTimer(this);
+    m_loadRetryTimer->setSingleShot(true);
+    connect(m_loadRetryTimer, &QTimer::timeout, this, &ExamWindow::sendAgainAfterLoad);
     IsExamStarted = false;
     title_label->setText(lesson);
 }
@@ -473,6 +491,8 @@ void ExamWindow::sendExamClick()
     try {
         if (run.state() != examcore::ExamRun::Started)
             return;
+        // The learner's own sending: automatic ones after refusals for load count anew.
+        m_loadRetries = 0;
         // The clock runs on while the question is open: the time is the exam's, and a question
         // left open at the end does not keep the exam from being sent.
         askAndSubmit();
@@ -579,6 +599,8 @@ void ExamWindow::closeEvent(QCloseEvent *event)
 void ExamWindow::stopExam1()
 {
     timer->stop();
+    // This sending is the one a wait after a refusal for load was for.
+    m_loadRetryTimer->stop();
     bool ok = false;
     {
         // One busy cursor over the whole submission, also between its two sendings.
@@ -596,6 +618,9 @@ void ExamWindow::stopExam1()
         time_left_int = run.timeLeft();
         update_gui();
         timer->start(1000);
+        if (retryAfterLoad())
+            return;
+        ipInfo->setText(m_statusText);
         QStringList lines;
         lines << QStringLiteral("Neden: ") + (lastFailureReason.isEmpty() ? QStringLiteral("bilinmiyor") : lastFailureReason);
         if (!lastAnswerFile.isEmpty())
@@ -656,6 +681,36 @@ void ExamWindow::stopExam1()
     }
 }
 
+bool ExamWindow::retryAfterLoad()
+{
+    if (!m_loadRetryAfter || m_loadRetries >= examcore::kMaxLoadRetries) {
+        m_loadRetries = 0;
+        return false;
+    }
+    ++m_loadRetries;
+    const qint64 delay = std::max<qint64>(0, loadRetryDelayMs(*m_loadRetryAfter));
+    if (uptime() + delay >= run.deadlineMs()) {
+        // The time ends first: its own sending at the end is the next one.
+        ipInfo->setText(kLoadRetryAtTheEnd);
+        return true;
+    }
+    ipInfo->setText(loadRetryText(delay, m_loadRetries));
+    m_loadRetryTimer->start(int(std::min<qint64>(delay, INT_MAX)));
+    return true;
+}
+
+void ExamWindow::sendAgainAfterLoad()
+{
+    try {
+        // Not while a submission runs or after the exam ended; a close question left open is
+        // answered by the submission, as at the time-out.
+        if (run.beginSubmit())
+            stopExam1();
+    } catch (const std::exception &e) {
+        printError(e, failedText("Sınav gönderilemedi", e));
+    }
+}
+
 bool ExamWindow::keepForLater()
 {
     // Both files are sent from the list, so both must be there.
@@ -683,6 +738,7 @@ bool ExamWindow::finishExam()
     lastFailureReason.clear();
     lastAnswerFile.clear();
     lastStoredByFirstSending = false;
+    m_loadRetryAfter.reset();
     auto fail = [this](const QString &reason) {
         lastFailureReason = reason;
         printError(std::runtime_error(reason.toStdString()));
@@ -725,11 +781,16 @@ bool ExamWindow::finishExam()
                         + answer.path));
     const productservice::Client client = productservice::Client::fromSettings(*c);
     const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
-    // A sending whose reply never came may have arrived: the next one is the same action.
+    // A sending whose reply never came may have arrived, and one refused for load asked to come
+    // again: the next one is the same action.
     const bool repeated = m_finishMayHaveArrived;
-    if (!repeated)
+    if (!repeated && !m_finishKeyAfterLoad)
         m_finishKey = webrequest::newIdempotencyKey();
     productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write, m_finishKey);
+    // A refusal for load is no word on the request: the service did none of it.
+    const auto refusedForLoad = [](const productservice::Result &result) {
+        return result.retryAfterSeconds.has_value();
+    };
     if (r.noReply) {
         m_finishMayHaveArrived = m_finishMayHaveArrived || r.mayHaveArrived;
         // The service may have stored the answer after the wait ran out: the same answer once
@@ -746,7 +807,8 @@ bool ExamWindow::finishExam()
             return fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
         }
         const bool firstMayHaveArrived = m_finishMayHaveArrived;
-        m_finishMayHaveArrived = false;
+        if (!refusedForLoad(r))
+            m_finishMayHaveArrived = false;
         // "Already submitted" to the same answer sent again: the first sending arrived.
         if (firstMayHaveArrived && r.kind == productservice::Result::Refused
             && examcore::saysAlreadySubmitted(r.description)) {
@@ -754,12 +816,15 @@ bool ExamWindow::finishExam()
             return true;
         }
     } else {
-        m_finishMayHaveArrived = false;
+        if (!refusedForLoad(r))
+            m_finishMayHaveArrived = false;
         if (repeated && r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
             lastStoredByFirstSending = true;
             return true;
         }
     }
+    m_loadRetryAfter = r.retryAfterSeconds;
+    m_finishKeyAfterLoad = refusedForLoad(r);
     if (r.kind == productservice::Result::Failed)
         return fail(r.error);
     if (r.kind == productservice::Result::Refused)

@@ -93,6 +93,9 @@ public:
     // The screen's free area (global) for the maximised window and the countdown; none: the
     // window's screen's available geometry.
     std::function<QRect()> screenArea;
+    // The wait before a submission refused for load is sent again by itself, from the service's
+    // Retry-After in seconds (examcore::loadRetryDelayMs with a random part by default).
+    std::function<qint64(int)> loadRetryDelayMs;
     // Where an answer whose submission failed at the end of its time is kept for the exam list.
     QString pendingExamsFile = PendingSubmissions::defaultPath();
 
@@ -160,6 +163,12 @@ private:
     // The submission: answer file, finish request, closing, outcome. Runs once.
     void stopExam1();
     bool finishExam();
+    // After a submission refused for load while time is left: the same answer goes again by
+    // itself after the service's wait, and the status line says so; false when it does not
+    // (no wait was given, or too many in a row).
+    bool retryAfterLoad();
+    // The wait after a refusal for load is over: the submission goes again.
+    void sendAgainAfterLoad();
     // After a failed submission at the end of the exam's time: the answer and the exam log are
     // kept to be sent from the exam list; false when they cannot be.
     bool keepForLater();
@@ -183,6 +192,13 @@ private:
     bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
     QByteArray m_finishKey;
     bool m_finishMayHaveArrived = false; // a finish went out and no reply came
+    // The last finish was refused for load: the service did none of it and asked to be sent the
+    // same again after this many seconds.
+    std::optional<int> m_loadRetryAfter;
+    bool m_finishKeyAfterLoad = false; // so the next sending keeps the key
+    int m_loadRetries = 0;      // automatic sendings in a row after refusals for load
+    QTimer *m_loadRetryTimer = nullptr;
+    QString m_statusText;       // the status line's own text, shown again after a retry notice
 
     bool m_endingWithMainWindow = false; // the program closes: no second sending from here
     bool m_closing = false; // the window may close now

@@ -49,6 +49,9 @@ QString nameErrorHint(const QString &name, const QString &programText, int faile
     };
     std::vector<Block> open;
     bool inFunction = false, inBlock = false, above = false, below = false, other = false;
+    bool inMethod = false; // the failing line is in a def of a class
+    const QRegularExpression attribute = re(QStringLiteral("\\bself\\.%1\\s*=(?!=)").arg(n));
+    bool isAttribute = false;
     const QStringList lines = programText.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString &raw = lines.at(i);
@@ -58,6 +61,9 @@ QString nameErrorHint(const QString &name, const QString &programText, int faile
         const int indent = indentOf(raw);
         while (!open.empty() && open.back().indent >= indent)
             open.pop_back();
+        isAttribute = isAttribute || attribute.match(t).hasMatch();
+        if (i + 1 == failedLine && open.size() >= 2 && open.back().function && !open[open.size() - 2].function)
+            inMethod = true;
         const QRegularExpressionMatch header = defHeader.match(t);
         if (header.hasMatch() && word.match(header.captured(1)).hasMatch())
             inFunction = true; // a parameter
@@ -86,6 +92,9 @@ QString nameErrorHint(const QString &name, const QString &programText, int faile
         else if (classHeader.match(t).hasMatch())
             open.push_back({indent, false});
     }
+    // A method's name that another method keeps on the object: self was left out.
+    if (inMethod && isAttribute)
+        return QStringLiteral(" It is an attribute of the object.");
     if (other || above)
         return QString();
     if (below)

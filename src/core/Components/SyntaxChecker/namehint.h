@@ -9,6 +9,8 @@
 //   " It gets a value only further down."         given its value below the line that failed;
 //   " It gets a value only in a block that did not run."   inside an if/for/while/try only, or
 //                                                 as a loop's variable;
+//   " It is an attribute of the object."          used in a method without self, while a method
+//                                                 gives it a value as self.name;
 //   " It gets no value anywhere."                 a word that wants quotes, or a missing first value.
 // Empty when the text is empty or shows nothing clear (an import, a class body, a value given
 // above the failing line). `failedLine` is the 1-based line that raised the NameError.

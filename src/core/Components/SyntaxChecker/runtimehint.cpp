@@ -1,5 +1,7 @@
 #include "runtimehint.h"
 
+#include "namehint.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -351,7 +353,15 @@ QString noneHint(const QString &what, const Program &p)
 }
 
 // Where a text operand got its value: a name read with input().
-QString textOrigin(const QString &operand, const Program &p, int *line)
+// A name whose text came from another name read by input(): that name and the line where the
+// first one was computed from it.
+struct TextVia
+{
+    QString name;
+    int line = -1; // 0-based, the line computing the operand
+};
+
+QString textOrigin(const QString &operand, const Program &p, int *line, TextVia *via = nullptr)
 {
     const QString w = operand.trimmed();
     if (w.startsWith(QLatin1String("input(")))
@@ -364,6 +374,33 @@ QString textOrigin(const QString &operand, const Program &p, int *line)
         return QStringLiteral("input");
     if (a.line >= 0 && isTextLiteral(a.value))
         return QStringLiteral("literal");
+    if (a.line < 0 || !via)
+        return QString();
+    // Computed from a name read by input() ("toplam = fiyat * adet"): the text is that name's,
+    // and that is the value to convert where it is read.
+    static const QRegularExpression bare = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w.(])"));
+    const QString value = masked(a.value);
+    auto it = bare.globalMatch(value);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString name = x.captured(1);
+        // A name inside brackets is an index, a key or an argument, not a factor of the value.
+        int depth = 0;
+        for (int i = 0; i < x.capturedStart(1); ++i) {
+            const QChar c = value.at(i);
+            depth += (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) ? 1
+                   : (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) ? -1 : 0;
+        }
+        if (name == w || depth != 0)
+            continue;
+        const Program::Assignment b = p.lastAssignment(name);
+        if (b.line >= 0 && b.line != a.line && b.value.startsWith(QLatin1String("input("))) {
+            *line = b.line;
+            via->name = name;
+            via->line = a.line;
+            return QStringLiteral("input");
+        }
+    }
     return QString();
 }
 
@@ -537,9 +574,19 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
         const QString textSide = leftText ? left : right;
         const QString numberSide = leftText ? right : left;
         int line = -1;
-        const QString origin = textOrigin(textSide, p, &line);
+        TextVia via;
+        const QString origin = textOrigin(textSide, p, &line, &via);
         const bool joining = op == QLatin1String("+") && (isTextLiteral(textSide) || origin == QLatin1String("literal"));
-        if (origin == QLatin1String("input") && !joining) {
+        if (origin == QLatin1String("input") && !via.name.isEmpty()) {
+            const bool repeated = masked(p.lastAssignment(textSide.trimmed()).value).contains(QLatin1Char('*'));
+            add(QStringLiteral("%1 satır %2'de %3 ile hesaplandı ve %3 satır %4'te input() ile okundu: input() her zaman "
+                               "metin verir%5. Sayı olarak kullanmak için okurken çevirin: %6 = int(input(...)) "
+                               "(ondalıklı sayı için float).")
+                    .arg(quoted(textSide), QString::number(via.line + 1), quoted(via.name), QString::number(line + 1),
+                         repeated ? QStringLiteral(", bir metni sayıyla çarpmak da onu tekrarlar, sayı yapmaz")
+                                  : QString(),
+                         via.name));
+        } else if (origin == QLatin1String("input") && !joining) {
             const QString at = line >= 0 ? QStringLiteral(" satır %1'de").arg(line + 1) : QString();
             add(QStringLiteral("%1%2 input() ile okundu; input() her zaman metin verir. Sayı olarak kullanmak için "
                                "okurken çevirin: %3 = int(input(...)) (ondalıklı sayı için float).")
@@ -555,6 +602,17 @@ QString operatorHint(const QString &op, const QString &leftType, const QString &
         } else {
             add(QStringLiteral("Karşılaştırmadan önce %1 metnini sayıya çevirin: int(%2).").arg(quoted(textSide), textSide.trimmed()));
         }
+        return text;
+    }
+    if (op == QLatin1String("+") && leftText != rightText && !isCallableType(leftType) && !isCallableType(rightType)
+        && !isNumberType(leftType) && !isNumberType(rightType) && leftType != QLatin1String("list")
+        && rightType != QLatin1String("list")) {
+        // A date, a list or an object joined to a text: str() writes it as print would.
+        const QString other = leftText ? right : left;
+        const QString textSide = leftText ? left : right;
+        add(QStringLiteral("Metne eklemek için onu metne çevirin: str(%1); print içinde virgülle ayırmak da olur: "
+                           "print(%2, %1).")
+                .arg(other, textSide));
         return text;
     }
     if (leftType == QLatin1String("list") && op == QLatin1String("+"))
@@ -606,8 +664,8 @@ QString indexHint(const QString &kind, const QString &source, const Program &p)
     const QString what = kind == QLatin1String("string") ? QStringLiteral("metninin")
         : kind == QLatin1String("tuple")                 ? QStringLiteral("demetinin")
                                                          : QStringLiteral("listesinin");
-    QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%4) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
-                       .arg(best, bestIndex, what, best, quoted(bestIndex));
+    QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%3) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
+                       .arg(best, bestIndex, best, what, quoted(bestIndex));
     static const QRegularExpression lenOf = re(QStringLiteral("^len\\(\\s*([\\w.]+)\\s*\\)$"));
     if (lenOf.match(bestIndex).hasMatch())
         return text + QStringLiteral(" len(%1) son indeksten bir fazladır: son eleman %1[len(%1) - 1] ya da %1[-1].").arg(best);
@@ -621,7 +679,11 @@ QString indexHint(const QString &kind, const QString &source, const Program &p)
             text += QStringLiteral(" %1, satır %2'deki for döngüsünde range(%3) ile değer alıyor")
                         .arg(quoted(v), QString::number(line + 1), args);
             if (args.contains(QLatin1Char('+')))
-                text += QStringLiteral("; bu aralık listenin uzunluğundan fazla: range(len(%1)) yeterli.").arg(best);
+                text += QStringLiteral("; bu aralık %1 uzunluğundan fazla: range(len(%2)) yeterli.")
+                            .arg(kind == QLatin1String("string") ? QStringLiteral("metnin")
+                                 : kind == QLatin1String("tuple") ? QStringLiteral("demetin")
+                                                                  : QStringLiteral("listenin"),
+                                 best);
             else if (bestIndex != v)
                 text += QStringLiteral("; son turda %1 son indeksin ötesine geçer.").arg(quoted(bestIndex));
             else
@@ -839,6 +901,15 @@ QString attributeHint(const QString &type, const QString &attribute, const QStri
     else
         text = QStringLiteral("%1 %2; bu türde %3 diye bir metod ya da nitelik yok.")
                    .arg(owner.isEmpty() ? QStringLiteral("Bu değer") : quoted(owner), kindWord, quoted(attribute));
+    // A built-in function written as a method of its argument ("notlar.sum()"): it takes the value.
+    static const QStringList functions{QStringLiteral("sum"), QStringLiteral("len"), QStringLiteral("max"),
+                                       QStringLiteral("min"), QStringLiteral("sorted"), QStringLiteral("abs"),
+                                       QStringLiteral("round"), QStringLiteral("print"), QStringLiteral("reversed"),
+                                       QStringLiteral("str"), QStringLiteral("int"), QStringLiteral("float")};
+    if (!type.startsWith(QLatin1String("module ")) && !owner.isEmpty() && functions.contains(attribute)
+        && !real.contains(attribute))
+        return text + QStringLiteral(" %1 bir metod değil, değeri parantez içinde alan bir fonksiyon: %1(%2).")
+                          .arg(attribute, owner);
     const QString other = otherLanguage(type, attribute, owner.isEmpty() ? QStringLiteral("x") : owner);
     if (!other.isEmpty())
         return text + QLatin1Char(' ') + other;
@@ -898,12 +969,17 @@ QString conversionHint(const QString &converter, const QString &value, const QSt
     else {
         const QRegularExpression inner = re(QStringLiteral("%1\\(\\s*([^\\W\\d]\\w*)\\s*\\)").arg(converter));
         const QRegularExpressionMatch im = inner.match(masked(source));
-        if (!im.hasMatch())
+        const QRegularExpression literal = re(QStringLiteral("%1\\(\\s*(\"[^\"]*\"|'[^']*')\\s*\\)").arg(converter));
+        if (!im.hasMatch() && literal.match(source).hasMatch())
+            who = QStringLiteral("Çevrilen metin");
+        else if (!im.hasMatch())
             return QString();
-        const Program::Assignment a = p.lastAssignment(im.captured(1));
-        who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
-        if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
-            who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(a.line + 1);
+        else {
+            const Program::Assignment a = p.lastAssignment(im.captured(1));
+            who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
+            if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
+                who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(a.line + 1);
+        }
     }
     const QString v = unquoted(value);
     if (v.trimmed().isEmpty())
@@ -1047,7 +1123,111 @@ int wordDistance(const QString &a, const QString &b)
     return d[n][m];
 }
 
-QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+// Where a divisor got its zero: a literal, a name given 0, or a value the learner typed.
+static QString zeroDivisionHint(const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression division = re(QStringLiteral("(//|/|%)(?![=/])"));
+    auto it = division.globalMatch(m);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const int end = operandEnd(m, x.capturedEnd(1));
+        const QString divisor = source.mid(x.capturedEnd(1), end - x.capturedEnd(1)).trimmed();
+        if (divisor.isEmpty() || isTextLiteral(divisor))
+            continue;
+        if (isNumberLiteral(divisor))
+            return QStringLiteral("Bu satırda %1 ile bölünüyor: sıfırla bölme tanımsızdır.").arg(quoted(divisor));
+        if (!isName(divisor))
+            return QStringLiteral("Bu satırda bölen %1 sıfır oldu. Bölmeden önce bakın: if %2 != 0:")
+                .arg(quoted(divisor), divisor);
+        const Program::Assignment a = p.lastAssignment(divisor);
+        QString where;
+        if (a.line >= 0 && isNumberLiteral(a.value))
+            where = QStringLiteral(", satır %1'de %2 değerini aldı").arg(a.line + 1).arg(a.value);
+        else if (a.line >= 0 && a.value.contains(QLatin1String("input(")))
+            where = QStringLiteral(", satır %1'de girilen değerden geldi ve 0 girildi").arg(a.line + 1);
+        else if (a.line >= 0)
+            where = QStringLiteral(", satır %1'deki %2 ile 0 oldu").arg(a.line + 1).arg(quoted(a.value));
+        return QStringLiteral("Bu satırdaki bölen %1%2. Bölmeden önce sıfır olup olmadığına bakın: if %3 != 0:")
+            .arg(quoted(divisor), where, divisor);
+    }
+    return QString();
+}
+
+// A number where a sequence is needed (len(), a for loop, in): which value it is and what was meant.
+static QString numberAsSequenceHint(const QString &type, const QString &source, const Program &p)
+{
+    const QString m = masked(source);
+    static const QRegularExpression lenOf = re(QStringLiteral("(?<![\\w.])len\\(\\s*([^()]+?)\\s*\\)"));
+    static const QRegularExpression loop = re(QStringLiteral("^for\\s+[\\w, ]+\\s+in\\s+(.+?)\\s*:\\s*$"));
+    QString value;
+    bool looping = false;
+    QRegularExpressionMatch x = lenOf.match(m);
+    if (x.hasMatch()) {
+        value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+    } else if ((x = loop.match(m)).hasMatch()) {
+        value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+        looping = true;
+    }
+    if (value.isEmpty())
+        return QString();
+    QString text = QStringLiteral("%1 %2").arg(quoted(value), typeWord(type));
+    const Program::Assignment a = isName(value) ? p.lastAssignment(value) : Program::Assignment{};
+    if (a.line >= 0)
+        text += QStringLiteral(" (satır %1: %2 = %3)").arg(a.line + 1).arg(value, a.value);
+    if (looping)
+        return text + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1), rakamlarını "
+                                     "gezmek için str(%1) yazın.")
+                          .arg(value);
+    return text + QStringLiteral("; sayıların uzunluğu olmaz. Basamak sayısı için len(str(%1)) yazın.").arg(value);
+}
+
+// One letter of a text (or an item of a tuple) given a new value: the value is built anew.
+static QString itemAssignmentHint(const QString &type, const QString &source)
+{
+    static const QRegularExpression assign = re(QStringLiteral("^([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]\\s*=(?!=)\\s*(.+)$"));
+    const QRegularExpressionMatch x = assign.match(masked(source));
+    if (!x.hasMatch())
+        return QString();
+    const QString name = x.captured(1);
+    const QString index = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
+    const QString value = source.mid(x.capturedStart(3), x.capturedLength(3)).trimmed();
+    if (type == QLatin1String("str")) {
+        const QString next = isNumberLiteral(index) ? QString::number(index.toInt() + 1) : index + QStringLiteral(" + 1");
+        const QString head = index == QLatin1String("0") ? QString() : QStringLiteral("%1[:%2] + ").arg(name, index);
+        return QStringLiteral("%1 bir metin; metnin bir harfi yerinde değiştirilemez. Değişmiş hâliyle yeni bir metin "
+                              "kurun: %2 = %3%4 + %2[%5:]")
+            .arg(quoted(name), name, head, value, next);
+    }
+    if (type == QLatin1String("tuple"))
+        return QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste olarak "
+                              "kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
+            .arg(quoted(name), name);
+    return QString();
+}
+
+// The suffix a line number takes as it is read aloud: "satır 4'te", "satır 6'da", "satır 20'de".
+// The texts are written with "'de"; the number decides.
+static QString lineSuffixes(const QString &text)
+{
+    static const QRegularExpression at = re(QStringLiteral("(satır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
+    static const char *const ones[] = {"", "de", "de", "te", "te", "te", "da", "de", "de", "da"};
+    static const char *const tens[] = {"", "da", "de", "da", "ta", "de", "ta", "te", "de", "da"};
+    QString out;
+    int from = 0;
+    auto it = at.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const qlonglong n = x.captured(2).toLongLong();
+        const char *suffix = n % 10 ? ones[n % 10] : n % 100 ? tens[(n / 10) % 10] : (n % 1000000 ? "de" : "da");
+        out += text.mid(from, x.capturedStart(0) - from) + x.captured(1) + QLatin1Char('\'')
+               + QString::fromLatin1(suffix) + x.captured(5);
+        from = x.capturedEnd(0);
+    }
+    return out + text.mid(from);
+}
+
+static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
 {
     if (sourceLine.trimmed().isEmpty())
         return QString();
@@ -1138,5 +1318,27 @@ QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, co
     }
     if (match("^TypeError: 'module' object is not callable").hasMatch())
         return moduleCallHint(source, p);
+    if ((x = match("^NameError: name '(\\w+)' is not defined")).hasMatch()) {
+        // A value the object keeps, written in a method without self.
+        if (nameErrorHint(x.captured(1), programText, failedLine) != QLatin1String(" It is an attribute of the object."))
+            return QString();
+        const QRegularExpression kept = re(QStringLiteral("\\bself\\.%1\\s*=(?!=)").arg(x.captured(1)));
+        for (int i = 0; i < p.lines.size(); ++i)
+            if (kept.match(p.lines[i]).hasMatch())
+                return QStringLiteral("%1, satır %2'de self.%3 olarak nesneye kondu; burada da self.%3 yazın.")
+                    .arg(quoted(x.captured(1)), QString::number(i + 1), x.captured(1));
+        return QString();
+    }
+    if (match("^ZeroDivisionError: ").hasMatch())
+        return zeroDivisionHint(source, p);
+    if ((x = match("^TypeError: (?:object of type '(int|float|bool)' has no len\\(\\)|'(int|float|bool)' object is not iterable)$")).hasMatch())
+        return numberAsSequenceHint(x.captured(1).isEmpty() ? x.captured(2) : x.captured(1), source, p);
+    if ((x = match("^TypeError: '(str|tuple)' object does not support item assignment$")).hasMatch())
+        return itemAssignmentHint(x.captured(1), source);
     return QString();
+}
+
+QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+{
+    return lineSuffixes(runtimeErrorHintOf(errorLine, sourceLine, programText, failedLine));
 }

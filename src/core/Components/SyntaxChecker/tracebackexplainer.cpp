@@ -273,6 +273,62 @@ QString fillMarks(const QString &turkish, TracebackValues &values)
     return explanation;
 }
 
+namespace {
+
+// "def topla(a, b)" -> "«def topla(a, b)» satırının sonuna iki nokta koyun: def topla(a, b):"; an
+// "else if" is Python's elif.
+QString colonHint(const QString &line)
+{
+    const QString t = line.trimmed();
+    static const QRegularExpression elseIf(QStringLiteral("^else\\s+if\\b\\s*(.*?)\\s*:?$"));
+    const QRegularExpressionMatch e = elseIf.match(t);
+    if (e.hasMatch())
+        return QStringLiteral("Python'da else if yerine elif yazılır: elif %1:").arg(e.captured(1));
+    static const QRegularExpression block(QStringLiteral("^(if|elif|else|for|while|def|class|try|except|finally|with)\\b"));
+    if (t.isEmpty() || t.endsWith(QLatin1Char(':')) || t.contains(QLatin1Char('#')) || !block.match(t).hasMatch())
+        return QString();
+    return QStringLiteral("«%1» satırının sonuna iki nokta koyun: %1:").arg(t);
+}
+
+// "print(math.sqrt(16)" with "'(' was never closed": the line opens more than it closes.
+QString closerHint(const QString &line, const QString &errorLine)
+{
+    static const QRegularExpression which(QStringLiteral("'([(\\[{])' was never closed"));
+    const QRegularExpressionMatch w = which.match(errorLine);
+    if (!w.hasMatch())
+        return QString();
+    const QChar open = w.captured(1).at(0);
+    const QChar close = open == QLatin1Char('(') ? QLatin1Char(')') : open == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('}');
+    const QString t = line.trimmed();
+    int depth = 0;
+    QChar quote;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('#')) {
+            return QString();
+        } else if (c == open) {
+            ++depth;
+        } else if (c == close) {
+            --depth;
+        }
+    }
+    // A line that goes on below (a comma, an operator, an open bracket last) ends elsewhere.
+    static const QString goesOn = QStringLiteral(",([{\\+-*/%=<>&|");
+    if (depth <= 0 || !quote.isNull() || t.isEmpty() || goesOn.contains(t.back()) || t.endsWith(QLatin1Char(':')))
+        return QString();
+    return QStringLiteral("«%1» satırında açılan %2 kapanmıyor; eşini satırın sonuna koyun: %1%3")
+        .arg(t, QStringLiteral("«") + open + QStringLiteral("»"), QString(depth, close));
+}
+
+} // namespace
+
 TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &learnerFile, const QString &programText)
@@ -436,6 +492,18 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))
         && (key == QLatin1String("invalid_syntax") || key == QLatin1String("forgot_comma"))) {
         const QString hint = syntaxPositionHint(sourcePiece, caretPiece, errorLine);
+        if (!hint.isEmpty())
+            result.explanation += QLatin1Char(' ') + hint;
+    }
+    // A bracket left open on the reported line: its partner goes where the line ends.
+    if (key == QLatin1String("never_closed")) {
+        const QString hint = closerHint(result.errorValue, errorLine);
+        if (!hint.isEmpty())
+            result.explanation += QLatin1Char(' ') + hint;
+    }
+    // A block's first line without its colon: the learner's line as it should end.
+    if (key == QLatin1String("expected_colon")) {
+        const QString hint = colonHint(result.errorValue);
         if (!hint.isEmpty())
             result.explanation += QLatin1Char(' ') + hint;
     }
