@@ -8,15 +8,16 @@
 #include "codeeditor.h"
 #include "codeview.h"
 #include "screenfit.h"
-#include "talvo.h"
+#include "tabhost.h"
 #include "widgets.h"
 
-CheckResultDialog::CheckResultDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView,
-                                     const QString &title, QPoint offset)
+CheckResultDialog::CheckResultDialog(TabHost *host, CodeEditor *textPad, CodeView *codeView, const QString &title,
+                                     QPoint offset)
     : QDialog(nullptr)
-    , mainWindow(parent)
     , textPad(textPad)
     , codeView(codeView)
+    , windowHost(host)
+    , window(dynamic_cast<QObject *>(host))
 {
     const QPoint corner = codeView ? QPoint(codeView->x(), codeView->y()) : QPoint();
     resize(400, 300);

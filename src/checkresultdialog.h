@@ -8,8 +8,8 @@
 class CodeEditor;
 class CodeView;
 class ListWidget;
-class MainWindow;
 class QHBoxLayout;
+class TabHost;
 class WhiteLabel;
 
 // What the two check-result dialogs share: a window of its own (no parent window) placed from the
@@ -23,7 +23,6 @@ class CheckResultDialog : public QDialog
 public:
     ~CheckResultDialog() override;
 
-    QPointer<MainWindow> mainWindow;
     QPointer<CodeEditor> textPad;
     QPointer<CodeView> codeView;
     WhiteLabel *label = nullptr;
@@ -40,13 +39,19 @@ public slots:
     void onClose();
 
 protected:
-    // offset: the dialog's initial place from the code view's corner.
-    CheckResultDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView, const QString &title,
+    // `host` is the main window; offset: the dialog's initial place from the code view's corner.
+    CheckResultDialog(TabHost *host, CodeEditor *textPad, CodeView *codeView, const QString &title,
                       QPoint offset);
+    // The main window as a host; none once it is gone.
+    TabHost *host() const { return window ? windowHost : nullptr; }
     // The buttons that stand before "Tamam" in the button row; none here.
     virtual void addButtons(QHBoxLayout *row);
     // Runs once the dialog is shown: here it only brings the whole frame onto the screen.
     virtual void placeShown();
     // Moves the dialog only as far as it takes to bring its whole frame onto the screen.
     void keepOnScreen();
+
+private:
+    TabHost *const windowHost;
+    QPointer<QObject> window; // the host as an object: null once it is gone
 };

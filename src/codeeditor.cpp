@@ -135,6 +135,12 @@ CodeEditor::~CodeEditor()
     releaseLexer(lex);
 }
 
+void CodeEditor::setFile(const QString &fileName, const documentio::DiskState &disk)
+{
+    state.setFile(fileName, disk);
+    emit fileChanged();
+}
+
 void CodeEditor::initUi(QWidget *parent)
 {
     mainWindow = dynamic_cast<TabHost *>(parent) ? parent : nullptr;
@@ -154,14 +160,14 @@ void CodeEditor::initUi(QWidget *parent)
     setEdgeColumn(79);
 
     codeFont = QFont();
-    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFamily(state.c->getCodeFont());
     codeFont.setFixedPitch(true);
-    codeFont.setPointSize(pointSize);
+    codeFont.setPointSize(state.pointSize);
     setMarginsFont(codeFont);
     const QFontMetrics metrics(codeFont);
     setMarginsFont(codeFont);
     // The tab width is subtracted as pixels; a margin never gets a negative width.
-    setMarginWidth(0, std::max(0, metrics.horizontalAdvance(QStringLiteral("00000")) - tabWidthSetting));
+    setMarginWidth(0, std::max(0, metrics.horizontalAdvance(QStringLiteral("00000")) - state.tabWidthSetting));
     lineNumberWidth = marginWidth(0);
     setMarginLineNumbers(0, true);
     setMarginsBackgroundColor(QColor(QStringLiteral("#CAD7E0")));
@@ -180,7 +186,7 @@ void CodeEditor::initUi(QWidget *parent)
     setCallTipsVisible(-1);
     setCaretWidth(2);
     setIndentationsUseTabs(false);
-    setTabWidth(tabWidthSetting);
+    setTabWidth(state.tabWidthSetting);
     SendScintilla(SCI_SETUSETABS, 0);
     SendScintilla(SCI_SETCODEPAGE, 65001);
     // A sideways scroll bar only once a line is wider than the view (Scintilla's default width
@@ -239,7 +245,7 @@ void CodeEditor::initUi(QWidget *parent)
 
 void CodeEditor::loadHelpKeywords()
 {
-    valueList = HelpKeywordMarker::load(helpKeywordFile(), &helpKeywordError);
+    valueList = HelpKeywordMarker::load(state.helpKeywordFile(), &helpKeywordError);
     if (!helpKeywordError.isEmpty())
         qWarning("%s", qUtf8Printable(helpKeywordError));
 }
@@ -282,7 +288,7 @@ void CodeEditor::onTextChanged()
         const int own = notebook->indexOf(this);
         if (own >= 0) {
             const QString tabText = notebook->tabText(own);
-            const QString marked = unsavedTabText(tabText);
+            const QString marked = state.unsavedTabText(tabText);
             if (marked != tabText)
                 notebook->setTabText(own, marked);
         }
@@ -583,7 +589,7 @@ void CodeEditor::setPythonStyle()
 void CodeEditor::setPythonPrintStyle()
 {
     codeFont = QFont();
-    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFamily(state.c->getCodeFont());
     codeFont.setFixedPitch(true);
     codeFont.setPointSize(10);
     setFont(codeFont);
@@ -597,9 +603,9 @@ void CodeEditor::setPythonPrintStyle()
     setNoneAutocomplete();
     unsetFold();
     codeFont = QFont();
-    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFamily(state.c->getCodeFont());
     codeFont.setFixedPitch(true);
-    codeFont.setPointSize(pointSize);
+    codeFont.setPointSize(state.pointSize);
 }
 
 void CodeEditor::fitLineNumberMargin()
@@ -616,9 +622,9 @@ void CodeEditor::fitLineNumberMargin()
 void CodeEditor::resetPythonPrintStyle()
 {
     codeFont = QFont();
-    codeFont.setFamily(c->getCodeFont());
+    codeFont.setFamily(state.c->getCodeFont());
     codeFont.setFixedPitch(true);
-    codeFont.setPointSize(pointSize);
+    codeFont.setPointSize(state.pointSize);
     setFont(codeFont);
     if (QsciLexer *lex = lexer())
         lex->setFont(codeFont);

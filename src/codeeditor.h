@@ -35,13 +35,17 @@ class QStatusBar;
 // The Python source editor of every document tab. The document is UTF-8 (code page 65001), so
 // every position is a byte offset into the text's UTF-8 bytes; line/index pairs count characters.
 // Runs on the GUI thread only. What needs no widget is the core's: the file and settings
-// (EditorFileState, whose members callers read as the editor's), the help-keyword marking
-// (HelpKeywordMarker) and the completion word index (WordListIndex).
-class CodeEditor : public QsciScintilla, public EditorFileState
+// (EditorFileState, which the editor alone changes), the help-keyword marking (HelpKeywordMarker)
+// and the completion word index (WordListIndex).
+class CodeEditor : public QsciScintilla
 {
     Q_OBJECT
-    // Read by the error list, which knows editors only as QsciScintilla.
-    Q_PROPERTY(QString filename MEMBER filename)
+    // Read by the error list and the cloud dialogs, which know editors only as QsciScintilla.
+    Q_PROPERTY(QString filename READ filename)
+
+    // The first member: the others are made from the settings it reads.
+    EditorFileState state;
+
 public:
     static const QString comment_string; // "#"
     static const QString line_ending;    // "\n"
@@ -53,6 +57,17 @@ public:
     // A missing or malformed help-keyword file leaves the editor without help links.
     explicit CodeEditor(QWidget *parent = nullptr);
     ~CodeEditor() override;
+
+    // --- file ---
+    // The settings copy and the file, as the editor holds them.
+    const EditorFileState &fileState() const { return state; }
+    // The tab's file; null for a new document.
+    QString filename() const { return state.fileName(); }
+    // The file's content as this tab last read or wrote it.
+    const documentio::DiskState &disk() const { return state.disk(); }
+    // The one change of the file: the name and what is on disk under it, together; fileChanged
+    // follows. Invokable for the dialogs that know the editor only as QsciScintilla.
+    Q_INVOKABLE void setFile(const QString &fileName, const documentio::DiskState &disk);
 
     // --- state ---
     QPointer<QWidget> mainWindow;     // the window given at construction, when it is a TabHost
@@ -160,6 +175,10 @@ public:
     }
     // The keyword pieces: keyword set 1 split at single blanks, then the seven fixed words.
     static QStringList keywordPieces(const char *set1) { return WordListIndex::keywordPieces(set1); }
+
+signals:
+    // After every setFile: the tab set follows it with the tab's text and tooltip.
+    void fileChanged();
 
 public slots:
     // Receives every accepted autocompletion entry; the tab editors write it to the activity log.

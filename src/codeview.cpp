@@ -15,16 +15,17 @@
 #include "finddeadcodedialog.h"
 #include "pycodecheckerdialog.h"
 #include "pystr.h"
+#include "tabhost.h"
 #include "tabwidget.h"
-#include "talvo.h"
 
-CodeView::CodeView(MainWindow *parent, TabWidget *notebook)
+CodeView::CodeView(TabHost *host, TabWidget *notebook)
     : QListWidget(nullptr)
     , notebook(notebook)
-    , mainWindow(parent)
+    , windowHost(host)
+    , window(dynamic_cast<QObject *>(host))
 {
-    if (parent)
-        parent->setObjectName(QStringLiteral("codeViewMainWidget"));
+    if (window)
+        window->setObjectName(QStringLiteral("codeViewMainWidget"));
     verticalScrollBar()->setObjectName(QStringLiteral("codeViewScrollBarV"));
     horizontalScrollBar()->setObjectName(QStringLiteral("codeViewScrollBarH"));
 
@@ -82,7 +83,7 @@ void CodeView::refresh()
 
 void CodeView::showStatus(const QString &text, int ms) const
 {
-    if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+    if (QStatusBar *bar = host() ? host()->mainStatusBar() : nullptr)
         bar->showMessage(text, ms);
 }
 
@@ -91,7 +92,7 @@ bool CodeView::refusedUnsaved(const CodeEditor &editor, bool saved, const QStrin
     if (saved)
         return false;
     // What is on disk is not what the learner sees: findings and line numbers of an older text.
-    showStatus(what.arg(QFileInfo(editor.filename).fileName()), 8000);
+    showStatus(what.arg(QFileInfo(editor.filename()).fileName()), 8000);
     return true;
 }
 
@@ -101,13 +102,13 @@ void CodeView::onCode()
     QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
-    if (editor->filename.isEmpty()) {
+    if (editor->filename().isEmpty()) {
         showStatus(QStringLiteral("Dosya adı olmadan kullanılmayan kod bulunamıyor!"));
     } else if (!refusedUnsaved(*editor, saved,
                               QStringLiteral("%1 kaydedilemediği için ölü kod aranmadı: kaydedilmemiş metinde arama "
                                              "yapılmaz. Dosyayı kaydedip yeniden deneyin."))) {
         try {
-            FindDeadCodeDialog dialog(mainWindow, editor, this);
+            FindDeadCodeDialog dialog(host(), editor, this);
             dialog.setModal(false);
             editor->debugging = true;
             dialog.exec();
@@ -132,8 +133,8 @@ QPointer<CodeEditor> CodeView::saveCurrentEditor(bool *saved)
     const QPointer<CodeEditor> editor = notebook ? notebook->currentEditor() : nullptr;
     if (!editor)
         return nullptr;
-    if (mainWindow)
-        *saved = mainWindow->saveForReading(editor);
+    if (TabHost *h = host())
+        *saved = h->saveForReading(editor);
     return editor;
 }
 
@@ -143,13 +144,13 @@ void CodeView::onCodeCheck()
     QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
-    if (editor->filename.isEmpty()) {
+    if (editor->filename().isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan kodu kontrol edemez!"));
     } else if (!refusedUnsaved(*editor, saved,
                               QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski hâli "
                                              "kontrol edilmez. Dosyayı kaydedip yeniden deneyin."))) {
         try {
-            PyCodeCheckerDialog dialog(mainWindow, editor, this);
+            PyCodeCheckerDialog dialog(host(), editor, this);
             dialog.setModal(false);
             editor->debugging = true;
             dialog.exec();
@@ -168,7 +169,7 @@ void CodeView::onCompile()
     QPointer<CodeEditor> editor = saveCurrentEditor(&saved);
     if (!editor)
         return;
-    if (editor->filename.isEmpty()) {
+    if (editor->filename().isEmpty()) {
         showStatus(QStringLiteral("dosya adı olmadan derlenemez!"));
         return;
     }
@@ -179,7 +180,7 @@ void CodeView::onCompile()
     try {
         const Configuration settings;
         QProcess::execute(settings.getPythonInterpreter(),
-                          {QStringLiteral("-m"), QStringLiteral("py_compile"), editor->filename});
+                          {QStringLiteral("-m"), QStringLiteral("py_compile"), editor->filename()});
     } catch (const std::exception &e) {
         // Nothing was compiled: "Bitti !" would say otherwise.
         TALVO_REPORT(e);

@@ -9,8 +9,8 @@
 #include <memory>
 
 class CodeEditor;
-class MainWindow;
 class QMenu;
+class TabHost;
 class TabWidget;
 
 // The main window's code outline: the class and def lines of the current document, and the
@@ -20,11 +20,11 @@ class CodeView : public QListWidget
 {
     Q_OBJECT
 public:
-    CodeView(MainWindow *parent, TabWidget *notebook);
+    // `host` is the main window, which the dialogs opened from here are given too.
+    CodeView(TabHost *host, TabWidget *notebook);
     ~CodeView() override;
 
     QPointer<TabWidget> notebook;
-    QPointer<MainWindow> mainWindow;
     QStringList code;        // stripped outline lines, ascending line order
     QList<int> linenumbers;  // their 1-based line numbers
     std::unique_ptr<QMenu> popMenu;
@@ -44,6 +44,10 @@ public slots:
     void gotoPos();
 
 private:
+    TabHost *const windowHost;
+    QPointer<QObject> window; // the host as an object: null once it is gone
+    // The window as a host; none once it is gone.
+    TabHost *host() const { return window ? windowHost : nullptr; }
     void showStatus(const QString &text, int ms = 3000) const;
     // Clears the selection and saves the current tab; the editor, or none when there is no
     // tab or it went away during the save. saved: whether its file now holds its text.

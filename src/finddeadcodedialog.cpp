@@ -7,8 +7,8 @@
 #include "deadcodechecker.h"
 #include "widgets.h"
 
-FindDeadCodeDialog::FindDeadCodeDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView)
-    : CheckResultDialog(parent, textPad, codeView, QStringLiteral("Ölü Kod Listesi"), QPoint(300, 400))
+FindDeadCodeDialog::FindDeadCodeDialog(TabHost *host, CodeEditor *textPad, CodeView *codeView)
+    : CheckResultDialog(host, textPad, codeView, QStringLiteral("Ölü Kod Listesi"), QPoint(300, 400))
 {
     initUI();
 }
@@ -19,7 +19,7 @@ void FindDeadCodeDialog::fillList()
 {
     if (!textPad)
         return;
-    label->setText(QFileInfo(textPad->filename).fileName());
+    label->setText(QFileInfo(textPad->filename()).fileName());
     const QStringList result = DeadCodeChecker(textPad->text()).getList();
     lineNumberList.clear();
     codeList.clear();

@@ -11,7 +11,7 @@ class FindDeadCodeDialog : public CheckResultDialog
     Q_OBJECT
 public:
     // Throws checkertool::CheckerError when the scan fails; the dialog is then never shown.
-    FindDeadCodeDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView);
+    FindDeadCodeDialog(TabHost *host, CodeEditor *textPad, CodeView *codeView);
     ~FindDeadCodeDialog() override;
 
     QStringList lineNumberList; // line field of every entry of the scan, the final empty one included

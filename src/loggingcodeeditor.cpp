@@ -21,8 +21,8 @@
 #include "activitylog.h"
 #include "configuration.h"
 #include "failure.h"
+#include "tabhost.h"
 #include "tabmenu.h"
-#include "talvo.h"
 
 namespace {
 
@@ -250,8 +250,8 @@ void LoggingCodeEditor::newPageWarningShow()
     QFont font;
     int size = 10;
     try {
-        font.setFamily(c->getEditorFont());
-        size = c->getHistoryMenuFontSize();
+        font.setFamily(fileState().c->getEditorFont());
+        size = fileState().c->getHistoryMenuFontSize();
     } catch (const ConfigError &e) {
         TALVO_REPORT(e);
         // The box still shows, in the default family and size.

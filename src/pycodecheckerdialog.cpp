@@ -9,11 +9,11 @@
 #include "codeeditor.h"
 #include "failure.h"
 #include "pycodechecker.h"
-#include "talvo.h"
+#include "tabhost.h"
 #include "widgets.h"
 
-PyCodeCheckerDialog::PyCodeCheckerDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView)
-    : CheckResultDialog(parent, textPad, codeView,
+PyCodeCheckerDialog::PyCodeCheckerDialog(TabHost *host, CodeEditor *textPad, CodeView *codeView)
+    : CheckResultDialog(host, textPad, codeView,
                         QStringLiteral("Kod Stili Kontrolü Yap (pyton yazım denetleyicisi kullanarak)"), QPoint(200, 0))
 {
     initUI();
@@ -56,7 +56,7 @@ void PyCodeCheckerDialog::fillList()
         return;
     // The check runs in the file's own folder on its base name, so a drive or folder name never
     // reaches the report's parse.
-    const QFileInfo file(textPad->filename);
+    const QFileInfo file(textPad->filename());
     const QString name = file.fileName();
     label->setText(name);
     const PyCodeChecker checker(name, file.absolutePath());
@@ -87,18 +87,19 @@ void PyCodeCheckerDialog::update()
         // Saves this dialog's own document, whichever tab is current, so the check reads what
         // its editor holds; a file that does not hold it is not checked (its findings would
         // name lines of an older text).
-        if (!mainWindow || !textPad)
+        TabHost *h = host();
+        if (!h || !textPad)
             return;
-        if (!mainWindow->saveForReading(textPad)) {
+        if (!h->saveForReading(textPad)) {
             lineList.clear();
             cursorList.clear();
             textList.clear();
-            const QString name = textPad ? QFileInfo(textPad->filename).fileName() : QString();
+            const QString name = textPad ? QFileInfo(textPad->filename()).fileName() : QString();
             const QString why = QStringLiteral("%1 kaydedilemediği için kod stili kontrol edilmedi: diskteki eski "
                                                "hâli kontrol edilmez. Dosyayı kaydedip yeniden deneyin.")
                                     .arg(name);
             label->setText(why);
-            if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+            if (QStatusBar *bar = host() ? host()->mainStatusBar() : nullptr)
                 bar->showMessage(why, 8000);
             return;
         }
@@ -107,7 +108,7 @@ void PyCodeCheckerDialog::update()
     } catch (const std::exception &e) {
         // The learner reads the failure in the status bar below.
         TALVO_REPORT(e);
-        if (QStatusBar *bar = mainWindow ? mainWindow->mainStatusBar() : nullptr)
+        if (QStatusBar *bar = host() ? host()->mainStatusBar() : nullptr)
             bar->showMessage(QString::fromUtf8(e.what()), 3000);
     }
 }

@@ -12,7 +12,7 @@ class PyCodeCheckerDialog : public CheckResultDialog
     Q_OBJECT
 public:
     // Throws checkertool::CheckerError when the check fails; the dialog is then never shown.
-    PyCodeCheckerDialog(MainWindow *parent, CodeEditor *textPad, CodeView *codeView);
+    PyCodeCheckerDialog(TabHost *host, CodeEditor *textPad, CodeView *codeView);
     ~PyCodeCheckerDialog() override;
 
     QStringList lineList;   // line of each finding, from 1

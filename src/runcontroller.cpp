@@ -101,7 +101,7 @@ void RunController::run(CodeEditor *textPad)
             status(QStringLiteral("Çalıştırma ayarı okunamadı: %1").arg(e.message()));
             return;
         }
-        const QString filename = editor->filename;
+        const QString filename = editor->filename();
         QString command = consolecommand::buildRunCommand(tmpl, filename, tag);
         if (filename.isEmpty()) {
             status(QStringLiteral("Dosya adı olmadan çalıştırılamaz!"));

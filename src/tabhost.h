@@ -5,9 +5,9 @@ class CodeView;
 class QStatusBar;
 class TabWidget;
 
-// What the document tab set and its editors may touch of the main window: files and tabs. The
-// main window is its one implementation; the tab set and an editor find it as the window they
-// were given. GUI thread only.
+// What the document tab set, its editors, the outline and the check dialogs may touch of the main
+// window: files and tabs. The main window is its one implementation; the tab set and an editor
+// find it as the window they were given, the outline and the dialogs are given it. GUI thread only.
 class TabHost
 {
 public:
@@ -25,6 +25,9 @@ public:
     virtual void refresh(CodeEditor *editor) = 0;
     // Saves `editor` (a new document through the save-as dialog); true when its text reached its file.
     virtual bool save(CodeEditor *editor) = 0;
+    // The save before a tool reads the editor's file (the style check, the dead-code scan, the
+    // compile): true when the file then holds the editor's text.
+    virtual bool saveForReading(CodeEditor *editor) = 0;
     // Enables or disables the editing actions and the run button.
     virtual void changeToolbarButtonActive(bool activeState) = 0;
     // The ribbon shows its first page (the editor's Escape).

@@ -37,6 +37,8 @@ protected:
 
 }
 
+const QString TabWidget::newDocumentText = QStringLiteral("Program*");
+
 TabWidget::TabWidget(QWidget *parent)
     : QTabWidget(nullptr)
     , mainWindow(parent)
@@ -74,18 +76,19 @@ void TabWidget::newTab(CodeEditor *editor, CodeView *)
     // Back at the text its file holds (undone to the last save), the tab loses its mark too.
     connect(editor, &QsciScintilla::modificationChanged, this, [this, editor](bool modified) {
         const int at = indexOf(editor);
-        if (modified || at < 0 || editor->filename.isEmpty())
+        if (modified || at < 0 || editor->filename().isEmpty())
             return;
         QString text = tabText(at);
         if (text.contains(QLatin1Char('*')))
             setTabText(at, text.remove(QLatin1Char('*')));
     });
-    if (editor->filename.isEmpty()) {
-        addTab(editor, QStringLiteral("Program*"));
+    connect(editor, &CodeEditor::fileChanged, this, [this, editor] { followFile(editor); });
+    if (editor->filename().isEmpty()) {
+        addTab(editor, newDocumentText);
         return;
     }
-    addTab(editor, fileNameOf(editor->filename));
-    setTabToolTip(count() - 1, editor->filename);
+    addTab(editor, fileNameOf(editor->filename()));
+    setTabToolTip(count() - 1, editor->filename());
     // Its text was just read from its file: unmodified, as its tab shows (the library's own text
     // replacement leaves the document modified).
     editor->setModified(false);
@@ -123,9 +126,13 @@ bool TabWidget::closeTab(int index)
                 closed = true; // it went while the question was open
             } else {
                 switch (answer) {
-                case SaveAnswer::Save:
-                    closed = saveYesClick(qobject_cast<CodeEditor *>(editor.data()));
+                case SaveAnswer::Save: {
+                    auto *codeEditor = qobject_cast<CodeEditor *>(editor.data());
+                    // Every tab holds an editor; without one the tab stays.
+                    TALVO_CHECK(codeEditor, break);
+                    closed = saveYesClick(codeEditor);
                     break;
+                }
                 case SaveAnswer::Discard:
                     saveNoClick(editor);
                     closed = true;
@@ -170,6 +177,23 @@ void TabWidget::markSaved(CodeEditor *editor, const QString &name)
         return;
     setTabText(at, name);
     editor->setModified(false);
+}
+
+void TabWidget::followFile(CodeEditor *editor)
+{
+    const int at = indexOf(editor);
+    if (at < 0)
+        return;
+    const QString file = editor->filename();
+    setTabToolTip(at, file);
+    // A document without a file is a new one, unsaved by nature; otherwise the unsaved mark stays
+    // until a save clears it.
+    if (file.isEmpty()) {
+        setTabText(at, newDocumentText);
+        return;
+    }
+    const bool unsaved = tabText(at).contains(QLatin1Char('*'));
+    setTabText(at, fileNameOf(file) + (unsaved ? QStringLiteral("*") : QString()));
 }
 
 void TabWidget::removeTabAndEditor(QWidget *editor)

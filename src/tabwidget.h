@@ -56,6 +56,8 @@ public:
     void refreshCodeView(const QString &text = QString());
     // A tab's text for a file: the part after the last "/" or "\".
     static QString fileNameOf(const QString &path);
+    // The tab's text of a document without a file.
+    static const QString newDocumentText;
 
 signals:
     // At the start of every close, before anything is decided.
@@ -74,5 +76,8 @@ protected:
 private:
     // The main window as a host; none without one.
     TabHost *host() const;
+    // The editor's tab shows its file: the file's name (its unsaved mark kept) and, as tooltip,
+    // its path.
+    void followFile(CodeEditor *editor);
     void removeTabAndEditor(QWidget *editor);
 };

@@ -47,6 +47,7 @@
 #include "codeeditor.h"
 #include "codeview.h"
 #include "customizemessagebox.h"
+#include "documentbytes.h"
 #include "documentio.h"
 #include "webpages.h"
 #include "historypopup.h"
@@ -582,7 +583,7 @@ int tabOfFile(const TabWidget *notebook, const QString &path)
 {
     for (int i = 0; i < notebook->count(); ++i) {
         const auto *editor = qobject_cast<const CodeEditor *>(notebook->widget(i));
-        if (editor && documentio::sameFile(editor->filename, path))
+        if (editor && documentio::sameFile(editor->filename(), path))
             return i;
     }
     return -1;
@@ -593,20 +594,10 @@ int otherTabOfFile(const TabWidget *notebook, const CodeEditor *self, const QStr
 {
     for (int i = 0; i < notebook->count(); ++i) {
         const auto *editor = qobject_cast<const CodeEditor *>(notebook->widget(i));
-        if (editor && editor != self && documentio::sameFile(editor->filename, path))
+        if (editor && editor != self && documentio::sameFile(editor->filename(), path))
             return i;
     }
     return -1;
-}
-
-// The editor's document as its UTF-8 bytes: text() would drop a leading byte-order mark.
-QByteArray documentBytes(CodeEditor *editor)
-{
-    const int length = editor->length();
-    QByteArray bytes(length + 1, '\0');
-    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
-    bytes.chop(1);
-    return bytes;
 }
 
 // The folder part of a file name (everything before its last separator); "/" for a file in the
@@ -629,7 +620,6 @@ void MainWindow::newFile()
         return;
     try {
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
-        editor->filename = QString();
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         changeToolbarButtonActive(true);
@@ -675,7 +665,7 @@ bool MainWindow::openFile(const QString &filePath)
             auto *open = qobject_cast<CodeEditor *>(notebook->widget(already));
             showTab(open);
             if (rm && open)
-                rm->addItem(documentio::fileNamePart(open->filename, plt()), open->filename);
+                rm->addItem(documentio::fileNamePart(open->filename(), plt()), open->filename());
             changeToolbarButtonActive(true);
             return true;
         }
@@ -684,8 +674,7 @@ bool MainWindow::openFile(const QString &filePath)
             throw std::runtime_error(read.error.toStdString());
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
-        editor->filename = path;
-        editor->disk = read.disk;
+        editor->setFile(path, read.disk);
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         editor->setFocus();
@@ -732,13 +721,16 @@ bool MainWindow::save(CodeEditor *target)
     const QPointer<CodeEditor> editor = target;
     if (!editor || notebook->indexOf(editor) < 0)
         return false;
-    const QString filename = editor->filename;
+    const QString filename = editor->filename();
     if (filename.isEmpty())
         return saveAs(editor);
     if (const WriteOver answer = confirmWriteOver(editor); answer != WriteOver::Write)
         return answer == WriteOver::Saved;
+    // Write is the answer for an editor still there only.
+    TALVO_CHECK(editor, return false);
     QString error;
-    if (!documentio::writeDocumentBytes(filename, documentBytes(editor), &error, &editor->disk)) {
+    documentio::DiskState written;
+    if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
         // The text stays in its tab; the learner may put it elsewhere. The reason is said in a
         // box before the save dialog, not only in the status bar behind it.
         statusBar->showMessage(error, 3000);
@@ -747,6 +739,7 @@ bool MainWindow::save(CodeEditor *target)
             return false;
         return saveAs(editor);
     }
+    editor->setFile(filename, written);
     statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
     const QString name = documentio::fileNamePart(filename, plt());
     notebook->markSaved(editor, name);
@@ -782,7 +775,7 @@ bool MainWindow::saveAs(CodeEditor *target)
         QPointer<CodeEditor> other;
         if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted()) {
             other = qobject_cast<CodeEditor *>(notebook->widget(at));
-            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename))) {
+            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename()))) {
                 bool yes = false;
                 CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
                                                           "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
@@ -796,7 +789,8 @@ bool MainWindow::saveAs(CodeEditor *target)
             }
         }
         QString error;
-        if (!documentio::writeDocumentBytes(path, documentBytes(editor), &error, &editor->disk)) {
+        documentio::DiskState written;
+        if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
             statusBar->showMessage(error, 3000);
             showSaveFailure(error, false);
             return false;
@@ -804,19 +798,21 @@ bool MainWindow::saveAs(CodeEditor *target)
         // That tab by its editor, wherever it is now; this tab keeps its place in the close that
         // may have asked for this save.
         notebook->saveNoClick(other);
+        // Nothing ran since the last look (the other tab is never this one).
+        TALVO_CHECK(!gone(), return false);
         statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
         // Checked again now that the file exists (a link resolves whole only then, and a tab may
         // have opened while a question was open): a tab of it that was not asked keeps its text,
         // marked unsaved so that neither its close nor its save passes unasked.
         if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
             if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
-                notebook->setTabText(still, kept->unsavedTabText(notebook->tabText(still)));
+                notebook->setTabText(still, kept->fileState().unsavedTabText(notebook->tabText(still)));
             statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
                                                   "o sekmede kaldı.")
                                        .arg(path),
                                    8000);
         }
-        editor->filename = path;
+        editor->setFile(path, written);
         // The title and working folder follow the current tab only.
         if (editor == textPad())
             refresh(editor);
@@ -838,13 +834,13 @@ bool MainWindow::saveForReading(CodeEditor *target)
     if (save(editor))
         return true;
     // "Diskteki Hâli Yükle" writes nothing, yet afterwards the file holds what the tab shows.
-    if (!editor || notebook->indexOf(editor) < 0 || editor->filename.isEmpty())
+    if (!editor || notebook->indexOf(editor) < 0 || editor->filename().isEmpty())
         return false;
-    QFile file(editor->filename);
+    QFile file(editor->filename());
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray onDisk = file.readAll();
-    return file.error() == QFileDevice::NoError && onDisk == documentBytes(editor);
+    return file.error() == QFileDevice::NoError && onDisk == documentbytes::of(*editor);
 }
 
 void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)
@@ -901,8 +897,7 @@ bool MainWindow::saveAsExample()
         }
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
-        editor->filename = fullpath;
-        editor->disk = read.disk;
+        editor->setFile(fullpath, read.disk);
         notebook->newTab(editor);
         notebook->setCurrentIndex(notebook->count() - 1);
         editor->setFocus();
@@ -932,7 +927,7 @@ void MainWindow::takeReplacedFile(CodeEditor *replaced)
     if (!editor || notebook->indexOf(editor) < 0)
         return;
     showTab(editor);
-    const QString name = documentio::fileNamePart(editor->filename, plt());
+    const QString name = documentio::fileNamePart(editor->filename(), plt());
     if (notebook->tabText(notebook->indexOf(editor)).contains(QLatin1Char('*'))) {
         bool yes = false;
         CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> sekmesinde kaydedilmemiş değişiklikler var.<br><br>"
@@ -950,7 +945,7 @@ void MainWindow::takeReplacedFile(CodeEditor *replaced)
     }
     if (!readFromDisk(editor))
         return;
-    activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename, nlohmann::ordered_json(),
+    activitylog::logfunc(QStringLiteral("Eylem: Aç"), editor->filename(), nlohmann::ordered_json(),
                          dynamic_cast<const activitylog::LogHost *>(this));
 }
 
@@ -966,13 +961,16 @@ void MainWindow::openCloudFile(const QString &path)
     const QPointer<CodeEditor> editor = qobject_cast<CodeEditor *>(notebook->widget(already));
     takeReplacedFile(editor);
     if (rm && editor)
-        rm->addItem(documentio::fileNamePart(editor->filename, plt()), editor->filename);
+        rm->addItem(documentio::fileNamePart(editor->filename(), plt()), editor->filename());
 }
 
 bool MainWindow::saveOverFile(QsciScintilla *editor)
 {
     // The one save road, with its question when the file changed on disk.
-    return saveForReading(qobject_cast<CodeEditor *>(editor));
+    auto *codeEditor = qobject_cast<CodeEditor *>(editor);
+    // The cloud dialogs are given a tab's editor, and every tab holds a CodeEditor.
+    TALVO_CHECK(codeEditor || !editor, return false);
+    return saveForReading(codeEditor);
 }
 
 void MainWindow::onPrint()
@@ -1013,7 +1011,7 @@ void MainWindow::refresh(CodeEditor *editor)
 {
     if (!editor)
         return;
-    const QString filename = editor->filename;
+    const QString filename = editor->filename();
     if (filename.isEmpty()) {
         setWindowTitle(defaultTitle);
         return;
@@ -1086,7 +1084,7 @@ void MainWindow::sendCloud()
 {
     launch("settings", [&] {
         const QPointer<CodeEditor> editor = textPad();
-        const bool hadFile = editor && !editor->filename.isEmpty();
+        const bool hadFile = editor && !editor->filename().isEmpty();
         loginWindow->uploadCloud(editor, log);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
                                     loginWindow->savedInPlace);
@@ -1104,7 +1102,7 @@ void MainWindow::sendTeacher()
 {
     launch("settings", [&] {
         const QPointer<CodeEditor> editor = textPad();
-        const bool hadFile = editor && !editor->filename.isEmpty();
+        const bool hadFile = editor && !editor->filename().isEmpty();
         loginWindow->teacherUpCloud(editor);
         cloudactions::reflectResult(notebook, rm.get(), editor, hadFile, loginWindow->returnValue,
                                     loginWindow->savedInPlace);

@@ -13,6 +13,7 @@
 #include "SyntaxCheck.h"
 #include "codeeditor.h"
 #include "customizemessagebox.h"
+#include "documentbytes.h"
 #include "documentio.h"
 #include "recentmanager.h"
 #include "tabwidget.h"
@@ -23,27 +24,17 @@ namespace {
 // now: this program's own other tab wrote it. None otherwise.
 CodeEditor *ownOtherWriter(const TabWidget *notebook, const CodeEditor *self)
 {
-    QFile file(self->filename);
+    QFile file(self->filename());
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     for (int i = 0; i < notebook->count(); ++i) {
         auto *editor = qobject_cast<CodeEditor *>(notebook->widget(i));
-        if (editor && editor != self && editor->disk.known && editor->disk.hash == hash
-            && documentio::sameFile(editor->filename, self->filename))
+        if (editor && editor != self && editor->disk().known && editor->disk().hash == hash
+            && documentio::sameFile(editor->filename(), self->filename()))
             return editor;
     }
     return nullptr;
-}
-
-// The editor's own UTF-8 bytes, as the save writes them.
-QByteArray editorBytes(CodeEditor *editor)
-{
-    const int length = editor->length();
-    QByteArray bytes(length + 1, '\0');
-    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
-    bytes.chop(1);
-    return bytes;
 }
 
 } // namespace
@@ -52,10 +43,10 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
 {
     const QPointer<CodeEditor> editor = target;
     // A file that is gone is simply written again: nothing on disk can be lost.
-    if (!editor || editor->filename.isEmpty()
-        || documentio::diskChange(editor->disk, editor->filename) != documentio::DiskChange::Changed)
+    if (!editor || editor->filename().isEmpty()
+        || documentio::diskChange(editor->disk(), editor->filename()) != documentio::DiskChange::Changed)
         return WriteOver::Write;
-    const QString name = documentio::fileNamePart(editor->filename, plt());
+    const QString name = documentio::fileNamePart(editor->filename(), plt());
     // "Üzerine Yaz" then costs that other tab's text: the learner is told which writer it was.
     CodeEditor *own = ownOtherWriter(notebook, editor);
     const QString writer = own ? QStringLiteral("bu programda açık olan başka bir sekme yazmış: <b>%1</b>")
@@ -99,7 +90,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
 
 bool MainWindow::readFromDisk(CodeEditor *editor)
 {
-    const documentio::ReadResult read = documentio::readDocument(editor->filename);
+    const documentio::ReadResult read = documentio::readDocument(editor->filename());
     if (!read.ok) {
         statusBar->showMessage(read.error, 3000);
         return false;
@@ -113,8 +104,8 @@ bool MainWindow::readFromDisk(CodeEditor *editor)
     editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
     editor->endUndoAction();
     editor->endEdits();
-    editor->disk = read.disk;
-    notebook->markSaved(editor, documentio::fileNamePart(editor->filename, plt()));
+    editor->setFile(editor->filename(), read.disk);
+    notebook->markSaved(editor, documentio::fileNamePart(editor->filename(), plt()));
     logAndInd->closePressed(editor);
     return true;
 }
@@ -123,30 +114,31 @@ void MainWindow::reloadFromDisk(CodeEditor *editor)
 {
     if (!readFromDisk(editor))
         return;
-    statusBar->showMessage(QStringLiteral("%1 diskteki hâliyle yüklendi").arg(editor->filename), 3000);
+    statusBar->showMessage(QStringLiteral("%1 diskteki hâliyle yüklendi").arg(editor->filename()), 3000);
 }
 
 bool MainWindow::keepBoth(CodeEditor *editor)
 {
-    const QString diskFile = editor->filename;
+    // Asked for right after the question, of an editor found still there.
+    TALVO_CHECK(editor, return false);
+    const QString diskFile = editor->filename();
     // Nor a name an open tab holds though its file was removed: two tabs would share one file.
     const QString path = documentio::keepBothName(diskFile, [this](const QString &candidate) {
         for (int i = 0; i < notebook->count(); ++i) {
             const auto *open = qobject_cast<const CodeEditor *>(notebook->widget(i));
-            if (open && documentio::sameFile(open->filename, candidate))
+            if (open && documentio::sameFile(open->filename(), candidate))
                 return true;
         }
         return false;
     });
     QString error;
     documentio::DiskState written;
-    if (!documentio::writeDocumentBytes(path, editorBytes(editor), &error, &written)) {
+    if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
         // No new file fits beside it: the learner picks a place.
         statusBar->showMessage(error, 3000);
         return saveAs(editor);
     }
-    editor->filename = path;
-    editor->disk = written;
+    editor->setFile(path, written);
     refresh(editor);
     const QString name = documentio::fileNamePart(path, plt());
     notebook->markSaved(editor, name);

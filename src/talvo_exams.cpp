@@ -88,7 +88,7 @@ std::optional<QString> MainWindow::editorText(const QObject *editor) const
 QString MainWindow::editorFileName(const QObject *editor) const
 {
     CodeEditor *e = heldEditor(notebook, editor);
-    return e ? e->filename : QString();
+    return e ? e->filename() : QString();
 }
 
 void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk)
@@ -96,12 +96,7 @@ void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const
     CodeEditor *e = heldEditor(notebook, editor);
     if (!e)
         return;
-    // Through the editor's file state: the next save and the disk-change check know what the
-    // exam wrote there.
-    e->filename = path;
-    e->disk = disk;
-    // heldEditor found it in the tab set, and nothing ran since.
-    const int at = notebook->indexOf(e);
-    TALVO_CHECK(at >= 0, return);
-    notebook->setTabToolTip(at, path);
+    // Through the editor's one setter: the next save and the disk-change check know what the exam
+    // wrote there, and its tab shows that file.
+    e->setFile(path, disk);
 }

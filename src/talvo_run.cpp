@@ -76,7 +76,7 @@ QString MainWindow::runFileName(const QObject *editor) const
     const auto *ran = qobject_cast<const CodeEditor *>(editor);
     // The run holds only the window's editors.
     TALVO_CHECK(ran || !editor, return QString());
-    return ran ? ran->filename : QString();
+    return ran ? ran->filename() : QString();
 }
 
 void MainWindow::clearErrors()

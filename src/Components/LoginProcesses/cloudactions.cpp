@@ -159,7 +159,7 @@ void reflectResult(QTabWidget *notebook, RecentManager *recent, QsciScintilla *e
                                 .arg(file.errorString(), path));
             return;
         }
-        cloudboxmessages::setDocumentFile(editor, QString());
+        cloudboxmessages::setDocumentFile(editor, QString(), documentio::DiskState());
         // The text now lives nowhere but in its tab.
         const QString tabText = notebook->tabText(index);
         if (!tabText.contains(QLatin1Char('*')))

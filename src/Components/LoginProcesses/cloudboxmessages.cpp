@@ -1,5 +1,6 @@
 #include "cloudboxmessages.h"
 
+#include <QMetaObject>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -44,24 +45,19 @@ QString portalMessage(const QString &portalHost)
         .arg(address);
 }
 
-QByteArray editorBytes(QsciScintilla *editor)
-{
-    const int length = editor->length();
-    QByteArray bytes(length + 1, '\0');
-    editor->SendScintilla(QsciScintillaBase::SCI_GETTEXT, static_cast<unsigned long>(length + 1), bytes.data());
-    bytes.chop(1);
-    return bytes;
-}
-
 QString documentFile(const QsciScintilla *editor)
 {
     return editor ? editor->property("filename").toString() : QString();
 }
 
-void setDocumentFile(QsciScintilla *editor, const QString &path)
+void setDocumentFile(QsciScintilla *editor, const QString &path, const documentio::DiskState &disk)
 {
-    if (editor)
-        editor->setProperty("filename", path);
+    if (!editor)
+        return;
+    // The tab editor's one setter of its file, which the tab set follows.
+    const bool set = QMetaObject::invokeMethod(editor, "setFile", Qt::DirectConnection, Q_ARG(QString, path),
+                                               Q_ARG(documentio::DiskState, disk));
+    TALVO_CHECK(set, return);
 }
 
 void report(const std::exception &e, const char *file, int line)

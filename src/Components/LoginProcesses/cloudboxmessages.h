@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <exception>
+
+#include "diskstate.h"
 
 class QsciScintilla;
 
@@ -25,12 +26,12 @@ QString plainForBox(const QString &text);
 QString success(const QString &text, const QString &name);
 // The teacher send's portal message, the one link the program puts in a box.
 QString portalMessage(const QString &portalHost);
-// The editor's document as its own UTF-8 bytes (a byte-order mark kept).
-QByteArray editorBytes(QsciScintilla *editor);
 // The file of a tab's editor, which the cloud dialogs know only as a QsciScintilla: its
 // "filename" property (null for a new document).
 QString documentFile(const QsciScintilla *editor);
-void setDocumentFile(QsciScintilla *editor, const QString &path);
+// Ties the tab's editor to `path` (null: a new document again), whose content on disk is `disk`
+// (unknown when nothing was written there).
+void setDocumentFile(QsciScintilla *editor, const QString &path, const documentio::DiskState &disk);
 // Last resort of a slot: the caller's place and the error on standard error, its text in a
 // critical box, or in the status bar when even the box cannot be shown.
 void report(const std::exception &e, const char *file = __builtin_FILE(), int line = __builtin_LINE());

@@ -18,6 +18,7 @@
 #include "cloudboxmessages.h"
 #include "cloudservice.h"
 #include "customizemessagebox.h"
+#include "documentbytes.h"
 #include "documentio.h"
 #include "geometry.h"
 #include "platformname.h"
@@ -118,12 +119,14 @@ bool fileUploadWindow::saveNewBoxFile(bool warnExisting)
         CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
         return false;
     }
-    const cloudbox::WriteResult written = cloudbox::createBoxFile(path, cloudboxmessages::editorBytes(textpad));
+    const QByteArray bytes = documentbytes::of(*textpad);
+    const cloudbox::WriteResult written = cloudbox::createBoxFile(path, bytes);
     if (!written.ok) {
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(written.error), QMessageBox::Critical);
         return false;
     }
-    cloudboxmessages::setDocumentFile(textpad, path);
+    // The tab knows what it wrote there: a later save asks when another program changed it.
+    cloudboxmessages::setDocumentFile(textpad, path, documentio::diskStateOf(path, bytes));
     returnValue = 1;
     m_madeBoxFile = true;
     return true;
@@ -144,12 +147,16 @@ bool fileUploadWindow::saveInPlace()
         savedInPlace = true;
         return true;
     }
+    const QString file = cloudboxmessages::documentFile(textpad);
     QString error;
-    if (!documentio::writeDocumentBytes(cloudboxmessages::documentFile(textpad), cloudboxmessages::editorBytes(textpad), &error)) {
+    documentio::DiskState written;
+    if (!documentio::writeDocumentBytes(file, documentbytes::of(*textpad), &error, &written)) {
         // Sending what the file held before would send stale text: stop here.
         CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(error), QMessageBox::Critical);
         return false;
     }
+    // The tab knows what it wrote, as after the window's own save.
+    cloudboxmessages::setDocumentFile(textpad, file, written);
     savedInPlace = true;
     return true;
 }

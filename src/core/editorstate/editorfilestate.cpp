@@ -11,6 +11,12 @@ EditorFileState::EditorFileState()
     tabWidthSetting = wholeNumber(c->getTab(), "Sekme genişliği");
 }
 
+void EditorFileState::setFile(const QString &fileName, const documentio::DiskState &disk)
+{
+    m_fileName = fileName;
+    m_disk = disk;
+}
+
 int EditorFileState::wholeNumber(const QString &text, const char *what)
 {
     bool ok = false;
@@ -29,9 +35,9 @@ QString EditorFileState::unsavedTabText(const QString &tabText) const
 {
     if (tabText.contains(QLatin1Char('*')))
         return tabText;
-    if (filename.isEmpty())
+    if (m_fileName.isEmpty())
         return tabText + QLatin1Char('*');
     // The name after the last separator of either kind, as the tab shows it.
-    const int cut = std::max(filename.lastIndexOf(QLatin1Char('/')), filename.lastIndexOf(QLatin1Char('\\')));
-    return filename.mid(cut + 1) + QLatin1Char('*');
+    const int cut = std::max(m_fileName.lastIndexOf(QLatin1Char('/')), m_fileName.lastIndexOf(QLatin1Char('\\')));
+    return m_fileName.mid(cut + 1) + QLatin1Char('*');
 }

@@ -9,6 +9,7 @@
 
 // An editor's file and settings: the tab's file name, what the tab last read or wrote on disk,
 // and the copy of the settings read when the editor was made, with the sizes taken from it.
+// The file name and its disk state change together, through setFile only.
 class EditorFileState
 {
 public:
@@ -17,10 +18,16 @@ public:
     EditorFileState();
 
     std::unique_ptr<Configuration> c; // the editor's own settings copy, read at construction
-    QString filename;                 // the tab's file; null for a new document
-    documentio::DiskState disk;       // the file's content as this tab last read or wrote it
     int pointSize = 0;                // code font size, points
     int tabWidthSetting = 0;          // indentation width, characters (the widget keeps its own)
+
+    // The tab's file; null for a new document.
+    const QString &fileName() const { return m_fileName; }
+    // The file's content as this tab last read or wrote it; unknown for a new document.
+    const documentio::DiskState &disk() const { return m_disk; }
+    // The tab now stands for `fileName` (null: a new document), whose content on disk is `disk`
+    // (unknown when the tab never read or wrote that file).
+    void setFile(const QString &fileName, const documentio::DiskState &disk);
 
     // The path of the help-keyword file, from the settings copy.
     QString helpKeywordFile() const;
@@ -31,4 +38,8 @@ public:
     // Python's int() on a settings text (optional sign, surrounding white space); throws
     // ConfigError naming `what` otherwise.
     static int wholeNumber(const QString &text, const char *what);
+
+private:
+    QString m_fileName;
+    documentio::DiskState m_disk;
 };

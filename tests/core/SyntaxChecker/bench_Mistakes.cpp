@@ -315,7 +315,7 @@ int main(int argc, char **argv)
                 std::optional<QString> compiled;
                 if (!m.compiles)
                     compiled = reportText;
-                const DiagnosticVector listed = firstReadRows(*decoded.diagnostics, compiled, rows, lookup, file, m.source);
+                const DiagnosticVector listed = firstReadRows(*decoded.diagnostics, compiled, rows, lookup, file, m.source, python);
                 for (const Diagnostic &d : listed) {
                     if (d.severity != QLatin1String("error"))
                         continue;

@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void correctionsMatchPinnedCatalogue();
     void plainTemplatesMatchPinnedCatalogue();
+    void noCatalogueTextStaysEnglish();
     void plainCheckerText_data();
     void plainCheckerText();
     void correctCheckerText_data();
@@ -36,6 +37,11 @@ private slots:
     void compileOnly();
     void firstReadRows_data();
     void firstReadRows();
+    void signRepairNamesTheSign_data();
+    void signRepairNamesTheSign();
+    void signRepairOnlySafeEdits_data();
+    void signRepairOnlySafeEdits();
+    void signRepairWithoutInterpreter();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -115,7 +121,8 @@ QString tst_SyntaxReport::lookup(const QVariant &key) const
     return found.first().at(0).toString();
 }
 
-// The "Diagnostic" tables of every message catalogue bundled in the checker's script.
+// The "Diagnostic" and "DiagnosticAddendum" tables of every message catalogue bundled in the
+// checker's script, in that order.
 static std::vector<nlohmann::json> pinnedCatalogues(const QString &bundle)
 {
     std::vector<nlohmann::json> catalogues;
@@ -130,8 +137,11 @@ static std::vector<nlohmann::json> pinnedCatalogues(const QString &bundle)
         if (end < 0)
             break;
         const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
-        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic"))
+        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic")) {
             catalogues.push_back(j["Diagnostic"]);
+            // The detail lines' table follows its catalogue's main table.
+            catalogues.push_back(j.value("DiagnosticAddendum", nlohmann::json::object()));
+        }
     }
     return catalogues;
 }
@@ -184,6 +194,48 @@ void tst_SyntaxReport::plainTemplatesMatchPinnedCatalogue()
         QVERIFY2(english, qPrintable(c.key + QStringLiteral(": English text changed")));
         QVERIFY2(turkish, qPrintable(c.key + QStringLiteral(": Turkish text changed")));
     }
+}
+
+// Every text the pinned checker gives in English under its Turkish texts (the Turkish catalogue's
+// text is the English one, or the catalogue lacks it) is shown in Turkish: the first text the
+// learner reads is never the checker's English.
+void tst_SyntaxReport::noCatalogueTextStaysEnglish()
+{
+    const QString bundle = TestHome::buildHome() + QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
+    if (!QFile::exists(bundle))
+        QSKIP("the type checker is not laid out (run npm ci in tools/typecheck)");
+    const std::vector<nlohmann::json> catalogues = pinnedCatalogues(bundle);
+    const auto text = [](const nlohmann::json &v) {
+        return QString::fromStdString(v.is_object() ? v.value("message", "") : v.is_string() ? v.get<std::string>() : "");
+    };
+    const auto holding = [&](const QString &undefined) -> const nlohmann::json * {
+        for (const nlohmann::json &cat : catalogues)
+            if (cat.contains("symbolIsUndefined") && text(cat["symbolIsUndefined"]) == undefined)
+                return &cat;
+        return nullptr;
+    };
+    const nlohmann::json *english = holding(QStringLiteral("\"{name}\" is not defined"));
+    const nlohmann::json *turkish = holding(QStringLiteral("\"{name}\" tanımlanmadı"));
+    QVERIFY(english && turkish);
+    int checked = 0;
+    // The main texts, then their detail lines (the table after each), which stand indented.
+    for (const int table : {0, 1}) {
+        const nlohmann::json &en = *(english + table);
+        const nlohmann::json &tr = *(turkish + table);
+        for (auto it = en.begin(); it != en.end(); ++it) {
+            const QString e = text(it.value());
+            if (e.isEmpty() || (tr.contains(it.key()) && text(tr[it.key()]) != e))
+                continue;
+            ++checked;
+            // Filled in as the checker fills it: every {mark} by a value.
+            // A detail line as the checker indents it, with no-break spaces.
+            QString shown = (table ? QStringLiteral("ad\n\u00a0\u00a0\u00a0\u00a0") : QString()) + e;
+            shown.replace(QRegularExpression(QStringLiteral("\\{\\w+\\}")), QStringLiteral("x"));
+            const QString corrected = ::correctCheckerText(shown);
+            QVERIFY2(corrected != shown, qPrintable(QString::fromStdString(it.key()) + QStringLiteral(": ") + e));
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 // A checker finding the run would also hit, in the explainer's words and the learner's names.
@@ -349,6 +401,11 @@ void tst_SyntaxReport::firstReadRows_data()
     QTest::newRow("else if") << "n = 4\nif n > 5:\n    print(1)\nelse if n > 2:\n    print(2)\n" << 4 << "elif";
     QTest::newRow("increment") << "sayac = 0\nsayac++\nprint(sayac)\n" << 2 << "+= 1";
     QTest::newRow("misspelt keyword") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n" << 2 << "while";
+    // Without the search, the token at the interpreter's position and what stands with it.
+    QTest::newRow("the closer of an open bracket") << "x = [1, 2\nprint(x)\n" << 1 << "kapatan «]»";
+    QTest::newRow("the opener of a closer") << "print 5)\n" << 1 << "açan bir «(»";
+    QTest::newRow("the quote of an open text") << "ad = 'Ece\nprint(ad)\n" << 1 << "aynı tırnakla («'»)";
+    QTest::newRow("the token of a report no row names") << "sayi = 5\nkopya = *sayi\n" << 2 << "«*» işaretinde";
 }
 
 // The rows the pass lists for a program that does not compile: the interpreter's report, on its
@@ -380,6 +437,96 @@ void tst_SyntaxReport::firstReadRows()
         QStringLiteral("\\b(invalid syntax|expected|was never closed|unexpected indent|Perhaps|Did you mean)\\b"));
     QVERIFY2(!english.match(first.message).hasMatch(), qPrintable(first.message));
     QCOMPARE(rows.size(), std::size_t(1));
+}
+
+// A slip that one safe edit of a sign repairs: the first row names that sign («)») and its line,
+// before the report's explanation.
+void tst_SyntaxReport::signRepairNamesTheSign_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");      // 1-based line of the edit
+    QTest::addColumn<QString>("names"); // what the first row must hold
+    QTest::newRow("closing bracket dropped") << "a = 2\nprint(a, len(str(a))\nprint(a)\n" << 2 << "(«)») eksik";
+    QTest::newRow("closing bracket of a call before :") << "x = 3\nif abs(x > 2:\n    print(x)\n" << 2 << "(«)») eksik";
+    QTest::newRow("colon dropped") << "for i in range(3)\n    print(i)\n" << 1 << "(«:») eksik";
+    QTest::newRow("extra closing bracket") << "n = 4\nprint(n))\n" << 2 << "fazla bir kapatma işareti («)»)";
+    QTest::newRow("closing quote dropped") << "ad = 'Ece\nprint(ad)\n" << 1 << "(«'») eksik";
+    QTest::newRow("wrong closing bracket") << "l = [1, 2)\nprint(l)\n" << 1 << "«)» yerine «]»";
+    QTest::newRow("comma forgotten") << "a = 1\nb = 2\nprint(a b)\n" << 3 << "(«,») eksik";
+    QTest::newRow("opening bracket of a call left out") << "n = 4\nprint n)\n" << 2 << "«print» sonrasına «(»";
+}
+
+void tst_SyntaxReport::signRepairNamesTheSign()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(QString, names);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    const std::optional<QString> report = compileReport(m_python, file);
+    QVERIFY(report && !report->isEmpty());
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(repair, qPrintable(*report));
+    QCOMPARE(repair->line + 1, line);
+    const DiagnosticVector rows = ::firstReadRows(
+        {finding(0, QStringLiteral("İfade bekleniyordu"))}, report, m_rows,
+        [this](const QVariant &key) { return lookup(key); }, file, source, m_python);
+    QVERIFY(!rows.empty());
+    QVERIFY2(rows.front().message.startsWith(QStringLiteral("%1. satırda").arg(line)), qPrintable(rows.front().message));
+    QVERIFY2(rows.front().message.contains(names), qPrintable(rows.front().message));
+}
+
+// Slips whose only compiling one-token edits comment code out, swap a word or change an operator:
+// no repair is named, the report's explanation stays as it is.
+void tst_SyntaxReport::signRepairOnlySafeEdits_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("keyword dropped before a condition") << "x = 3\nx > 2:\n    print(x)\n";
+    QTest::newRow("keyword misspelt") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n";
+    QTest::newRow("operator dropped") << "a = 2\nb = a a\nprint(b)\n";
+    QTest::newRow("stray word") << "n = 5\nprint(n) ise\n";
+}
+
+void tst_SyntaxReport::signRepairOnlySafeEdits()
+{
+    QFETCH(QString, source);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    const std::optional<QString> report = compileReport(m_python, file);
+    QVERIFY(report && !report->isEmpty());
+    for (const SignRepair &r : signRepairCandidates(source, *report)) {
+        for (const QString &piece : {r.removed, r.inserted}) {
+            QVERIFY2(!piece.contains(QLatin1Char('#')), qPrintable(piece));
+            QVERIFY2(!piece.contains(QRegularExpression(QStringLiteral("\\w"))), qPrintable(piece));
+        }
+    }
+    QVERIFY(!findSignRepair(m_python, source, *report, 30000));
+    const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
+    const DiagnosticVector with = ::firstReadRows({}, report, m_rows, lookupKey, file, source, m_python);
+    const DiagnosticVector without = ::firstReadRows({}, report, m_rows, lookupKey, file, source);
+    QVERIFY(!with.empty() && !without.empty());
+    QCOMPARE(with.front().message, without.front().message);
+}
+
+// An interpreter that cannot be started, or none named: no repair, and no wait.
+void tst_SyntaxReport::signRepairWithoutInterpreter()
+{
+    const QString source = QStringLiteral("print((1)\n");
+    const QString report = QStringLiteral("  File \"odev.py\", line 1\n    print((1)\n         ^\nSyntaxError: '(' was never closed\n");
+    QVERIFY(!signRepairCandidates(source, report).empty());
+    QVERIFY(!findSignRepair(QString(), source, report));
+    QVERIFY(!findSignRepair(QStringLiteral("/yok/python3"), source, report));
+    QVERIFY(!compilingTexts(QStringLiteral("/yok/python3"), {source}, 1000));
 }
 
 void tst_SyntaxReport::invalidSyntaxHint_data()

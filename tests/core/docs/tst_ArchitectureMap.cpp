@@ -107,6 +107,7 @@ struct Placed {
 // Functions the map places in a file, on the roads a newcomer follows first.
 const QList<Placed> kPlaced = {
     {QStringLiteral("MainWindow::save"), QStringLiteral("src/talvo.cpp")},
+    {QStringLiteral("CodeEditor::setFile"), QStringLiteral("src/codeeditor.cpp")},
     {QStringLiteral("MainWindow::saveAs"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("MainWindow::sendCloud"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("MainWindow::run"), QStringLiteral("src/talvo_run.cpp")},

@@ -66,8 +66,8 @@ private slots:
         const EditorFileState state;
         QCOMPARE(state.pointSize, 17);
         QCOMPARE(state.tabWidthSetting, settings.getTab().trimmed().toInt());
-        QVERIFY(state.filename.isNull());
-        QVERIFY(!state.disk.known);
+        QVERIFY(state.fileName().isNull());
+        QVERIFY(!state.disk().known);
         QVERIFY(state.helpKeywordFile().endsWith(QStringLiteral("HelpKeyValueList.json")));
         QVERIFY(state.helpKeywordFile().startsWith(Configuration::getHomeDir()));
 
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, marked);
         writeSettings(QStringLiteral("12"));
         EditorFileState state;
-        state.filename = filename;
+        state.setFile(filename, documentio::DiskState());
         QCOMPARE(state.unsavedTabText(tabText), marked);
     }
 };

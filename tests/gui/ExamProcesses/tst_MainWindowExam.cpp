@@ -60,12 +60,14 @@ private slots:
         written.write("print(1)");
         written.close();
         host.examWroteEditorFile(first, answer, documentio::diskStateOf(answer, "print(1)"));
-        QCOMPARE(w.textPad()->filename, answer);
+        QCOMPARE(w.textPad()->filename(), answer);
         QCOMPARE(w.documentTabs()->tabToolTip(0), answer);
-        QVERIFY(w.textPad()->disk.known);
-        QCOMPARE(w.textPad()->disk.path, answer);
+        // The tab names the answer file; its text is still marked as the learner's unsaved work.
+        QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
+        QVERIFY(w.textPad()->disk().known);
+        QCOMPARE(w.textPad()->disk().path, answer);
         // What the exam wrote is no change by another program.
-        QCOMPARE(documentio::diskChange(w.textPad()->disk, answer), documentio::DiskChange::Same);
+        QCOMPARE(documentio::diskChange(w.textPad()->disk(), answer), documentio::DiskChange::Same);
         w.newFile();
         QCOMPARE(host.editorTabCount(), 2);
         // The exam's editor is read whichever tab is current.

@@ -108,7 +108,7 @@ private:
     {
         auto e = std::make_unique<CodeEditor>();
         e->setText(text);
-        e->filename = filename;
+        e->setFile(filename, documentio::DiskState());
         return e;
     }
     void upload(const QString &name, const QByteArray &bytes);
@@ -202,9 +202,14 @@ void tst_CloudBoxDialogs::uploadNewDocumentSendsLfTextAndTheLog()
     script.then(typeName(QStringLiteral("odev.txt"))).then(ModalScript::click(QStringLiteral("Tamam")));
     QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), log), 1);
     const QString path = m_fx->box + QStringLiteral("odev.py");
-    QCOMPARE(e->filename, path);
+    QCOMPARE(e->filename(), path);
     // The box file holds the editor's text as it is; the upload carries it with LF line ends.
     QCOMPARE(fileBytesOf(path), QByteArray("x = '\xc3\xa7'\r\nprint(x)\r"));
+    // The tab knows what it wrote there: only another writer's change counts as a change on disk.
+    QCOMPARE(e->disk().path, path);
+    QCOMPARE(documentio::diskChange(e->disk(), path), documentio::DiskChange::Same);
+    QVERIFY(putFile(path, "print('başka')\n"));
+    QCOMPARE(documentio::diskChange(e->disk(), path), documentio::DiskChange::Changed);
     QCOMPARE(texts(script.seen),
              (QStringList{QStringLiteral("fileUploadWindow"),
                           QStringLiteral("<b>Başarılı!<br></b>Dosyanız odev.py olarak Belgelerim\\TalvoKutu klasörüne "
@@ -277,7 +282,7 @@ void tst_CloudBoxDialogs::refusedUploadThenRetry()
     CloudScript second;
     second.then(typeName(QStringLiteral("ikinci"))).then(ModalScript::click(QStringLiteral("Tamam"))).then(ModalScript::reject());
     QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, other.get(), QString()), 2);
-    QCOMPARE(other->filename, m_fx->box + QStringLiteral("ikinci.py"));
+    QCOMPARE(other->filename(), m_fx->box + QStringLiteral("ikinci.py"));
 }
 
 // A service's text of any length is shown as its first part and its length: the box never lays
@@ -322,12 +327,15 @@ void tst_CloudBoxDialogs::namedDocumentSavedInPlaceAndRefusalKeepsIt()
     QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString()), 0);
     QCOMPARE(fileBytesOf(own), QByteArray("yeni\r\n"));
     QCOMPARE(texts(script.seen), QStringList{QStringLiteral("<b>Başarılı!<br></b>kendi.py adlı dosya Buluta yüklendi")});
+    // The tab knows what it wrote over its file.
+    QVERIFY(e->disk().known);
+    QCOMPARE(documentio::diskChange(e->disk(), own), documentio::DiskChange::Same);
 
     QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     CloudScript refused;
     QCOMPARE(cloudactions::uploadCloud(true, m_fx->token, e.get(), QString()), 0);
     QCOMPARE(texts(refused.seen), QStringList{QStringLiteral("Reddedildi")});
-    QCOMPARE(e->filename, own);
+    QCOMPARE(e->filename(), own);
     QVERIFY(QFileInfo::exists(own));
 }
 
@@ -346,7 +354,7 @@ void tst_CloudBoxDialogs::failedSaveStopsTheUpload()
         QCOMPARE(script.seen.size(), 1);
         QCOMPARE(script.seen.first().icon, QMessageBox::Critical);
         QVERIFY(!script.seen.first().text.contains(QStringLiteral("Başarılı")));
-        QCOMPARE(e->filename, own);
+        QCOMPARE(e->filename(), own);
     }
     QVERIFY(requestsTo(m_service, "file/upload").isEmpty());
     QVERIFY(requestsTo(m_service, "institution").isEmpty());
@@ -440,7 +448,7 @@ void tst_CloudBoxDialogs::typedNamesThatAreRefused()
                                 "Lüften isim değişikliği yapıp tekrar kaydetmeyi deneyiniz."));
         // The teacher send warns, the upload refuses.
         QCOMPARE(script.seen[5].icon, teacher ? QMessageBox::Warning : QMessageBox::Critical);
-        QVERIFY(e->filename.isEmpty());
+        QVERIFY(e->filename().isEmpty());
     }
     QCOMPARE(fileBytesOf(m_fx->box + QStringLiteral("odev.py")), QByteArray("ilk\n"));
     QCOMPARE(QDir(m_fx->box).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("odev.py")});

@@ -142,7 +142,7 @@ void tst_CloudMainWindow::cloudRoad()
         QVERIFY2(script.seen[1].text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(script.seen[1].text));
     }
     const QString boxFile = m_fx->box + QStringLiteral("odev.py");
-    QCOMPARE(first->filename, boxFile);
+    QCOMPARE(first->filename(), boxFile);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(first)), QStringLiteral("odev.py"));
     QVERIFY(!first->isModified()); // as its tab shows
     QCOMPARE(recentPaths().value(0), boxFile);
@@ -164,7 +164,7 @@ void tst_CloudMainWindow::cloudRoad()
     QCOMPARE(bytesOf(boxFile), QByteArray("print('bulut')\n"));
     QCOMPARE(w.documentTabs()->count(), tabs);
     QCOMPARE(current(w), first);
-    QCOMPARE(first->filename, boxFile);
+    QCOMPARE(first->filename(), boxFile);
     QCOMPARE(first->text(), QStringLiteral("print('bulut')\n"));
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(first)), QStringLiteral("odev.py"));
 
@@ -216,7 +216,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
         .then(ModalScript::reject());
     MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
-    QVERIFY(editor->filename.isEmpty());
+    QVERIFY(editor->filename().isEmpty());
     QVERIFY(!QFileInfo::exists(m_fx->box + QStringLiteral("red.py")));
     QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
     // The text lives only in its tab now: the tab is marked unsaved.
@@ -227,12 +227,12 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
 
     // A document with its own file keeps it after a refusal.
     const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "x\n");
-    editor->filename = own;
+    editor->setFile(own, documentio::DiskState());
     QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     CloudScript again;
     MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
     QCOMPARE(again.seen.size(), 1);
-    QCOMPARE(editor->filename, own);
+    QCOMPARE(editor->filename(), own);
     QVERIFY(QFileInfo::exists(own));
     settle(w);
 }
@@ -270,7 +270,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
     QVERIFY2(script.seen[3].text.contains(boxFile) && script.seen[3].text.contains(QStringLiteral("silinemedi")),
              qPrintable(script.seen[3].text));
     QVERIFY(QFileInfo(boxFile).isDir());
-    QCOMPARE(editor->filename, boxFile);
+    QCOMPARE(editor->filename(), boxFile);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kalan.py"));
     QCOMPARE(editor->text(), QStringLiteral("print(1)\n"));
     QVERIFY(QDir(boxFile).removeRecursively());
@@ -300,7 +300,7 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     QVERIFY(w.openFile(own));
     CodeEditor *editor = current(w);
     QVERIFY(editor);
-    QCOMPARE(editor->filename, own);
+    QCOMPARE(editor->filename(), own);
     editor->setText(QStringLiteral("x = 2\n"));
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kendi.py*"));
     if (refused)
@@ -313,7 +313,7 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     QCOMPARE(script.seen.size(), teacher ? 2 : 1);
     QCOMPARE(script.seen.last().icon, refused ? QMessageBox::Critical : QMessageBox::Information);
     QCOMPARE(bytesOf(own), QByteArray("x = 2\n"));
-    QCOMPARE(editor->filename, own);
+    QCOMPARE(editor->filename(), own);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), QStringLiteral("kendi.py"));
 }
 
@@ -392,7 +392,7 @@ void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[2].text,
              QStringLiteral("Dosyalarınızı Görebilmeniz için sisteme giriş yapmış olmanız gerekmektedir."));
-    QVERIFY(editor->filename.isEmpty());
+    QVERIFY(editor->filename().isEmpty());
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), tabText);
     QVERIFY(m_service.requests().isEmpty() || requestsTo(m_service, "file").isEmpty());
     settle(w);

@@ -284,7 +284,7 @@ void TestToolBar::editorKeysTriggerTheirActions()
         QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
         prepared.wait(5000);
     }
-    editor->filename = QStringLiteral("/tmp/a.py");
+    editor->setFile(QStringLiteral("/tmp/a.py"), documentio::DiskState());
     w.documentTabs()->newTab(editor);
     w.documentTabs()->setCurrentWidget(editor);
     w.changeToolbarButtonActive(true);

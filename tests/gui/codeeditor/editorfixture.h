@@ -100,7 +100,7 @@ struct WindowFixture {
     CodeEditor *addEditor(const QString &text = QString(), const QString &filename = QString())
     {
         auto *editor = new CodeEditor(&window);
-        editor->filename = filename;
+        editor->setFile(filename, documentio::DiskState());
         if (!text.isNull())
             editor->setText(text);
         tabs->newTab(editor);

@@ -44,7 +44,7 @@ private slots:
     {
         CodeEditor editor;
         QCOMPARE(editor.text(), QString());
-        QVERIFY(editor.filename.isNull());
+        QVERIFY(editor.filename().isNull());
         QVERIFY(!editor.debugging);
         QVERIFY(!editor.breakpoint);
         QVERIFY(!editor.breakpointLine.has_value());
@@ -53,8 +53,8 @@ private slots:
         QVERIFY(editor.helpKeywordError.isEmpty());
         QVERIFY(!editor.valueList.isEmpty());
 
-        QCOMPARE(editor.pointSize, 16);
-        QCOMPARE(editor.tabWidthSetting, 6);
+        QCOMPARE(editor.fileState().pointSize, 16);
+        QCOMPARE(editor.fileState().tabWidthSetting, 6);
         QCOMPARE(editor.codeFont.family(), QStringLiteral("Consolas"));
         QVERIFY(editor.codeFont.fixedPitch());
         QCOMPARE(editor.codeFont.pointSize(), 16);
@@ -148,10 +148,10 @@ private slots:
             return;
         }
         CodeEditor editor;
-        QTEST(editor.pointSize, "pointSize");
-        QTEST(editor.tabWidthSetting, "tabWidth");
+        QTEST(editor.fileState().pointSize, "pointSize");
+        QTEST(editor.fileState().tabWidthSetting, "tabWidth");
         const int digits = QFontMetrics(editor.codeFont).horizontalAdvance(QStringLiteral("00000"));
-        QCOMPARE(editor.marginWidth(0), std::max(0, digits - editor.tabWidthSetting));
+        QCOMPARE(editor.marginWidth(0), std::max(0, digits - editor.fileState().tabWidthSetting));
     }
 
     void constructionWithoutSettingsKey()
@@ -715,7 +715,7 @@ private slots:
         // An editor not yet in a tab (a file being opened) marks no tab at all.
         f.tabs->setTabText(1, QStringLiteral("ikinci.py"));
         auto *opening = new CodeEditor(&f.window);
-        opening->filename = QStringLiteral("/tmp/üçüncü.py");
+        opening->setFile(QStringLiteral("/tmp/üçüncü.py"), documentio::DiskState());
         opening->setText(QStringLiteral("print(1)\n"));
         QCOMPARE(f.tabs->tabText(1), QStringLiteral("ikinci.py"));
         f.tabs->newTab(opening);

@@ -133,7 +133,7 @@ private slots:
     {
         CodeEditor *e = document(QStringLiteral("gitti.py"), "x=1\n");
         QVERIFY(e);
-        QVERIFY(QFile::remove(e->filename));
+        QVERIFY(QFile::remove(e->filename()));
         PyCodeCheckerDialog d(&m_window->window, e, m_window->window.outlineView());
         QCOMPARE(d.listWidget->count(), 1);
         QVERIFY2(d.listWidget->item(0)->text().startsWith(
@@ -164,10 +164,10 @@ private slots:
         QCOMPARE(rows(d), (QStringList{QStringLiteral("Satır: 2  Pozisyon: 2   E225 missing whitespace around operator"),
                                        QStringLiteral("Satır: 3  Pozisyon: 2   E225 missing whitespace around operator"),
                                        QStringLiteral("Satır: 3  Pozisyon: 4   W291 trailing whitespace")}));
-        QFile saved(mine->filename);
+        QFile saved(mine->filename());
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("x = 1\nz=2\nw=3 \n"));
-        QFile untouched(other->filename);
+        QFile untouched(other->filename());
         QVERIFY(untouched.open(QIODevice::ReadOnly));
         QCOMPARE(untouched.readAll(), QByteArray("y = 2\n"));
         QCOMPARE(m_window->window.textPad(), other); // still the current document
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(!mine->isModified());
         QCOMPARE(d.listWidget->count(), 2);
 
-        mine->filename = m_files->filePath(QStringLiteral("gitti/benim.py"));
+        mine->setFile(m_files->filePath(QStringLiteral("gitti/benim.py")), documentio::DiskState());
         mine->append(QStringLiteral("z=3\n"));
         int modals = 0;
         QTimer closer; // the failure's box, then the save-as dialog, cancelled

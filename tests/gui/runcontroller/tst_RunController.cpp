@@ -45,7 +45,7 @@ public:
     QString runFileName(const QObject *editor) const override
     {
         const auto *ran = qobject_cast<const CodeEditor *>(editor);
-        return ran ? ran->filename : QString();
+        return ran ? ran->filename() : QString();
     }
     void clearErrors() override {}
     void tell(const QString &text, int ms) override { status << QStringLiteral("%1|%2").arg(text).arg(ms); }
@@ -197,7 +197,7 @@ QString tst_RunController::saveAs(const QString &name, const QByteArray &source)
     const QString path = m_home->file(QStringLiteral("work/") + name);
     write(path, source);
     m_editor->setText(QString::fromUtf8(source));
-    m_editor->filename = path;
+    m_editor->setFile(path, documentio::DiskState());
     return path;
 }
 
@@ -325,7 +325,7 @@ void tst_RunController::otherWindowsReportNeverTaken()
     const QString otherFile = m_home->file(QStringLiteral("work/b.py"));
     QVERIFY(write(otherFile, "print(1 / 0)\n"));
     otherEditor->setText(QStringLiteral("print(1 / 0)\n"));
-    otherEditor->filename = otherFile;
+    otherEditor->setFile(otherFile, documentio::DiskState());
     m_run->run(m_editor);
     other.run(otherEditor);
     QVERIFY(m_run->runId() != other.runId());

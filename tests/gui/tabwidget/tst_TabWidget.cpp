@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(tabs->getCurrentTextPad(), fresh);
 
         auto *file = new CodeEditor(&f.window);
-        file->filename = QStringLiteral("/tmp/ödev/çözüm.py");
+        file->setFile(QStringLiteral("/tmp/ödev/çözüm.py"), documentio::DiskState());
         tabs->newTab(file);
         QCOMPARE(tabs->tabText(1), QStringLiteral("çözüm.py"));
         QCOMPARE(tabs->tabToolTip(1), QStringLiteral("/tmp/ödev/çözüm.py"));
@@ -135,6 +135,45 @@ private slots:
         tabs->setCurrentIndex(1);
         QCOMPARE(tabs->textPad(), file);
         QCOMPARE(f.window.textPad(), file);
+    }
+
+    // The tab follows its editor's file, however the file changes: the name with the unsaved mark
+    // as it was, the path as tooltip; without a file it is a new document's tab again.
+    void tabFollowsItsEditorsFile_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("new document gets a file") << QString() << true << "/tmp/kutu/ödev.py" << "ödev.py*";
+        QTest::newRow("saved file moves") << "/tmp/a.py" << false << "/tmp/b/çözüm.py" << "çözüm.py";
+        QTest::newRow("unsaved file moves") << "/tmp/a.py" << true << "/tmp/b/c.py" << "c.py*";
+        QTest::newRow("file let go") << "/tmp/a.py" << true << QString() << "Program*";
+    }
+
+    void tabFollowsItsEditorsFile()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, unsaved);
+        QFETCH(QString, after);
+        QFETCH(QString, text);
+        auto *tabs = new ScriptedTabs();
+        WindowFixture f(tabs);
+        f.addEditor(QString(), QStringLiteral("/tmp/başka.py"));
+        CodeEditor *editor = f.addEditor(QString(), before);
+        if (unsaved && !before.isEmpty())
+            tabs->setTabText(1, tabs->tabText(1) + QLatin1Char('*'));
+        QSignalSpy changed(editor, &CodeEditor::fileChanged);
+        const documentio::DiskState disk = documentio::diskStateOf(after, "x");
+        editor->setFile(after, after.isEmpty() ? documentio::DiskState() : disk);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(editor->filename(), after);
+        QCOMPARE(editor->disk().known, !after.isEmpty());
+        QCOMPARE(tabs->tabText(1), text);
+        QCOMPARE(tabs->tabToolTip(1), after);
+        // Only its own tab.
+        QCOMPARE(tabs->tabText(0), QStringLiteral("başka.py"));
+        QCOMPARE(tabs->tabToolTip(0), QStringLiteral("/tmp/başka.py"));
     }
 
     void closeCleanTabWithoutQuestion()

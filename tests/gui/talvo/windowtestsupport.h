@@ -106,7 +106,7 @@ inline CodeEditor *addTab(MainWindow &w, const QString &filename = QString())
         QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
         prepared.wait(5000);
     }
-    editor->filename = filename;
+    editor->setFile(filename, documentio::DiskState());
     w.documentTabs()->newTab(editor);
     w.documentTabs()->setCurrentIndex(w.documentTabs()->count() - 1);
     w.changeToolbarButtonActive(true);

@@ -174,7 +174,7 @@ void tst_DiskChange::saveAfterAnotherWriter()
     QVERIFY(editor);
     QCOMPARE(editor->text(), editorText);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), tabText);
-    QCOMPARE(editor->filename, work(tabFile));
+    QCOMPARE(editor->filename(), work(tabFile));
     if (answer == kKeepBoth) {
         QCOMPARE(fileBytes(work(QStringLiteral("ortak (2).py"))), QByteArray("benim metnim\n"));
         QCOMPARE(w.windowTitle(), work(tabFile));
@@ -237,7 +237,7 @@ void tst_DiskChange::keepBothWhereNoNewFileFitsOffersSaveAs()
     QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
     QCOMPARE(fileBytes(file), QByteArray("onların\n"));
     QCOMPARE(fileBytes(work(QStringLiteral("baska/yer.py"))), QByteArray("benim\n"));
-    QCOMPARE(current(w)->filename, work(QStringLiteral("baska/yer.py")));
+    QCOMPARE(current(w)->filename(), work(QStringLiteral("baska/yer.py")));
 }
 
 void tst_DiskChange::inPlaceSaveNamesTheRealReason()
@@ -424,7 +424,7 @@ void tst_DiskChange::keepBothSkipsANameAnotherTabHolds()
     ModalScript script;
     script.then(ModalScript::click(kKeepBoth));
     QVERIFY(w.save());
-    QCOMPARE(editor->filename, work(QStringLiteral("ortak (3).py")));
+    QCOMPARE(editor->filename(), work(QStringLiteral("ortak (3).py")));
     QCOMPARE(fileBytes(work(QStringLiteral("ortak (3).py"))), QByteArray("benim\n"));
     QVERIFY(!QFileInfo::exists(second));
     // The other tab's next save writes its own file again, asking nobody.
@@ -489,8 +489,7 @@ void tst_DiskChange::questionNamesThisProgramsOwnOtherTab()
     // A second tab of the file, as a hard link or an older version could give one.
     w.newFile();
     QPointer<CodeEditor> second = current(w);
-    second->filename = file;
-    second->disk = documentio::diskStateOf(file, "ilk\n");
+    second->setFile(file, documentio::diskStateOf(file, "ilk\n"));
     second->setText(QStringLiteral("ikinci\n"));
     QVERIFY(w.save(second));
     first->setText(QStringLiteral("birinci\n"));

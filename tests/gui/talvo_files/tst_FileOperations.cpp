@@ -158,7 +158,7 @@ void tst_FileOperations::newFileTabs()
     QVERIFY(w.documentTabs()->tabToolTip(1).isEmpty());
     QCOMPARE(w.textPad(), current(w));
     QCOMPARE(w.documentTabs()->textPad(), current(w));
-    QVERIFY(current(w)->filename.isNull());
+    QVERIFY(current(w)->filename().isNull());
     QCOMPARE(w.windowTitle(), kDefaultTitle);
     QVERIFY(MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
     QVERIFY(MainWindowProbe::runButton(w)->isEnabled());
@@ -223,7 +223,7 @@ void tst_FileOperations::openThroughTheDialog()
     QCOMPARE(w.documentTabs()->count(), 1);
     CodeEditor *editor = current(w);
     QCOMPARE(editor->text(), QStringLiteral("print('ş')\nx = 1\n"));
-    QCOMPARE(editor->filename, path);
+    QCOMPARE(editor->filename(), path);
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("ödev 'bir'.py"));
     QCOMPARE(w.documentTabs()->tabToolTip(0), path);
     QCOMPARE(w.windowTitle(), path);
@@ -292,7 +292,7 @@ void tst_FileOperations::openKeepsTheNameAbsolute()
     QVERIFY(w.open(true, QStringLiteral("göreli.py")));
     CodeEditor *editor = current(w);
     QVERIFY(editor);
-    QCOMPARE(editor->filename, work(QStringLiteral("göreli.py")));
+    QCOMPARE(editor->filename(), work(QStringLiteral("göreli.py")));
     // A later change of working folder cannot send the save elsewhere.
     QVERIFY(putFile(m_learner->path() + QStringLiteral("/göreli.py"), "başka"));
     QDir::setCurrent(m_learner->path());
@@ -395,7 +395,7 @@ void tst_FileOperations::oneTabPerFile()
     QCOMPARE(current(w), first);
     QCOMPARE(w.textPad(), first);
     QCOMPARE(w.documentTabs()->textPad(), first);
-    QCOMPARE(first->filename, work(QStringLiteral("a.py")));
+    QCOMPARE(first->filename(), work(QStringLiteral("a.py")));
     QCOMPARE(first->text(), QStringLiteral("x = 2  # yeni\n"));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QCOMPARE(w.windowTitle(), work(QStringLiteral("a.py")));
@@ -524,7 +524,7 @@ void tst_FileOperations::saveAsNames()
     QCOMPARE(script.seen[0].filters, QStringList{QStringLiteral("Python scripts (*.py)")});
     const QString path = work(saved);
     QCOMPARE(fileBytes(path), QByteArray("print(1)\r\n"));
-    QCOMPARE(current(w)->filename, path);
+    QCOMPARE(current(w)->filename(), path);
     QCOMPARE(w.documentTabs()->tabText(0), saved);
     QCOMPARE(w.windowTitle(), path);
     QCOMPARE(QDir::currentPath(), work(QString()).chopped(1));
@@ -541,7 +541,7 @@ void tst_FileOperations::saveAsCancelled()
     script.then(ModalScript::reject());
     QVERIFY(!w.saveAs());
     QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
-    QVERIFY(current(w)->filename.isEmpty());
+    QVERIFY(current(w)->filename().isEmpty());
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
     QCOMPARE(current(w)->text(), QStringLiteral("kaybolmasın"));
     QVERIFY(QFileInfo(box()).isDir());
@@ -573,7 +573,7 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
     QVERIFY2(statusAtDialog.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(statusAtDialog));
     QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
-    QCOMPARE(current(w)->filename, work(QStringLiteral("gidecek/a.py")));
+    QCOMPARE(current(w)->filename(), work(QStringLiteral("gidecek/a.py")));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
 
@@ -582,7 +582,7 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     again.then(ModalScript::click(QStringLiteral("Tamam"))).then(ModalScript::choose(work(QStringLiteral("kurtarildi.py"))));
     QVERIFY(w.save());
     QCOMPARE(fileBytes(work(QStringLiteral("kurtarildi.py"))), QByteArray("yeni metin"));
-    QCOMPARE(current(w)->filename, work(QStringLiteral("kurtarildi.py")));
+    QCOMPARE(current(w)->filename(), work(QStringLiteral("kurtarildi.py")));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("kurtarildi.py"));
 }
 
@@ -608,7 +608,7 @@ void tst_FileOperations::failedSaveAsSaysWhyInABox()
     QVERIFY2(script.seen[2].text.startsWith(QStringLiteral("Dosya kaydedilemedi.<br><br>Kaydedilemedi, klasör bulunamadı: ")),
              qPrintable(script.seen[2].text));
     QVERIFY(!script.seen[2].text.contains(QStringLiteral("kayıt penceresi")));
-    QVERIFY(current(w)->filename.isEmpty());
+    QVERIFY(current(w)->filename().isEmpty());
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
     QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
 }
@@ -626,7 +626,10 @@ void tst_FileOperations::saveAsStartsInTheBoxAndLeavesTheOldFile()
     QVERIFY(script.seen[0].fileName.isEmpty());
     QCOMPARE(fileBytes(work(QStringLiteral("eski.py"))), QByteArray("ilk"));
     QCOMPARE(fileBytes(box() + QStringLiteral("/yeni.py")), QByteArray("ikinci"));
-    QCOMPARE(current(w)->filename, box() + QStringLiteral("/yeni.py"));
+    QCOMPARE(current(w)->filename(), box() + QStringLiteral("/yeni.py"));
+    // The tab names the file it now stands for, its tooltip too.
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("yeni.py"));
+    QCOMPARE(w.documentTabs()->tabToolTip(0), box() + QStringLiteral("/yeni.py"));
     QCOMPARE(w.windowTitle(), box() + QStringLiteral("/yeni.py"));
     QCOMPARE(QDir::currentPath(), box());
 }
@@ -645,7 +648,7 @@ void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>not.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
         QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("\xC3\xB6nemli"));
         QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
-        QVERIFY(current(w)->filename.isEmpty());
+        QVERIFY(current(w)->filename().isEmpty());
     }
     ModalScript script;
     script.then(ModalScript::choose(work(QStringLiteral("not")))).then(ModalScript::click(QStringLiteral("Evet")));
@@ -698,14 +701,14 @@ void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
         QCOMPARE(w.documentTabs()->count(), 2);
         QCOMPARE(other->text(), QStringLiteral("öteki\n"));
         QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
-        QVERIFY(mine->filename.isEmpty());
+        QVERIFY(mine->filename().isEmpty());
         QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
         return;
     }
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("yeni\n"));
     QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py"));
-    QCOMPARE(mine->filename, work(QStringLiteral("a.py")));
+    QCOMPARE(mine->filename(), work(QStringLiteral("a.py")));
     QCOMPARE(w.textPad(), mine);
     QTRY_VERIFY(!other); // its editor goes with the tab
 }
@@ -784,7 +787,7 @@ void tst_FileOperations::exampleProgram()
     QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("merhabadunya.py"));
     QCOMPARE(current(w)->text(), QStringLiteral("print(\"Merhaba Dünya\")"));
-    QCOMPARE(current(w)->filename, proposed);
+    QCOMPARE(current(w)->filename(), proposed);
     QCOMPARE(w.textPad(), current(w));
     QCOMPARE(w.mainStatusBar()->currentMessage(), proposed + QStringLiteral(" kaydedildi"));
     QCOMPARE(recentPaths(store()), QStringList{proposed});
@@ -978,7 +981,7 @@ void tst_FileOperations::historyOpensAChosenFile()
     QCOMPARE(script.seen[0].className, QStringLiteral("HistoryPopup"));
     QCOMPARE(at, w.geometry().topLeft() + QPoint(240, 107));
     QCOMPARE(w.documentTabs()->count(), 1);
-    QCOMPARE(current(w)->filename, work(QStringLiteral("son.py")));
+    QCOMPARE(current(w)->filename(), work(QStringLiteral("son.py")));
     QVERIFY(!MainWindowProbe::historyPopup(w)->isVisible());
 }
 
@@ -1003,7 +1006,7 @@ void tst_FileOperations::startPageHandsOverToTheWindow()
     QVERIFY(!page.isVisible());
     QCOMPARE(w.documentTabs()->count(), tabs);
     if (tabs == 1) {
-        QCOMPARE(current(w)->filename, path);
+        QCOMPARE(current(w)->filename(), path);
         QVERIFY(script.seen.isEmpty());
     } else {
         QVERIFY(!w.mainStatusBar()->currentMessage().isEmpty());

@@ -319,7 +319,7 @@ void tst_TabActions::composedActionsLoseNothing()
     QCOMPARE(fileBytes(work(QStringLiteral("x.py"))), xBytes);
     QCOMPARE(fileBytes(work(QStringLiteral("y.py"))), yBytes);
     if (remaining.contains(QStringLiteral("new")))
-        QVERIFY(fresh->filename.isEmpty());
+        QVERIFY(fresh->filename().isEmpty());
     else if (!remaining.isEmpty())
         QTRY_VERIFY(!fresh); // its tab went, and its editor with it
     if (!remaining.contains(QStringLiteral("x")) && !remaining.isEmpty())

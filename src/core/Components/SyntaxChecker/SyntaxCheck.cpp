@@ -373,7 +373,7 @@ DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const 
     const std::optional<QString> report = compile.result(compileTimeoutMs);
     return ::firstReadRows(checker, report, runtimeErrorList,
                            [this](const QVariant &key) { return lookupTemplate(key); }, QDir::toNativeSeparators(file),
-                           programText);
+                           programText, c.getPythonInterpreter());
 }
 
 // --- the run-time error table -----------------------------------------------------------

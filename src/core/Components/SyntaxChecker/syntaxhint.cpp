@@ -229,8 +229,8 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
         const QString first = tokenAt(span, 0);
         const QString last = tokenBefore(span, int(span.size()));
         if (!first.isEmpty() && !last.isEmpty() && first != last)
-            return QStringLiteral("%1 ile %2 arasında bir işaret eksik: değerleri ayırmak için virgül (,), hesap için bir "
-                                  "işlem işareti (+, -, *, /) gerekir.").arg(q(first), q(last));
+            return QStringLiteral("%1 ile %2 arasında bir işaret eksik: değerleri ayırmak için virgül («,»), hesap için bir "
+                                  "işlem işareti («+», «-», «*», «/») gerekir.").arg(q(first), q(last));
     }
     if (token.isEmpty())
         return QString();
@@ -248,13 +248,14 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
         && (token[0].isLetterOrNumber() || token[0] == QLatin1Char('"') || token[0] == QLatin1Char('\'')
             || token[0] == QLatin1Char('(') || token[0] == QLatin1Char('[')))
         return QStringLiteral("Python %1 sözcüğünde durdu: %2 ile %1 arasında bir işaret eksik. %2 bir değer alacaksa "
-                              "araya = yazın (%3 = ...); iki değerse araya virgül ya da bir işlem işareti gerekir.")
+                              "araya «=» yazın (%3 = ...); iki değerse araya virgül («,») ya da bir işlem işareti («+», «-», "
+                              "«*», «/») gerekir.")
             .arg(q(token), q(before), before);
     if (valueEnd(before) && !token.isEmpty() && (token[0].isLetterOrNumber() || token[0] == QLatin1Char('_')
                                                  || token[0] == QLatin1Char('"') || token[0] == QLatin1Char('\'')
                                                  || token[0] == QLatin1Char('(')))
-        return QStringLiteral("Python %1 sözcüğünde durdu: %2 ile %1 arasında genellikle bir işaret durur (virgül, bir işlem "
-                              "işareti ya da iki nokta); ya da bu iki sözcükten biri fazla.").arg(q(token), q(before));
+        return QStringLiteral("Python %1 sözcüğünde durdu: %2 ile %1 arasında genellikle bir işaret durur (virgül «,», bir işlem "
+                              "işareti «+», «-», «*», «/» ya da iki nokta «:»); ya da bu iki sözcükten biri fazla.").arg(q(token), q(before));
     return QStringLiteral("Python bu satırda %1 işaretinde durdu: bu işaret burada beklenmiyor ya da hemen önünde bir şey "
                           "eksik%2.").arg(q(token), before.isEmpty() ? QString() : QStringLiteral(" (önündeki: %1)").arg(q(before)));
 }

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 // The bytes, as a run reads them: a byte-order mark or a coding line is honoured.
@@ -66,7 +68,8 @@ std::optional<QString> PendingCompileReport::result(int timeoutMs)
 
 const std::vector<CheckerTextCorrection> &checkerTextCorrections()
 {
-    // Texts of the checker's Turkish catalogue that say something else than the English one.
+    // Texts of the checker's Turkish catalogue that say something else than the English one, or
+    // say it in English.
     static const std::vector<CheckerTextCorrection> table{
         {QStringLiteral("typeNotIterable"), QStringLiteral("\"{type}\" is not iterable"),
          QStringLiteral("\"{type}\" yeniden kullanılamaz"),
@@ -75,6 +78,294 @@ const std::vector<CheckerTextCorrection> &checkerTextCorrections()
         {QStringLiteral("typeNotAwaitable"), QStringLiteral("\"{type}\" is not awaitable"),
          QStringLiteral("\"{type}\" is not awaitable"),
          QStringLiteral("\"{type}\" türündeki değer await ile beklenemez")},
+        // Texts the Turkish catalogue leaves in English (or lacks, so that the checker falls back to
+        // its English one).
+        {QStringLiteral("assignmentInProtocol"), QStringLiteral("Instance or class variables within a Protocol class must be explicitly declared within the class body"),
+         QStringLiteral("Instance or class variables within a Protocol class must be explicitly declared within the class body"),
+         QStringLiteral("Protocol sınıfındaki örnek ya da sınıf değişkenleri sınıfın gövdesinde açıkça bildirilmeli")},
+        {QStringLiteral("asyncNotInAsyncFunction"), QStringLiteral("Use of \"async\" not allowed outside of async function"),
+         QStringLiteral("Use of \"async\" not allowed outside of async function"),
+         QStringLiteral("\"async\" yalnızca async ile tanımlanan bir fonksiyonun içinde kullanılabilir")},
+        {QStringLiteral("awaitNotInAsync"), QStringLiteral("\"await\" allowed only within async function"),
+         QStringLiteral("\"await\" allowed only within async function"),
+         QStringLiteral("\"await\" yalnızca async ile tanımlanan bir fonksiyonun içinde kullanılabilir")},
+        {QStringLiteral("comprehensionInSet"), QStringLiteral("Comprehension cannot be used with other set entries"),
+         QStringLiteral("Comprehension cannot be used with other set entries"),
+         QStringLiteral("Küme içinde bir üreteç ifadesi (for ... in) başka öğelerle birlikte kullanılamaz")},
+        {QStringLiteral("concatenateTypeArgsMissing"), QStringLiteral("\"Concatenate\" requires at least two type arguments"),
+         QStringLiteral("\"Concatenate\" requires at least two type arguments"),
+         QStringLiteral("\"Concatenate\" en az iki tür bağımsız değişkeni ister")},
+        {QStringLiteral("dataClassTransformFieldSpecifier"), QStringLiteral("Expected tuple of classes or functions but received type \"{type}\""),
+         QStringLiteral("Expected tuple of classes or functions but received type \"{type}\""),
+         QStringLiteral("Sınıf ya da fonksiyonlardan oluşan bir demet bekleniyordu, \"{type}\" türü verildi")},
+        {QStringLiteral("duplicateEnumMember"), QStringLiteral("Enum member \"{name}\" is already declared"),
+         QStringLiteral("Enum member \"{name}\" is already declared"),
+         QStringLiteral("Enum üyesi \"{name}\" zaten tanımlı")},
+        {QStringLiteral("duplicateGenericAndProtocolBase"), QStringLiteral("Only one Generic[...] or Protocol[...] base class allowed"),
+         QStringLiteral("Only one Generic[...] or Protocol[...] base class allowed"),
+         QStringLiteral("Yalnızca bir Generic[...] ya da Protocol[...] temel sınıfına izin verilir")},
+        {QStringLiteral("duplicateUnpack"), QStringLiteral("Only one unpack operation allowed in list"),
+         QStringLiteral("Only one unpack operation allowed in list"),
+         QStringLiteral("Bir listede yalnızca bir açma (*) işlemine izin verilir")},
+        {QStringLiteral("enumClassOverride"), QStringLiteral("Enum class \"{name}\" is final and cannot be subclassed"),
+         QStringLiteral("Enum class \"{name}\" is final and cannot be subclassed"),
+         QStringLiteral("Enum sınıfı \"{name}\" son sınıftır (final), ondan yeni sınıf türetilemez")},
+        {QStringLiteral("enumMemberTypeAnnotation"), QStringLiteral("Type annotations are not allowed for enum members"),
+         QStringLiteral("Type annotations are not allowed for enum members"),
+         QStringLiteral("Enum üyeleri için tür ek açıklamasına izin verilmez")},
+        {QStringLiteral("expectedYieldExpr"), QStringLiteral("Expected expression in yield statement"),
+         QStringLiteral("Expected expression in yield statement"),
+         QStringLiteral("yield deyiminde bir ifade bekleniyordu")},
+        {QStringLiteral("finalClassIsAbstract"), QStringLiteral("Class \"{type}\" is marked final and must implement all abstract symbols"),
+         QStringLiteral("Class \"{type}\" is marked final and must implement all abstract symbols"),
+         QStringLiteral("\"{type}\" sınıfı final olarak işaretli; bütün soyut öğeleri gerçeklemeli")},
+        {QStringLiteral("finalReassigned"), QStringLiteral("\"{name}\" is declared as Final and cannot be reassigned"),
+         QStringLiteral("\"{name}\" is declared as Final and cannot be reassigned"),
+         QStringLiteral("\"{name}\" Final olarak bildirildi; ona yeniden değer verilemez")},
+        {QStringLiteral("generatorAsyncReturnType"), QStringLiteral("Return type of async generator function must be compatible with \"AsyncGenerator[{yieldType}, Any]\""),
+         QStringLiteral("Return type of async generator function must be compatible with \"AsyncGenerator[{yieldType}, Any]\""),
+         QStringLiteral("Async üreteç fonksiyonunun dönüş türü \"AsyncGenerator[{yieldType}, Any]\" ile uyumlu olmalı")},
+        {QStringLiteral("globalReassignment"), QStringLiteral("\"{name}\" is assigned before global declaration"),
+         QStringLiteral("\"{name}\" is assigned before global declaration"),
+         QStringLiteral("\"{name}\" adına global bildiriminden önce değer verilmiş; global satırını fonksiyonun başına, bu adı kullanmadan önceye taşıyın")},
+        {QStringLiteral("globalRedefinition"), QStringLiteral("\"{name}\" was already declared global"),
+         QStringLiteral("\"{name}\" was already declared global"),
+         QStringLiteral("\"{name}\" zaten global olarak bildirilmiş")},
+        {QStringLiteral("invalidStubStatement"), QStringLiteral("Statement is meaningless within a type stub file"),
+         QStringLiteral("Statement is meaningless within a type stub file"),
+         QStringLiteral("Bu deyim bir tür saplama (stub) dosyasında anlamsız")},
+        {QStringLiteral("isInstanceInvalidType"), QStringLiteral("Second argument to \"isinstance\" must be a class or tuple of classes"),
+         QStringLiteral("Second argument to \"isinstance\" must be a class or tuple of classes"),
+         QStringLiteral("\"isinstance\" fonksiyonunun ikinci değeri bir sınıf ya da sınıflardan oluşan bir demet olmalı (örneğin int ya da (int, float))")},
+        {QStringLiteral("isSubclassInvalidType"), QStringLiteral("Second argument to \"issubclass\" must be a class or tuple of classes"),
+         QStringLiteral("Second argument to \"issubclass\" must be a class or tuple of classes"),
+         QStringLiteral("\"issubclass\" fonksiyonunun ikinci değeri bir sınıf ya da sınıflardan oluşan bir demet olmalı")},
+        {QStringLiteral("keyValueInSet"), QStringLiteral("Key/value pairs are not allowed within a set"),
+         QStringLiteral("Key/value pairs are not allowed within a set"),
+         QStringLiteral("Küme içinde anahtar: değer çiftleri kullanılamaz; sözlük mü yazmak istediniz?")},
+        {QStringLiteral("listInAnnotation"), QStringLiteral("List expression not allowed in type expression"),
+         QStringLiteral("List expression not allowed in type expression"),
+         QStringLiteral("Tür ifadesinde liste ifadesi kullanılamaz")},
+        {QStringLiteral("literalNotCallable"), QStringLiteral("Literal type cannot be instantiated"),
+         QStringLiteral("Literal type cannot be instantiated"),
+         QStringLiteral("Literal türünden örnek oluşturulamaz")},
+        {QStringLiteral("literalUnsupportedType"), QStringLiteral("Type arguments for \"Literal\" must be None, a literal value (int, bool, str, or bytes), or an enum value"),
+         QStringLiteral("Type arguments for \"Literal\" must be None, a literal value (int, bool, str, or bytes), or an enum value"),
+         QStringLiteral("\"Literal\" için tür bağımsız değişkenleri None, bir sabit değer (int, bool, str ya da bytes) ya da bir enum değeri olmalı")},
+        {QStringLiteral("matchIncompatible"), QStringLiteral("Match statements require Python 3.10 or newer"),
+         QStringLiteral("Match statements require Python 3.10 or newer"),
+         QStringLiteral("match deyimi Python 3.10 ya da daha yeni bir sürüm ister")},
+        {QStringLiteral("matchIsNotExhaustive"), QStringLiteral("Cases within match statement do not exhaustively handle all values"),
+         QStringLiteral("Cases within match statement do not exhaustively handle all values"),
+         QStringLiteral("match deyimindeki case'ler bütün değerleri karşılamıyor")},
+        {QStringLiteral("namedTupleEmptyName"), QStringLiteral("Names within a named tuple cannot be empty"),
+         QStringLiteral("Names within a named tuple cannot be empty"),
+         QStringLiteral("Adlandırılmış demetteki adlar boş olamaz")},
+        {QStringLiteral("namedTupleFirstArg"), QStringLiteral("Expected named tuple class name as first argument"),
+         QStringLiteral("Expected named tuple class name as first argument"),
+         QStringLiteral("İlk değer olarak adlandırılmış demetin sınıf adı bekleniyordu")},
+        {QStringLiteral("namedTupleNameType"), QStringLiteral("Expected two-entry tuple specifying entry name and type"),
+         QStringLiteral("Expected two-entry tuple specifying entry name and type"),
+         QStringLiteral("Öğenin adını ve türünü veren iki öğeli bir demet bekleniyordu")},
+        {QStringLiteral("namedTupleNameUnique"), QStringLiteral("Names within a named tuple must be unique"),
+         QStringLiteral("Names within a named tuple must be unique"),
+         QStringLiteral("Adlandırılmış demetteki adlar birbirinden farklı olmalı")},
+        {QStringLiteral("namedTupleSecondArg"), QStringLiteral("Expected named tuple entry list as second argument"),
+         QStringLiteral("Expected named tuple entry list as second argument"),
+         QStringLiteral("İkinci değer olarak adlandırılmış demetin öğe listesi bekleniyordu")},
+        {QStringLiteral("noReturnContainsReturn"), QStringLiteral("Function with declared return type \"NoReturn\" cannot include a return statement"),
+         QStringLiteral("Function with declared return type \"NoReturn\" cannot include a return statement"),
+         QStringLiteral("Dönüş türü \"NoReturn\" olarak bildirilen fonksiyonda return deyimi olamaz")},
+        {QStringLiteral("nonLocalInModule"), QStringLiteral("Nonlocal declaration not allowed at module level"),
+         QStringLiteral("Nonlocal declaration not allowed at module level"),
+         QStringLiteral("nonlocal bildirimi programın en üst düzeyinde kullanılamaz; yalnızca iç içe fonksiyonlarda kullanılır")},
+        {QStringLiteral("nonLocalNoBinding"), QStringLiteral("No binding for nonlocal \"{name}\" found"),
+         QStringLiteral("No binding for nonlocal \"{name}\" found"),
+         QStringLiteral("nonlocal \"{name}\" için dıştaki fonksiyonlarda bir değişken bulunamadı")},
+        {QStringLiteral("nonLocalReassignment"), QStringLiteral("\"{name}\" is assigned before nonlocal declaration"),
+         QStringLiteral("\"{name}\" is assigned before nonlocal declaration"),
+         QStringLiteral("\"{name}\" adına nonlocal bildiriminden önce değer verilmiş")},
+        {QStringLiteral("nonLocalRedefinition"), QStringLiteral("\"{name}\" was already declared nonlocal"),
+         QStringLiteral("\"{name}\" was already declared nonlocal"),
+         QStringLiteral("\"{name}\" zaten nonlocal olarak bildirilmiş")},
+        {QStringLiteral("noneNotUsableWith"), QStringLiteral("Object of type \"None\" cannot be used with \"with\""),
+         QStringLiteral("Object of type \"None\" cannot be used with \"with\""),
+         QStringLiteral("\"None\" türündeki nesne \"with\" ile kullanılamaz")},
+        {QStringLiteral("optionalExtraArgs"), QStringLiteral("Expected one type argument after \"Optional\""),
+         QStringLiteral("Expected one type argument after \"Optional\""),
+         QStringLiteral("\"Optional\" sonrasında bir tür bağımsız değişkeni bekleniyordu")},
+        {QStringLiteral("overloadWithoutImplementation"), QStringLiteral("\"{name}\" is marked as overload, but no implementation is provided"),
+         QStringLiteral("\"{name}\" is marked as overload, but no implementation is provided"),
+         QStringLiteral("\"{name}\" overload olarak işaretli ama gerçeklemesi verilmemiş")},
+        {QStringLiteral("overriddenMethodNotFound"), QStringLiteral("Method \"{name}\" is marked as override, but no base method of same name is present"),
+         QStringLiteral("Method \"{name}\" is marked as override, but no base method of same name is present"),
+         QStringLiteral("\"{name}\" metodu override olarak işaretli ama temel sınıflarda bu adda bir metot yok")},
+        {QStringLiteral("overrideDecoratorMissing"), QStringLiteral("Method \"{name}\" is not marked as override but is overriding a method in class \"{className}\""),
+         QStringLiteral("Method \"{name}\" is not marked as override but is overriding a method in class \"{className}\""),
+         QStringLiteral("\"{name}\" metodu override olarak işaretli değil ama \"{className}\" sınıfındaki bir metodu geçersiz kılıyor")},
+        {QStringLiteral("paramSpecDefaultNotTuple"), QStringLiteral("Expected ellipsis, a tuple expression, or ParamSpec for default value of ParamSpec"),
+         QStringLiteral("Expected ellipsis, a tuple expression, or ParamSpec for default value of ParamSpec"),
+         QStringLiteral("ParamSpec'in varsayılan değeri için üç nokta, bir demet ifadesi ya da ParamSpec bekleniyordu")},
+        {QStringLiteral("parenthesizedContextManagerIllegal"), QStringLiteral("Parentheses within \"with\" statement requires Python 3.9 or newer"),
+         QStringLiteral("Parentheses within \"with\" statement requires Python 3.9 or newer"),
+         QStringLiteral("\"with\" deyiminde parantez kullanmak Python 3.9 ya da daha yeni bir sürüm ister")},
+        {QStringLiteral("propertyOverridden"), QStringLiteral("\"{name}\" incorrectly overrides property of same name in class \"{className}\""),
+         QStringLiteral("\"{name}\" incorrectly overrides property of same name in class \"{className}\""),
+         QStringLiteral("\"{name}\", \"{className}\" sınıfındaki aynı adlı özelliği yanlış biçimde geçersiz kılıyor")},
+        {QStringLiteral("propertyStaticMethod"), QStringLiteral("Static methods not allowed for property getter, setter or deleter"),
+         QStringLiteral("Static methods not allowed for property getter, setter or deleter"),
+         QStringLiteral("Özellik (property) okuyucu, yazıcı ya da silici için statik metot kullanılamaz")},
+        {QStringLiteral("protocolBaseClassWithTypeArgs"), QStringLiteral("Type arguments are not allowed with Protocol class when using type parameter syntax"),
+         QStringLiteral("Type arguments are not allowed with Protocol class when using type parameter syntax"),
+         QStringLiteral("Tür parametresi sözdizimi kullanılırken Protocol sınıfına tür bağımsız değişkeni verilemez")},
+        {QStringLiteral("pyrightCommentMissingDirective"), QStringLiteral("Pyright comment must be followed by a directive (basic or strict) or a diagnostic rule"),
+         QStringLiteral("Pyright comment must be followed by a directive (basic or strict) or a diagnostic rule"),
+         QStringLiteral("Pyright yorumundan sonra bir yönerge (basic ya da strict) ya da bir tanı kuralı gelmeli")},
+        {QStringLiteral("pyrightCommentNotOnOwnLine"), QStringLiteral("Pyright comments used to control file-level settings must appear on their own line"),
+         QStringLiteral("Pyright comments used to control file-level settings must appear on their own line"),
+         QStringLiteral("Dosya düzeyindeki ayarları belirleyen Pyright yorumları kendi satırlarında durmalı")},
+        {QStringLiteral("returnInAsyncGenerator"), QStringLiteral("Return statement with value is not allowed in async generator"),
+         QStringLiteral("Return statement with value is not allowed in async generator"),
+         QStringLiteral("Async üreteçte değerli return deyimine izin verilmez")},
+        {QStringLiteral("revealLocalsNone"), QStringLiteral("No locals in this scope"),
+         QStringLiteral("No locals in this scope"),
+         QStringLiteral("Bu kapsamda yerel değişken yok")},
+        {QStringLiteral("setterGetterTypeMismatch"), QStringLiteral("Property setter value type is not assignable to the getter return type"),
+         QStringLiteral("Property setter value type is not assignable to the getter return type"),
+         QStringLiteral("Özelliğin yazıcısının değer türü, okuyucusunun dönüş türüne atanamıyor")},
+        {QStringLiteral("stubFileMissing"), QStringLiteral("Stub file not found for \"{importName}\""),
+         QStringLiteral("Stub file not found for \"{importName}\""),
+         QStringLiteral("\"{importName}\" için saplama (stub) dosyası bulunamadı")},
+        {QStringLiteral("stubUsesGetAttr"), QStringLiteral("Type stub file is incomplete; \"__getattr__\" obscures type errors for module"),
+         QStringLiteral("Type stub file is incomplete; \"__getattr__\" obscures type errors for module"),
+         QStringLiteral("Tür saplama dosyası eksik; \"__getattr__\" modüldeki tür hatalarını gizliyor")},
+        {QStringLiteral("sublistParamsIncompatible"), QStringLiteral("Sublist parameters are not supported in Python 3.x"),
+         QStringLiteral("Sublist parameters are not supported in Python 3.x"),
+         QStringLiteral("Alt liste parametreleri Python 3'te kullanılamaz")},
+        {QStringLiteral("tupleAssignmentMismatch"), QStringLiteral("Expression with type \"{type}\" cannot be assigned to target tuple"),
+         QStringLiteral("Expression with type \"{type}\" cannot be assigned to target tuple"),
+         QStringLiteral("\"{type}\" türündeki değer virgülle ayrılmış birden çok değişkene açılamaz: eşittirin sağında o kadar öğesi olan bir liste ya da demet olmalı")},
+        {QStringLiteral("tupleInAnnotation"), QStringLiteral("Tuple expression not allowed in type expression"),
+         QStringLiteral("Tuple expression not allowed in type expression"),
+         QStringLiteral("Tür ifadesinde demet ifadesi kullanılamaz")},
+        {QStringLiteral("typeAliasStatementBadScope"), QStringLiteral("A type statement can be used only within a module or class scope"),
+         QStringLiteral("A type statement can be used only within a module or class scope"),
+         QStringLiteral("type deyimi yalnızca modül ya da sınıf düzeyinde kullanılabilir")},
+        {QStringLiteral("typeAliasTypeParamInvalid"), QStringLiteral("Type parameter list must be a tuple containing only TypeVar, TypeVarTuple, or ParamSpec"),
+         QStringLiteral("Type parameter list must be a tuple containing only TypeVar, TypeVarTuple, or ParamSpec"),
+         QStringLiteral("Tür parametresi listesi yalnızca TypeVar, TypeVarTuple ya da ParamSpec içeren bir demet olmalı")},
+        {QStringLiteral("typeAnnotationWithCallable"), QStringLiteral("Type argument for \"type\" must be a class; callables are not supported"),
+         QStringLiteral("Type argument for \"type\" must be a class; callables are not supported"),
+         QStringLiteral("\"type\" için tür bağımsız değişkeni bir sınıf olmalı; çağrılabilir nesneler kullanılamaz")},
+        {QStringLiteral("typeCommentDeprecated"), QStringLiteral("Use of type comments is deprecated; use type annotation instead"),
+         QStringLiteral("Use of type comments is deprecated; use type annotation instead"),
+         QStringLiteral("Tür yorumları eskidi; bunun yerine tür ek açıklaması kullanın")},
+        {QStringLiteral("typeGuardArgCount"), QStringLiteral("Expected a single type argument after \"TypeGuard\" or \"TypeIs\""),
+         QStringLiteral("Expected a single type argument after \"TypeGuard\" or \"TypeIs\""),
+         QStringLiteral("\"TypeGuard\" ya da \"TypeIs\" sonrasında tek bir tür bağımsız değişkeni bekleniyordu")},
+        {QStringLiteral("typeVarTupleDefaultNotUnpacked"), QStringLiteral("TypeVarTuple default type must be an unpacked tuple or TypeVarTuple"),
+         QStringLiteral("TypeVarTuple default type must be an unpacked tuple or TypeVarTuple"),
+         QStringLiteral("TypeVarTuple varsayılan türü açılmış bir demet ya da TypeVarTuple olmalı")},
+        {QStringLiteral("typeVarTupleUnknownParam"), QStringLiteral("\"{name}\" is unknown parameter to TypeVarTuple"),
+         QStringLiteral("\"{name}\" is unknown parameter to TypeVarTuple"),
+         QStringLiteral("\"{name}\", TypeVarTuple için bilinmeyen bir parametre")},
+        {QStringLiteral("typedDictSecondArgDict"), QStringLiteral("Expected dict or keyword parameter as second parameter"),
+         QStringLiteral("Expected dict or keyword parameter as second parameter"),
+         QStringLiteral("İkinci parametre olarak bir sözlük ya da anahtar sözcüklü parametre bekleniyordu")},
+        {QStringLiteral("unhashableSetEntry"), QStringLiteral("Set entry must be hashable"),
+         QStringLiteral("Set entry must be hashable"),
+         QStringLiteral("Kümenin öğesi değiştirilemez (hash edilebilir) bir değer olmalı: listeler ve sözlükler kümeye konamaz, yerine demet ya da metin kullanın")},
+        {QStringLiteral("unnecessaryTypeIgnore"), QStringLiteral("Unnecessary \"# type: ignore\" comment"),
+         QStringLiteral("Unnecessary \"# type: ignore\" comment"),
+         QStringLiteral("Gereksiz \"# type: ignore\" yorumu")},
+        {QStringLiteral("unpackInSet"), QStringLiteral("Unpack operator not allowed within a set"),
+         QStringLiteral("Unpack operator not allowed within a set"),
+         QStringLiteral("Küme içinde açma (*) işlecine izin verilmez")},
+        {QStringLiteral("unpackNotAllowed"), QStringLiteral("Unpack is not allowed in this context"),
+         QStringLiteral("Unpack is not allowed in this context"),
+         QStringLiteral("Açma (*) işlecine bu bağlamda izin verilmez")},
+        {QStringLiteral("unreachableExcept"), QStringLiteral("Except clause is unreachable because exception is already handled"),
+         QStringLiteral("Except clause is unreachable because exception is already handled"),
+         QStringLiteral("Bu except bloğuna hiç ulaşılamaz: aynı hata daha önceki bir except bloğunda yakalanıyor")},
+        {QStringLiteral("unusedCoroutine"), QStringLiteral("Result of async function call is not used; use \"await\" or assign result to variable"),
+         QStringLiteral("Result of async function call is not used; use \"await\" or assign result to variable"),
+         QStringLiteral("Async fonksiyon çağrısının sonucu kullanılmıyor; \"await\" kullanın ya da sonucu bir değişkene atayın")},
+        {QStringLiteral("varAnnotationIllegal"), QStringLiteral("Type annotations for variables requires Python 3.6 or newer; use type comment for compatibility with previous versions"),
+         QStringLiteral("Type annotations for variables requires Python 3.6 or newer; use type comment for compatibility with previous versions"),
+         QStringLiteral("Değişkenler için tür ek açıklaması Python 3.6 ya da daha yeni bir sürüm ister")},
+        {QStringLiteral("wildcardInFunction"), QStringLiteral("Wildcard import not allowed within a class or function"),
+         QStringLiteral("Wildcard import not allowed within a class or function"),
+         QStringLiteral("Bir sınıfın ya da fonksiyonun içinde yıldızlı içe aktarma (import *) kullanılamaz")},
+        {QStringLiteral("wildcardLibraryImport"), QStringLiteral("Wildcard import from a library not allowed"),
+         QStringLiteral("Wildcard import from a library not allowed"),
+         QStringLiteral("Bir kütüphaneden yıldızlı içe aktarma (import *) yapılamaz")},
+        {QStringLiteral("yieldFromOutsideAsync"), QStringLiteral("\"yield from\" not allowed in an async function"),
+         QStringLiteral("\"yield from\" not allowed in an async function"),
+         QStringLiteral("\"yield from\" async bir fonksiyonun içinde kullanılamaz")},
+        {QStringLiteral("zeroLengthTupleNotAllowed"), QStringLiteral("Zero-length tuple is not allowed in this context"),
+         QStringLiteral("Zero-length tuple is not allowed in this context"),
+         QStringLiteral("Bu bağlamda boş demete izin verilmez")},
+        {QStringLiteral("walrusNotAllowedInComprehension"), QStringLiteral("Operator \":=\" is not allowed within a comprehension iterable expression"),
+         QStringLiteral("Operator \":=\" is not allowed within a comprehension iterable expression"),
+         QStringLiteral("Üreteç ifadesinin dolaşılan kısmında := işleci kullanılamaz")},
+        // The detail lines under a finding that the Turkish catalogue leaves in English.
+        {QStringLiteral("incompatibleDeleter"), QStringLiteral("Property deleter method is incompatible"),
+         QStringLiteral("Property deleter method is incompatible"),
+         QStringLiteral("Özelliğin silici metodu uyumsuz")},
+        {QStringLiteral("incompatibleGetter"), QStringLiteral("Property getter method is incompatible"),
+         QStringLiteral("Property getter method is incompatible"),
+         QStringLiteral("Özelliğin okuyucu metodu uyumsuz")},
+        {QStringLiteral("incompatibleSetter"), QStringLiteral("Property setter method is incompatible"),
+         QStringLiteral("Property setter method is incompatible"),
+         QStringLiteral("Özelliğin yazıcı metodu uyumsuz")},
+        {QStringLiteral("invariantSuggestionSet"), QStringLiteral("Consider switching from \"set\" to \"Container\" which is covariant"),
+         QStringLiteral("Consider switching from \"set\" to \"Container\" which is covariant"),
+         QStringLiteral("\"set\" yerine kovaryant olan \"Container\" kullanmayı düşünün")},
+        {QStringLiteral("memberIsInitVar"), QStringLiteral("\"{name}\" is an init-only field"),
+         QStringLiteral("\"{name}\" is an init-only field"),
+         QStringLiteral("\"{name}\" yalnızca oluşturulurken verilen bir alan")},
+        {QStringLiteral("missingDeleter"), QStringLiteral("Property deleter method is missing"),
+         QStringLiteral("Property deleter method is missing"),
+         QStringLiteral("Özelliğin silici metodu eksik")},
+        {QStringLiteral("missingGetter"), QStringLiteral("Property getter method is missing"),
+         QStringLiteral("Property getter method is missing"),
+         QStringLiteral("Özelliğin okuyucu metodu eksik")},
+        {QStringLiteral("missingSetter"), QStringLiteral("Property setter method is missing"),
+         QStringLiteral("Property setter method is missing"),
+         QStringLiteral("Özelliğin yazıcı metodu eksik")},
+        {QStringLiteral("overrideNotClassMethod"), QStringLiteral("Base method is declared as a classmethod but override is not"),
+         QStringLiteral("Base method is declared as a classmethod but override is not"),
+         QStringLiteral("Temel metot classmethod olarak bildirilmiş ama onu geçersiz kılan metot değil")},
+        {QStringLiteral("propertyMethodIncompatible"), QStringLiteral("Property method \"{name}\" is incompatible"),
+         QStringLiteral("Property method \"{name}\" is incompatible"),
+         QStringLiteral("Özellik metodu \"{name}\" uyumsuz")},
+        {QStringLiteral("propertyMethodMissing"), QStringLiteral("Property method \"{name}\" is missing in override"),
+         QStringLiteral("Property method \"{name}\" is missing in override"),
+         QStringLiteral("Özellik metodu \"{name}\" geçersiz kılan sınıfta eksik")},
+        {QStringLiteral("propertyMissingDeleter"), QStringLiteral("Property \"{name}\" has no defined deleter"),
+         QStringLiteral("Property \"{name}\" has no defined deleter"),
+         QStringLiteral("\"{name}\" özelliğinin silicisi tanımlı değil")},
+        {QStringLiteral("propertyMissingSetter"), QStringLiteral("Property \"{name}\" has no defined setter"),
+         QStringLiteral("Property \"{name}\" has no defined setter"),
+         QStringLiteral("\"{name}\" özelliğinin yazıcısı tanımlı değil: bu özelliğe değer verilemez")},
+        {QStringLiteral("tupleAssignmentMismatch"), QStringLiteral("Type \"{type}\" is incompatible with target tuple"),
+         QStringLiteral("Type \"{type}\" is incompatible with target tuple"),
+         QStringLiteral("\"{type}\" türü, virgülle ayrılmış değişkenlere açılamıyor")},
+        {QStringLiteral("tupleEntryTypeMismatch"), QStringLiteral("Tuple entry {entry} is incorrect type"),
+         QStringLiteral("Tuple entry {entry} is incorrect type"),
+         QStringLiteral("Demetin {entry}. öğesinin türü yanlış")},
+        {QStringLiteral("tupleSizeMismatch"), QStringLiteral("Tuple size mismatch; expected {expected} but received {received}"),
+         QStringLiteral("Tuple size mismatch; expected {expected} but received {received}"),
+         QStringLiteral("Öğe sayıları tutmuyor: soldaki değişken sayısı {expected}, sağdaki değer sayısı {received}")},
+        {QStringLiteral("typeVarTupleRequiresKnownLength"), QStringLiteral("TypeVarTuple cannot be bound to a tuple of unknown length"),
+         QStringLiteral("TypeVarTuple cannot be bound to a tuple of unknown length"),
+         QStringLiteral("TypeVarTuple uzunluğu bilinmeyen bir demete bağlanamaz")},
+        {QStringLiteral("useListInstead"), QStringLiteral("Use list[T] to indicate a list type or T1 | T2 to indicate a union type"),
+         QStringLiteral("Use list[T] to indicate a list type or T1 | T2 to indicate a union type"),
+         QStringLiteral("Liste türü için list[T], birleşim türü için T1 | T2 kullanın")},
+        {QStringLiteral("useTupleInstead"), QStringLiteral("Use tuple[T1, ..., Tn] to indicate a tuple type or T1 | T2 to indicate a union type"),
+         QStringLiteral("Use tuple[T1, ..., Tn] to indicate a tuple type or T1 | T2 to indicate a union type"),
+         QStringLiteral("Demet türü için tuple[T1, ..., Tn], birleşim türü için T1 | T2 kullanın")},
     };
     return table;
 }
@@ -94,7 +385,9 @@ const std::vector<CompiledCorrection> &compiledCorrections()
         static const QRegularExpression mark(QStringLiteral("\\{(\\w+)\\}"));
         for (const CheckerTextCorrection &c : checkerTextCorrections()) {
             CompiledCorrection cc;
-            QString pattern = QStringLiteral("^");
+            // A detail line stands indented under its finding (the checker indents with no-break
+            // spaces).
+            QString pattern = QStringLiteral("^([\\s\\x{00A0}]*)");
             int at = 0;
             auto it = mark.globalMatch(c.shipped);
             while (it.hasNext()) {
@@ -127,8 +420,8 @@ QString correctCheckerText(const QString &message)
                 continue;
             QString text = c.corrected;
             for (int i = 0; i < c.marks.size(); ++i)
-                text.replace(QLatin1Char('{') + c.marks[i] + QLatin1Char('}'), m.captured(i + 1));
-            line = text;
+                text.replace(QLatin1Char('{') + c.marks[i] + QLatin1Char('}'), m.captured(i + 2));
+            line = m.captured(1) + text;
             changed = true;
             break;
         }
@@ -190,10 +483,25 @@ DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<E
     return out;
 }
 
+namespace {
+
+// The report fell to its exception's own row, which names no token.
+bool catchAll(const ExplainedSyntaxReport &syntax, const std::function<QString(const QVariant &key)> &lookupTemplate)
+{
+    try {
+        static const QRegularExpression bare(QStringLiteral("^\\w+(: <TEXT>)?$"));
+        return bare.match(lookupTemplate(syntax.explanation.key).trimmed()).hasMatch();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
 DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
                                const RuntimeErrorList &rows,
                                const std::function<QString(const QVariant &key)> &lookupTemplate, const QString &file,
-                               const QString &programText)
+                               const QString &programText, const QString &python)
 {
     std::optional<ExplainedSyntaxReport> syntax;
     if (report && !report->isEmpty()) {
@@ -202,6 +510,12 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             // The file named as the checker names it, as the list and the log expect.
             if (!checker.empty())
                 syntax->row.file = checker.front().file;
+            // The sign one safe edit puts right, named before the report's own explanation.
+            if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
+                syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ') + syntax->row.message;
+            else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
+                     !token.isEmpty())
+                syntax->row.message += QLatin1Char(' ') + token;
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
             syntax.reset(); // not explained: the checker's findings stay as they are
@@ -219,4 +533,393 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             d.message = text;
     }
     return listRows(plain, syntax);
+}
+
+// --- the one-sign edits that make a file compile ------------------------------------------
+
+namespace {
+
+QChar closerOf(QChar opener)
+{
+    if (opener == QLatin1Char('('))
+        return QLatin1Char(')');
+    if (opener == QLatin1Char('['))
+        return QLatin1Char(']');
+    return QLatin1Char('}');
+}
+
+// The line with what stands inside texts replaced by '~' and a comment cut off (same length up to
+// the comment); `openQuote` gets the position of a quote whose text the line never closes.
+QString maskedCode(const QString &line, int *openQuote = nullptr)
+{
+    QString out = line;
+    if (openQuote)
+        *openQuote = -1;
+    QChar quote;
+    int quoteAt = -1;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+                out[i] = out[i + 1] = QLatin1Char('~');
+                ++i;
+                continue;
+            }
+            if (c == quote) {
+                quote = QChar();
+                continue;
+            }
+            out[i] = QLatin1Char('~');
+            continue;
+        }
+        if (c == QLatin1Char('#'))
+            return out.left(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            quoteAt = i;
+        }
+    }
+    if (!quote.isNull() && openQuote)
+        *openQuote = quoteAt;
+    return out;
+}
+
+int endOfCode(const QString &masked)
+{
+    int e = int(masked.size());
+    while (e > 0 && masked[e - 1].isSpace())
+        --e;
+    return e;
+}
+
+struct ReportPlace {
+    int line = -1; // 0-based
+    int column = -1;
+    int width = 0;
+    QString message; // after "SyntaxError: "
+};
+
+ReportPlace placeOf(const QString &report, const QStringList &program)
+{
+    ReportPlace p;
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*File \".*\", line (\\d+)"));
+    int at = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = fileLine.match(lines[i]);
+        if (m.hasMatch()) {
+            at = i;
+            p.line = m.captured(1).toInt() - 1;
+        }
+    }
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        const QString l = lines[i].trimmed();
+        if (l.isEmpty())
+            continue;
+        const int colon = int(l.indexOf(QLatin1String(": ")));
+        p.message = colon >= 0 ? l.mid(colon + 2) : QString();
+        break;
+    }
+    if (at < 0 || p.line < 0 || p.line >= program.size())
+        return p;
+    const QString shown = lines.value(at + 1);
+    const QString caret = lines.value(at + 2);
+    static const QRegularExpression carets(QStringLiteral("^\\s*[\\^~]+\\s*$"));
+    if (shown.trimmed().isEmpty() || !carets.match(caret).hasMatch())
+        return p;
+    const int shownLead = int(shown.size() - QString(shown).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
+    const QString &actual = program[p.line];
+    const int actualLead = int(actual.size() - QString(actual).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
+    const int first = int(caret.indexOf(QRegularExpression(QStringLiteral("[\\^~]"))));
+    p.column = std::clamp(actualLead + first - shownLead, 0, int(actual.size()));
+    p.width = int(caret.trimmed().size());
+    return p;
+}
+
+bool opensBlock(const QString &masked)
+{
+    static const QRegularExpression block(
+        QStringLiteral("^\\s*(if|elif|else|for|while|def|class|try|except|finally|with)\\b"));
+    return block.match(masked).hasMatch();
+}
+
+} // namespace
+
+std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit)
+{
+    std::vector<SignRepair> out;
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = placeOf(report, program);
+    if (place.line < 0 || place.line >= program.size())
+        return out;
+    const auto add = [&out, &program, limit](int line, int column, const QString &removed, const QString &inserted) {
+        if (int(out.size()) >= limit || line < 0 || line >= program.size() || column < 0
+            || column + removed.size() > program[line].size() || program[line].mid(column, removed.size()) != removed)
+            return;
+        for (const SignRepair &r : out)
+            if (r.line == line && r.column == column && r.removed == removed && r.inserted == inserted)
+                return;
+        out.push_back({line, column, removed, inserted});
+    };
+    const int L = place.line;
+    const QString &line = program[L];
+    int openQuote = -1;
+    const QString code = maskedCode(line, &openQuote);
+    const int end = endOfCode(code);
+    const QString &msg = place.message;
+    const int col = place.column;
+
+    // The sign the interpreter's own message names.
+    static const QRegularExpression mismatch(
+        QStringLiteral("^closing parenthesis '(.)' does not match opening parenthesis '(.)'"));
+    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
+    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
+    if (msg.startsWith(QLatin1String("expected ':'"))) {
+        add(L, col, QString(), QStringLiteral(":"));
+        add(L, end, QString(), QStringLiteral(":"));
+    }
+    if (msg.startsWith(QLatin1String("expression cannot contain assignment, perhaps you meant \"==\"?"))
+        && col >= 0) {
+        const int eq = int(line.indexOf(QLatin1Char('='), col));
+        if (eq >= 0 && line.mid(eq, 2) != QLatin1String("=="))
+            add(L, eq, QStringLiteral("="), QStringLiteral("=="));
+    }
+    if (msg.contains(QLatin1String("Perhaps you forgot a comma?")) && col >= 0) {
+        for (int p = col + 1; p < std::min(int(code.size()), col + place.width); ++p) {
+            if (code[p].isSpace() || !code[p - 1].isSpace())
+                continue;
+            int q = p - 1;
+            while (q > col && code[q - 1].isSpace())
+                --q;
+            add(L, q, QString(), QStringLiteral(","));
+        }
+    }
+    if (const QRegularExpressionMatch m = mismatch.match(msg); m.hasMatch() && col >= 0) {
+        add(L, col, m.captured(1), QString(closerOf(m.captured(2)[0])));
+        add(L, col, QString(), QString(closerOf(m.captured(2)[0])));
+    }
+    if (msg.startsWith(QLatin1String("invalid syntax. Maybe you meant '=='")) || msg.contains(QLatin1String("Maybe you meant '==' instead of '='"))) {
+        if (col >= 0 && line.mid(col, 1) == QLatin1String("="))
+            add(L, col, QStringLiteral("="), QStringLiteral("=="));
+    }
+    if (const QRegularExpressionMatch m = unmatched.match(msg); m.hasMatch() && col >= 0)
+        add(L, col, m.captured(1), QString());
+
+    // A block's opening line without its ':' (the reported line or the one above it).
+    for (int l : {L, L - 1}) {
+        if (l < 0)
+            continue;
+        const QString c = maskedCode(program[l]);
+        const int e = endOfCode(c);
+        if (e > 0 && opensBlock(c) && c[e - 1] != QLatin1Char(':'))
+            add(l, e, QString(), QStringLiteral(":"));
+    }
+
+    // Brackets of the reported line: the closers of those left open, an extra closer taken out.
+    std::vector<int> open;
+    std::vector<int> extra;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            open.push_back(i);
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (open.empty())
+                extra.push_back(i);
+            else
+                open.pop_back();
+        }
+    }
+    const bool neverClosedHere = neverClosed.match(msg).hasMatch();
+    if (!open.empty()) {
+        const QString closer(closerOf(code[open.back()]));
+        const int beforeColon = end > 0 && code[end - 1] == QLatin1Char(':') ? end - 1 : end;
+        add(L, beforeColon, QString(), closer);
+        add(L, end, QString(), closer);
+        if (col > open.back())
+            add(L, col, QString(), closer);
+        if (neverClosedHere) {
+            // Where the open bracket's value may end: before each later comma, bracket or word.
+            for (int p = open.back() + 2; p < end; ++p)
+                if (code[p - 1] != QLatin1Char(' ') && (code[p] == QLatin1Char(' ') || code[p] == QLatin1Char(',')))
+                    add(L, p, QString(), closer);
+        }
+    }
+    for (int i : extra)
+        add(L, i, QString(code[i]), QString());
+    // A closer nobody opened: the call's opening bracket left out after a name before it.
+    if (!extra.empty()) {
+        const QChar opener = code[extra.front()] == QLatin1Char(')') ? QLatin1Char('(')
+            : code[extra.front()] == QLatin1Char(']')              ? QLatin1Char('[')
+                                                                    : QLatin1Char('{');
+        for (int p = 1; p < extra.front(); ++p) {
+            const bool nameEnds = (code[p - 1].isLetterOrNumber() || code[p - 1] == QLatin1Char('_'))
+                && !(code[p].isLetterOrNumber() || code[p] == QLatin1Char('_'));
+            if (nameEnds && code[p] != opener)
+                add(L, p, QString(), QString(opener));
+        }
+    }
+    if (col >= 0 && col < code.size() && QStringLiteral(")]}").contains(code[col]))
+        add(L, col, QString(code[col]), QString());
+
+    // A text the line never closes: its quote before a later comma or bracket, or at the end.
+    if (openQuote >= 0) {
+        const QString q(line[openQuote]);
+        int stop = -1;
+        for (int p = openQuote + 1; p < line.size() && stop < 0; ++p)
+            if (line[p] == QLatin1Char(',') || line[p] == QLatin1Char(')'))
+                stop = p;
+        if (stop >= 0)
+            add(L, stop, QString(), q);
+        add(L, int(line.size() - (line.size() - endOfCode(line))), QString(), q);
+    }
+    return out;
+}
+
+std::optional<std::vector<int>> compilingTexts(const QString &python, const std::vector<QString> &texts, int timeoutMs)
+{
+    if (python.trimmed().isEmpty())
+        return std::nullopt;
+    // The texts go over stdin as one JSON list; the indexes that compile come back as one.
+    static const char *const script =
+        "import sys,json\nok=[]\nfor i,s in enumerate(json.loads(sys.stdin.buffer.read().decode('utf-8'))):\n"
+        "    try:\n        compile(s,'<file>','exec')\n        ok.append(i)\n"
+        "    except (SyntaxError,ValueError,OverflowError,MemoryError,RecursionError):\n        pass\n"
+        "sys.stdout.write(json.dumps(ok))\n";
+    nlohmann::json list = nlohmann::json::array();
+    for (const QString &t : texts)
+        list.push_back(t.toStdString());
+    QProcess p;
+    p.setProgram(python);
+    p.setArguments({QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(script)});
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start();
+    if (!p.waitForStarted(std::min(timeoutMs, 10000)))
+        return std::nullopt;
+    p.write(QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    const auto doc = nlohmann::json::parse(p.readAllStandardOutput().toStdString(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_array())
+        return std::nullopt;
+    std::vector<int> ok;
+    for (const auto &v : doc)
+        if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < int(texts.size()))
+            ok.push_back(v.get<int>());
+    return ok;
+}
+
+std::optional<SignRepair> findSignRepair(const QString &python, const QString &programText, const QString &report,
+                                         int timeoutMs)
+{
+    // Bounded: a large file is not searched, and the candidates are few.
+    if (programText.size() > 200000)
+        return std::nullopt;
+    const std::vector<SignRepair> candidates = signRepairCandidates(programText, report);
+    if (candidates.empty())
+        return std::nullopt;
+    QStringList program = programText.split(QLatin1Char('\n'));
+    std::vector<QString> texts;
+    for (const SignRepair &r : candidates) {
+        QStringList edited = program;
+        edited[r.line] = edited[r.line].left(r.column) + r.inserted + edited[r.line].mid(r.column + r.removed.size());
+        texts.push_back(edited.join(QLatin1Char('\n')));
+    }
+    const std::optional<std::vector<int>> ok = compilingTexts(python, texts, timeoutMs);
+    if (!ok || ok->empty())
+        return std::nullopt;
+    return candidates[size_t(*std::min_element(ok->begin(), ok->end()))];
+}
+
+QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport)
+{
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = placeOf(report, program);
+    if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
+        return QString();
+    const QString line = program[place.line];
+    const QChar at = line[place.column];
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
+    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
+    if (const QRegularExpressionMatch m = neverClosed.match(place.message); m.hasMatch())
+        return QStringLiteral("Python %1 işaretinde durdu: bu satırda onu kapatan %2 işareti yok.")
+            .arg(q(m.captured(1)), q(QString(closerOf(m.captured(1)[0]))));
+    if (const QRegularExpressionMatch m = unmatched.match(place.message); m.hasMatch()) {
+        const QChar c = m.captured(1)[0];
+        const QString opener = c == QLatin1Char(')') ? QStringLiteral("(") : c == QLatin1Char(']') ? QStringLiteral("[") : QStringLiteral("{");
+        return QStringLiteral("Python %1 işaretinde durdu: önünde onu açan bir %2 yok. Bir fonksiyon çağrısıysa "
+                              "fonksiyonun adından hemen sonra %2 gelir: print(...).")
+            .arg(q(QString(c)), q(opener));
+    }
+    if (place.message.startsWith(QLatin1String("unterminated string literal"))
+        && (at == QLatin1Char('"') || at == QLatin1Char('\'')))
+        return QStringLiteral("Python %1 tırnağında durdu: bu tırnakla başlayan metin, aynı tırnakla (%1) kapanmalı.")
+            .arg(q(QString(at)));
+    if (!anyReport || at.isSpace())
+        return QString();
+    // Any other report: the token under the caret.
+    int e = place.column + 1;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (word(at)) {
+        while (e < line.size() && word(line[e]))
+            ++e;
+        return QStringLiteral("Python bu satırda %1 sözcüğünde durdu: yanlışlık bu sözcükte ya da hemen önünde.")
+            .arg(q(line.mid(place.column, e - place.column)));
+    }
+    if (e < line.size() && QStringLiteral("=<>!*/+-").contains(at) && line[e] == QLatin1Char('='))
+        ++e;
+    return QStringLiteral("Python bu satırda %1 işaretinde durdu: yanlışlık bu işarette ya da hemen önünde.")
+        .arg(q(line.mid(place.column, e - place.column)));
+}
+
+QString signRepairSentence(const SignRepair &r, const QString &programText)
+{
+    const QString line = programText.split(QLatin1Char('\n')).value(r.line);
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    const auto name = [](const QString &sign) {
+        if (sign == QLatin1String(":"))
+            return QStringLiteral("iki nokta ");
+        if (sign == QLatin1String(","))
+            return QStringLiteral("virgül ");
+        if (sign == QLatin1String("\"") || sign == QLatin1String("'"))
+            return QStringLiteral("tırnak ");
+        if (sign.size() == 1 && QStringLiteral(")]}").contains(sign))
+            return QStringLiteral("kapatma işareti ");
+        if (sign.size() == 1 && QStringLiteral("([{").contains(sign))
+            return QStringLiteral("açma işareti ");
+        return QString();
+    };
+    if (r.removed.isEmpty()) {
+        const QString rest = maskedCode(line);
+        const bool atEnd = r.column >= endOfCode(rest);
+        QString where;
+        if (atEnd) {
+            where = QStringLiteral("satırın sonuna");
+        } else {
+            int b = r.column;
+            while (b > 0 && line[b - 1].isSpace())
+                --b;
+            int a = b;
+            while (a > 0 && !line[a - 1].isSpace())
+                --a;
+            const QString before = line.mid(a, b - a).right(20);
+            where = before.isEmpty() ? QStringLiteral("satırın başına") : q(before) + QStringLiteral(" sonrasına");
+        }
+        return QStringLiteral("%1. satırda bir %2(%3) eksik: Python bu dosyayı, %4 %3 eklenince okuyabiliyor.")
+            .arg(r.line + 1)
+            .arg(name(r.inserted), q(r.inserted), where);
+    }
+    if (r.inserted.isEmpty())
+        return QStringLiteral("%1. satırda fazla bir %2(%3) var: Python bu dosyayı, bu %3 silinince okuyabiliyor.")
+            .arg(r.line + 1)
+            .arg(name(r.removed), q(r.removed));
+    return QStringLiteral("%1. satırda %2 yerine %3 olmalı: Python bu dosyayı, %2 yerine %3 yazılınca okuyabiliyor.")
+        .arg(r.line + 1)
+        .arg(q(r.removed), q(r.inserted));
 }
