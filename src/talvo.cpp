@@ -38,6 +38,7 @@
 #include "cloudactions.h"
 #include "diagnosticshost.h"
 #include "errorconsole.h"
+#include "exambadge.h"
 #include "failure.h"
 #include "findreplacedialog.h"
 #include "runcontroller.h"
@@ -97,8 +98,9 @@ void MainWindow::launch(const char *what, Show &&show)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    // The state of the table starts at its member initialisers (token and openExam none, the
-    // counts 0); c has read the settings file.
+    // The state of the table starts at its member initialisers; c has read the settings file.
+    // The badge's token and open exam start as none, its counts 0.
+    examBadge = std::make_unique<ExamBadge>(this, this, c, [this] { UserLoginClick(); });
     btnRun = new HoverButton(this);
     hBoxLayout = new QHBoxLayout();
 
@@ -137,20 +139,14 @@ MainWindow::MainWindow(QWidget *parent)
     loginWindow = std::make_unique<LoginWindow>(this, lbl_img_user);
     // Neither is waited for: the badge follows when the list comes (a failure leaves it as it
     // is), after the silent sign-in's reply has left its token.
-    loginWindow->readToken([this] { refreshExamsInBackground(true); });
-    refreshExamsInBackground(true);
-
-    time_left_int = DURATION_INT;
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &MainWindow::timerTimeout);
-    timer->start(1000);
+    loginWindow->readToken([this] { examBadge->refreshExamsInBackground(true); });
+    examBadge->refreshExamsInBackground(true);
+    examBadge->startCountdown();
 }
 
 MainWindow::~MainWindow()
 {
-    if (timer)
-        timer->stop();
-    delete activeExamWindow; // parentless; it must not outlive the host it calls back
+    examBadge->deleteExamWindow(); // parentless; it must not outlive the host it calls back
     delete codeView; // parentless by its own construction
 }
 
@@ -195,21 +191,7 @@ void MainWindow::initUI(QMainWindow *window)
     hBoxLayout->addWidget(btnRun);
 
     // 7. Exam icon with its count badge; its click lists the open exams.
-    lbl_exam = new UserLabel();
-    lbl_exam->setObjectName(QStringLiteral("lbl_exam"));
-    lbl_exam_text = new QLabel(lbl_exam);
-    lbl_exam_text->setGeometry(25, 0, 25, 20);
-    lbl_exam_text->setAlignment(Qt::AlignCenter);
-    lbl_exam->setPixmap(QPixmap(QStringLiteral(":/icon/images/exam.png")));
-    lbl_exam->setStyleSheet(QStringLiteral(" QLabel{background-color:transparent; font-size: 20px; color:#ffffff;}\n"
-                                           "QToolTip { background-color: white;color: black;border: black solid 1px}"));
-    lbl_exam->setToolTip(QStringLiteral("Sınavlarınız"));
-    lbl_exam->setMinimumSize(55, 55);
-    lbl_exam->setMaximumSize(55, 55);
-    lbl_exam->setScaledContents(true);
-    lbl_exam->setCursor(QCursor(Qt::PointingHandCursor));
-    hBoxLayout->addWidget(lbl_exam);
-    connect(lbl_exam, &UserLabel::clicked, this, &MainWindow::exams);
+    hBoxLayout->addWidget(examBadge->icon());
     // 8. User icon; its click shows the account popup under it.
     lbl_img_user = new UserLabel(header);
     lbl_img_user->setMinimumSize(55, 55);
@@ -489,20 +471,20 @@ const QString kExamRunning = QStringLiteral(
 
 // An exam window lives only beside its editor: a started exam is sent (when the learner agrees)
 // before the main window may close, one not started goes with it. False: the window stays.
-bool examLetsTheWindowClose(MainWindow &w)
+bool examLetsTheWindowClose(const ExamBadge &exams)
 {
-    if (!w.activeExam())
+    if (!exams.activeExam())
         return true;
-    if (w.activeExam()->property("isStarted").toBool()) {
+    if (exams.activeExam()->property("isStarted").toBool()) {
         bool send = false;
         CustomizeMessageBox_Yes_No(kExamRunning, [&send] { send = true; });
         if (!send)
             return false;
-        if (!w.activeExam())
+        if (!exams.activeExam())
             return true; // the time ran out meanwhile: the exam has been sent
     }
     WebPages *pages = webpages::get();
-    return pages && pages->endExamForClose(w.activeExam());
+    return pages && pages->endExamForClose(exams.activeExam());
 }
 
 } // namespace
@@ -510,7 +492,7 @@ bool examLetsTheWindowClose(MainWindow &w)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     try {
-        if (!examLetsTheWindowClose(*this)) {
+        if (!examLetsTheWindowClose(*examBadge)) {
             event->ignore();
             return;
         }
@@ -558,9 +540,9 @@ const QString pythonFilter = QStringLiteral("Python scripts (*.py)");
 const QString defaultTitle = QStringLiteral("TalVo Kod Editörü");
 
 // While a started exam is open, no document may be created or opened.
-bool examRefuses(const MainWindow &w)
+bool examRefuses(const ExamBadge &exams)
 {
-    if (!w.activeExam() || !w.activeExam()->property("isStarted").toBool())
+    if (!exams.examStarted())
         return false;
     try {
         CustomizeMessageBox_Ok(QStringLiteral("Aktif Sınavınız varken yeni pencere açamazsınız"), QMessageBox::Critical);
@@ -634,7 +616,7 @@ QString folderPart(const QString &filename)
 
 void MainWindow::newFile()
 {
-    if (examRefuses(*this))
+    if (examRefuses(*examBadge))
         return;
     try {
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
@@ -656,7 +638,7 @@ void MainWindow::closeFile()
 
 bool MainWindow::open(bool starter, const QString &getPath)
 {
-    if (examRefuses(*this))
+    if (examRefuses(*examBadge))
         return false;
     // The box folder is made whatever starter says.
     const QString folder = dialogFolder(statusBar);
@@ -671,7 +653,7 @@ bool MainWindow::open(bool starter, const QString &getPath)
 
 bool MainWindow::openFile(const QString &filePath)
 {
-    if (examRefuses(*this))
+    if (examRefuses(*examBadge))
         return false;
     try {
         // Kept absolute, so that a later change of working folder cannot redirect a save.
@@ -974,7 +956,7 @@ void MainWindow::openCloudFile(const QString &path)
         open(true, path);
         return;
     }
-    if (examRefuses(*this))
+    if (examRefuses(*examBadge))
         return;
     const QPointer<CodeEditor> editor = qobject_cast<CodeEditor *>(notebook->widget(already));
     takeReplacedFile(editor);
@@ -1068,12 +1050,12 @@ QString MainWindow::startedExamLogFile() const
 {
     if (!examStarted())
         return QString();
-    return activeExamWindow->property("exam_file_to_write").toString();
+    return examBadge->activeExam()->property("exam_file_to_write").toString();
 }
 
 bool MainWindow::examStarted() const
 {
-    return activeExamWindow && activeExamWindow->property("isStarted").toBool();
+    return examBadge->examStarted();
 }
 
 void MainWindow::showFirstRibbonPage()

@@ -18,10 +18,8 @@
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
 #include "examhost.h"
-#include "examlist.h"
 #include "mainwindowops.h"
 #include "platformname.h"
-#include "refusalnotice.h"
 #include "runhost.h"
 #include "tabhost.h"
 #include "startpage.h"
@@ -29,6 +27,7 @@
 class CodeEditor;
 class CodeView;
 class ErrorConsole;
+class ExamBadge;
 class LoggingLMMenus;
 class LoginWindow;
 class UserLabel;
@@ -53,9 +52,6 @@ class TabMenu;
 class TabWidget;
 class ToolBar;
 
-// Ticks of the one-second exam-list countdown between two refreshes of the exam list.
-inline constexpr int DURATION_INT = 180;
-
 // The program's main window: the hub through which panels and dialogs reach each other. They
 // call its operations through the interfaces it implements, each saying what its caller may
 // touch: the toolbars' MainWindowOps, the start page's StartPageHost, the account popup's
@@ -76,15 +72,8 @@ public:
 
 private:
     // --- state ---
-    QString token;                           // the web service's bearer token; null when signed out
-    QPointer<QWidget> activeExamWindow;      // the open exam window, or none; its "isStarted"
-                                             // property is true once the exam has started
-    nlohmann::ordered_json openExam;         // the name of the open exam (text); null when none
-    nlohmann::ordered_json examList = nlohmann::ordered_json::array();
-    int exCount = 0;
     Configuration c;                         // the window's settings copy
-    int time_left_int = DURATION_INT;
-    QTimer *timer = nullptr;                 // the exam-list countdown, 1000 ms
+    std::unique_ptr<ExamBadge> examBadge;    // the exam icon, its list, the exam window it opens
     std::unique_ptr<HistoryPopup> historyWindow; // the recent-files popup opened last
 
     // --- widgets and collaborators ---
@@ -114,56 +103,7 @@ public:
     TabWidget *documentTabs() const override { return notebook; }
     CodeView *outlineView() const override { return codeView; }
     QStatusBar *mainStatusBar() const override { return statusBar; }
-
-    // --- what the tests and the probes read of the window: the widget or a copy, never the
-    // member itself, so nothing outside can reassign it ---
-    HoverButton *runButton() const { return btnRun; }
-    QHBoxLayout *headerLayout() const { return hBoxLayout; }
-    QLabel *logoLabel() const { return lbl_img_logo; }
-    TabMenu *tabMenu() const { return tab_widget; }
-    QSplitter *centralSplitter() const { return splitter; }
-    QSplitter *editorSplitter() const { return splitterV; }
-    QLabel *robotLabel() const { return label_robot; }
-    ToolBar *mainToolBar() const { return toolbar; }
-    ErrorConsole *errorList() const { return errorConsole; }
-    writeLog *diagnostics() const { return logAndInd.get(); }
-    UcChatBotView *chatPanel() const { return chatbotview; }
-    LoggingLMMenus *leftMenu() const { return menus; }
-    UserLabel *userLabel() const { return lbl_img_user; }
-    LoginWindow *accountPopup() const { return loginWindow.get(); }
-    HistoryPopup *historyPopup() const { return historyWindow.get(); }
-    const Configuration &settings() const { return c; }
-    QString accountToken() const { return token; }
-    QPointer<QWidget> activeExam() const { return activeExamWindow; }
-    nlohmann::ordered_json openExamName() const { return openExam; }
-    nlohmann::ordered_json examRecords() const { return examList; }
-    int examCount() const { return exCount; }
-    int examListTicksLeft() const { return time_left_int; }
-    QTimer *examListTimer() const { return timer; }
-    UserLabel *examLabel() const { return lbl_exam; }
-    QLabel *examBadge() const { return lbl_exam_text; }
-    QDialog *examListPopup() const { return examWindow.get(); }
-    QFont examMenuFont() const { return font_exam_menu; }
-    QPointer<QLabel> examListTitle() const { return lbl_title_exam; }
-    QPointer<QListWidget> examListWidget() const { return lw_exams; }
-    QPointer<QMessageBox> examRefusalNotice() const { return examRefusalBox; }
-
-    // --- what a caller may set: the exam state and its clock ---
-    // The exam window that is open (none: no exam window) and the name of the open exam.
-    void setActiveExam(QWidget *examWindow) { activeExamWindow = examWindow; }
-    void setOpenExamName(const nlohmann::ordered_json &name) { openExam = name; }
-    // The exam list as the service last gave it, and the open exams counted from it.
-    void setExamRecords(const nlohmann::ordered_json &records) { examList = records; }
-    void setExamCount(int count) { exCount = count; }
-    // Ticks left until the exam-list countdown refreshes the list.
-    void setExamListTicksLeft(int ticks) { time_left_int = ticks; }
-    // The clock the exam list reads to tell which exams are open now.
-    void setExamClock(examlist::Clock clock) { examClock = std::move(clock); }
-    // The window's settings copy takes a value (its file stays as it is).
-    void changeSetting(const QString &section, const QString &key, const QString &value)
-    {
-        c.config.set(section, key, value);
-    }
+    // What the tests read of the window's widgets: MainWindowProbe (mainwindowprobe.h).
     // A window whose widgets were not built (no initUI) takes a tab set and an outline object.
     void setDocumentTabs(TabWidget *tabs) { notebook = tabs; }
     void setOutlineView(CodeView *outline) { codeView = outline; }
@@ -174,10 +114,10 @@ public:
     void reportLogFailure(const QString &message) const override;
 
     // Account host: the popup and its dialogs set the token and refresh the exam badge.
-    void setAccountToken(const QString &newToken) override { token = newToken; }
+    void setAccountToken(const QString &newToken) override;
     // After a sign-in or a finished exam: the learner asked for that, not for the list, so the
     // list is fetched as the periodic refresh is, and the badge follows when it comes.
-    void refreshExamImage() override { refreshExamsInBackground(false); }
+    void refreshExamImage() override;
     // A downloaded file opens in a tab; a tab that already holds it takes the new text instead.
     void openCloudFile(const QString &path) override;
     // Before a send: the save of Ctrl+S, with its question when the file changed on disk.
@@ -187,42 +127,6 @@ public:
     void examWindowClosed(QWidget *window, bool keepOpenExam) override;
     QList<QRect> keepClearAreas() const override;
 
-private:
-    // --- exam list (talvo_exams.cpp) ---
-    UserLabel *lbl_exam = nullptr;           // the exam icon in the header
-    QLabel *lbl_exam_text = nullptr;         // its count badge
-    std::unique_ptr<QDialog> examWindow;     // the exam-list popup of the latest click
-    QFont font_exam_menu;
-    QPointer<QLabel> lbl_title_exam;
-    QPointer<QListWidget> lw_exams;
-    examlist::Clock examClock = examlist::systemClock; // the open-exam test's clock
-
-public:
-    // Replaces examList with the service's list (signed in only); throws ExamListError.
-    void fetchExams();
-    // The open exams of examList; throws ExamListError for a record it cannot read.
-    int getCount();
-    // The sign-in question for a learner who is signed out.
-    void control();
-    // Fills lw_exams with the open exams of examList. The rows' widgets are made as they come
-    // into view (makeShownExamRows), so a list of thousands opens at once.
-    void loadExams();
-    void makeShownExamRows();
-    // The refresh of the calls the learner did not start (start-up, the countdown): the request
-    // runs on the request helper's worker and the reply is applied when it comes; the window
-    // never waits. Start-up uses the start-up timeout. Failures are silent; a refusal is shown
-    // once (examRefusal).
-    void refreshExamsInBackground(bool startUp);
-    bool examRefreshPending() const { return examRefreshesInFlight > 0; }
-private:
-    QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
-
-public:
-    // Steps 2-5 of the refresh: the number and the picture from token and examList; throws
-    // ExamListError when the list cannot be counted.
-    void showExamCount();
-    void tellExamRefusal(const QString &text);
-
     // Exam host: the open exam window's view of the tabs, the editor and the exam fields.
     int editorTabCount() const override;
     int currentEditorIndex() const override;
@@ -231,32 +135,15 @@ public:
     std::optional<QString> editorText(const QObject *editor) const override;
     QString editorFileName(const QObject *editor) const override;
     void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) override;
-    void clearOpenExam() override { openExam = nullptr; }
-    // Sends an answer kept after its exam's time ended (a pending row of the exam list) and tells
-    // the outcome; a sent one leaves the list.
-    void sendPendingExam(const QString &examIdKey);
-    // Where the kept answers are listed; tests give their own.
-    QString pendingExamsFile;
-
-    // Run-error help of the chat panel.
-    void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
-
-    // Builds every widget of the window given (the window itself) and makes the connections.
-    void initUI(QMainWindow *window);
+    void clearOpenExam() override;
 
 public slots:
     // Window-level slots.
-    void tabChanged();
-    void tabClosed(QWidget *editor);
-    void closeErrorConsole();
-    void errorMoved(int pos, int index);
     void changeToolbarButtonActive(bool activeState) override;
     void undo();
     void redo();
     void zoomIn();
     void zoomOut();
-    void closeChatBotView(QMouseEvent *event);
-    void LogoClick();
 
     // Launchers; each runs its window modally and returns when it closes.
     void showSettings();
@@ -264,7 +151,6 @@ public slots:
     void showLicense();
     void showHelp();
     void onSearch();
-    void centerOnScreen();
 
     // File and tab operations. open and openFile give true for every attempt that reached the
     // reading step, also when reading failed (the status bar then says why); false when an
@@ -295,21 +181,11 @@ public slots:
     // Run, consoles and the activity log (talvo_run.cpp).
     void run();
     void interpreter();
-    void terminal();
-    void currentErrorsChange();
-    void errorgridlog(const nlohmann::ordered_json &result);
     // Hands a text to the activity log (the toolbar's logged actions call it before their
     // operation). Virtual so that tests can watch the records.
     virtual void log_messenger(const QString &some_info);
 
-    // Account, exam-list and cloud actions.
-    void UserLoginClick();
-    void timerTimeout();
-    // Refreshes examList and the badge; throws ExamListError (the callers report).
-    void setExamImage();
-    // The exam icon's click: refreshes, then lists the open exams in a popup.
-    void exams();
-    void onClickExamItem(QListWidgetItem *item);
+    // Cloud actions.
     void sendCloud();
     void installCloud();
     void sendTeacher();
@@ -328,14 +204,30 @@ private:
     QVBoxLayout *vBoxLayout = nullptr;
     QHBoxLayout *hBoxLayout2 = nullptr;
     error_outputs_to_db errorToDb;           // the error log database
-    quint64 examRefreshSerial = 0;           // the latest refresh; a reply of an older one is dropped
-    int examRefreshesInFlight = 0;
-    examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
-    QSet<QString> examTextsLogged;           // long record texts already written whole to the log
 
     // Runs a launcher's window or action; its failure is one "error show {what}: ..." line.
     template <typename Show>
     void launch(const char *what, Show &&show);
+    friend class MainWindowProbe;
+
+    // Builds every widget of the window given (the window itself) and makes the connections.
+    void initUI(QMainWindow *window);
+    void centerOnScreen();
+    // Window-level reactions: the tab set, the error list's splitter, the chat panel, the logo.
+    void tabChanged();
+    void tabClosed(QWidget *editor);
+    void closeErrorConsole();
+    void errorMoved(int pos, int index);
+    void closeChatBotView(QMouseEvent *event);
+    void LogoClick();
+    // The account popup under the user icon.
+    void UserLoginClick();
+    // The run's consoles, its error count and the activity log (talvo_run.cpp).
+    void terminal();
+    void currentErrorsChange();
+    void errorgridlog(const nlohmann::ordered_json &result);
+    void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
+
     // Tab host: what the tab set and its editors touch of the window.
     bool examStarted() const override;
     void showFirstRibbonPage() override;

@@ -22,6 +22,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "testhome.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -62,17 +63,17 @@ double openOnce(MainWindow &w, ServiceProcess &service, const QByteArray &reply,
     QTimer poll;
     poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (w.examListPopup() && w.examListPopup()->isVisible()) {
+        if (MainWindowProbe::examListPopup(w) && MainWindowProbe::examListPopup(w)->isVisible()) {
             ms = t.nsecsElapsed() / 1e6;
-            if (!w.examListWidget() || w.examListWidget()->count() != rows)
-                fail(QStringLiteral("the popup shows %1 rows, not %2").arg(w.examListWidget() ? w.examListWidget()->count() : -1).arg(rows));
+            if (!MainWindowProbe::examListWidget(w) || MainWindowProbe::examListWidget(w)->count() != rows)
+                fail(QStringLiteral("the popup shows %1 rows, not %2").arg(MainWindowProbe::examListWidget(w) ? MainWindowProbe::examListWidget(w)->count() : -1).arg(rows));
             poll.stop();
-            w.examListPopup()->hide();
+            MainWindowProbe::examListPopup(w)->hide();
         }
     });
     poll.start();
     t.start();
-    w.exams();
+    MainWindowProbe::badge(w).exams();
     poll.stop();
     if (ms < 0)
         fail(QStringLiteral("the popup did not open"));
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
 
     MainWindow w;
     w.setAccountToken(token);
-    w.examListTimer()->stop();
+    MainWindowProbe::examListTimer(w)->stop();
     w.show();
 
     struct Case {

@@ -21,6 +21,7 @@
 #include "fixcheck.h"
 #include "talvo.h"
 #include "replace_emoji.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -1122,23 +1123,23 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         TestHome home;
         detectos().writeIni();
         MainWindow w;
-        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return w.robotLabel(); }});
+        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return MainWindowProbe::robotLabel(w); }});
         PanelRecorder recorder;
         UcChatBotView::Services s = recorder.services();
         s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()"), {}}; };
         panel->setServices(s);
         QCOMPARE(panel->mainWindow.data(), static_cast<QWidget *>(&w));
-        QVERIFY(w.robotLabel());
-        w.robotLabel()->clear();
+        QVERIFY(MainWindowProbe::robotLabel(w));
+        MainWindowProbe::robotLabel(w)->clear();
         QCOMPARE(panel->closeForm(), false);
-        QVERIFY(!w.robotLabel()->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!MainWindowProbe::robotLabel(w)->pixmap(Qt::ReturnByValue).isNull());
 
         auto *editor = new CodeEditor(&w);
         editor->setText(QStringLiteral("a = 1\nx = foo(\n"));
         const std::optional<bool> unfolded =
             panel->offerRunErrorHelp({diag(1, QStringLiteral("\"(\" was not closed"))}, editor);
         QVERIFY(unfolded && *unfolded);
-        QVERIFY(w.robotLabel()->isHidden());
+        QVERIFY(MainWindowProbe::robotLabel(w)->isHidden());
         panel->errorButtonClicked(QStringLiteral("Evet"));
         recorder.runPending();
         for (int i = 0; i < 3; ++i)

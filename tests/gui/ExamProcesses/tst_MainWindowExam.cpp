@@ -21,6 +21,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "testhome.h"
+#include "mainwindowprobe.h"
 
 class tst_MainWindowExam : public QObject
 {
@@ -77,13 +78,12 @@ private slots:
         QCOMPARE(host.editorText(&stranger), std::optional<QString>());
 
         QWidget exam;
-        w.setActiveExam(&exam);
-        w.setOpenExamName(nlohmann::ordered_json::object({{"exam_id", 7}}));
+        MainWindowProbe::badge(w).examWindowOpened(&exam, nlohmann::ordered_json::object({{"exam_id", 7}}));
         host.examWindowClosed(&exam, true);
-        QVERIFY(!w.activeExam());
-        QVERIFY(!w.openExamName().is_null());
+        QVERIFY(!MainWindowProbe::activeExam(w));
+        QVERIFY(!MainWindowProbe::openExamName(w).is_null());
         host.clearOpenExam();
-        QVERIFY(w.openExamName().is_null());
+        QVERIFY(MainWindowProbe::openExamName(w).is_null());
     }
 
     // The floating countdown learns where the Run button, the exam icon with its badge and the
@@ -98,10 +98,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto global = [](const QWidget *x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
         const QList<QRect> areas = host.keepClearAreas();
-        QCOMPARE(areas, QList<QRect>({global(w.runButton()), global(w.examLabel()), global(w.userLabel())}));
+        QCOMPARE(areas, QList<QRect>({global(MainWindowProbe::runButton(w)), global(MainWindowProbe::examLabel(w)), global(MainWindowProbe::userLabel(w))}));
         for (const QRect &r : areas)
             QVERIFY(!r.isEmpty());
-        QVERIFY(global(w.examLabel()).contains(global(w.examBadge())));
+        QVERIFY(global(MainWindowProbe::examLabel(w)).contains(global(MainWindowProbe::examBadge(w))));
         w.showMinimized();
         QTRY_VERIFY(w.isMinimized());
         QVERIFY(host.keepClearAreas().isEmpty());
@@ -132,7 +132,7 @@ private slots:
         QWidget exam;
         exam.setProperty("isStarted", started);
         exam.setProperty("exam_file_to_write", log);
-        w.setActiveExam(&exam);
+        MainWindowProbe::badge(w).examWindowOpened(&exam, "Döngüler");
         QCOMPARE(w.startedExamLogFile(), started ? log : QString());
 
         w.log_messenger(QStringLiteral("Eylem: Çalıştır"));
@@ -149,7 +149,7 @@ private slots:
         QJsonParseError error;
         QCOMPARE(QJsonDocument::fromJson(bytes, &error).array().size(), 2);
         QCOMPARE(error.error, QJsonParseError::NoError);
-        w.setActiveExam(nullptr);
+        w.examWindowClosed(&exam, false);
     }
 };
 

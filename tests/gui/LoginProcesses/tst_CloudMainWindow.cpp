@@ -22,6 +22,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "toolbar.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ void tst_CloudMainWindow::cloudRoad()
     rememberSignIn();
     MainWindow w;
     // The silent sign-in is not waited for by the window.
-    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
-    QVERIFY(w.accountToken() == m_fx->token); // no token in the log
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountPopup(w) && MainWindowProbe::accountPopup(w)->loginOk, 20000);
+    QVERIFY(MainWindowProbe::accountToken(w) == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *first = current(w);
     QVERIFY(first);
@@ -136,7 +137,7 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(typeName(QStringLiteral("odev"))).then(ModalScript::click(QStringLiteral("Tamam")));
-        w.mainToolBar()->sendCloud->trigger();
+        MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
         QCOMPARE(script.seen.size(), 2);
         QVERIFY2(script.seen[1].text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(script.seen[1].text));
     }
@@ -156,7 +157,7 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonOpen)).then(ModalScript::click(QStringLiteral("Tamam")));
-        w.mainToolBar()->installCloud->trigger();
+        MainWindowProbe::mainToolBar(w)->installCloud->trigger();
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[0].className, QStringLiteral("FilesWindow"));
     }
@@ -171,7 +172,7 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
-        w.mainToolBar()->sendTeacher->trigger();
+        MainWindowProbe::mainToolBar(w)->sendTeacher->trigger();
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya öğretmene gönderildi."));
     }
@@ -187,7 +188,7 @@ void tst_CloudMainWindow::cloudRoad()
         script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonDel))
             .then(ModalScript::click(QStringLiteral("Evet")))
             .then(ModalScript::click(QStringLiteral("Tamam")));
-        w.mainToolBar()->installCloud->trigger();
+        MainWindowProbe::mainToolBar(w)->installCloud->trigger();
         QCOMPARE(script.seen.size(), 3);
     }
     QCOMPARE(w.documentTabs()->count(), before);
@@ -200,8 +201,8 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     rememberSignIn();
     MainWindow w;
     // The silent sign-in is not waited for by the window.
-    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
-    QVERIFY(w.accountToken() == m_fx->token); // no token in the log
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountPopup(w) && MainWindowProbe::accountPopup(w)->loginOk, 20000);
+    QVERIFY(MainWindowProbe::accountToken(w) == m_fx->token); // no token in the log
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);
@@ -213,7 +214,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     script.then(typeName(QStringLiteral("red")))
         .then(ModalScript::click(QStringLiteral("Tamam")))
         .then(ModalScript::reject());
-    w.mainToolBar()->sendCloud->trigger();
+    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
     QVERIFY(editor->filename().isEmpty());
     QVERIFY(!QFileInfo::exists(m_fx->box + QStringLiteral("red.py")));
@@ -229,7 +230,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     editor->setFile(own, documentio::DiskState());
     QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     CloudScript again;
-    w.mainToolBar()->sendCloud->trigger();
+    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
     QCOMPARE(again.seen.size(), 1);
     QCOMPARE(editor->filename(), own);
     QVERIFY(QFileInfo::exists(own));
@@ -243,7 +244,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
     rememberSignIn();
     MainWindow w;
     // The silent sign-in is not waited for by the window.
-    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountPopup(w) && MainWindowProbe::accountPopup(w)->loginOk, 20000);
     w.newFile();
     CodeEditor *editor = current(w);
     QVERIFY(editor);
@@ -261,7 +262,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
         })
         .then(ModalScript::reject())
         .then(ModalScript::click(QStringLiteral("Tamam")));
-    w.mainToolBar()->sendCloud->trigger();
+    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
     QVERIFY(swapped);
     QCOMPARE(script.seen.size(), 4);
     QCOMPARE(script.seen[1].text, QStringLiteral("Reddedildi"));
@@ -294,7 +295,7 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     rememberSignIn();
     MainWindow w;
     // The silent sign-in is not waited for by the window.
-    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountPopup(w) && MainWindowProbe::accountPopup(w)->loginOk, 20000);
     const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "x = 1\n");
     QVERIFY(w.openFile(own));
     CodeEditor *editor = current(w);
@@ -308,7 +309,7 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     if (teacher)
         script.then(ModalScript::click(QStringLiteral("Evet")));
     script.then(ModalScript::click(QStringLiteral("Tamam")));
-    (teacher ? w.mainToolBar()->sendTeacher : w.mainToolBar()->sendCloud)->trigger();
+    (teacher ? MainWindowProbe::mainToolBar(w)->sendTeacher : MainWindowProbe::mainToolBar(w)->sendCloud)->trigger();
     QCOMPARE(script.seen.size(), teacher ? 2 : 1);
     QCOMPARE(script.seen.last().icon, refused ? QMessageBox::Critical : QMessageBox::Information);
     QCOMPARE(bytesOf(own), QByteArray("x = 2\n"));
@@ -336,7 +337,7 @@ void tst_CloudMainWindow::sendOverAChangedFileAsksFirst()
     QFETCH(QByteArray, fileAfter);
     rememberSignIn();
     MainWindow w;
-    QTRY_VERIFY_WITH_TIMEOUT(w.accountPopup() && w.accountPopup()->loginOk, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountPopup(w) && MainWindowProbe::accountPopup(w)->loginOk, 20000);
     const QString own = m_fx->writeOwn(QStringLiteral("ortak.py"), "ilk\n");
     QVERIFY(w.openFile(own));
     CodeEditor *editor = current(w);
@@ -348,7 +349,7 @@ void tst_CloudMainWindow::sendOverAChangedFileAsksFirst()
     script.then(ModalScript::click(answer));
     if (sends)
         script.then(ModalScript::click(QStringLiteral("Tamam")));
-    (teacher ? w.mainToolBar()->sendTeacher : w.mainToolBar()->sendCloud)->trigger();
+    (teacher ? MainWindowProbe::mainToolBar(w)->sendTeacher : MainWindowProbe::mainToolBar(w)->sendCloud)->trigger();
     QVERIFY(!script.seen.isEmpty());
     QVERIFY2(script.seen.first().text.startsWith(QStringLiteral("<b>ortak.py</b> bu sekmede açıldıktan ya da son "
                                                                 "kaydedildikten sonra diskte değişti")),
@@ -377,7 +378,7 @@ void tst_CloudMainWindow::sendOverAChangedFileAsksFirst()
 void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
 {
     MainWindow w;
-    QVERIFY(w.accountPopup() && !w.accountPopup()->loginOk);
+    QVERIFY(MainWindowProbe::accountPopup(w) && !MainWindowProbe::accountPopup(w)->loginOk);
     // Only the popup's sign-in counts, not a token the main window happens to hold.
     w.setAccountToken(m_fx->token);
     w.newFile();
@@ -385,9 +386,9 @@ void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
     editor->setText(QStringLiteral("print(1)\n"));
     const QString tabText = w.documentTabs()->tabText(w.documentTabs()->indexOf(editor));
     CloudScript script;
-    w.mainToolBar()->sendCloud->trigger();
-    w.mainToolBar()->sendTeacher->trigger();
-    w.mainToolBar()->installCloud->trigger();
+    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
+    MainWindowProbe::mainToolBar(w)->sendTeacher->trigger();
+    MainWindowProbe::mainToolBar(w)->installCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[2].text,
              QStringLiteral("Dosyalarınızı Görebilmeniz için sisteme giriş yapmış olmanız gerekmektedir."));
@@ -414,7 +415,7 @@ void tst_CloudMainWindow::talvoBoxOpensTheFolder()
     qputenv("PATH", QFile::encodeName(bin) + ':' + oldPath);
     {
         MainWindow w;
-        w.mainToolBar()->talvoBox->trigger();
+        MainWindowProbe::mainToolBar(w)->talvoBox->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     }
     qputenv("PATH", oldPath);
@@ -452,7 +453,7 @@ void tst_CloudMainWindow::talvoBoxFailureIsShown()
     {
         MainWindow w;
         qputenv("PATH", QFile::encodeName(bin) + ':' + QFile::encodeName(plain));
-        w.mainToolBar()->talvoBox->trigger();
+        MainWindowProbe::mainToolBar(w)->talvoBox->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(script2.seen.size(), 1, 20000);
         qputenv("PATH", oldPath);
     }

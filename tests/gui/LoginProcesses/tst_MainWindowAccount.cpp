@@ -14,6 +14,7 @@
 #include "register.h"
 #include "userlabel.h"
 #include "windowtestsupport.h"
+#include "mainwindowprobe.h"
 
 class TestMainWindowAccount : public QObject
 {
@@ -36,11 +37,11 @@ class TestMainWindowAccount : public QObject
 
     void openPopup(MainWindow &w)
     {
-        QTest::mouseClick(w.userLabel(), Qt::LeftButton);
-        QVERIFY(w.accountPopup());
-        QTRY_VERIFY(w.accountPopup()->isVisible());
-        QCOMPARE(w.accountPopup()->pos(), QPoint(w.x() + w.width() - w.accountPopup()->width(),
-                                              w.y() + 2 * w.userLabel()->height()));
+        QTest::mouseClick(MainWindowProbe::userLabel(w), Qt::LeftButton);
+        QVERIFY(MainWindowProbe::accountPopup(w));
+        QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
+        QCOMPARE(MainWindowProbe::accountPopup(w)->pos(), QPoint(w.x() + w.width() - MainWindowProbe::accountPopup(w)->width(),
+                                              w.y() + 2 * MainWindowProbe::userLabel(w)->height()));
     }
 
 private slots:
@@ -64,11 +65,11 @@ private slots:
     {
         QFile::remove(tokenPath());
         MainWindow w;
-        QVERIFY(w.accountToken().isNull());
-        QVERIFY(w.accountPopup() && !w.accountPopup()->loginOk);
-        QCOMPARE(w.userLabel()->size(), QSize(55, 55));
-        QCOMPARE(w.userLabel()->toolTip(), QStringLiteral("Kullanıcı Girişi"));
-        QCOMPARE(w.headerLayout()->itemAt(w.headerLayout()->count() - 1)->widget(), w.userLabel());
+        QVERIFY(MainWindowProbe::accountToken(w).isNull());
+        QVERIFY(MainWindowProbe::accountPopup(w) && !MainWindowProbe::accountPopup(w)->loginOk);
+        QCOMPARE(MainWindowProbe::userLabel(w)->size(), QSize(55, 55));
+        QCOMPARE(MainWindowProbe::userLabel(w)->toolTip(), QStringLiteral("Kullanıcı Girişi"));
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(MainWindowProbe::headerLayout(w)->count() - 1)->widget(), MainWindowProbe::userLabel(w));
         QVERIFY(service.requests().isEmpty()); // no token file: nothing asked
     }
 
@@ -85,23 +86,23 @@ private slots:
             {
                 ModalDriver driver(&TestMainWindowAccount::signInAnswer);
                 openPopup(w);
-                QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Oturum Aç"));
-                QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
+                QCOMPARE(MainWindowProbe::accountPopup(w)->btn_signIn->text(), QStringLiteral("Oturum Aç"));
+                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
                 QVERIFY(driver.boxes.isEmpty());
             }
-            QCOMPARE(w.accountToken().size(), 64);
-            QCOMPARE(w.userLabel()->text(), QStringLiteral("AV"));
-            storedToken = w.accountToken();
+            QCOMPARE(MainWindowProbe::accountToken(w).size(), 64);
+            QCOMPARE(MainWindowProbe::userLabel(w)->text(), QStringLiteral("AV"));
+            storedToken = MainWindowProbe::accountToken(w);
             QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + storedToken.toUtf8() + "\n");
 
             // Sign out: the file goes, the icon shows the picture again.
             openPopup(w);
-            QCOMPARE(w.accountPopup()->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
-            QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
-            QVERIFY(w.accountToken().isNull());
+            QCOMPARE(MainWindowProbe::accountPopup(w)->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
+            QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
+            QVERIFY(MainWindowProbe::accountToken(w).isNull());
             QVERIFY(!QFileInfo::exists(tokenPath()));
-            QVERIFY(w.userLabel()->text().isEmpty());
-            QVERIFY(!w.userLabel()->pixmap(Qt::ReturnByValue).isNull());
+            QVERIFY(MainWindowProbe::userLabel(w)->text().isEmpty());
+            QVERIFY(!MainWindowProbe::userLabel(w)->pixmap(Qt::ReturnByValue).isNull());
 
             // Sign up a new learner: signs nobody in.
             {
@@ -125,13 +126,13 @@ private slots:
                     ModalDriver::clickLater(reg->button);
                 });
                 openPopup(w);
-                QVERIFY(!w.accountPopup()->btn_register->isHidden());
-                QTest::mouseClick(w.accountPopup()->btn_register, Qt::LeftButton);
+                QVERIFY(!MainWindowProbe::accountPopup(w)->btn_register->isHidden());
+                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_register, Qt::LeftButton);
                 QCOMPARE(driver.boxes.size(), 1);
                 QVERIFY(driver.boxes[0].text.contains(QStringLiteral("Tebrikler!")));
             }
-            QVERIFY(w.accountToken().isNull());
-            QVERIFY(!w.accountPopup()->loginOk);
+            QVERIFY(MainWindowProbe::accountToken(w).isNull());
+            QVERIFY(!MainWindowProbe::accountPopup(w)->loginOk);
 
             // The new learner signs in.
             {
@@ -142,38 +143,38 @@ private slots:
                     ModalDriver::clickLater(login->button);
                 });
                 openPopup(w);
-                QTest::mouseClick(w.accountPopup()->btn_signIn, Qt::LeftButton);
+                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
             }
-            QCOMPARE(w.userLabel()->text(), QStringLiteral("YÖ"));
-            QCOMPARE(w.accountPopup()->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
-            storedToken = w.accountToken();
+            QCOMPARE(MainWindowProbe::userLabel(w)->text(), QStringLiteral("YÖ"));
+            QCOMPARE(MainWindowProbe::accountPopup(w)->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));
+            storedToken = MainWindowProbe::accountToken(w);
             // The sign-in's exam list is fetched without waiting: it ends before the next start.
-            QTRY_VERIFY_WITH_TIMEOUT(!w.examRefreshPending(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(w), 20000);
             w.close();
         }
 
         // The next start signs in silently from the token file, without holding the window.
         QVERIFY(service.reset());
         MainWindow again;
-        QTRY_VERIFY_WITH_TIMEOUT(again.accountToken() == storedToken, 20000);
-        QVERIFY(again.accountPopup()->loginOk);
-        QCOMPARE(again.userLabel()->text(), QStringLiteral("YÖ"));
-        QVERIFY(again.userLabel()->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
+        QTRY_VERIFY_WITH_TIMEOUT(MainWindowProbe::accountToken(again) == storedToken, 20000);
+        QVERIFY(MainWindowProbe::accountPopup(again)->loginOk);
+        QCOMPARE(MainWindowProbe::userLabel(again)->text(), QStringLiteral("YÖ"));
+        QVERIFY(MainWindowProbe::userLabel(again)->styleSheet().startsWith(QStringLiteral("color : #F9F9F9;")));
         // The confirmation, then the exam list for the badge, which is not waited for.
-        QTRY_VERIFY_WITH_TIMEOUT(!again.examRefreshPending(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(again), 20000);
         const auto seen = service.requests();
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].target, QByteArray("/api/v1/user/info"));
         QVERIFY(seen[0].header("Authorization") == "Bearer " + storedToken.toUtf8());
         QCOMPARE(seen[1].target, QByteArray("/api/v1/user/student/exams"));
         QVERIFY(seen[1].header("Authorization") == "Bearer " + storedToken.toUtf8());
-        QCOMPARE(again.examBadge()->text(), QStringLiteral("0")); // a new learner has no exams
+        QCOMPARE(MainWindowProbe::examBadge(again)->text(), QStringLiteral("0")); // a new learner has no exams
 
         // A token the service no longer knows is blanked at the next start.
         QVERIFY(home->write(QStringLiteral("Config/token"), "token: eskimis\n"));
         MainWindow third;
-        QTRY_VERIFY_WITH_TIMEOUT(!third.accountPopup()->silentSignInPending(), 20000);
-        QVERIFY(third.accountToken().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::accountPopup(third)->silentSignInPending(), 20000);
+        QVERIFY(MainWindowProbe::accountToken(third).isNull());
         QCOMPARE(home->read(QStringLiteral("Config/token")), QByteArray("token: \n"));
     }
 };

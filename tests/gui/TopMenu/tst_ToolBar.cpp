@@ -15,6 +15,7 @@
 #include "tabmenu.h"
 #include "testhome.h"
 #include "toolbar.h"
+#include "mainwindowprobe.h"
 
 namespace {
 // A main window that keeps the records its toolbar hands over, with the zoom of the current
@@ -75,11 +76,11 @@ void TestToolBar::cleanupTestCase()
 void TestToolBar::toolbarsAndTheirButtons()
 {
     MainWindow w;
-    ToolBar *t = w.mainToolBar();
+    ToolBar *t = MainWindowProbe::mainToolBar(w);
     QCOMPARE(t->parent.data(), static_cast<QWidget *>(&w));
     QCOMPARE(t->operations(), static_cast<MainWindowOps *>(&w));
     QCOMPARE(t->parentWidget(), static_cast<QWidget *>(&w));
-    QCOMPARE(t->tabMenu.data(), w.tabMenu());
+    QCOMPARE(t->tabMenu.data(), MainWindowProbe::tabMenu(w));
     const struct {
         QToolBar *bar;
         const char *name;
@@ -95,7 +96,7 @@ void TestToolBar::toolbarsAndTheirButtons()
     };
     for (const auto &b : bars) {
         QCOMPARE(b.bar->objectName(), QString::fromLatin1(b.name));
-        QCOMPARE(b.bar->parentWidget(), w.tabMenu()->TalvoTabs->widget(b.page));
+        QCOMPARE(b.bar->parentWidget(), MainWindowProbe::tabMenu(w)->TalvoTabs->widget(b.page));
         QStringList texts;
         for (QAction *a : b.bar->actions())
             texts << a->text();
@@ -149,7 +150,7 @@ void TestToolBar::actionsTable()
     QFETCH(QString, text);
     QFETCH(QString, shortcut);
     MainWindow w;
-    ToolBar *t = w.mainToolBar();
+    ToolBar *t = MainWindowProbe::mainToolBar(w);
     const QMap<QString, LoggedAction *> byMember = {
         {"newAction", t->newAction}, {"closeAction", t->closeAction}, {"openAction", t->openAction},
         {"historyAction", t->historyAction}, {"saveAction", t->saveAction}, {"saveAsAction", t->saveAsAction},
@@ -172,7 +173,7 @@ void TestToolBar::recordComesBeforeTheOperation()
     RecordingWindow w;
     CodeEditor *editor = addTab(w, QStringLiteral("/tmp/a.py"));
     const int zoom = int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
-    w.mainToolBar()->zoomInAction->trigger();
+    MainWindowProbe::mainToolBar(w)->zoomInAction->trigger();
     QCOMPARE(w.records.size(), 1);
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Yakınlaştır"));
     QCOMPARE(w.records[0].zoom, zoom); // recorded while the editor was still unzoomed
@@ -188,7 +189,7 @@ void TestToolBar::recordComesBeforeTheOperation()
             }
     });
     closer.start(10);
-    w.mainToolBar()->findAction->trigger();
+    MainWindowProbe::mainToolBar(w)->findAction->trigger();
     closer.stop();
     QCOMPARE(findDialogs, 1);
     QCOMPARE(w.records.last().text, QStringLiteral("Eylem: Bul & Değiştir")); // the "&" stays
@@ -198,9 +199,9 @@ void TestToolBar::openIsNotRecorded()
 {
     RecordingWindow w;
     ModalCatcher dismiss; // the open dialog and the recent-files popup are closed unanswered
-    w.mainToolBar()->openAction->trigger();
+    MainWindowProbe::mainToolBar(w)->openAction->trigger();
     QVERIFY(w.records.isEmpty());
-    w.mainToolBar()->historyAction->trigger();
+    MainWindowProbe::mainToolBar(w)->historyAction->trigger();
     QCOMPARE(w.records.size(), 1);
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Son Kullanılan Dosyalar"));
 }
@@ -211,15 +212,15 @@ void TestToolBar::shortcutsAnswerOnTheirPageOnly()
     addTab(w, QStringLiteral("/tmp/a.py"));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QSignalSpy save(w.mainToolBar()->saveAction, &QAction::triggered);
-    QSignalSpy settings(w.mainToolBar()->settingsAction, &QAction::triggered);
-    QSignalSpy package(w.mainToolBar()->packageAction, &QAction::triggered);
+    QSignalSpy save(MainWindowProbe::mainToolBar(w)->saveAction, &QAction::triggered);
+    QSignalSpy settings(MainWindowProbe::mainToolBar(w)->settingsAction, &QAction::triggered);
+    QSignalSpy package(MainWindowProbe::mainToolBar(w)->packageAction, &QAction::triggered);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(save.count(), 1);
     QTest::keyClick(&w, Qt::Key_F9);
     QCOMPARE(settings.count(), 0); // "Ayarlar" page not shown
 
-    w.tabMenu()->TalvoTabs->setCurrentIndex(1);
+    MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(1);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(save.count(), 1);
     ModalCatcher dismiss; // the settings dialog and the package manager open modally
@@ -243,7 +244,7 @@ void TestToolBar::closeShortcutOnEveryPage()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (int page = 0; page < 4; ++page) {
         addTab(w, QStringLiteral("/tmp/a.py"));
-        w.tabMenu()->TalvoTabs->setCurrentIndex(page);
+        MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(w.documentTabs()->count(), 0);
     }
@@ -278,7 +279,7 @@ void TestToolBar::editorKeysTriggerTheirActions()
 {
     QFETCH(int, page);
     RecordingWindow w;
-    auto *editor = new LoggingCodeEditor(&w, w.diagnostics(), w.leftMenu());
+    auto *editor = new LoggingCodeEditor(&w, MainWindowProbe::diagnostics(w), MainWindowProbe::leftMenu(w));
     if (editor->autocomplete) {
         QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
         prepared.wait(5000);
@@ -309,9 +310,9 @@ void TestToolBar::editorKeysTriggerTheirActions()
     QList<int> zooms;
     QList<int> pages;
     for (const Key &k : keys) {
-        w.tabMenu()->TalvoTabs->setCurrentIndex(page);
+        MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(editor, Qt::Key(k.key), k.modifiers);
-        pages << w.tabMenu()->TalvoTabs->currentIndex();
+        pages << MainWindowProbe::tabMenu(w)->TalvoTabs->currentIndex();
         texts << editor->text();
         zooms << int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
     }
@@ -331,8 +332,8 @@ void TestToolBar::editorKeysTriggerTheirActions()
 void TestToolBar::noContextMenuOnToolbars()
 {
     MainWindow w;
-    for (QToolBar *bar : {w.mainToolBar()->toolbarFile, w.mainToolBar()->toolbarSettings, w.mainToolBar()->toolbarCloud,
-                          w.mainToolBar()->toolbarHelp})
+    for (QToolBar *bar : {MainWindowProbe::mainToolBar(w)->toolbarFile, MainWindowProbe::mainToolBar(w)->toolbarSettings, MainWindowProbe::mainToolBar(w)->toolbarCloud,
+                          MainWindowProbe::mainToolBar(w)->toolbarHelp})
         QCOMPARE(bar->contextMenuPolicy(), Qt::PreventContextMenu);
 }
 

@@ -48,6 +48,7 @@
 #include "testhome.h"
 #include "webpages.h"
 #include "xtestserver.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     PaintWatch watch;
-    watch.table = w.errorList()->tableWidget;
+    watch.table = MainWindowProbe::errorList(w)->tableWidget;
     watch.clock = &clock;
     watch.table->viewport()->installEventFilter(&watch);
 
@@ -304,7 +305,7 @@ int main(int argc, char *argv[])
     ScreenWatch screen(x.display());
     double screenMs = -1;
     const auto f12 = [&](double *own, double *before) {
-        w.errorList()->clear();
+        MainWindowProbe::errorList(w)->clear();
         QCoreApplication::processEvents();
         QTest::qWait(150); // the cleared list on the screen: the "before" of the screen's side
         watch.painted = false;
@@ -340,7 +341,7 @@ int main(int argc, char *argv[])
         const Stamps s = readStamps(home);
         *own = s.ok ? s.end - s.start : -1;
         *before = s.ok ? s.start - wallStart : -1;
-        rows = w.errorList()->tableWidget->rowCount();
+        rows = MainWindowProbe::errorList(w)->tableWidget->rowCount();
         // The program's traceback reaches the error file when it ends, and the poll stops once it
         // has read it (and removed it: waiting for the file itself could miss it).
         QElapsedTimer wait;

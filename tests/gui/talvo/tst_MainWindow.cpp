@@ -34,6 +34,7 @@
 #include "testhome.h"
 #include "toolbar.h"
 #include "windowtestsupport.h"
+#include "mainwindowprobe.h"
 
 class TestMainWindow : public QObject
 {
@@ -96,10 +97,10 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     QVERIFY(!w.isVisible());
     QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY(!w.textPad());
-    QVERIFY(w.accountToken().isNull());
-    QVERIFY(w.activeExam().isNull());
-    QVERIFY(w.openExamName().is_null());
-    QCOMPARE(w.examCount(), 0);
+    QVERIFY(MainWindowProbe::accountToken(w).isNull());
+    QVERIFY(MainWindowProbe::activeExam(w).isNull());
+    QVERIFY(MainWindowProbe::openExamName(w).is_null());
+    QCOMPARE(MainWindowProbe::examCount(w), 0);
     const RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     QCOMPARE(run->state.activeErrorCount, 0);
@@ -116,9 +117,9 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     const QSize needed = w.minimumSizeHint().boundedTo(QSize(1200, 700));
     QCOMPARE(w.minimumSize(), geometry::fitted(QSize(1200, 700), area).expandedTo(needed));
     QCOMPARE(w.size(), geometry::fitted(QSize(1600, 900), area).expandedTo(w.minimumSize()));
-    QCOMPARE(w.examListTicksLeft(), DURATION_INT);
-    QVERIFY(w.examListTimer() && w.examListTimer()->isActive());
-    QCOMPARE(w.examListTimer()->interval(), 1000);
+    QCOMPARE(MainWindowProbe::examListTicksLeft(w), DURATION_INT);
+    QVERIFY(MainWindowProbe::examListTimer(w) && MainWindowProbe::examListTimer(w)->isActive());
+    QCOMPARE(MainWindowProbe::examListTimer(w)->interval(), 1000);
 }
 
 void TestMainWindow::layoutOfHeaderAndColumn()
@@ -131,41 +132,41 @@ void TestMainWindow::layoutOfHeaderAndColumn()
     QCOMPARE(w.QMainWindow::statusBar(), w.mainStatusBar());
     QCOMPARE(w.mainStatusBar()->objectName(), QStringLiteral("mainStatusBar"));
     QCOMPARE(w.mainStatusBar()->minimumHeight(), 30);
-    QCOMPARE(w.tabMenu()->minimumWidth(), 935);
-    QCOMPARE(w.tabMenu()->minimumHeight(), 125);
-    QCOMPARE(w.tabMenu()->maximumHeight(), 125);
-    QCOMPARE(w.runButton()->objectName(), QStringLiteral("btnRun"));
-    QCOMPARE(w.runButton()->toolTip(), QStringLiteral("Çalıştır"));
-    QCOMPARE(w.robotLabel()->objectName(), QStringLiteral("LabelFold"));
-    QVERIFY(!w.robotLabel()->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(w.logoLabel()->size(), QSize(85, 95));
+    QCOMPARE(MainWindowProbe::tabMenu(w)->minimumWidth(), 935);
+    QCOMPARE(MainWindowProbe::tabMenu(w)->minimumHeight(), 125);
+    QCOMPARE(MainWindowProbe::tabMenu(w)->maximumHeight(), 125);
+    QCOMPARE(MainWindowProbe::runButton(w)->objectName(), QStringLiteral("btnRun"));
+    QCOMPARE(MainWindowProbe::runButton(w)->toolTip(), QStringLiteral("Çalıştır"));
+    QCOMPARE(MainWindowProbe::robotLabel(w)->objectName(), QStringLiteral("LabelFold"));
+    QVERIFY(!MainWindowProbe::robotLabel(w)->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(MainWindowProbe::logoLabel(w)->size(), QSize(85, 95));
     // Header row: logo, spacer, top menu, run button, in this order.
-    QCOMPARE(w.headerLayout()->itemAt(0)->widget(), static_cast<QWidget *>(w.logoLabel()));
-    QVERIFY(w.headerLayout()->itemAt(1)->spacerItem());
-    QCOMPARE(w.headerLayout()->itemAt(2)->widget(), static_cast<QWidget *>(w.tabMenu()));
-    QCOMPARE(w.headerLayout()->itemAt(3)->widget(), static_cast<QWidget *>(w.runButton()));
+    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(0)->widget(), static_cast<QWidget *>(MainWindowProbe::logoLabel(w)));
+    QVERIFY(MainWindowProbe::headerLayout(w)->itemAt(1)->spacerItem());
+    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(2)->widget(), static_cast<QWidget *>(MainWindowProbe::tabMenu(w)));
+    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(3)->widget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
     // Central row: the editor column takes all extra width; no divider beside it moves.
-    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.centralSplitter()));
-    const int column = w.centralSplitter()->indexOf(w.editorSplitter());
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(MainWindowProbe::centralSplitter(w)));
+    const int column = MainWindowProbe::centralSplitter(w)->indexOf(MainWindowProbe::editorSplitter(w));
     QVERIFY(column >= 0);
-    QCOMPARE(w.centralSplitter()->indexOf(w.robotLabel()), column + 1);
-    QVERIFY(!w.centralSplitter()->handle(column + 1)->isEnabled());
-    QCOMPARE(w.editorSplitter()->indexOf(w.documentTabs()), 0);
+    QCOMPARE(MainWindowProbe::centralSplitter(w)->indexOf(MainWindowProbe::robotLabel(w)), column + 1);
+    QVERIFY(!MainWindowProbe::centralSplitter(w)->handle(column + 1)->isEnabled());
+    QCOMPARE(MainWindowProbe::editorSplitter(w)->indexOf(w.documentTabs()), 0);
     // The outline is never placed anywhere.
     QVERIFY(!w.outlineView()->parent());
 
     w.resize(1600, 900); // the test screen is smaller than that
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const int before = w.editorSplitter()->width();
+    const int before = MainWindowProbe::editorSplitter(w)->width();
     w.resize(1900, 900);
-    QTRY_COMPARE(w.editorSplitter()->width(), before + 300);
+    QTRY_COMPARE(MainWindowProbe::editorSplitter(w)->width(), before + 300);
 }
 
 void TestMainWindow::documentActionsFollowTabs()
 {
     MainWindow w;
-    ToolBar *t = w.mainToolBar();
+    ToolBar *t = MainWindowProbe::mainToolBar(w);
     const QList<QAction *> documentActions = {t->saveAction, t->saveAsAction, t->printAction,
                                               t->undoAction, t->redoAction, t->zoomInAction,
                                               t->zoomOutAction, t->interpreterAction, t->findAction};
@@ -178,7 +179,7 @@ void TestMainWindow::documentActionsFollowTabs()
             QVERIFY2(a->isEnabled() == open, qPrintable(a->text()));
         for (QAction *a : alwaysOn)
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QCOMPARE(w.runButton()->isEnabled(), open);
+        QCOMPARE(MainWindowProbe::runButton(w)->isEnabled(), open);
     };
     check(false);
     const QPointer<CodeEditor> first = addTab(w, QStringLiteral("/tmp/a.py"));
@@ -204,7 +205,7 @@ void TestMainWindow::firstTabGivesTheColumnItsHeight()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     addTab(w, QStringLiteral("/tmp/a.py"));
     QTRY_VERIFY(w.documentTabs()->height() > 0);
-    QVERIFY(w.editorSplitter()->sizes().value(0) > 0);
+    QVERIFY(MainWindowProbe::editorSplitter(w)->sizes().value(0) > 0);
 }
 
 void TestMainWindow::runButtonAndF12()
@@ -212,8 +213,8 @@ void TestMainWindow::runButtonAndF12()
     MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.runButton()->shortcut(), QKeySequence(Qt::Key_F12));
-    QSignalSpy clicked(w.runButton(), &QAbstractButton::clicked);
+    QCOMPARE(MainWindowProbe::runButton(w)->shortcut(), QKeySequence(Qt::Key_F12));
+    QSignalSpy clicked(MainWindowProbe::runButton(w), &QAbstractButton::clicked);
     QTest::keyClick(&w, Qt::Key_F12);
     QTest::qWait(300); // an animated click would arrive within this
     QCOMPARE(clicked.count(), 0); // no tab: F12 does nothing
@@ -222,7 +223,7 @@ void TestMainWindow::runButtonAndF12()
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 1);
     // From a page other than "Dosya" as well.
-    w.tabMenu()->TalvoTabs->setCurrentIndex(2);
+    MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(2);
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 2);
 }
@@ -241,10 +242,10 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     d.severity = QStringLiteral("error");
     d.message = QStringLiteral("\"x\" is not defined");
     diagnostics->push_back(d);
-    w.errorList()->add(diagnostics, w.textPad(), false);
-    w.editorSplitter()->setSizes({500, 214}); // the list opened, as the checker pass opens it
+    MainWindowProbe::errorList(w)->add(diagnostics, w.textPad(), false);
+    MainWindowProbe::editorSplitter(w)->setSizes({500, 214}); // the list opened, as the checker pass opens it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QVERIFY(w.errorList()->isVisible() && w.errorList()->height() > 100);
+    QVERIFY(MainWindowProbe::errorList(w)->isVisible() && MainWindowProbe::errorList(w)->height() > 100);
 
     struct PaintSeen : QObject {
         bool painted = false;
@@ -254,11 +255,11 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
             return false;
         }
     } seen;
-    w.errorList()->tableWidget->viewport()->installEventFilter(&seen);
+    MainWindowProbe::errorList(w)->tableWidget->viewport()->installEventFilter(&seen);
     QList<bool> paintedAtPause;
     UcChatBotView::Services services;
     services.sleep = [&](int) { paintedAtPause << seen.painted; };
-    w.chatPanel()->setServices(services);
+    MainWindowProbe::chatPanel(w)->setServices(services);
     RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     run->state.activeErrorCount = 1;
@@ -272,13 +273,13 @@ void TestMainWindow::runButtonMaskIgnoresCorners()
     addTab(w, QStringLiteral("/tmp/a.py"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.runButton()->size(), QSize(55, 55));
-    QSignalSpy clicked(w.runButton(), &QAbstractButton::clicked);
+    QCOMPARE(MainWindowProbe::runButton(w)->size(), QSize(55, 55));
+    QSignalSpy clicked(MainWindowProbe::runButton(w), &QAbstractButton::clicked);
     // Through the window, so that the mask decides which widget the press reaches.
-    const QPoint corner = w.runButton()->mapTo(&w, QPoint(2, 2));
+    const QPoint corner = MainWindowProbe::runButton(w)->mapTo(&w, QPoint(2, 2));
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
     QCOMPARE(clicked.count(), 0);
-    const QPoint centre = w.runButton()->mapTo(&w, QPoint(27, 27));
+    const QPoint centre = MainWindowProbe::runButton(w)->mapTo(&w, QPoint(27, 27));
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(clicked.count(), 1);
 }
@@ -310,7 +311,7 @@ void TestMainWindow::f1OpensGuideOnEveryPage()
 {
     QFETCH(int, page);
     MainWindow w;
-    w.tabMenu()->TalvoTabs->setCurrentIndex(page);
+    MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(page);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QUrl url;
@@ -341,7 +342,7 @@ void TestMainWindow::logoReleaseOpensGuide()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ModalCatcher catcher;
-    QTest::mouseClick(w.logoLabel(), Qt::MouseButton(button));
+    QTest::mouseClick(MainWindowProbe::logoLabel(w), Qt::MouseButton(button));
     QCOMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
 }
@@ -424,16 +425,16 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
     CodeEditor *b = addTab(w, QStringLiteral("/tmp/b.py"));
     CodeEditor *c = addTab(w, QStringLiteral("/tmp/c.py"));
     for (CodeEditor *e : {a, b, c})
-        w.diagnostics()->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
-    QVERIFY(w.diagnostics()->hasStoredDiagnostics(a) && w.diagnostics()->hasStoredDiagnostics(b)
-            && w.diagnostics()->hasStoredDiagnostics(c));
+        MainWindowProbe::diagnostics(w)->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
+    QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(a) && MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(b)
+            && MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(c));
     QCOMPARE(w.textPad(), c);
 
     // A background tab goes: its own list goes with it, the current tab keeps its own.
     QVERIFY(w.documentTabs()->closeTab(0));
-    QVERIFY(!w.diagnostics()->hasStoredDiagnostics(a));
-    QVERIFY(w.diagnostics()->hasStoredDiagnostics(b));
-    QVERIFY(w.diagnostics()->hasStoredDiagnostics(c));
+    QVERIFY(!MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(a));
+    QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(b));
+    QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(c));
 
     // A close that the learner dismisses keeps the tab, and every list.
     w.documentTabs()->setTabText(w.documentTabs()->indexOf(b), QStringLiteral("b.py*"));
@@ -443,16 +444,16 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
         QCOMPARE(dismiss.seen.size(), 1);
     }
     QCOMPARE(w.documentTabs()->count(), 2);
-    QVERIFY(w.diagnostics()->hasStoredDiagnostics(b));
-    QVERIFY(w.diagnostics()->hasStoredDiagnostics(c));
+    QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(b));
+    QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(c));
 
     // The current tab goes: its list goes, the other stays and is shown.
     QCOMPARE(w.textPad(), b);
     w.documentTabs()->setTabText(w.documentTabs()->indexOf(b), QStringLiteral("b.py"));
     QVERIFY(w.documentTabs()->closeTab(w.documentTabs()->indexOf(b)));
     QCOMPARE(w.textPad(), c);
-    QVERIFY(w.diagnostics()->hasStoredDiagnostics(c));
-    QCOMPARE(w.errorList()->tableWidget->rowCount(), 1);
+    QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(c));
+    QCOMPARE(MainWindowProbe::errorList(w)->tableWidget->rowCount(), 1);
 }
 
 // The counts of a record are those of the current editor's text() and lines(), whatever the
@@ -498,8 +499,8 @@ void TestMainWindow::failedLogWriteIsSaidOnce()
                 said << m;
         });
         for (int i = 0; i < 3; ++i)
-            w.mainToolBar()->zoomInAction->trigger();
-        w.mainToolBar()->zoomOutAction->trigger();
+            MainWindowProbe::mainToolBar(w)->zoomInAction->trigger();
+        MainWindowProbe::mainToolBar(w)->zoomOutAction->trigger();
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains(QStringLiteral("engel")));
     }
@@ -513,15 +514,15 @@ void TestMainWindow::missingErrorTextsAreSaidOnceInTheChatPanel()
     {
         MainWindow w;
         CodeEditor *editor = addTab(w, QStringLiteral("/tmp/a.py"));
-        QVERIFY(w.chatPanel()->form->isHidden()); // folded at the start
+        QVERIFY(MainWindowProbe::chatPanel(w)->form->isHidden()); // folded at the start
         const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/a.py\", line 1, in <module>\n"
                                           "    1/0\nZeroDivisionError: division by zero\n");
-        QCOMPARE(w.diagnostics()->showCmdMessage(tb, editor), std::optional<QString>(tb));
-        QCOMPARE(w.diagnostics()->showCmdMessage(tb, editor), std::optional<QString>(tb));
-        const QString transcript = w.chatPanel()->textEdit_message->toPlainText();
+        QCOMPARE(MainWindowProbe::diagnostics(w)->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        QCOMPARE(MainWindowProbe::diagnostics(w)->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        const QString transcript = MainWindowProbe::chatPanel(w)->textEdit_message->toPlainText();
         QCOMPARE(transcript.count(writeLog::noErrorTextsNote), 1);
-        QVERIFY(!w.chatPanel()->form->isHidden()); // unfolded, so that the note is seen
-        QVERIFY(w.robotLabel()->isHidden());
+        QVERIFY(!MainWindowProbe::chatPanel(w)->form->isHidden()); // unfolded, so that the note is seen
+        QVERIFY(MainWindowProbe::robotLabel(w)->isHidden());
     }
     QVERIFY(QFile::rename(db + QStringLiteral(".yok"), db));
 }

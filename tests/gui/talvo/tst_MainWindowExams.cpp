@@ -24,10 +24,34 @@
 #include "productservice.h"
 #include "screenfit.h"
 #include "uc_sp_examitem.h"
+#include "webpages.h"
+#include "webwindows.h"
 #include "userlabel.h"
 #include "windowtestsupport.h"
+#include "mainwindowprobe.h"
 
 using json = nlohmann::ordered_json;
+
+namespace {
+// Web windows that make no exam window: a fault of the web module the list must survive.
+class NoExamWindowPages : public WebPages
+{
+public:
+    static WebPages *instance()
+    {
+        static NoExamWindowPages pages;
+        return &pages;
+    }
+    void execLicense(QWidget *) override {}
+    void execHelp(QWidget *) override {}
+    void execPage(QWidget *, const QUrl &) override {}
+    std::unique_ptr<QDialog> helpPageDialog(const QString &) override { return nullptr; }
+    std::unique_ptr<QDialog> helpPageDialogForReference(const QString &) override { return nullptr; }
+    QWidget *examWindow(ExamHost *, const QString &, const json &) override { return nullptr; }
+    QString examLesson(const QWidget *) const override { return QString(); }
+    bool endExamForClose(QWidget *) override { return true; }
+};
+} // namespace
 
 class TestMainWindowExams : public QObject
 {
@@ -79,11 +103,11 @@ class TestMainWindowExams : public QObject
         auto tries = std::make_shared<int>(500);
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [w, inside, ran, tries, poll] {
-            if (w->examListPopup() && w->examListPopup()->isVisible()) {
+            if (MainWindowProbe::examListPopup(*w) && MainWindowProbe::examListPopup(*w)->isVisible()) {
                 *ran = true;
                 inside();
-                if (w->examListPopup() && w->examListPopup()->isVisible())
-                    w->examListPopup()->hide();
+                if (MainWindowProbe::examListPopup(*w) && MainWindowProbe::examListPopup(*w)->isVisible())
+                    MainWindowProbe::examListPopup(*w)->hide();
                 return;
             }
             if (--*tries > 0)
@@ -148,35 +172,35 @@ private slots:
         QFile::remove(home->file(QStringLiteral("Config/token")));
         MainWindow w;
         // The icon sits between the run button and the user icon.
-        const int at = w.headerLayout()->indexOf(w.examLabel());
+        const int at = MainWindowProbe::headerLayout(w)->indexOf(MainWindowProbe::examLabel(w));
         QVERIFY(at > 0);
-        QCOMPARE(w.headerLayout()->itemAt(at + 1)->widget(), w.userLabel());
-        QCOMPARE(w.headerLayout()->itemAt(at - 1)->widget(), static_cast<QWidget *>(w.runButton()));
-        QCOMPARE(w.examLabel()->size(), QSize(55, 55));
-        QCOMPARE(w.examLabel()->toolTip(), QStringLiteral("Sınavlarınız"));
-        QCOMPARE(w.examBadge()->parentWidget(), w.examLabel());
-        QCOMPARE(w.examBadge()->geometry(), QRect(25, 0, 25, 20));
-        QCOMPARE(w.examBadge()->alignment(), Qt::AlignCenter);
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at + 1)->widget(), MainWindowProbe::userLabel(w));
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at - 1)->widget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
+        QCOMPARE(MainWindowProbe::examLabel(w)->size(), QSize(55, 55));
+        QCOMPARE(MainWindowProbe::examLabel(w)->toolTip(), QStringLiteral("Sınavlarınız"));
+        QCOMPARE(MainWindowProbe::examBadge(w)->parentWidget(), MainWindowProbe::examLabel(w));
+        QCOMPARE(MainWindowProbe::examBadge(w)->geometry(), QRect(25, 0, 25, 20));
+        QCOMPARE(MainWindowProbe::examBadge(w)->alignment(), Qt::AlignCenter);
 
         // Signed out at start: no request, the plain picture, no number.
         QCOMPARE(examRequests(), 0);
-        QVERIFY(w.examBadge()->text().isEmpty());
-        QCOMPARE(shown(w.examLabel()), picture(QStringLiteral(":/icon/images/exam.png")));
+        QVERIFY(MainWindowProbe::examBadge(w)->text().isEmpty());
+        QCOMPARE(shown(MainWindowProbe::examLabel(w)), picture(QStringLiteral(":/icon/images/exam.png")));
 
         // Signed in: the demo learner's one open exam.
         w.setAccountToken(demoToken);
-        w.setExamImage();
+        MainWindowProbe::badge(w).setExamImage();
         QCOMPARE(examRequests(), 1);
-        QCOMPARE(w.examRecords().size(), size_t(4));
-        QCOMPARE(w.examCount(), 1);
-        QCOMPARE(w.examBadge()->text(), QStringLiteral("1"));
-        QCOMPARE(shown(w.examLabel()), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QCOMPARE(MainWindowProbe::examRecords(w).size(), size_t(4));
+        QCOMPARE(MainWindowProbe::examCount(w), 1);
+        QCOMPARE(MainWindowProbe::examBadge(w)->text(), QStringLiteral("1"));
+        QCOMPARE(shown(MainWindowProbe::examLabel(w)), picture(QStringLiteral(":/icon/images/exam_number.png")));
 
         // An empty list shows the digit zero.
         QVERIFY(serve(json::array()));
-        w.setExamImage();
-        QCOMPARE(w.examCount(), 0);
-        QCOMPARE(w.examBadge()->text(), QStringLiteral("0"));
+        MainWindowProbe::badge(w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(w), 0);
+        QCOMPARE(MainWindowProbe::examBadge(w)->text(), QStringLiteral("0"));
 
         // Started, future and past exams do not count; a blank between date and time reads the same.
         json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600, "x"),
@@ -184,88 +208,88 @@ private slots:
                                  record(5, QStringLiteral("E"), -60, 600)});
         list[4]["start_date"] = local(-60).replace(QLatin1Char('T'), QLatin1Char(' ')).toStdString();
         QVERIFY(serve(list));
-        w.setExamImage();
-        QCOMPARE(w.examCount(), 2);
-        QCOMPARE(w.examBadge()->text(), QStringLiteral("2"));
+        MainWindowProbe::badge(w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(w), 2);
+        QCOMPARE(MainWindowProbe::examBadge(w)->text(), QStringLiteral("2"));
 
         // Sign-out: no request, the plain picture, but the list and count are kept.
         const int before = examRequests();
         w.setAccountToken(QString());
-        w.setExamImage();
+        MainWindowProbe::badge(w).setExamImage();
         QCOMPARE(examRequests(), before);
-        QVERIFY(w.examBadge()->text().isEmpty());
-        QCOMPARE(shown(w.examLabel()), picture(QStringLiteral(":/icon/images/exam.png")));
-        QCOMPARE(w.examCount(), 2);
-        QCOMPARE(w.examRecords(), list);
+        QVERIFY(MainWindowProbe::examBadge(w)->text().isEmpty());
+        QCOMPARE(shown(MainWindowProbe::examLabel(w)), picture(QStringLiteral(":/icon/images/exam.png")));
+        QCOMPARE(MainWindowProbe::examCount(w), 2);
+        QCOMPARE(MainWindowProbe::examRecords(w), list);
     }
 
     void failedRefreshesChangeOnlyWhatTheyReached()
     {
         auto w = signedIn();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        w->setExamImage();
-        QCOMPARE(w->examCount(), 1);
-        const json held = w->examRecords();
+        MainWindowProbe::badge(*w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        const json held = MainWindowProbe::examRecords(*w);
 
         // No list: nothing changes, the failure reaches the caller.
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "<html>hata</html>"));
-        QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
+        QVERIFY_EXCEPTION_THROWN(MainWindowProbe::badge(*w).setExamImage(), std::exception);
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{"data":{}}})"));
-        QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
-        QCOMPARE(w->examRecords(), held);
-        QCOMPARE(w->examCount(), 1);
-        QCOMPARE(w->examBadge()->text(), QStringLiteral("1"));
+        QVERIFY_EXCEPTION_THROWN(MainWindowProbe::badge(*w).setExamImage(), std::exception);
+        QCOMPARE(MainWindowProbe::examRecords(*w), held);
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("1"));
 
         // A list that cannot be counted: the list is new, the number empty, count and picture kept.
         json bad = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)});
         bad[1]["due_date"] = (local(600) + QStringLiteral(".5")).toStdString();
         QVERIFY(serve(bad));
-        QVERIFY_EXCEPTION_THROWN(w->setExamImage(), std::exception);
-        QCOMPARE(w->examRecords(), bad);
-        QCOMPARE(w->examCount(), 1);
-        QVERIFY(w->examBadge()->text().isEmpty());
-        QCOMPARE(shown(w->examLabel()), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QVERIFY_EXCEPTION_THROWN(MainWindowProbe::badge(*w).setExamImage(), std::exception);
+        QCOMPARE(MainWindowProbe::examRecords(*w), bad);
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
+        QCOMPARE(shown(MainWindowProbe::examLabel(*w)), picture(QStringLiteral(":/icon/images/exam_number.png")));
     }
 
     void theCountdownRefreshesEvery180Ticks()
     {
         auto w = signedIn();
-        QVERIFY(w->examListTimer() && w->examListTimer()->isActive());
-        QCOMPARE(w->examListTimer()->interval(), 1000);
-        QVERIFY(!w->examListTimer()->isSingleShot());
-        w->examListTimer()->stop(); // the test gives the ticks itself
-        QCOMPARE(w->examListTicksLeft(), DURATION_INT);
+        QVERIFY(MainWindowProbe::examListTimer(*w) && MainWindowProbe::examListTimer(*w)->isActive());
+        QCOMPARE(MainWindowProbe::examListTimer(*w)->interval(), 1000);
+        QVERIFY(!MainWindowProbe::examListTimer(*w)->isSingleShot());
+        MainWindowProbe::examListTimer(*w)->stop(); // the test gives the ticks itself
+        QCOMPARE(MainWindowProbe::examListTicksLeft(*w), DURATION_INT);
 
         for (int i = 0; i < 179; ++i)
-            w->timerTimeout();
+            MainWindowProbe::badge(*w).timerTimeout();
         QCOMPARE(examRequests(), 0);
-        QCOMPARE(w->examListTicksLeft(), 1);
+        QCOMPARE(MainWindowProbe::examListTicksLeft(*w), 1);
         // A refresh from elsewhere leaves the countdown alone.
-        w->setExamImage();
+        MainWindowProbe::badge(*w).setExamImage();
         QCOMPARE(examRequests(), 1);
-        QCOMPARE(w->examListTicksLeft(), 1);
+        QCOMPARE(MainWindowProbe::examListTicksLeft(*w), 1);
         // The periodic refresh is not waited for: its reply is applied when it comes.
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)})));
-        w->timerTimeout();
-        QCOMPARE(w->examListTicksLeft(), DURATION_INT);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
+        MainWindowProbe::badge(*w).timerTimeout();
+        QCOMPARE(MainWindowProbe::examListTicksLeft(*w), DURATION_INT);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QCOMPARE(examRequests(), 2);
-        QCOMPARE(w->examCount(), 2);
-        QCOMPARE(w->examBadge()->text(), QStringLiteral("2"));
+        QCOMPARE(MainWindowProbe::examCount(*w), 2);
+        QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("2"));
 
         // A failed periodic refresh is silent and the next one comes 180 ticks later.
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "kapalı"));
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         for (int i = 0; i < 180; ++i)
-            w->timerTimeout();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
+            MainWindowProbe::badge(*w).timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QCOMPARE(examRequests(), 3);
-        QCOMPARE(w->examListTicksLeft(), DURATION_INT);
-        QCOMPARE(w->examBadge()->text(), QStringLiteral("2"));
-        QVERIFY(!w->examRefusalNotice());
+        QCOMPARE(MainWindowProbe::examListTicksLeft(*w), DURATION_INT);
+        QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("2"));
+        QVERIFY(!MainWindowProbe::examRefusalNotice(*w));
         for (int i = 0; i < 180; ++i)
-            w->timerTimeout();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
+            MainWindowProbe::badge(*w).timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QCOMPARE(examRequests(), 4);
     }
 
@@ -286,47 +310,48 @@ private slots:
         const qint64 built = clock.elapsed();
         QVERIFY2(built < stallMs - 3000, qPrintable(QString::number(built)));
         // The silent sign-in is confirmed without holding the window; the list follows it.
-        QTRY_COMPARE_WITH_TIMEOUT(w->accountToken(), demoToken, 10000);
-        QVERIFY(w->examRefreshPending());
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::accountToken(*w), demoToken, 10000);
+        QVERIFY(MainWindowProbe::examRefreshPending(*w));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         answerTime(); // the first paint
         QVERIFY2(answerTime() < 200, "the window does not answer at start-up");
         // Given up at the start-up timeout (2 s), long before the stalled reply: nothing changes.
-        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), stallMs - 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), stallMs - 1000);
         QVERIFY2(clock.elapsed() < stallMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(w->examBadge()->text().isEmpty());
-        QCOMPARE(w->examCount(), 0);
-        QVERIFY(!w->examRefusalNotice());
+        QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
+        QCOMPARE(MainWindowProbe::examCount(*w), 0);
+        QVERIFY(!MainWindowProbe::examRefusalNotice(*w));
 
         // The periodic refresh: the tick returns at once, the window answers, the badge follows.
         QVERIFY(service.reset());
         QVERIFY(service.script(QStringLiteral("student/exams"), 200,
                                reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), 2500));
-        w->examListTimer()->stop(); // the test gives the ticks itself
-        w->setExamListTicksLeft(1);
+        MainWindowProbe::examListTimer(*w)->stop(); // the test gives the ticks itself
+        while (MainWindowProbe::examListTicksLeft(*w) > 1)
+            MainWindowProbe::badge(*w).timerTimeout(); // the ticks before the refreshing one
         clock.restart();
-        w->timerTimeout();
+        MainWindowProbe::badge(*w).timerTimeout();
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(w->examRefreshPending());
+        QVERIFY(MainWindowProbe::examRefreshPending(*w));
         QVERIFY2(answerTime() < 200, "the window does not answer during a refresh");
-        QVERIFY(w->examBadge()->text().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("1"), 20000);
-        QCOMPARE(w->examCount(), 1);
-        QCOMPARE(w->examRecords().size(), size_t(1));
-        QCOMPARE(shown(w->examLabel()), picture(QStringLiteral(":/icon/images/exam_number.png")));
-        QTRY_VERIFY(!w->examRefreshPending());
+        QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("1"), 20000);
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QCOMPARE(MainWindowProbe::examRecords(*w).size(), size_t(1));
+        QCOMPARE(shown(MainWindowProbe::examLabel(*w)), picture(QStringLiteral(":/icon/images/exam_number.png")));
+        QTRY_VERIFY(!MainWindowProbe::examRefreshPending(*w));
 
         // Signed out while a refresh is on its way: its reply changes nothing.
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, reply(json::array()), 1000));
-        w->refreshExamsInBackground(false);
+        MainWindowProbe::badge(*w).refreshExamsInBackground(false);
         w->setAccountToken(QString());
-        w->setExamImage();
-        QTRY_VERIFY_WITH_TIMEOUT(!w->examRefreshPending(), 20000);
-        QVERIFY(w->examBadge()->text().isEmpty());
-        QCOMPARE(shown(w->examLabel()), picture(QStringLiteral(":/icon/images/exam.png")));
-        QCOMPARE(w->examRecords().size(), size_t(1));
-        QCOMPARE(w->examCount(), 1);
+        MainWindowProbe::badge(*w).setExamImage();
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
+        QCOMPARE(shown(MainWindowProbe::examLabel(*w)), picture(QStringLiteral(":/icon/images/exam.png")));
+        QCOMPARE(MainWindowProbe::examRecords(*w).size(), size_t(1));
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
         QFile::remove(home->file(QStringLiteral("Config/token")));
     }
 
@@ -335,7 +360,7 @@ private slots:
     void theListAfterASignInNeverHoldsTheWindow()
     {
         auto w = signedIn();
-        QTRY_VERIFY(!w->examRefreshPending());
+        QTRY_VERIFY(!MainWindowProbe::examRefreshPending(*w));
         QVERIFY(service.script(QStringLiteral("student/exams"), 200,
                                reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), 3000));
         int ticks = 0;
@@ -346,11 +371,11 @@ private slots:
         clock.start();
         static_cast<AccountHost *>(w.get())->refreshExamImage();
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(w->examRefreshPending());
+        QVERIFY(MainWindowProbe::examRefreshPending(*w));
         QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, 20000);
-        QVERIFY(w->examRefreshPending()); // the beat went on while the reply was stalled
-        QVERIFY(w->examBadge()->text().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("1"), 20000);
+        QVERIFY(MainWindowProbe::examRefreshPending(*w)); // the beat went on while the reply was stalled
+        QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("1"), 20000);
         QCOMPARE(examRequests(), 1);
 
         // The exam window's end goes the same way.
@@ -358,7 +383,7 @@ private slots:
         clock.restart();
         static_cast<ExamHost *>(w.get())->refreshExamImage();
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("0"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("0"), 20000);
     }
 
     // The silent sign-in at start does not hold the window for the service: the token, and then
@@ -369,11 +394,11 @@ private slots:
         auto removeToken = qScopeGuard([this] { QFile::remove(home->file(QStringLiteral("Config/token"))); });
         QVERIFY(service.script(QStringLiteral("info"), 200, R"({"ok":true,"result":{"user_fullname":"Ali Veli"}})", 2000));
         auto w = std::make_unique<MainWindow>();
-        QVERIFY(w->accountToken().isEmpty());
+        QVERIFY(MainWindowProbe::accountToken(*w).isEmpty());
         QVERIFY2(answerTime() < 200, "the window does not answer during the silent sign-in");
         QCOMPARE(examRequests(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(w->accountToken(), demoToken, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(w->examBadge()->text(), QStringLiteral("1"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::accountToken(*w), demoToken, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("1"), 20000);
         QCOMPARE(examRequests(), 1);
     }
 
@@ -382,23 +407,23 @@ private slots:
     void aRefusedListIsToldOnce()
     {
         auto w = signedIn();
-        w->examListTimer()->stop();
+        MainWindowProbe::examListTimer(*w)->stop();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        w->setExamImage();
-        QCOMPARE(w->examCount(), 1);
+        MainWindowProbe::badge(*w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
         const QByteArray closed = R"({"ok":false,"description":"Sınavlar bakımda.","result":{"data":[]}})";
         // One background refresh; the text of the box it opened, or nothing.
         auto refresh = [&]() -> QString {
-            w->refreshExamsInBackground(false);
-            if (!QTest::qWaitFor([&] { return !w->examRefreshPending(); }, 20000))
+            MainWindowProbe::badge(*w).refreshExamsInBackground(false);
+            if (!QTest::qWaitFor([&] { return !MainWindowProbe::examRefreshPending(*w); }, 20000))
                 return QStringLiteral("(no reply)");
-            if (!w->examRefusalNotice())
+            if (!MainWindowProbe::examRefusalNotice(*w))
                 return QString();
-            const QString text = w->examRefusalNotice()->text();
-            if (!w->examRefusalNotice()->isVisible())
+            const QString text = MainWindowProbe::examRefusalNotice(*w)->text();
+            if (!MainWindowProbe::examRefusalNotice(*w)->isVisible())
                 return QStringLiteral("(hidden) ") + text;
-            w->examRefusalNotice()->close();
-            if (!QTest::qWaitFor([&] { return !w->examRefusalNotice(); }, 5000))
+            MainWindowProbe::examRefusalNotice(*w)->close();
+            if (!QTest::qWaitFor([&] { return !MainWindowProbe::examRefusalNotice(*w); }, 5000))
                 return QStringLiteral("(not closed) ") + text;
             return text;
         };
@@ -407,9 +432,9 @@ private slots:
         QCOMPARE(refresh(), QString());
         QCOMPARE(refresh(), QString());
         // A refusal is no list: the badge and the list stay.
-        QCOMPARE(w->examCount(), 1);
-        QCOMPARE(w->examBadge()->text(), QStringLiteral("1"));
-        QCOMPARE(w->examRecords().size(), size_t(1));
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("1"));
+        QCOMPARE(MainWindowProbe::examRecords(*w).size(), size_t(1));
 
         // Another text is news.
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":false,"description":"Dönem bitti."})"));
@@ -420,13 +445,13 @@ private slots:
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
             QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 2));
-            QTest::mouseClick(w->examLabel(), Qt::LeftButton);
-            QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+            QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+            QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         }
         QCOMPARE(boxes.size(), 2);
         for (const QString &b : boxes)
             QVERIFY2(b.contains(QStringLiteral("Sınavlar bakımda.")), qPrintable(b));
-        QVERIFY(!w->examListPopup());
+        QVERIFY(!MainWindowProbe::examListPopup(*w));
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed));
         QCOMPARE(refresh(), QString());
 
@@ -444,7 +469,7 @@ private slots:
         boxes.clear();
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
-            QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+            QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         }
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(boxes[0]));
@@ -466,7 +491,7 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QListWidget *rows = w->examListWidget();
+            QListWidget *rows = MainWindowProbe::examListWidget(*w);
             QCOMPARE(rows->count(), 5001);
             auto rowAt = [rows](int i) { return qobject_cast<UcSpExamItem *>(rows->itemWidget(rows->item(i))); };
             QVERIFY(rowAt(0) && rowAt(1) && rowAt(2));
@@ -486,7 +511,7 @@ private slots:
             QTRY_VERIFY(rowAt(5000)->isVisible());
             QVERIFY(rows->visualItemRect(rows->item(5000)).intersects(rows->viewport()->rect()));
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -508,81 +533,81 @@ private slots:
         MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QDialog *popup = w->examListPopup();
+            QDialog *popup = MainWindowProbe::examListPopup(*w);
             QCOMPARE(popup->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup), Qt::FramelessWindowHint | Qt::Popup);
             QVERIFY(!popup->parentWidget());
             QCOMPARE(popup->size(), QSize(315, 260));
             const QRect g = w->geometry();
             QCOMPARE(popup->pos(), QPoint(g.x() + g.width() - 385, g.y() + 107));
-            QCOMPARE(w->examListTitle()->text(), QStringLiteral("Sınavlarınız"));
-            QCOMPARE(w->examListTitle()->objectName(), QStringLiteral("lblTitleRecent"));
-            QCOMPARE(w->examMenuFont().pointSize(), w->settings().getHistoryMenuFontSize() + 6);
-            QCOMPARE(w->examMenuFont().weight(), 75);
-            QCOMPARE(w->examListWidget()->selectionMode(), QAbstractItemView::NoSelection);
-            QCOMPARE(w->examListWidget()->frameShape(), QFrame::NoFrame);
-            QVERIFY(!w->examListWidget()->currentIndex().isValid());
+            QCOMPARE(MainWindowProbe::examListTitle(*w)->text(), QStringLiteral("Sınavlarınız"));
+            QCOMPARE(MainWindowProbe::examListTitle(*w)->objectName(), QStringLiteral("lblTitleRecent"));
+            QCOMPARE(MainWindowProbe::examMenuFont(*w).pointSize(), MainWindowProbe::settings(*w).getHistoryMenuFontSize() + 6);
+            QCOMPARE(MainWindowProbe::examMenuFont(*w).weight(), 75);
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->selectionMode(), QAbstractItemView::NoSelection);
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->frameShape(), QFrame::NoFrame);
+            QVERIFY(!MainWindowProbe::examListWidget(*w)->currentIndex().isValid());
 
             // Two open exams, in list order, each row holding the whole name.
-            QCOMPARE(w->examListWidget()->count(), 2);
-            QCOMPARE(w->examListWidget()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Sınav A"));
-            QCOMPARE(w->examListWidget()->item(1)->data(Qt::UserRole).toString(), longName);
-            auto *row = qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(1)));
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 2);
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->item(0)->data(Qt::UserRole).toString(), QStringLiteral("Sınav A"));
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->item(1)->data(Qt::UserRole).toString(), longName);
+            auto *row = qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(1)));
             QVERIFY(row);
             QCOMPARE(row->lbl_title->text(), longName.left(25) + QStringLiteral("..."));
             QVERIFY(row->lbl_description->text().startsWith(QStringLiteral("Sınav Süresi     :40 dk\nBaşlangıç Tarihi:")));
             QCOMPARE(row->lbl_description->toolTip(), row->lbl_description->text());
             QCOMPARE(row->cursor().shape(), Qt::PointingHandCursor);
             // As high as the row asks, no wider than the list shows: nothing of it is cut off.
-            QCOMPARE(w->examListWidget()->item(1)->sizeHint().height(), row->sizeHint().height());
-            QVERIFY(w->examListWidget()->item(1)->sizeHint().width() <= w->examListWidget()->viewport()->width());
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->item(1)->sizeHint().height(), row->sizeHint().height());
+            QVERIFY(MainWindowProbe::examListWidget(*w)->item(1)->sizeHint().width() <= MainWindowProbe::examListWidget(*w)->viewport()->width());
 
             // A click opens the exam's window (the window system then closes the popup, as any
             // popup closes when another window comes up).
-            clickRow(w->examListWidget(), 0);
-            auto *exam = qobject_cast<ExamWindow *>(w->activeExam().data());
+            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            auto *exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
             QVERIFY(exam);
             QVERIFY(exam->isVisible());
             QCOMPARE(exam->lesson, QStringLiteral("Sınav A"));
             QCOMPARE(exam->token, demoToken);
             QCOMPARE(exam->questionInfo, list[0]);
-            QCOMPARE(w->openExamName(), json("Sınav A"));
+            QCOMPARE(MainWindowProbe::openExamName(*w), json("Sınav A"));
             QVERIFY(boxes.isEmpty());
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
-        QPointer<QWidget> exam = w->activeExam();
+        QPointer<QWidget> exam = MainWindowProbe::activeExam(*w);
         QVERIFY(exam);
 
         // Another exam while one is open: the popup closes, the refusal is shown, nothing new opens.
         ran = false;
         whenPopup(w.get(), [&] {
-            clickRow(w->examListWidget(), 1);
-            QVERIFY(!w->examListPopup()->isVisible());
-            QCOMPARE(w->activeExam().data(), exam.data());
+            clickRow(MainWindowProbe::examListWidget(*w), 1);
+            QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
+            QCOMPARE(MainWindowProbe::activeExam(*w).data(), exam.data());
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek "
                                           "için mevcut olanı kapatıp yeniden seçim yapabilirsiniz"));
-        QCOMPARE(w->openExamName(), json("Sınav A"));
+        QCOMPARE(MainWindowProbe::openExamName(*w), json("Sınav A"));
 
         // The open exam's own row: the popup closes, no message.
         boxes.clear();
         ran = false;
         whenPopup(w.get(), [&] {
-            clickRow(w->examListWidget(), 0);
-            QVERIFY(!w->examListPopup()->isVisible());
-            QCOMPARE(w->activeExam().data(), exam.data());
+            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
+            QCOMPARE(MainWindowProbe::activeExam(*w).data(), exam.data());
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
         QVERIFY(boxes.isEmpty());
 
         // Closing the exam window before its start frees the list again.
         exam->close();
-        QVERIFY(!w->activeExam());
-        QVERIFY(w->openExamName().is_null());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+        QVERIFY(MainWindowProbe::openExamName(*w).is_null());
         QTRY_VERIFY(!exam); // handed back for deletion
     }
 
@@ -597,15 +622,15 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QCOMPARE(w->examListWidget()->count(), 1);
-            clickRow(w->examListWidget(), 0);
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
+            clickRow(MainWindowProbe::examListWidget(*w), 0);
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
-        auto *exam = qobject_cast<ExamWindow *>(w->activeExam().data());
+        auto *exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
         QVERIFY(exam);
         QCOMPARE(exam->questionInfo, list[1]);
-        QCOMPARE(w->openExamName(), json("Tekrar"));
+        QCOMPARE(MainWindowProbe::openExamName(*w), json("Tekrar"));
     }
 
     // However long an exam's name, every row fits the popup: the name is cut with "…" (the
@@ -625,10 +650,10 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QWidget *viewport = w->examListWidget()->viewport();
-            QCOMPARE(w->examListWidget()->count(), names.size());
+            QWidget *viewport = MainWindowProbe::examListWidget(*w)->viewport();
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), names.size());
             for (int i = 0; i < names.size(); ++i) {
-                auto *row = qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(i)));
+                auto *row = qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(i)));
                 QVERIFY(row);
                 QTRY_VERIFY(row->isVisible());
                 // Across: the rows scroll up and down, but nothing may lie beyond the right edge.
@@ -644,10 +669,10 @@ private slots:
                 QVERIFY(row->lbl_title->fontMetrics().horizontalAdvance(shown) <= row->lbl_title->contentsRect().width());
                 QVERIFY(across(row->lbl_title));
             }
-            QCOMPARE(qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(2)))->shownTitle(),
+            QCOMPARE(qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(2)))->shownTitle(),
                      QStringLiteral("Kısa"));
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -662,10 +687,10 @@ private slots:
         w->newFile();
         QVERIFY(serve(json::array({record(21, QStringLiteral("Kapanış"), -60, 600)})));
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(w->examListWidget(), 0); }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
-        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(w->activeExam().data());
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
         QVERIFY(exam);
         QVector<QString> told;
         exam->dialogs.ask = [](const QString &) { return true; };
@@ -717,7 +742,7 @@ private slots:
             QVERIFY(w->close());
         }
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->activeExam());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
         QTRY_VERIFY(!exam || !exam->isVisible());
         QCOMPARE(told, QVector<QString>{QStringLiteral("Sınavınız başarıyla tamamlanmıştır.")});
         QByteArray finish;
@@ -734,23 +759,23 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         // No open exam at the refresh.
         QVERIFY(serve(json::array({record(1, QStringLiteral("B"), 600, 1200)})));
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
-        QCOMPARE(w->examCount(), 0);
-        QVERIFY(!w->examListPopup());
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QCOMPARE(MainWindowProbe::examCount(*w), 0);
+        QVERIFY(!MainWindowProbe::examListPopup(*w));
 
         // Open at the count, closed by the time the rows are made: no popup either.
         const QDateTime now = QDateTime::currentDateTime();
         int reads = 0;
-        w->setExamClock([&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); });
+        MainWindowProbe::badge(*w).setExamClock([&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); });
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
-        QCOMPARE(w->examCount(), 1);
-        QVERIFY(w->examListPopup());
-        QVERIFY(!w->examListPopup()->isVisible());
-        QCOMPARE(w->examListWidget()->count(), 0);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QVERIFY(MainWindowProbe::examListPopup(*w));
+        QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
+        QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 0);
 
         // A record the rows cannot read ends the listing there: the rows before it stay.
-        w->setExamClock(examlist::systemClock);
+        MainWindowProbe::badge(*w).setExamClock(examlist::systemClock);
         json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600),
                                  record(3, QStringLiteral("C"), -60, 600)});
         // Yesterday at 0:00:00: read by the count, but no ISO date and time for the row.
@@ -759,10 +784,10 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QCOMPARE(w->examListWidget()->count(), 1);
-            QCOMPARE(w->examListWidget()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -770,7 +795,14 @@ private slots:
     {
         QFile::remove(home->file(QStringLiteral("Config/token")));
         MainWindow w;
-        w.setExamCount(3); // held from an earlier sign-in: never shown signed out
+        // Three open exams held from an earlier sign-in: never shown signed out.
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600),
+                                   record(3, QStringLiteral("C"), -60, 600)})));
+        w.setAccountToken(demoToken);
+        MainWindowProbe::badge(w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(w), 3);
+        w.setAccountToken(QString());
+        QVERIFY(service.reset());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVector<QString> boxes;
@@ -779,26 +811,34 @@ private slots:
                 boxes.push_back(box->text());
                 buttonWithText(box, QStringLiteral("Hayır"))->click();
             });
-            QTest::mouseClick(w.examLabel(), Qt::LeftButton);
+            QTest::mouseClick(MainWindowProbe::examLabel(w), Qt::LeftButton);
         }
         QCOMPARE(boxes, QVector<QString>{QStringLiteral("Sınavlarınızı görebilmek için <b>giriş</b> yapmanız "
                                                         "gerekmektedir. Giriş yapmak istermisiniz?")});
-        QVERIFY(!w.examListPopup());
-        QVERIFY(!w.accountPopup()->isVisible());
+        QVERIFY(!MainWindowProbe::examListPopup(w));
+        QVERIFY(!MainWindowProbe::accountPopup(w)->isVisible());
         {
             MessageBoxWatcher watcher([](QMessageBox *box) { buttonWithText(box, QStringLiteral("Evet"))->click(); });
-            QTest::mouseClick(w.examLabel(), Qt::LeftButton);
+            QTest::mouseClick(MainWindowProbe::examLabel(w), Qt::LeftButton);
         }
-        QTRY_VERIFY(w.accountPopup()->isVisible());
-        QVERIFY(!w.examListPopup());
+        QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
+        QVERIFY(!MainWindowProbe::examListPopup(w));
         QCOMPARE(examRequests(), 0);
-        w.accountPopup()->hide();
+        MainWindowProbe::accountPopup(w)->hide();
     }
 
     void theExamDataSwitchOffRefusesToOpen()
     {
+        // Switched off in the settings file before the window reads its copy.
+        const QByteArray settings = home->read(QStringLiteral("Config/talvo.ini"));
+        const auto restore = qScopeGuard([&] {
+            Configuration::writeFile(home->file(QStringLiteral("Config/talvo.ini")), IniContent::parse(settings));
+        });
+        IniContent off = IniContent::parse(settings);
+        off.addSection(QStringLiteral("ExamLogging"));
+        off.set(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
+        Configuration::writeFile(home->file(QStringLiteral("Config/talvo.ini")), off);
         auto w = signedIn();
-        w->changeSetting(QStringLiteral("ExamLogging"), QStringLiteral("examLogging"), QStringLiteral("False"));
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         QVector<QMessageBox::Icon> icons;
         QVector<QString> texts;
@@ -807,14 +847,14 @@ private slots:
             texts.push_back(box->text());
         });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(w->examListWidget(), 0); }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(texts, QVector<QString>{QStringLiteral("Sınava Başlayabilmek için Ayarlar penceresi altındaki 'Sınav "
                                                         "verilerini kaydet' alanını seçmelisiniz'")});
         QCOMPARE(icons, QVector<QMessageBox::Icon>{QMessageBox::Critical});
-        QVERIFY(!w->activeExam());
-        QVERIFY(w->openExamName().is_null());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+        QVERIFY(MainWindowProbe::openExamName(*w).is_null());
     }
 
     // The mends.
@@ -822,8 +862,8 @@ private slots:
     {
         auto w = signedIn();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        w->setExamImage();
-        QCOMPARE(w->examCount(), 1); // an older list with an open exam is held
+        MainWindowProbe::badge(*w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(*w), 1); // an older list with an open exam is held
         QVERIFY(service.script(QStringLiteral("student/exams"), 502, "<b>ağ geçidi</b>"));
         QVector<QString> texts;
         QVector<QMessageBox::Icon> icons;
@@ -831,8 +871,8 @@ private slots:
             texts.push_back(box->text());
             icons.push_back(box->icon());
         });
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
-        QVERIFY(!w->examListPopup());
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QVERIFY(!MainWindowProbe::examListPopup(*w));
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(texts[0]));
         QCOMPARE(icons[0], QMessageBox::Critical);
@@ -871,7 +911,7 @@ private slots:
                 shown.push_back(doc.toPlainText());
             }
         });
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(shown[0]));
         QVERIFY2(shown[0].contains(quoted), qPrintable(shown[0]));
@@ -898,9 +938,9 @@ private slots:
         for (int i = 0; i < count; ++i)
             list.push_back(record(i + 1, QStringLiteral("S%1").arg(i), -60, 600));
         QVERIFY(serve(list));
-        w->setExamImage();
-        QCOMPARE(w->examCount(), count);
-        QLabel *badge = w->examBadge();
+        MainWindowProbe::badge(*w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(*w), count);
+        QLabel *badge = MainWindowProbe::examBadge(*w);
         QCOMPARE(badge->text(), text);
         badge->ensurePolished();
         QVERIFY2(badge->fontMetrics().horizontalAdvance(text) <= badge->width(),
@@ -916,7 +956,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
         QFile::remove(file);
-        w->pendingExamsFile = file;
+        MainWindowProbe::badge(*w).setPendingExamsFile(file);
         const QString answer = userHome.filePath(QStringLiteral("Döngüler_2024-03-05 14-07-09.py"));
         const QString log = userHome.filePath(QStringLiteral("Döngüler-2024_03_05-14_07_09.123.json"));
         for (const auto &f : {std::make_pair(answer, QByteArray("cevap = 1\n")), std::make_pair(log, QByteArray("[\n]"))}) {
@@ -933,13 +973,13 @@ private slots:
         MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QCOMPARE(w->examListWidget()->count(), 1);
-            auto *row = qobject_cast<UcSpExamItem *>(w->examListWidget()->itemWidget(w->examListWidget()->item(0)));
+            QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
+            auto *row = qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(0)));
             QVERIFY(row);
             QVERIFY2(row->lbl_title->text().startsWith(QStringLiteral("Gönderilmedi: ")), qPrintable(row->lbl_title->text()));
-            clickRow(w->examListWidget(), 0);
+            clickRow(MainWindowProbe::examListWidget(*w), 0);
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
         QTRY_COMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
@@ -949,7 +989,7 @@ private slots:
             if (r.body.contains("finish_exam_id") && r.body.contains("cevap = 1\n"))
                 ++finishes;
         QCOMPARE(finishes, 1);
-        QVERIFY(!w->activeExam());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
     }
 
     void aRecordThatLeftTheListClosesThePopup()
@@ -960,34 +1000,54 @@ private slots:
         bool ran = false;
         whenPopup(w.get(), [&] {
             // A periodic refresh replaced the list while the popup was open.
-            w->setExamRecords(json::array({record(2, QStringLiteral("B"), -60, 600)}));
-            clickRow(w->examListWidget(), 0);
-            QVERIFY(!w->examListPopup()->isVisible());
+            QVERIFY(serve(json::array({record(2, QStringLiteral("B"), -60, 600)})));
+            MainWindowProbe::badge(*w).setExamImage();
+            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
         }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
-        QVERIFY(!w->activeExam());
-        QVERIFY(w->openExamName().is_null());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+        QVERIFY(MainWindowProbe::openExamName(*w).is_null());
+    }
+
+    void noExamWindowMadeOpensNothing()
+    {
+        webpages::setBuiltIn(&NoExamWindowPages::instance);
+        const auto restore = qScopeGuard([] { webpages::setBuiltIn(&WebWindows::instance); });
+        auto w = signedIn();
+        QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QVERIFY(ran);
+        QVERIFY(!MainWindowProbe::activeExam(*w));
     }
 
     void aKeptExamNameWithoutAWindowCountsAsNoExam()
     {
         auto w = signedIn();
-        w->setOpenExamName("Önceki"); // its window closed while its submission was pending
+        {
+            // Its window closed while its submission was pending.
+            QWidget before;
+            MainWindowProbe::badge(*w).examWindowOpened(&before, "Önceki");
+            w->examWindowClosed(&before, true);
+        }
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(w->examListWidget(), 0); }, &ran);
-        QTest::mouseClick(w->examLabel(), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
         QVERIFY(ran);
-        auto *exam = qobject_cast<ExamWindow *>(w->activeExam().data());
+        auto *exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
         QVERIFY(exam);
         QCOMPARE(exam->lesson, QStringLiteral("A"));
-        QCOMPARE(w->openExamName(), json("A"));
+        QCOMPARE(MainWindowProbe::openExamName(*w), json("A"));
         // A close while the submission is pending keeps the name.
         w->examWindowClosed(exam, true);
-        QVERIFY(!w->activeExam());
-        QCOMPARE(w->openExamName(), json("A"));
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+        QCOMPARE(MainWindowProbe::openExamName(*w), json("A"));
     }
 };
 

@@ -30,6 +30,7 @@
 #include "talvoresources.h"
 #include "testhome.h"
 #include "toolbar.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void tst_FileOperations::cleanup()
 void tst_FileOperations::newFileTabs()
 {
     MainWindow w;
-    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(!MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
     w.newFile();
     w.newFile();
     QCOMPARE(w.documentTabs()->count(), 2);
@@ -159,8 +160,8 @@ void tst_FileOperations::newFileTabs()
     QCOMPARE(w.documentTabs()->textPad(), current(w));
     QVERIFY(current(w)->filename().isNull());
     QCOMPARE(w.windowTitle(), kDefaultTitle);
-    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
-    QVERIFY(w.runButton()->isEnabled());
+    QVERIFY(MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
+    QVERIFY(MainWindowProbe::runButton(w)->isEnabled());
     QVERIFY(!QFileInfo::exists(box()));           // new touches no box folder
     QVERIFY(recentPaths(store()).isEmpty());
 }
@@ -191,8 +192,8 @@ void tst_FileOperations::newTabTakesTheKeyboard()
     }
     CodeEditor *before = current(w);
     QVERIFY(before);
-    w.runButton()->setFocus();
-    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.runButton()));
+    MainWindowProbe::runButton(w)->setFocus();
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
     ModalScript script;
     if (way == QLatin1String("new")) {
         w.newFile();
@@ -228,7 +229,7 @@ void tst_FileOperations::openThroughTheDialog()
     QCOMPARE(w.windowTitle(), path);
     QCOMPARE(QDir::currentPath(), box());
     QCOMPARE(recentPaths(store()), QStringList{path});
-    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
 }
 
 void tst_FileOperations::openDialogCancelled()
@@ -270,7 +271,7 @@ void tst_FileOperations::openBadInput()
              qPrintable(script.seen[0].text));
     if (name == QLatin1String("latin1.py"))
         QVERIFY2(script.seen[0].text.contains(QStringLiteral("0xfc")), qPrintable(script.seen[0].text));
-    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(!MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
     QVERIFY(QFileInfo(box()).isDir()); // made with starter set, too
     QVERIFY(recentPaths(store()).isEmpty());
 
@@ -279,7 +280,7 @@ void tst_FileOperations::openBadInput()
     QVERIFY(w.openFile(work(name)));
     QCOMPARE(w.documentTabs()->count(), 1);
     QTRY_COMPARE(script.seen.size(), 2);
-    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
 }
 
 void tst_FileOperations::openKeepsTheNameAbsolute()
@@ -733,7 +734,7 @@ void tst_FileOperations::closingUnsavedTabKeepsItWhenSaveIsCancelled()
     QCOMPARE(w.documentTabs()->count(), 0);
     QCOMPARE(fileBytes(work(QStringLiteral("m.py"))), QByteArray("print('merhaba')"));
     QCOMPARE(w.windowTitle(), kDefaultTitle);
-    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(!MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
 }
 
 void tst_FileOperations::runSavesTheEditorItRuns()
@@ -790,7 +791,7 @@ void tst_FileOperations::exampleProgram()
     QCOMPARE(w.textPad(), current(w));
     QCOMPARE(w.mainStatusBar()->currentMessage(), proposed + QStringLiteral(" kaydedildi"));
     QCOMPARE(recentPaths(store()), QStringList{proposed});
-    QVERIFY(w.mainToolBar()->saveAction->isEnabled());
+    QVERIFY(MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
     // The box folder lives in the documents folder that the system names, not under Documents.
     QVERIFY(QFileInfo(box()).isDir());
 
@@ -891,7 +892,7 @@ void tst_FileOperations::examRefusal()
     QVERIFY(putFile(work(QStringLiteral("a.py")), "x"));
     MainWindow w;
     auto exam = examWindow(true);
-    w.setActiveExam(exam.get());
+    MainWindowProbe::badge(w).examWindowOpened(exam.get(), "Döngüler");
     ModalScript script;
     for (int i = 0; i < 3; ++i)
         script.then(ModalScript::click(QStringLiteral("Tamam")));
@@ -957,8 +958,8 @@ void tst_FileOperations::closeWithoutTab()
     w.closeFile();
     QVERIFY(script.seen.isEmpty());
     QCOMPARE(w.windowTitle(), kDefaultTitle);
-    QVERIFY(!w.mainToolBar()->saveAction->isEnabled());
-    QVERIFY(!w.runButton()->isEnabled());
+    QVERIFY(!MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
+    QVERIFY(!MainWindowProbe::runButton(w)->isEnabled());
 }
 
 void tst_FileOperations::historyOpensAChosenFile()
@@ -981,7 +982,7 @@ void tst_FileOperations::historyOpensAChosenFile()
     QCOMPARE(at, w.geometry().topLeft() + QPoint(240, 107));
     QCOMPARE(w.documentTabs()->count(), 1);
     QCOMPARE(current(w)->filename(), work(QStringLiteral("son.py")));
-    QVERIFY(!w.historyPopup()->isVisible());
+    QVERIFY(!MainWindowProbe::historyPopup(w)->isVisible());
 }
 
 void tst_FileOperations::startPageHandsOverToTheWindow_data()

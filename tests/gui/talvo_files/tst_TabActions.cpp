@@ -22,6 +22,7 @@
 #include "talvo.h"
 #include "talvoresources.h"
 #include "testhome.h"
+#include "mainwindowprobe.h"
 
 namespace {
 
@@ -223,15 +224,15 @@ void tst_TabActions::composedActionsLoseNothing()
             return fix;
         };
         services.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
-        w.chatPanel()->setServices(services);
-        w.chatPanel()->offerRunErrorHelp(DiagnosticVector{runError()}, y);
-        QCOMPARE(w.chatPanel()->walk().runErrors.size(), size_t(1));
-        w.chatPanel()->errorButtonClicked(QStringLiteral("Evet"));
+        MainWindowProbe::chatPanel(w)->setServices(services);
+        MainWindowProbe::chatPanel(w)->offerRunErrorHelp(DiagnosticVector{runError()}, y);
+        QCOMPARE(MainWindowProbe::chatPanel(w)->walk().runErrors.size(), size_t(1));
+        MainWindowProbe::chatPanel(w)->errorButtonClicked(QStringLiteral("Evet"));
         // Its countdown runs (the typing robot is shown first).
-        QTRY_VERIFY(w.chatPanel()->robottimer->isActive());
-        QVERIFY(!w.chatPanel()->walk().runErrors.empty());
+        QTRY_VERIFY(MainWindowProbe::chatPanel(w)->robottimer->isActive());
+        QVERIFY(!MainWindowProbe::chatPanel(w)->walk().runErrors.empty());
     }
-    const auto explained = [&w] { return w.chatPanel()->walk().runErrors.empty() && !w.chatPanel()->walk().trueData.isEmpty(); };
+    const auto explained = [&w] { return MainWindowProbe::chatPanel(w)->walk().runErrors.empty() && !MainWindowProbe::chatPanel(w)->walk().trueData.isEmpty(); };
 
     ModalScript script;
     switch (Sequence(sequence)) {
@@ -330,11 +331,11 @@ void tst_TabActions::composedActionsLoseNothing()
     QTRY_VERIFY_WITH_TIMEOUT(explained(), 20000);
     if (!remaining.contains(QStringLiteral("y")))
         QTRY_VERIFY(!y);
-    w.chatPanel()->errorButtonClicked(UcChatBotView::fixedBtnTxt);
+    MainWindowProbe::chatPanel(w)->errorButtonClicked(UcChatBotView::fixedBtnTxt);
     if (y) {
         QCOMPARE(y->text(), QStringLiteral("y = 2\nprint(y)\n"));
     } else {
-        QVERIFY(w.chatPanel()->textEdit_message->toPlainText().contains(QStringLiteral("sekme kapatılmış")));
+        QVERIFY(MainWindowProbe::chatPanel(w)->textEdit_message->toPlainText().contains(QStringLiteral("sekme kapatılmış")));
         QCOMPARE(x->text(), QString::fromUtf8(kXText));
         QCOMPARE(fresh->text(), kNewText);
     }
