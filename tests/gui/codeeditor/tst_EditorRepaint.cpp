@@ -164,7 +164,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             text += kProgram;
         auto *editor = new PaintRecordingEditor(&f.window);
-        editor->filename = QStringLiteral("/tmp/kayitli.py");
+        editor->setFile(QStringLiteral("/tmp/kayitli.py"), documentio::DiskState());
         editor->setText(text);
         f.tabs->newTab(editor);
         f.tabs->setCurrentIndex(f.tabs->count() - 1);
