@@ -149,7 +149,7 @@ void tst_TracebackExplainer::learnersLine_data()
         << QStringList{"«yas»", "satır 1", "yas = int(input"} << QStringList{"str(1)"};
     QTest::newRow("text computed from a name read by input") << "fiyat = {\"elma\": 12}\nurun = input(\"Ürün: \")\nadet = input(\"Adet: \")\ntoplam = fiyat[urun] * adet\nprint(\"Toplam:\", toplam + 1)\n" << 5
         << "TypeError: can only concatenate str (not \"int\") to str"
-        << QStringList{"«toplam»", "satır 4'te", "«adet»", "satır 3'te", "adet = int(input"} << QStringList{"str(1)", "urun = int"};
+        << QStringList{"«toplam»", "satır 4'te", "«adet»", "satır 3'te", "adet = int(input"} << QStringList{"str(1)", "urun = int", "değerini satır"};
     QTest::newRow("a divisor given zero") << "a = 10\nb = 0\nprint(a / b)\n" << 3
         << "ZeroDivisionError: division by zero" << QStringList{"«b»", "satır 2'de", "if b != 0"} << QStringList{};
     QTest::newRow("a divisor typed as zero") << "n = int(input())\nprint(100 // n)\n" << 2

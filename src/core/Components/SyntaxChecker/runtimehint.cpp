@@ -1558,7 +1558,7 @@ static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourc
 {
     const QString hint = lineHint(errorLine, sourceLine, programText, failedLine);
     static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
-    if (programText.isEmpty() || hint.contains(QLatin1String("satır ")) || hint.contains(QLatin1String("Satır "))
+    if (programText.isEmpty() || hint.contains(QStringLiteral("satır ")) || hint.contains(QStringLiteral("Satır "))
         || !typed.match(errorLine).hasMatch())
         return hint;
     Program p;
