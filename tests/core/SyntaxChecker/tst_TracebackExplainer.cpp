@@ -9,6 +9,7 @@
 #include "sqlitedb.h"
 #include "testhome.h"
 #include "namehint.h"
+#include "syntaxreport.h"
 #include "tracebackexplainer.h"
 
 namespace {
@@ -75,6 +76,8 @@ class tst_TracebackExplainer : public QObject
 private slots:
     void syntaxPosition_data();
     void syntaxPosition();
+    void syntaxToken_data();
+    void syntaxToken();
     void learnersLine_data();
     void learnersLine();
     void python311_data();
@@ -134,6 +137,44 @@ void tst_TracebackExplainer::syntaxPosition()
         explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, source + "\n");
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+}
+
+// Any other syntax report: the token at the caret and its partner, once, next to the row's words.
+void tst_TracebackExplainer::syntaxToken_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("caret");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("a closer nobody opened") << "print(x))" << "        ^" << "SyntaxError: unmatched ')'"
+                                            << QStringList{"«)»", "«(»"};
+    QTest::newRow("a text never closed") << "print(\"merhaba)" << "      ^"
+                                         << "SyntaxError: unterminated string literal (detected at line 1)"
+                                         << QStringList{"«\"»"};
+    QTest::newRow("a report with no row of its own") << "x = 3 if y" << "    ^^^^^^"
+                                                     << "SyntaxError: expected 'else' after 'if' expression"
+                                                     << QStringList{"«3»"};
+}
+
+void tst_TracebackExplainer::syntaxToken()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, caret);
+    QFETCH(QString, error);
+    QFETCH(QStringList, says);
+    const QString file = QStringLiteral("/tmp/odev/program.py");
+    const QString program = QStringLiteral("a = 1\n") + source + QStringLiteral("\n");
+    const QString report = QStringLiteral("  File \"%1\", line 2\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
+    const TracebackExplanation ex =
+        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+    QVERIFY2(ex.explanation.count(QStringLiteral("durdu")) == 1, qPrintable(ex.explanation));
+    // The error list's row built from the same report names the token once, too.
+    const DiagnosticVector listed = firstReadRows({}, report, shipped().rows,
+                                                  [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+    QVERIFY(!listed.empty());
+    QVERIFY2(listed.front().message.count(QStringLiteral("durdu")) == 1, qPrintable(listed.front().message));
 }
 
 // The explanation reads the learner's line and program: their names, where a value came from.

@@ -514,7 +514,7 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
                 syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ') + syntax->row.message;
             else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
-                     !token.isEmpty())
+                     !token.isEmpty() && !syntax->row.message.contains(token))
                 syntax->row.message += QLatin1Char(' ') + token;
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
