@@ -146,14 +146,17 @@ void tst_TracebackExplainer::syntaxToken_data()
     QTest::addColumn<QString>("caret");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QString>("once"); // in the explanation and in the list's row
     QTest::newRow("a closer nobody opened") << "print(x))" << "        ^" << "SyntaxError: unmatched ')'"
-                                            << QStringList{"«)»", "«(»"};
+                                            << QStringList{"«)»", "«(»"} << "durdu";
     QTest::newRow("a text never closed") << "print(\"merhaba)" << "      ^"
                                          << "SyntaxError: unterminated string literal (detected at line 1)"
-                                         << QStringList{"«\"»"};
+                                         << QStringList{"«\"»"} << "durdu";
     QTest::newRow("a report with no row of its own") << "x = 3 if y" << "    ^^^^^^"
                                                      << "SyntaxError: expected 'else' after 'if' expression"
-                                                     << QStringList{"«3»"};
+                                                     << QStringList{"«3»"} << "durdu";
+    QTest::newRow("an opener never closed") << "print(len(x)" << "     ^" << "SyntaxError: '(' was never closed"
+                                            << QStringList{"«(»", "«)»", "print(len(x))"} << "kapanmıyor";
 }
 
 void tst_TracebackExplainer::syntaxToken()
@@ -162,6 +165,7 @@ void tst_TracebackExplainer::syntaxToken()
     QFETCH(QString, caret);
     QFETCH(QString, error);
     QFETCH(QStringList, says);
+    QFETCH(QString, once);
     const QString file = QStringLiteral("/tmp/odev/program.py");
     const QString program = QStringLiteral("a = 1\n") + source + QStringLiteral("\n");
     const QString report = QStringLiteral("  File \"%1\", line 2\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
@@ -169,12 +173,12 @@ void tst_TracebackExplainer::syntaxToken()
         explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, program);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
-    QVERIFY2(ex.explanation.count(QStringLiteral("durdu")) == 1, qPrintable(ex.explanation));
+    QVERIFY2(ex.explanation.count(once) == 1, qPrintable(ex.explanation));
     // The error list's row built from the same report names the token once, too.
     const DiagnosticVector listed = firstReadRows({}, report, shipped().rows,
                                                   [](const QVariant &k) { return shipped().lookup(k); }, file, program);
     QVERIFY(!listed.empty());
-    QVERIFY2(listed.front().message.count(QStringLiteral("durdu")) == 1, qPrintable(listed.front().message));
+    QVERIFY2(listed.front().message.count(once) == 1, qPrintable(listed.front().message));
 }
 
 // The explanation reads the learner's line and program: their names, where a value came from.
@@ -443,7 +447,7 @@ void tst_TracebackExplainer::python311_data()
         << "RecursionError";
     QTest::newRow("syntax error in exec") << "syntax_exec" << 2 << "print(1"
         << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(1» satırında açılan "
-           "«(» kapanmıyor; eşini satırın sonuna koyun: print(1)" << "SyntaxError";
+           "«(» kapanmıyor; eşini («)») satırın sonuna koyun: print(1)" << "SyntaxError";
     QTest::newRow("unbound local") << "unbound" << 6 << "toplam += 1"
         << "'toplam' yerel değişkeni, fonksiyonun içinde kendisine bir değer verilmeden kullanıldı. Değişkene "
            "kullanmadan önce bir değer verin ya da dışarıdaki değişkeni kullanacaksanız fonksiyonun başına global "
@@ -662,7 +666,7 @@ void tst_TracebackExplainer::learnerFrame_data()
         << QStringLiteral("  File \"/ev/s.py\", line 4\n    print(\"a\"\n         ^\nSyntaxError: '(' was never closed\n")
         << QStringLiteral("/ev/s.py") << 4 << QStringLiteral("print(\"a\"")
         << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(\"a\"» "
-                          "satırında açılan «(» kapanmıyor; eşini satırın sonuna koyun: print(\"a\")");
+                          "satırında açılan «(» kapanmıyor; eşini («)») satırın sonuna koyun: print(\"a\")");
     QTest::newRow("a warning before the traceback")
         << QStringLiteral("/ev/w.py:1: SyntaxWarning: invalid escape sequence '\\d'\n  yol = 'C:\\d'\n"
                           "Traceback (most recent call last):\n  File \"/ev/w.py\", line 2, in <module>\n"

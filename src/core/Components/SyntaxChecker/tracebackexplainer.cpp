@@ -324,8 +324,9 @@ QString closerHint(const QString &line, const QString &errorLine)
     static const QString goesOn = QStringLiteral(",([{\\+-*/%=<>&|");
     if (depth <= 0 || !quote.isNull() || t.isEmpty() || goesOn.contains(t.back()) || t.endsWith(QLatin1Char(':')))
         return QString();
-    return QStringLiteral("«%1» satırında açılan %2 kapanmıyor; eşini satırın sonuna koyun: %1%3")
-        .arg(t, QStringLiteral("«") + open + QStringLiteral("»"), QString(depth, close));
+    return QStringLiteral("«%1» satırında açılan %2 kapanmıyor; eşini (%3) satırın sonuna koyun: %1%4")
+        .arg(t, QStringLiteral("«") + open + QStringLiteral("»"), QStringLiteral("«") + close + QStringLiteral("»"),
+             QString(depth, close));
 }
 
 } // namespace
