@@ -78,6 +78,8 @@ private slots:
     void syntaxPosition();
     void syntaxToken_data();
     void syntaxToken();
+    void runReportRepair_data();
+    void runReportRepair();
     void learnersLine_data();
     void learnersLine();
     void python311_data();
@@ -179,6 +181,50 @@ void tst_TracebackExplainer::syntaxToken()
                                                   [](const QVariant &k) { return shipped().lookup(k); }, file, program);
     QVERIFY(!listed.empty());
     QVERIFY2(listed.front().message.count(once) == 1, qPrintable(listed.front().message));
+}
+
+// The run's explanation of a syntax slip, with the interpreter the program runs: the sign one safe
+// edit puts right comes first; a slip no safe edit mends keeps the explanation as it was.
+void tst_TracebackExplainer::runReportRepair_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a colon left out") << "x = 3\nif x > 2\n    print(x)\n" << "2. satırda bir iki nokta («:») eksik";
+    QTest::newRow("an opener left out") << "x = 3\nprint\"a\", x)\n" << "2. satırda bir açma işareti («(») eksik";
+    QTest::newRow("a value left out") << "x = 3\ny =\nprint(x)\n" << QString();
+    QTest::newRow("a run-time error") << "x = 3\nprint(x / 0)\n" << QString();
+}
+
+void tst_TracebackExplainer::runReportRepair()
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        QSKIP("no /usr/bin/python3");
+    QFETCH(QString, program);
+    QFETCH(QString, first);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("program.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(program.toUtf8());
+    f.close();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-I"), file});
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    const QString report = QString::fromUtf8(python.readAllStandardError());
+    const auto lookup = [](const QVariant &k) { return shipped().lookup(k); };
+    const TracebackExplanation plain = explainTraceback(report, shipped().rows, lookup, file, program);
+    const TracebackExplanation run =
+        explainRunReport(report, shipped().rows, lookup, file, program, QStringLiteral("/usr/bin/python3"));
+    if (first.isEmpty()) {
+        QCOMPARE(run.explanation, plain.explanation);
+    } else {
+        QVERIFY2(run.explanation.startsWith(first), qPrintable(run.explanation));
+        QVERIFY2(run.explanation.endsWith(plain.explanation), qPrintable(run.explanation));
+    }
+    QCOMPARE(run.shown, run.errorValue + QLatin1Char('\n') + run.explanation);
+    QCOMPARE(run.positionLine, plain.positionLine);
 }
 
 // The explanation reads the learner's line and program: their names, where a value came from.

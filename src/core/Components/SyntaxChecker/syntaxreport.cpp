@@ -498,6 +498,22 @@ bool catchAll(const ExplainedSyntaxReport &syntax, const std::function<QString(c
 
 } // namespace
 
+TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
+                                      const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                      const QString &file, const QString &programText, const QString &python)
+{
+    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText);
+    const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
+        || ex.rule == QLatin1String("TabError");
+    if (!syntaxSlip || python.isEmpty() || programText.isEmpty())
+        return ex;
+    if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
+        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + ex.explanation;
+        ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
+    }
+    return ex;
+}
+
 DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
                                const RuntimeErrorList &rows,
                                const std::function<QString(const QVariant &key)> &lookupTemplate, const QString &file,
