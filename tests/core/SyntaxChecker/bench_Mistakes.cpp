@@ -284,7 +284,8 @@ int main(int argc, char **argv)
         QString reportText = m.report;
         reportText.replace(QStringLiteral("/home/ogrenci/odev/"), root + QStringLiteral("/%1/").arg(i));
         try {
-            const TracebackExplanation ex = explainTraceback(reportText, rows, lookup, file, m.source);
+            // As the program explains a run that ends in a report, with the interpreter it runs.
+            const TracebackExplanation ex = explainRunReport(reportText, rows, lookup, file, m.source, python);
             run.line = ex.positionLine;
             run.text = ex.explanation;
             run.rightLine = m.acceptLines.contains(ex.positionLine);

@@ -9,6 +9,7 @@
 #include "sqlitedb.h"
 #include "testhome.h"
 #include "namehint.h"
+#include "syntaxreport.h"
 #include "tracebackexplainer.h"
 
 namespace {
@@ -75,6 +76,10 @@ class tst_TracebackExplainer : public QObject
 private slots:
     void syntaxPosition_data();
     void syntaxPosition();
+    void syntaxToken_data();
+    void syntaxToken();
+    void runReportRepair_data();
+    void runReportRepair();
     void learnersLine_data();
     void learnersLine();
     void python311_data();
@@ -134,6 +139,92 @@ void tst_TracebackExplainer::syntaxPosition()
         explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, source + "\n");
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+}
+
+// Any other syntax report: the token at the caret and its partner, once, next to the row's words.
+void tst_TracebackExplainer::syntaxToken_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("caret");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QString>("once"); // in the explanation and in the list's row
+    QTest::newRow("a closer nobody opened") << "print(x))" << "        ^" << "SyntaxError: unmatched ')'"
+                                            << QStringList{"«)»", "«(»"} << "durdu";
+    QTest::newRow("a text never closed") << "print(\"merhaba)" << "      ^"
+                                         << "SyntaxError: unterminated string literal (detected at line 1)"
+                                         << QStringList{"«\"»"} << "durdu";
+    QTest::newRow("a report with no row of its own") << "x = 3 if y" << "    ^^^^^^"
+                                                     << "SyntaxError: expected 'else' after 'if' expression"
+                                                     << QStringList{"«3»"} << "durdu";
+    QTest::newRow("an opener never closed") << "print(len(x)" << "     ^" << "SyntaxError: '(' was never closed"
+                                            << QStringList{"«(»", "«)»", "print(len(x))"} << "kapanmıyor";
+}
+
+void tst_TracebackExplainer::syntaxToken()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, caret);
+    QFETCH(QString, error);
+    QFETCH(QStringList, says);
+    QFETCH(QString, once);
+    const QString file = QStringLiteral("/tmp/odev/program.py");
+    const QString program = QStringLiteral("a = 1\n") + source + QStringLiteral("\n");
+    const QString report = QStringLiteral("  File \"%1\", line 2\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
+    const TracebackExplanation ex =
+        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+    QVERIFY2(ex.explanation.count(once) == 1, qPrintable(ex.explanation));
+    // The error list's row built from the same report names the token once, too.
+    const DiagnosticVector listed = firstReadRows({}, report, shipped().rows,
+                                                  [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+    QVERIFY(!listed.empty());
+    QVERIFY2(listed.front().message.count(once) == 1, qPrintable(listed.front().message));
+}
+
+// The run's explanation of a syntax slip, with the interpreter the program runs: the sign one safe
+// edit puts right comes first; a slip no safe edit mends keeps the explanation as it was.
+void tst_TracebackExplainer::runReportRepair_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a colon left out") << "x = 3\nif x > 2\n    print(x)\n" << "2. satırda bir iki nokta («:») eksik";
+    QTest::newRow("an opener left out") << "x = 3\nprint\"a\", x)\n" << "2. satırda bir açma işareti («(») eksik";
+    QTest::newRow("a value left out") << "x = 3\ny =\nprint(x)\n" << QString();
+    QTest::newRow("a run-time error") << "x = 3\nprint(x / 0)\n" << QString();
+}
+
+void tst_TracebackExplainer::runReportRepair()
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        QSKIP("no /usr/bin/python3");
+    QFETCH(QString, program);
+    QFETCH(QString, first);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("program.py"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(program.toUtf8());
+    f.close();
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-I"), file});
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(30000));
+    const QString report = QString::fromUtf8(python.readAllStandardError());
+    const auto lookup = [](const QVariant &k) { return shipped().lookup(k); };
+    const TracebackExplanation plain = explainTraceback(report, shipped().rows, lookup, file, program);
+    const TracebackExplanation run =
+        explainRunReport(report, shipped().rows, lookup, file, program, QStringLiteral("/usr/bin/python3"));
+    if (first.isEmpty()) {
+        QCOMPARE(run.explanation, plain.explanation);
+    } else {
+        QVERIFY2(run.explanation.startsWith(first), qPrintable(run.explanation));
+        QVERIFY2(run.explanation.endsWith(plain.explanation), qPrintable(run.explanation));
+    }
+    QCOMPARE(run.shown, run.errorValue + QLatin1Char('\n') + run.explanation);
+    QCOMPARE(run.positionLine, plain.positionLine);
 }
 
 // The explanation reads the learner's line and program: their names, where a value came from.
@@ -402,7 +493,7 @@ void tst_TracebackExplainer::python311_data()
         << "RecursionError";
     QTest::newRow("syntax error in exec") << "syntax_exec" << 2 << "print(1"
         << "Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(1» satırında açılan "
-           "«(» kapanmıyor; eşini satırın sonuna koyun: print(1)" << "SyntaxError";
+           "«(» kapanmıyor; eşini («)») satırın sonuna koyun: print(1)" << "SyntaxError";
     QTest::newRow("unbound local") << "unbound" << 6 << "toplam += 1"
         << "'toplam' yerel değişkeni, fonksiyonun içinde kendisine bir değer verilmeden kullanıldı. Değişkene "
            "kullanmadan önce bir değer verin ya da dışarıdaki değişkeni kullanacaksanız fonksiyonun başına global "
@@ -621,7 +712,7 @@ void tst_TracebackExplainer::learnerFrame_data()
         << QStringLiteral("  File \"/ev/s.py\", line 4\n    print(\"a\"\n         ^\nSyntaxError: '(' was never closed\n")
         << QStringLiteral("/ev/s.py") << 4 << QStringLiteral("print(\"a\"")
         << QStringLiteral("Açılan '(' işareti hiç kapatılmamış. Karşılığı olan kapatma işaretini ekleyin. «print(\"a\"» "
-                          "satırında açılan «(» kapanmıyor; eşini satırın sonuna koyun: print(\"a\")");
+                          "satırında açılan «(» kapanmıyor; eşini («)») satırın sonuna koyun: print(\"a\")");
     QTest::newRow("a warning before the traceback")
         << QStringLiteral("/ev/w.py:1: SyntaxWarning: invalid escape sequence '\\d'\n  yol = 'C:\\d'\n"
                           "Traceback (most recent call last):\n  File \"/ev/w.py\", line 2, in <module>\n"

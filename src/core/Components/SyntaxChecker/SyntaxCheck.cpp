@@ -420,8 +420,9 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
     const QString file = m_host.filename ? m_host.filename(textPad) : QString();
     try {
         const QString program = m_host.text ? m_host.text(textPad) : QString();
-        const TracebackExplanation ex = explainTraceback(
-            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); }, file, program);
+        const TracebackExplanation ex = explainRunReport(
+            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); }, file, program,
+            c.getPythonInterpreter());
         DiagnosticsResult r = runtimeResultTemplate();
         parseData = r;
         setEntry(textPad, r.diagnostics);

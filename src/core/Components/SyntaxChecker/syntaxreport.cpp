@@ -498,6 +498,22 @@ bool catchAll(const ExplainedSyntaxReport &syntax, const std::function<QString(c
 
 } // namespace
 
+TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
+                                      const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                      const QString &file, const QString &programText, const QString &python)
+{
+    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText);
+    const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
+        || ex.rule == QLatin1String("TabError");
+    if (!syntaxSlip || python.isEmpty() || programText.isEmpty())
+        return ex;
+    if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
+        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + ex.explanation;
+        ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
+    }
+    return ex;
+}
+
 DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
                                const RuntimeErrorList &rows,
                                const std::function<QString(const QVariant &key)> &lookupTemplate, const QString &file,
@@ -514,7 +530,7 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
                 syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ') + syntax->row.message;
             else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
-                     !token.isEmpty())
+                     !token.isEmpty() && !syntax->row.message.contains(token))
                 syntax->row.message += QLatin1Char(' ') + token;
         } catch (const std::exception &e) {
             TALVO_REPORT(e);

@@ -112,6 +112,13 @@ QString signRepairSentence(const SignRepair &repair, const QString &programText)
 // else empty.
 QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport = false);
 
+// The run's explanation of `report` (explainTraceback); for a syntax or indentation report and with
+// `python`, it first names the missing or extra sign that one safe edit makes compile
+// (findSignRepair), as the error list's row does.
+TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
+                                      const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                      const QString &file, const QString &programText, const QString &python);
+
 // The error list's rows from the checker's findings and the compile report of `file` (as the
 // interpreter was given it; nullopt or empty: none): the report explained when it can be
 // (explainSyntaxReport), then listRows. With `python`, the report's row first names the missing

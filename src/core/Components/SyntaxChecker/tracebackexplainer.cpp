@@ -9,6 +9,7 @@
 #include "namehint.h"
 #include "runtimehint.h"
 #include "syntaxhint.h"
+#include "syntaxreport.h"
 #include "pystr.h"
 
 namespace {
@@ -323,8 +324,9 @@ QString closerHint(const QString &line, const QString &errorLine)
     static const QString goesOn = QStringLiteral(",([{\\+-*/%=<>&|");
     if (depth <= 0 || !quote.isNull() || t.isEmpty() || goesOn.contains(t.back()) || t.endsWith(QLatin1Char(':')))
         return QString();
-    return QStringLiteral("«%1» satırında açılan %2 kapanmıyor; eşini satırın sonuna koyun: %1%3")
-        .arg(t, QStringLiteral("«") + open + QStringLiteral("»"), QString(depth, close));
+    return QStringLiteral("«%1» satırında açılan %2 kapanmıyor; eşini (%3) satırın sonuna koyun: %1%4")
+        .arg(t, QStringLiteral("«") + open + QStringLiteral("»"), QStringLiteral("«") + close + QStringLiteral("»"),
+             QString(depth, close));
 }
 
 } // namespace
@@ -488,6 +490,7 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     result.explanation = fillMarks(turkish, values);
     for (int k = 0; k < filled.size(); ++k)
         result.explanation.replace(valueMark(k), filled.at(k));
+    const QString explanationBeforeHints = result.explanation;
     // A syntax slip no row names: the token at the interpreter's position and what stands there.
     if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))
         && (key == QLatin1String("invalid_syntax") || key == QLatin1String("forgot_comma"))) {
@@ -506,6 +509,21 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         const QString hint = colonHint(result.errorValue);
         if (!hint.isEmpty())
             result.explanation += QLatin1Char(' ') + hint;
+    }
+    // Any other syntax or indentation slip: the token at the interpreter's position and its partner,
+    // unless a hint above has already named them. A row of its own names the slip; the exception's
+    // bare row says nothing of it, so there the token under the caret is named too.
+    const bool syntaxSlip = errorLine.startsWith(QLatin1String("SyntaxError")) || errorLine.startsWith(QLatin1String("IndentationError"));
+    if (syntaxSlip && explanationBeforeHints == result.explanation && !programText.isEmpty() && inLearnerFile) {
+        bool bareRow = false;
+        try {
+            static const QRegularExpression bare(QStringLiteral("^\\w+(: <TEXT>)?$"));
+            bareRow = bare.match(lookupTemplate(key).trimmed()).hasMatch();
+        } catch (const std::exception &) {
+        }
+        const QString token = syntaxTokenSentence(programText, report, bareRow);
+        if (!token.isEmpty())
+            result.explanation += QLatin1Char(' ') + token;
     }
     // What the learner's own line and program say beyond the message's words.
     if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))
