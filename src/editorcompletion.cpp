@@ -55,7 +55,10 @@ void EditorCompletion::textChanging(int pos, int removed, int inserted)
         }
         m_at -= removed;
     }
-    if (inserted > 0 && (pos < start || (pos == start && m_typed > 0)))
+    // What is typed at the caret belongs to the word, even where the word starts.
+    if (inserted > 0
+        && (pos < start
+            || (pos == start && m_typed > 0 && pos != long(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)))))
         m_at += inserted;
 }
 
