@@ -392,6 +392,7 @@ void CodeEditor::recordChange(int position, int modificationType, const char *, 
     if (!(modificationType & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)))
         return;
     const bool deletion = modificationType & SC_MOD_BEFOREDELETE;
+    completion.textChanging(position, deletion ? length : 0, deletion ? 0 : length);
     words.noteChange(ScintillaText(*this), position, deletion ? length : 0);
     ++textEdits;
     helpMarks.noteChange(position, deletion ? length : 0, deletion ? 0 : length, int(SendScintilla(SCI_GETLENGTH)));

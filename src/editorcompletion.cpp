@@ -40,6 +40,37 @@ void EditorCompletion::keyHandled(ListKey key)
     }
 }
 
+void EditorCompletion::textChanging(int pos, int removed, int inserted)
+{
+    if (!m_shown)
+        return;
+    // The word's place follows the text before it (an insertion, undo or redo elsewhere); the
+    // list closes when its start goes. A place left behind would have its choice replace the
+    // bytes from there to the caret: other lines, half a character.
+    const int start = m_at - m_typed;
+    if (removed > 0 && pos < start) {
+        if (pos + removed > start) {
+            cancel();
+            return;
+        }
+        m_at -= removed;
+    }
+    // What is typed at the caret belongs to the word, even where the word starts.
+    if (inserted > 0
+        && (pos < start
+            || (pos == start && m_typed > 0 && pos != long(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS)))))
+        m_at += inserted;
+}
+
+bool EditorCompletion::wordBeforeCaret()
+{
+    const int start = m_at - m_typed;
+    const long caret = e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    return start >= 0 && caret >= start
+           && e.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(start))
+                  == e.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(caret));
+}
+
 namespace {
 
 constexpr int kListRows = 5;          // rows shown before the list scrolls
@@ -235,7 +266,7 @@ void EditorCompletion::accept()
     if (!m_shown)
         return;
     const int row = m_list->selectedRow();
-    if (row < 0 || row >= m_list->count()) {
+    if (row < 0 || row >= m_list->count() || !wordBeforeCaret()) {
         cancel();
         return;
     }
@@ -282,7 +313,13 @@ EditorCompletion::ListKey EditorCompletion::listKey(const QKeyEvent *event)
     case QsciCommand::VCHome: m_list->moveSelection(-5000); return ListKey::Taken;
     case QsciCommand::LineEnd: m_list->moveSelection(5000); return ListKey::Taken;
     case QsciCommand::Tab:
-    case QsciCommand::Newline: accept(); return ListKey::Taken;
+    case QsciCommand::Newline:
+        if (!wordBeforeCaret()) {
+            cancel(); // the caret was put elsewhere: the key acts there
+            return ListKey::Passed;
+        }
+        accept();
+        return ListKey::Taken;
     case QsciCommand::DeleteBack:
     case QsciCommand::DeleteBackNotLine: return ListKey::Deletes;
     default: break;

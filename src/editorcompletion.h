@@ -38,11 +38,14 @@ public:
     ListKey keyPressed(const QKeyEvent *event);
     // After the editor handled it.
     void keyHandled(ListKey key);
+    // Before the text changes (`removed` bytes go or `inserted` come at `pos`), whatever changes it.
+    void textChanging(int pos, int removed, int inserted);
 
 private:
     void start(bool checkThreshold);
     void show(int typed, const CompletionIndex::Result &words);
     bool followsWord(); // selects the first entry of the typed word; closes when none
+    bool wordBeforeCaret(); // whether the caret stands after the word's start, on its line
     void accept();
     ListKey listKey(const QKeyEvent *event);
     QFont font();

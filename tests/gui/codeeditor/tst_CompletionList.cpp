@@ -413,6 +413,44 @@ private slots:
         QCOMPARE(editor->text(1), QStringLiteral("top\n"));
     }
 
+    // The text changed while the list is shown, by something other than its keys: the word's
+    // place follows what went in or out before it, and a key that accepts replaces that word or,
+    // once the word's start is gone or the caret stands elsewhere, acts as without the list.
+    void aChangeElsewhereWhileTheListIsShown_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("insertion on an earlier line") << 0 << "Tab" << "# şu\ntoplam = 1\ntoplam\nş\n";
+        QTest::newRow("insertion before the word") << 1 << "Tab" << "toplam = 1\nx = toplam\nş\n";
+        QTest::newRow("deletion on an earlier line") << 2 << "Return" << "1\ntoplam\nş\n";
+        QTest::newRow("deletion over the word's start") << 3 << "Return" << "toplam = op\n\nş\n";
+        QTest::newRow("caret put on another line") << 4 << "Return" << "toplam = 1\ntop\nş\n\n";
+    }
+    void aChangeElsewhereWhileTheListIsShown()
+    {
+        QFETCH(int, change);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, QStringLiteral("toplam = 1\n\nş\n"), 1, 0);
+        QVERIFY(editor);
+        typeText(editor, QStringLiteral("top"));
+        QVERIFY(editor->isListActive());
+        switch (change) {
+        case 0: editor->insertAt(QStringLiteral("# şu\n"), 0, 0); break;
+        case 1: editor->insertAt(QStringLiteral("x = "), 1, 0); break;
+        // The caret goes back after the word once the selection is gone.
+        case 2: editor->setSelection(0, 0, 0, 9); editor->removeSelectedText(); editor->setCursorPosition(1, 3); break;
+        case 3: editor->setSelection(0, 9, 1, 1); editor->removeSelectedText(); editor->setCursorPosition(0, 11); break;
+        default: editor->setCursorPosition(2, 1); break;
+        }
+        QCOMPARE(editor->isListActive(), change != 3);
+        press(editor, key);
+        QCOMPARE(editor->text(), expected);
+        QVERIFY(!editor->isListActive());
+    }
+
     void doubleClickAccepts()
     {
         QWidget window;

@@ -1,6 +1,7 @@
 // The editor's help-keyword marks, word table, outline and completion word index after random
 // edits of every kind (typing, Return, Backspace, paste, insertions and deletions anywhere, undo,
-// redo), each compared with a search (or a scan) of the whole text. The seed is printed; TALVO_TEST_SEED=<n> repeats it.
+// redo), each compared with a search (or a scan) of the whole text. The random row prints its seed;
+// TALVO_TEST_SEED=<n> repeats it.
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
@@ -13,8 +14,12 @@
 
 namespace {
 
-quint32 seed()
+quint32 seed(quint32 fixedRow)
 {
+    if (fixedRow != 0) {
+        qInfo("seed %u", fixedRow);
+        return fixedRow;
+    }
     bool ok = false;
     const quint32 fixed = qEnvironmentVariable("TALVO_TEST_SEED").toUInt(&ok);
     const quint32 s = ok ? fixed : quint32(std::random_device{}());
@@ -45,8 +50,17 @@ class TestEditorIndexes : public QObject
 {
     Q_OBJECT
 private slots:
+    void randomEditsMatchAWholeTextSearch_data()
+    {
+        QTest::addColumn<quint32>("fixedSeed");
+        QTest::newRow("random") << 0u;
+        // A completion list opened by typing stayed open through a redo and an insertion before
+        // it; the caret put elsewhere, Return accepted it over the bytes from its old place.
+        QTest::newRow("list kept open while the text changes") << 2204807416u;
+    }
     void randomEditsMatchAWholeTextSearch()
     {
+        QFETCH(quint32, fixedSeed);
         TestHome home;
         QVERIFY(writeSettings());
         QVERIFY(writeHelpKeywords(home, R"({"print": "p.html", "if": "i.html", "elif": "e.html", "else": "x.html",
@@ -54,7 +68,7 @@ private slots:
         WindowFixture f;
         CodeEditor *editor = f.addEditor(QStringLiteral("class A:\n    def f(self, değer):\n        print(değer)\n"));
         QCOMPARE(editor->valueList.size(), 9);
-        std::mt19937 rng(seed());
+        std::mt19937 rng(seed(fixedSeed));
         const QStringList pieces = {"print(", "if ", "elif", "else:", "for x in y", "format", "değer", "class ",
                                     "def ", "ss", "s", "\n", "\r\n", "  ", "ş", "e", "l", ":", "#"};
         auto piece = [&] { return pieces.at(int(rng() % unsigned(pieces.size()))); };
