@@ -59,6 +59,16 @@ private:
 
 namespace {
 
+// The program as the learner's file "odev.py" in `dir`; empty when it cannot be written.
+QString writeProgram(const QTemporaryDir &dir, const QString &source)
+{
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    QFile f(file);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(source.toUtf8()) != source.toUtf8().size())
+        return QString();
+    return file;
+}
+
 Diagnostic finding(int line, const QString &message, const QString &rule = QString())
 {
     Diagnostic d;
@@ -416,12 +426,8 @@ void tst_SyntaxReport::firstReadRows()
     QFETCH(int, line);
     QFETCH(QString, names);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("odev.py"));
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(source.toUtf8());
-    f.close();
+    const QString file = writeProgram(dir, source);
+    QVERIFY(!file.isEmpty());
     const std::optional<QString> report = compileReport(m_python, file);
     QVERIFY(report && !report->isEmpty());
     // The checker's parse finding names another line and another slip.
@@ -462,12 +468,8 @@ void tst_SyntaxReport::signRepairNamesTheSign()
     QFETCH(int, line);
     QFETCH(QString, names);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("odev.py"));
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(source.toUtf8());
-    f.close();
+    const QString file = writeProgram(dir, source);
+    QVERIFY(!file.isEmpty());
     const std::optional<QString> report = compileReport(m_python, file);
     QVERIFY(report && !report->isEmpty());
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
@@ -496,12 +498,8 @@ void tst_SyntaxReport::signRepairOnlySafeEdits()
 {
     QFETCH(QString, source);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("odev.py"));
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(source.toUtf8());
-    f.close();
+    const QString file = writeProgram(dir, source);
+    QVERIFY(!file.isEmpty());
     const std::optional<QString> report = compileReport(m_python, file);
     QVERIFY(report && !report->isEmpty());
     for (const SignRepair &r : signRepairCandidates(source, *report)) {
@@ -594,12 +592,8 @@ void tst_SyntaxReport::rowOfRealReport()
     QFETCH(QString, source);
     QFETCH(QString, key);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("odev.py"));
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(source.toUtf8());
-    f.close();
+    const QString file = writeProgram(dir, source);
+    QVERIFY(!file.isEmpty());
     QProcess p;
     p.setWorkingDirectory(dir.path());
     p.start(m_python, {QStringLiteral("-I"), file});

@@ -161,22 +161,19 @@ struct Program
         return false;
     }
 
+    bool anyLine(const QRegularExpression &c) const
+    {
+        return std::any_of(lines.begin(), lines.end(), [&c](const QString &l) { return c.match(l).hasMatch(); });
+    }
+
     bool definesClass(const QString &name) const
     {
-        const QRegularExpression c = re(QStringLiteral("^class\\s+%1\\b").arg(QRegularExpression::escape(name)));
-        for (const QString &l : lines)
-            if (c.match(l).hasMatch())
-                return true;
-        return false;
+        return anyLine(re(QStringLiteral("^class\\s+%1\\b").arg(QRegularExpression::escape(name))));
     }
 
     bool importsModule(const QString &name) const
     {
-        const QRegularExpression c = re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\b").arg(QRegularExpression::escape(name)));
-        for (const QString &l : lines)
-            if (c.match(l).hasMatch())
-                return true;
-        return false;
+        return anyLine(re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\b").arg(QRegularExpression::escape(name))));
     }
 };
 
