@@ -300,6 +300,16 @@ class Account(Road):
         d = self.dump()
         if self.by_class(d, "LoginWindow"):
             return self.by_class(d, "LoginWindow")
+        # A click before the window manager has made the main window active can be lost on a
+        # loaded machine: wait for that state, then click again once if no popup came.
+        try:
+            d = self.wait("the main window active before its user icon is clicked",
+                          lambda d: d if d.get("activeWindowClass") == "MainWindow" or self.by_class(d, "LoginWindow")
+                          else None, 3)
+        except StepFailed:
+            d = self.dump()  # no window is active: the click itself activates the main window
+        if self.by_class(d, "LoginWindow"):
+            return self.by_class(d, "LoginWindow")
         icon = self.user_icon(d)
         if not icon:
             raise StepFailed("the main window's header has no user icon")
@@ -308,7 +318,14 @@ class Account(Road):
         if not (r["x"] + r["w"] > m["x"] + m["w"] * 3 // 4 and r["y"] < m["y"] + 130):
             raise StepFailed("the user icon is not at the right end of the header: %r in %r" % (r, m))
         self.click(r)
-        popup = self.wait("account popup under the user icon", lambda d: self.by_class(d, "LoginWindow"), 10)
+        try:
+            popup = self.wait("account popup under the user icon", lambda d: self.by_class(d, "LoginWindow"), 8)
+        except StepFailed:
+            if self.by_class(self.dump(), "LoginWindow"):
+                popup = self.by_class(self.dump(), "LoginWindow")
+            else:
+                self.click(r)
+                popup = self.wait("account popup under the user icon", lambda d: self.by_class(d, "LoginWindow"), 20)
         self.wait_viewable(popup, "the account popup")
         return self.by_class(self.dump(), "LoginWindow")
 
