@@ -159,6 +159,100 @@ void tst_FixCheck::meaningChange_data()
         << Meaning::TextChanged;
     QTest::newRow("code taken into a text by a product") << "for s in range(3):\n    print(\"* * s)\n" << 1
         << "    print(\"* * s\")" << Meaning::StringMoved;
+    // Where a token of the learner's is lost or one too many, a line that compiles may read it
+    // otherwise; such readings are withheld.
+    QTest::newRow("a value lost between commas") << "s = [\"a\", , \"b\"]\n" << 0 << "s = [\"a\", \"b\"]"
+        << Meaning::CodeDropped;
+    QTest::newRow("print's first value lost") << "x = 1\nprint(, x)\n" << 1 << "print(x)" << Meaning::CodeDropped;
+    QTest::newRow("a label's quote taken out") << "s = [1]\nprint(\", len(s))\n" << 1 << "print(len(s))"
+        << Meaning::CodeDropped;
+    QTest::newRow("a comma where a sign was lost") << "a = 1\nb = 2\nprint(\"Fark:\", a  b)\n" << 2
+        << "print(\"Fark:\", a,  b)" << Meaning::Ambiguous;
+    QTest::newRow("a comma beside a truth value in a call") << "o = 1\nprint(\"Ortalama:\", o False)\n" << 1
+        << "print(\"Ortalama:\", o, False)" << Meaning::Ambiguous;
+    QTest::newRow("a comma between a word typed twice") << "t = [1]\nprint(\"T:\", t t)\n" << 1 << "print(\"T:\", t, t)"
+        << Meaning::Ambiguous;
+    QTest::newRow("a comma after the program's function") << "def kare(x):\n    return x\nprint(\"K:\", kare int(3))\n"
+        << 2 << "print(\"K:\", kare, int(3))" << Meaning::NoEffect;
+    QTest::newRow("a comma between two names") << "a = 1\nb = 2\nprint(a b)\n" << 2 << "print(a, b)"
+        << Meaning::Ambiguous;
+    QTest::newRow("a comma in a list of one kind") << "s = [\"a\" \"b\"]\n" << 0 << "s = [\"a\", \"b\"]" << Meaning::Kept;
+    QTest::newRow("a comma in a list of two kinds") << "s = [4, 9, False 2]\n" << 0 << "s = [4, 9, False, 2]"
+        << Meaning::Ambiguous;
+    QTest::newRow("a comma before a number a blank apart") << "x = 3.14159\nprint(round(x 2))\n" << 1
+        << "print(round(x, 2))" << Meaning::Kept;
+    QTest::newRow("a comma where a sign was lost before a number") << "i = 1\nprint(i  1, \". ay\")\n" << 1
+        << "print(i,  1, \". ay\")" << Meaning::Ambiguous;
+    QTest::newRow("two texts side by side") << "n = 1\nprint(\"n, \"! =\", n)\n" << 1 << "print(\"n,\" \"! =\", n)"
+        << Meaning::StringMoved;
+    QTest::newRow("a text of the learner's left out") << "s = [\"a\", \"b\"{ \"c\", \"d\"]\n" << 0
+        << "s = [\"a\",\"b\",\"c\"]" << Meaning::CodeDropped;
+    QTest::newRow("a sign emptied from its place") << "t = 1\nprint(t, {)\n" << 1 << "print(t, )" << Meaning::CodeDropped;
+    QTest::newRow("an argument's text left out") << "a = int(input(\"))\n" << 0 << "a = int(input())"
+        << Meaning::CodeDropped;
+    QTest::newRow("a comma taken out before an operator") << "y = [1]\nprint(\"S:\", in y)\n" << 1
+        << "print(\"S:\"in y)" << Meaning::CodeDropped;
+    QTest::newRow("a line that is a set") << "t = [1]\n{(\"En:\", max(t))\n" << 1 << "{(\"En:\", max(t))}"
+        << Meaning::ValueMade;
+    QTest::newRow("a text computed and dropped") << "def s(i):\n    if i:\n        return 1\n     \"İyi \" + i\n" << 3
+        << "    \"İyi \" + i" << Meaning::NoEffect;
+    QTest::newRow("a call's result called") << "print)(\"x\")\n" << 0 << "print()(\"x\")" << Meaning::NameAdded;
+    QTest::newRow("a truth value for the learner's attribute") << "class S:\n    def d(self):\n        return self.\n" << 2
+        << "        return False" << Meaning::NameAdded;
+    QTest::newRow("a list opened after an operator") << "r = {}\na = 1\nprint(a, r or a])\n" << 2 << "print(a, r or [a])"
+        << Meaning::ValueMade;
+    QTest::newRow("a list of one value closed") << "s = \"ae\"\nfor h in [s:\n" << 1 << "for h in [s]:"
+        << Meaning::ValueMade;
+    QTest::newRow("a group closed over two operations") << "s = 2\nu = 30 + (s - 1 * 15\n" << 1 << "u = 30 + (s - 1 * 15)"
+        << Meaning::Ambiguous;
+    QTest::newRow("a group closed over one operation") << "s = 2\nu = 30 * (s - 1\n" << 1 << "u = 30 * (s - 1)"
+        << Meaning::Kept;
+    QTest::newRow("a quote closed over a name in brackets") << "b = [1]\nprint(\"U:\", \"(b))\n" << 1
+        << "print(\"U:\", \"(b)\")" << Meaning::StringMoved;
+    QTest::newRow("a built-in's name for an operator") << "t = {1}\nprint(\"T:\"int t)\n" << 1 << "print(\"T:\"in t)"
+        << Meaning::OperatorReplaced;
+    QTest::newRow("= put after an item that holds a value") << "e = {\"a\": 1}\ne[\"a\"]  1\n" << 1 << "e [ \"a\" ] = 1"
+        << Meaning::Ambiguous;
+    QTest::newRow("a function converted") << "f = open(\"a\", \"w\")\nf.write(str + \"x\")\n" << 1
+        << "f.write(str(str) + \"x\")" << Meaning::NameAdded;
+    QTest::newRow("a quote closed over the program's name") << "aday = 3\nl = []\nl.append(\"aday)\n" << 2
+        << "l.append(\"aday\")" << Meaning::StringMoved;
+    QTest::newRow("a quote closed over a comparison") << "d = 3\nif d > 0:\n    pass\nelif 'd < 35:\n" << 3
+        << "elif 'd < 35':" << Meaning::StringMoved;
+    QTest::newRow("a list put in as an argument") << "ad = input(\"Ad: \"])\n" << 0 << "ad = input([\"Ad: \"])"
+        << Meaning::ValueMade;
+    QTest::newRow("an empty list for a missing value") << "s = [1]\nprint(\"Sayı:\", len(]))\n" << 1
+        << "print(\"Sayı:\", len([]))" << Meaning::ValueMade;
+    QTest::newRow("an empty list assigned") << "liste = ]\n" << 0 << "liste = []" << Meaning::Kept;
+    QTest::newRow("a set closed among the values") << "s = [1, 2, {3, 4, 5]\n" << 0 << "s = [1, 2, {3}, 4, 5]"
+        << Meaning::ValueMade;
+    QTest::newRow("a bracket closed before more values") << "x = \"ab\"\nprint(len(x, 2)\n" << 1 << "print(len(x), 2)"
+        << Meaning::Ambiguous;
+    QTest::newRow("a doubled bracket closed") << "t = 1\nprint((t, \"küçük\")\n" << 1 << "print((t, \"küçük\"))"
+        << Meaning::ValueMade;
+    QTest::newRow("a tuple made after an operator") << "a = 1\nb = 2\nprint(a!=b, 9))\n" << 2 << "print(a!=(b, 9))"
+        << Meaning::ValueMade;
+    QTest::newRow("a value computed and dropped") << "def us(t, k):\n    if k == 0:\n        return 1\n     t * us(t, k - 1)\n"
+        << 3 << "    t * us(t, k - 1)" << Meaning::NoEffect;
+    QTest::newRow("a line that is a tuple") << "x = [1]\n)(\"x:\", len(x))\n" << 1 << "(\"x:\", len(x))"
+        << Meaning::NoEffect;
+    QTest::newRow("a method's bracket taken out") << "h = \"a\"\nif h.isalpha( and h.isascii():\n" << 1
+        << "if h.isalpha and h.isascii():" << Meaning::CodeDropped;
+    QTest::newRow("a call taken out whole") << "class K:\n    pass\nk = K()\nprint(k.())\n" << 3 << "print(k)"
+        << Meaning::CodeDropped;
+    QTest::newRow("a function the line does not name") << "def ekok(a, b):\n    return a\nprint(\"E:\", finally(4, 6))\n"
+        << 2 << "print(\"E:\", round(4, 6))" << Meaning::NameAdded;
+    QTest::newRow("print heading a statement") << "s = 1\nwhile(\"Kalan:\", s)\n" << 1 << "print(\"Kalan:\", s)"
+        << Meaning::Kept;
+    QTest::newRow("a glued sign stood for the bracket") << "y = 1\nprint-y, \"km\")\n" << 1 << "print(-y, \"km\")"
+        << Meaning::Ambiguous;
+    QTest::newRow("print's result printed") << "print print(\"a\")\n" << 0 << "print(print(\"a\"))" << Meaning::NoEffect;
+    QTest::newRow("an empty conversion") << "d = open(\"a.txt\", \"w\")\nd.write( + \"x\")\n" << 1 << "d.write(str() + \"x\")"
+        << Meaning::EmptyMade;
+    QTest::newRow("brackets taken out of a text") << "s = int(input(\"Sayı (0 biter): \")))\n" << 0
+        << "s = int(input(\"Sayı  0 biter : \"))" << Meaning::TextChanged;
+    QTest::newRow("= for a name that holds a value") << "toplam = 0\nfor f in [1]:\n    toplam  f\n" << 2 << "    toplam = f"
+        << Meaning::Ambiguous;
 }
 
 void tst_FixCheck::meaningChange()

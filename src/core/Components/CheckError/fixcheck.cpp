@@ -300,7 +300,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             continue;
         for (int j = 0; j < removed.size(); ++j) {
             const Tok &word = a[removed[j]];
-            if (word.kind == Tok::Name && suggestioncheck::editDistance(word.text, op.text) <= 1) {
+            if (word.kind == Tok::Name && suggestioncheck::editDistance(word.text, op.text) <= 1
+                && !suggestioncheck::isBuiltinName(word.text)) {
                 removed.remove(j);
                 added.remove(i);
                 break;
@@ -354,17 +355,31 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
 
     // A comma put beside a function's name that is not called: the name becomes a value of its
     // own, not the call the learner wrote there.
-    const auto valueWord = [&b](int at) {
+    QSet<QString> functions; // the program's own functions and classes
+    {
+        static const QRegularExpression def(QStringLiteral("^\\s*(?:def|class)\\s+(\\w+)"));
+        static const QRegularExpression imported(QStringLiteral("^\\s*(?:from\\s+\\S+\\s+)?import\\s+(.+)$"));
+        static const QRegularExpression word(QStringLiteral("[^\\W\\d]\\w*"));
+        for (const QString &l : text) {
+            if (const auto m = def.match(l); m.hasMatch())
+                functions.insert(m.captured(1));
+            if (const auto m = imported.match(l); m.hasMatch())
+                for (auto w = word.globalMatch(m.captured(1)); w.hasNext();)
+                    functions.insert(w.next().captured(0));
+        }
+    }
+    const auto valueWord = [&b, &functions](int at) {
         if (at < 0 || at >= b.size() || b[at].kind != Tok::Name)
             return false;
         const QString &w = b[at].text;
-        const bool uncalledFunction = suggestioncheck::isBuiltinName(w) && w.front().isLower()
+        const bool uncalledFunction = ((suggestioncheck::isBuiltinName(w) && w.front().isLower()) || functions.contains(w))
             && (at + 1 >= b.size() || b[at + 1].text != QLatin1String("("));
         return uncalledFunction;
     };
     for (int k : added)
         if (b[k].text == QLatin1String(",") && (valueWord(k - 1) || valueWord(k + 1)))
             return Meaning::NoEffect;
+
     // A bracket opened just before the learner's "not": the negation becomes the value shown or
     // listed, where the stray word was the slip.
     for (int k : added)
@@ -374,6 +389,25 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // A call put after a call: the learner's bracket was one too many, not a call of the result.
     for (int k : added)
         if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String(")"))
+            return Meaning::NameAdded;
+    {
+        const auto calledResults = [](const QVector<Tok> &t) {
+            int n = 0;
+            for (int j = 1; j < t.size(); ++j)
+                n += t[j].text == QLatin1String("(") && t[j - 1].text == QLatin1String(")") ? 1 : 0;
+            return n;
+        };
+        if (calledResults(b) > calledResults(a))
+            return Meaning::NameAdded;
+        for (int k : added)
+            if (b[k].text == QLatin1String("(") && k + 2 < b.size() && b[k + 1].text == QLatin1String(")")
+                && b[k + 2].text == QLatin1String("("))
+                return Meaning::NameAdded; // an empty call put before the learner's own
+    }
+    // True, False or None put in that the learner never wrote there.
+    for (int k : added)
+        if ((b[k].text == QLatin1String("True") || b[k].text == QLatin1String("False") || b[k].text == QLatin1String("None"))
+            && std::none_of(a.cbegin(), a.cend(), [&](const Tok &t) { return t.text == b[k].text; }))
             return Meaning::NameAdded;
     // A lone bracket or quote closed at once: the value that stood there is missing, not its end.
     for (int k : added) {
@@ -387,6 +421,292 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
                                      || b[k - 2].text == QLatin1String("]"));
         if (b[k - 1].text == opener && !call && !added.contains(k - 1))
             return Meaning::EmptyMade;
+    }
+    // A comma taken out beside an empty place ("(, x", "a, , b"): a value of the learner's is
+    // missing there, not a comma too many.
+    for (int k : removed) {
+        const QString prev = k > 0 ? a[k - 1].text : QString();
+        const QString next = k + 1 < a.size() ? a[k + 1].text : QString();
+        const bool slotBefore = prev == QLatin1String("(") || prev == QLatin1String("[") || prev == QLatin1String("{")
+            || prev == QLatin1String(",");
+        if (a[k].text == QLatin1String(",") && (slotBefore || next == QLatin1String(",")))
+            return Meaning::CodeDropped;
+        if (a[k].kind != Tok::Name && a[k].kind != Tok::String && prev == QLatin1String(",") && next == QLatin1String(","))
+            return Meaning::CodeDropped;
+        // A sign taken out that stood alone between a comma or an opener and a comma or a closer:
+        // the value there is emptied, not put right.
+        int from = k;
+        while (from > 0 && removed.contains(from - 1))
+            --from;
+        int to = k;
+        while (to + 1 < a.size() && removed.contains(to + 1))
+            ++to;
+        const QString left = from > 0 ? a[from - 1].text : QString();
+        const QString right = to + 1 < a.size() ? a[to + 1].text : QString();
+        const bool opensSlot = left == QLatin1String("(") || left == QLatin1String("[") || left == QLatin1String("{")
+            || left == QLatin1String(",");
+        const bool closesSlot = right == QLatin1String(")") || right == QLatin1String("]") || right == QLatin1String("}")
+            || right == QLatin1String(",");
+        if (opensSlot && (closesSlot || (a[k].kind == Tok::String && to + 1 >= a.size()))
+            && std::none_of(added.cbegin(), added.cend(), [&b](int j) { return b[j].kind == Tok::Name || b[j].kind == Tok::String || b[j].kind == Tok::Number; }))
+            return Meaning::CodeDropped;
+        // A comma taken out before an operator: the values become one operation.
+        if (a[k].text == QLatin1String(",") && k + 1 < a.size() && a[k + 1].kind == Tok::Op)
+            return Meaning::CodeDropped;
+    }
+    // Two texts put side by side, that the learner kept apart: Python joins them into one.
+    {
+        const auto adjacentTexts = [](const QVector<Tok> &t) {
+            int n = 0;
+            for (int j = 1; j < t.size(); ++j)
+                n += t[j].kind == Tok::String && t[j - 1].kind == Tok::String ? 1 : 0;
+            return n;
+        };
+        if (adjacentTexts(b) > adjacentTexts(a))
+            return Meaning::StringMoved;
+        const auto texts = [](const QVector<Tok> &t) {
+            return std::count_if(t.cbegin(), t.cend(), [](const Tok &x) { return x.kind == Tok::String; });
+        };
+        if (texts(b) < texts(a) && !quoteMadeLike
+            && std::all_of(a.cbegin(), a.cend(), [](const Tok &x) { return x.kind != Tok::String || (x.text.size() > 1 && x.text.back() == x.text.front()); }))
+            return Meaning::CodeDropped; // a closed text of the learner's left out
+    }
+    // A call's brackets taken out: the call the learner wrote is gone.
+    if (added.isEmpty() && std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String("("); })
+        && std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String(")"); }))
+        return Meaning::CodeDropped;
+    for (int k : removed) {
+        if (a[k].text == QLatin1String("(") && k + 1 < a.size() && a[k + 1].text == QLatin1String(")")
+            && removed.contains(k + 1))
+            return Meaning::CodeDropped;
+        if (a[k].text == QLatin1String("(") && k > 0 && a[k - 1].kind == Tok::Name && !isKeyword(a[k - 1].text)
+            && !removed.contains(k - 1))
+            return Meaning::CodeDropped;
+        // A comma taken out before a bracket: the value before it is indexed or called instead.
+        if (a[k].text == QLatin1String(",") && k + 1 < a.size()
+            && (a[k + 1].text == QLatin1String("[") || a[k + 1].text == QLatin1String("(")))
+            return Meaning::CodeDropped;
+        // A bracket inside a bracket of another kind ("[(3]"): something of the learner's stood there.
+        if (a[k].text == QLatin1String("(") && k > 0 && (a[k - 1].text == QLatin1String("[") || a[k - 1].text == QLatin1String("{")))
+            return Meaning::CodeDropped;
+    }
+    // Brackets put in that are no call: a list, set, tuple or index the learner never wrote.
+    for (int k : added) {
+        const QString &x = b[k].text;
+        if (x != QLatin1String("(") && x != QLatin1String("[") && x != QLatin1String("{"))
+            continue;
+        const bool call = x == QLatin1String("(") && k > 0 && b[k - 1].kind == Tok::Name && !isKeyword(b[k - 1].text);
+        // A call of a text, a number or a value the program holds: the learner's closer was one too many.
+        if (x == QLatin1String("(") && k > 0 && (b[k - 1].kind == Tok::String || b[k - 1].kind == Tok::Number))
+            return Meaning::ValueMade;
+        if (call && !(k > 1 && b[k - 2].text == QLatin1String(".")) && !functions.contains(b[k - 1].text)
+            && !suggestioncheck::isBuiltinName(b[k - 1].text) && definedNames(text, line).contains(b[k - 1].text))
+            return Meaning::NameAdded;
+        // A list or set put in as an argument or in an index: the learner's stray closer was the slip.
+        const QString before = k > 0 ? b[k - 1].text : QString();
+        if (!call && (before == QLatin1String("(") || before == QLatin1String(",") || before == QLatin1String("[")))
+            return Meaning::ValueMade;
+        const int partner = closing(b, k) - 1;
+        const bool valueStart = before == QLatin1String("=") || before == QLatin1String("return") || call;
+        const bool learnersCloser = partner > k && partner < b.size() && !added.contains(partner) && valueStart;
+        if (!call && !learnersCloser)
+            return Meaning::ValueMade;
+        // Brackets put around values with a comma between them: a tuple.
+        if (!call && x == QLatin1String("(")) {
+            int depth = 0;
+            for (int j = k + 1; j < partner; ++j) {
+                const QString &y = b[j].text;
+                if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{"))
+                    ++depth;
+                else if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
+                    --depth;
+                else if (depth == 0 && y == QLatin1String(","))
+                    return Meaning::ValueMade;
+            }
+        }
+        // An empty value made inside a call or an index, where the learner's value is missing.
+        if (!call && partner == k + 1) {
+            int depth = 0;
+            for (int j = k - 1; j >= 0; --j) {
+                const QString &y = b[j].text;
+                if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
+                    ++depth;
+                else if ((y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{")) && depth-- == 0)
+                    return Meaning::EmptyMade;
+            }
+        }
+        // A sign glued to the function's name stood where its bracket was ("print-x").
+        if (k + 1 < b.size() && b[k + 1].kind == Tok::Op && !added.contains(k + 1)) {
+            for (int j = 1; j < a.size(); ++j)
+                if (a[j].kind == Tok::Op && a[j].text == b[k + 1].text && a[j - 1].text == b[k - 1].text
+                    && a[j].pos == a[j - 1].pos + a[j - 1].text.size())
+                    return Meaning::Ambiguous;
+        }
+    }
+    // A list or set of the learner's closed as an argument: the opener was the slip.
+    for (int k : added) {
+        const QString &x = b[k].text;
+        if (x != QLatin1String("]") && x != QLatin1String("}") && x != QLatin1String(")"))
+            continue;
+        int depth = 0;
+        for (int j = k - 1; j >= 1; --j) {
+            const QString &y = b[j].text;
+            if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}")) {
+                ++depth;
+            } else if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{")) {
+                if (depth-- > 0)
+                    continue;
+                const QString &o = b[j - 1].text;
+                if (!added.contains(j) && (o == QLatin1String("(") || o == QLatin1String(",") || (y == QLatin1String("(") && o == QLatin1String("["))))
+                    return Meaning::ValueMade;
+                break;
+            }
+        }
+    }
+    // A list or set closed around one value, or a group closed over more than one operation:
+    // the learner's opener may be the slip, or its end another place.
+    for (int k : added) {
+        const QString &x = b[k].text;
+        if (x != QLatin1String("]") && x != QLatin1String("}") && x != QLatin1String(")"))
+            continue;
+        int open = -1;
+        int depth = 0;
+        for (int j = k - 1; j >= 0 && open < 0; --j) {
+            const QString &y = b[j].text;
+            if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
+                ++depth;
+            else if ((y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{")) && depth-- == 0)
+                open = j;
+        }
+        if (open < 0 || added.contains(open))
+            continue;
+        const Tok *before = open > 0 ? &b[open - 1] : nullptr;
+        const bool callOrIndex = before && ((before->kind == Tok::Name && !isKeyword(before->text))
+                                            || before->text == QLatin1String(")") || before->text == QLatin1String("]"));
+        if (callOrIndex)
+            continue;
+        int commas = 0;
+        int operations = 0;
+        depth = 0;
+        for (int j = open + 1; j < k; ++j) {
+            const QString &y = b[j].text;
+            if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{"))
+                ++depth;
+            else if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
+                --depth;
+            else if (depth == 0 && y == QLatin1String(","))
+                ++commas;
+            else if (depth == 0 && b[j].kind == Tok::Op)
+                ++operations;
+        }
+        if (x != QLatin1String(")") && commas == 0 && k > open + 1)
+            return Meaning::ValueMade;
+        if (x == QLatin1String(")") && operations > 1)
+            return Meaning::Ambiguous;
+    }
+    // A bracket closed before more values: where it closes is not known.
+    for (int k : added) {
+        const QString &x = b[k].text;
+        if ((x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}")) && k + 1 < b.size()
+            && !added.contains(k + 1)
+            && (b[k + 1].text == QLatin1String(",") || b[k + 1].text == QLatin1String("(") || b[k + 1].text == QLatin1String("[")))
+            return Meaning::Ambiguous;
+    }
+    // A bracket doubled by the learner, now closed: the one argument becomes a tuple.
+    for (int k = 1; k + 1 < b.size(); ++k) {
+        if (b[k].text != QLatin1String("(") || b[k - 1].text != QLatin1String("("))
+            continue;
+        const int end = closing(b, k);
+        int depth = 0;
+        for (int j = k + 1; j < end - 1; ++j) {
+            const QString &x = b[j].text;
+            if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
+                ++depth;
+            else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
+                --depth;
+            else if (depth == 0 && x == QLatin1String(","))
+                return Meaning::ValueMade;
+        }
+    }
+    // A comma put where two values meet inside a call, an index or a line of its own: an operator
+    // or a word too many read the line as well. Only a text beside a value (the label the learner
+    // prints) or a number after a value (an argument) says which.
+    {
+        const QString head = b.isEmpty() ? QString() : b.front().text;
+        static const QSet<QString> listing{"def", "import", "from", "global", "nonlocal", "class", "lambda"};
+        static const QSet<QString> targets{"for", "with", "except", "del"};
+        const auto topLevel = [&b](int k) {
+            int depth = 0;
+            for (int j = 0; j < k; ++j) {
+                const QString &x = b[j].text;
+                if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
+                    ++depth;
+                else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
+                    --depth;
+            }
+            return depth == 0;
+        };
+        const auto inDisplay = [&b](int k) {
+            int depth = 0;
+            for (int j = k - 1; j >= 0; --j) {
+                const QString &x = b[j].text;
+                if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}")) {
+                    ++depth;
+                } else if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{")) {
+                    if (depth-- > 0)
+                        continue;
+                    if (x == QLatin1String("{"))
+                        return true;
+                    const Tok *before = j > 0 ? &b[j - 1] : nullptr;
+                    return !before || !((before->kind == Tok::Name && !isKeyword(before->text))
+                                        || before->text == QLatin1String(")") || before->text == QLatin1String("]")
+                                        || before->kind == Tok::String);
+                }
+            }
+            return false;
+        };
+        const auto constant = [](const Tok &t) {
+            return t.text == QLatin1String("True") || t.text == QLatin1String("False") || t.text == QLatin1String("None");
+        };
+        for (int k : added) {
+            if (b[k].text != QLatin1String(",") || k < 1 || k + 1 >= b.size() || listing.contains(head)
+                || (targets.contains(head) && topLevel(k)))
+                continue;
+            const Tok &l = b[k - 1];
+            const Tok &r = b[k + 1];
+            if (inDisplay(k)) {
+                // In a list of values: values of one kind (True False, 1 2, "a" "b").
+                const bool sameKind = l.kind == r.kind && (constant(l) == constant(r));
+                if (!sameKind)
+                    return Meaning::Ambiguous;
+                continue;
+            }
+            // The learner's gap between the two values.
+            int gap = -1;
+            for (int j = 1; j < a.size(); ++j)
+                if (a[j - 1].text == l.text && a[j].text == r.text)
+                    gap = a[j].pos - (a[j - 1].pos + a[j - 1].text.size());
+            if (gap >= 2)
+                return Meaning::Ambiguous; // a wider gap is where a sign was lost
+            const bool twoNames = false; // two names side by side: a comma, an operator or a word too many
+            const bool strJoin = (l.kind == Tok::String && r.text == QLatin1String("str"));
+            const bool label = (l.kind == Tok::String || r.kind == Tok::String) && !strJoin;
+            const bool argument = r.kind == Tok::Number
+                && (l.kind == Tok::Name || l.kind == Tok::Number || l.text == QLatin1String(")") || l.text == QLatin1String("]"));
+            if (l.text == r.text || constant(l) || constant(r) || (!label && !argument && !twoNames))
+                return Meaning::Ambiguous;
+        }
+    }
+    // "=" put between a name that already holds a value and another: "+=" or "-=" read it as well.
+    for (int k : added) {
+        if (b[k].text != QLatin1String("=") || k < 1 || b[0].kind != Tok::Name || isKeyword(b[0].text))
+            continue;
+        int depth = 0;
+        for (int j = 0; j < k; ++j)
+            depth += (b[j].text == QLatin1String("(") || b[j].text == QLatin1String("[")) ? 1
+                   : (b[j].text == QLatin1String(")") || b[j].text == QLatin1String("]")) ? -1 : 0;
+        if (depth == 0 && definedNames(text.mid(0, line), -1).contains(b[0].text))
+            return Meaning::Ambiguous;
     }
     // A keyword put in that the learner never wrote, and no word of theirs it spells right.
     {
@@ -411,10 +731,41 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     }
     // A line that computes nothing: a bare name, attribute or tuple, or a function named and not
     // called. The learner's slip is elsewhere.
-    const bool expressionStart = !b.isEmpty() && b.front().kind == Tok::Name
-        && (!isKeyword(b.front().text) || b.front().text == QLatin1String("self"));
+    const bool expressionStart = !b.isEmpty()
+        && ((b.front().kind == Tok::Name && (!isKeyword(b.front().text) || b.front().text == QLatin1String("self")))
+            || b.front().kind == Tok::String || b.front().kind == Tok::Number || b.front().text == QLatin1String("["));
+    // A line that is one bracketed tuple shows and keeps nothing.
+    if (!b.isEmpty() && (b.front().text == QLatin1String("(") || b.front().text == QLatin1String("[") || b.front().text == QLatin1String("{"))
+        && closing(b, 0) == b.size()) {
+        int depth = 0;
+        for (int k = 1; k + 1 < b.size(); ++k) {
+            const QString &x = b[k].text;
+            if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
+                ++depth;
+            else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
+                --depth;
+            else if (depth == 0 && x == QLatin1String(","))
+                return Meaning::NoEffect;
+        }
+    }
     if (expressionStart) {
         bool effect = false;
+        // An operation at the line's own level (a * f(x)) drops its value, calls inside it or not.
+        bool topOperation = false;
+        int depth = 0;
+        QVector<int> levels; // each token's depth of brackets (a closer counts inside)
+        for (const Tok &t : b) {
+            levels << depth;
+            if (t.text == QLatin1String("(") || t.text == QLatin1String("[") || t.text == QLatin1String("{"))
+                ++depth;
+            else if (t.text == QLatin1String(")") || t.text == QLatin1String("]") || t.text == QLatin1String("}"))
+                --depth;
+            else if (depth == 0 && t.kind == Tok::Op && !t.text.endsWith(QLatin1Char('=')))
+                topOperation = true;
+            else if (depth == 0 && t.kind == Tok::Op && (t.text == QLatin1String("==") || t.text == QLatin1String("!=")
+                                                         || t.text == QLatin1String("<=") || t.text == QLatin1String(">=")))
+                topOperation = true;
+        }
         for (int k = 0; k < b.size() && !effect; ++k) {
             const Tok &t = b[k];
             if (t.kind == Tok::Op && t.text.endsWith(QLatin1Char('=')) && t.text != QLatin1String("==")
@@ -423,7 +774,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             if (t.text == QLatin1String(":") || t.text == QLatin1String("await") || t.text == QLatin1String("yield"))
                 effect = true; // an annotation, or a block's header
             if ((t.kind == Tok::Name || t.text == QLatin1String(")") || t.text == QLatin1String("]"))
-                && k + 1 < b.size() && b[k + 1].text == QLatin1String("("))
+                && k + 1 < b.size() && b[k + 1].text == QLatin1String("(") && !topOperation && levels[k] == 0)
                 effect = true;
         }
         const bool uncalled = suggestioncheck::isBuiltinName(b.front().text) && b.front().text.front().isLower()
@@ -457,6 +808,32 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const bool keywordArgument = k + 1 < b.size() && b[k + 1].text == QLatin1String("=");
         if (removedName && !keywordArgument && !typed.contains(b[k].text) && !isKeyword(b[k].text)
             && !known.contains(b[k].text) && !suggestioncheck::isBuiltinName(b[k].text))
+            return Meaning::NameAdded;
+    }
+    const auto head = [](const QVector<Tok> &t) { return t.isEmpty() ? QString() : t.front().text; };
+    // A known name in place of a word of the learner's that spells it nowhere near: another computation.
+    for (int k : added) {
+        if (b[k].kind != Tok::Name || isKeyword(b[k].text) || typed.contains(b[k].text) || !removedName
+            || (k > 0 && b[k - 1].text == QLatin1String(".")))
+            continue;
+        const QString n = b[k].text.toLower();
+        const bool near = std::any_of(removed.cbegin(), removed.cend(), [&](int r) {
+            const QString w = a[r].text.toLower();
+            return a[r].kind == Tok::Name
+                && (w.contains(n) || suggestioncheck::editDistance(w, n) <= std::max(2, int(n.size()) / 2));
+        });
+        if (near)
+            continue;
+        // A call put around the learner's code, or a call's name the line does not decide: print
+        // heads a statement, input stands in a conversion, open after with, range after a for's in.
+        const bool wraps = k + 1 < b.size() && b[k + 1].text == QLatin1String("(") && added.contains(k + 1);
+        const QString prev = k > 0 ? b[k - 1].text : QString();
+        const QString prev2 = k > 1 ? b[k - 2].text : QString();
+        const bool decided = (n == QLatin1String("print") && k == 0)
+            || (n == QLatin1String("input") && prev == QLatin1String("(") && conversions().contains(prev2))
+            || (n == QLatin1String("open") && prev == QLatin1String("with"))
+            || (n == QLatin1String("range") && prev == QLatin1String("in") && head(b) == QLatin1String("for"));
+        if (wraps || !decided)
             return Meaning::NameAdded;
     }
 
@@ -496,6 +873,27 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (overrun.match(content).hasMatch())
             return Meaning::StringMoved;
         if (inserted.value(close)) {
+            // The put-in quote closes over a name of the program, a comparison of one, or a
+            // bracket opened before the text: the opening quote was the slip.
+            static const QRegularExpression compared(QStringLiteral("([^\\W\\d]\\w*)\\s*(?:==|!=|<=|>=|<|>)"));
+            QString bare = trimmed;
+            bare.remove(QRegularExpression(QStringLiteral("[()\\[\\]{}\\s]")));
+            if (known.contains(trimmed) || known.contains(bare))
+                return Meaning::StringMoved;
+            static const QRegularExpression indexed(QStringLiteral("([^\\W\\d]\\w*)\\s*\\["));
+            for (auto im = indexed.globalMatch(content); im.hasNext();)
+                if (known.contains(im.next().captured(1)))
+                    return Meaning::StringMoved;
+            for (auto cm = compared.globalMatch(content); cm.hasNext();)
+                if (known.contains(cm.next().captured(1)))
+                    return Meaning::StringMoved;
+            int balance = 0;
+            for (const QChar c : content) {
+                if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+                    ++balance;
+                else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && --balance < 0)
+                    return Meaning::StringMoved;
+            }
             auto it = swallowed.globalMatch(content);
             while (it.hasNext()) {
                 const auto m = it.next();
@@ -504,6 +902,36 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
                     return Meaning::StringMoved;
             }
         }
+    }
+    // A fix that touches no quote leaves every text as the learner wrote it.
+    {
+        const auto quotes = [](const QString &l) {
+            return std::count_if(l.cbegin(), l.cend(), [](QChar c) { return isQuote(c); });
+        };
+        if (quotes(text[line]) == quotes(suggestion) && !quoteMadeLike) {
+            QStringList before;
+            QStringList after;
+            for (const Tok &t : a)
+                if (t.kind == Tok::String)
+                    before << t.text;
+            for (const Tok &t : b)
+                if (t.kind == Tok::String)
+                    after << t.text;
+            std::sort(before.begin(), before.end());
+            std::sort(after.begin(), after.end());
+            if (before != after)
+                return Meaning::TextChanged;
+        }
+    }
+    // A quote taken out that opened an argument just before a comma: the learner's text is missing there.
+    for (int k : removed) {
+        const Tok &t = a[k];
+        if (t.kind != Tok::String || k < 1 || (a[k - 1].text != QLatin1String("(") && a[k - 1].text != QLatin1String(",")))
+            continue;
+        const bool open = t.text.size() < 2 || t.text.back() != t.text.front();
+        if (open && t.text.mid(1).trimmed().startsWith(QLatin1Char(','))
+            && std::none_of(added.cbegin(), added.cend(), [&b](int j) { return b[j].kind == Tok::String; }))
+            return Meaning::CodeDropped;
     }
     // A lone quote closed at once: an empty text where the learner's words are missing.
     {
@@ -539,6 +967,22 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             return false;
         return !(last ? inside.back() : inside.front()).isSpace();
     };
+    for (int k = 0; k + 1 < b.size(); ++k)
+        if (b[k].text == QLatin1String("print") && b[k + 1].text == QLatin1String("(") && inPrint(k))
+            return Meaning::NoEffect; // print's own None shown
+    for (int k : added)
+        if (b[k].kind == Tok::Name && conversions().contains(b[k].text) && k + 2 < b.size()
+            && b[k + 1].text == QLatin1String("(") && b[k + 2].text == QLatin1String(")"))
+            return Meaning::EmptyMade;
+    // A function converted, not called: str(len).
+    for (int k = 0; k + 3 < b.size(); ++k) {
+        const Tok &inner = b[k + 2];
+        if (b[k].kind == Tok::Name && conversions().contains(b[k].text) && b[k + 1].text == QLatin1String("(")
+            && b[k + 3].text == QLatin1String(")") && (added.contains(k) || added.contains(k + 1) || added.contains(k + 2))
+            && inner.kind == Tok::Name
+            && (functions.contains(inner.text) || (suggestioncheck::isBuiltinName(inner.text) && inner.text.front().isLower())))
+            return Meaning::NameAdded;
+    }
     int conversionsAdded = 0;
     for (int k : added)
         if (b[k].kind == Tok::Name && conversions().contains(b[k].text) && k + 1 < b.size()

@@ -32,6 +32,8 @@ enum class Meaning {
     NoEffect,           // a line that computes nothing, or a function's name made a value by a comma put beside it
     ConversionsAdded,   // more than one conversion put in: not the smallest edit
     TextChanged,        // a sign inside the learner's text left out
+    Ambiguous,          // a comma put where an operator, or the deletion of a word, reads the line as well
+    ValueMade,          // a bracket put in that makes a list, set, tuple or index the learner never wrote
 };
 
 // What `suggestion` does to line `line` (0-based) of `text` (the editor's text split at "\n").

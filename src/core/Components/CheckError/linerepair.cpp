@@ -454,6 +454,30 @@ int oddness(const QString &original, const QString &repaired)
     }
     if (repaired.size() < original.size())
         ++n; // taken away rather than put in
+    // A bracket put in that opens no call, or in a line that closes more brackets than it opens:
+    // one too many was typed more often than one forgotten.
+    {
+        const QVector<bool> originalCode = codeMask(original);
+        int balance = 0;
+        for (int i = 0; i < original.size(); ++i) {
+            if (!originalCode.value(i))
+                continue;
+            balance += original[i] == QLatin1Char('(') ? 1 : original[i] == QLatin1Char(')') ? -1 : 0;
+        }
+        int first = 0;
+        while (first < original.size() && first < repaired.size() && original[first] == repaired[first])
+            ++first;
+        if (repaired.size() == original.size() + 1 && first < repaired.size() && repaired[first] == QLatin1Char('(')
+            && code.value(first)) {
+            int before = first - 1;
+            while (before >= 0 && repaired[before] == QLatin1Char(' '))
+                --before;
+            const bool call = before >= 0 && before == first - 1
+                && (isNameChar(repaired[before]) || repaired[before] == QLatin1Char(')') || repaired[before] == QLatin1Char(']'));
+            if (!call || balance < 0)
+                n += 2;
+        }
+    }
     // A closing bracket put in before the end: most often the last one is forgotten.
     int at = 0;
     while (at < original.size() && at < repaired.size() && original[at] == repaired[at])
