@@ -97,6 +97,9 @@ void tst_LineRepair::firstCandidate_data()
     QTest::newRow("the last bracket") << "yas = int(input(\"Yaşınız: \")" << "yas = int(input(\"Yaşınız: \"))";
     QTest::newRow("closed with the other quote") << "print(\"Toplam:', x)" << "print(\"Toplam:\", x)";
     QTest::newRow("a misspelt call: the rebuilt line") << "prnt(\"Merhaba\")" << "print(\"Merhaba\")";
+    // A closer too many is taken out before an opener is put in somewhere.
+    QTest::newRow("a closer too many in a call") << "print(kitap.bilgi()))" << "print(kitap.bilgi())";
+    QTest::newRow("a closer too many after a sum") << "liste.append(a + b))" << "liste.append(a + b)";
 }
 
 void tst_LineRepair::firstCandidate()
