@@ -213,6 +213,12 @@ void tst_FixCheck::meaningChange_data()
         << Meaning::OperatorReplaced;
     QTest::newRow("= put after an item that holds a value") << "e = {\"a\": 1}\ne[\"a\"]  1\n" << 1 << "e [ \"a\" ] = 1"
         << Meaning::Ambiguous;
+    QTest::newRow("a method named, not called") << "t = \"A\"\nprint(t.lower))\n" << 1 << "print(t.lower)"
+        << Meaning::NoEffect;
+    QTest::newRow("the program's function compared") << "def f(a, b):\n    return a\nx = 1\nprint(f!=x, 9))\n" << 3
+        << "print(f!=x, 9)" << Meaning::NoEffect;
+    QTest::newRow("a line that is one value in brackets") << "s = 1\n}(s)\n" << 1 << "(s)" << Meaning::NoEffect;
+    QTest::newRow("a truth value written in small letters") << "x = true\n" << 0 << "x = True" << Meaning::Kept;
     QTest::newRow("a function converted") << "f = open(\"a\", \"w\")\nf.write(str + \"x\")\n" << 1
         << "f.write(str(str) + \"x\")" << Meaning::NameAdded;
     QTest::newRow("a quote closed over the program's name") << "aday = 3\nl = []\nl.append(\"aday)\n" << 2
@@ -237,7 +243,7 @@ void tst_FixCheck::meaningChange_data()
     QTest::newRow("a line that is a tuple") << "x = [1]\n)(\"x:\", len(x))\n" << 1 << "(\"x:\", len(x))"
         << Meaning::NoEffect;
     QTest::newRow("a method's bracket taken out") << "h = \"a\"\nif h.isalpha( and h.isascii():\n" << 1
-        << "if h.isalpha and h.isascii():" << Meaning::CodeDropped;
+        << "if h.isalpha and h.isascii():" << Meaning::NoEffect;
     QTest::newRow("a call taken out whole") << "class K:\n    pass\nk = K()\nprint(k.())\n" << 3 << "print(k)"
         << Meaning::CodeDropped;
     QTest::newRow("a function the line does not name") << "def ekok(a, b):\n    return a\nprint(\"E:\", finally(4, 6))\n"

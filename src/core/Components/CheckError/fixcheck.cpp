@@ -386,6 +386,24 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if ((b[k].text == QLatin1String("(") || b[k].text == QLatin1String("[")) && k + 1 < b.size()
             && b[k + 1].text == QLatin1String("not") && !added.contains(k + 1))
             return Meaning::KeywordAdded;
+    // A method or a function of the program named where its result was meant: print(s.lower),
+    // f != x.
+    {
+        static const QSet<QString> methods{"lower", "upper", "strip", "split", "title", "capitalize", "isdigit",
+                                           "isalpha", "isupper", "islower", "replace", "find", "count", "index",
+                                           "join", "startswith", "endswith", "append", "pop", "sort", "reverse",
+                                           "copy", "keys", "values", "items", "get", "format", "lstrip", "rstrip"};
+        for (int k = 0; k < b.size(); ++k) {
+            const bool called = k + 1 < b.size() && b[k + 1].text == QLatin1String("(");
+            if (b[k].kind != Tok::Name || called)
+                continue;
+            if (k > 0 && b[k - 1].text == QLatin1String(".") && methods.contains(b[k].text))
+                return Meaning::NoEffect;
+            const bool operand = (k > 0 && b[k - 1].kind == Tok::Op) || (k + 1 < b.size() && b[k + 1].kind == Tok::Op);
+            if (functions.contains(b[k].text) && operand && !(k > 0 && b[k - 1].text == QLatin1String(".")))
+                return Meaning::NoEffect;
+        }
+    }
     // A call put after a call: the learner's bracket was one too many, not a call of the result.
     for (int k : added)
         if (b[k].text == QLatin1String("(") && k > 0 && b[k - 1].text == QLatin1String(")"))
@@ -407,7 +425,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // True, False or None put in that the learner never wrote there.
     for (int k : added)
         if ((b[k].text == QLatin1String("True") || b[k].text == QLatin1String("False") || b[k].text == QLatin1String("None"))
-            && std::none_of(a.cbegin(), a.cend(), [&](const Tok &t) { return t.text == b[k].text; }))
+            && std::none_of(a.cbegin(), a.cend(), [&](const Tok &t) {
+                   return t.kind == Tok::Name && suggestioncheck::editDistance(t.text.toLower(), b[k].text.toLower()) <= 1;
+               }))
             return Meaning::NameAdded;
     // A lone bracket or quote closed at once: the value that stood there is missing, not its end.
     for (int k : added) {
@@ -734,20 +754,10 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     const bool expressionStart = !b.isEmpty()
         && ((b.front().kind == Tok::Name && (!isKeyword(b.front().text) || b.front().text == QLatin1String("self")))
             || b.front().kind == Tok::String || b.front().kind == Tok::Number || b.front().text == QLatin1String("["));
-    // A line that is one bracketed tuple shows and keeps nothing.
+    // A line that is one bracketed value shows and keeps nothing.
     if (!b.isEmpty() && (b.front().text == QLatin1String("(") || b.front().text == QLatin1String("[") || b.front().text == QLatin1String("{"))
-        && closing(b, 0) == b.size()) {
-        int depth = 0;
-        for (int k = 1; k + 1 < b.size(); ++k) {
-            const QString &x = b[k].text;
-            if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
-                ++depth;
-            else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
-                --depth;
-            else if (depth == 0 && x == QLatin1String(","))
-                return Meaning::NoEffect;
-        }
-    }
+        && closing(b, 0) == b.size())
+        return Meaning::NoEffect;
     if (expressionStart) {
         bool effect = false;
         // An operation at the line's own level (a * f(x)) drops its value, calls inside it or not.
