@@ -219,6 +219,19 @@ void tst_FixCheck::meaningChange_data()
         << "print(f!=x, 9)" << Meaning::NoEffect;
     QTest::newRow("a line that is one value in brackets") << "s = 1\n}(s)\n" << 1 << "(s)" << Meaning::NoEffect;
     QTest::newRow("a truth value written in small letters") << "x = true\n" << 0 << "x = True" << Meaning::Kept;
+    QTest::newRow("a built-in compared") << "s = [1]\nprint(\"N:\", len is s))\n" << 1 << "print(\"N:\", len is s)"
+        << Meaning::NoEffect;
+    QTest::newRow("a type compared") << "x = 1\nprint(type(x) == int))\n" << 1 << "print(type(x) == int)" << Meaning::Kept;
+    QTest::newRow("a built-in among print's values") << "s = [1]\nprint(\"N:\", len,s))\n" << 1 << "print(\"N:\", len,s)"
+        << Meaning::NoEffect;
+    QTest::newRow("the program's method named") << "class K:\n    def bilgi(self):\n        return 1\nk = K()\nprint(k.bilgi))\n"
+        << 4 << "print(k.bilgi)" << Meaning::NoEffect;
+    QTest::newRow("a sign emptied before a comma") << "def c(n):\n    return n\nprint(., c(9))\n" << 2 << "print(c(9))"
+        << Meaning::CodeDropped;
+    QTest::newRow("a closer taken out before an operator") << "a = 1\nb = 2\nx = (a - b) ** 2 + 1)\n" << 2
+        << "x = (a - b ** 2 + 1)" << Meaning::Ambiguous;
+    QTest::newRow("one value closed in brackets") << "s = 2\nu = 30 + (s - 1 * 15\n" << 1 << "u = 30 + (s) - 1 * 15"
+        << Meaning::Ambiguous;
     QTest::newRow("a function converted") << "f = open(\"a\", \"w\")\nf.write(str + \"x\")\n" << 1
         << "f.write(str(str) + \"x\")" << Meaning::NameAdded;
     QTest::newRow("a quote closed over the program's name") << "aday = 3\nl = []\nl.append(\"aday)\n" << 2

@@ -389,18 +389,44 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // A method or a function of the program named where its result was meant: print(s.lower),
     // f != x.
     {
-        static const QSet<QString> methods{"lower", "upper", "strip", "split", "title", "capitalize", "isdigit",
-                                           "isalpha", "isupper", "islower", "replace", "find", "count", "index",
-                                           "join", "startswith", "endswith", "append", "pop", "sort", "reverse",
-                                           "copy", "keys", "values", "items", "get", "format", "lstrip", "rstrip"};
+        const auto inPrintCall = [&b](int k) {
+            int depth = 0;
+            for (int j = k - 1; j >= 1; --j) {
+                const QString &x = b[j].text;
+                if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
+                    ++depth;
+                else if ((x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{")) && depth-- == 0)
+                    return x == QLatin1String("(") && b[j - 1].text == QLatin1String("print");
+            }
+            return false;
+        };
+        static const QSet<QString> methods{
+            "lower", "upper", "strip", "split", "title", "capitalize", "isdigit", "isalpha", "isupper", "islower",
+            "isascii", "isalnum", "isspace", "isnumeric", "isdecimal", "istitle", "replace", "find", "rfind", "count",
+            "index", "join", "startswith", "endswith", "append", "pop", "sort", "reverse", "copy", "keys", "values",
+            "items", "get", "format", "lstrip", "rstrip", "remove", "insert", "extend", "clear", "update", "add",
+            "discard", "union", "intersection", "difference", "swapcase", "zfill", "center", "ljust", "rjust",
+            "partition", "rsplit", "splitlines", "casefold", "setdefault", "popitem", "readline", "readlines",
+            "read", "write", "close"};
         for (int k = 0; k < b.size(); ++k) {
             const bool called = k + 1 < b.size() && b[k + 1].text == QLatin1String("(");
             if (b[k].kind != Tok::Name || called)
                 continue;
-            if (k > 0 && b[k - 1].text == QLatin1String(".") && methods.contains(b[k].text))
+            const bool attribute = k > 0 && b[k - 1].text == QLatin1String(".");
+            if (attribute && (methods.contains(b[k].text) || functions.contains(b[k].text)))
                 return Meaning::NoEffect;
-            const bool operand = (k > 0 && b[k - 1].kind == Tok::Op) || (k + 1 < b.size() && b[k + 1].kind == Tok::Op);
-            if (functions.contains(b[k].text) && operand && !(k > 0 && b[k - 1].text == QLatin1String(".")))
+            const auto isOperator = [](const Tok &t) { return t.kind == Tok::Op && t.text != QLatin1String("="); };
+            const bool operand = (k > 0 && isOperator(b[k - 1])) || (k + 1 < b.size() && isOperator(b[k + 1]));
+            static const QSet<QString> types{"int", "float", "str", "bool", "list", "dict", "set", "tuple", "type",
+                                             "object", "bytes", "complex", "frozenset", "range"};
+            const bool builtinFunction = suggestioncheck::isBuiltinName(b[k].text) && b[k].text.front().isLower()
+                && !isKeyword(b[k].text) && !types.contains(b[k].text);
+            if ((functions.contains(b[k].text) || builtinFunction) && operand && !attribute)
+                return Meaning::NoEffect;
+            // A built-in's name among print's values: print(len, x).
+            const bool listed = (k > 0 && (b[k - 1].text == QLatin1String(",") || b[k - 1].text == QLatin1String("(")))
+                && k + 1 < b.size() && (b[k + 1].text == QLatin1String(",") || b[k + 1].text == QLatin1String(")"));
+            if (builtinFunction && listed && !attribute && inPrintCall(k))
                 return Meaning::NoEffect;
         }
     }
@@ -455,11 +481,13 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             return Meaning::CodeDropped;
         // A sign taken out that stood alone between a comma or an opener and a comma or a closer:
         // the value there is emptied, not put right.
+        if (a[k].text == QLatin1String(","))
+            continue;
         int from = k;
-        while (from > 0 && removed.contains(from - 1))
+        while (from > 0 && removed.contains(from - 1) && a[from - 1].text != QLatin1String(","))
             --from;
         int to = k;
-        while (to + 1 < a.size() && removed.contains(to + 1))
+        while (to + 1 < a.size() && removed.contains(to + 1) && a[to + 1].text != QLatin1String(","))
             ++to;
         const QString left = from > 0 ? a[from - 1].text : QString();
         const QString right = to + 1 < a.size() ? a[to + 1].text : QString();
@@ -470,9 +498,15 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (opensSlot && (closesSlot || (a[k].kind == Tok::String && to + 1 >= a.size()))
             && std::none_of(added.cbegin(), added.cend(), [&b](int j) { return b[j].kind == Tok::Name || b[j].kind == Tok::String || b[j].kind == Tok::Number; }))
             return Meaning::CodeDropped;
+    }
+    for (int k : removed) {
         // A comma taken out before an operator: the values become one operation.
         if (a[k].text == QLatin1String(",") && k + 1 < a.size() && a[k + 1].kind == Tok::Op)
             return Meaning::CodeDropped;
+        // A closer taken out before an operator: the operation takes in more than the learner grouped.
+        if (a[k].text == QLatin1String(")") && k + 1 < a.size() && a[k + 1].kind == Tok::Op
+            && a[k + 1].text != QLatin1String("="))
+            return Meaning::Ambiguous;
     }
     // Two texts put side by side, that the learner kept apart: Python joins them into one.
     {
@@ -621,8 +655,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         }
         if (x != QLatin1String(")") && commas == 0 && k > open + 1)
             return Meaning::ValueMade;
-        if (x == QLatin1String(")") && operations > 1)
-            return Meaning::Ambiguous;
+        if (x == QLatin1String(")") && (operations > 1 || k == open + 2))
+            return Meaning::Ambiguous; // more than one operation, or one value alone in brackets
     }
     // A bracket closed before more values: where it closes is not known.
     for (int k : added) {
