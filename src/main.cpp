@@ -25,7 +25,6 @@
 #include <stdexcept>
 
 #include "busycursor.h"
-#include "chatdata.h"
 #include "configuration.h"
 #include "failure.h"
 #include "programfolder.h"
@@ -290,10 +289,6 @@ int startUp(int argc, char *argv[])
     startupLog("splash-shown");
 
     reportMissingFiles(Configuration()); // as step 2 left the file
-
-    // The chat tables, once for the process; a missing database is said and the panel still
-    // answers with its built-in texts.
-    chat::loadChatData();
 
     // 8. The main window, hidden, without a tab. It moves the working folder home, so a relative
     // file named on the command line is resolved first, against the folder the program was
