@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -254,6 +255,10 @@ int startUp(int argc, char *argv[])
     // engine then renders without a shared context).
     webpages::prepareApplication();
     QApplication app(argc, argv);
+    // The program gives the global pool no work of its own; Qt cuts each large image it converts
+    // or scales into slices for it, one pool thread a slice up to one per core, and each of those
+    // threads keeps its stack and a heap of its own for the whole session. Two do that work.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     talvoInitResources();
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
     busycursor::showForServiceRequests();
