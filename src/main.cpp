@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,7 +26,6 @@
 #include <stdexcept>
 
 #include "busycursor.h"
-#include "chatdata.h"
 #include "configuration.h"
 #include "failure.h"
 #include "programfolder.h"
@@ -255,6 +255,10 @@ int startUp(int argc, char *argv[])
     // engine then renders without a shared context).
     webpages::prepareApplication();
     QApplication app(argc, argv);
+    // The program gives the global pool no work of its own; Qt cuts each large image it converts
+    // or scales into slices for it, one pool thread a slice up to one per core, and each of those
+    // threads keeps its stack and a heap of its own for the whole session. Two do that work.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     talvoInitResources();
     TestProbe::installIfRequested(app); // only with TALVO_PROBE_SOCKET set (acceptance tests)
     busycursor::showForServiceRequests();
@@ -290,10 +294,6 @@ int startUp(int argc, char *argv[])
     startupLog("splash-shown");
 
     reportMissingFiles(Configuration()); // as step 2 left the file
-
-    // The chat tables, once for the process; a missing database is said and the panel still
-    // answers with its built-in texts.
-    chat::loadChatData();
 
     // 8. The main window, hidden, without a tab. It moves the working folder home, so a relative
     // file named on the command line is resolved first, against the folder the program was

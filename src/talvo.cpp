@@ -228,7 +228,10 @@ void MainWindow::initUI(QMainWindow *window)
     codeView = new CodeView(this, notebook);
     errorConsole = new ErrorConsole();
     const QPointer<MainWindow> self(this);
-    chatbotview = new UcChatBotView(this, {[self]() -> QLabel * { return self ? self->label_robot : nullptr; }});
+    UcChatBotView::Host chatHost;
+    chatHost.foldLabel = [self]() -> QLabel * { return self ? self->label_robot : nullptr; };
+    chatHost.welcomeWhenUsed = true; // folded below until the learner opens it
+    chatbotview = new UcChatBotView(this, chatHost);
     chatbotview->setFixedWidth(335);
     menus = new LoggingLMMenus(this, notebook);
     menus->solGenislik(menus);

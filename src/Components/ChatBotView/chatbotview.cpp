@@ -280,14 +280,8 @@ void UcChatBotView::setupUi(QWidget *Form)
     textEdit_message->setSizePolicy(P);
     textEdit_message->setMinimumSize(300, 200);
 
-    // The welcome; a failed balloon leaves an empty paragraph.
-    transcript::append(textEdit_message, robotBalloonMessage().value_or(QString()));
-    log_mesaj_ekle(QString(), robot_message);
-    // Without its database the assistant can only greet: say so once, not answer wrongly unseen.
-    if (!chat::chatDataStatus().ok)
-        sayOnce(QStringLiteral("chat-data"),
-                QStringLiteral("Sohbet yardımcısının verileri yüklenemedi (%1). Sorularınızı şu an yanıtlayamıyorum.")
-                    .arg(QStringLiteral("Config/chatbot-database.db")));
+    if (!m_host.welcomeWhenUsed)
+        ensureWelcome();
 
     textEdit_message->setFont(getfont());
     textEdit_message->setReadOnly(true);
@@ -312,6 +306,24 @@ void UcChatBotView::setupUi(QWidget *Form)
     gridLayout_2->addLayout(verticalLayout_sagMenu, 0, 0, 1, 1);
 }
 
+void UcChatBotView::ensureWelcome()
+{
+    if (m_welcomed || !textEdit_message)
+        return;
+    m_welcomed = true;
+    const bool dataRead = chat::ensureChatData().ok;
+    // A failed balloon leaves an empty paragraph.
+    transcript::append(textEdit_message,
+                       robotBalloonMessage({chat::staticMessage(QStringLiteral("startMessage")), std::nullopt, false})
+                           .value_or(QString()));
+    log_mesaj_ekle(QString(), robot_message);
+    // Without its database the assistant can only greet: say so once, not answer wrongly unseen.
+    if (!dataRead)
+        sayOnce(QStringLiteral("chat-data"),
+                QStringLiteral("Sohbet yardımcısının verileri yüklenemedi (%1). Sorularınızı şu an yanıtlayamıyorum.")
+                    .arg(QStringLiteral("Config/chatbot-database.db")));
+}
+
 bool UcChatBotView::closeForm()
 {
     // Folded means explicitly hidden, so the answer holds while the window itself is hidden too.
@@ -325,6 +337,7 @@ bool UcChatBotView::closeForm()
         }
         return false;
     }
+    ensureWelcome();
     form->show();
     return true;
 }
@@ -421,6 +434,7 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
 
 void UcChatBotView::appendNote(const QString &text)
 {
+    ensureWelcome();
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     if (textEdit_message)
         transcript::append(textEdit_message, QStringLiteral("<p style=\"color:#cf222e;\">%1</p>").arg(control(text)));
@@ -513,6 +527,7 @@ void UcChatBotView::enterSendAndReceive()
 
 std::optional<QString> UcChatBotView::userBalloonMessage(const std::optional<QString> &userMessage)
 {
+    ensureWelcome();
     try {
         user_message = userMessage ? *userMessage : lineEdit_sendMessage->text();
         if (user_message.isEmpty())
@@ -536,6 +551,7 @@ std::optional<QString> UcChatBotView::robotBalloonMessage()
 
 std::optional<QString> UcChatBotView::robotBalloonMessage(const RobotBalloon &args)
 {
+    ensureWelcome();
     try {
         answerButton.reset();
         robot_message.clear();

@@ -50,6 +50,9 @@ public:
     // What the panel reaches of the window that holds it; read at the moment of use.
     struct Host {
         std::function<QLabel *()> foldLabel; // the window's fold label (MainWindow::label_robot)
+        // The panel starts folded: the welcome, and the chat tables it reads, wait until the
+        // panel unfolds or speaks.
+        bool welcomeWhenUsed = false;
     };
     // The waits, timers, sound, popups and help window, replaceable so that tests need no real
     // time, sound device or web view. Defaults: the real ones.
@@ -253,8 +256,12 @@ private:
     QMargins buttonTextMargins(const QFont &font);
     // Gives the input line the keyboard focus back after an answer.
     void focusInput();
+    // The welcome balloon, its log line and the note of a chat database that cannot be read,
+    // once; the chat tables load first.
+    void ensureWelcome();
 
     Host m_host;
+    bool m_welcomed = false;
     Services m_services;
     QSet<QString> m_said;
     int m_rowGeneration = 0; // changes with each set of answer buttons

@@ -120,6 +120,7 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runEr
 
 void UcChatBotView::errorButtonClicked(const QString &buttonText)
 {
+    ensureWelcome();
     transcript::append(textEdit_message, QStringLiteral("\n"));
     showUserMessage(userBalloonMessage(buttonText).value_or(QString()));
     transcript::append(textEdit_message, QStringLiteral("\n"));
@@ -359,6 +360,8 @@ void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const Fix
 
 void UcChatBotView::ErrorButtonsClear(bool chatClear)
 {
+    if (chatClear)
+        ensureWelcome(); // the conversation that goes begins with it
     ++m_rowGeneration;
     resizeObjects(70);
     setChatbotEnable(true);
@@ -368,6 +371,7 @@ void UcChatBotView::ErrorButtonsClear(bool chatClear)
 
 std::optional<bool> UcChatBotView::offerRunErrorHelp(const DiagnosticVector &errors, QsciScintilla *editor)
 {
+    ensureWelcome();
     transcript::append(textEdit_message, QStringLiteral("\n"));
     const QStringList lines = editor ? editor->text().split(QLatin1Char('\n')) : QStringList();
     const std::optional<bool> unfolded = RunErrorMessage(errors, lines, editor);

@@ -106,6 +106,7 @@ private slots:
     void unwritableErrorLog();
     void missingOrCorruptTable_data();
     void missingOrCorruptTable();
+    void tableIsReadAtFirstUse();
     void updateLinesRelistsSilently();
     void compileRunsBesideTheChecker();
     void realChecker_data();
@@ -408,7 +409,7 @@ void tst_writeLog::vanishedEditorCountsAsNone()
 void tst_writeLog::explainedTraceback()
 {
     auto log = controller();
-    QVERIFY(log->runtimeErrorList.size() >= 40);
+    QVERIFY(log->runtimeErrors().size() >= 40);
     QVERIFY(log->runtimeErrorListError.isEmpty());
     const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 7, in <module>\n"
                                       "    print(notlar[\"ayşe\"])\nKeyError: 'ayşe'\n").arg(m_file);
@@ -532,7 +533,7 @@ void tst_writeLog::missingOrCorruptTable()
         f.write(content);
     }
     auto log = controller();
-    QVERIFY(log->runtimeErrorList.isEmpty());
+    QVERIFY(log->runtimeErrors().isEmpty());
     QVERIFY(!log->runtimeErrorListError.isEmpty());
     QCOMPARE(QFileInfo::exists(path), !content.isEmpty()); // no stray empty file
     const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"a.py\", line 3, in <module>\n"
@@ -543,6 +544,24 @@ void tst_writeLog::missingOrCorruptTable()
     QVERIFY(writeLog::noErrorTextsNote.contains(QStringLiteral("Config/error_texts.db")));
     QCOMPARE(log->showCmdMessage(tb, m_editor.get()), std::optional<QString>(tb));
     QCOMPARE(m_window.notes.size(), 1);
+}
+
+// The start opens no error texts: the table is read at the first traceback, from the file
+// as it is then.
+void tst_writeLog::tableIsReadAtFirstUse()
+{
+    const QString path = m_home->file(QStringLiteral("Config/error_texts.db"));
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".sonra")));
+    auto log = controller();
+    QVERIFY(log->runtimeErrorListError.isEmpty());
+    QVERIFY(QFile::rename(path + QStringLiteral(".sonra"), path));
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"a.py\", line 3, in <module>\n"
+                                      "    1/0\nZeroDivisionError: division by zero\n");
+    const std::optional<QString> shown = log->showCmdMessage(tb, m_editor.get());
+    QVERIFY(shown && *shown != tb); // explained
+    QVERIFY(log->runtimeErrors().size() >= 40);
+    QVERIFY(log->runtimeErrorListError.isEmpty());
+    QVERIFY(m_window.notes.isEmpty());
 }
 
 void tst_writeLog::updateLinesRelistsSilently()

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "chatbotview.h"
+#include "chatdata.h"
 #include "codeview.h"
 #include "errorconsole.h"
 #include "SyntaxCheck.h"
@@ -64,6 +65,8 @@ private slots:
     void recordsCountTheEditorsText();
     void failedLogWriteIsSaidOnce();
     void missingErrorTextsAreSaidOnceInTheChatPanel();
+    void chatTablesAreReadWhenThePanelUnfolds_data();
+    void chatTablesAreReadWhenThePanelUnfolds();
     void closeWithoutTabsAsksNothing();
     void closeAsksEachUnsavedTabInTurn();
     void closeStopsWhenUnsavedWorkStays();
@@ -521,10 +524,62 @@ void TestMainWindow::missingErrorTextsAreSaidOnceInTheChatPanel()
         QCOMPARE(MainWindowProbe::diagnostics(w)->showCmdMessage(tb, editor), std::optional<QString>(tb));
         const QString transcript = MainWindowProbe::chatPanel(w)->textEdit_message->toPlainText();
         QCOMPARE(transcript.count(writeLog::noErrorTextsNote), 1);
+        // The welcome, held back while the panel was folded, comes first.
+        const int welcome = transcript.indexOf(QStringLiteral("Merhaba! Ben Talvo"));
+        QVERIFY(welcome >= 0 && welcome < transcript.indexOf(writeLog::noErrorTextsNote));
         QVERIFY(!MainWindowProbe::chatPanel(w)->form->isHidden()); // unfolded, so that the note is seen
         QVERIFY(MainWindowProbe::robotLabel(w)->isHidden());
     }
     QVERIFY(QFile::rename(db + QStringLiteral(".yok"), db));
+}
+
+// The start reads no chat table: the welcome and the tables wait for the panel to unfold; a
+// database that cannot be read is said then, in the panel, after the built-in welcome.
+void TestMainWindow::chatTablesAreReadWhenThePanelUnfolds_data()
+{
+    QTest::addColumn<QByteArray>("database"); // empty: the shipped one
+    QTest::addColumn<QString>("welcome");     // a piece of the welcome that is shown
+    QTest::newRow("shipped") << QByteArray() << QStringLiteral("Örneğin");
+    QTest::newRow("not a database") << QByteArray("bu bir veritabanı değil\n")
+                                    << QStringLiteral("merak ettiğin bir şeyi yazabilirsin");
+}
+
+void TestMainWindow::chatTablesAreReadWhenThePanelUnfolds()
+{
+    QFETCH(QByteArray, database);
+    QFETCH(QString, welcome);
+    const QString name = QStringLiteral("Config/chatbot-database.db");
+    const QByteArray shipped = m_home->read(name);
+    QVERIFY(!shipped.isEmpty());
+    if (!database.isEmpty())
+        QVERIFY(m_home->write(name, database));
+    const QString note = QStringLiteral("Sohbet yardımcısının verileri yüklenemedi");
+    chat::clearChatTables();
+    {
+        MainWindow w;
+        addTab(w, QStringLiteral("/tmp/a.py"));
+        UcChatBotView *panel = MainWindowProbe::chatPanel(w);
+        QVERIFY(panel->form->isHidden());
+        QVERIFY(!chat::chatDataLoaded());
+        QVERIFY(panel->textEdit_message->toPlainText().isEmpty());
+
+        QTest::mousePress(MainWindowProbe::robotLabel(w), Qt::LeftButton);
+        QVERIFY(!panel->form->isHidden());
+        QVERIFY(chat::chatDataLoaded());
+        QCOMPARE(chat::chatDataStatus().ok, database.isEmpty());
+        const QString transcript = panel->textEdit_message->toPlainText();
+        QVERIFY2(transcript.contains(welcome), qPrintable(transcript));
+        QCOMPARE(transcript.count(note), database.isEmpty() ? 0 : 1);
+        if (!database.isEmpty())
+            QVERIFY(transcript.indexOf(welcome) < transcript.indexOf(note));
+
+        // Folded and unfolded again: the welcome is not repeated.
+        QTest::mousePress(MainWindowProbe::robotLabel(w), Qt::LeftButton);
+        QTest::mousePress(MainWindowProbe::robotLabel(w), Qt::LeftButton);
+        QCOMPARE(panel->textEdit_message->toPlainText().count(welcome), 1);
+    }
+    QVERIFY(m_home->write(name, shipped));
+    chat::clearChatTables();
 }
 
 void TestMainWindow::closeWithoutTabsAsksNothing()

@@ -27,6 +27,7 @@ class TestStartup : public QObject
 private slots:
     void initTestCase();
     void splashThenMainWindowThenCleanExit();
+    void startWithAFileKeepsFewPoolThreads();
     void missingShippedFilesStillStart_data();
     void missingShippedFilesStillStart();
     void logFolderThatCannotBeMadeEndsWithOne();
@@ -102,6 +103,37 @@ void TestStartup::splashThenMainWindowThenCleanExit()
     QCOMPARE(talvo.exitStatus(), QProcess::NormalExit);
     QCOMPARE(talvo.exitCode(), 0);
     QVERIFY(!talvo.readAllStandardError().contains("başlatılamadı"));
+}
+
+// Qt slices each large picture of the start (the splash's and the start page's logo) over the
+// global pool's threads; each thread it starts keeps its stack and a heap of its own.
+void TestStartup::startWithAFileKeepsFewPoolThreads()
+{
+    XTestServer x;
+    if (!x.isValid())
+        QSKIP("Xvfb is not available");
+    TestHome home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(QStringLiteral("odev.py"), "print(1)\n"));
+    const QString file = home.file(QStringLiteral("odev.py"));
+    QProcess talvo;
+    QProcessEnvironment env = environment(x.display());
+    env.insert(QStringLiteral("TALVO_SPLASH_MS"), QStringLiteral("0"));
+    talvo.setProcessEnvironment(env);
+    talvo.start(programPath(), {file});
+    QVERIFY(talvo.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(x.viewableByTitle(file).id != 0, 30000);
+    QStringList pooled;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(talvo.processId()));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
+            pooled << task;
+    }
+    QVERIFY2(pooled.size() <= 2, qPrintable(pooled.join(QLatin1Char(' '))));
+    x.requestClose(x.viewableByTitle(file).id);
+    QVERIFY(talvo.waitForFinished(20000));
+    QCOMPARE(talvo.exitCode(), 0);
 }
 
 void TestStartup::missingShippedFilesStillStart_data()

@@ -20,6 +20,12 @@ ChatLoadResult &status()
     return s;
 }
 
+bool &loaded()
+{
+    static bool l = false;
+    return l;
+}
+
 void sayOnce(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -61,7 +67,20 @@ ChatLoadResult loadChatData()
     }
     result.elapsedMs = timer.elapsed();
     status() = result;
+    loaded() = true;
     return result;
+}
+
+const ChatLoadResult &ensureChatData()
+{
+    if (!loaded())
+        loadChatData();
+    return status();
+}
+
+bool chatDataLoaded()
+{
+    return loaded();
 }
 
 const ChatLoadResult &chatDataStatus()
@@ -76,6 +95,7 @@ void clearChatTables()
     usermessages.clear();
     dialogButtons.clear();
     status() = ChatLoadResult();
+    loaded() = false;
 }
 
 } // namespace chat

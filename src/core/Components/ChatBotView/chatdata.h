@@ -11,15 +11,20 @@ struct ChatLoadResult
     qint64 elapsedMs = 0;  // time spent loading, part of the start-up time
 };
 
-// The start-up load of the process-wide chat tables, before the Qt application exists:
-// LoadChatbotPairs_Reflection, LoadUserMessages, LoadDialogButtons, in this order. A missing or
-// unreadable database is said once on standard error; the program then starts with the built-in
-// start and end texts and answers with the general answer.
+// The load of the process-wide chat tables: LoadChatbotPairs_Reflection, LoadUserMessages,
+// LoadDialogButtons, in this order. A missing or unreadable database is said once on standard
+// error; the assistant then speaks with the built-in start and end texts and answers with the
+// general answer.
 ChatLoadResult loadChatData();
+// The tables at their first use: loadChatData() once per process (a failed load is not
+// retried), then the result of that load. Nothing reads the database before the assistant speaks.
+const ChatLoadResult &ensureChatData();
+// Whether loadChatData() has run since the start (or the last clearChatTables()).
+bool chatDataLoaded();
 // The result of the last loadChatData() call (ok before any call).
 const ChatLoadResult &chatDataStatus();
 
-// Empties every process-wide chat table (for tests).
+// Empties every process-wide chat table (for tests); the next ensureChatData() loads them again.
 void clearChatTables();
 
 } // namespace chat

@@ -109,7 +109,6 @@ writeLog::writeLog(const QString &data_folder_, Host host)
         folder.chop(1);
     parentdir = QDir::toNativeSeparators(folder);
     runtimeErrorList.clear();
-    initalizeRuntimeErrorList();
 }
 
 writeLog::~writeLog()
@@ -371,7 +370,7 @@ DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const 
 {
     // Compiled only, never run, through the learner's own interpreter.
     const std::optional<QString> report = compile.result(compileTimeoutMs);
-    return ::firstReadRows(checker, report, runtimeErrorList,
+    return ::firstReadRows(checker, report, runtimeErrors(),
                            [this](const QVariant &key) { return lookupTemplate(key); }, QDir::toNativeSeparators(file),
                            programText, c.getPythonInterpreter());
 }
@@ -381,6 +380,15 @@ DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const 
 const QString writeLog::noErrorTextsNote = QStringLiteral(
     "Hata açıklamaları yüklenemedi (Config/error_texts.db). Çalışma hataları Python'un kendi "
     "İngilizce metniyle gösteriliyor.");
+
+const RuntimeErrorList &writeLog::runtimeErrors()
+{
+    if (!m_runtimeErrorsRead) {
+        m_runtimeErrorsRead = true;
+        initalizeRuntimeErrorList();
+    }
+    return runtimeErrorList;
+}
 
 void writeLog::initalizeRuntimeErrorList()
 {
@@ -417,11 +425,12 @@ QString writeLog::lookupTemplate(const QVariant &key) const
 
 std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject *textPad)
 {
+    runtimeErrors(); // its failure is told below
     const QString file = m_host.filename ? m_host.filename(textPad) : QString();
     try {
         const QString program = m_host.text ? m_host.text(textPad) : QString();
         const TracebackExplanation ex = explainRunReport(
-            message, runtimeErrorList, [this](const QVariant &key) { return lookupTemplate(key); }, file, program,
+            message, runtimeErrors(), [this](const QVariant &key) { return lookupTemplate(key); }, file, program,
             c.getPythonInterpreter());
         DiagnosticsResult r = runtimeResultTemplate();
         parseData = r;

@@ -80,9 +80,7 @@ public:
     // The note for Host::explainerUnavailable.
     static const QString noErrorTextsNote;
 
-    // data_folder: the program folder. Reads the settings (ConfigError when one is missing) and
-    // loads the run-time error table; a table that cannot be loaded leaves it empty, said once
-    // on standard error, and every traceback is then shown as it is.
+    // data_folder: the program folder. Reads the settings (ConfigError when one is missing).
     writeLog(const QString &data_folder, Host host);
     ~writeLog(); // writes the rows of a pass still waiting for afterListShown
     writeLog(const writeLog &) = delete;
@@ -96,7 +94,11 @@ public:
     error_outputs_to_db dataBase;
     QString pyright;     // "pyright-win.exe", "pyright-mac" or "pyright-linux"
     QString parentdir;   // the program folder, native form, no trailing separator
-    RuntimeErrorList runtimeErrorList;
+    // The run-time error table, loaded at its first use (the first explained traceback or
+    // compile report): a table that cannot be loaded leaves it empty, said once on standard
+    // error, and every traceback is then shown as it is.
+    const RuntimeErrorList &runtimeErrors();
+    RuntimeErrorList runtimeErrorList;  // as runtimeErrors() loaded it
     QString runtimeErrorListError; // why the table is empty; empty when it loaded
     CheckerProcessResult result;
     std::optional<DiagnosticsResult> parseData;
@@ -154,6 +156,7 @@ private:
     mutable std::vector<Entry> m_errDict;
     Host m_host;
     bool m_toldNoErrorTexts = false;
+    bool m_runtimeErrorsRead = false;
 
     Entry *entry(QObject *textPad) const;
     void setEntry(QObject *textPad, const DiagnosticList &list);
