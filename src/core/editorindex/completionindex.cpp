@@ -1,6 +1,8 @@
 #include "completionindex.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "pystr.h"
 
@@ -36,28 +38,189 @@ QString baseName(const QString &entry)
     return base.simplified();
 }
 
-// The words of an entry; without its picture number when `stripImage`.
-QStringList entryWords(const QString &entry, const QString &separator, bool stripImage)
+// QString's order (by UTF-16 code units), compared in place: sorting a large file's entries
+// went through three calls a comparison.
+bool before(const QString &a, const QString &b)
 {
-    QString base = baseName(entry);
-    if (stripImage) {
-        const int tail = base.indexOf(QLatin1Char('?'));
-        if (tail >= 0)
-            base.truncate(tail);
+    const QChar *p = a.constData();
+    const QChar *q = b.constData();
+    const int n = std::min(a.size(), b.size());
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 x, y;
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y)
+            break;
     }
-    return base.split(separator);
+    for (; i < n; ++i) {
+        if (p[i] != q[i])
+            return p[i].unicode() < q[i].unicode();
+    }
+    return a.size() < b.size();
 }
 
-// A line with the characters that separate names made blanks.
-QString blanked(const QString &line)
+// Whether a character separates names in a line (it becomes a blank).
+bool separatesNames(QChar ch)
 {
-    static const QString separators = QStringLiteral("\"'()[]:,<>/=;");
-    QString result = line;
-    for (QChar &ch : result) {
-        if (separators.contains(ch))
-            ch = QLatin1Char(' ');
+    switch (ch.unicode()) {
+    case '"': case '\'': case '(': case ')': case '[': case ']': case ':': case ',':
+    case '<': case '>': case '/': case '=': case ';':
+        return true;
+    default:
+        return false;
     }
-    return result;
+}
+
+// The code points of s[from, from + size), a surrogate pair counting once (as pystr::length).
+int codePoints(const QString &s, int from, int size)
+{
+    int n = size;
+    for (int i = from; i + 1 < from + size; ++i) {
+        if (s.at(i).isHighSurrogate() && s.at(i + 1).isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+// What QString::simplified() leaves as it is.
+bool isSimplified(const QString &s)
+{
+    const int n = s.size();
+    if (n == 0)
+        return true;
+    if (s.at(0).isSpace() || s.at(n - 1).isSpace())
+        return false;
+    for (int i = 1; i < n; ++i) {
+        const QChar ch = s.at(i);
+        if (ch.isSpace() && (ch != QLatin1Char(' ') || s.at(i - 1) == QLatin1Char(' ')))
+            return false;
+    }
+    return true;
+}
+
+// What one line gives the full scan: `entry` receives the line with the separators blanked and
+// its picture number, `name` each name it gives (the items of "def" and "class" first, then its
+// words unless it is a comment), as often as it gives it; a name may point into the line's text,
+// so what is kept of it is a copy.
+template <typename EntryFn, typename NameFn>
+void scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+{
+    const QString text = QString::fromUtf8(line);
+    if (text.contains(QLatin1String("def")) || text.contains(QLatin1String("class"))) {
+        for (const QString &piece : pystr::splitlines(text)) {
+            QString item;
+            if (piece.contains(QLatin1String("def")))
+                item = pystr::strip(pystr::strip(piece), QStringLiteral("def"));
+            else if (piece.contains(QLatin1String("class")))
+                item = pystr::strip(pystr::strip(piece), QStringLiteral("clas"));
+            else
+                continue;
+            name(item.remove(QLatin1Char(':')));
+        }
+    }
+    const int n = text.size();
+    QString replaced(n + kImage.size(), Qt::Uninitialized);
+    QChar *out = replaced.data();
+    const QChar *in = text.constData();
+    for (int c = 0; c < n; ++c)
+        out[c] = separatesNames(in[c]) ? QChar(QLatin1Char(' ')) : in[c];
+    for (int c = 0; c < kImage.size(); ++c)
+        out[n + c] = kImage.at(c);
+    entry(replaced);
+    const QChar *chars = replaced.constData(); // the line's n characters, then the picture number
+    int i = 0;
+    while (i < n && pystr::isspace(chars[i]))
+        ++i;
+    if (i < n && chars[i] == QLatin1Char('#'))
+        return;
+    // Its words as str.split() gives them (the blanks are all in the BMP).
+    while (i < n) {
+        while (i < n && pystr::isspace(chars[i]))
+            ++i;
+        if (i == n)
+            break;
+        const int start = i;
+        bool hash = false;
+        bool braces = false;
+        for (; i < n && !pystr::isspace(chars[i]); ++i) {
+            if (chars[i] == QLatin1Char('#'))
+                hash = true;
+            else if (chars[i] == QLatin1Char('{') || chars[i] == QLatin1Char('}'))
+                braces = true;
+        }
+        const int size = i - start;
+        if (hash || (chars[start] >= QLatin1Char('0') && chars[start] <= QLatin1Char('9')))
+            continue;
+        if (size < 3 || size > 30)
+            continue; // fewer than 3 code points, or more than 15
+        const int length = codePoints(replaced, start, size);
+        if (length > 15 || length < 3)
+            continue;
+        // Not copied: `name` copies what it keeps.
+        QString word = QString::fromRawData(chars + start, size);
+        if (keywords.contains(word))
+            continue;
+        // The other characters that are taken out of a name were blanked with the separators.
+        if (braces) {
+            word = QString(chars + start, size);
+            word.remove(QLatin1Char('{'));
+            word.remove(QLatin1Char('}'));
+        }
+        name(word);
+    }
+}
+
+// The name of an entry without what follows its first "(", blanks made single.
+QString baseNameOf(const QString &entry)
+{
+    const int tail = entry.indexOf(QLatin1Char('('));
+    const QString base = tail >= 0 ? entry.left(tail) : entry;
+    return isSimplified(base) ? base : base.simplified();
+}
+
+// The items an entry gives: `fn(key, word, org)` for each, with `key` null for an item of the
+// partial table and the word before it for an item that follows it.
+template <typename Fn>
+void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
+{
+    const QString base = baseNameOf(entry);
+    if (!base.contains(separator)) {
+        fn(nullptr, base + QLatin1Char(' '), QString()); // one word: nothing follows it
+        return;
+    }
+    QString keyBase = base;
+    const int imageAt = keyBase.indexOf(QLatin1Char('?'));
+    if (imageAt >= 0)
+        keyBase.truncate(imageAt);
+    const QStringList keys = keyBase.split(separator);
+    const QStringList words = base.split(separator);
+    const auto shown = [&](int idx, QString *org) {
+        if (idx == 0) {
+            org->clear();
+            return words.at(0) + QLatin1Char(' ');
+        }
+        *org = words.mid(0, idx).join(separator);
+        QString w = words.at(idx);
+        QString type;
+        const int typeAt = w.indexOf(QLatin1Char('?'));
+        if (typeAt >= 0) {
+            type = w.mid(typeAt);
+            w.truncate(typeAt);
+        }
+        return w + QStringLiteral(" (") + *org + QLatin1Char(')') + type;
+    };
+    for (int w = 0; w < keys.size(); ++w) {
+        QString org;
+        const QString partial = shown(w, &org);
+        fn(nullptr, partial, org);
+        if (w + 1 < words.size()) {
+            const QString next = shown(w + 1, &org);
+            fn(&keys.at(w), next, org);
+        }
+    }
 }
 
 // The context removed from an entry shown without it.
@@ -125,6 +288,9 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
     resetContext();
 }
 
+// Read whole, the entries and names of every line are gathered first, sorted once and the tables
+// made from them in one pass: placing them one by one in the sorted tables cost most of a large
+// file's reading.
 void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
     m_snapshotValid = false; // made once at the end
@@ -132,51 +298,87 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     m_raw.clear();
     m_partial.clear();
     m_next.clear();
+    std::vector<QString> raw;
+    raw.reserve(std::size_t(m_keywords.size()) + 2 * std::size_t(m_lines.size()));
     for (const QString &piece : qAsConst(m_keywords))
-        addEntry(piece + kImage, 1);
+        raw.push_back(piece + kImage);
+    m_names.reserve(int(m_lines.size()));
     for (int i = 0; i < m_lines.size(); ++i) {
         if (stop && (i & 1023) == 0 && stop->load())
             return;
-        addLine(m_lines.at(i), 1);
+        scanLine(
+            m_lines.at(i), m_keywordSet, [&](const QString &entry) { raw.push_back(entry); },
+            [&](const QString &name) {
+                const auto it = m_names.find(name);
+                if (it != m_names.end())
+                    ++*it;
+                else
+                    m_names.insert(QString(name.constData(), name.size()), 1);
+            });
+    }
+    for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
+        raw.push_back(it.key() + kImage);
+    std::sort(raw.begin(), raw.end(), before);
+
+    using Pending = std::pair<QString, QString>; // word, org
+    std::vector<Pending> partial;
+    std::vector<std::pair<QString, Pending>> next; // key, (word, org)
+    partial.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size();) {
+        std::size_t j = i + 1;
+        while (j < raw.size() && raw[j] == raw[i])
+            ++j;
+        m_raw.emplace_hint(m_raw.end(), raw[i], int(j - i));
+        forEachItem(raw[i], m_separator, [&](const QString *key, const QString &word, const QString &org) {
+            if (key)
+                next.emplace_back(*key, Pending(word, org));
+            else
+                partial.emplace_back(word, org);
+        });
+        i = j;
+    }
+    raw = std::vector<QString>();
+    if (stop && stop->load())
+        return;
+
+    // An item is held once for each entry that gives it.
+    const auto fill = [](ItemMap &map, std::vector<Pending>::const_iterator from, std::vector<Pending>::const_iterator to) {
+        while (from != to) {
+            auto end = from + 1;
+            while (end != to && end->first == from->first)
+                ++end;
+            map.emplace_hint(map.end(), from->first, makeItem(from->first, from->second, int(end - from)));
+            from = end;
+        }
+    };
+    std::sort(partial.begin(), partial.end(), [](const Pending &a, const Pending &b) {
+        return before(a.first, b.first) || (a.first == b.first && before(a.second, b.second));
+    });
+    fill(m_partial, partial.cbegin(), partial.cend());
+    partial = std::vector<Pending>();
+    std::sort(next.begin(), next.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return before(a.first, b.first);
+        return before(a.second.first, b.second.first) || (a.second.first == b.second.first && before(a.second.second, b.second.second));
+    });
+    std::vector<Pending> followers;
+    for (std::size_t i = 0; i < next.size();) {
+        followers.clear();
+        std::size_t j = i;
+        for (; j < next.size() && next[j].first == next[i].first; ++j)
+            followers.push_back(next[j].second);
+        fill(m_next.emplace_hint(m_next.end(), next[i].first, ItemMap())->second, followers.cbegin(), followers.cend());
+        i = j;
     }
     buildSnapshot();
     resetContext();
 }
 
-// What one line gives the full scan: its items when it holds "def" or "class", itself with the
-// separators blanked, and its names unless it is a comment.
 void CompletionIndex::addLine(const QByteArray &line, int delta)
 {
-    const QString text = QString::fromUtf8(line);
-    if (text.contains(QLatin1String("def")) || text.contains(QLatin1String("class"))) {
-        for (const QString &piece : pystr::splitlines(text)) {
-            QString item;
-            if (piece.contains(QLatin1String("def")))
-                item = pystr::strip(pystr::strip(piece), QStringLiteral("def"));
-            else if (piece.contains(QLatin1String("class")))
-                item = pystr::strip(pystr::strip(piece), QStringLiteral("clas"));
-            else
-                continue;
-            addName(item.remove(QLatin1Char(':')), delta);
-        }
-    }
-    const QString replaced = blanked(text);
-    addEntry(replaced + kImage, delta);
-    if (pystr::strip(replaced).startsWith(QLatin1Char('#')))
-        return;
-    for (const QString &word : pystr::split(replaced)) {
-        if (!word.isEmpty() && word.at(0) >= QLatin1Char('0') && word.at(0) <= QLatin1Char('9'))
-            continue;
-        if (word.contains(QLatin1Char('#')) || m_keywordSet.contains(word))
-            continue;
-        const int length = pystr::length(word);
-        if (length > 15 || length < 3)
-            continue;
-        QString name = word;
-        for (const QChar ch : QStringLiteral("{}<>;,:"))
-            name.remove(ch);
-        addName(name, delta);
-    }
+    scanLine(
+        line, m_keywordSet, [&](const QString &entry) { addEntry(entry, delta); },
+        [&](const QString &name) { addName(QString(name.constData(), name.size()), delta); });
 }
 
 void CompletionIndex::addName(const QString &name, int delta)
@@ -209,35 +411,27 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     if ((before > 0) == (after > 0))
         return;
     const int change = after > 0 ? 1 : -1;
-    const QStringList keys = entryWords(entry, m_separator, true);
-    const QStringList words = entryWords(entry, m_separator, false);
-    const auto shown = [&](int idx, QString *org) {
-        if (idx == 0) {
-            org->clear();
-            return words.at(0) + QLatin1Char(' ');
+    forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org) {
+        if (!key) {
+            addItem(m_partial, word, org, change);
+            return;
         }
-        *org = words.mid(0, idx).join(m_separator);
-        QString w = words.at(idx);
-        QString type;
-        const int typeAt = w.indexOf(QLatin1Char('?'));
-        if (typeAt >= 0) {
-            type = w.mid(typeAt);
-            w.truncate(typeAt);
-        }
-        return w + QStringLiteral(" (") + *org + QLatin1Char(')') + type;
-    };
-    for (int w = 0; w < keys.size(); ++w) {
-        QString org;
-        const QString partial = shown(w, &org);
-        addItem(m_partial, partial, org, change);
-        if (w + 1 < words.size()) {
-            const QString next = shown(w + 1, &org);
-            ItemMap &followers = m_next[keys.at(w)];
-            addItem(followers, next, org, change);
-            if (followers.empty())
-                m_next.erase(keys.at(w));
-        }
-    }
+        ItemMap &followers = m_next[*key];
+        addItem(followers, word, org, change);
+        if (followers.empty())
+            m_next.erase(*key);
+    });
+}
+
+CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QString &org, int refs)
+{
+    Item item;
+    item.refs = refs;
+    item.org = org;
+    item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
+    if (item.plain)
+        item.entry = completionwords::entry(word);
+    return item;
 }
 
 void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &org, int delta)
@@ -246,12 +440,7 @@ void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &
     if (it == map.end()) {
         if (delta <= 0)
             return;
-        Item item;
-        item.org = org;
-        item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
-        if (item.plain)
-            item.entry = completionwords::entries(QStringList{word}).value(0);
-        it = map.emplace(word, std::move(item)).first;
+        it = map.emplace(word, makeItem(word, org, 0)).first;
         if (&map == &m_partial)
             placeInSnapshot(word, it->second, true);
     }
