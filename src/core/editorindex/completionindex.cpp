@@ -1,7 +1,11 @@
 #include "completionindex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "pystr.h"
@@ -10,6 +14,8 @@ namespace {
 
 const QString kImage = QStringLiteral("?1");
 constexpr int kPlacedItems = 4096; // items placed one by one in the sorted table; beyond, it is made anew
+constexpr int kPartLines = 20000;  // a text read whole is read in parts at once from this many lines on
+constexpr int kParts = 4;          // threads that read it at most
 
 // The keys of a sorted table that start with `prefix`: [first, end).
 std::pair<int, int> prefixRange(const QVector<QString> &keys, const QString &prefix)
@@ -288,89 +294,311 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
     resetContext();
 }
 
+namespace {
+
+// A text in a sort: its first code units packed in integers (compared as the text is), so that
+// most comparisons of a large file's entries read no text.
+struct Sortable {
+    quint64 key[4];
+    int index;
+};
+
+Sortable sortable(const QString &text, int index)
+{
+    Sortable s{{0, 0, 0, 0}, index};
+    const QChar *chars = text.constData();
+    const int n = std::min(text.size(), 16);
+    for (int i = 0; i < n; ++i)
+        s.key[i / 4] |= quint64(chars[i].unicode()) << (48 - 16 * (i % 4));
+    return s;
+}
+
+bool sameKey(const Sortable &a, const Sortable &b)
+{
+    return a.key[0] == b.key[0] && a.key[1] == b.key[1] && a.key[2] == b.key[2] && a.key[3] == b.key[3];
+}
+
+// Runs fn(part) for parts [0, parts), each on a thread of its own but the last.
+template <typename Fn>
+void inParts(int parts, const Fn &fn)
+{
+    std::vector<std::thread> threads;
+    for (int p = 0; p + 1 < parts; ++p) {
+        try {
+            threads.emplace_back([&fn, p] { fn(p); });
+        } catch (const std::system_error &) {
+            fn(p); // no thread to be had: here
+        }
+    }
+    fn(parts - 1);
+    for (std::thread &t : threads)
+        t.join();
+}
+
+// Runs fn on a thread of its own when `apart` (the caller joins it), else here.
+template <typename Fn>
+std::thread aside(bool apart, const Fn &fn)
+{
+    if (apart) {
+        try {
+            return std::thread(fn);
+        } catch (const std::system_error &) {
+        }
+    }
+    fn();
+    return std::thread();
+}
+
+// Part p of [0, count) in `parts` parts.
+std::pair<std::size_t, std::size_t> partOf(std::size_t count, int parts, int p)
+{
+    return {count * std::size_t(p) / std::size_t(parts), count * std::size_t(p + 1) / std::size_t(parts)};
+}
+
+// `items` sorted by their texts (then by `tie` where the texts are the same), in `parts` parts at
+// once; `same[i]` tells whether item i has the text of item i - 1.
+template <typename T, typename TextOf, typename Tie>
+void sortByText(std::vector<T> &items, std::vector<char> &same, int parts, const TextOf &textOf, const Tie &tie)
+{
+    const std::size_t n = items.size();
+    std::vector<Sortable> order(n);
+    const auto less = [&](const Sortable &a, const Sortable &b) {
+        for (int k = 0; k < 4; ++k) {
+            if (a.key[k] != b.key[k])
+                return a.key[k] < b.key[k];
+        }
+        const QString &x = textOf(items[std::size_t(a.index)]);
+        const QString &y = textOf(items[std::size_t(b.index)]);
+        if (x != y)
+            return before(x, y);
+        return tie(items[std::size_t(a.index)], items[std::size_t(b.index)]);
+    };
+    inParts(parts, [&](int p) {
+        const auto range = partOf(n, parts, p);
+        for (std::size_t i = range.first; i < range.second; ++i)
+            order[i] = sortable(textOf(items[i]), int(i));
+        std::sort(order.begin() + std::ptrdiff_t(range.first), order.begin() + std::ptrdiff_t(range.second), less);
+    });
+    for (int width = 1; width < parts; width *= 2) {
+        inParts((parts + 2 * width - 1) / (2 * width), [&](int m) {
+            const int lo = 2 * width * m;
+            if (lo + width >= parts)
+                return;
+            const auto begin = order.begin() + std::ptrdiff_t(partOf(n, parts, lo).first);
+            const auto middle = order.begin() + std::ptrdiff_t(partOf(n, parts, lo + width).first);
+            const auto end = order.begin() + std::ptrdiff_t(partOf(n, parts, std::min(parts, lo + 2 * width) - 1).second);
+            std::inplace_merge(begin, middle, end, less);
+        });
+    }
+    std::vector<T> sorted;
+    sorted.reserve(n);
+    for (const Sortable &o : order)
+        sorted.push_back(std::move(items[std::size_t(o.index)]));
+    items.swap(sorted);
+    same.assign(n, 0);
+    for (std::size_t i = 1; i < n; ++i)
+        same[i] = sameKey(order[i], order[i - 1]) && textOf(items[i]) == textOf(items[i - 1]);
+}
+
+} // namespace
+
 // Read whole, the entries and names of every line are gathered first, sorted once and the tables
 // made from them in one pass: placing them one by one in the sorted tables cost most of a large
-// file's reading.
+// file's reading. A large text is read in parts at once.
 void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
     m_snapshotValid = false; // made once at the end
-    m_names.clear();
+    for (QHash<QString, int> &share : m_names)
+        share.clear();
     m_raw.clear();
     m_partial.clear();
     m_next.clear();
+    const int lineCount = int(m_lines.size());
+    const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int parts = lineCount >= kPartLines ? std::min(kParts, hardware) : 1;
+    const auto stopped = [stop] { return stop && stop->load(); };
+
+    // The lines' entries and names, each part on its own; then each share of the names.
+    std::vector<std::vector<QString>> entries{std::size_t(parts)};
+    std::vector<std::array<QHash<QString, int>, kNameShares>> names{std::size_t(parts)};
+    inParts(parts, [&](int p) {
+        const auto range = partOf(std::size_t(lineCount), parts, p);
+        std::vector<QString> &mine = entries[std::size_t(p)];
+        std::array<QHash<QString, int>, kNameShares> &counts = names[std::size_t(p)];
+        mine.reserve(range.second - range.first);
+        for (std::size_t i = range.first; i < range.second; ++i) {
+            if ((i & 1023) == 0 && stopped())
+                return;
+            scanLine(
+                m_lines.at(int(i)), m_keywordSet, [&](const QString &entry) { mine.push_back(entry); },
+                [&](const QString &name) {
+                    QHash<QString, int> &share = counts[shareOf(name)];
+                    const auto it = share.find(name);
+                    if (it != share.end())
+                        ++*it;
+                    else
+                        share.insert(QString(name.constData(), name.size()), 1);
+                });
+        }
+    });
+    if (stopped())
+        return;
+    std::array<std::vector<QString>, kNameShares> nameEntries;
+    inParts(parts, [&](int p) {
+        for (int q = p; q < kNameShares; q += parts) {
+            QHash<QString, int> &share = m_names[std::size_t(q)];
+            share = std::move(names[0][std::size_t(q)]);
+            int size = share.size();
+            for (std::size_t r = 1; r < names.size(); ++r)
+                size += names[r][std::size_t(q)].size();
+            share.reserve(size);
+            for (std::size_t r = 1; r < names.size(); ++r) {
+                for (auto it = names[r][std::size_t(q)].cbegin(); it != names[r][std::size_t(q)].cend(); ++it)
+                    share[it.key()] += it.value();
+                names[r][std::size_t(q)] = QHash<QString, int>();
+            }
+            std::vector<QString> &mine = nameEntries[std::size_t(q)];
+            mine.reserve(std::size_t(share.size()));
+            for (auto it = share.cbegin(); it != share.cend(); ++it)
+                mine.push_back(it.key() + kImage);
+        }
+    });
+    names.clear();
     std::vector<QString> raw;
-    raw.reserve(std::size_t(m_keywords.size()) + 2 * std::size_t(m_lines.size()));
+    std::size_t total = std::size_t(m_keywords.size());
+    for (const std::vector<QString> &mine : entries)
+        total += mine.size();
+    for (const std::vector<QString> &mine : nameEntries)
+        total += mine.size();
+    raw.reserve(total);
     for (const QString &piece : qAsConst(m_keywords))
         raw.push_back(piece + kImage);
-    m_names.reserve(int(m_lines.size()));
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (stop && (i & 1023) == 0 && stop->load())
-            return;
-        scanLine(
-            m_lines.at(i), m_keywordSet, [&](const QString &entry) { raw.push_back(entry); },
-            [&](const QString &name) {
-                const auto it = m_names.find(name);
-                if (it != m_names.end())
-                    ++*it;
-                else
-                    m_names.insert(QString(name.constData(), name.size()), 1);
-            });
+    for (std::vector<QString> &mine : entries) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        mine = std::vector<QString>();
     }
-    for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
-        raw.push_back(it.key() + kImage);
-    std::sort(raw.begin(), raw.end(), before);
-
-    using Pending = std::pair<QString, QString>; // word, org
-    std::vector<Pending> partial;
-    std::vector<std::pair<QString, Pending>> next; // key, (word, org)
-    partial.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size();) {
-        std::size_t j = i + 1;
-        while (j < raw.size() && raw[j] == raw[i])
-            ++j;
-        m_raw.emplace_hint(m_raw.end(), raw[i], int(j - i));
-        forEachItem(raw[i], m_separator, [&](const QString *key, const QString &word, const QString &org) {
-            if (key)
-                next.emplace_back(*key, Pending(word, org));
-            else
-                partial.emplace_back(word, org);
-        });
-        i = j;
+    for (std::vector<QString> &mine : nameEntries) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        mine = std::vector<QString>();
     }
-    raw = std::vector<QString>();
-    if (stop && stop->load())
+    std::vector<char> same;
+    sortByText(raw, same, parts, [](const QString &e) -> const QString & { return e; },
+               [](const QString &, const QString &) { return false; });
+    if (stopped())
         return;
 
-    // An item is held once for each entry that gives it.
-    const auto fill = [](ItemMap &map, std::vector<Pending>::const_iterator from, std::vector<Pending>::const_iterator to) {
-        while (from != to) {
-            auto end = from + 1;
-            while (end != to && end->first == from->first)
-                ++end;
-            map.emplace_hint(map.end(), from->first, makeItem(from->first, from->second, int(end - from)));
-            from = end;
+    // The entries held (each once, with the times it is held) and the items they give.
+    std::vector<std::size_t> distinct;
+    distinct.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (!same[i])
+            distinct.push_back(i);
+    }
+    using Pending = std::pair<QString, QString>; // word, org
+    std::vector<std::vector<Pending>> partials{std::size_t(parts)};
+    std::vector<std::vector<std::pair<QString, Pending>>> nexts{std::size_t(parts)}; // key, (word, org)
+    // The table of entries is made meanwhile; it reads `raw` and `distinct` until it is joined.
+    std::thread rawTable = aside(parts > 1, [&] {
+        for (std::size_t d = 0; d < distinct.size(); ++d) {
+            const std::size_t end = d + 1 < distinct.size() ? distinct[d + 1] : raw.size();
+            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]], int(end - distinct[d]));
         }
-    };
-    std::sort(partial.begin(), partial.end(), [](const Pending &a, const Pending &b) {
-        return before(a.first, b.first) || (a.first == b.first && before(a.second, b.second));
     });
-    fill(m_partial, partial.cbegin(), partial.cend());
-    partial = std::vector<Pending>();
+    inParts(parts, [&](int p) {
+        const auto range = partOf(distinct.size(), parts, p);
+        std::vector<Pending> &partial = partials[std::size_t(p)];
+        partial.reserve(range.second - range.first);
+        for (std::size_t d = range.first; d < range.second; ++d) {
+            forEachItem(raw[distinct[d]], m_separator, [&](const QString *key, const QString &word, const QString &org) {
+                if (key)
+                    nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
+                else
+                    partial.emplace_back(word, org);
+            });
+        }
+    });
+    const auto joinRawTable = [&] {
+        if (rawTable.joinable())
+            rawTable.join();
+    };
+    if (stopped()) {
+        joinRawTable();
+        return;
+    }
+
+    // The partial table and its sorted snapshot; an item is held once for each entry that gives it.
+    std::vector<Pending> partial;
+    total = 0;
+    for (const std::vector<Pending> &mine : partials)
+        total += mine.size();
+    partial.reserve(total);
+    for (std::vector<Pending> &mine : partials) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(partial));
+        mine = std::vector<Pending>();
+    }
+    sortByText(partial, same, parts, [](const Pending &e) -> const QString & { return e.first; },
+               [](const Pending &a, const Pending &b) { return before(a.second, b.second); });
+    std::vector<std::size_t> starts;
+    starts.reserve(partial.size());
+    for (std::size_t i = 0; i < partial.size(); ++i) {
+        if (!same[i])
+            starts.push_back(i);
+    }
+    std::vector<Item> items(starts.size());
+    inParts(parts, [&](int p) {
+        const auto range = partOf(starts.size(), parts, p);
+        for (std::size_t d = range.first; d < range.second; ++d) {
+            const std::size_t end = d + 1 < starts.size() ? starts[d + 1] : partial.size();
+            const Pending &first = partial[starts[d]];
+            items[d] = makeItem(first.first, first.second, int(end - starts[d]));
+        }
+    });
+    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].first; };
+    std::thread table = aside(parts > 1, [&] {
+        for (std::size_t d = 0; d < items.size(); ++d)
+            m_partial.emplace_hint(m_partial.end(), wordOf(d), items[d]);
+    });
+    m_snapshot.clear();
+    m_snapshotKeys.clear();
+    m_orgKeys.clear();
+    m_oddKeys.clear();
+    m_snapshot.reserve(int(items.size()));
+    m_snapshotKeys.reserve(int(items.size()));
+    for (std::size_t d = 0; d < items.size(); ++d) {
+        m_snapshot.append(items[d].entry);
+        m_snapshotKeys.append(wordOf(d));
+        if (!items[d].org.isEmpty())
+            m_orgKeys.append(wordOf(d));
+        if (!items[d].plain)
+            m_oddKeys.append(wordOf(d));
+    }
+    m_snapshotValid = true;
+
+    // The words that follow each word.
+    std::vector<std::pair<QString, Pending>> next;
+    for (auto &mine : nexts)
+        std::move(mine.begin(), mine.end(), std::back_inserter(next));
     std::sort(next.begin(), next.end(), [](const auto &a, const auto &b) {
         if (a.first != b.first)
             return before(a.first, b.first);
         return before(a.second.first, b.second.first) || (a.second.first == b.second.first && before(a.second.second, b.second.second));
     });
-    std::vector<Pending> followers;
     for (std::size_t i = 0; i < next.size();) {
-        followers.clear();
+        ItemMap &followers = m_next.emplace_hint(m_next.end(), next[i].first, ItemMap())->second;
         std::size_t j = i;
-        for (; j < next.size() && next[j].first == next[i].first; ++j)
-            followers.push_back(next[j].second);
-        fill(m_next.emplace_hint(m_next.end(), next[i].first, ItemMap())->second, followers.cbegin(), followers.cend());
+        while (j < next.size() && next[j].first == next[i].first) {
+            std::size_t k = j + 1;
+            while (k < next.size() && next[k].first == next[i].first && next[k].second.first == next[j].second.first)
+                ++k;
+            followers.emplace_hint(followers.end(), next[j].second.first,
+                                   makeItem(next[j].second.first, next[j].second.second, int(k - j)));
+            j = k;
+        }
         i = j;
     }
-    buildSnapshot();
+    if (table.joinable())
+        table.join();
+    joinRawTable();
     resetContext();
 }
 
@@ -383,7 +611,8 @@ void CompletionIndex::addLine(const QByteArray &line, int delta)
 
 void CompletionIndex::addName(const QString &name, int delta)
 {
-    int &refs = m_names[name];
+    QHash<QString, int> &share = m_names[shareOf(name)];
+    int &refs = share[name];
     const int before = refs;
     refs += delta;
     if (before <= 0 && refs > 0)
@@ -391,7 +620,7 @@ void CompletionIndex::addName(const QString &name, int delta)
     else if (before > 0 && refs <= 0)
         addEntry(name + kImage, -1);
     if (refs <= 0)
-        m_names.remove(name);
+        share.remove(name);
 }
 
 // An entry held once more (or once less); its words come or go with its first (or last) copy.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <atomic>
 #include <map>
 
@@ -80,7 +81,10 @@ private:
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
     QVector<QByteArray> m_lines;
-    QHash<QString, int> m_names;        // name -> lines giving it
+    // name -> times the lines give it, in shares by the name's hash (a large text's are made at once)
+    static constexpr int kNameShares = 4;
+    static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
+    std::array<QHash<QString, int>, kNameShares> m_names;
     std::map<QString, int> m_raw;       // entry -> times held
     ItemMap m_partial;                  // shown word -> item, for a typed partial word
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator

@@ -71,10 +71,19 @@ private slots:
 
     // A text read whole holds and finds what its lines give when they are added one by one:
     // names given twice, comments, "def" and "class" lines, braces, words with separators,
-    // keywords, numbers, Turkish letters, a "?" inside a line, a line given twice.
+    // keywords, numbers, Turkish letters, a "?" inside a line, a line given twice; a large text
+    // is read in parts at once.
+    void aTextReadWholeHoldsWhatItsLinesGive_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("a short text") << 1;
+        QTest::newRow("a text read in parts") << 2000;
+    }
+
     void aTextReadWholeHoldsWhatItsLinesGive()
     {
-        const QByteArray text = "class Sinif(object):\n"
+        QFETCH(int, copies);
+        const QByteArray block = "class Sinif(object):\n"
                                 "    def hesapla(self, değer):  # toplamı bul\n"
                                 "        toplam = değer.deger + os.path.join(a, b)\n"
                                 "        toplam = değer.deger + os.path.join(a, b)\n"
@@ -84,6 +93,10 @@ private slots:
                                 "        print(\"Sonuç: \", os.sep)\n"
                                 "\n"
                                 "kelime kelime kelime_uzun_cok_uzun_isim\n";
+        QByteArray text;
+        for (int i = 0; i < copies; ++i)
+            text += block + "ad_" + QByteArray::number(i % 700) + ".alt_" + QByteArray::number(i) + " = os.path\n";
+        text.chop(1);
         const QStringList keywords = {"and", "if", "or", "class", "def", "self", "print"};
         CompletionIndex whole;
         whole.setKeywords(keywords);
@@ -100,11 +113,22 @@ private slots:
         const QList<QStringList> contexts = {{"t"}, {"de"}, {"değ"}, {"os", ""}, {"os", "pa"}, {"os", "path", ""},
                                              {"değer", ""}, {"self", ""}, {"self", "ad", ""}, {"s"}, {"k"},
                                              {"a"}, {"h"}, {"p"}, {"an"}, {"ke"}, {"so"}, {"Si"}};
-        for (const QStringList &context : contexts) {
-            whole.resetContext();
-            byLines.resetContext();
-            QCOMPARE(shown(whole.lookup(context)), shown(byLines.lookup(context)));
-        }
+        const auto sameLookups = [&] {
+            for (const QStringList &context : contexts) {
+                whole.resetContext();
+                byLines.resetContext();
+                if (shown(whole.lookup(context)) != shown(byLines.lookup(context)))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameLookups());
+        QVERIFY(!shown(whole.lookup({"de"})).isEmpty());
+        // What the lines held is counted alike: taking half of them away leaves the same.
+        whole.replaceLines(0, whole.lineCount() / 2, {});
+        byLines.replaceLines(0, byLines.lineCount() / 2, {});
+        QCOMPARE(whole.entries(), byLines.entries());
+        QVERIFY(sameLookups());
     }
 
     // Lines replaced a few at a time or many at once: the lookups are those of an index that
