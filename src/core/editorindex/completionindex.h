@@ -30,7 +30,8 @@ public:
     // leave them out, so the lines are read again.
     void setKeywords(const QStringList &pieces);
     // The text as UTF-8 bytes: its lines are the pieces between "\n" bytes. When `stop` turns
-    // true the reading ends early (the index is then of no use).
+    // true the reading ends early (the index is then of no use). A large text is read in parts on
+    // a few threads at once, all joined before it returns.
     void setText(const QByteArray &text, const std::atomic_bool *stop = nullptr);
     // Lines [first, first + count) become `lines` (each without its "\n").
     void replaceLines(int first, int count, const QVector<QByteArray> &lines);
