@@ -11,7 +11,16 @@
 #include <algorithm>
 #include <utility>
 
-// The entries behind the list: their texts, and the picture of their number.
+namespace {
+
+constexpr int kLoadedRows = 1024; // rows of a refilled list the view lays out; more as it goes down
+
+} // namespace
+
+// The entries behind the list: their texts, and the picture of their number. The view sees the
+// first of them, and more when it scrolls to the last one it has or a row below is selected: it
+// lays out every row it sees at every refill (a list of the names of a large file, at every
+// letter).
 class CompletionModel : public QAbstractListModel
 {
 public:
@@ -23,6 +32,7 @@ public:
         all = std::move(entries);
         first = std::max(0, std::min(from, int(all.size())));
         rows = std::max(0, std::min(count, int(all.size()) - first));
+        loaded = std::min(rows, kLoadedRows);
         if (imageKeys != images.keys()) {
             icons.clear();
             for (auto it = images.cbegin(); it != images.cend(); ++it)
@@ -34,7 +44,29 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : rows;
+        return parent.isValid() ? 0 : loaded;
+    }
+
+    bool canFetchMore(const QModelIndex &parent) const override
+    {
+        return !parent.isValid() && loaded < rows;
+    }
+
+    void fetchMore(const QModelIndex &parent) override
+    {
+        if (!parent.isValid())
+            load(loaded * 2);
+    }
+
+    // The view sees at least `count` rows (all of them at most).
+    void load(int count)
+    {
+        count = std::min(count, rows);
+        if (count <= loaded)
+            return;
+        beginInsertRows(QModelIndex(), loaded, count - 1);
+        loaded = count;
+        endInsertRows();
     }
 
     // The view asks for every row's index when it lays the list out; the base class asked the
@@ -42,12 +74,12 @@ public:
     // file, at every word's first letter).
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
     {
-        return row >= 0 && row < rows && column == 0 && !parent.isValid() ? createIndex(row, column) : QModelIndex();
+        return row >= 0 && row < loaded && column == 0 && !parent.isValid() ? createIndex(row, column) : QModelIndex();
     }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= rows)
+        if (!index.isValid() || index.row() >= loaded)
             return QVariant();
         const completionwords::Entry &e = at(index.row());
         if (role == Qt::DisplayRole)
@@ -67,6 +99,7 @@ public:
     QVector<completionwords::Entry> all; // shared with the word index it came from
     int first = 0;
     int rows = 0;
+    int loaded = 0; // rows the view sees
     QList<int> imageKeys;
     QMap<int, QIcon> icons;
 };
@@ -122,6 +155,8 @@ int CompletionList::selectedRow() const
 
 void CompletionList::selectRow(int row)
 {
+    if (row >= rowsModel->loaded)
+        rowsModel->load(std::max(row + 1, 2 * rowsModel->loaded)); // rows below it too, to scroll to
     selectionModel()->setCurrentIndex(rowsModel->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 

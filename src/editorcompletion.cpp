@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 
@@ -95,9 +96,20 @@ void EditorCompletion::registerImage(int id, const QPixmap &image)
 
 void EditorCompletion::onCharAdded(int ch)
 {
-    // The list follows the word as the character goes in, whatever else happens.
-    if (m_shown)
-        followsWord();
+    // The list follows the word as the character goes in, whatever else happens. Its row is
+    // selected once the character is in, unless the list is filled anew meanwhile: a row far down
+    // a long list costs the rows above it.
+    int follow = -1;
+    if (m_shown) {
+        follow = matchingRow();
+        if (follow < 0)
+            cancel();
+    }
+    const int fills = m_fills;
+    const auto selectFollowed = qScopeGuard([&] {
+        if (follow >= 0 && m_shown && m_fills == fills)
+            m_list->selectRow(follow);
+    });
     const long pos = e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     if (pos != long(e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND)) || pos == 0)
         return;
@@ -222,6 +234,7 @@ void EditorCompletion::show(int typed, const CompletionIndex::Result &words)
 
     m_list->setFont(font());
     m_list->setEntries(words.entries, words.first, words.count, m_images);
+    ++m_fills;
     const QSize wanted = m_list->desiredSize(kListRows);
     const int height = wanted.height();
     const int width = std::max(kListDefaultWidth, wanted.width());
@@ -244,6 +257,17 @@ void EditorCompletion::show(int typed, const CompletionIndex::Result &words)
 
 bool EditorCompletion::followsWord()
 {
+    const int row = matchingRow();
+    if (row < 0) {
+        cancel();
+        return false;
+    }
+    m_list->selectRow(row);
+    return true;
+}
+
+int EditorCompletion::matchingRow()
+{
     const int start = m_at - m_typed;
     const int caret = int(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     QByteArray word;
@@ -251,14 +275,8 @@ bool EditorCompletion::followsWord()
         word.resize(caret - start);
         e.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, start, caret, word.data());
     }
-    const int row = completionwords::firstMatch(m_list->entryData(), m_list->count(), word,
-                                                e.SendScintilla(QsciScintillaBase::SCI_AUTOCGETIGNORECASE) != 0);
-    if (row < 0) {
-        cancel();
-        return false;
-    }
-    m_list->selectRow(row);
-    return true;
+    return completionwords::firstMatch(m_list->entryData(), m_list->count(), word,
+                                       e.SendScintilla(QsciScintillaBase::SCI_AUTOCGETIGNORECASE) != 0);
 }
 
 void EditorCompletion::accept()

@@ -45,6 +45,7 @@ private:
     void start(bool checkThreshold);
     void show(int typed, const CompletionIndex::Result &words);
     bool followsWord(); // selects the first entry of the typed word; closes when none
+    int matchingRow();  // the first entry of the typed word; -1 when none
     bool wordBeforeCaret(); // whether the caret stands after the word's start, on its line
     void accept();
     ListKey listKey(const QKeyEvent *event);
@@ -56,5 +57,6 @@ private:
     bool m_shown = false;
     int m_at = 0;    // the caret's position when the list was filled
     int m_typed = 0; // bytes of the word typed before it then
+    int m_fills = 0; // times the list was filled
     QMap<int, QPixmap> m_images;
 };

@@ -1,6 +1,12 @@
 #include "completionindex.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "pystr.h"
 
@@ -8,6 +14,8 @@ namespace {
 
 const QString kImage = QStringLiteral("?1");
 constexpr int kPlacedItems = 4096; // items placed one by one in the sorted table; beyond, it is made anew
+constexpr int kPartLines = 20000;  // a text read whole is read in parts at once from this many lines on
+constexpr int kParts = 4;          // threads that read it at most
 
 // The keys of a sorted table that start with `prefix`: [first, end).
 std::pair<int, int> prefixRange(const QVector<QString> &keys, const QString &prefix)
@@ -36,28 +44,189 @@ QString baseName(const QString &entry)
     return base.simplified();
 }
 
-// The words of an entry; without its picture number when `stripImage`.
-QStringList entryWords(const QString &entry, const QString &separator, bool stripImage)
+// QString's order (by UTF-16 code units), compared in place: sorting a large file's entries
+// went through three calls a comparison.
+bool before(const QString &a, const QString &b)
 {
-    QString base = baseName(entry);
-    if (stripImage) {
-        const int tail = base.indexOf(QLatin1Char('?'));
-        if (tail >= 0)
-            base.truncate(tail);
+    const QChar *p = a.constData();
+    const QChar *q = b.constData();
+    const int n = std::min(a.size(), b.size());
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 x, y;
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y)
+            break;
     }
-    return base.split(separator);
+    for (; i < n; ++i) {
+        if (p[i] != q[i])
+            return p[i].unicode() < q[i].unicode();
+    }
+    return a.size() < b.size();
 }
 
-// A line with the characters that separate names made blanks.
-QString blanked(const QString &line)
+// Whether a character separates names in a line (it becomes a blank).
+bool separatesNames(QChar ch)
 {
-    static const QString separators = QStringLiteral("\"'()[]:,<>/=;");
-    QString result = line;
-    for (QChar &ch : result) {
-        if (separators.contains(ch))
-            ch = QLatin1Char(' ');
+    switch (ch.unicode()) {
+    case '"': case '\'': case '(': case ')': case '[': case ']': case ':': case ',':
+    case '<': case '>': case '/': case '=': case ';':
+        return true;
+    default:
+        return false;
     }
-    return result;
+}
+
+// The code points of s[from, from + size), a surrogate pair counting once (as pystr::length).
+int codePoints(const QString &s, int from, int size)
+{
+    int n = size;
+    for (int i = from; i + 1 < from + size; ++i) {
+        if (s.at(i).isHighSurrogate() && s.at(i + 1).isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
+}
+
+// What QString::simplified() leaves as it is.
+bool isSimplified(const QString &s)
+{
+    const int n = s.size();
+    if (n == 0)
+        return true;
+    if (s.at(0).isSpace() || s.at(n - 1).isSpace())
+        return false;
+    for (int i = 1; i < n; ++i) {
+        const QChar ch = s.at(i);
+        if (ch.isSpace() && (ch != QLatin1Char(' ') || s.at(i - 1) == QLatin1Char(' ')))
+            return false;
+    }
+    return true;
+}
+
+// What one line gives the full scan: `entry` receives the line with the separators blanked and
+// its picture number, `name` each name it gives (the items of "def" and "class" first, then its
+// words unless it is a comment), as often as it gives it; a name may point into the line's text,
+// so what is kept of it is a copy.
+template <typename EntryFn, typename NameFn>
+void scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+{
+    const QString text = QString::fromUtf8(line);
+    if (text.contains(QLatin1String("def")) || text.contains(QLatin1String("class"))) {
+        for (const QString &piece : pystr::splitlines(text)) {
+            QString item;
+            if (piece.contains(QLatin1String("def")))
+                item = pystr::strip(pystr::strip(piece), QStringLiteral("def"));
+            else if (piece.contains(QLatin1String("class")))
+                item = pystr::strip(pystr::strip(piece), QStringLiteral("clas"));
+            else
+                continue;
+            name(item.remove(QLatin1Char(':')));
+        }
+    }
+    const int n = text.size();
+    QString replaced(n + kImage.size(), Qt::Uninitialized);
+    QChar *out = replaced.data();
+    const QChar *in = text.constData();
+    for (int c = 0; c < n; ++c)
+        out[c] = separatesNames(in[c]) ? QChar(QLatin1Char(' ')) : in[c];
+    for (int c = 0; c < kImage.size(); ++c)
+        out[n + c] = kImage.at(c);
+    entry(replaced);
+    const QChar *chars = replaced.constData(); // the line's n characters, then the picture number
+    int i = 0;
+    while (i < n && pystr::isspace(chars[i]))
+        ++i;
+    if (i < n && chars[i] == QLatin1Char('#'))
+        return;
+    // Its words as str.split() gives them (the blanks are all in the BMP).
+    while (i < n) {
+        while (i < n && pystr::isspace(chars[i]))
+            ++i;
+        if (i == n)
+            break;
+        const int start = i;
+        bool hash = false;
+        bool braces = false;
+        for (; i < n && !pystr::isspace(chars[i]); ++i) {
+            if (chars[i] == QLatin1Char('#'))
+                hash = true;
+            else if (chars[i] == QLatin1Char('{') || chars[i] == QLatin1Char('}'))
+                braces = true;
+        }
+        const int size = i - start;
+        if (hash || (chars[start] >= QLatin1Char('0') && chars[start] <= QLatin1Char('9')))
+            continue;
+        if (size < 3 || size > 30)
+            continue; // fewer than 3 code points, or more than 15
+        const int length = codePoints(replaced, start, size);
+        if (length > 15 || length < 3)
+            continue;
+        // Not copied: `name` copies what it keeps.
+        QString word = QString::fromRawData(chars + start, size);
+        if (keywords.contains(word))
+            continue;
+        // The other characters that are taken out of a name were blanked with the separators.
+        if (braces) {
+            word = QString(chars + start, size);
+            word.remove(QLatin1Char('{'));
+            word.remove(QLatin1Char('}'));
+        }
+        name(word);
+    }
+}
+
+// The name of an entry without what follows its first "(", blanks made single.
+QString baseNameOf(const QString &entry)
+{
+    const int tail = entry.indexOf(QLatin1Char('('));
+    const QString base = tail >= 0 ? entry.left(tail) : entry;
+    return isSimplified(base) ? base : base.simplified();
+}
+
+// The items an entry gives: `fn(key, word, org)` for each, with `key` null for an item of the
+// partial table and the word before it for an item that follows it.
+template <typename Fn>
+void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
+{
+    const QString base = baseNameOf(entry);
+    if (!base.contains(separator)) {
+        fn(nullptr, base + QLatin1Char(' '), QString()); // one word: nothing follows it
+        return;
+    }
+    QString keyBase = base;
+    const int imageAt = keyBase.indexOf(QLatin1Char('?'));
+    if (imageAt >= 0)
+        keyBase.truncate(imageAt);
+    const QStringList keys = keyBase.split(separator);
+    const QStringList words = base.split(separator);
+    const auto shown = [&](int idx, QString *org) {
+        if (idx == 0) {
+            org->clear();
+            return words.at(0) + QLatin1Char(' ');
+        }
+        *org = words.mid(0, idx).join(separator);
+        QString w = words.at(idx);
+        QString type;
+        const int typeAt = w.indexOf(QLatin1Char('?'));
+        if (typeAt >= 0) {
+            type = w.mid(typeAt);
+            w.truncate(typeAt);
+        }
+        return w + QStringLiteral(" (") + *org + QLatin1Char(')') + type;
+    };
+    for (int w = 0; w < keys.size(); ++w) {
+        QString org;
+        const QString partial = shown(w, &org);
+        fn(nullptr, partial, org);
+        if (w + 1 < words.size()) {
+            const QString next = shown(w + 1, &org);
+            fn(&keys.at(w), next, org);
+        }
+    }
 }
 
 // The context removed from an entry shown without it.
@@ -125,63 +294,325 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
     resetContext();
 }
 
+namespace {
+
+// A text in a sort: its first code units packed in integers (compared as the text is), so that
+// most comparisons of a large file's entries read no text.
+struct Sortable {
+    quint64 key[4];
+    int index;
+};
+
+Sortable sortable(const QString &text, int index)
+{
+    Sortable s{{0, 0, 0, 0}, index};
+    const QChar *chars = text.constData();
+    const int n = std::min(text.size(), 16);
+    for (int i = 0; i < n; ++i)
+        s.key[i / 4] |= quint64(chars[i].unicode()) << (48 - 16 * (i % 4));
+    return s;
+}
+
+bool sameKey(const Sortable &a, const Sortable &b)
+{
+    return a.key[0] == b.key[0] && a.key[1] == b.key[1] && a.key[2] == b.key[2] && a.key[3] == b.key[3];
+}
+
+// Runs fn(part) for parts [0, parts), each on a thread of its own but the last.
+template <typename Fn>
+void inParts(int parts, const Fn &fn)
+{
+    std::vector<std::thread> threads;
+    for (int p = 0; p + 1 < parts; ++p) {
+        try {
+            threads.emplace_back([&fn, p] { fn(p); });
+        } catch (const std::system_error &) {
+            fn(p); // no thread to be had: here
+        }
+    }
+    fn(parts - 1);
+    for (std::thread &t : threads)
+        t.join();
+}
+
+// Runs fn on a thread of its own when `apart` (the caller joins it), else here.
+template <typename Fn>
+std::thread aside(bool apart, const Fn &fn)
+{
+    if (apart) {
+        try {
+            return std::thread(fn);
+        } catch (const std::system_error &) {
+        }
+    }
+    fn();
+    return std::thread();
+}
+
+// Part p of [0, count) in `parts` parts.
+std::pair<std::size_t, std::size_t> partOf(std::size_t count, int parts, int p)
+{
+    return {count * std::size_t(p) / std::size_t(parts), count * std::size_t(p + 1) / std::size_t(parts)};
+}
+
+// `items` sorted by their texts (then by `tie` where the texts are the same), in `parts` parts at
+// once; `same[i]` tells whether item i has the text of item i - 1.
+template <typename T, typename TextOf, typename Tie>
+void sortByText(std::vector<T> &items, std::vector<char> &same, int parts, const TextOf &textOf, const Tie &tie)
+{
+    const std::size_t n = items.size();
+    std::vector<Sortable> order(n);
+    const auto less = [&](const Sortable &a, const Sortable &b) {
+        for (int k = 0; k < 4; ++k) {
+            if (a.key[k] != b.key[k])
+                return a.key[k] < b.key[k];
+        }
+        const QString &x = textOf(items[std::size_t(a.index)]);
+        const QString &y = textOf(items[std::size_t(b.index)]);
+        if (x != y)
+            return before(x, y);
+        return tie(items[std::size_t(a.index)], items[std::size_t(b.index)]);
+    };
+    inParts(parts, [&](int p) {
+        const auto range = partOf(n, parts, p);
+        for (std::size_t i = range.first; i < range.second; ++i)
+            order[i] = sortable(textOf(items[i]), int(i));
+        std::sort(order.begin() + std::ptrdiff_t(range.first), order.begin() + std::ptrdiff_t(range.second), less);
+    });
+    for (int width = 1; width < parts; width *= 2) {
+        inParts((parts + 2 * width - 1) / (2 * width), [&](int m) {
+            const int lo = 2 * width * m;
+            if (lo + width >= parts)
+                return;
+            const auto begin = order.begin() + std::ptrdiff_t(partOf(n, parts, lo).first);
+            const auto middle = order.begin() + std::ptrdiff_t(partOf(n, parts, lo + width).first);
+            const auto end = order.begin() + std::ptrdiff_t(partOf(n, parts, std::min(parts, lo + 2 * width) - 1).second);
+            std::inplace_merge(begin, middle, end, less);
+        });
+    }
+    std::vector<T> sorted;
+    sorted.reserve(n);
+    for (const Sortable &o : order)
+        sorted.push_back(std::move(items[std::size_t(o.index)]));
+    items.swap(sorted);
+    same.assign(n, 0);
+    for (std::size_t i = 1; i < n; ++i)
+        same[i] = sameKey(order[i], order[i - 1]) && textOf(items[i]) == textOf(items[i - 1]);
+}
+
+} // namespace
+
+// Read whole, the entries and names of every line are gathered first, sorted once and the tables
+// made from them in one pass: placing them one by one in the sorted tables cost most of a large
+// file's reading. A large text is read in parts at once.
 void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
     m_snapshotValid = false; // made once at the end
-    m_names.clear();
+    for (QHash<QString, int> &share : m_names)
+        share.clear();
     m_raw.clear();
     m_partial.clear();
     m_next.clear();
+    const int lineCount = int(m_lines.size());
+    const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int parts = lineCount >= kPartLines ? std::min(kParts, hardware) : 1;
+    const auto stopped = [stop] { return stop && stop->load(); };
+
+    // The lines' entries and names, each part on its own; then each share of the names.
+    std::vector<std::vector<QString>> entries{std::size_t(parts)};
+    std::vector<std::array<QHash<QString, int>, kNameShares>> names{std::size_t(parts)};
+    inParts(parts, [&](int p) {
+        const auto range = partOf(std::size_t(lineCount), parts, p);
+        std::vector<QString> &mine = entries[std::size_t(p)];
+        std::array<QHash<QString, int>, kNameShares> &counts = names[std::size_t(p)];
+        mine.reserve(range.second - range.first);
+        for (std::size_t i = range.first; i < range.second; ++i) {
+            if ((i & 1023) == 0 && stopped())
+                return;
+            scanLine(
+                m_lines.at(int(i)), m_keywordSet, [&](const QString &entry) { mine.push_back(entry); },
+                [&](const QString &name) {
+                    QHash<QString, int> &share = counts[shareOf(name)];
+                    const auto it = share.find(name);
+                    if (it != share.end())
+                        ++*it;
+                    else
+                        share.insert(QString(name.constData(), name.size()), 1);
+                });
+        }
+    });
+    if (stopped())
+        return;
+    std::array<std::vector<QString>, kNameShares> nameEntries;
+    inParts(parts, [&](int p) {
+        for (int q = p; q < kNameShares; q += parts) {
+            QHash<QString, int> &share = m_names[std::size_t(q)];
+            share = std::move(names[0][std::size_t(q)]);
+            int size = share.size();
+            for (std::size_t r = 1; r < names.size(); ++r)
+                size += names[r][std::size_t(q)].size();
+            share.reserve(size);
+            for (std::size_t r = 1; r < names.size(); ++r) {
+                for (auto it = names[r][std::size_t(q)].cbegin(); it != names[r][std::size_t(q)].cend(); ++it)
+                    share[it.key()] += it.value();
+                names[r][std::size_t(q)] = QHash<QString, int>();
+            }
+            std::vector<QString> &mine = nameEntries[std::size_t(q)];
+            mine.reserve(std::size_t(share.size()));
+            for (auto it = share.cbegin(); it != share.cend(); ++it)
+                mine.push_back(it.key() + kImage);
+        }
+    });
+    names.clear();
+    std::vector<QString> raw;
+    std::size_t total = std::size_t(m_keywords.size());
+    for (const std::vector<QString> &mine : entries)
+        total += mine.size();
+    for (const std::vector<QString> &mine : nameEntries)
+        total += mine.size();
+    raw.reserve(total);
     for (const QString &piece : qAsConst(m_keywords))
-        addEntry(piece + kImage, 1);
-    for (int i = 0; i < m_lines.size(); ++i) {
-        if (stop && (i & 1023) == 0 && stop->load())
-            return;
-        addLine(m_lines.at(i), 1);
+        raw.push_back(piece + kImage);
+    for (std::vector<QString> &mine : entries) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        mine = std::vector<QString>();
     }
-    buildSnapshot();
+    for (std::vector<QString> &mine : nameEntries) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        mine = std::vector<QString>();
+    }
+    std::vector<char> same;
+    sortByText(raw, same, parts, [](const QString &e) -> const QString & { return e; },
+               [](const QString &, const QString &) { return false; });
+    if (stopped())
+        return;
+
+    // The entries held (each once, with the times it is held) and the items they give.
+    std::vector<std::size_t> distinct;
+    distinct.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (!same[i])
+            distinct.push_back(i);
+    }
+    using Pending = std::pair<QString, QString>; // word, org
+    std::vector<std::vector<Pending>> partials{std::size_t(parts)};
+    std::vector<std::vector<std::pair<QString, Pending>>> nexts{std::size_t(parts)}; // key, (word, org)
+    // The table of entries is made meanwhile; it reads `raw` and `distinct` until it is joined.
+    std::thread rawTable = aside(parts > 1, [&] {
+        for (std::size_t d = 0; d < distinct.size(); ++d) {
+            const std::size_t end = d + 1 < distinct.size() ? distinct[d + 1] : raw.size();
+            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]], int(end - distinct[d]));
+        }
+    });
+    inParts(parts, [&](int p) {
+        const auto range = partOf(distinct.size(), parts, p);
+        std::vector<Pending> &partial = partials[std::size_t(p)];
+        partial.reserve(range.second - range.first);
+        for (std::size_t d = range.first; d < range.second; ++d) {
+            forEachItem(raw[distinct[d]], m_separator, [&](const QString *key, const QString &word, const QString &org) {
+                if (key)
+                    nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
+                else
+                    partial.emplace_back(word, org);
+            });
+        }
+    });
+    const auto joinRawTable = [&] {
+        if (rawTable.joinable())
+            rawTable.join();
+    };
+    if (stopped()) {
+        joinRawTable();
+        return;
+    }
+
+    // The partial table and its sorted snapshot; an item is held once for each entry that gives it.
+    std::vector<Pending> partial;
+    total = 0;
+    for (const std::vector<Pending> &mine : partials)
+        total += mine.size();
+    partial.reserve(total);
+    for (std::vector<Pending> &mine : partials) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(partial));
+        mine = std::vector<Pending>();
+    }
+    sortByText(partial, same, parts, [](const Pending &e) -> const QString & { return e.first; },
+               [](const Pending &a, const Pending &b) { return before(a.second, b.second); });
+    std::vector<std::size_t> starts;
+    starts.reserve(partial.size());
+    for (std::size_t i = 0; i < partial.size(); ++i) {
+        if (!same[i])
+            starts.push_back(i);
+    }
+    std::vector<Item> items(starts.size());
+    inParts(parts, [&](int p) {
+        const auto range = partOf(starts.size(), parts, p);
+        for (std::size_t d = range.first; d < range.second; ++d) {
+            const std::size_t end = d + 1 < starts.size() ? starts[d + 1] : partial.size();
+            const Pending &first = partial[starts[d]];
+            items[d] = makeItem(first.first, first.second, int(end - starts[d]));
+        }
+    });
+    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].first; };
+    std::thread table = aside(parts > 1, [&] {
+        for (std::size_t d = 0; d < items.size(); ++d)
+            m_partial.emplace_hint(m_partial.end(), wordOf(d), items[d]);
+    });
+    m_snapshot.clear();
+    m_snapshotKeys.clear();
+    m_orgKeys.clear();
+    m_oddKeys.clear();
+    m_snapshot.reserve(int(items.size()));
+    m_snapshotKeys.reserve(int(items.size()));
+    for (std::size_t d = 0; d < items.size(); ++d) {
+        m_snapshot.append(items[d].entry);
+        m_snapshotKeys.append(wordOf(d));
+        if (!items[d].org.isEmpty())
+            m_orgKeys.append(wordOf(d));
+        if (!items[d].plain)
+            m_oddKeys.append(wordOf(d));
+    }
+    m_snapshotValid = true;
+
+    // The words that follow each word.
+    std::vector<std::pair<QString, Pending>> next;
+    for (auto &mine : nexts)
+        std::move(mine.begin(), mine.end(), std::back_inserter(next));
+    std::sort(next.begin(), next.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return before(a.first, b.first);
+        return before(a.second.first, b.second.first) || (a.second.first == b.second.first && before(a.second.second, b.second.second));
+    });
+    for (std::size_t i = 0; i < next.size();) {
+        ItemMap &followers = m_next.emplace_hint(m_next.end(), next[i].first, ItemMap())->second;
+        std::size_t j = i;
+        while (j < next.size() && next[j].first == next[i].first) {
+            std::size_t k = j + 1;
+            while (k < next.size() && next[k].first == next[i].first && next[k].second.first == next[j].second.first)
+                ++k;
+            followers.emplace_hint(followers.end(), next[j].second.first,
+                                   makeItem(next[j].second.first, next[j].second.second, int(k - j)));
+            j = k;
+        }
+        i = j;
+    }
+    if (table.joinable())
+        table.join();
+    joinRawTable();
     resetContext();
 }
 
-// What one line gives the full scan: its items when it holds "def" or "class", itself with the
-// separators blanked, and its names unless it is a comment.
 void CompletionIndex::addLine(const QByteArray &line, int delta)
 {
-    const QString text = QString::fromUtf8(line);
-    if (text.contains(QLatin1String("def")) || text.contains(QLatin1String("class"))) {
-        for (const QString &piece : pystr::splitlines(text)) {
-            QString item;
-            if (piece.contains(QLatin1String("def")))
-                item = pystr::strip(pystr::strip(piece), QStringLiteral("def"));
-            else if (piece.contains(QLatin1String("class")))
-                item = pystr::strip(pystr::strip(piece), QStringLiteral("clas"));
-            else
-                continue;
-            addName(item.remove(QLatin1Char(':')), delta);
-        }
-    }
-    const QString replaced = blanked(text);
-    addEntry(replaced + kImage, delta);
-    if (pystr::strip(replaced).startsWith(QLatin1Char('#')))
-        return;
-    for (const QString &word : pystr::split(replaced)) {
-        if (!word.isEmpty() && word.at(0) >= QLatin1Char('0') && word.at(0) <= QLatin1Char('9'))
-            continue;
-        if (word.contains(QLatin1Char('#')) || m_keywordSet.contains(word))
-            continue;
-        const int length = pystr::length(word);
-        if (length > 15 || length < 3)
-            continue;
-        QString name = word;
-        for (const QChar ch : QStringLiteral("{}<>;,:"))
-            name.remove(ch);
-        addName(name, delta);
-    }
+    scanLine(
+        line, m_keywordSet, [&](const QString &entry) { addEntry(entry, delta); },
+        [&](const QString &name) { addName(QString(name.constData(), name.size()), delta); });
 }
 
 void CompletionIndex::addName(const QString &name, int delta)
 {
-    int &refs = m_names[name];
+    QHash<QString, int> &share = m_names[shareOf(name)];
+    int &refs = share[name];
     const int before = refs;
     refs += delta;
     if (before <= 0 && refs > 0)
@@ -189,7 +620,7 @@ void CompletionIndex::addName(const QString &name, int delta)
     else if (before > 0 && refs <= 0)
         addEntry(name + kImage, -1);
     if (refs <= 0)
-        m_names.remove(name);
+        share.remove(name);
 }
 
 // An entry held once more (or once less); its words come or go with its first (or last) copy.
@@ -209,35 +640,27 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     if ((before > 0) == (after > 0))
         return;
     const int change = after > 0 ? 1 : -1;
-    const QStringList keys = entryWords(entry, m_separator, true);
-    const QStringList words = entryWords(entry, m_separator, false);
-    const auto shown = [&](int idx, QString *org) {
-        if (idx == 0) {
-            org->clear();
-            return words.at(0) + QLatin1Char(' ');
+    forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org) {
+        if (!key) {
+            addItem(m_partial, word, org, change);
+            return;
         }
-        *org = words.mid(0, idx).join(m_separator);
-        QString w = words.at(idx);
-        QString type;
-        const int typeAt = w.indexOf(QLatin1Char('?'));
-        if (typeAt >= 0) {
-            type = w.mid(typeAt);
-            w.truncate(typeAt);
-        }
-        return w + QStringLiteral(" (") + *org + QLatin1Char(')') + type;
-    };
-    for (int w = 0; w < keys.size(); ++w) {
-        QString org;
-        const QString partial = shown(w, &org);
-        addItem(m_partial, partial, org, change);
-        if (w + 1 < words.size()) {
-            const QString next = shown(w + 1, &org);
-            ItemMap &followers = m_next[keys.at(w)];
-            addItem(followers, next, org, change);
-            if (followers.empty())
-                m_next.erase(keys.at(w));
-        }
-    }
+        ItemMap &followers = m_next[*key];
+        addItem(followers, word, org, change);
+        if (followers.empty())
+            m_next.erase(*key);
+    });
+}
+
+CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QString &org, int refs)
+{
+    Item item;
+    item.refs = refs;
+    item.org = org;
+    item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
+    if (item.plain)
+        item.entry = completionwords::entry(word);
+    return item;
 }
 
 void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &org, int delta)
@@ -246,12 +669,7 @@ void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &
     if (it == map.end()) {
         if (delta <= 0)
             return;
-        Item item;
-        item.org = org;
-        item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
-        if (item.plain)
-            item.entry = completionwords::entries(QStringList{word}).value(0);
-        it = map.emplace(word, std::move(item)).first;
+        it = map.emplace(word, makeItem(word, org, 0)).first;
         if (&map == &m_partial)
             placeInSnapshot(word, it->second, true);
     }

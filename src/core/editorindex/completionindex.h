@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <atomic>
 #include <map>
 
@@ -29,7 +30,8 @@ public:
     // leave them out, so the lines are read again.
     void setKeywords(const QStringList &pieces);
     // The text as UTF-8 bytes: its lines are the pieces between "\n" bytes. When `stop` turns
-    // true the reading ends early (the index is then of no use).
+    // true the reading ends early (the index is then of no use). A large text is read in parts on
+    // a few threads at once, all joined before it returns.
     void setText(const QByteArray &text, const std::atomic_bool *stop = nullptr);
     // Lines [first, first + count) become `lines` (each without its "\n").
     void replaceLines(int first, int count, const QVector<QByteArray> &lines);
@@ -69,6 +71,7 @@ private:
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
+    static Item makeItem(const QString &word, const QString &org, int refs);
     void rebuildFromLines(const std::atomic_bool *stop = nullptr);
     void buildSnapshot();
     Result finish(const QStringList &words) const;
@@ -79,7 +82,10 @@ private:
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
     QVector<QByteArray> m_lines;
-    QHash<QString, int> m_names;        // name -> lines giving it
+    // name -> times the lines give it, in shares by the name's hash (a large text's are made at once)
+    static constexpr int kNameShares = 4;
+    static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
+    std::array<QHash<QString, int>, kNameShares> m_names;
     std::map<QString, int> m_raw;       // entry -> times held
     ItemMap m_partial;                  // shown word -> item, for a typed partial word
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator

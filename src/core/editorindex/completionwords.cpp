@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -98,6 +99,37 @@ QVector<Entry> entries(const QStringList &list)
         *number = '\0';
     result.append(makeEntry(start, number ? std::atoi(number + 1) : -1));
     return result;
+}
+
+Entry entry(const QString &word)
+{
+    const QChar *chars = word.constData();
+    for (int i = 0; i < word.size(); ++i) {
+        // A separator or NUL splits or ends the list; a surrogate alone is changed on the way
+        // through UTF-8: read as the list box reads them.
+        if (chars[i] == QLatin1Char(kSeparator) || chars[i].isNull() || chars[i].isSurrogate())
+            return entries(QStringList{word}).value(0);
+    }
+    Entry e;
+    const int number = word.lastIndexOf(QLatin1Char(kTypeSeparator));
+    e.text = number >= 0 ? word.left(number) : word;
+    if (number >= 0) {
+        const QStringRef tail = word.midRef(number + 1);
+        char digits[16];
+        if (tail.size() < int(sizeof digits) && std::all_of(tail.cbegin(), tail.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            for (int i = 0; i < tail.size(); ++i)
+                digits[i] = char(tail.at(i).unicode());
+            digits[tail.size()] = '\0';
+            e.image = std::atoi(digits);
+        } else {
+            e.image = std::atoi(tail.toUtf8().constData());
+        }
+    }
+    const int blank = e.text.indexOf(QLatin1Char(' '));
+    e.value = (blank >= 0 ? e.text.leftRef(blank) : e.text.midRef(0)).toUtf8();
+    if (e.value.size() > kMaxValue)
+        e.value.truncate(kMaxValue);
+    return e;
 }
 
 int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase)

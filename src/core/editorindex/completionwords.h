@@ -35,6 +35,8 @@ namespace completionwords {
 // The word list's entries, in its order. An entry's picture number follows its last "?"
 // ("print?1"): the text stops there and the number is read as a C integer (0 when it is none).
 QVector<Entry> entries(const QStringList &list);
+// The entry of a list of one word: entries({word}).first(), without joining a list.
+Entry entry(const QString &word);
 
 // The first entry whose value starts with `word` (bytes; ASCII letters folded when ignoreCase),
 // searched by halving over the entries' order; -1 when the search finds none.

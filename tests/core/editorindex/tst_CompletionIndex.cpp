@@ -69,6 +69,68 @@ private slots:
         QCOMPARE(index.entries(), whole.entries());
     }
 
+    // A text read whole holds and finds what its lines give when they are added one by one:
+    // names given twice, comments, "def" and "class" lines, braces, words with separators,
+    // keywords, numbers, Turkish letters, a "?" inside a line, a line given twice; a large text
+    // is read in parts at once.
+    void aTextReadWholeHoldsWhatItsLinesGive_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("a short text") << 1;
+        QTest::newRow("a text read in parts") << 2000;
+    }
+
+    void aTextReadWholeHoldsWhatItsLinesGive()
+    {
+        QFETCH(int, copies);
+        const QByteArray block = "class Sinif(object):\n"
+                                "    def hesapla(self, değer):  # toplamı bul\n"
+                                "        toplam = değer.deger + os.path.join(a, b)\n"
+                                "        toplam = değer.deger + os.path.join(a, b)\n"
+                                "# yorum satiri burada\n"
+                                "    sozluk = {anahtar: deger_1}; liste = [1, 2]\n"
+                                "    if soru? and 3abc or self.ad.soyad:\n"
+                                "        print(\"Sonuç: \", os.sep)\n"
+                                "\n"
+                                "kelime kelime kelime_uzun_cok_uzun_isim\n";
+        QByteArray text;
+        for (int i = 0; i < copies; ++i)
+            text += block + "ad_" + QByteArray::number(i % 700) + ".alt_" + QByteArray::number(i) + " = os.path\n";
+        text.chop(1);
+        const QStringList keywords = {"and", "if", "or", "class", "def", "self", "print"};
+        CompletionIndex whole;
+        whole.setKeywords(keywords);
+        whole.setText(text);
+        CompletionIndex byLines;
+        byLines.setKeywords(keywords);
+        byLines.setText(QByteArray());
+        QVector<QByteArray> lines;
+        for (const QByteArray &line : text.split('\n'))
+            lines.append(line);
+        byLines.replaceLines(0, 1, lines);
+        QCOMPARE(whole.lineCount(), byLines.lineCount());
+        QCOMPARE(whole.entries(), byLines.entries());
+        const QList<QStringList> contexts = {{"t"}, {"de"}, {"değ"}, {"os", ""}, {"os", "pa"}, {"os", "path", ""},
+                                             {"değer", ""}, {"self", ""}, {"self", "ad", ""}, {"s"}, {"k"},
+                                             {"a"}, {"h"}, {"p"}, {"an"}, {"ke"}, {"so"}, {"Si"}};
+        const auto sameLookups = [&] {
+            for (const QStringList &context : contexts) {
+                whole.resetContext();
+                byLines.resetContext();
+                if (shown(whole.lookup(context)) != shown(byLines.lookup(context)))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameLookups());
+        QVERIFY(!shown(whole.lookup({"de"})).isEmpty());
+        // What the lines held is counted alike: taking half of them away leaves the same.
+        whole.replaceLines(0, whole.lineCount() / 2, {});
+        byLines.replaceLines(0, byLines.lineCount() / 2, {});
+        QCOMPARE(whole.entries(), byLines.entries());
+        QVERIFY(sameLookups());
+    }
+
     // Lines replaced a few at a time or many at once: the lookups are those of an index that
     // read the new text whole.
     void replacedLinesLookAsReadWhole_data()

@@ -64,6 +64,32 @@ private slots:
         QCOMPARE(e.at(1).value, value);
         QCOMPARE(e.at(1).image, image);
         QCOMPARE(e.at(2).text, QStringLiteral("z"));
+        // One word alone gives the same entry without a list.
+        const Entry one = completionwords::entry(item);
+        QCOMPARE(one.text, text);
+        QCOMPARE(one.value, value);
+        QCOMPARE(one.image, image);
+    }
+
+    // Words the list box reads as more than one entry, or cut short, or changed on the way.
+    void entryOfAnOddWordIsTheListsFirst_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("a separator") << QStringLiteral("a?1\x03b?2");
+        QTest::newRow("a NUL") << QString::fromUtf8("ab?1\0cd", 7);
+        QTest::newRow("a surrogate alone") << (QStringLiteral("x") + QChar(0xd800) + QStringLiteral(" y?1"));
+        QTest::newRow("a long number") << QStringLiteral("x?12345678901234567890");
+        QTest::newRow("a long value") << QString(1200, QLatin1Char('a')) + QStringLiteral("?1");
+    }
+
+    void entryOfAnOddWordIsTheListsFirst()
+    {
+        QFETCH(QString, word);
+        const Entry listed = completionwords::entries({word}).value(0);
+        const Entry one = completionwords::entry(word);
+        QCOMPARE(one.text, listed.text);
+        QCOMPARE(one.value, listed.value);
+        QCOMPARE(one.image, listed.image);
     }
 
     void longValuesAreCut()

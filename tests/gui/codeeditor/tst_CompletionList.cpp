@@ -7,6 +7,7 @@
 
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -473,6 +474,45 @@ private slots:
         QCOMPARE(editor->text(2), QStringLiteral("toplam\n"));
         QVERIFY(!editor->isListActive());
         QCOMPARE(editor->received, QStringList{QStringLiteral("Autocomplete: toplam")});
+    }
+
+    // A long list is laid out as far as it is seen, not whole at every refill; every entry can
+    // still be picked: by the keys, by a word matched far down, by scrolling to its end.
+    void aLongListIsLaidOutAsItIsSeen()
+    {
+        QVector<completionwords::Entry> entries;
+        for (int i = 0; i < 100000; ++i) {
+            completionwords::Entry e;
+            e.text = QStringLiteral("ad_%1").arg(i, 6, 10, QLatin1Char('0'));
+            e.value = e.text.toUtf8();
+            e.image = 1;
+            entries.append(e);
+        }
+        QWidget editor;
+        CompletionList list(&editor);
+        const auto shownAt = [&](int row) { return list.model()->index(row, 0).data().toString(); };
+        list.setEntries(entries, {});
+        list.setGeometry(10, 10, 200, 100);
+        list.show();
+        QCOMPARE(list.count(), 100000);
+        QVERIFY2(list.model()->rowCount() < 5000, qPrintable(QString::number(list.model()->rowCount())));
+        list.selectRow(0);
+        list.moveSelection(5000);
+        QCOMPARE(list.selectedRow(), 5000);
+        QCOMPARE(shownAt(5000), QStringLiteral("ad_005000"));
+        list.selectRow(99999);
+        QCOMPARE(list.selectedRow(), 99999);
+        QCOMPARE(shownAt(99999), QStringLiteral("ad_099999"));
+        QTRY_VERIFY(list.viewport()->rect().intersects(list.visualRect(list.currentIndex())));
+        // Refilled, then scrolled down to its end.
+        list.setEntries(entries, {});
+        QScrollBar *bar = list.verticalScrollBar();
+        for (int i = 0; i < 200 && list.model()->rowCount() < 100000; ++i) {
+            bar->setValue(bar->maximum());
+            QTest::qWait(5);
+        }
+        QCOMPARE(list.model()->rowCount(), 100000);
+        QCOMPARE(shownAt(99999), QStringLiteral("ad_099999"));
     }
 
     // A large file's word list is read on a worker thread: until it is ready the list offers the
