@@ -114,17 +114,52 @@ void tst_TracebackExplainer::syntaxPosition_data()
     QTest::addColumn<QString>("caret");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("says");
+    QTest::addColumn<int>("line");        // 0: line 1 of a program of the source line alone
+    QTest::addColumn<QString>("program");
     QTest::newRow("a value missing at the end") << "x = 3 +" << "       ^" << "SyntaxError: invalid syntax"
-                                                << QStringList{"«+»", "değer"};
+                                                << QStringList{"«+»", "değer"} << 0 << QString();
     QTest::newRow("two values side by side") << "print(x y)" << "      ^^^" << "SyntaxError: invalid syntax. Perhaps you forgot a comma?"
-                                             << QStringList{"«x»", "«y»", "virgül"};
+                                             << QStringList{"«x»", "«y»", "virgül"} << 0 << QString();
     QTest::newRow("a word after a value") << "if x > 3 ve y < 2:" << "         ^^" << "SyntaxError: invalid syntax"
-                                          << QStringList{"«ve»", "«3»"};
+                                          << QStringList{"«ve»", "«3»"} << 0 << QString();
     QTest::newRow("an equals sign left out") << "final  int(input())" << "       ^^^" << "SyntaxError: invalid syntax"
-                                             << QStringList{"«final»", "«int»", "final = ..."};
+                                             << QStringList{"«final»", "«int»", "final = ..."} << 0 << QString();
     QTest::newRow("a line that starts with a sign") << "* ortalama >= 50:" << "           ^^" << "SyntaxError: invalid syntax"
-                                                    << QStringList{"«*»", "if"};
-    QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"};
+                                                    << QStringList{"«*»", "if"} << 0 << QString();
+    QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"} << 0 << QString();
+    // A word left out or put in, read from the line's shape and the rest of the program.
+    QTest::newRow("a loop without its for") << " harf in metin:" << "" << "IndentationError: unexpected indent"
+                                            << QStringList{"«for»", "for harf in metin:"} << 2
+                                            << "metin = 'ab'\n harf in metin:\n    print(harf)\n";
+    QTest::newRow("a condition without its if") << "x > 3:" << "     ^" << "SyntaxError: invalid syntax"
+                                                << QStringList{"«if»", "if x > 3:"} << 2 << "x = 5\nx > 3:\n    print(x)\n";
+    QTest::newRow("a branch without its elif") << "x > 3:" << "     ^" << "SyntaxError: invalid syntax"
+                                               << QStringList{"«elif»"} << 4
+                                               << "x = 5\nif x > 9:\n    print(9)\nx > 3:\n    print(x)\n";
+    QTest::newRow("a method without its def") << "    deger(self):" << "" << "IndentationError: unexpected indent"
+                                              << QStringList{"«def»", "def deger(self):"} << 2
+                                              << "class A:\n     deger(self):\n        return 1\n";
+    QTest::newRow("a function without its name") << "    def (self):" << "        ^" << "SyntaxError: invalid syntax"
+                                                 << QStringList{"«deger»", "def deger(self):"} << 2
+                                                 << "class A:\n    def (self):\n        return 1\nprint(A().deger())\n";
+    QTest::newRow("a loop without its variable") << "for  in range(3):" << "     ^^" << "SyntaxError: invalid syntax"
+                                                 << QStringList{"«i»", "for i in"} << 1 << "for  in range(3):\n    print(i)\n";
+    QTest::newRow("an assignment without its name") << "= 5" << "^" << "SyntaxError: invalid syntax"
+                                                    << QStringList{"«boy»", "boy = 5"} << 1 << "= 5\nprint(boy * 2)\n";
+    QTest::newRow("a method's self left out") << "        .ad = ad" << "        ^" << "SyntaxError: invalid syntax"
+                                              << QStringList{"«self»", "self.ad"} << 3
+                                              << "class A:\n    def __init__(self, ad):\n        .ad = ad\n";
+    QTest::newRow("a value given and never read") << "satirlar = .split()" << "           ^" << "SyntaxError: invalid syntax"
+                                                  << QStringList{"«okunan»", "okunan.split"} << 2
+                                                  << "okunan = 'a b'\nsatirlar = .split()\nprint(satirlar)\n";
+    QTest::newRow("a sign between a value and its method") << "alan = math!=.pi" << "           ^^" << "SyntaxError: invalid syntax"
+                                                           << QStringList{"«!=»", "math.pi"} << 2 << "import math\nalan = math!=.pi\n";
+    QTest::newRow("a text's method after a sign") << "print(\" \".join(kelimeler%))" << "                         ^"
+                                                  << "SyntaxError: invalid syntax" << QStringList{"«%»"} << 1
+                                                  << "print(\" \".join(kelimeler%))\n";
+    QTest::newRow("a word between a function and its bracket") << "print miktar(\"x\")" << "^^^^^^^^^^^^^^^^^"
+                                                               << "SyntaxError: Missing parentheses in call to 'print'. Did you mean print(...)?"
+                                                               << QStringList{"«miktar»"} << 1 << "print miktar(\"x\")\n";
 }
 
 void tst_TracebackExplainer::syntaxPosition()
@@ -133,10 +168,14 @@ void tst_TracebackExplainer::syntaxPosition()
     QFETCH(QString, caret);
     QFETCH(QString, error);
     QFETCH(QStringList, says);
+    QFETCH(int, line);
+    QFETCH(QString, program);
     const QString file = QStringLiteral("/tmp/odev/program.py");
-    const QString report = QStringLiteral("  File \"%1\", line 1\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
-    const TracebackExplanation ex =
-        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, source + "\n");
+    const QString report = QStringLiteral("  File \"%1\", line %2\n    %3\n%4%5\n")
+                               .arg(file, QString::number(line ? line : 1), source,
+                                    caret.isEmpty() ? QString() : QStringLiteral("    ") + caret + QLatin1Char('\n'), error);
+    const TracebackExplanation ex = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); },
+                                                     file, program.isEmpty() ? source + "\n" : program);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
 }

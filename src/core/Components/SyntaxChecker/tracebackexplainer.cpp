@@ -491,6 +491,12 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     for (int k = 0; k < filled.size(); ++k)
         result.explanation.replace(valueMark(k), filled.at(k));
     const QString explanationBeforeHints = result.explanation;
+    const bool syntaxSlip = errorLine.startsWith(QLatin1String("SyntaxError")) || errorLine.startsWith(QLatin1String("IndentationError"));
+    // A word left out or put in, read from the line's shape and the program: named first, since
+    // the row and the caret only say where Python stopped.
+    const QString shape = syntaxSlip && inLearnerFile && !programText.isEmpty()
+        ? slipShapeHint(programText, result.positionLine - 1, errorLine)
+        : QString();
     // A syntax slip no row names: the token at the interpreter's position and what stands there.
     if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))
         && (key == QLatin1String("invalid_syntax") || key == QLatin1String("forgot_comma"))) {
@@ -513,7 +519,8 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // Any other syntax or indentation slip: the token at the interpreter's position and its partner,
     // unless a hint above has already named them. A row of its own names the slip; the exception's
     // bare row says nothing of it, so there the token under the caret is named too.
-    const bool syntaxSlip = errorLine.startsWith(QLatin1String("SyntaxError")) || errorLine.startsWith(QLatin1String("IndentationError"));
+    if (!shape.isEmpty())
+        result.explanation = shape + QLatin1Char(' ') + explanationBeforeHints;
     if (syntaxSlip && explanationBeforeHints == result.explanation && !programText.isEmpty() && inLearnerFile) {
         bool bareRow = false;
         try {
