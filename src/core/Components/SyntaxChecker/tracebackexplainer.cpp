@@ -507,8 +507,10 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // A bracket left open on the reported line: its partner goes where the line ends.
     if (key == QLatin1String("never_closed")) {
         const QString hint = closerHint(result.errorValue, errorLine);
-        if (!hint.isEmpty())
+        if (!hint.isEmpty()) {
             result.explanation += QLatin1Char(' ') + hint;
+            result.partnerSentence = hint;
+        }
     }
     // A block's first line without its colon: the learner's line as it should end.
     if (key == QLatin1String("expected_colon")) {
@@ -519,8 +521,10 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // Any other syntax or indentation slip: the token at the interpreter's position and its partner,
     // unless a hint above has already named them. A row of its own names the slip; the exception's
     // bare row says nothing of it, so there the token under the caret is named too.
-    if (!shape.isEmpty())
+    if (!shape.isEmpty()) {
         result.explanation = shape + QLatin1Char(' ') + explanationBeforeHints;
+        result.partnerSentence.clear();
+    }
     if (syntaxSlip && explanationBeforeHints == result.explanation && !programText.isEmpty() && inLearnerFile) {
         bool bareRow = false;
         try {
@@ -529,8 +533,10 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         } catch (const std::exception &) {
         }
         const QString token = syntaxTokenSentence(programText, report, bareRow);
-        if (!token.isEmpty())
+        if (!token.isEmpty()) {
             result.explanation += QLatin1Char(' ') + token;
+            result.partnerSentence = token;
+        }
     }
     // What the learner's own line and program say beyond the message's words.
     if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))
