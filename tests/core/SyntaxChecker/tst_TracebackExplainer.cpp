@@ -260,7 +260,11 @@ void tst_TracebackExplainer::runReportRepair()
         QCOMPARE(run.explanation, plain.explanation);
     } else {
         QVERIFY2(run.explanation.startsWith(first), qPrintable(run.explanation));
-        QVERIFY2(run.explanation.endsWith(plain.explanation), qPrintable(run.explanation));
+        // The repair's sentence names the sign; the sentence naming its partner is not said again.
+        QString rest = plain.explanation;
+        if (!plain.partnerSentence.isEmpty())
+            rest.remove(QLatin1Char(' ') + plain.partnerSentence);
+        QVERIFY2(run.explanation.endsWith(rest), qPrintable(run.explanation));
     }
     QCOMPARE(run.shown, run.errorValue + QLatin1Char('\n') + run.explanation);
     QCOMPARE(run.positionLine, plain.positionLine);
