@@ -481,9 +481,9 @@ void tst_SyntaxReport::signRepairNamesTheSign()
     QVERIFY(!rows.empty());
     QVERIFY2(rows.front().message.startsWith(QStringLiteral("%1. satırda").arg(line)), qPrintable(rows.front().message));
     QVERIFY2(rows.front().message.contains(names), qPrintable(rows.front().message));
-    // A bracket or a quote is named once, by the repair's sentence, in the row and in the run's
-    // explanation alike.
-    const QString sign = repair->inserted.isEmpty() ? repair->removed : repair->inserted;
+    // A bracket or a quote put in is named once, by the repair's sentence, in the row and in the
+    // run's explanation alike.
+    const QString sign = repair->inserted;
     if (sign.size() == 1 && QStringLiteral("()[]{}\"'").contains(sign)) {
         const QString quoted = QStringLiteral("«%1»").arg(sign);
         const int once = int(signRepairSentence(*repair, source).count(quoted));

@@ -157,6 +157,23 @@ void tst_TracebackExplainer::syntaxPosition_data()
     QTest::newRow("a text's method after a sign") << "print(\" \".join(kelimeler%))" << "                         ^"
                                                   << "SyntaxError: invalid syntax" << QStringList{"«%»"} << 1
                                                   << "print(\" \".join(kelimeler%))\n";
+    QTest::newRow("a loop over a value left out") << "for kelime in :" << "              ^" << "SyntaxError: invalid syntax"
+                                                  << QStringList{"«kelimeler»", "for kelime in kelimeler:"} << 2
+                                                  << "kelimeler = ['a']\nfor kelime in :\n    print(kelime)\n";
+    QTest::newRow("an argument left out") << "print(, yas)" << "      ^" << "SyntaxError: invalid syntax"
+                                          << QStringList{"«etiket»", "print(etiket, yas)"} << 3
+                                          << "yas = 3\netiket = 'Yaş:'\nprint(, yas)\n";
+    QTest::newRow("a parameter left out") << "def ekle(self, , fiyat):" << "               ^" << "SyntaxError: invalid syntax"
+                                          << QStringList{"«urun»"} << 2
+                                          << "class S:\n    def ekle(self, , fiyat):\n        print(urun, fiyat)\n";
+    QTest::newRow("a method's name left out") << "print(kitap.())" << "            ^" << "SyntaxError: invalid syntax"
+                                              << QStringList{"«bilgi»", "kitap.bilgi"} << 4
+                                              << "class K:\n    def bilgi(self):\n        return 'k'\nprint(kitap.())\n";
+    QTest::newRow("a module's name left out") << "import" << "      ^" << "SyntaxError: invalid syntax"
+                                              << QStringList{"«math»", "import math"} << 1 << "import\nprint(math.sqrt(4))\n";
+    QTest::newRow("an object used with the method elsewhere") << ".write(ilk)" << "^" << "SyntaxError: invalid syntax"
+                                                              << QStringList{"«dosya»", "dosya.write"} << 3
+                                                              << "dosya = open('a.txt', 'w')\nilk = 'x'\n.write(ilk)\ndosya.write('y')\n";
     QTest::newRow("a word between a function and its bracket") << "print miktar(\"x\")" << "^^^^^^^^^^^^^^^^^"
                                                                << "SyntaxError: Missing parentheses in call to 'print'. Did you mean print(...)?"
                                                                << QStringList{"«miktar»"} << 1 << "print miktar(\"x\")\n";
@@ -262,7 +279,7 @@ void tst_TracebackExplainer::runReportRepair()
         QVERIFY2(run.explanation.startsWith(first), qPrintable(run.explanation));
         // The repair's sentence names the sign; the sentence naming its partner is not said again.
         QString rest = plain.explanation;
-        if (!plain.partnerSentence.isEmpty())
+        if (!plain.partnerSentence.isEmpty() && !run.explanation.contains(plain.partnerSentence))
             rest.remove(QLatin1Char(' ') + plain.partnerSentence);
         QVERIFY2(run.explanation.endsWith(rest), qPrintable(run.explanation));
     }

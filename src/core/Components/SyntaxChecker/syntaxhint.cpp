@@ -400,6 +400,28 @@ QString onlyUnbound(const QStringList &names, const QSet<QString> &bound)
     return found;
 }
 
+// The names given a value (by a plain assignment) that nothing reads again, in order.
+QStringList unreadNames(const QStringList &code)
+{
+    QStringList read;
+    for (const QString &l : code)
+        read << usedNames(l);
+    QStringList unread;
+    static const QRegularExpression target(QStringLiteral("^\\s*(\\w+)\\s*=(?!=)"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &l : code) {
+        const QString n = target.match(l).captured(1);
+        if (!n.isEmpty() && !isKeyword(n) && !read.contains(n) && !unread.contains(n))
+            unread << n;
+    }
+    return unread;
+}
+
+// The one name of `names` that occurs once in the list, else empty.
+QString single(const QStringList &names)
+{
+    return names.size() == 1 ? names.first() : QString();
+}
+
 // The first parameter of the function whose body holds `line`.
 QString enclosingFirstParameter(const QStringList &code, int line)
 {
@@ -570,28 +592,117 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
             name = enclosingFirstParameter(code, line);
         if (name.isEmpty() && (before.isEmpty() || before == QLatin1String("=") || before == QLatin1String("(")
                                || before == QLatin1String(",") || before == QLatin1String("["))) {
-            // The value given a name but never read again.
-            QStringList read;
-            for (const QString &l : code)
-                read << usedNames(l);
-            QStringList unread;
-            static const QRegularExpression target(QStringLiteral("^\\s*(\\w+)\\s*=(?!=)"), QRegularExpression::UseUnicodePropertiesOption);
-            for (const QString &l : code) {
-                const QString n = target.match(l).captured(1);
-                if (!n.isEmpty() && !read.contains(n) && !unread.contains(n))
-                    unread << n;
+            // The value given a name but never read again, or the one used with the same method elsewhere.
+            name = single(unreadNames(code));
+            if (name.isEmpty()) {
+                static QRegularExpression owner;
+                owner = QRegularExpression(QStringLiteral("(?<![\\w.])(\\w+)\\.") + QRegularExpression::escape(attribute) + QStringLiteral("\\b"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+                QStringList owners;
+                for (auto o = owner.globalMatch(wholeCode); o.hasNext();) {
+                    const QString n = o.next().captured(1);
+                    if (!owners.contains(n) && !isKeyword(n))
+                        owners << n;
+                }
+                name = single(owners);
             }
-            if (unread.size() == 1)
-                name = unread.first();
         }
         if (!name.isEmpty())
             sentence += QStringLiteral(" Burada %1 olmalı: %2.%3").arg(q(name), name, attribute);
         return sentence;
     }
     static const QRegularExpression dotWithoutName(QStringLiteral("(\\w+)\\.\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
-    if (const auto m = dotWithoutName.match(stripped); m.hasMatch())
-        return QStringLiteral("%1 ile «(» arasında metodun adı eksik: %2.ad(...) gibi, noktadan sonra çağrılacak metodu yazın.")
-            .arg(q(m.captured(1) + QLatin1Char('.')), m.captured(1));
+    if (const auto m = dotWithoutName.match(stripped); m.hasMatch()) {
+        const QString sentence = QStringLiteral("%1 ile «(» arasında metodun adı eksik: %2.ad(...) gibi, noktadan sonra çağrılacak "
+                                                "metodu yazın.").arg(q(m.captured(1) + QLatin1Char('.')), m.captured(1));
+        // A method the program defines and never calls.
+        static const QRegularExpression method(QStringLiteral("^\\s+def\\s+(\\w+)\\s*\\(\\s*self\\b"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringList uncalled;
+        for (const QString &l : code) {
+            const QString n = method.match(l).captured(1);
+            if (n.isEmpty() || n.startsWith(QLatin1String("__")))
+                continue;
+            const QRegularExpression call(QStringLiteral("\\.\\s*") + QRegularExpression::escape(n) + QStringLiteral("\\b"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+            if (!call.match(wholeCode).hasMatch())
+                uncalled << n;
+        }
+        if (const QString name = single(uncalled); !name.isEmpty())
+            return sentence + QStringLiteral(" Sınıfta tanımlanan ama hiç çağrılmayan %1 olabilir: %2.%3(...)").arg(q(name), m.captured(1), name);
+        return sentence;
+    }
+
+    // An import without the module's name: the one the program uses before a '.' and never imports.
+    if (stripped == QLatin1String("import") || stripped.startsWith(QLatin1String("import ,"))) {
+        static const QRegularExpression moduleUse(QStringLiteral("(?<![\\w.])(\\w+)\\.\\w"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringList modules;
+        for (auto it = moduleUse.globalMatch(wholeCode); it.hasNext();) {
+            const QString n = it.next().captured(1);
+            if (!bound.contains(n) && !isKeyword(n) && !isPythonBuiltin(n) && !modules.contains(n))
+                modules << n;
+        }
+        const QString sentence = QStringLiteral("«import» sözcüğünden sonra yüklenecek modülün adı eksik.");
+        if (const QString name = single(modules); !name.isEmpty())
+            return sentence + QStringLiteral(" Programda %1 kullanılıyor ama yüklenmiyor: import %2").arg(q(name), name);
+        return sentence + QStringLiteral(" Kullanacağınız modülün adını yazın (örneğin import math).");
+    }
+
+    // A value left out between two signs: the one value the program gives a name and never reads.
+    static const QRegularExpression gapLeft(QStringLiteral(
+        "(\\(|,|\\w\\[|(?<![=!<>*/])(?:\\*\\*|//|[-+*/%<>|&])(?![=*/])|[=!<>]=|\\b(?:if|elif|while|in|and|or|not)\\b)\\s*"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    QRegularExpressionMatch m;
+    // In a line whose text is left open, what is code and what is text is not known.
+    const bool openText = errorLine.contains(QLatin1String("unterminated"));
+    for (auto it = gapLeft.globalMatch(stripped); !openText && it.hasNext();) {
+        const QRegularExpressionMatch c = it.next();
+        const QString left = c.captured(1);
+        const QChar next = c.capturedEnd(0) < stripped.size() ? stripped[c.capturedEnd(0)] : QChar();
+        const bool binary = !next.isNull() && QStringLiteral("*/%<>|&=!").contains(next);
+        bool isGap = false;
+        if (left == QLatin1String("(") || left == QLatin1String(","))
+            isGap = next == QLatin1Char(',');
+        else if (left.endsWith(QLatin1Char('[')))
+            isGap = next == QLatin1Char(']');
+        else if (left[0].isLetter())
+            isGap = next == QLatin1Char(':') || next == QLatin1Char(')') || binary;
+        else
+            isGap = next.isNull() || QStringLiteral(",)]:").contains(next) || binary;
+        if (isGap) {
+            m = c;
+            break;
+        }
+    }
+    if (m.hasMatch()) {
+        QString name = single(unreadNames(code));
+        static const QRegularExpression defHeader(QStringLiteral("^def\\s+\\w+\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
+        if (defHeader.match(stripped).hasMatch()) {
+            // A parameter left out: the name the function's body reads that nothing gives a value.
+            QString body;
+            for (int i = line + 1; i < code.size(); ++i) {
+                if (code[i].trimmed().isEmpty())
+                    continue;
+                if (indentOf(code[i]) <= indentOf(code[line]))
+                    break;
+                body += code[i] + QLatin1Char('\n');
+            }
+            name = onlyUnbound(usedNames(body), bound);
+        }
+        if (!name.isEmpty()) {
+            const int at = int(m.capturedEnd(1));
+            const QString fixed = shown.left(at) + (m.captured(1).back().isLetter() ? QStringLiteral(" ") : QString()) + name
+                + (at < shown.size() && !shown[at].isSpace() && shown[at] != QLatin1Char(')') && shown[at] != QLatin1Char(',')
+                           && shown[at] != QLatin1Char(']') && shown[at] != QLatin1Char(':')
+                       ? QStringLiteral(" ")
+                       : QString())
+                + shown.mid(at).trimmed();
+            const QString left = m.captured(1).endsWith(QLatin1Char('[')) ? QStringLiteral("[") : m.captured(1);
+            return QStringLiteral("%1 %2 sonra bir değer eksik. Programda %3 kullanılıyor ya da ona değer veriliyor ama "
+                                  "burada olması gereken yerde yok; buraya o gelecek olabilir: %4")
+                .arg(q(left), left[0].isLetter() ? QStringLiteral("sözcüğünden") : QStringLiteral("işaretinden"), q(name),
+                     fixed.simplified());
+        }
+    }
 
     // Two names side by side before a call: one of them is extra, or a comma is missing.
     if (errorLine.startsWith(QLatin1String("SyntaxError"))) {

@@ -500,11 +500,13 @@ bool catchAll(const ExplainedSyntaxReport &syntax, const std::function<QString(c
 
 namespace {
 
-// The explanation without the sentence that names the sign's partner: the repair's sentence names
-// the sign and where it goes, once.
-QString withoutPartnerSentence(const TracebackExplanation &ex)
+// The explanation without the sentence that names the sign a repair puts in (the closer of an open
+// bracket, the quote of an open text): the repair's sentence names it and where it goes, once. A
+// sentence about a sign the repair takes out stays, since it names the other way out (the opener).
+QString withoutPartnerSentence(const TracebackExplanation &ex, const SignRepair &repair)
 {
-    if (ex.partnerSentence.isEmpty())
+    if (ex.partnerSentence.isEmpty() || repair.inserted.isEmpty()
+        || !ex.partnerSentence.contains(QStringLiteral("«%1»").arg(repair.inserted)))
         return ex.explanation;
     QString text = ex.explanation;
     text.remove(QLatin1Char(' ') + ex.partnerSentence);
@@ -523,8 +525,7 @@ TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorL
     if (!syntaxSlip || python.isEmpty() || programText.isEmpty())
         return ex;
     if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
-        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + withoutPartnerSentence(ex);
-        ex.partnerSentence.clear();
+        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + withoutPartnerSentence(ex, *repair);
         ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
     }
     return ex;
@@ -545,7 +546,7 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             // The sign one safe edit puts right, named before the report's own explanation.
             if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
                 syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ')
-                    + withoutPartnerSentence(syntax->explanation);
+                    + withoutPartnerSentence(syntax->explanation, *repair);
             else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
                      !token.isEmpty() && !syntax->row.message.contains(token))
                 syntax->row.message += QLatin1Char(' ') + token;
