@@ -174,6 +174,12 @@ void tst_TracebackExplainer::syntaxPosition_data()
     QTest::newRow("an object used with the method elsewhere") << ".write(ilk)" << "^" << "SyntaxError: invalid syntax"
                                                               << QStringList{"«dosya»", "dosya.write"} << 3
                                                               << "dosya = open('a.txt', 'w')\nilk = 'x'\n.write(ilk)\ndosya.write('y')\n";
+    QTest::newRow("an assignment of a list without its =") << "asallar  []" << "          ^" << "SyntaxError: invalid syntax"
+                                                           << QStringList{"«=»", "asallar = []"} << 1
+                                                           << "asallar  []\nprint(asallar)\n";
+    QTest::newRow("a keyword argument without its =") << "f = open(\"a.txt\", encoding\"utf-8\")" << "                      ^^^^^^^"
+                                                      << "SyntaxError: invalid syntax" << QStringList{"«encoding»", "«=»"} << 1
+                                                      << "f = open(\"a.txt\", encoding\"utf-8\")\n";
     QTest::newRow("a word between a function and its bracket") << "print miktar(\"x\")" << "^^^^^^^^^^^^^^^^^"
                                                                << "SyntaxError: Missing parentheses in call to 'print'. Did you mean print(...)?"
                                                                << QStringList{"«miktar»"} << 1 << "print miktar(\"x\")\n";

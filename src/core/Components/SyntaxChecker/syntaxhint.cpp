@@ -704,6 +704,24 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
         }
     }
 
+    // A name, then a list, a dictionary or a text, with no sign between: an assignment or a
+    // keyword argument without its '='.
+    if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))) {
+        static const QRegularExpression statement(QStringLiteral("^([A-Za-z_\\p{L}]\\w*)\\s+([\\[{\"'])"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+        if (const auto m = statement.match(stripped); m.hasMatch() && !isKeyword(m.captured(1)) && !isPythonBuiltin(m.captured(1)))
+            return QStringLiteral("%1 ile %2 arasında bir işaret yok: %1 bu değeri alacaksa araya «=» yazın (%3 = %4).")
+                .arg(q(m.captured(1)), q(m.captured(2)), m.captured(1), shown.mid(m.capturedStart(2)).trimmed());
+        static const QRegularExpression argument(QStringLiteral("[(,]\\s*([A-Za-z_\\p{L}]\\w*)([\"'])"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        static const QStringList prefixes = QStringLiteral("f r b u rb br fr rf").split(QLatin1Char(' '));
+        if (const auto m = argument.match(stripped);
+            m.hasMatch() && !isKeyword(m.captured(1)) && !prefixes.contains(m.captured(1).toLower()))
+            return QStringLiteral("%1 ile arkasındaki değer bitişik: bir parametreye değer veriyorsanız araya «=» yazın (%1=...); "
+                                  "iki ayrı değerse araya virgül («,») koyun.")
+                .arg(q(m.captured(1)));
+    }
+
     // Two names side by side before a call: one of them is extra, or a comma is missing.
     if (errorLine.startsWith(QLatin1String("SyntaxError"))) {
         static const QRegularExpression twoNames(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}]\\w*)\\s+([A-Za-z_\\p{L}]\\w*)\\s*\\("),
