@@ -481,6 +481,18 @@ void tst_SyntaxReport::signRepairNamesTheSign()
     QVERIFY(!rows.empty());
     QVERIFY2(rows.front().message.startsWith(QStringLiteral("%1. satırda").arg(line)), qPrintable(rows.front().message));
     QVERIFY2(rows.front().message.contains(names), qPrintable(rows.front().message));
+    // A bracket or a quote put in is named once, by the repair's sentence, in the row and in the
+    // run's explanation alike.
+    const QString sign = repair->inserted;
+    if (sign.size() == 1 && QStringLiteral("()[]{}\"'").contains(sign)) {
+        const QString quoted = QStringLiteral("«%1»").arg(sign);
+        const int once = int(signRepairSentence(*repair, source).count(quoted));
+        QVERIFY2(rows.front().message.count(quoted) == once, qPrintable(rows.front().message));
+        const TracebackExplanation ex = explainRunReport(*report, m_rows, [this](const QVariant &key) { return lookup(key); },
+                                                         file, source, m_python);
+        QVERIFY2(ex.explanation.count(quoted) == once, qPrintable(ex.explanation));
+        QVERIFY(ex.shown.endsWith(ex.explanation));
+    }
 }
 
 // Slips whose only compiling one-token edits comment code out, swap a word or change an operator:

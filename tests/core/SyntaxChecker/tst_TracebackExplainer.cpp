@@ -114,17 +114,75 @@ void tst_TracebackExplainer::syntaxPosition_data()
     QTest::addColumn<QString>("caret");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("says");
+    QTest::addColumn<int>("line");        // 0: line 1 of a program of the source line alone
+    QTest::addColumn<QString>("program");
     QTest::newRow("a value missing at the end") << "x = 3 +" << "       ^" << "SyntaxError: invalid syntax"
-                                                << QStringList{"«+»", "değer"};
+                                                << QStringList{"«+»", "değer"} << 0 << QString();
     QTest::newRow("two values side by side") << "print(x y)" << "      ^^^" << "SyntaxError: invalid syntax. Perhaps you forgot a comma?"
-                                             << QStringList{"«x»", "«y»", "virgül"};
+                                             << QStringList{"«x»", "«y»", "virgül"} << 0 << QString();
     QTest::newRow("a word after a value") << "if x > 3 ve y < 2:" << "         ^^" << "SyntaxError: invalid syntax"
-                                          << QStringList{"«ve»", "«3»"};
+                                          << QStringList{"«ve»", "«3»"} << 0 << QString();
     QTest::newRow("an equals sign left out") << "final  int(input())" << "       ^^^" << "SyntaxError: invalid syntax"
-                                             << QStringList{"«final»", "«int»", "final = ..."};
+                                             << QStringList{"«final»", "«int»", "final = ..."} << 0 << QString();
     QTest::newRow("a line that starts with a sign") << "* ortalama >= 50:" << "           ^^" << "SyntaxError: invalid syntax"
-                                                    << QStringList{"«*»", "if"};
-    QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"};
+                                                    << QStringList{"«*»", "if"} << 0 << QString();
+    QTest::newRow("a sign out of place") << "x = = 3" << "    ^" << "SyntaxError: invalid syntax" << QStringList{"«=»"} << 0 << QString();
+    // A word left out or put in, read from the line's shape and the rest of the program.
+    QTest::newRow("a loop without its for") << " harf in metin:" << "" << "IndentationError: unexpected indent"
+                                            << QStringList{"«for»", "for harf in metin:"} << 2
+                                            << "metin = 'ab'\n harf in metin:\n    print(harf)\n";
+    QTest::newRow("a condition without its if") << "x > 3:" << "     ^" << "SyntaxError: invalid syntax"
+                                                << QStringList{"«if»", "if x > 3:"} << 2 << "x = 5\nx > 3:\n    print(x)\n";
+    QTest::newRow("a branch without its elif") << "x > 3:" << "     ^" << "SyntaxError: invalid syntax"
+                                               << QStringList{"«elif»"} << 4
+                                               << "x = 5\nif x > 9:\n    print(9)\nx > 3:\n    print(x)\n";
+    QTest::newRow("a method without its def") << "    deger(self):" << "" << "IndentationError: unexpected indent"
+                                              << QStringList{"«def»", "def deger(self):"} << 2
+                                              << "class A:\n     deger(self):\n        return 1\n";
+    QTest::newRow("a function without its name") << "    def (self):" << "        ^" << "SyntaxError: invalid syntax"
+                                                 << QStringList{"«deger»", "def deger(self):"} << 2
+                                                 << "class A:\n    def (self):\n        return 1\nprint(A().deger())\n";
+    QTest::newRow("a loop without its variable") << "for  in range(3):" << "     ^^" << "SyntaxError: invalid syntax"
+                                                 << QStringList{"«i»", "for i in"} << 1 << "for  in range(3):\n    print(i)\n";
+    QTest::newRow("an assignment without its name") << "= 5" << "^" << "SyntaxError: invalid syntax"
+                                                    << QStringList{"«boy»", "boy = 5"} << 1 << "= 5\nprint(boy * 2)\n";
+    QTest::newRow("a method's self left out") << "        .ad = ad" << "        ^" << "SyntaxError: invalid syntax"
+                                              << QStringList{"«self»", "self.ad"} << 3
+                                              << "class A:\n    def __init__(self, ad):\n        .ad = ad\n";
+    QTest::newRow("a value given and never read") << "satirlar = .split()" << "           ^" << "SyntaxError: invalid syntax"
+                                                  << QStringList{"«okunan»", "okunan.split"} << 2
+                                                  << "okunan = 'a b'\nsatirlar = .split()\nprint(satirlar)\n";
+    QTest::newRow("a sign between a value and its method") << "alan = math!=.pi" << "           ^^" << "SyntaxError: invalid syntax"
+                                                           << QStringList{"«!=»", "math.pi"} << 2 << "import math\nalan = math!=.pi\n";
+    QTest::newRow("a text's method after a sign") << "print(\" \".join(kelimeler%))" << "                         ^"
+                                                  << "SyntaxError: invalid syntax" << QStringList{"«%»"} << 1
+                                                  << "print(\" \".join(kelimeler%))\n";
+    QTest::newRow("a loop over a value left out") << "for kelime in :" << "              ^" << "SyntaxError: invalid syntax"
+                                                  << QStringList{"«kelimeler»", "for kelime in kelimeler:"} << 2
+                                                  << "kelimeler = ['a']\nfor kelime in :\n    print(kelime)\n";
+    QTest::newRow("an argument left out") << "print(, yas)" << "      ^" << "SyntaxError: invalid syntax"
+                                          << QStringList{"«etiket»", "print(etiket, yas)"} << 3
+                                          << "yas = 3\netiket = 'Yaş:'\nprint(, yas)\n";
+    QTest::newRow("a parameter left out") << "def ekle(self, , fiyat):" << "               ^" << "SyntaxError: invalid syntax"
+                                          << QStringList{"«urun»"} << 2
+                                          << "class S:\n    def ekle(self, , fiyat):\n        print(urun, fiyat)\n";
+    QTest::newRow("a method's name left out") << "print(kitap.())" << "            ^" << "SyntaxError: invalid syntax"
+                                              << QStringList{"«bilgi»", "kitap.bilgi"} << 4
+                                              << "class K:\n    def bilgi(self):\n        return 'k'\nprint(kitap.())\n";
+    QTest::newRow("a module's name left out") << "import" << "      ^" << "SyntaxError: invalid syntax"
+                                              << QStringList{"«math»", "import math"} << 1 << "import\nprint(math.sqrt(4))\n";
+    QTest::newRow("an object used with the method elsewhere") << ".write(ilk)" << "^" << "SyntaxError: invalid syntax"
+                                                              << QStringList{"«dosya»", "dosya.write"} << 3
+                                                              << "dosya = open('a.txt', 'w')\nilk = 'x'\n.write(ilk)\ndosya.write('y')\n";
+    QTest::newRow("an assignment of a list without its =") << "asallar  []" << "          ^" << "SyntaxError: invalid syntax"
+                                                           << QStringList{"«=»", "asallar = []"} << 1
+                                                           << "asallar  []\nprint(asallar)\n";
+    QTest::newRow("a keyword argument without its =") << "f = open(\"a.txt\", encoding\"utf-8\")" << "                      ^^^^^^^"
+                                                      << "SyntaxError: invalid syntax" << QStringList{"«encoding»", "«=»"} << 1
+                                                      << "f = open(\"a.txt\", encoding\"utf-8\")\n";
+    QTest::newRow("a word between a function and its bracket") << "print miktar(\"x\")" << "^^^^^^^^^^^^^^^^^"
+                                                               << "SyntaxError: Missing parentheses in call to 'print'. Did you mean print(...)?"
+                                                               << QStringList{"«miktar»"} << 1 << "print miktar(\"x\")\n";
 }
 
 void tst_TracebackExplainer::syntaxPosition()
@@ -133,10 +191,14 @@ void tst_TracebackExplainer::syntaxPosition()
     QFETCH(QString, caret);
     QFETCH(QString, error);
     QFETCH(QStringList, says);
+    QFETCH(int, line);
+    QFETCH(QString, program);
     const QString file = QStringLiteral("/tmp/odev/program.py");
-    const QString report = QStringLiteral("  File \"%1\", line 1\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
-    const TracebackExplanation ex =
-        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, source + "\n");
+    const QString report = QStringLiteral("  File \"%1\", line %2\n    %3\n%4%5\n")
+                               .arg(file, QString::number(line ? line : 1), source,
+                                    caret.isEmpty() ? QString() : QStringLiteral("    ") + caret + QLatin1Char('\n'), error);
+    const TracebackExplanation ex = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); },
+                                                     file, program.isEmpty() ? source + "\n" : program);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
 }
@@ -221,7 +283,11 @@ void tst_TracebackExplainer::runReportRepair()
         QCOMPARE(run.explanation, plain.explanation);
     } else {
         QVERIFY2(run.explanation.startsWith(first), qPrintable(run.explanation));
-        QVERIFY2(run.explanation.endsWith(plain.explanation), qPrintable(run.explanation));
+        // The repair's sentence names the sign; the sentence naming its partner is not said again.
+        QString rest = plain.explanation;
+        if (!plain.partnerSentence.isEmpty() && !run.explanation.contains(plain.partnerSentence))
+            rest.remove(QLatin1Char(' ') + plain.partnerSentence);
+        QVERIFY2(run.explanation.endsWith(rest), qPrintable(run.explanation));
     }
     QCOMPARE(run.shown, run.errorValue + QLatin1Char('\n') + run.explanation);
     QCOMPARE(run.positionLine, plain.positionLine);

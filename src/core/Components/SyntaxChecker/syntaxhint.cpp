@@ -1,6 +1,7 @@
 #include "syntaxhint.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,6 +35,37 @@ QString codeOnly(const QString &line)
             out += QLatin1Char(' ');
             continue;
         }
+        out += c;
+    }
+    return out;
+}
+
+// The line with every quoted text's inside blanked (its quotes kept, so a text still reads as a
+// value) and a comment cut off.
+QString textsBlanked(const QString &line)
+{
+    QString out;
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\')) {
+                out += QStringLiteral("  ");
+                ++i;
+                continue;
+            }
+            if (c == quote) {
+                quote = QChar();
+                out += c;
+                continue;
+            }
+            out += QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('#'))
+            break;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
         out += c;
     }
     return out;
@@ -258,4 +290,455 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
                               "işareti «+», «-», «*», «/» ya da iki nokta «:»); ya da bu iki sözcükten biri fazla.").arg(q(token), q(before));
     return QStringLiteral("Python bu satırda %1 işaretinde durdu: bu işaret burada beklenmiyor ya da hemen önünde bir şey "
                           "eksik%2.").arg(q(token), before.isEmpty() ? QString() : QStringLiteral(" (önündeki: %1)").arg(q(before)));
+}
+
+namespace {
+
+bool isKeyword(const QString &w)
+{
+    static const QStringList words = QStringLiteral(
+        "False None True and as assert async await break class continue def del elif else except finally for "
+        "from global if import in is lambda nonlocal not or pass raise return try while with yield match case")
+                                         .split(QLatin1Char(' '));
+    return words.contains(w);
+}
+
+int indentOf(const QString &line)
+{
+    int i = 0;
+    while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        ++i;
+    return i;
+}
+
+QStringList namesIn(const QString &list)
+{
+    QStringList out;
+    static const QRegularExpression name(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}][\\w]*)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    auto it = name.globalMatch(list);
+    while (it.hasNext()) {
+        const QString n = it.next().captured(1);
+        if (!isKeyword(n))
+            out << n;
+    }
+    return out;
+}
+
+// The names the program gives a value: assigned, looped over, defined, imported, parameters.
+QSet<QString> boundNames(const QStringList &code)
+{
+    QSet<QString> bound;
+    static const QRegularExpression assign(QStringLiteral("^\\s*([\\w\\s,()\\[\\]]*?)\\s*(?:=(?!=)|[-+*/%]=|//=|\\*\\*=)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression loop(QStringLiteral("\\bfor\\s+([\\w\\s,()]+?)\\s+in\\b"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression def(QStringLiteral("^\\s*(?:def|class)\\s+(\\w+)\\s*(?:\\(([^)]*)\\))?"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression imports(QStringLiteral("^\\s*(?:from\\s+\\S+\\s+)?import\\s+(.*)$"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression as(QStringLiteral("\\bas\\s+(\\w+)"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression walrus(QStringLiteral("(\\w+)\\s*:="), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression lambda(QStringLiteral("\\blambda\\s+([\\w\\s,]*):"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression global(QStringLiteral("^\\s*(?:global|nonlocal)\\s+(.*)$"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto add = [&bound](const QStringList &names) {
+        for (const QString &n : names)
+            bound.insert(n);
+    };
+    for (const QString &line : code) {
+        if (const auto m = assign.match(line); m.hasMatch() && !m.captured(1).contains(QLatin1Char('[')))
+            add(namesIn(m.captured(1)));
+        for (const QRegularExpression *re : {&loop, &as, &walrus, &lambda}) {
+            auto it = re->globalMatch(line);
+            while (it.hasNext())
+                add(namesIn(it.next().captured(1)));
+        }
+        if (const auto m = def.match(line); m.hasMatch()) {
+            bound.insert(m.captured(1));
+            // A parameter's name, not its default or its annotation.
+            for (const QString &p : m.captured(2).split(QLatin1Char(','))) {
+                const QString name = p.section(QLatin1Char('='), 0, 0).section(QLatin1Char(':'), 0, 0).remove(QLatin1Char('*')).trimmed();
+                if (!name.isEmpty())
+                    bound.insert(name);
+            }
+        }
+        if (const auto m = imports.match(line); m.hasMatch())
+            add(namesIn(m.captured(1).remove(QRegularExpression(QStringLiteral("\\bas\\b")))));
+        if (const auto m = global.match(line); m.hasMatch())
+            add(namesIn(m.captured(1)));
+    }
+    return bound;
+}
+
+// The names read in `code` (not after a '.', not a keyword argument's name), in order.
+QStringList usedNames(const QString &code)
+{
+    QStringList out;
+    static const QRegularExpression name(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}]\\w*)(?!\\w)(?!\\s*=(?!=))"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    auto it = name.globalMatch(code);
+    while (it.hasNext()) {
+        const QString n = it.next().captured(1);
+        if (!isKeyword(n) && !isPythonBuiltin(n))
+            out << n;
+    }
+    return out;
+}
+
+// The one name among `names` that the program never gives a value, in the order read; empty when
+// there is none or more than one.
+QString onlyUnbound(const QStringList &names, const QSet<QString> &bound)
+{
+    QString found;
+    for (const QString &n : names) {
+        if (bound.contains(n) || n == found)
+            continue;
+        if (!found.isEmpty())
+            return QString();
+        found = n;
+    }
+    return found;
+}
+
+// The names given a value (by a plain assignment) that nothing reads again, in order.
+QStringList unreadNames(const QStringList &code)
+{
+    QStringList read;
+    for (const QString &l : code)
+        read << usedNames(l);
+    QStringList unread;
+    static const QRegularExpression target(QStringLiteral("^\\s*(\\w+)\\s*=(?!=)"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &l : code) {
+        const QString n = target.match(l).captured(1);
+        if (!n.isEmpty() && !isKeyword(n) && !read.contains(n) && !unread.contains(n))
+            unread << n;
+    }
+    return unread;
+}
+
+// The one name of `names` that occurs once in the list, else empty.
+QString single(const QStringList &names)
+{
+    return names.size() == 1 ? names.first() : QString();
+}
+
+// The first parameter of the function whose body holds `line`.
+QString enclosingFirstParameter(const QStringList &code, int line)
+{
+    const int indent = indentOf(code.value(line));
+    static const QRegularExpression def(QStringLiteral("^\\s*def\\s+\\w+\\s*\\(\\s*(\\w+)"), QRegularExpression::UseUnicodePropertiesOption);
+    for (int i = line - 1; i >= 0; --i) {
+        if (code[i].trimmed().isEmpty() || indentOf(code[i]) >= indent)
+            continue;
+        const auto m = def.match(code[i]);
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+QString slipShapeHint(const QString &programText, int line, const QString &errorLine)
+{
+    QStringList code;
+    for (const QString &l : programText.split(QLatin1Char('\n')))
+        code << textsBlanked(l);
+    if (line < 0 || line >= code.size())
+        return QString();
+    const QString source = programText.split(QLatin1Char('\n')).value(line);
+    const QString stripped = code[line].trimmed();
+    if (stripped.isEmpty())
+        return QString();
+    // The learner's own text of the code part (the blanking keeps every position).
+    const QString shown = source.mid(indentOf(code[line]), stripped.size());
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    const QSet<QString> bound = boundNames(code);
+    const QString wholeCode = code.join(QLatin1Char('\n'));
+
+    // A block's first line without the word that opens the block.
+    static const QStringList openers{QStringLiteral("if"), QStringLiteral("elif"), QStringLiteral("else"),
+                                     QStringLiteral("for"), QStringLiteral("while"), QStringLiteral("def"),
+                                     QStringLiteral("class"), QStringLiteral("try"), QStringLiteral("except"),
+                                     QStringLiteral("finally"), QStringLiteral("with"), QStringLiteral("async"),
+                                     QStringLiteral("match"), QStringLiteral("case")};
+    static const QRegularExpression firstWordRe(QStringLiteral("^([A-Za-z_\\p{L}]\\w*)"), QRegularExpression::UseUnicodePropertiesOption);
+    const QString firstWord = firstWordRe.match(stripped).captured(1);
+    const QChar lead = stripped[0];
+    const bool startsWithValue = lead.isLetterOrNumber() || lead == QLatin1Char('_') || lead == QLatin1Char('(')
+        || lead == QLatin1Char('[') || lead == QLatin1Char('"') || lead == QLatin1Char('\'') || stripped == QLatin1String(":");
+    if (stripped.endsWith(QLatin1Char(':')) && startsWithValue && !openers.contains(firstWord) && !stripped.contains(QLatin1String("lambda"))
+        && invalidSyntaxHint(source).isEmpty()) {
+        const QString head = stripped.left(stripped.size() - 1).trimmed();
+        const QString headShown = shown.left(shown.size() - 1).trimmed();
+        const QString start = QStringLiteral("Bu satır «:» ile bitiyor, yani bir blok açıyor, ama başında bloğu açan sözcük yok.");
+        if (head.isEmpty())
+            return start + QStringLiteral(" Tek başına «:» bir «else:» ya da «try:» satırının kalanına benziyor; o sözcüğü yazın.");
+        static const QRegularExpression loopShape(QStringLiteral("^[\\w\\s,()]+\\s+in\\s+\\S"), QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression callShape(QStringLiteral("^(\\w+)\\s*\\(\\s*(\\w*)[\\w\\s,=*]*\\)$"), QRegularExpression::UseUnicodePropertiesOption);
+        if (loopShape.match(head).hasMatch() && !head.startsWith(QLatin1String("not ")))
+            return start + QStringLiteral(" %1 bir döngüye benziyor: başına «for» yazın (for %2:).").arg(q(headShown), headShown);
+        if (const auto m = callShape.match(head); m.hasMatch()) {
+            static const QRegularExpression defined(QStringLiteral("^\\s*def\\s+(\\w+)"), QRegularExpression::UseUnicodePropertiesOption);
+            bool hasDef = false;
+            for (const QString &l : code)
+                hasDef = hasDef || defined.match(l).captured(1) == m.captured(1);
+            if (m.captured(2) == QLatin1String("self") || (!hasDef && !isPythonBuiltin(m.captured(1))))
+                return start + QStringLiteral(" %1 bir fonksiyon tanımına benziyor: başına «def» yazın (def %2:).").arg(q(headShown), headShown);
+        }
+        // A condition: after an if or elif of the same depth it may be another branch.
+        QString previousHeader;
+        for (int i = line - 1; i >= 0; --i) {
+            if (code[i].trimmed().isEmpty())
+                continue;
+            if (indentOf(code[i]) < indentOf(code[line]))
+                break;
+            if (indentOf(code[i]) == indentOf(code[line])) {
+                previousHeader = firstWordRe.match(code[i].trimmed()).captured(1);
+                break;
+            }
+        }
+        if (previousHeader == QLatin1String("if") || previousHeader == QLatin1String("elif"))
+            return start + QStringLiteral(" %1 bir koşul: üstteki «if» bloğunun bir kolu ise başına «elif» yazın (elif %2:), "
+                                          "yeni bir koşulsa «if».").arg(q(headShown), headShown);
+        return start + QStringLiteral(" %1 bir koşul: başına «if» yazın (if %2:); bir döngüyse «while».").arg(q(headShown), headShown);
+    }
+
+    // A loop without its variable: the name its body reads that nothing gives a value.
+    static const QRegularExpression loopWithoutName(QStringLiteral("^for\\s+in\\b"), QRegularExpression::UseUnicodePropertiesOption);
+    if (loopWithoutName.match(stripped).hasMatch()) {
+        QString body;
+        for (int i = line + 1; i < code.size(); ++i) {
+            if (code[i].trimmed().isEmpty())
+                continue;
+            if (indentOf(code[i]) <= indentOf(code[line]))
+                break;
+            body += code[i] + QLatin1Char('\n');
+        }
+        const QString name = onlyUnbound(usedNames(body), bound);
+        const QString sentence = QStringLiteral("«for» ile «in» arasında döngü değişkeninin adı eksik.");
+        if (name.isEmpty())
+            return sentence + QStringLiteral(" Her turda sıradaki değeri alacak bir ad yazın (for ad in ...:).");
+        return sentence + QStringLiteral(" Döngünün içinde %1 kullanılıyor ama ona hiçbir yerde değer verilmiyor; "
+                                         "döngü değişkeni o olmalı: for %2 in ...:").arg(q(name), name);
+    }
+
+    // A function without its name: the one the program calls and never defines.
+    static const QRegularExpression defWithoutName(QStringLiteral("^def\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
+    if (defWithoutName.match(stripped).hasMatch()) {
+        const bool method = indentOf(code[line]) > 0;
+        static const QRegularExpression plainCall(QStringLiteral("(?<![\\w.])(\\w+)\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression methodCall(QStringLiteral("\\.\\s*(\\w+)\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
+        static const QStringList typeMethods = QStringLiteral(
+            "append extend insert pop remove sort reverse index count copy clear keys values items get update "
+            "setdefault split rsplit strip lstrip rstrip join replace upper lower title capitalize startswith "
+            "endswith find rfind format isdigit isalpha isalnum isspace isupper islower zfill center ljust rjust "
+            "read readline readlines write writelines close add discard union intersection difference encode "
+            "decode now today strftime randint choice shuffle sqrt floor ceil")
+                                                   .split(QLatin1Char(' '));
+        QStringList called;
+        auto it = (method ? methodCall : plainCall).globalMatch(wholeCode);
+        while (it.hasNext()) {
+            const QString n = it.next().captured(1);
+            if (!isKeyword(n) && !isPythonBuiltin(n) && !typeMethods.contains(n))
+                called << n;
+        }
+        const QString name = onlyUnbound(called, bound);
+        const QString sentence = QStringLiteral("«def» ile «(» arasında fonksiyonun adı eksik.");
+        if (name.isEmpty())
+            return sentence + QStringLiteral(" Fonksiyona, çağırırken kullanacağınız adı verin (def ad(...):).");
+        return sentence + QStringLiteral(" Programda %1 çağrılıyor ama hiçbir yerde tanımlanmıyor; adı o olmalı: def %2%3")
+            .arg(q(name), name, shown.mid(3).trimmed());
+    }
+
+    // An assignment without the name it gives a value to.
+    static const QRegularExpression assignWithoutName(QStringLiteral("^(=|[-+*/%]=|//=|\\*\\*=)(?!=)"), QRegularExpression::UseUnicodePropertiesOption);
+    if (const auto m = assignWithoutName.match(stripped); m.hasMatch()) {
+        const QString sign = m.captured(1);
+        const QString sentence = QStringLiteral("Satır %1 ile başlıyor: %1 işaretinin solunda değer verilecek değişkenin adı eksik.").arg(q(sign));
+        QString later;
+        for (int i = line + 1; i < code.size(); ++i)
+            later += code[i] + QLatin1Char('\n');
+        const QString name = sign == QLatin1String("=") ? onlyUnbound(usedNames(later), bound) : QString();
+        if (name.isEmpty())
+            return sentence + QStringLiteral(" Değeri hangi değişken alacaksa adını başa yazın (ad %1 ...).").arg(sign);
+        return sentence + QStringLiteral(" Aşağıda %1 kullanılıyor ama ona hiçbir yerde değer verilmiyor; bu satır ona değer "
+                                         "vermeli: %2 %3").arg(q(name), name, shown);
+    }
+
+    // A method or attribute without the value it belongs to, or with a sign between the two.
+    static const QRegularExpression dotName(QStringLiteral("\\.\\s*([A-Za-z_\\p{L}]\\w*)"), QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = dotName.globalMatch(stripped); it.hasNext();) {
+        const auto m = it.next();
+        const QString before = tokenBefore(stripped, int(m.capturedStart(0)));
+        if (valueEnd(before))
+            continue;
+        const QString attribute = m.captured(1);
+        const QString dotted = q(QStringLiteral(".") + attribute);
+        const bool sign = !before.isEmpty() && !before[0].isLetter() && before != QLatin1String("=") && before != QLatin1String("(")
+            && before != QLatin1String(",") && before != QLatin1String("[");
+        if (sign) {
+            const int at = int(stripped.lastIndexOf(before, int(m.capturedStart(0))));
+            const QString owner = tokenBefore(stripped, at);
+            if (valueEnd(owner) && !isKeyword(owner))
+                return QStringLiteral("%1 ile %2 arasında fazla bir %3 var: bir değerin metodu ya da özelliği noktayla hemen "
+                                      "arkasından gelir. %3 işaretini silin (%4.%5).")
+                    .arg(q(owner), dotted, q(before), owner, attribute);
+        }
+        QString sentence = before.isEmpty()
+            ? QStringLiteral("Satır %1 ile başlıyor: noktadan önce gelmesi gereken değerin adı eksik (ad.%2).").arg(dotted, attribute)
+            : QStringLiteral("%1 önünde %2 var: noktadan önce ise bir değerin adı gelmeli (ad.%3).").arg(dotted, q(before), attribute);
+        QString name;
+        if (before.isEmpty())
+            name = enclosingFirstParameter(code, line);
+        if (name.isEmpty() && (before.isEmpty() || before == QLatin1String("=") || before == QLatin1String("(")
+                               || before == QLatin1String(",") || before == QLatin1String("["))) {
+            // The value given a name but never read again, or the one used with the same method elsewhere.
+            name = single(unreadNames(code));
+            if (name.isEmpty()) {
+                static QRegularExpression owner;
+                owner = QRegularExpression(QStringLiteral("(?<![\\w.])(\\w+)\\.") + QRegularExpression::escape(attribute) + QStringLiteral("\\b"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+                QStringList owners;
+                for (auto o = owner.globalMatch(wholeCode); o.hasNext();) {
+                    const QString n = o.next().captured(1);
+                    if (!owners.contains(n) && !isKeyword(n))
+                        owners << n;
+                }
+                name = single(owners);
+            }
+        }
+        if (!name.isEmpty())
+            sentence += QStringLiteral(" Burada %1 olmalı: %2.%3").arg(q(name), name, attribute);
+        return sentence;
+    }
+    static const QRegularExpression dotWithoutName(QStringLiteral("(\\w+)\\.\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
+    if (const auto m = dotWithoutName.match(stripped); m.hasMatch()) {
+        const QString sentence = QStringLiteral("%1 ile «(» arasında metodun adı eksik: %2.ad(...) gibi, noktadan sonra çağrılacak "
+                                                "metodu yazın.").arg(q(m.captured(1) + QLatin1Char('.')), m.captured(1));
+        // A method the program defines and never calls.
+        static const QRegularExpression method(QStringLiteral("^\\s+def\\s+(\\w+)\\s*\\(\\s*self\\b"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringList uncalled;
+        for (const QString &l : code) {
+            const QString n = method.match(l).captured(1);
+            if (n.isEmpty() || n.startsWith(QLatin1String("__")))
+                continue;
+            const QRegularExpression call(QStringLiteral("\\.\\s*") + QRegularExpression::escape(n) + QStringLiteral("\\b"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+            if (!call.match(wholeCode).hasMatch())
+                uncalled << n;
+        }
+        if (const QString name = single(uncalled); !name.isEmpty())
+            return sentence + QStringLiteral(" Sınıfta tanımlanan ama hiç çağrılmayan %1 olabilir: %2.%3(...)").arg(q(name), m.captured(1), name);
+        return sentence;
+    }
+
+    // An import without the module's name: the one the program uses before a '.' and never imports.
+    if (stripped == QLatin1String("import") || stripped.startsWith(QLatin1String("import ,"))) {
+        static const QRegularExpression moduleUse(QStringLiteral("(?<![\\w.])(\\w+)\\.\\w"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringList modules;
+        for (auto it = moduleUse.globalMatch(wholeCode); it.hasNext();) {
+            const QString n = it.next().captured(1);
+            if (!bound.contains(n) && !isKeyword(n) && !isPythonBuiltin(n) && !modules.contains(n))
+                modules << n;
+        }
+        const QString sentence = QStringLiteral("«import» sözcüğünden sonra yüklenecek modülün adı eksik.");
+        if (const QString name = single(modules); !name.isEmpty())
+            return sentence + QStringLiteral(" Programda %1 kullanılıyor ama yüklenmiyor: import %2").arg(q(name), name);
+        return sentence + QStringLiteral(" Kullanacağınız modülün adını yazın (örneğin import math).");
+    }
+
+    // A value left out between two signs: the one value the program gives a name and never reads.
+    static const QRegularExpression gapLeft(QStringLiteral(
+        "(\\(|,|\\w\\[|(?<![=!<>*/])(?:\\*\\*|//|[-+*/%<>|&])(?![=*/])|[=!<>]=|\\b(?:if|elif|while|in|and|or|not)\\b)\\s*"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    QRegularExpressionMatch m;
+    // In a line whose text is left open, what is code and what is text is not known.
+    const bool openText = errorLine.contains(QLatin1String("unterminated"));
+    for (auto it = gapLeft.globalMatch(stripped); !openText && it.hasNext();) {
+        const QRegularExpressionMatch c = it.next();
+        const QString left = c.captured(1);
+        const QChar next = c.capturedEnd(0) < stripped.size() ? stripped[c.capturedEnd(0)] : QChar();
+        const bool binary = !next.isNull() && QStringLiteral("*/%<>|&=!").contains(next);
+        bool isGap = false;
+        if (left == QLatin1String("(") || left == QLatin1String(","))
+            isGap = next == QLatin1Char(',');
+        else if (left.endsWith(QLatin1Char('[')))
+            isGap = next == QLatin1Char(']');
+        else if (left[0].isLetter())
+            isGap = next == QLatin1Char(':') || next == QLatin1Char(')') || binary;
+        else
+            isGap = next.isNull() || QStringLiteral(",)]:").contains(next) || binary;
+        if (isGap) {
+            m = c;
+            break;
+        }
+    }
+    if (m.hasMatch()) {
+        QString name = single(unreadNames(code));
+        static const QRegularExpression defHeader(QStringLiteral("^def\\s+\\w+\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
+        if (defHeader.match(stripped).hasMatch()) {
+            // A parameter left out: the name the function's body reads that nothing gives a value.
+            QString body;
+            for (int i = line + 1; i < code.size(); ++i) {
+                if (code[i].trimmed().isEmpty())
+                    continue;
+                if (indentOf(code[i]) <= indentOf(code[line]))
+                    break;
+                body += code[i] + QLatin1Char('\n');
+            }
+            name = onlyUnbound(usedNames(body), bound);
+        }
+        if (!name.isEmpty()) {
+            const int at = int(m.capturedEnd(1));
+            const QString fixed = shown.left(at) + (m.captured(1).back().isLetter() ? QStringLiteral(" ") : QString()) + name
+                + (at < shown.size() && !shown[at].isSpace() && shown[at] != QLatin1Char(')') && shown[at] != QLatin1Char(',')
+                           && shown[at] != QLatin1Char(']') && shown[at] != QLatin1Char(':')
+                       ? QStringLiteral(" ")
+                       : QString())
+                + shown.mid(at).trimmed();
+            const QString left = m.captured(1).endsWith(QLatin1Char('[')) ? QStringLiteral("[") : m.captured(1);
+            return QStringLiteral("%1 %2 sonra bir değer eksik. Programda %3 kullanılıyor ya da ona değer veriliyor ama "
+                                  "burada olması gereken yerde yok; buraya o gelecek olabilir: %4")
+                .arg(q(left), left[0].isLetter() ? QStringLiteral("sözcüğünden") : QStringLiteral("işaretinden"), q(name),
+                     fixed.simplified());
+        }
+    }
+
+    // A name, then a list, a dictionary or a text, with no sign between: an assignment or a
+    // keyword argument without its '='.
+    if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))) {
+        static const QRegularExpression statement(QStringLiteral("^([A-Za-z_\\p{L}]\\w*)\\s+([\\[{\"'])"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+        if (const auto m = statement.match(stripped); m.hasMatch() && !isKeyword(m.captured(1)) && !isPythonBuiltin(m.captured(1)))
+            return QStringLiteral("%1 ile %2 arasında bir işaret yok: %1 bu değeri alacaksa araya «=» yazın (%3 = %4).")
+                .arg(q(m.captured(1)), q(m.captured(2)), m.captured(1), shown.mid(m.capturedStart(2)).trimmed());
+        static const QRegularExpression argument(QStringLiteral("[(,]\\s*([A-Za-z_\\p{L}]\\w*)([\"'])"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        static const QStringList prefixes = QStringLiteral("f r b u rb br fr rf").split(QLatin1Char(' '));
+        if (const auto m = argument.match(stripped);
+            m.hasMatch() && !isKeyword(m.captured(1)) && !prefixes.contains(m.captured(1).toLower()))
+            return QStringLiteral("%1 ile arkasındaki değer bitişik: bir parametreye değer veriyorsanız araya «=» yazın (%1=...); "
+                                  "iki ayrı değerse araya virgül («,») koyun.")
+                .arg(q(m.captured(1)));
+    }
+
+    // Two names side by side before a call: one of them is extra, or a comma is missing.
+    if (errorLine.startsWith(QLatin1String("SyntaxError"))) {
+        static const QRegularExpression twoNames(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}]\\w*)\\s+([A-Za-z_\\p{L}]\\w*)\\s*\\("),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        auto it = twoNames.globalMatch(stripped);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (isKeyword(m.captured(1)) || isKeyword(m.captured(2)))
+                continue;
+            // A name, then a value, at the statement's start is an assignment without its '='.
+            if (m.capturedStart(0) == 0 && !errorLine.startsWith(QLatin1String("SyntaxError: Missing parentheses")))
+                continue;
+            return QStringLiteral("%1 ile %2 yan yana duruyor: iki ad arasında bir işaret yoksa biri fazladır. %2 yanlışlıkla "
+                                  "yazıldıysa silin (%3(...)); iki ayrı değerse aralarına virgül («,»), hesapsa bir işlem "
+                                  "işareti («+», «-», «*», «/») koyun.")
+                .arg(q(m.captured(1)), q(m.captured(2)), m.captured(1));
+        }
+    }
+    return QString();
 }

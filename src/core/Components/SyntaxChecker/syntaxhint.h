@@ -22,3 +22,13 @@ bool isPythonBuiltin(const QString &name);
 // operator is missing between «x» and «y», for "x = 3 +" that a value is missing after «+».
 // Empty when the report has no caret.
 QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece, const QString &errorLine);
+
+// What the shape of the reported line says a deleted or extra word was, read with the learner's
+// program: a block's first line ending in ':' without its opening word ("harf in metin:" reads as
+// a for loop), a loop, function or assignment without its name ("for  in ...", "def (self):",
+// "= 5"), a method call without its object or name ("= .readlines()", "liste.(x)"), or two names
+// standing side by side before a call ("print miktar(...)"). A name is offered only when the
+// program points to one: the name used but never given a value, the method called but never
+// defined, the value given but never used, the method's own first parameter. Empty when the
+// line shows none of these. `line` is 0-based.
+QString slipShapeHint(const QString &programText, int line, const QString &errorLine);

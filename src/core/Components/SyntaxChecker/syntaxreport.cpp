@@ -498,6 +498,23 @@ bool catchAll(const ExplainedSyntaxReport &syntax, const std::function<QString(c
 
 } // namespace
 
+namespace {
+
+// The explanation without the sentence that names the sign a repair puts in (the closer of an open
+// bracket, the quote of an open text): the repair's sentence names it and where it goes, once. A
+// sentence about a sign the repair takes out stays, since it names the other way out (the opener).
+QString withoutPartnerSentence(const TracebackExplanation &ex, const SignRepair &repair)
+{
+    if (ex.partnerSentence.isEmpty() || repair.inserted.isEmpty()
+        || !ex.partnerSentence.contains(QStringLiteral("«%1»").arg(repair.inserted)))
+        return ex.explanation;
+    QString text = ex.explanation;
+    text.remove(QLatin1Char(' ') + ex.partnerSentence);
+    return text;
+}
+
+} // namespace
+
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &file, const QString &programText, const QString &python)
@@ -508,7 +525,7 @@ TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorL
     if (!syntaxSlip || python.isEmpty() || programText.isEmpty())
         return ex;
     if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
-        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + ex.explanation;
+        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + withoutPartnerSentence(ex, *repair);
         ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
     }
     return ex;
@@ -528,7 +545,8 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
                 syntax->row.file = checker.front().file;
             // The sign one safe edit puts right, named before the report's own explanation.
             if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
-                syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ') + syntax->row.message;
+                syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ')
+                    + withoutPartnerSentence(syntax->explanation, *repair);
             else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
                      !token.isEmpty() && !syntax->row.message.contains(token))
                 syntax->row.message += QLatin1Char(' ') + token;

@@ -491,6 +491,12 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     for (int k = 0; k < filled.size(); ++k)
         result.explanation.replace(valueMark(k), filled.at(k));
     const QString explanationBeforeHints = result.explanation;
+    const bool syntaxSlip = errorLine.startsWith(QLatin1String("SyntaxError")) || errorLine.startsWith(QLatin1String("IndentationError"));
+    // A word left out or put in, read from the line's shape and the program: named first, since
+    // the row and the caret only say where Python stopped.
+    const QString shape = syntaxSlip && inLearnerFile && !programText.isEmpty()
+        ? slipShapeHint(programText, result.positionLine - 1, errorLine)
+        : QString();
     // A syntax slip no row names: the token at the interpreter's position and what stands there.
     if (errorLine.startsWith(QLatin1String("SyntaxError: invalid syntax"))
         && (key == QLatin1String("invalid_syntax") || key == QLatin1String("forgot_comma"))) {
@@ -501,8 +507,10 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // A bracket left open on the reported line: its partner goes where the line ends.
     if (key == QLatin1String("never_closed")) {
         const QString hint = closerHint(result.errorValue, errorLine);
-        if (!hint.isEmpty())
+        if (!hint.isEmpty()) {
             result.explanation += QLatin1Char(' ') + hint;
+            result.partnerSentence = hint;
+        }
     }
     // A block's first line without its colon: the learner's line as it should end.
     if (key == QLatin1String("expected_colon")) {
@@ -513,7 +521,10 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // Any other syntax or indentation slip: the token at the interpreter's position and its partner,
     // unless a hint above has already named them. A row of its own names the slip; the exception's
     // bare row says nothing of it, so there the token under the caret is named too.
-    const bool syntaxSlip = errorLine.startsWith(QLatin1String("SyntaxError")) || errorLine.startsWith(QLatin1String("IndentationError"));
+    if (!shape.isEmpty()) {
+        result.explanation = shape + QLatin1Char(' ') + explanationBeforeHints;
+        result.partnerSentence.clear();
+    }
     if (syntaxSlip && explanationBeforeHints == result.explanation && !programText.isEmpty() && inLearnerFile) {
         bool bareRow = false;
         try {
@@ -522,8 +533,10 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         } catch (const std::exception &) {
         }
         const QString token = syntaxTokenSentence(programText, report, bareRow);
-        if (!token.isEmpty())
+        if (!token.isEmpty()) {
             result.explanation += QLatin1Char(' ') + token;
+            result.partnerSentence = token;
+        }
     }
     // What the learner's own line and program say beyond the message's words.
     if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))

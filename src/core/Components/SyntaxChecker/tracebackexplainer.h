@@ -20,6 +20,8 @@ struct TracebackExplanation {
     int positionLine = 0; // N, read from the traceback's second line
     QString rule;         // the exception's name: the error line up to its first ":"
     QVariant key;         // the key (`hash`) of the row that explained it
+    QString partnerSentence; // the added sentence that names the slipped sign's partner or the token
+                             // at the caret (a part of explanation); empty when none was added
 };
 
 // The five value lists that the words of the word line fill.
