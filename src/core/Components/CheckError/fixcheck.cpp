@@ -164,6 +164,20 @@ int closing(const QVector<Tok> &t, int open)
     return t.size();
 }
 
+// The bracket still open at token k of `t` (its index), or -1 at the line's own level.
+int holder(const QVector<Tok> &t, int k)
+{
+    int depth = 0;
+    for (int j = k - 1; j >= 0; --j) {
+        const QString &x = t[j].text;
+        if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
+            ++depth;
+        else if ((x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{")) && depth-- == 0)
+            return j;
+    }
+    return -1;
+}
+
 bool textLike(const QVector<Tok> &t, int k)
 {
     if (k < 0 || k >= t.size())
@@ -390,15 +404,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // f != x.
     {
         const auto inPrintCall = [&b](int k) {
-            int depth = 0;
-            for (int j = k - 1; j >= 1; --j) {
-                const QString &x = b[j].text;
-                if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
-                    ++depth;
-                else if ((x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{")) && depth-- == 0)
-                    return x == QLatin1String("(") && b[j - 1].text == QLatin1String("print");
-            }
-            return false;
+            const int o = holder(b, k);
+            return o >= 1 && b[o].text == QLatin1String("(") && b[o - 1].text == QLatin1String("print");
         };
         static const QSet<QString> methods{
             "lower", "upper", "strip", "split", "title", "capitalize", "isdigit", "isalpha", "isupper", "islower",
@@ -579,16 +586,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             }
         }
         // An empty value made inside a call or an index, where the learner's value is missing.
-        if (!call && partner == k + 1) {
-            int depth = 0;
-            for (int j = k - 1; j >= 0; --j) {
-                const QString &y = b[j].text;
-                if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
-                    ++depth;
-                else if ((y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{")) && depth-- == 0)
-                    return Meaning::EmptyMade;
-            }
-        }
+        if (!call && partner == k + 1 && holder(b, k) >= 0)
+            return Meaning::EmptyMade;
         // A sign glued to the function's name stood where its bracket was ("print-x").
         if (k + 1 < b.size() && b[k + 1].kind == Tok::Op && !added.contains(k + 1)) {
             for (int j = 1; j < a.size(); ++j)
@@ -602,20 +601,12 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const QString &x = b[k].text;
         if (x != QLatin1String("]") && x != QLatin1String("}") && x != QLatin1String(")"))
             continue;
-        int depth = 0;
-        for (int j = k - 1; j >= 1; --j) {
-            const QString &y = b[j].text;
-            if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}")) {
-                ++depth;
-            } else if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{")) {
-                if (depth-- > 0)
-                    continue;
-                const QString &o = b[j - 1].text;
-                if (!added.contains(j) && (o == QLatin1String("(") || o == QLatin1String(",") || (y == QLatin1String("(") && o == QLatin1String("["))))
-                    return Meaning::ValueMade;
-                break;
-            }
-        }
+        const int j = holder(b, k);
+        if (j < 1 || added.contains(j))
+            continue;
+        const QString &o = b[j - 1].text;
+        if (o == QLatin1String("(") || o == QLatin1String(",") || (b[j].text == QLatin1String("(") && o == QLatin1String("[")))
+            return Meaning::ValueMade;
     }
     // A list or set closed around one value, or a group closed over more than one operation:
     // the learner's opener may be the slip, or its end another place.
@@ -623,15 +614,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const QString &x = b[k].text;
         if (x != QLatin1String("]") && x != QLatin1String("}") && x != QLatin1String(")"))
             continue;
-        int open = -1;
-        int depth = 0;
-        for (int j = k - 1; j >= 0 && open < 0; --j) {
-            const QString &y = b[j].text;
-            if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
-                ++depth;
-            else if ((y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{")) && depth-- == 0)
-                open = j;
-        }
+        const int open = holder(b, k);
         if (open < 0 || added.contains(open))
             continue;
         const Tok *before = open > 0 ? &b[open - 1] : nullptr;
@@ -641,7 +624,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             continue;
         int commas = 0;
         int operations = 0;
-        depth = 0;
+        int depth = 0;
         for (int j = open + 1; j < k; ++j) {
             const QString &y = b[j].text;
             if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{"))
@@ -701,23 +684,15 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             return depth == 0;
         };
         const auto inDisplay = [&b](int k) {
-            int depth = 0;
-            for (int j = k - 1; j >= 0; --j) {
-                const QString &x = b[j].text;
-                if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}")) {
-                    ++depth;
-                } else if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{")) {
-                    if (depth-- > 0)
-                        continue;
-                    if (x == QLatin1String("{"))
-                        return true;
-                    const Tok *before = j > 0 ? &b[j - 1] : nullptr;
-                    return !before || !((before->kind == Tok::Name && !isKeyword(before->text))
-                                        || before->text == QLatin1String(")") || before->text == QLatin1String("]")
-                                        || before->kind == Tok::String);
-                }
-            }
-            return false;
+            const int j = holder(b, k);
+            if (j < 0)
+                return false;
+            if (b[j].text == QLatin1String("{"))
+                return true;
+            const Tok *before = j > 0 ? &b[j - 1] : nullptr;
+            return !before || !((before->kind == Tok::Name && !isKeyword(before->text))
+                                || before->text == QLatin1String(")") || before->text == QLatin1String("]")
+                                || before->kind == Tok::String);
         };
         const auto constant = [](const Tok &t) {
             return t.text == QLatin1String("True") || t.text == QLatin1String("False") || t.text == QLatin1String("None");
