@@ -9,43 +9,14 @@
 
 namespace {
 
-// The line with every quoted text blanked and a comment cut off, so a "=>" inside a text or a
-// comment is not taken for the slip.
-QString codeOnly(const QString &line)
+// The line with every quoted text's inside blanked and a comment cut off, so a "=>" inside a
+// text or a comment is not taken for the slip; `keepQuotes` keeps the quotes, so a text still
+// reads as a value.
+QString blankedTexts(const QString &line, bool keepQuotes)
 {
     QString out;
     QChar quote;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\')) {
-                out += QStringLiteral("  ");
-                ++i;
-                continue;
-            }
-            if (c == quote)
-                quote = QChar();
-            out += QLatin1Char(' ');
-            continue;
-        }
-        if (c == QLatin1Char('#'))
-            break;
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            out += QLatin1Char(' ');
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
-// The line with every quoted text's inside blanked (its quotes kept, so a text still reads as a
-// value) and a comment cut off.
-QString textsBlanked(const QString &line)
-{
-    QString out;
-    QChar quote;
+    const QChar blank = QLatin1Char(' ');
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (!quote.isNull()) {
@@ -56,19 +27,32 @@ QString textsBlanked(const QString &line)
             }
             if (c == quote) {
                 quote = QChar();
-                out += c;
-                continue;
+                out += keepQuotes ? c : blank;
+            } else {
+                out += blank;
             }
-            out += QLatin1Char(' ');
             continue;
         }
         if (c == QLatin1Char('#'))
             break;
-        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
             quote = c;
+            out += keepQuotes ? c : blank;
+            continue;
+        }
         out += c;
     }
     return out;
+}
+
+QString codeOnly(const QString &line)
+{
+    return blankedTexts(line, false);
+}
+
+QString textsBlanked(const QString &line)
+{
+    return blankedTexts(line, true);
 }
 
 // One slip away: a letter changed, added, dropped, or two neighbours swapped.
