@@ -596,20 +596,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
                     return Meaning::Ambiguous;
         }
     }
-    // A list or set of the learner's closed as an argument: the opener was the slip.
-    for (int k : added) {
-        const QString &x = b[k].text;
-        if (x != QLatin1String("]") && x != QLatin1String("}") && x != QLatin1String(")"))
-            continue;
-        const int j = holder(b, k);
-        if (j < 1 || added.contains(j))
-            continue;
-        const QString &o = b[j - 1].text;
-        if (o == QLatin1String("(") || o == QLatin1String(",") || (b[j].text == QLatin1String("(") && o == QLatin1String("[")))
-            return Meaning::ValueMade;
-    }
-    // A list or set closed around one value, or a group closed over more than one operation:
-    // the learner's opener may be the slip, or its end another place.
+    // A bracket of the learner's closed as an argument, around one value, or over more than one
+    // operation: the learner's opener may be the slip, or its end another place.
     for (int k : added) {
         const QString &x = b[k].text;
         if (x != QLatin1String("]") && x != QLatin1String("}") && x != QLatin1String(")"))
@@ -618,6 +606,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (open < 0 || added.contains(open))
             continue;
         const Tok *before = open > 0 ? &b[open - 1] : nullptr;
+        if (before && (before->text == QLatin1String("(") || before->text == QLatin1String(",")
+                       || (b[open].text == QLatin1String("(") && before->text == QLatin1String("["))))
+            return Meaning::ValueMade;
         const bool callOrIndex = before && ((before->kind == Tok::Name && !isKeyword(before->text))
                                             || before->text == QLatin1String(")") || before->text == QLatin1String("]"));
         if (callOrIndex)
