@@ -178,6 +178,22 @@ int holder(const QVector<Tok> &t, int k)
     return -1;
 }
 
+// Whether tokens from..to-1 of `t` hold a comma outside any bracket of their own: a tuple.
+bool commaAtTop(const QVector<Tok> &t, int from, int to)
+{
+    int depth = 0;
+    for (int j = from; j < to; ++j) {
+        const QString &x = t[j].text;
+        if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
+            ++depth;
+        else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
+            --depth;
+        else if (depth == 0 && x == QLatin1String(","))
+            return true;
+    }
+    return false;
+}
+
 bool textLike(const QVector<Tok> &t, int k)
 {
     if (k < 0 || k >= t.size())
@@ -573,18 +589,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (!call && !learnersCloser)
             return Meaning::ValueMade;
         // Brackets put around values with a comma between them: a tuple.
-        if (!call && x == QLatin1String("(")) {
-            int depth = 0;
-            for (int j = k + 1; j < partner; ++j) {
-                const QString &y = b[j].text;
-                if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{"))
-                    ++depth;
-                else if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
-                    --depth;
-                else if (depth == 0 && y == QLatin1String(","))
-                    return Meaning::ValueMade;
-            }
-        }
+        if (!call && x == QLatin1String("(") && commaAtTop(b, k + 1, partner))
+            return Meaning::ValueMade;
         // An empty value made inside a call or an index, where the learner's value is missing.
         if (!call && partner == k + 1 && holder(b, k) >= 0)
             return Meaning::EmptyMade;
@@ -644,17 +650,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     for (int k = 1; k + 1 < b.size(); ++k) {
         if (b[k].text != QLatin1String("(") || b[k - 1].text != QLatin1String("("))
             continue;
-        const int end = closing(b, k);
-        int depth = 0;
-        for (int j = k + 1; j < end - 1; ++j) {
-            const QString &x = b[j].text;
-            if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
-                ++depth;
-            else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
-                --depth;
-            else if (depth == 0 && x == QLatin1String(","))
-                return Meaning::ValueMade;
-        }
+        if (commaAtTop(b, k + 1, closing(b, k) - 1))
+            return Meaning::ValueMade;
     }
     // A comma put where two values meet inside a call, an index or a line of its own: an operator
     // or a word too many read the line as well. Only a text beside a value (the label the learner
