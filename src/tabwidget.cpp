@@ -1,11 +1,15 @@
 #include "tabwidget.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+
+#include <vector>
 
 #include "codeeditor.h"
 #include "codeview.h"
@@ -37,6 +41,49 @@ protected:
     }
 };
 
+// A tab keeps room for the unsaved mark, marked or not: putting the mark on or taking it off
+// changes that tab's text and nothing around it (no tab moves, the bar keeps its width).
+class DocumentTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        const QString text = tabText(index);
+        const bool across = shape() == RoundedNorth || shape() == RoundedSouth || shape() == TriangularNorth
+                            || shape() == TriangularSouth;
+        if (across && !text.endsWith(QLatin1Char('*')))
+            size.rwidth() += markWidth(text);
+        return size;
+    }
+    void changeEvent(QEvent *e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            markWidths.clear();
+        QTabBar::changeEvent(e);
+    }
+
+private:
+    // What the mark adds to the text's width, measured as the tab measures its text.
+    int markWidth(const QString &text) const
+    {
+        const auto known = markWidths.constFind(text);
+        if (known != markWidths.constEnd())
+            return *known;
+        if (markWidths.size() > 256)
+            markWidths.clear();
+        const QFontMetrics metrics = fontMetrics();
+        const int width = metrics.size(Qt::TextShowMnemonic, text + QLatin1Char('*')).width()
+                          - metrics.size(Qt::TextShowMnemonic, text).width();
+        markWidths.insert(text, width);
+        return width;
+    }
+    mutable QHash<QString, int> markWidths;
+};
+
 }
 
 const QString TabWidget::newDocumentText = QStringLiteral("Program*");
@@ -47,12 +94,16 @@ TabWidget::TabWidget(QWidget *parent)
 {
     if (parent)
         parent->setObjectName(QStringLiteral("tabWidgetMainWindow"));
+    setTabBar(new DocumentTabBar(this));
     tabBar()->setObjectName(QStringLiteral("tabWidgetTabBar"));
     c = std::make_unique<Configuration>();
     tabFont = QFont(c->getEditorFont(), c->getEditorFontSize());
     tabBar()->setFont(tabFont);
     setMovable(true);
     setTabsClosable(true);
+    pageStack = findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+    if (pageStack)
+        pageStack->installEventFilter(this);
     connect(this, &QTabWidget::tabCloseRequested, this, [this](int i) { closeTab(i); });
     connect(this, &QTabWidget::currentChanged, this, &TabWidget::changeTab);
     codeView = nullptr;
@@ -62,13 +113,39 @@ TabWidget::~TabWidget() = default;
 
 void TabWidget::setTabText(int index, const QString &text)
 {
-    tabBar()->setTabText(index, text);
+    QTabBar *bar = tabBar();
+    if (index < 0 || index >= bar->count() || bar->tabText(index) == text)
+        return;
+    if (!bar->isVisible() || !bar->updatesEnabled()) {
+        bar->setTabText(index, text);
+        return;
+    }
+    // The tab bar repaints all its tabs for a new text, and behind them what it does not cover
+    // of the tab widget and the window. When no tab moved (the mark has its room), only this tab
+    // is repainted. The attribute alone, not setUpdatesEnabled, which repaints the bar on return.
+    std::vector<QRect> before;
+    before.reserve(std::size_t(bar->count()));
+    for (int i = 0; i < bar->count(); ++i)
+        before.push_back(bar->tabRect(i));
+    const QSize hint = bar->sizeHint();
+    bar->setAttribute(Qt::WA_UpdatesDisabled, true);
+    bar->setTabText(index, text);
+    bar->setAttribute(Qt::WA_UpdatesDisabled, false);
+    bool moved = bar->sizeHint() != hint || bar->count() != int(before.size());
+    for (int i = 0; !moved && i < bar->count(); ++i)
+        moved = bar->tabRect(i) != before[std::size_t(i)];
+    if (moved)
+        bar->update();
+    else
+        bar->update(bar->tabRect(index));
 }
 
 // The tab bar asks for a new layout when a tab's text changes; the base class answers it by
 // repainting the whole tab widget: behind the editor's view, whatever of the editor is not
 // opaque (its scroll bar) is painted again too. When the new layout changes nothing but the tab
-// bar's width, the tab bar takes it and only its row is repainted.
+// bar's width, the tab bar takes it and only its row is repainted. The window's splitters and
+// layout are asked again only when what they read of the tab set may have changed: the tab bar's
+// size hints, the pages' (the page stack lays itself out first), or the tab set's style.
 bool TabWidget::event(QEvent *e)
 {
     if (e->type() == QEvent::LayoutRequest && isVisible() && !cornerWidget(Qt::TopLeftCorner)
@@ -84,11 +161,51 @@ bool TabWidget::event(QEvent *e)
                 tabBar()->setGeometry(bar);
                 update(old.united(bar));
             }
-            updateGeometry();
+            const QSize hint = tabBar()->sizeHint();
+            const QSize minimum = tabBar()->minimumSizeHint();
+            if (!toldHints || pagesAsked || hint != toldBarHint || minimum != toldBarMinimum) {
+                updateGeometry();
+                toldHints = true;
+                pagesAsked = false;
+                toldBarHint = hint;
+                toldBarMinimum = minimum;
+            }
             return true;
         }
     }
+    switch (e->type()) {
+    case QEvent::LayoutRequest: // the base class lays out and tells the window itself
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+        toldHints = false;
+        break;
+    default:
+        break;
+    }
     return QTabWidget::event(e);
+}
+
+bool TabWidget::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::LayoutRequest && watched == pageStack)
+        pagesAsked = true;
+    return QTabWidget::eventFilter(watched, e);
+}
+
+void TabWidget::tabInserted(int index)
+{
+    toldHints = false;
+    QTabWidget::tabInserted(index);
+}
+
+void TabWidget::tabRemoved(int index)
+{
+    toldHints = false;
+    QTabWidget::tabRemoved(index);
 }
 
 TabHost *TabWidget::host() const

@@ -70,6 +70,9 @@ signals:
 
 protected:
     bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
     // The question "Dosya Kaydedilmedi / Şimdi Kaydet ?": Evet, Hayır, or dismissed (Escape).
     virtual SaveAnswer askSave();
     // Saves this editor through the main window; true when the text reached its file.
@@ -78,6 +81,11 @@ protected:
     virtual void setEditingActionsActive(bool active);
 
 private:
+    // What the window's layout was last told of the tab set (see event).
+    QPointer<QWidget> pageStack;
+    bool toldHints = false;
+    bool pagesAsked = false;
+    QSize toldBarHint, toldBarMinimum;
     // The main window as a host; none without one.
     TabHost *host() const;
     // The editor's tab shows its file: the file's name (its unsaved mark kept) and, as tooltip,

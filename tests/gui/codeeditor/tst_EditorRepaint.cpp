@@ -3,7 +3,10 @@
 
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QtTest>
+
+#include <functional>
 
 #include "editorfixture.h"
 
@@ -74,6 +77,31 @@ public:
     {
         if (e->type() == QEvent::Paint)
             ++count;
+        return false;
+    }
+};
+
+// What the widgets it watches paint, in the coordinates of `base`, and how often they are asked
+// for a new layout.
+class PaintRegions : public QObject
+{
+public:
+    explicit PaintRegions(QWidget *base)
+        : base(base)
+    {
+    }
+    void watch(QWidget *w) { w->installEventFilter(this); }
+    QWidget *base;
+    QRegion painted;
+    int layoutRequests = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region().translated(w->mapTo(base->window(), QPoint())
+                                                                          - base->mapTo(base->window(), QPoint()));
+        else if (e->type() == QEvent::LayoutRequest)
+            ++layoutRequests;
         return false;
     }
 };
@@ -191,6 +219,67 @@ private slots:
         QCOMPARE(scrollBarPaints.count, 0);
         // The mark is shown whole: the tab bar is as wide as its tabs ask.
         QVERIFY(f.tabs->tabBar()->width() >= f.tabs->tabBar()->sizeHint().width());
+    }
+
+    // Putting the unsaved mark on a tab and taking it off repaint that tab alone: every tab keeps
+    // its place (a tab has room for its mark), nothing behind the tab row is painted beyond the
+    // tab, the window is asked for no new layout, and the screen shows what a full repaint shows.
+    // A new name that moves the tabs repaints the row, as it must.
+    void unsavedMarkRepaintsItsTab()
+    {
+        WindowFixture f;
+        f.window.resize(900, 700);
+        f.addEditor(kProgram, QStringLiteral("/tmp/birinci.py"));
+        CodeEditor *editor = f.addEditor(kProgram, QStringLiteral("/tmp/kayitli.py"));
+        f.addEditor(kProgram, QStringLiteral("/tmp/sonuncu.py"));
+        f.tabs->setCurrentWidget(editor);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        editor->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
+        editor->setFocus();
+        editor->setCursorPosition(2, 18);
+        QTabBar *bar = f.tabs->tabBar();
+        const int at = f.tabs->indexOf(editor);
+        QCOMPARE(f.tabs->tabText(at), QStringLiteral("kayitli.py"));
+        QTRY_VERIFY(bar->isVisible() && bar->tabRect(at).width() > 0);
+        QTest::qWait(100);
+        const auto rects = [bar] {
+            QVector<QRect> all;
+            for (int i = 0; i < bar->count(); ++i)
+                all << bar->tabRect(i);
+            return all;
+        };
+        const QVector<QRect> places = rects();
+        const auto row = [&] { return f.window.grab(QRect(bar->mapTo(&f.window, QPoint()), bar->size())).toImage(); };
+        PaintRegions seen(bar), above(bar); // the tab row, and what holds the tab set
+        seen.watch(bar);
+        seen.watch(f.tabs);
+        for (QWidget *w = f.tabs->parentWidget(); w; w = w->parentWidget())
+            above.watch(w);
+        const QList<std::function<void()>> steps = {[&] { press(editor, QStringLiteral(" ")); }, [&] { editor->undo(); }};
+        const QStringList texts{QStringLiteral("kayitli.py*"), QStringLiteral("kayitli.py")};
+        for (int step = 0; step < steps.size(); ++step) {
+            seen.painted = above.painted = QRegion();
+            above.layoutRequests = 0;
+            steps[step]();
+            QTRY_COMPARE(f.tabs->tabText(at), texts[step]);
+            QTRY_VERIFY(!seen.painted.isEmpty());
+            QTest::qWait(100);
+            QCOMPARE(rects(), places);
+            const QRegion beside = (seen.painted + above.painted) - bar->tabRect(at);
+            QVERIFY2(beside.isEmpty(), qPrintable(QStringLiteral("step %1 painted beside the tab: %2 x %3 px")
+                                                      .arg(step).arg(beside.boundingRect().width()).arg(beside.boundingRect().height())));
+            QCOMPARE(above.layoutRequests, 0);
+            const QImage shown = row();
+            bar->repaint();
+            QCOMPARE(shown, row());
+        }
+        f.tabs->setTabText(at, QStringLiteral("çok daha uzun bir ad.py"));
+        QTRY_VERIFY(bar->tabRect(at + 1) != places[at + 1]);
+        QTest::qWait(100);
+        const QImage shown = row();
+        bar->repaint();
+        QCOMPARE(shown, row());
     }
 
     void screenShowsTheWholeRepaint_data()
