@@ -9,7 +9,7 @@
 // Then a real line typed into files of 1 k, 10 k, 20 k and 50 k lines, 50 k lines with 5,000
 // similar names, and a 10 MB file of 170,000 distinct names (typed at its end), each opened in a
 // tab of the window and typed in at once, nothing waited for: every key of the line, its Return
-// and brackets included, and a blank and a Backspace at the text's saved state. Per file: the
+// and brackets included, and blanks and Backspaces at the text's saved state. Per file: the
 // first Return after the file opened, the blank and Backspace, the line's keys (their median, and
 // the line's CPU between its keys too over its keys), the slowest key's CPU and the slowest key's
 // press to repaint. The goals are held as ratios against the empty editor's key measured in the
@@ -339,8 +339,8 @@ int main(int argc, char *argv[])
 
     // A real line typed into files of every size, each opened in a tab of its own and typed in at
     // once: nothing is waited for (the word index is as the learner finds it), every key of the line
-    // is timed, its first Return and brackets included, and a blank and a Backspace each typed at
-    // the text's saved state, as after a save.
+    // is timed, its first Return and brackets included, and blanks and Backspaces each typed at the
+    // text's saved state, as after a save.
     bool filesMet = true;
     double anchorScale = 1; // the goals' scale on this machine (1 until the empty editor is measured)
     if (only.isEmpty() || only == QLatin1String("files") || only == QLatin1String("huge")) {
@@ -372,7 +372,7 @@ int main(int argc, char *argv[])
         std::vector<Figures> figures;
         const bool printKeys = qEnvironmentVariableIsSet("TALVO_BENCH_KEYS"); // each key, for a profiler's timeline
         std::printf("per key, CPU of all threads (press to idle), %d rounds of a typed line \"%s\" (Return first), "
-                    "then a blank and a Backspace each at the saved state:\n",
+                    "then three blanks and three Backspaces, each at the saved state:\n",
                     rounds, qPrintable(typed.mid(1)));
         std::printf("  %-34s %12s %10s %10s %10s %14s %14s\n", "file", "first Return", "blank/BS", "line key",
                     "line", "slowest", "slowest paint");
@@ -444,11 +444,15 @@ int main(int argc, char *argv[])
                 lineKeys += typed.size();
                 if (ed->isListActive())
                     ed->cancelList();
-                for (const QChar ch : {QLatin1Char(' '), QLatin1Char('\b')}) {
-                    ed->setModified(false); // as a save leaves the text
-                    drain(40);
-                    saved.push_back(typeKey(ch, round, logPaints && round == 0));
-                    drain(40);
+                // Three of each a round: the median of a ratio goal's two sides must not hang on a
+                // few samples.
+                for (int pair = 0; pair < 3; ++pair) {
+                    for (const QChar ch : {QLatin1Char(' '), QLatin1Char('\b')}) {
+                        ed->setModified(false); // as a save leaves the text
+                        drain(40);
+                        saved.push_back(typeKey(ch, round, logPaints && round == 0 && pair == 0));
+                        drain(40);
+                    }
                 }
             }
             ed->viewport()->removeEventFilter(&watch);
