@@ -28,7 +28,8 @@ public:
     explicit TabWidget(QWidget *parent = nullptr);
     ~TabWidget() override;
     // A tab's text (its unsaved mark) set on the tab bar: QTabWidget's own lays out and repaints the
-    // whole tab widget, the editor's scroll bar beside its view included (see event).
+    // whole tab widget, the editor's scroll bar beside its view included (see event). A text that
+    // moves no tab (a tab keeps room for its mark) repaints that tab alone.
     void setTabText(int index, const QString &text);
 
     QPointer<QWidget> mainWindow;
