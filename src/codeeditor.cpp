@@ -1,5 +1,7 @@
 #include "codeeditor.h"
 
+#include <QScopeGuard>
+
 #include <Qsci/qsciapis.h>
 
 #include <QAction>
@@ -158,10 +160,7 @@ void CodeEditor::initUi(QWidget *parent)
     verticalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarV"));
     horizontalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarH"));
 
-    setMatchedBraceBackgroundColor(QColor(QStringLiteral("#ffffff")));
-    setMatchedBraceForegroundColor(QColor(QStringLiteral("green")));
-    setUnmatchedBraceBackgroundColor(QColor(QStringLiteral("#ffffff")));
-    setUnmatchedBraceForegroundColor(QColor(QStringLiteral("red")));
+    defineBraceIndicators();
     // The library's own matching searches to the text's end for every caret move; the editor's
     // is bounded (see matchBraces).
     setBraceMatching(QsciScintilla::NoBraceMatch);
@@ -425,6 +424,7 @@ void CodeEditor::indicatorFill()
         setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")));
         setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")));
         setIndicatorDrawUnder(true);
+        defineBraceIndicators(); // the colours above were set for every indicator
         indicatorLook = indicatorSettings();
     }
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
@@ -718,6 +718,8 @@ void CodeEditor::setNoneAutocomplete()
 // visible line: the parts of a region that is mostly clean are painted one by one instead.
 void CodeEditor::paintEvent(QPaintEvent *e)
 {
+    ++painting;
+    const auto done = qScopeGuard([this] { --painting; });
     QRegion region = e->region();
     if (!marginKept.isEmpty()) {
         region -= marginKept;
@@ -801,6 +803,19 @@ void CodeEditor::styleBeforePaint()
 // that does not exist yet. A partner beyond that is not known, and nothing is marked.
 void CodeEditor::matchBraces()
 {
+    // The library tells of a caret move from inside its paint too, and a mark changed then outside
+    // the rectangle being painted makes it drop that paint and repaint the whole view: the braces
+    // are marked once the paint is over.
+    if (painting > 0) {
+        if (!bracesPending) {
+            bracesPending = true;
+            QMetaObject::invokeMethod(this, [this] {
+                bracesPending = false;
+                matchBraces();
+            }, Qt::QueuedConnection);
+        }
+        return;
+    }
     QsciLexer *lex = lexer();
     const int braceStyle = lex ? lex->braceStyle() : -1;
     const bool python = lex && qstrcmp(lex->lexer(), "python") == 0;
@@ -815,14 +830,20 @@ void CodeEditor::matchBraces()
             return -1;
         return braceStyle < 0 || (SendScintilla(SCI_GETSTYLEAT, ulong(pos)) & 0x1f) == braceStyle ? pos : -1;
     };
+    // The guide column is seen only where indentation guides are drawn, and the library redraws
+    // the whole view for every column but none.
+    const bool guides = SendScintilla(SCI_GETINDENTATIONGUIDES) != 0;
+    const auto highlightGuide = [this, guides](long column) {
+        if (guides)
+            SendScintilla(SCI_SETHIGHLIGHTGUIDE, ulong(column));
+    };
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     long brace = caret > 0 ? braceAt(caret - 1) : -1;
     if (brace < 0)
         brace = braceAt(caret);
     if (brace < 0) {
-        braces = {-1, -1};
-        SendScintilla(SCI_BRACEHIGHLIGHT, ulong(-1L), -1L);
-        SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+        markBraces(-1, -1);
+        highlightGuide(0);
         return;
     }
     long other = -1;
@@ -845,20 +866,17 @@ void CodeEditor::matchBraces()
         const int found = bracematch::partner(range, from, to, length, int(brace), int(SendScintilla(SCI_GETENDSTYLED)),
                                               [this](int pos) { return int(SendScintilla(SCI_GETSTYLEAT, ulong(pos))); });
         if (found == bracematch::kBeyond) {
-            braces = {-1, -1};
-            SendScintilla(SCI_BRACEHIGHLIGHT, ulong(-1L), -1L);
-            SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+            markBraces(-1, -1);
+            highlightGuide(0);
             return;
         }
         other = found;
     }
-    braces = {int(brace), int(other)};
+    markBraces(int(brace), int(other));
     if (other < 0) {
-        SendScintilla(SCI_BRACEBADLIGHT, ulong(brace));
-        SendScintilla(SCI_SETHIGHLIGHTGUIDE, 0UL);
+        highlightGuide(0);
         return;
     }
-    SendScintilla(SCI_BRACEHIGHLIGHT, ulong(brace), other);
     long columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(brace));
     long columnOpposite = SendScintilla(SCI_GETCOLUMN, ulong(other));
     if (colon) {
@@ -872,7 +890,46 @@ void CodeEditor::matchBraces()
         if (columnOpposite == 0)
             columnOpposite = columnAtBrace;
     }
-    SendScintilla(SCI_SETHIGHLIGHTGUIDE, ulong(std::min(columnAtBrace, columnOpposite)));
+    highlightGuide(std::min(columnAtBrace, columnOpposite));
+}
+
+// A matched brace and its partner green, an unmatched one red, hovered or not.
+void CodeEditor::defineBraceIndicators()
+{
+    for (const auto &[indicator, colour] : {std::pair{kMatchedBraceIndicator, "green"}, std::pair{kUnmatchedBraceIndicator, "red"}}) {
+        indicatorDefine(QsciScintilla::TextColorIndicator, indicator);
+        setIndicatorForegroundColor(QColor(QLatin1String(colour)), indicator);
+        setIndicatorHoverForegroundColor(QColor(QLatin1String(colour)), indicator);
+    }
+}
+
+// The library's own brace highlight redraws the whole view whenever it changes; the marks of two
+// indicators redraw only the characters they cover. The old marks are found where they are now
+// (the text may have moved them), not where they were put.
+void CodeEditor::markBraces(int brace, int other)
+{
+    const std::pair<int, int> now{brace, other};
+    if (now == braces)
+        return;
+    const long length = SendScintilla(SCI_GETLENGTH);
+    for (const int indicator : {kMatchedBraceIndicator, kUnmatchedBraceIndicator}) {
+        SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+        for (long at = 0; at < length;) {
+            const long end = SendScintilla(SCI_INDICATOREND, indicator, at);
+            if (end <= at)
+                break;
+            if (SendScintilla(SCI_INDICATORVALUEAT, indicator, at))
+                SendScintilla(SCI_INDICATORCLEARRANGE, ulong(at), end - at);
+            at = end;
+        }
+    }
+    braces = now;
+    if (brace < 0)
+        return;
+    SendScintilla(SCI_SETINDICATORCURRENT, other < 0 ? kUnmatchedBraceIndicator : kMatchedBraceIndicator);
+    SendScintilla(SCI_INDICATORFILLRANGE, ulong(brace), 1L);
+    if (other >= 0 && other < length)
+        SendScintilla(SCI_INDICATORFILLRANGE, ulong(other), 1L);
 }
 
 // The fold levels of the lines shown and two lines either side, as the fold margin draws them

@@ -157,6 +157,10 @@ public:
     // Brace matching (sloppy: the brace before the caret, else the one after it) searches the
     // lines shown and this many lines either side of them and of the caret's line.
     static constexpr int kBraceMarginLines = 100;
+    // The indicators of a matched brace pair and of an unmatched brace (0 marks help words, 1
+    // the error console's line).
+    static constexpr int kMatchedBraceIndicator = 2;
+    static constexpr int kUnmatchedBraceIndicator = 3;
     // The brace the last matching marked and its partner: (-1, -1) for none, (brace, -1) for a
     // brace marked as having no partner.
     std::pair<int, int> markedBraces() const { return braces; }
@@ -238,7 +242,12 @@ private:
     int lineNumberWidth = 0;
     void styleBeforePaint();
     void matchBraces();
+    // Marks `brace` and its partner `other` (-1: none, the brace is unmatched); -1, -1 marks none.
+    void markBraces(int brace, int other);
+    void defineBraceIndicators();
     std::pair<int, int> braces{-1, -1};
+    int painting = 0;           // paint calls under way
+    bool bracesPending = false; // braces to mark once the paint is over
     // The fold margin as a key found it (see keepUnchangedMargin).
     struct FoldLook {
         long firstShown = -1; // the first display line shown

@@ -136,6 +136,11 @@ private slots:
         QTest::newRow("Backspace") << 4 << 12 << "{BS}" << 6;
         QTest::newRow("a letter") << 4 << 12 << "x" << 1;
         QTest::newRow("a block's body unindented") << 1 << 4 << "{BS}" << 8;
+        // The caret put beside a bracket with its partner, and taken away from one: the two lines of
+        // the key and the marks at most, not the whole view.
+        QTest::newRow("a call closed") << 2 << 18 << "+f(x)" << 2;
+        QTest::newRow("a blank after a closed call") << 8 << 18 << " " << 2;
+        QTest::newRow("a bracket opened without its partner") << 8 << 18 << " (" << 2;
     }
 
     void indentationKeyRepaintsItsLine()
