@@ -9,7 +9,8 @@
 // Then a real line typed into files of 1 k, 10 k, 20 k and 50 k lines, 50 k lines with 5,000
 // similar names, and a 10 MB file of 170,000 distinct names (typed at its end), each opened in a
 // tab of the window and typed in at once, nothing waited for: every key of the line, its Return
-// and brackets included, and blanks and Backspaces at the text's saved state. Per file: the
+// and brackets included, and blanks and Backspaces at the text's saved state; the later rounds
+// go from tab to tab, so that the ratios between files do not move with the machine. Per file: the
 // first Return after the file opened, the blank and Backspace, the line's keys (their median, and
 // the line's CPU between its keys too over its keys), the slowest key's CPU and the slowest key's
 // press to repaint. The goals are held as ratios against the empty editor's key measured in the
@@ -387,30 +388,24 @@ int main(int argc, char *argv[])
             return ch == QLatin1Char('\b') ? QStringLiteral("BS") : ch == QLatin1Char('\r') ? QStringLiteral("Return")
                                                                                            : QString(ch);
         };
-        for (std::size_t f = 0; f < files.size(); ++f) {
-            const File &file = files[f];
-            if (only == QLatin1String("huge") && f != 0 && f + 1 != files.size()) {
-                figures.push_back(Figures());
-                continue;
-            }
-            const QString name = QStringLiteral("dosya%1.py").arg(f);
-            if (!home.write(name, file.text.toUtf8()) || !window.openFile(home.file(name)) || !window.textPad()) {
-                std::fprintf(stderr, "the main window did not open %s\n", file.name);
-                return 2;
-            }
-            CodeEditor *ed = window.textPad();
-            ed->setFocus();
-            target = ed;
-            ed->viewport()->installEventFilter(&watch);
-            drain(200); // the window shows the file
-            const int lineCount = ed->lines();
+        // Each file's state across its rounds.
+        struct Typing {
+            CodeEditor *ed = nullptr; // nullptr: not typed in (the "huge" run skips the files between)
+            QString path;
+            int lineCount = 0;
             std::vector<double> saved, keys;
             double lineCpu = 0;
             int lineKeys = 0;
             Figures g;
-            g.worst = g.repaint = -1;
-            const bool logPaints = qEnvironmentVariableIsSet("TALVO_BENCH_PAINTS");
-            const auto typeKey = [&](QChar ch, int round, bool paints) {
+        };
+        std::vector<Typing> typing(files.size());
+        const bool logPaints = qEnvironmentVariableIsSet("TALVO_BENCH_PAINTS");
+        const auto typeRound = [&](const File &file, Typing &t, int round) {
+            CodeEditor *ed = t.ed;
+            ed->setFocus();
+            target = ed;
+            ed->viewport()->installEventFilter(&watch);
+            const auto typeKey = [&](QChar ch, bool paints) {
                 double c = 0, wl = 0;
                 const double startedAt = monotonicMs();
                 timeKey(keyOf(ch), paints, &c, &wl);
@@ -418,53 +413,91 @@ int main(int argc, char *argv[])
                     std::printf("    key %s of round %d at %.3f s: %.2f ms, repaint %.2f ms\n", qPrintable(keyName(ch)),
                                 round + 1, startedAt / 1e3, c, wl);
                 const QString which = QStringLiteral("\"%1\" of round %2").arg(keyName(ch)).arg(round + 1);
-                if (c > g.worst) {
-                    g.worst = c;
-                    g.worstKey = which;
+                if (c > t.g.worst) {
+                    t.g.worst = c;
+                    t.g.worstKey = which;
                 }
-                if (wl > g.repaint) {
-                    g.repaint = wl;
-                    g.repaintKey = which;
+                if (wl > t.g.repaint) {
+                    t.g.repaint = wl;
+                    t.g.repaintKey = which;
                 }
                 return c;
             };
-            for (int round = 0; round < rounds; ++round) {
-                const int at = file.atEnd ? ed->lines() - 1 : lineCount / 2 + round * 3;
-                ed->setCursorPosition(at, ed->text(at).size());
-                drain(100); // the learner's click: the view shows the place (the word index is not waited for)
-                const double lineStart = processCpuMs();
-                for (const QChar ch : typed) {
-                    const double c = typeKey(ch, round, logPaints && round == 0 && ch == QLatin1Char('\r'));
-                    keys.push_back(c);
-                    if (round == 0 && ch == QLatin1Char('\r'))
-                        g.firstReturn = c;
-                    drain(40); // a quick learner: about 20 keys a second
-                }
-                lineCpu += processCpuMs() - lineStart;
-                lineKeys += typed.size();
-                if (ed->isListActive())
-                    ed->cancelList();
-                // Three of each a round: the median of a ratio goal's two sides must not hang on a
-                // few samples.
-                for (int pair = 0; pair < 3; ++pair) {
-                    for (const QChar ch : {QLatin1Char(' '), QLatin1Char('\b')}) {
-                        ed->setModified(false); // as a save leaves the text
-                        drain(40);
-                        saved.push_back(typeKey(ch, round, logPaints && round == 0 && pair == 0));
-                        drain(40);
-                    }
+            const int at = file.atEnd ? ed->lines() - 1 : t.lineCount / 2 + round * 3;
+            ed->setCursorPosition(at, ed->text(at).size());
+            drain(100); // the learner's click: the view shows the place (the word index is not waited for)
+            const double lineStart = processCpuMs();
+            for (const QChar ch : typed) {
+                const double c = typeKey(ch, logPaints && round == 0 && ch == QLatin1Char('\r'));
+                t.keys.push_back(c);
+                if (round == 0 && ch == QLatin1Char('\r'))
+                    t.g.firstReturn = c;
+                drain(40); // a quick learner: about 20 keys a second
+            }
+            t.lineCpu += processCpuMs() - lineStart;
+            t.lineKeys += typed.size();
+            if (ed->isListActive())
+                ed->cancelList();
+            // Three of each a round: the median of a ratio goal's two sides must not hang on a
+            // few samples.
+            for (int pair = 0; pair < 3; ++pair) {
+                for (const QChar ch : {QLatin1Char(' '), QLatin1Char('\b')}) {
+                    ed->setModified(false); // as a save leaves the text
+                    drain(40);
+                    t.saved.push_back(typeKey(ch, logPaints && round == 0 && pair == 0));
+                    drain(40);
                 }
             }
             ed->viewport()->removeEventFilter(&watch);
-            g.saved = median(saved);
-            g.key = median(keys);
-            g.line = lineCpu / std::max(1, lineKeys);
+        };
+        // The first round in each file as it opens; the later rounds go from file to file, so that
+        // a slower minute of the machine falls on every file alike and the ratios between them hold.
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            const File &file = files[f];
+            if (only == QLatin1String("huge") && f != 0 && f + 1 != files.size())
+                continue;
+            Typing &t = typing[f];
+            t.path = home.file(QStringLiteral("dosya%1.py").arg(f));
+            if (!home.write(QFileInfo(t.path).fileName(), file.text.toUtf8()) || !window.openFile(t.path) ||
+                !window.textPad()) {
+                std::fprintf(stderr, "the main window did not open %s\n", file.name);
+                return 2;
+            }
+            t.ed = window.textPad();
+            t.g.worst = t.g.repaint = -1;
+            drain(200); // the window shows the file
+            t.lineCount = t.ed->lines();
+            typeRound(file, t, 0);
+        }
+        for (int round = 1; round < rounds; ++round) {
+            for (std::size_t f = 0; f < files.size(); ++f) {
+                Typing &t = typing[f];
+                if (!t.ed)
+                    continue;
+                if (!window.openFile(t.path) || window.textPad() != t.ed) { // its tab comes forward
+                    std::fprintf(stderr, "the main window did not bring %s forward\n", files[f].name);
+                    return 2;
+                }
+                drain(200); // the window shows the tab
+                typeRound(files[f], t, round);
+            }
+        }
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            Typing &t = typing[f];
+            if (!t.ed) {
+                figures.push_back(Figures());
+                continue;
+            }
+            Figures &g = t.g;
+            g.saved = median(t.saved);
+            g.key = median(t.keys);
+            g.line = t.lineCpu / std::max(1, t.lineKeys);
             figures.push_back(g);
-            std::printf("  %-34s %9.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms (%s) %7.2f ms (%s)\n", file.name,
+            std::printf("  %-34s %9.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms (%s) %7.2f ms (%s)\n", files[f].name,
                         g.firstReturn, g.saved, g.key, g.line, g.worst, qPrintable(g.worstKey), g.repaint,
                         qPrintable(g.repaintKey));
-            std::fflush(stdout);
         }
+        std::fflush(stdout);
         const Figures &empty = figures[0];
         const double anchor = std::max(0.05, empty.key);
         const double scale = anchor / kAnchorMs; // the goals on this machine
