@@ -909,7 +909,7 @@ void CodeEditor::defineBraceIndicators()
 void CodeEditor::markBraces(int brace, int other)
 {
     const std::pair<int, int> now{brace, other};
-    if (now == braces)
+    if (now == braces && textEdits == bracesEdits)
         return;
     const long length = SendScintilla(SCI_GETLENGTH);
     for (const int indicator : {kMatchedBraceIndicator, kUnmatchedBraceIndicator}) {
@@ -924,6 +924,7 @@ void CodeEditor::markBraces(int brace, int other)
         }
     }
     braces = now;
+    bracesEdits = textEdits;
     if (brace < 0)
         return;
     SendScintilla(SCI_SETINDICATORCURRENT, other < 0 ? kUnmatchedBraceIndicator : kMatchedBraceIndicator);

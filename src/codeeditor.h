@@ -246,6 +246,7 @@ private:
     void markBraces(int brace, int other);
     void defineBraceIndicators();
     std::pair<int, int> braces{-1, -1};
+    int bracesEdits = -1; // textEdits when the braces were marked: an edit may have taken the marks
     int painting = 0;           // paint calls under way
     bool bracesPending = false; // braces to mark once the paint is over
     // The fold margin as a key found it (see keepUnchangedMargin).

@@ -235,6 +235,31 @@ private slots:
         QTRY_COMPARE(editor.markedBraces(), expected);
     }
 
+    // The same text put in again over the marked pair (a paste over all of it, an undo) takes
+    // the marks with the old characters: the pair is marked again though it is where it was.
+    void bracesMarkedAgainAfterTheirTextIsReplaced()
+    {
+        CodeEditor editor;
+        editor.resize(600, 400);
+        const QByteArray text = "x = f(a, b)\n";
+        editor.setText(QString::fromUtf8(text));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setCursorPosition(0, 11);
+        const std::pair<int, int> pair{10, 5};
+        QTRY_COMPARE(editor.markedBraces(), pair);
+        const auto marked = [&editor](long pos) {
+            return editor.SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, CodeEditor::kMatchedBraceIndicator,
+                                        pos) != 0;
+        };
+        QVERIFY(marked(5) && marked(10));
+        editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, 0UL, long(text.size()));
+        editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, ulong(text.size()), text.constData());
+        editor.setCursorPosition(0, 11);
+        QTRY_VERIFY(marked(5) && marked(10));
+        QCOMPARE(editor.markedBraces(), pair);
+    }
+
     void sidewaysScrollBarOnlyForWideLines()
     {
         CodeEditor editor;
