@@ -13,7 +13,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <curl/curl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -738,6 +741,150 @@ private slots:
         QVERIFY2(reply.transportOk, qPrintable(reply.error));
         QCOMPARE(reply.status, status);
         QCOMPARE(reply.body, body);
+    }
+
+    // Each way libcurl can give an exchange up, as the caller gets it: the Turkish text the
+    // learner reads (today's text for each failure) and the flags the callers act on.
+    void everyLibraryResultIsToldInTurkish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("osError");
+        QTest::addColumn<int>("verifyResult");
+        QTest::addColumn<int>("proxyStatus");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("replyBegun");
+        QTest::addColumn<bool>("inHead");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("mayHaveArrived");
+        QTest::addColumn<bool>("closedBeforeReply");
+        QTest::addColumn<bool>("timedOut");
+        const QString certificate = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
+        const QString closedBefore = QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı; isteğin sunucuya ulaşıp "
+                                                    "ulaşmadığı bilinmiyor. İstek kendiliğinden yeniden gönderilmedi.");
+        const QString cut = QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+        const QString notHttp = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil).");
+        const QString proxy = QStringLiteral("Ağ ayarlarınızı kontrol ediniz.");
+        auto row = [](const char *name, CURLcode code, int osError, int verify, int proxyStatus, bool sent,
+                      bool replyBegun, bool inHead, const QString &text, bool may, bool closed, bool timedOut) {
+            QTest::newRow(name) << int(code) << osError << verify << proxyStatus << sent << replyBegun << inHead << text
+                                << may << closed << timedOut;
+        };
+        row("wait ran out", CURLE_OPERATION_TIMEDOUT, 0, 0, 0, true, true, false, webrequest::timeoutText(15000), true,
+            false, true);
+        row("wait ran out while connecting", CURLE_OPERATION_TIMEDOUT, 0, 0, 0, false, false, true,
+            webrequest::timeoutText(15000), true, false, true);
+        row("no such host", CURLE_COULDNT_RESOLVE_HOST, 0, 0, 0, false, false, true,
+            QStringLiteral("Sunucu bulunamadı: okul.example. İnternet bağlantınızı kontrol ediniz."), false, false, false);
+        row("refused", CURLE_COULDNT_CONNECT, ECONNREFUSED, 0, 0, false, false, true,
+            QStringLiteral("Sunucuya bağlanılamadı: okul.example bağlantıyı reddetti."), false, false, false);
+        row("no network", CURLE_COULDNT_CONNECT, ENETUNREACH, 0, 0, false, false, true,
+            QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz."), false, false, false);
+        row("host unreachable", CURLE_COULDNT_CONNECT, EHOSTUNREACH, 0, 0, false, false, true,
+            QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz."), false, false, false);
+        row("no connection otherwise", CURLE_COULDNT_CONNECT, ETIMEDOUT, 0, 0, false, false, true,
+            QStringLiteral("Sunucuya bağlanılamadı: okul.example."), false, false, false);
+        row("no such proxy", CURLE_COULDNT_RESOLVE_PROXY, 0, 0, 0, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) bulunamadı. ") + proxy, false, false, false);
+        row("proxy refused the tunnel", CURLE_RECV_ERROR, 0, 0, 407, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) bağlantıya izin vermedi (yanıtı 407). ") + proxy, false, false, false);
+        row("proxy handshake", CURLE_PROXY, 0, 0, 0, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) ile bağlantı kurulamadı. ") + proxy, false, false, false);
+        row("certificate for another name", CURLE_PEER_FAILED_VERIFICATION, 0, 0, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifika bu sunucunun adına verilmemiş)"), false, false, false);
+        row("self-signed certificate", CURLE_PEER_FAILED_VERIFICATION, 0, 18, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifika kendi kendine imzalanmış)"), false, false, false);
+        row("unknown authority", CURLE_PEER_FAILED_VERIFICATION, 0, 20, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifikayı veren kuruluş tanınmıyor)"), false, false, false);
+        row("expired certificate", CURLE_PEER_FAILED_VERIFICATION, 0, 10, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifikanın süresi dolmuş)"), false, false, false);
+        row("other certificate fault", CURLE_PEER_FAILED_VERIFICATION, 0, 50, 0, false, false, true, certificate, false,
+            false, false);
+        row("handshake failed", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, false, false, true, certificate, false, false, false);
+        row("authorities unreadable", CURLE_SSL_CACERT_BADFILE, 0, 0, 0, false, false, true, certificate, false, false,
+            false);
+        row("secure connection broke after sending", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, true, true, false,
+            QStringLiteral("Bağlantı hatası: güvenli bağlantı yanıt tamamlanmadan koptu."), true, false, false);
+        row("closed before any reply", CURLE_GOT_NOTHING, 0, 0, 0, true, false, true, closedBefore, true, true, false);
+        row("reset before any reply", CURLE_RECV_ERROR, ECONNRESET, 0, 0, true, false, true, closedBefore, true, true,
+            false);
+        row("reset in the reply", CURLE_RECV_ERROR, ECONNRESET, 0, 0, true, true, false, cut, true, false, false);
+        row("cut short", CURLE_PARTIAL_FILE, 0, 0, 0, true, true, false, cut, true, false, false);
+        row("closed before sending", CURLE_SEND_ERROR, EPIPE, 0, 0, false, false, true,
+            QStringLiteral("Sunucu bağlantıyı istek gönderilmeden kapattı."), false, false, false);
+        row("broke while sending", CURLE_SEND_ERROR, EPIPE, 0, 0, true, false, true,
+            QStringLiteral("Bağlantı hatası: istek gönderilirken bağlantı koptu."), true, false, false);
+        row("weird reply", CURLE_WEIRD_SERVER_REPLY, 0, 0, 0, true, true, true, notHttp, true, false, false);
+        row("HTTP/0.9", CURLE_UNSUPPORTED_PROTOCOL, 0, 0, 0, true, false, true, notHttp, true, false, false);
+        row("content coding broken", CURLE_BAD_CONTENT_ENCODING, 0, 0, 0, true, true, false,
+            QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (sıkıştırılmış içerik açılamadı)."), true, false, false);
+        row("past the cap", CURLE_FILESIZE_EXCEEDED, 0, 0, 0, true, true, false, webrequest::tooLargeText(1 << 20), true,
+            false, false);
+        row("a head line past what libcurl holds", CURLE_OUT_OF_MEMORY, 0, 0, 0, true, true, true,
+            QStringLiteral("Sunucunun yanıt başlıkları izin verilen 64 KB boyutunu aşıyor; yanıt alınmadı."), true, false,
+            false);
+        row("memory for the body", CURLE_OUT_OF_MEMORY, 0, 0, 0, true, true, false,
+            QStringLiteral("Bağlantı hatası: yanıt için bellek yetmedi."), true, false, false);
+        row("address libcurl cannot read", CURLE_URL_MALFORMAT, 0, 0, 0, false, false, true,
+            QStringLiteral("Geçersiz sunucu adresi: \"okul.example\"."), false, false, false);
+        row("any other after sending", CURLE_HTTP2, 0, 0, 0, true, true, false,
+            QStringLiteral("Bağlantı hatası: istek tamamlanamadı (hata 16)."), true, false, false);
+        row("any other before sending", CURLE_HTTP2, 0, 0, 0, false, false, true,
+            QStringLiteral("Bağlantı hatası: sunucuya ulaşılamadı (hata 16)."), false, false, false);
+    }
+    void everyLibraryResultIsToldInTurkish()
+    {
+        QFETCH(int, code);
+        QFETCH(int, osError);
+        QFETCH(int, verifyResult);
+        QFETCH(int, proxyStatus);
+        QFETCH(bool, sent);
+        QFETCH(bool, replyBegun);
+        QFETCH(bool, inHead);
+        QFETCH(QString, text);
+        QFETCH(bool, mayHaveArrived);
+        QFETCH(bool, closedBeforeReply);
+        QFETCH(bool, timedOut);
+        webrequest::detail::Ended e;
+        e.code = code;
+        e.osError = osError;
+        e.verifyResult = verifyResult;
+        e.proxyStatus = proxyStatus;
+        e.host = QStringLiteral("okul.example");
+        e.timeoutMs = 15000;
+        e.maxReplyBytes = 1 << 20;
+        e.sent = sent;
+        e.replyBegun = replyBegun;
+        e.inHead = inHead;
+        const webrequest::Reply r = webrequest::detail::failure(e);
+        QVERIFY(!r.transportOk);
+        QCOMPARE(r.error, text);
+        QCOMPARE(r.mayHaveArrived, mayHaveArrived);
+        QCOMPARE(r.closedBeforeReply, closedBeforeReply);
+        QCOMPARE(r.timedOut, timedOut);
+    }
+
+    // Whatever libcurl's result and wherever the exchange stood, the learner reads a Turkish
+    // text and never libcurl's own English.
+    void noLibraryResultReachesTheLearnerInEnglish()
+    {
+        for (int code = 1; code < CURL_LAST; ++code) {
+            const QString english = QString::fromLatin1(curl_easy_strerror(CURLcode(code)));
+            for (int stage = 0; stage < 4; ++stage) {
+                webrequest::detail::Ended e;
+                e.code = code;
+                e.host = QStringLiteral("okul.example");
+                e.timeoutMs = 10000;
+                e.maxReplyBytes = webrequest::kMaxReplyBytes;
+                e.sent = stage >= 1;
+                e.replyBegun = stage >= 2;
+                e.inHead = stage < 3;
+                const webrequest::Reply r = webrequest::detail::failure(e);
+                QVERIFY(!r.transportOk);
+                QVERIFY2(!r.error.isEmpty(), qPrintable(english));
+                QVERIFY2(!r.error.contains(english, Qt::CaseInsensitive), qPrintable(r.error));
+                QVERIFY2(r.error.contains(QRegularExpression(QStringLiteral("[çğıöşüİ]"))), qPrintable(r.error));
+            }
+        }
     }
 
     // The text of a wait says the wait it had.
