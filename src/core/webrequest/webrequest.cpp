@@ -447,7 +447,7 @@ public:
                 break;
             curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
-        if (aborted()) {
+        if (aborted() && (!ended || code != CURLE_OK)) {
             Reply r;
             r.error = abortedText();
             r.mayHaveArrived = m_sent;
