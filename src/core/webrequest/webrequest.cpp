@@ -511,7 +511,9 @@ private:
             curl_blob blob{m_authorities.data(), size_t(m_authorities.size()), CURL_BLOB_NOCOPY};
             set(CURLOPT_CAINFO_BLOB, &blob);
         }
-        // Decoded here, so that the cap holds for the bytes the caller gets.
+        // A gzip or deflate body is decoded here, so that the cap holds for the bytes the caller
+        // gets; but none is asked for ("Accept-Encoding:" below): the bundled service would
+        // compress every answer then, its time spent for nothing on this computer or a school's.
         set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
         const Proxy proxy = proxyFor(m_url, port);
         set(CURLOPT_PROXY, proxy.url.constData()); // "" for none: libcurl reads no variable then
@@ -555,6 +557,7 @@ private:
         else if (withBody)
             addHeader("Content-Type:"); // none of libcurl's own either
         addHeader("Accept:");
+        addHeader("Accept-Encoding:");
         // A large body goes at once, not after an interim answer: a 417 to it would have libcurl
         // send the request again.
         addHeader("Expect:");

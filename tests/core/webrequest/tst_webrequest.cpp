@@ -668,6 +668,8 @@ private slots:
         for (const QByteArray &head : heads) {
             QVERIFY2(!head.toLower().contains("\nexpect:"), head.constData());
             QVERIFY2(head.toLower().contains("\nconnection: close"), head.constData());
+            // Nor is a compressed answer asked for: a service would spend its time compressing.
+            QVERIFY2(!head.toLower().contains("\naccept-encoding:"), head.constData());
         }
     }
 
