@@ -337,6 +337,8 @@ struct Proxy {
 
 Proxy proxyFor(const QUrl &url, int port)
 {
+    if (isLoopbackHost(url.host()))
+        return Proxy();
     const QNetworkProxyQuery query(url.host(), port, QString(), QNetworkProxyQuery::TcpSocket);
     for (const QNetworkProxy &p : QNetworkProxyFactory::proxyForQuery(query)) {
         QByteArray scheme;
@@ -575,6 +577,7 @@ private:
         set(CURLOPT_DEBUGFUNCTION, &Exchange::onTrace);
         set(CURLOPT_DEBUGDATA, this);
         set(CURLOPT_VERBOSE, 1L);
+        set(CURLOPT_ERRORBUFFER, m_errorText);
         return ok && m_headerList;
     }
 
@@ -751,7 +754,12 @@ private:
         e.sent = m_sent;
         e.replyBegun = m_lines;
         e.inHead = !m_headDone;
-        return detail::failure(e);
+        bool unforeseen = false;
+        const Reply r = detail::failure(e, &unforeseen);
+        if (unforeseen) // libcurl's own words, for the developer only
+            failure::report(__FILE__, __LINE__,
+                            QStringLiteral("libcurl %1: %2").arg(e.code).arg(QString::fromLocal8Bit(m_errorText)));
+        return r;
     }
 
     enum class LineEnd { Unknown, CrLf, Lf };
@@ -765,6 +773,7 @@ private:
     curl_slist *m_headerList = nullptr;
     QByteArray m_address;
     QByteArray m_authorities;
+    char m_errorText[CURL_ERROR_SIZE] = {};
     std::optional<QString> m_refusal;
     bool m_sent = false;
     bool m_lines = false;
@@ -854,8 +863,10 @@ QString certificateReason(long verifyResult)
 
 } // namespace
 
-Reply failure(const Ended &e)
+Reply failure(const Ended &e, bool *unforeseen)
 {
+    if (unforeseen)
+        *unforeseen = false;
     Reply r;
     const auto code = CURLcode(e.code);
     if (e.proxyStatus != 0 && e.proxyStatus / 100 != 2) {
@@ -973,6 +984,8 @@ Reply failure(const Ended &e)
         break;
     }
     // Whatever else the library can meet on the way: its own number, never its English.
+    if (unforeseen)
+        *unforeseen = true;
     if (e.sent) {
         r.error = QStringLiteral("Bağlantı hatası: istek tamamlanamadı (hata %1).").arg(e.code);
         r.mayHaveArrived = true;

@@ -140,7 +140,8 @@ struct Ended {
     bool replyBegun = false;  // a whole line of the reply came
     bool inHead = true;       // the reply's head had not ended
 };
-Reply failure(const Ended &ended);
+// `unforeseen`, when given, is set for a result the table does not name (told by its number).
+Reply failure(const Ended &ended, bool *unforeseen = nullptr);
 } // namespace detail
 
 // Python urllib.parse.quote_plus(s, safe=''): letters, digits and "_.-~" stay, a blank becomes

@@ -857,9 +857,11 @@ private slots:
         e.sent = sent;
         e.replyBegun = replyBegun;
         e.inHead = inHead;
-        const webrequest::Reply r = webrequest::detail::failure(e);
+        bool unforeseen = true;
+        const webrequest::Reply r = webrequest::detail::failure(e, &unforeseen);
         QVERIFY(!r.transportOk);
         QCOMPARE(r.error, text);
+        QCOMPARE(unforeseen, r.error.contains(QStringLiteral("(hata ")));
         QCOMPARE(r.mayHaveArrived, mayHaveArrived);
         QCOMPARE(r.closedBeforeReply, closedBeforeReply);
         QCOMPARE(r.timedOut, timedOut);
