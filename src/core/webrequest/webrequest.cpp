@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkProxy>
@@ -27,8 +28,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <type_traits>
 
 namespace webrequest {
 
@@ -219,10 +220,69 @@ std::atomic<quint64> g_abortEpoch{0};
 QMutex g_transfersLock;
 QSet<CURLM *> g_transfers;
 
-void ensureLibrary()
+// libcurl, opened once for the process at the first request and never closed: a session that
+// sends none maps neither it nor the many libraries it brings (TLS, name lookups, compression).
+struct Curl
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_header) easyHeader = nullptr;
+    decltype(&curl_easy_nextheader) easyNextheader = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    QString error; // empty once every function was found and the library set up
+
+    Curl()
+    {
+        QLibrary library(QStringLiteral(TALVO_CURL_LIBRARY));
+        if (!library.load()) {
+            error = library.errorString();
+            return;
+        }
+        bool all = true;
+        auto find = [&library, &all](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function;
+        };
+        find(globalInit, "curl_global_init");
+        find(easyInit, "curl_easy_init");
+        find(easyCleanup, "curl_easy_cleanup");
+        find(easySetopt, "curl_easy_setopt");
+        find(easyGetinfo, "curl_easy_getinfo");
+        find(easyHeader, "curl_easy_header");
+        find(easyNextheader, "curl_easy_nextheader");
+        find(slistAppend, "curl_slist_append");
+        find(slistFreeAll, "curl_slist_free_all");
+        find(multiInit, "curl_multi_init");
+        find(multiCleanup, "curl_multi_cleanup");
+        find(multiAddHandle, "curl_multi_add_handle");
+        find(multiRemoveHandle, "curl_multi_remove_handle");
+        find(multiPerform, "curl_multi_perform");
+        find(multiPoll, "curl_multi_poll");
+        find(multiInfoRead, "curl_multi_info_read");
+        find(multiWakeup, "curl_multi_wakeup");
+        if (!all)
+            error = QStringLiteral("%1: işlevleri eksik").arg(library.fileName());
+        else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            error = QStringLiteral("%1 kurulamadı").arg(library.fileName());
+    }
+};
+
+const Curl &curl()
+{
+    static const Curl library;
+    return library;
 }
 
 // The size each chunk of a chunked reply announces, read from the reply's bytes as libcurl reads
@@ -369,7 +429,7 @@ QByteArray addedAuthorities(CURL *easy)
         return QByteArray();
     QByteArray pem;
     char *bundle = nullptr;
-    if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle) {
+    if (curl().easyGetinfo(easy, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle) {
         QFile f(QString::fromLocal8Bit(bundle));
         if (f.open(QIODevice::ReadOnly))
             pem = f.readAll() + '\n';
@@ -405,23 +465,28 @@ public:
                 g_transfers.remove(m_multi);
             }
             if (m_easy)
-                curl_multi_remove_handle(m_multi, m_easy);
-            curl_multi_cleanup(m_multi);
+                curl().multiRemoveHandle(m_multi, m_easy);
+            curl().multiCleanup(m_multi);
         }
         if (m_easy)
-            curl_easy_cleanup(m_easy);
-        curl_slist_free_all(m_headerList);
+            curl().easyCleanup(m_easy);
+        curl().slistFreeAll(m_headerList);
     }
 
     // The reply, or its failure; `location` gets a redirect's Location header.
     Reply run(QByteArray &location)
     {
-        ensureLibrary();
+        if (!curl().error.isEmpty()) {
+            failure::report(__FILE__, __LINE__, QStringLiteral("libcurl: %1").arg(curl().error));
+            Reply r;
+            r.error = QStringLiteral("Bağlantı hatası: ağ kitaplığı (libcurl) yüklenemedi; istek gönderilmedi.");
+            return r;
+        }
         const qint64 left = m_deadline.remainingTime();
         if (left == 0 || m_deadline.hasExpired())
             return timedOut();
-        m_easy = curl_easy_init();
-        m_multi = curl_multi_init();
+        m_easy = curl().easyInit();
+        m_multi = curl().multiInit();
         if (!m_easy || !m_multi || !configure(left)) {
             Reply r;
             r.error = QStringLiteral("Bağlantı hatası: istek hazırlanamadı.");
@@ -431,15 +496,15 @@ public:
             QMutexLocker lock(&g_transfersLock);
             g_transfers.insert(m_multi);
         }
-        curl_multi_add_handle(m_multi, m_easy);
+        curl().multiAddHandle(m_multi, m_easy);
         CURLcode code = CURLE_OK;
         bool ended = false;
         int running = 1;
         while (!aborted()) {
-            if (curl_multi_perform(m_multi, &running) != CURLM_OK)
+            if (curl().multiPerform(m_multi, &running) != CURLM_OK)
                 break;
             int queued = 0;
-            while (CURLMsg *msg = curl_multi_info_read(m_multi, &queued)) {
+            while (CURLMsg *msg = curl().multiInfoRead(m_multi, &queued)) {
                 if (msg->msg == CURLMSG_DONE) {
                     code = msg->data.result;
                     ended = true;
@@ -447,7 +512,7 @@ public:
             }
             if (ended || !running)
                 break;
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            curl().multiPoll(m_multi, nullptr, 0, 1000, nullptr);
         }
         if (aborted() && (!ended || code != CURLE_OK)) {
             Reply r;
@@ -475,10 +540,10 @@ public:
         r.transportOk = true;
         r.status = m_status;
         r.finalUrl = m_url;
-        for (curl_header *h = nullptr; (h = curl_easy_nextheader(m_easy, CURLH_HEADER, -1, h));)
+        for (curl_header *h = nullptr; (h = curl().easyNextheader(m_easy, CURLH_HEADER, -1, h));)
             r.headers.append({QByteArray(h->name), QByteArray(h->value)});
         curl_header *where = nullptr;
-        if (curl_easy_header(m_easy, "Location", 0, CURLH_HEADER, -1, &where) == CURLHE_OK)
+        if (curl().easyHeader(m_easy, "Location", 0, CURLH_HEADER, -1, &where) == CURLHE_OK)
             location = QByteArray(where->value);
         r.body = std::move(m_body);
         return r;
@@ -493,7 +558,7 @@ private:
         m_address = m_url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
         bool ok = true;
         auto set = [&ok, this](CURLoption option, auto value) {
-            ok = ok && curl_easy_setopt(m_easy, option, value) == CURLE_OK;
+            ok = ok && curl().easySetopt(m_easy, option, value) == CURLE_OK;
         };
         set(CURLOPT_URL, m_address.constData());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -583,7 +648,7 @@ private:
 
     void addHeader(const QByteArray &line)
     {
-        if (curl_slist *next = curl_slist_append(m_headerList, line.constData()))
+        if (curl_slist *next = curl().slistAppend(m_headerList, line.constData()))
             m_headerList = next;
     }
 
@@ -647,7 +712,7 @@ private:
             if (!text.trimmed().startsWith("HTTP/1."))
                 return refuse(notHttpText());
             long status = 0;
-            curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+            curl().easyGetinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
             m_status = int(status);
             m_length = -1;
             m_chunked = false;
@@ -742,11 +807,11 @@ private:
         detail::Ended e;
         e.code = int(code);
         long value = 0;
-        if (curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &value) == CURLE_OK)
+        if (curl().easyGetinfo(m_easy, CURLINFO_OS_ERRNO, &value) == CURLE_OK)
             e.osError = int(value);
-        if (curl_easy_getinfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &value) == CURLE_OK)
+        if (curl().easyGetinfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &value) == CURLE_OK)
             e.verifyResult = value;
-        if (curl_easy_getinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &value) == CURLE_OK)
+        if (curl().easyGetinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &value) == CURLE_OK)
             e.proxyStatus = int(value);
         e.host = m_url.host();
         e.timeoutMs = m_request.timeoutMs;
@@ -1175,7 +1240,7 @@ bool abortAllAndWait(int boundMs)
         // Each transfer waits in libcurl's poll: woken, it sees the new value at once.
         QMutexLocker lock(&g_transfersLock);
         for (CURLM *transfer : qAsConst(g_transfers))
-            curl_multi_wakeup(transfer);
+            curl().multiWakeup(transfer);
     }
     const QDeadlineTimer bound(std::max(0, boundMs));
     // Held while waiting: a worker is removed (deleted) only after its thread has ended, so every

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QtTest>
 
 #include <curl/curl.h>
@@ -406,6 +407,22 @@ class TestWebRequest : public QObject
 {
     Q_OBJECT
 private slots:
+    // libcurl and the libraries it brings are mapped at the first request, not before: a session
+    // that sends none does not carry them (some megabytes of the program's memory).
+    void libcurlIsOpenedAtTheFirstRequest()
+    {
+        auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcurl");
+        };
+        QVERIFY(!mapped());
+        const webrequest::Reply refused = webrequest::send(
+            getFrom(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(ServiceProcess::closedPort()))));
+        QVERIFY(!refused.transportOk);
+        QVERIFY2(refused.error.contains(QStringLiteral("reddetti")), qPrintable(refused.error));
+        QVERIFY(mapped());
+    }
+
     void quotePlus_data()
     {
         QTest::addColumn<QString>("text");
@@ -871,8 +888,12 @@ private slots:
     // text and never libcurl's own English.
     void noLibraryResultReachesTheLearnerInEnglish()
     {
+        QLibrary library(QStringLiteral("curl"), 4);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        const auto strerror = reinterpret_cast<decltype(&curl_easy_strerror)>(library.resolve("curl_easy_strerror"));
+        QVERIFY(strerror);
         for (int code = 1; code < CURL_LAST; ++code) {
-            const QString english = QString::fromLatin1(curl_easy_strerror(CURLcode(code)));
+            const QString english = QString::fromLatin1(strerror(CURLcode(code)));
             for (int stage = 0; stage < 4; ++stage) {
                 webrequest::detail::Ended e;
                 e.code = code;
