@@ -3,7 +3,6 @@
 #include "failure.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QHostAddress>
 #include <QLibrary>
 #include <QMutex>
@@ -420,21 +419,12 @@ Proxy proxyFor(const QUrl &url, int port)
     return Proxy();
 }
 
-// The certificates of authorities that Qt's default TLS configuration adds to the system's, on
-// top of the system's store that libcurl reads; empty when it adds none (the usual case).
-QByteArray addedAuthorities(CURL *easy)
+// The certificates of authorities that Qt's default TLS configuration adds to the system's (none
+// unless the program adds some), in PEM.
+QByteArray addedAuthorities()
 {
-    const QList<QSslCertificate> added = QSslConfiguration::defaultConfiguration().caCertificates();
-    if (added.isEmpty())
-        return QByteArray();
     QByteArray pem;
-    char *bundle = nullptr;
-    if (curl().easyGetinfo(easy, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle) {
-        QFile f(QString::fromLocal8Bit(bundle));
-        if (f.open(QIODevice::ReadOnly))
-            pem = f.readAll() + '\n';
-    }
-    for (const QSslCertificate &c : added)
+    for (const QSslCertificate &c : QSslConfiguration::defaultConfiguration().caCertificates())
         pem += c.toPem();
     return pem;
 }
@@ -573,7 +563,11 @@ private:
         set(CURLOPT_TIMEOUT_MS, long(std::min<qint64>(std::max<qint64>(1, timeoutMs), LONG_MAX)));
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
-        m_authorities = tls ? addedAuthorities(m_easy) : QByteArray();
+        // The system's store as its folder of certificates (/etc/ssl/certs), where OpenSSL looks
+        // up only the authorities a chain names: read whole, its bundle file cost 25 ms or more
+        // per request.
+        set(CURLOPT_CAINFO, static_cast<const char *>(nullptr));
+        m_authorities = tls ? addedAuthorities() : QByteArray();
         if (!m_authorities.isEmpty()) {
             curl_blob blob{m_authorities.data(), size_t(m_authorities.size()), CURL_BLOB_NOCOPY};
             set(CURLOPT_CAINFO_BLOB, &blob);
