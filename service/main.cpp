@@ -179,6 +179,8 @@ int main(int argc, char **argv)
         auto &r = const_cast<httplib::Request &>(req);
         // Behind a trusted proxy the learner's own address stands for the request.
         r.remote_addr = guarded->clientAddress(req);
+        if (guarded->vouch(r.remote_addr, res) == httplib::Server::HandlerResponse::Handled)
+            return httplib::Server::HandlerResponse::Handled;
         const std::string type = r.get_header_value("Content-Type");
         if (type.find("multipart/form-data") != std::string::npos) {
             r.headers.erase("Content-Type");
@@ -196,6 +198,12 @@ int main(int argc, char **argv)
     ServiceContext ctx(*store, test.get());
     ctx.demoExamsForAll = demoExamsForAll;
     ctx.requestSeconds = limits.requestSeconds;
+    try {
+        ctx.keepRepeatsInStore();
+    } catch (const std::exception &e) {
+        std::cerr << "talvo-service: " << e.what() << "\n";
+        return 1;
+    }
     ctx.throttle.setFreePerPeer(failuresPerPeer);
     if (test)
         test->onReset = [&ctx] {
