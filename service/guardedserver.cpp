@@ -415,7 +415,7 @@ void refuseBusy(int fd)
 {
     const std::string body = envelope("Sunucu şu anda çok fazla bağlantıya yanıt veriyor. Lütfen biraz sonra "
                                       "yeniden deneyiniz.");
-    const std::string reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+    const std::string reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nTalvo-Service: 1\r\n"
                               "Retry-After: " + std::to_string(GuardedServer::kBusyRetrySeconds) + "\r\nContent-Length: "
         + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     (void)::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);

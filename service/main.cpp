@@ -172,6 +172,9 @@ int main(int argc, char **argv)
     // The raw multipart body is kept for the recording: httplib would otherwise take it apart
     // and drop it, so its type is set aside before the body is read and restored for readers.
     // A body over the cap is refused here, before httplib reads any of it.
+    // Every reply names the service, so that the program tells its answers from a gateway's or
+    // a proxy's (after which the service may have done the work).
+    server->set_default_headers({{"Talvo-Service", "1"}});
     GuardedServer *guarded = server.get();
     server->set_pre_routing_handler([guarded](const httplib::Request &req, httplib::Response &res) {
         if (guarded->screen(req, res) == httplib::Server::HandlerResponse::Handled)

@@ -11,6 +11,7 @@
 
 #include "activitylog.h"
 #include "pendingsubmissions.h"
+#include "productservice.h"
 
 using json = nlohmann::ordered_json;
 using examcore::ExamRun;
@@ -562,20 +563,45 @@ private slots:
         PendingSubmissions pending(file);
         QVERIFY(pending.entries().isEmpty());
         QString error;
-        QVERIFY2(pending.add({json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/1.py"), QStringLiteral("/l/1.json"),
-                              QByteArray("key-1")},
+        const auto entry = [](const json &id, const QString &name, const QString &answer, const QString &log,
+                              const QByteArray &key) {
+            PendingSubmissions::Entry e;
+            e.examId = id;
+            e.examName = name;
+            e.answerPath = answer;
+            e.logPath = log;
+            e.actionKey = key;
+            return e;
+        };
+        QVERIFY2(pending.add(entry(json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/1.py"), QStringLiteral("/l/1.json"),
+                                   QByteArray("key-1")),
                              error),
                  qPrintable(error));
-        QVERIFY(pending.add({json("x8"), QStringLiteral("B"), QStringLiteral("/a/2.py"), QStringLiteral("/l/2.json"), {}},
+        QVERIFY(pending.add(entry(json("x8"), QStringLiteral("B"), QStringLiteral("/a/2.py"), QStringLiteral("/l/2.json"), {}),
                             error));
-        QVERIFY(pending.add({json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/3.py"), QStringLiteral("/l/3.json"), {}},
-                            error));
+        // The copy of what is sent goes with the entry, bytes and hash as they were.
+        PendingSubmissions::Entry copied =
+            entry(json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/3.py"), QStringLiteral("/l/3.json"), {});
+        copied.hasCopy = true;
+        copied.answerName = QStringLiteral("3.py");
+        copied.answer = QByteArray("cevap = \"ğüş\"\n");
+        copied.answerHash = productservice::answerHash(copied.answer);
+        copied.logName = QStringLiteral("3.json");
+        copied.log = QByteArray("[\n]");
+        QVERIFY(pending.add(copied, error));
         const auto kept = PendingSubmissions(file).entries();
         QCOMPARE(kept.size(), 2);
         QCOMPARE(kept[0].examId, json("x8"));
+        QVERIFY(!kept[0].hasCopy);
         QCOMPARE(kept[1].examId, json(7));
         QCOMPARE(kept[1].answerPath, QStringLiteral("/a/3.py"));
         QCOMPARE(kept[1].examName, QStringLiteral("Döngüler"));
+        QVERIFY(kept[1].hasCopy);
+        QCOMPARE(kept[1].answer, copied.answer);
+        QCOMPARE(kept[1].answerHash, copied.answerHash);
+        QCOMPARE(kept[1].answerName, QStringLiteral("3.py"));
+        QCOMPARE(kept[1].log, copied.log);
+        QCOMPARE(kept[1].logName, QStringLiteral("3.json"));
         QVERIFY(pending.remove(json(7), error));
         QCOMPARE(pending.entries().size(), 1);
         QVERIFY(pending.remove(json(99), error));

@@ -965,7 +965,25 @@ private slots:
             out.write(f.second);
         }
         QString error;
-        QVERIFY(PendingSubmissions(file).add({json(7), QStringLiteral("Döngüler"), answer, log, {}}, error));
+        PendingSubmissions::Entry kept;
+        kept.examId = json(7);
+        kept.examName = QStringLiteral("Döngüler");
+        kept.answerPath = answer;
+        kept.logPath = log;
+        kept.hasCopy = true;
+        kept.answerName = QFileInfo(answer).fileName();
+        kept.answer = "cevap = 1\n";
+        kept.answerHash = productservice::answerHash(kept.answer);
+        kept.logName = QFileInfo(log).fileName();
+        kept.log = "[\n]";
+        QVERIFY(PendingSubmissions(file).add(kept, error));
+        // The learner's file holds something else by the time the row is clicked: the answer of
+        // that exam is the copy kept with it.
+        {
+            QFile out(answer);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write("baska = 9\n");
+        }
         QVERIFY(serve(json::array()));
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})"));
         QVERIFY(serve(json::array()));
