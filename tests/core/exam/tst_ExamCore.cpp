@@ -1,5 +1,6 @@
 #include <climits>
 #include "examcore.h"
+#include "examlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -552,6 +553,39 @@ private slots:
         QCOMPARE(run.state(), ExamRun::Submitted);
         QVERIFY(run.over());
         QVERIFY(!run.sendFailed(62000)); // nothing to go back to
+    }
+
+    // An exam whose length cannot be run is not offered: it is not counted, and the reason says
+    // what the record holds.
+    void examsOfNoLengthAreNotOffered_data()
+    {
+        QTest::addColumn<QByteArray>("examTime");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("40") << QByteArray("40") << true << QString();
+        QTest::newRow("\"2.5\"") << QByteArray("\"2.5\"") << true << QString();
+        QTest::newRow("0") << QByteArray("0") << false << QStringLiteral("(\"0\")");
+        QTest::newRow("-5") << QByteArray("-5") << false << QStringLiteral("(\"-5\")");
+        QTest::newRow("\"abc\"") << QByteArray("\"abc\"") << false << QStringLiteral("(\"abc\")");
+        QTest::newRow("null") << QByteArray("null") << false << QStringLiteral("(belirtilmemiş)");
+    }
+    void examsOfNoLengthAreNotOffered()
+    {
+        QFETCH(QByteArray, examTime);
+        QFETCH(bool, offered);
+        QFETCH(QString, shown);
+        const json record = json::parse(R"({"exam_id":1,"exam_name":"A","exam_time":)" + examTime.toStdString()
+                                        + R"(,"start_date":"2022-11-01T09:00:00","due_date":"2022-11-05T09:00:00","started_at":null})");
+        const auto now = [] { return QDateTime(QDate(2022, 11, 3), QTime(15, 0)); };
+        const json list = json::array({record, record});
+        QCOMPARE(examcore::countOfferedExams(list, now), offered ? 2 : 0);
+        QCOMPARE(examlist::countOpenExams(list, now), 2);
+        const std::optional<QString> problem = examcore::lengthProblem(record);
+        QCOMPARE(problem.has_value(), !offered);
+        if (problem) {
+            QVERIFY2(problem->contains(shown), qPrintable(*problem));
+            QVERIFY2(problem->contains(QStringLiteral("başlatılamaz")), qPrintable(*problem));
+        }
     }
 
     // Kept answers survive as a list: one per exam, in the order kept, removed by exam_id; a

@@ -1435,6 +1435,11 @@ private slots:
             QVERIFY2(!t.text.contains(kSuccess), qPrintable(t.text));
         QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
         QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("gönderilmedi")), qPrintable(dialogs.told.last().text));
+        // The cause is on this computer: the service being back would not help.
+        QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("sunucuya yeniden ulaşılabildiğinde")),
+                 qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("bu bilgisayarda kaydedilemediği")),
+                 qPrintable(dialogs.told.last().text));
         // Room again: the editor's text is sent.
         dialogs.answer(true);
         w->sendExamBtn->click();
