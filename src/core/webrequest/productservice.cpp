@@ -221,7 +221,7 @@ Result readEnvelope(const webrequest::Reply &reply)
     r.retryAfterSeconds = retryAfterSeconds(reply, QDateTime::currentDateTimeUtc());
     // A 5xx that is not the bundled service's own answer (which names itself in a header) came
     // from something on the way, a gateway or a proxy, and the service may have done the work.
-    if (reply.status >= 500 && reply.status <= 599 && !fromTheService(reply)) {
+    if (r.kind != Result::Success && reply.status >= 500 && reply.status <= 599 && !fromTheService(reply)) {
         r.gatewayReply = true;
         r.mayHaveArrived = true;
         if (r.kind == Result::Refused && !r.description.trimmed().isEmpty())

@@ -966,6 +966,9 @@ private slots:
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Information);
         QVERIFY2(dialogs.told.first().text.startsWith(kSuccess), qPrintable(dialogs.told.first().text));
+        // The reply was lost, not late.
+        QVERIFY2(dialogs.told.first().text.contains(QStringLiteral("yanıtı yolda kayboldu")), qPrintable(dialogs.told.first().text));
+        QVERIFY2(!dialogs.told.first().text.contains(QStringLiteral("gecikti")), qPrintable(dialogs.told.first().text));
         QCOMPARE(host.refreshes, 1);
         QVERIFY(!host.activeExamWindow);
     }
