@@ -30,6 +30,7 @@ ServiceReply from(const productservice::Result &r)
     case productservice::Result::Failed:
         out.kind = ServiceReply::Kind::Failed;
         out.text = r.error;
+        out.laterMayHelp = r.laterMayHelp;
         break;
     }
     return out;

@@ -19,6 +19,8 @@ struct ServiceReply {
     QByteArray body;       // Ok of the download: the file's bytes
     bool hasTeacher = false; // Ok of the institution information: both ids present and not null
     QString teacherId;     // ... and `teacher_id` in its text form
+    // Failed download: trying again later may help (see productservice::Result::laterMayHelp).
+    bool laterMayHelp = false;
 
     bool ok() const { return kind == Kind::Ok; }
     bool refused() const { return kind == Kind::Refused; }

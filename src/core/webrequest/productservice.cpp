@@ -292,10 +292,31 @@ Result readFileList(const webrequest::Reply &reply)
 
 Result readDownload(const webrequest::Reply &reply)
 {
-    if (!reply.transportOk)
-        return failed(reply.error);
-    if (reply.status < 200 || reply.status > 299)
-        return failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+    if (!reply.transportOk) {
+        Result r = failed(reply.error);
+        r.noReply = true;
+        r.timedOut = reply.timedOut;
+        r.mayHaveArrived = reply.mayHaveArrived;
+        // The same file is as large tomorrow.
+        r.laterMayHelp = reply.error != webrequest::tooLargeText(webrequest::kMaxReplyBytes);
+        return r;
+    }
+    if (reply.status < 200 || reply.status > 299) {
+        Result r = failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+        r.laterMayHelp = reply.status >= 500 || reply.status == 408 || reply.status == 429;
+        // The service's own sentence rather than a number; a gateway's page is no such sentence.
+        json body;
+        QString problem;
+        if (reply.body.trimmed().startsWith('{') && parseBody(reply, body, problem) && body.is_object()) {
+            const auto description = body.find("description");
+            if (description != body.end() && description->is_string()) {
+                const QString text = jsonText(*description).trimmed();
+                if (!text.isEmpty())
+                    r.error = text;
+            }
+        }
+        return r;
+    }
     Result r;
     r.kind = Result::Success;
     r.content = reply.body;
