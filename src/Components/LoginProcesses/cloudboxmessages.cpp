@@ -30,6 +30,15 @@ QString downloadFailedBecause(const QString &reason, bool laterMayHelp)
     return plainForBox(laterMayHelp ? downloadFailed + QLatin1Char('\n') + reason : reason);
 }
 
+QString assignmentMayHaveArrived(const QString &reason)
+{
+    QString text = QStringLiteral("Dosyanız öğretmene ulaşmış olabilir; sunucu aldığını bildiremedi. Dosyayı "
+                                  "değiştirmeden yeniden gönderirseniz öğretmeninize iki kez gitmez.");
+    if (!reason.trimmed().isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return plainForBox(text);
+}
+
 QString success(const QString &text, const QString &name)
 {
     QString filled = text;

@@ -18,6 +18,9 @@ extern const QString downloadFailed;   // a download's failure that trying again
 // or a gateway failing or busy) downloadFailed, then why on a line of its own; where it cannot (a
 // missing file, a refused name, a full disk, a file past the cap) the reason stands alone.
 QString downloadFailedBecause(const QString &reason, bool laterMayHelp);
+// A teacher send whose outcome is open: the service may have stored it (its reply was lost, or a
+// gateway answered); the reason follows on a line of its own.
+QString assignmentMayHaveArrived(const QString &reason);
 
 // Outside text (a service description, an error naming a path) for a message box that detects
 // rich text: shown literally, whatever tags or entities it holds; a long one as longtext::forBox

@@ -1,5 +1,6 @@
 #include "productservice.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -549,13 +550,22 @@ Result Client::assignmentUpload(const QString &token, const QString &teacherId, 
     QFile f(filePath);
     if (!f.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(baseName(filePath), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    webrequest::Multipart m;
+    // The base name only: the whole path would hand the service the learner's user name and folders.
+    return assignmentUpload(token, teacherId, baseName(filePath), f.readAll(), actionKey);
+}
+
+Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &fileName,
+                                const QByteArray &bytes, const QByteArray &actionKey) const
+{
+    const QByteArray key = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
+    // A boundary that only the key decides: the repeat carries the very bytes of the first sending.
+    webrequest::Multipart m(QCryptographicHash::hash("assignment boundary " + key, QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(32));
     m.addField(QStringLiteral("mac_address"), macAddress());
     m.addField(QStringLiteral("teacher_id"), teacherId);
-    // The base name only: the whole path would hand the service the learner's user name and folders.
-    m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", bytes);
-    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), actionKey));
+    m.addFile(QStringLiteral("file"), fileName, "text/x-python", bytes);
+    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), key));
 }
 
 Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath,

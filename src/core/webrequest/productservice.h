@@ -154,6 +154,11 @@ public:
     // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
     Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath,
                             const QByteArray &actionKey = QByteArray()) const;
+    // The same with the file's bytes read before. Under a given key the body is the same bytes
+    // for the same content (its multipart boundary is made from the key), so that a repeat is the
+    // same request to the service.
+    Result assignmentUpload(const QString &token, const QString &teacherId, const QString &fileName,
+                            const QByteArray &bytes, const QByteArray &actionKey) const;
     // logPath: the run's activity log, sent as part "logs" only when the file exists.
     Result fileUpload(const QString &token, const QString &filePath, const QString &logPath,
                       const QByteArray &actionKey = QByteArray()) const;

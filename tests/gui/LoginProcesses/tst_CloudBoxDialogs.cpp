@@ -95,6 +95,8 @@ private slots:
     void teacherSendDeclinedKeepsTheBoxFile();
     void teacherWithoutInstitutionOrTeacher();
     void teacherRefusalGivesTwo();
+    void teacherSendAgainAfterAGatewayReplyIsStoredOnce_data();
+    void teacherSendAgainAfterAGatewayReplyIsStoredOnce();
     void listDownloadsByteForByte();
     void downloadAsksBeforeReplacing();
     void hostileNamesAreRefused();
@@ -561,6 +563,96 @@ void tst_CloudBoxDialogs::teacherRefusalGivesTwo()
     again.then(ModalScript::click(QStringLiteral("Evet")));
     QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
     QVERIFY(QFileInfo::exists(own));
+}
+
+void tst_CloudBoxDialogs::teacherSendAgainAfterAGatewayReplyIsStoredOnce_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a proxy's 503 page") << int(GatewayServer::Page) << 503;
+    QTest::newRow("a proxy's 502 page") << int(GatewayServer::Page) << 502;
+    QTest::newRow("a proxy's 504 page") << int(GatewayServer::Page) << 504;
+    QTest::newRow("the reply dropped") << int(GatewayServer::Drop) << 0;
+}
+
+// A gateway between the program and the service: the service stores the assignment, the program
+// hears the gateway's page or nothing. The learner is told that it may have arrived; sending the
+// same file again is the same sending (one key, the same bytes) and the teacher gets it once; a
+// changed file is a new assignment. Both for a named document and for a new one sent again from
+// its file-name dialog.
+void tst_CloudBoxDialogs::teacherSendAgainAfterAGatewayReplyIsStoredOnce()
+{
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    GatewayServer gateway(m_service.port());
+    gateway.after("student/assignments", GatewayServer::Mode(mode), status);
+    const QUrl base = gateway.start_();
+    QVERIFY(base.isValid());
+    pointAt(base.toString());
+    const QString db = m_service.databasePath();
+    // The service keeps what earlier tests sent.
+    const int before = storedAssignments(db).size();
+
+    const QString own = m_fx->writeOwn(QStringLiteral("odev.py"), "print(1)\n");
+    auto named = editor(QStringLiteral("print(1)\n"), own);
+    CloudScript first;
+    first.then(ModalScript::click(QStringLiteral("Evet")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QCOMPARE(first.seen.size(), 2);
+    QCOMPARE(first.seen[1].icon, QMessageBox::Critical);
+    QVERIFY2(first.seen[1].text.startsWith(QStringLiteral("Dosyanız öğretmene ulaşmış olabilir")),
+             qPrintable(first.seen[1].text));
+    QCOMPARE(storedAssignments(db).size(), before + 1);
+
+    CloudScript again;
+    again.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QCOMPARE(again.seen.value(1).text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya öğretmene gönderildi."));
+    QCOMPARE(storedAssignments(db).size(), before + 1);
+    QList<GatewayServer::Recorded> sends = gateway.requestsTo("student/assignments");
+    QCOMPARE(sends.size(), 2);
+    QCOMPARE(sends[0].header("Idempotency-Key").size(), 36);
+    QCOMPARE(sends[1].header("Idempotency-Key"), sends[0].header("Idempotency-Key"));
+    QCOMPARE(sends[1].body, sends[0].body);
+
+    named->setText(QStringLiteral("print(2)\n"));
+    CloudScript changed;
+    changed.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QVERIFY2(changed.seen.value(1).text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(changed.seen.value(1).text));
+    QList<StoredAssignment> stored = storedAssignments(db);
+    QCOMPARE(stored.size(), before + 2);
+    QCOMPARE(stored.last().content, QByteArray("print(2)\n"));
+    sends = gateway.requestsTo("student/assignments");
+    QCOMPARE(sends.size(), 3);
+    QVERIFY(sends[2].header("Idempotency-Key") != sends[0].header("Idempotency-Key"));
+
+    // A new document: saved in the box, sent, the gateway answers; "Tamam" again in the same
+    // dialog saves it in place and sends the same bytes once more.
+    gateway.after("student/assignments", GatewayServer::Mode(mode), status);
+    auto fresh = editor(QStringLiteral("print('yeni')\n"));
+    CloudScript dialog;
+    dialog.then(typeName(QStringLiteral("yeni")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then([](QWidget *w) {
+            auto *d = qobject_cast<fileUploadWindow *>(w);
+            QVERIFY2(d, qPrintable(QString::fromLatin1(w->metaObject()->className())));
+            QTimer::singleShot(0, d->button, &QPushButton::click);
+        })
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, fresh.get()), 1);
+    QVERIFY2(dialog.seen.value(2).text.startsWith(QStringLiteral("Dosyanız öğretmene ulaşmış olabilir")),
+             qPrintable(dialog.seen.value(2).text));
+    QVERIFY2(dialog.seen.value(5).text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(dialog.seen.value(5).text));
+    stored = storedAssignments(db);
+    QCOMPARE(stored.size(), before + 3);
+    QCOMPARE(stored.last().fileName, QStringLiteral("yeni.py"));
+    sends = gateway.requestsTo("student/assignments");
+    QCOMPARE(sends.size(), 5);
+    QCOMPARE(sends[4].header("Idempotency-Key"), sends[3].header("Idempotency-Key"));
+    QCOMPARE(gateway.stepsLeft(), 0);
 }
 
 void tst_CloudBoxDialogs::listDownloadsByteForByte()
