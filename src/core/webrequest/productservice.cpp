@@ -321,10 +321,31 @@ Result readFileList(const webrequest::Reply &reply)
 
 Result readDownload(const webrequest::Reply &reply)
 {
-    if (!reply.transportOk)
-        return failed(reply.error);
-    if (reply.status < 200 || reply.status > 299)
-        return failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+    if (!reply.transportOk) {
+        Result r = failed(reply.error);
+        r.noReply = true;
+        r.timedOut = reply.timedOut;
+        r.mayHaveArrived = reply.mayHaveArrived;
+        // The same file is as large tomorrow.
+        r.laterMayHelp = reply.error != webrequest::tooLargeText(webrequest::kMaxReplyBytes);
+        return r;
+    }
+    if (reply.status < 200 || reply.status > 299) {
+        Result r = failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+        r.laterMayHelp = reply.status >= 500 || reply.status == 408 || reply.status == 429;
+        // The service's own sentence rather than a number; a gateway's page is no such sentence.
+        json body;
+        QString problem;
+        if (reply.body.trimmed().startsWith('{') && parseBody(reply, body, problem) && body.is_object()) {
+            const auto description = body.find("description");
+            if (description != body.end() && description->is_string()) {
+                const QString text = jsonText(*description).trimmed();
+                if (!text.isEmpty())
+                    r.error = text;
+            }
+        }
+        return r;
+    }
     Result r;
     r.kind = Result::Success;
     r.content = reply.body;
@@ -557,13 +578,22 @@ Result Client::assignmentUpload(const QString &token, const QString &teacherId, 
     QFile f(filePath);
     if (!f.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(baseName(filePath), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    webrequest::Multipart m;
+    // The base name only: the whole path would hand the service the learner's user name and folders.
+    return assignmentUpload(token, teacherId, baseName(filePath), f.readAll(), actionKey);
+}
+
+Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &fileName,
+                                const QByteArray &bytes, const QByteArray &actionKey) const
+{
+    const QByteArray key = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
+    // A boundary that only the key decides: the repeat carries the very bytes of the first sending.
+    webrequest::Multipart m(QCryptographicHash::hash("assignment boundary " + key, QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(32));
     m.addField(QStringLiteral("mac_address"), macAddress());
     m.addField(QStringLiteral("teacher_id"), teacherId);
-    // The base name only: the whole path would hand the service the learner's user name and folders.
-    m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", bytes);
-    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), actionKey));
+    m.addFile(QStringLiteral("file"), fileName, "text/x-python", bytes);
+    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), key));
 }
 
 Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath,

@@ -65,6 +65,10 @@ struct Result {
     QStringList files;
     nlohmann::ordered_json data;
     QByteArray content;
+    // Failed file download: whether trying again later may help (no reply, or the service or a
+    // gateway failing or busy: HTTP 5xx, 408, 429). A missing file, a refused sign-in or a file
+    // past the size cap stays as it is.
+    bool laterMayHelp = false;
 
     bool succeeded() const { return kind == Success; }
 };
@@ -100,7 +104,9 @@ Result readFileList(const webrequest::Reply &reply);   // files
 // false, and with signInNoLongerValid() when the token was refused (HTTP 401).
 Result readExamList(const webrequest::Reply &reply);
 QString signInNoLongerValid();
-Result readDownload(const webrequest::Reply &reply);   // content; a 2xx status only
+// content; a 2xx status only. Another status fails with the service's own `description` when the
+// body is its envelope, with the status otherwise.
+Result readDownload(const webrequest::Reply &reply);
 Result readMedia(const webrequest::Reply &reply);      // content, whatever the status
 
 // "0x" and the lower-case hex digits of the 48-bit address, without leading zeros.
@@ -172,6 +178,11 @@ public:
     // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
     Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath,
                             const QByteArray &actionKey = QByteArray()) const;
+    // The same with the file's bytes read before. Under a given key the body is the same bytes
+    // for the same content (its multipart boundary is made from the key), so that a repeat is the
+    // same request to the service.
+    Result assignmentUpload(const QString &token, const QString &teacherId, const QString &fileName,
+                            const QByteArray &bytes, const QByteArray &actionKey) const;
     // logPath: the run's activity log, sent as part "logs" only when the file exists.
     Result fileUpload(const QString &token, const QString &filePath, const QString &logPath,
                       const QByteArray &actionKey = QByteArray()) const;
