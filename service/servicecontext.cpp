@@ -47,9 +47,14 @@ void ServiceContext::handle(const httplib::Request &req, httplib::Response &res,
     const std::string key = req.get_header_value("Idempotency-Key");
     std::string identity;
     if (IdempotencyTable::usableKey(key)) {
+        // By account: a repeat sent after a new sign-in (another token) is the same learner's.
         const std::string token = bearer(req);
-        identity = (token.empty() ? "a " + req.remote_addr : "t " + ServiceStore::hashToken(token)) + "\n" + req.path
-            + "\n" + key;
+        std::optional<ServiceStore::User> user;
+        if (!token.empty())
+            user = store.userForToken(token);
+        identity = (user ? "u " + std::to_string(user->id)
+                         : token.empty() ? "a " + req.remote_addr : "t " + ServiceStore::hashToken(token))
+            + "\n" + req.path + "\n" + key;
         std::string content;
         try {
             content = contentHash(req);

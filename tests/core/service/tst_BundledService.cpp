@@ -697,7 +697,7 @@ private slots:
         QCOMPARE(send("a1b2c3d4-0001").body, first.body);
     }
 
-    // A send to the teacher repeated with its key is stored once; the key of one learner answers
+    // A send to the teacher repeated with its key is stored once, also after a new sign-in; the key of one learner answers
     // nothing for another, and one from another address does not answer a sign-up.
     void repeatedSendIsStoredOnceAndKeysAreNotShared()
     {
@@ -711,6 +711,13 @@ private slots:
                              token.toUtf8(), "127.0.0.1", key)
                          .status,
                      200);
+        // Sent again after a new sign-in (another token): the same learner's repeat.
+        const QString renewed = client().signIn(email, QStringLiteral("gizli 1")).token;
+        QVERIFY(!renewed.isEmpty() && renewed != token);
+        QCOMPARE(request(service.port(), "/api/v1/user/student/assignments", "multipart/form-data; boundary=sinir", body,
+                         renewed.toUtf8(), "127.0.0.1", key)
+                     .status,
+                 200);
         QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM assignments WHERE student_id = "
                                             "(SELECT id FROM users WHERE email = '%1')")
                                  .arg(email)),
