@@ -22,6 +22,7 @@
 #include "consolecommand.h"
 #include "errorfile.h"
 #include "failure.h"
+#include "runfacts.h"
 #include "runthread.h"
 
 namespace {
@@ -187,9 +188,10 @@ void RunController::prepareConsole(const QString &command, const QString &direct
     QString error;
     if (!errorfile::removeErrorFile(directory, &error))
         status(error);
-    // The launcher's marks of an earlier run go with its error file.
+    // The launcher's marks and facts of an earlier run go with its error file.
     errorfile::removeErrorFile(errorfile::startMarkPath(directory));
     errorfile::removeErrorFile(errorfile::endMarkPath(directory));
+    errorfile::removeErrorFile(runfacts::factsPath(directory));
     m_lastCommand = command;
     if (startConsoleForTesting) {
         m_preparedConsole = [this, command] {
