@@ -92,9 +92,14 @@ void MainWindow::clearMarks(CodeEditor *editor)
     logAndInd->clearIndıcator(editor);
 }
 
-void MainWindow::check(CodeEditor *editor, const std::function<void()> &checkerStarted)
+void MainWindow::check(CodeEditor *editor, std::function<void()> checkerStarted, std::function<void(bool)> done)
 {
-    logAndInd->parser(editor, checkerStarted);
+    logAndInd->parserAsync(editor, std::move(checkerStarted), std::move(done));
+}
+
+void MainWindow::cancelCheck()
+{
+    logAndInd->cancelPasses();
 }
 
 int MainWindow::checkerState() const
@@ -112,9 +117,10 @@ bool MainWindow::errorsListed() const
     return bool(errorConsole->message);
 }
 
-std::optional<QString> MainWindow::explainError(const QString &text, QObject *editor)
+void MainWindow::explainError(const QString &text, QObject *editor, const std::shared_ptr<const RunFacts> &facts,
+                              std::function<void(std::optional<QString>)> done)
 {
-    return logAndInd->showCmdMessage(text, editor);
+    logAndInd->showCmdMessageAsync(text, editor, facts, std::move(done));
 }
 
 void MainWindow::logError(const QString &file, const QString &text)

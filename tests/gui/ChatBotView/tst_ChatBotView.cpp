@@ -168,7 +168,9 @@ void tst_ChatBotView::typedMessageIsShownAsTyped()
     QCOMPARE(log.size(), 3);
     QCOMPARE(log.at(1), QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Kullanici: %1.").arg(logged));
     QVERIFY(log.at(2).startsWith(QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Ro-Bot   : ")));
-    QCOMPARE(f.recorder.sleeps, QList<int>{200});
+    // The pause before the answer is a timer: the window never sleeps.
+    QVERIFY(f.recorder.sleeps.isEmpty());
+    QCOMPARE(f.recorder.pauses, 1);
 }
 
 void tst_ChatBotView::robotMarkupAndSound()
