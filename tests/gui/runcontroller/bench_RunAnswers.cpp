@@ -56,9 +56,9 @@ QByteArray program()
         text += "sonuc_" + QByteArray::number(line) + " = topla(" + QByteArray::number(line) + ", 1)\n";
         ++line;
     }
-    text += "yas = 'on yedi'\n";                     // a text, as input() gives it
-    text += "print(tanimsiz_ad)\n" ;                 // the checker's finding (never reached)
-    text += "print('Yaşınız: ' + 1 + yas)\n";        // the run stops here
+    text += "def hic_cagrilmaz():\n    print(tanimsiz_ad)\n"; // the checker's finding, never run
+    text += "yas = 'on yedi'\n";                            // a text, as input() gives it
+    text += "print('Yaşınız: ' + 1 + yas)\n";               // the run stops here
     return text;
 }
 
@@ -199,12 +199,15 @@ int main(int argc, char *argv[])
     QCoreApplication::removePostedEvents(&receiver);
 
     const double longest = *std::max_element(worst.begin(), worst.end());
-    std::printf("first row of the error list: %s\n", qPrintable(firstRow));
+    // The run's own error first (the checker's finding on its line dropped), the other finding after.
+    const bool runFirst = firstRow.contains(QStringLiteral("'Yaşınız: ' + 1"));
+    std::printf("first row of the error list: %s (%s), rows %d\n", qPrintable(firstRow),
+                runFirst ? "the run's error" : "NOT the run's error", firstRows);
     std::printf("offers made: %d of %d rounds\n", offers, rounds);
     std::printf("the window's longest wait: first F12 %.1f ms, median of the rounds %.1f ms, worst %.1f ms (%s)\n",
                 worst.front(), median(worst), longest, kBefore);
     const bool met = longest <= kGoalMs;
     std::printf("the window answers within %.0f ms throughout F12 on 5,000 lines: %s\n", kGoalMs,
                 met ? "met" : "MISSED");
-    return met ? 0 : 1;
+    return met && runFirst ? 0 : 1;
 }
