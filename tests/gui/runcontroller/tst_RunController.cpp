@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QDialog>
 #include <QtTest>
 #include <Qsci/qsciapis.h>
 
@@ -158,6 +159,8 @@ private slots:
     void checkWaitedForWithoutHoldingTheWindow();
     void secondRunWhileTheCheckRuns();
     void tabClosedWhileTheCheckRuns();
+    void checkArrivesWhileAModalBoxIsOpen_data();
+    void checkArrivesWhileAModalBoxIsOpen();
     void consolesOnTheirOwnThreads();
 
 private:
@@ -624,6 +627,39 @@ void tst_RunController::tabClosedWhileTheCheckRuns()
     QVERIFY(!m_run->timer());
     QVERIFY(!m_run->checking());
     QVERIFY(!m_run->runEditor());
+}
+
+void tst_RunController::checkArrivesWhileAModalBoxIsOpen_data()
+{
+    QTest::addColumn<bool>("closeTab");
+    QTest::newRow("the tab stays") << false;
+    QTest::newRow("the tab closed meanwhile") << true;
+}
+
+void tst_RunController::checkArrivesWhileAModalBoxIsOpen()
+{
+    // The check's result comes while a box of the learner's is open (its own event loop): the run
+    // finds its editor again and starts its poll there, or nothing when the tab went.
+    QFETCH(bool, closeTab);
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    m_main->deferCheck = true;
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    QDialog box(m_main.get());
+    box.setModal(true);
+    QTimer::singleShot(0, &box, [&] {
+        if (closeTab) {
+            if (m_editor->autocomplete)
+                m_editor->autocomplete->cancelPreparation();
+            delete m_editor.data();
+            m_main->current = nullptr;
+        }
+        m_main->finishCheck(!closeTab);
+        QTimer::singleShot(0, &box, &QDialog::accept);
+    });
+    box.exec();
+    QCOMPARE(bool(m_run->timer()), !closeTab);
+    QCOMPARE(m_run->runEditor(), closeTab ? nullptr : m_editor.data());
 }
 
 void tst_RunController::errorCountsAcrossRuns()
