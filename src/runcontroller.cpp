@@ -83,10 +83,8 @@ void RunController::run(CodeEditor *textPad)
         const QPointer<CodeEditor> editor = textPad;
         // A check of an earlier run still under way is dropped: this run has its own.
         ++m_runSerial;
-        if (m_checking) {
-            m_checking = false;
-            m_host.cancelCheck();
-        }
+        m_checking = false;
+        m_host.cancelCheck(); // an explanation of the last run still under way goes with it
         state.falseDataBase.clear();
         m_host.clearErrors();
         // A new document goes through the save-as dialog.
@@ -164,16 +162,17 @@ void RunController::run(CodeEditor *textPad)
         status(QStringLiteral("Kodlar denetleniyor…"), 120000);
         const quint64 serial = m_runSerial;
         const QString runFile = filename;
+        const QPointer<RunController> self(this);
         m_host.check(
             editor,
-            [this, serial] {
-                if (serial == m_runSerial)
-                    startPreparedConsole();
+            [self, serial] {
+                if (self && serial == self->m_runSerial)
+                    self->startPreparedConsole();
             },
-            [this, serial, runFile](bool applied) {
-                if (serial != m_runSerial)
+            [self, serial, runFile](bool applied) {
+                if (!self || serial != self->m_runSerial)
                     return; // a later run took over
-                checked(applied, runFile);
+                self->checked(applied, runFile);
             });
     } catch (const std::exception &e) {
         TALVO_REPORT(e);

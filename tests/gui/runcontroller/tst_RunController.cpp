@@ -602,7 +602,7 @@ void tst_RunController::secondRunWhileTheCheckRuns()
     const auto firstDone = m_main->done;
     QVERIFY(firstDone);
     m_run->run(m_editor); // F12 again while the first check runs
-    QCOMPARE(m_main->cancelled, 1);
+    QCOMPARE(m_main->cancelled, 2); // each run drops what the last one left under way
     QCOMPARE(m_main->saved.size(), 2);
     // The first check's answer comes late: it is not this run's, and starts no poll.
     firstDone(true);
