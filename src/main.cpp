@@ -215,7 +215,10 @@ void endThreads()
              return RunThread::leaveAll(kBoundMs) && started;
          }},
         // The checker passes and explanations of the runs: stopped, their checkers killed.
-        {"denetim", [] { return writeLog::waitForPasses(kBoundMs); }},
+        {"denetim", [] {
+             const bool passes = writeLog::waitForPasses(kBoundMs);
+             return writeLog::waitForLogWrites(kBoundMs) && passes;
+         }},
         // A fix check of the assistant runs the checker and the program: it has time to end.
         {"düzeltme denetimi", [] { return fixcheck::waitForChecks(15000); }},
         // Requests in flight are aborted.

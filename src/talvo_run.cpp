@@ -125,8 +125,8 @@ void MainWindow::explainError(const QString &text, QObject *editor, const std::s
 
 void MainWindow::logError(const QString &file, const QString &text)
 {
-    logAndInd->flushErrorLog(); // the checker's rows of this run come first
-    errorToDb.writeNewLog(file, text);
+    // After the checker's rows of this run, off the window's thread.
+    logAndInd->logRunError(file, text);
 }
 
 void MainWindow::logExplanation(const nlohmann::ordered_json &entry)

@@ -110,6 +110,7 @@ private slots:
     void asyncPassDropped();
     void passesStoppedAtExit();
     void asyncExplanation();
+    void errorLogInBackground();
     void fallbackAndTurtle();
     void unwritableErrorLog();
     void missingOrCorruptTable_data();
@@ -595,6 +596,48 @@ void tst_writeLog::asyncExplanation()
     QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 30000);
     QVERIFY(!got->has_value());
     QVERIFY(m_window.calls.isEmpty());
+}
+
+void tst_writeLog::errorLogInBackground()
+{
+    // The window's host writes the error log on a thread of its own: the rows still come in the
+    // order they were handed over (the checker's, the run's raw text, its explanation), and an
+    // unwritable log is told once, on this thread.
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    writeLog::Host h = m_window.host();
+    h.logInBackground = true;
+    QStringList told;
+    h.logWriteFailed = [&told](const QString &m) { told << m; };
+    {
+        writeLog log(m_home->path(), h);
+        log.parser(m_editor.get());
+        const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 2, in <module>\n"
+                                          "    print(y)\nNameError: name 'y' is not defined\n").arg(m_file);
+        log.logRunError(m_file, tb);
+        QVERIFY(log.showCmdMessage(tb, m_editor.get()));
+        QVERIFY(writeLog::waitForLogWrites(20000));
+    }
+    SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
+    const auto rows = db.query(QStringLiteral("SELECT severity, message FROM error ORDER BY id"));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("error"));
+    QCOMPARE(rows.at(1).at(0).toString(), QStringLiteral("warning"));
+    QVERIFY(rows.at(2).at(1).toString().startsWith(QStringLiteral("Traceback")));
+    QVERIFY(rows.at(3).at(1).toString().startsWith(QStringLiteral("Programın hiçbir yerinde")));
+    QVERIFY(told.isEmpty());
+
+    const QString file = m_home->file(QStringLiteral("Config/errors.db"));
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    logfailure::resetForTesting();
+    writeLog log(m_home->path(), h);
+    log.logRunError(m_file, QStringLiteral("x"));
+    log.logRunError(m_file, QStringLiteral("y"));
+    QVERIFY(writeLog::waitForLogWrites(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(told.size(), 1);
+    logfailure::resetForTesting();
 }
 
 void tst_writeLog::fallbackAndTurtle()

@@ -18,7 +18,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "linetracking.h"
 #include "pystr.h"
@@ -127,6 +132,7 @@ writeLog::~writeLog()
     cancelPasses();
     waitForPasses(5000);
     flushErrorLog();
+    waitForLogWrites(5000);
 }
 
 // --- the per-tab store ------------------------------------------------------------------
@@ -263,6 +269,69 @@ QString writeLog::checkerFailureMessage(const QString &siteBase, const QString &
 }
 
 namespace {
+
+// The error log's writer: one thread, its writes in the order they were handed over.
+class LogWriter
+{
+public:
+    ~LogWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void post(std::function<void()> write)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { loop(); });
+        m_queue.push_back(std::move(write));
+        m_wake.notify_all();
+    }
+    bool waitIdle(int boundMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_idle.wait_for(lock, std::chrono::milliseconds(std::max(0, boundMs)),
+                               [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopped, all written
+            std::function<void()> write = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            write();
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_queue;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+LogWriter &logWriter()
+{
+    static LogWriter writer;
+    return writer;
+}
 
 // Registry of the passes' threads, so that the program's end can stop and wait for them.
 QMutex s_passesLock;
@@ -463,7 +532,7 @@ void writeLog::applyPass(QObject *textPad, PassOutput out)
             cmdControl = 1;
             // The rows as this pass found them: line tracking may move the listed ones later.
             const DiagnosticVector rows = *parseData->diagnostics;
-            const auto write = [this, rows, text] { dataBase.writePyrightError(rows, text); };
+            const auto write = [db = dataBase, rows, text]() mutable { db.writePyrightError(rows, text); };
             if (m_host.afterListShown) {
                 m_pendingLog.push_back(write);
                 const std::weak_ptr<int> alive = m_alive;
@@ -688,7 +757,8 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
         const DiagnosticList list = listed(d);
         m_host.add(list, textPad, true);
         m_host.setSizes(openSizes);
-        writeErrorLog([&] { dataBase.writeCmdError(file, ex->explanation, ex->positionLine, ex->rule, ex->errorValue); });
+        writeErrorLog([db = dataBase, file, explanation = ex->explanation, line = ex->positionLine, rule = ex->rule,
+                       value = ex->errorValue]() mutable { db.writeCmdError(file, explanation, line, rule, value); });
         return ex->shown;
     }
 
@@ -715,7 +785,7 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
     }
     m_host.add(list, textPad, true);
     m_host.setSizes(openSizes);
-    writeErrorLog([&] { dataBase.writeNewLog(file, message); });
+    writeErrorLog([db = dataBase, file, message]() mutable { db.writeNewLog(file, message); });
     return message;
 }
 
@@ -773,18 +843,55 @@ void writeLog::writeErrorLog(const std::function<void()> &write)
     runErrorLogWrite(write);
 }
 
+void writeLog::logRunError(const QString &file, const QString &text)
+{
+    writeErrorLog([db = dataBase, file, text]() mutable { db.writeNewLog(file, text); });
+}
+
+bool writeLog::waitForLogWrites(int boundMs)
+{
+    return logWriter().waitIdle(boundMs);
+}
+
 void writeLog::runErrorLogWrite(const std::function<void()> &write)
 {
-    QString detail;
-    try {
-        write();
+    const auto attempt = [write](QString *detail) {
+        try {
+            write();
+            return true;
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
+            *detail = QString::fromUtf8(e.what());
+        } catch (...) {
+            TALVO_REPORT_UNKNOWN();
+        }
+        return false;
+    };
+    if (m_host.logInBackground) {
+        // The disk's syncs are not the window's: one writer thread, in the order the rows came;
+        // a failure is told on the GUI thread.
+        const QPointer<QObject> context(m_context.get());
+        const std::weak_ptr<int> alive = m_alive;
+        logWriter().post([this, attempt, context, alive] {
+            QString detail;
+            if (attempt(&detail) || !context)
+                return;
+            QMetaObject::invokeMethod(
+                context, [this, alive, detail] {
+                    if (!alive.expired())
+                        tellLogFailure(detail);
+                },
+                Qt::QueuedConnection);
+        });
         return;
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        detail = QString::fromUtf8(e.what());
-    } catch (...) {
-        TALVO_REPORT_UNKNOWN();
     }
+    QString detail;
+    if (!attempt(&detail))
+        tellLogFailure(detail);
+}
+
+void writeLog::tellLogFailure(const QString &detail)
+{
     if (!logfailure::first())
         return;
     const QString text = logfailure::message(detail);

@@ -79,6 +79,9 @@ public:
         // Told once per start, at the first traceback shown as it is because the error texts
         // could not be loaded: the learner's note saying so.
         std::function<void(const QString &note)> explainerUnavailable;
+        // The error log is written on a thread of its own (in order), so that its disk syncs
+        // never hold the window; false: on the calling thread, before the call returns.
+        bool logInBackground = false;
     };
 
     // The note for Host::explainerUnavailable.
@@ -164,6 +167,10 @@ public:
     // Writes the error-log rows that a pass left waiting (Host::afterListShown), in order. The
     // owner calls it before it writes an error-log row of its own.
     void flushErrorLog();
+    // The raw error text of a run as an error-log row, after the rows already handed over.
+    void logRunError(const QString &file, const QString &text);
+    // At the program's end: the error-log writes handed to the writer thread, `boundMs` at most.
+    static bool waitForLogWrites(int boundMs);
 
     // The tab's stored list, or null (no entry, or its editor is gone).
     DiagnosticList storedDiagnostics(QObject *textPad) const;
@@ -195,6 +202,7 @@ private:
     // no further.
     void writeErrorLog(const std::function<void()> &write);
     void runErrorLogWrite(const std::function<void()> &write);
+    void tellLogFailure(const QString &detail);
 public:
     // One pass in its parts: what it reads on the GUI thread, what it computes on any thread,
     // what it applies on the GUI thread.
