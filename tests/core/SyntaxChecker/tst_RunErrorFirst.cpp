@@ -155,6 +155,12 @@ void tst_RunErrorFirst::textPlusNumber_data()
     QTest::newRow("one sign decides it without facts")
         << QStringLiteral("def oku(): return 17\ndef bicim(): return 'a'\nyas = oku()\nmetin = bicim()\nprint(metin + yas)\n")
         << concat << QByteArray() << QStringLiteral("str(yas)") << QString();
+    QTest::newRow("the second sign failed: the facts name its number, not the first sign's operand")
+        << QStringLiteral("def oku(): return 17\ndef bicim(): return 'a'\nx = bicim()\nmetin = bicim()\nyas = oku()\n"
+                          "print(x + metin + yas)\n")
+        << concat
+        << QByteArray(R"([{"expr": "x", "type": "str"}, {"expr": "metin", "type": "str"}, {"expr": "yas", "type": "int"}])")
+        << QStringLiteral("str(yas)") << QStringLiteral("str(metin)");
     QTest::newRow("a fact that contradicts the tokens' guess wins")
         << QStringLiteral("def oku(): return 17\nyas = oku()\nad = oku()\nprint(ad + yas + ad)\n") << concat
         << QByteArray(R"([{"expr": "ad", "type": "str"}, {"expr": "yas", "type": "int"}])")
