@@ -541,6 +541,8 @@ namespace {
 
 const QString pythonFilter = QStringLiteral("Python scripts (*.py)");
 const QString defaultTitle = QStringLiteral("TalVo Kod Editörü");
+// The learner said no (a dialog cancelled, a question answered "Hayır"): nothing failed.
+const QString saveCancelled = QStringLiteral("Kaydetmekten vazgeçildi; dosya kaydedilmedi.");
 
 // While a started exam is open, no document may be created or opened.
 bool examRefuses(const ExamBadge &exams)
@@ -763,12 +765,12 @@ bool MainWindow::saveAs(CodeEditor *target)
         const QString folder = dialogFolder(statusBar);
         const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Kaydet"), folder, pythonFilter);
         if (chosen.isEmpty() || gone()) {
-            statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+            statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
         const QString path = documentio::absoluteFileName(documentio::withPyExtension(chosen));
         if (!mayReplace(documentio::absoluteFileName(chosen), path) || gone()) {
-            statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+            statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
         // Another tab of the chosen file (under any name, through a link too) would later save its
@@ -786,7 +788,7 @@ bool MainWindow::saveAs(CodeEditor *target)
                                                .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
                                            [&yes] { yes = true; });
                 if (!yes || gone()) {
-                    statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+                    statusBar->showMessage(saveCancelled, 3000);
                     return false;
                 }
             }

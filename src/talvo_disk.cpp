@@ -67,7 +67,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         // Without an answer nothing is written.
-        statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi ! %1").arg(QString::fromUtf8(e.what())), 3000);
+        statusBar->showMessage(QStringLiteral("Dosya kaydedilemedi: %1").arg(QString::fromUtf8(e.what())), 3000);
         return WriteOver::Stopped;
     }
     if (!editor)
@@ -81,7 +81,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
     case 2:
         return keepBoth(editor) ? WriteOver::Saved : WriteOver::Stopped;
     default:
-        statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi ! %1 diskte değişmişti; sekme ve dosya olduğu gibi kaldı.")
+        statusBar->showMessage(QStringLiteral("Kaydetmekten vazgeçildi: %1 diskte değişmişti; sekme ve dosya olduğu gibi kaldı.")
                                    .arg(name),
                                3000);
         return WriteOver::Stopped;

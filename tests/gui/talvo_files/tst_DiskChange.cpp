@@ -171,6 +171,10 @@ void tst_DiskChange::saveAfterAnotherWriter()
                  qPrintable(script.seen[0].text));
     }
     QCOMPARE(fileBytes(file), fileAfter);
+    // Called off, nothing failed: it is told so, not as a failed save.
+    if (answer == kCancel || answer == kEscape)
+        QCOMPARE(w.mainStatusBar()->currentMessage(),
+                 QStringLiteral("Kaydetmekten vazgeçildi: ortak.py diskte değişmişti; sekme ve dosya olduğu gibi kaldı."));
     QVERIFY(editor);
     QCOMPARE(editor->text(), editorText);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), tabText);

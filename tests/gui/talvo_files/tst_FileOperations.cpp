@@ -35,6 +35,8 @@
 namespace {
 
 const QString kDefaultTitle = QStringLiteral("TalVo Kod Editörü");
+// A save the learner called off is told as such, never as a failure.
+const QString kSaveCancelled = QStringLiteral("Kaydetmekten vazgeçildi; dosya kaydedilmedi.");
 
 QStringList recentPaths(const QString &store)
 {
@@ -540,7 +542,7 @@ void tst_FileOperations::saveAsCancelled()
     ModalScript script;
     script.then(ModalScript::reject());
     QVERIFY(!w.saveAs());
-    QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
     QVERIFY(current(w)->filename().isEmpty());
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
     QCOMPARE(current(w)->text(), QStringLiteral("kaybolmasın"));
@@ -572,7 +574,7 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     QVERIFY(script.seen[0].text.contains(QStringLiteral("kayıt penceresi açılacak")));
     QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
     QVERIFY2(statusAtDialog.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(statusAtDialog));
-    QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
     QCOMPARE(current(w)->filename(), work(QStringLiteral("gidecek/a.py")));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
@@ -647,7 +649,7 @@ void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>not.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
         QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("\xC3\xB6nemli"));
-        QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
         QVERIFY(current(w)->filename().isEmpty());
     }
     ModalScript script;
@@ -702,7 +704,7 @@ void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
         QCOMPARE(other->text(), QStringLiteral("öteki\n"));
         QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
         QVERIFY(mine->filename().isEmpty());
-        QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
         return;
     }
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("yeni\n"));
