@@ -653,7 +653,9 @@ bool MainWindow::open(bool starter, const QString &getPath)
         if (path.isEmpty())
             return false;
     }
-    return openFile(path);
+    // A read that failed (its box said why) in a window that holds no tab leaves nothing to hand
+    // over to: the start page stays.
+    return openFile(path) && notebook->count() > 0;
 }
 
 bool MainWindow::openFile(const QString &filePath)
@@ -675,8 +677,10 @@ bool MainWindow::openFile(const QString &filePath)
             return true;
         }
         const documentio::ReadResult read = documentio::readDocument(path);
-        if (!read.ok)
+        if (!read.ok) {
+            tellSettledSave(read.notice);
             throw std::runtime_error(read.error.toStdString());
+        }
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
         editor->setFile(path, read.disk);
@@ -687,6 +691,7 @@ bool MainWindow::openFile(const QString &filePath)
             rm->addItem(documentio::fileNamePart(path, plt()), path);
         activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
                              dynamic_cast<const activitylog::LogHost *>(this));
+        tellSettledSave(read.notice);
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         // Every way of opening ends here (command line, start page, recent lists, "Aç"): the
@@ -861,6 +866,19 @@ void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)
     }
 }
 
+void MainWindow::tellSettledSave(const QString &notice)
+{
+    if (notice.isEmpty())
+        return;
+    statusBar->showMessage(notice, 8000);
+    try {
+        CustomizeMessageBox_Ok(CustomizeMessageBox_plain(notice), QMessageBox::Warning);
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
 void MainWindow::showWindow()
 {
     show();
@@ -896,6 +914,7 @@ bool MainWindow::saveAsExample()
             return true;
         }
         const documentio::ReadResult read = documentio::readDocument(fullpath);
+        tellSettledSave(read.notice);
         if (!read.ok) {
             writeLine(read.error);
             return false;

@@ -90,7 +90,12 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
 
 bool MainWindow::readFromDisk(CodeEditor *editor)
 {
+    const QPointer<CodeEditor> held = editor;
     const documentio::ReadResult read = documentio::readDocument(editor->filename());
+    tellSettledSave(read.notice);
+    // The box is a wait: the editor is found again.
+    if (!held || notebook->indexOf(held) < 0)
+        return false;
     if (!read.ok) {
         statusBar->showMessage(read.error, 3000);
         return false;
