@@ -738,6 +738,14 @@ bool MainWindow::save(CodeEditor *target)
         return answer == WriteOver::Saved;
     // Write is the answer for an editor still there only.
     TALVO_CHECK(editor, return false);
+    // Another tab may hold this file too (a link re-pointed behind the program): one tab per file
+    // after this write as after any.
+    QPointer<CodeEditor> other;
+    if (!mayTakeFile(editor, filename, &other)) {
+        if (editor && notebook->indexOf(editor) >= 0)
+            statusBar->showMessage(saveCancelled, 3000);
+        return false;
+    }
     QString error;
     documentio::DiskState written;
     if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
@@ -749,8 +757,8 @@ bool MainWindow::save(CodeEditor *target)
             return false;
         return saveAs(editor);
     }
+    tookFile(editor, filename, other);
     editor->setFile(filename, written);
-    statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
     const QString name = documentio::fileNamePart(filename, plt());
     notebook->markSaved(editor, name);
     if (rm)
@@ -778,25 +786,11 @@ bool MainWindow::saveAs(CodeEditor *target)
             statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
-        // Another tab of the chosen file (under any name, through a link too) would later save its
-        // older text over this one: it goes once this text is written, its unsaved changes (or
-        // the text of a file removed behind it, which lives nowhere else) only when the learner
-        // says so. While an exam runs no tab closes.
         QPointer<CodeEditor> other;
-        if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted()) {
-            other = qobject_cast<CodeEditor *>(notebook->widget(at));
-            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename()))) {
-                bool yes = false;
-                CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
-                                                          "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
-                                                          "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)")
-                                               .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
-                                           [&yes] { yes = true; });
-                if (!yes || gone()) {
-                    statusBar->showMessage(saveCancelled, 3000);
-                    return false;
-                }
-            }
+        if (!mayTakeFile(editor, path, &other)) {
+            if (!gone())
+                statusBar->showMessage(saveCancelled, 3000);
+            return false;
         }
         QString error;
         documentio::DiskState written;
@@ -805,23 +799,9 @@ bool MainWindow::saveAs(CodeEditor *target)
             showSaveFailure(error, false);
             return false;
         }
-        // That tab by its editor, wherever it is now; this tab keeps its place in the close that
-        // may have asked for this save.
-        notebook->saveNoClick(other);
+        tookFile(editor, path, other);
         // Nothing ran since the last look (the other tab is never this one).
         TALVO_CHECK(!gone(), return false);
-        statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
-        // Checked again now that the file exists (a link resolves whole only then, and a tab may
-        // have opened while a question was open): a tab of it that was not asked keeps its text,
-        // marked unsaved so that neither its close nor its save passes unasked.
-        if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
-            if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
-                notebook->setTabText(still, kept->fileState().unsavedTabText(notebook->tabText(still)));
-            statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
-                                                  "o sekmede kaldı.")
-                                       .arg(path),
-                                   8000);
-        }
         editor->setFile(path, written);
         // The title and working folder follow the current tab only.
         if (editor == textPad())
@@ -835,6 +815,48 @@ bool MainWindow::saveAs(CodeEditor *target)
         TALVO_REPORT(e);
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
+    }
+}
+
+bool MainWindow::mayTakeFile(CodeEditor *target, const QString &path, QPointer<CodeEditor> *other)
+{
+    const QPointer<CodeEditor> editor = target;
+    other->clear();
+    // Another tab of the file (under any name, through a link too) would later save its older
+    // text over this one: it goes once this text is written, its unsaved changes (or the text of
+    // a file removed behind it, which lives nowhere else) only when the learner says so. While
+    // an exam runs no tab closes.
+    const int at = otherTabOfFile(notebook, editor, path);
+    if (at < 0 || examStarted())
+        return true;
+    *other = qobject_cast<CodeEditor *>(notebook->widget(at));
+    if (!notebook->tabText(at).contains(QLatin1Char('*')) && (!*other || QFileInfo::exists((*other)->filename())))
+        return true;
+    bool yes = false;
+    CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
+                                              "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
+                                              "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)")
+                                   .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
+                               [&yes] { yes = true; });
+    return yes && editor && notebook->indexOf(editor) >= 0;
+}
+
+void MainWindow::tookFile(CodeEditor *editor, const QString &path, const QPointer<CodeEditor> &other)
+{
+    // That tab by its editor, wherever it is now; this tab keeps its place in the close that may
+    // have asked for this save.
+    notebook->saveNoClick(other);
+    statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
+    // Checked again now that the file exists (a link resolves whole only then, and a tab may have
+    // opened while a question was open): a tab of it that was not asked keeps its text, marked
+    // unsaved so that neither its close nor its save passes unasked.
+    if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
+        if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
+            notebook->setTabText(still, kept->fileState().unsavedTabText(notebook->tabText(still)));
+        statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
+                                              "o sekmede kaldı.")
+                                   .arg(path),
+                               8000);
     }
 }
 

@@ -252,6 +252,13 @@ private:
     void resetAnswers(bool clearChat) override;
     // A save's failure, said in a box the learner answers (before the save dialog when one follows).
     void showSaveFailure(const QString &reason, bool saveAsFollows);
+    // One tab per file, before a write of `editor`'s text to `path`: another tab of that file is
+    // to go once the text is written (`other`), asked first when it holds text of its own; false
+    // when the learner said no or the editor went meanwhile. While an exam runs no tab goes.
+    bool mayTakeFile(CodeEditor *editor, const QString &path, QPointer<CodeEditor> *other);
+    // After that write: `other` goes, "kaydedildi" is told, and a tab of the file that was not
+    // asked keeps its text, marked unsaved.
+    void tookFile(CodeEditor *editor, const QString &path, const QPointer<CodeEditor> &other);
     // A read settled a save of the file that another window left cut: the learner reads in a box
     // what became of it and where the copies went. Nothing for an empty notice.
     void tellSettledSave(const QString &notice);

@@ -162,8 +162,10 @@ bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *er
     } else if (!savefile::write(path, utf8, &reason)) {
         return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
     }
-    if (written)
+    if (written) {
         *written = diskStateOf(path, utf8);
+        written->wrote = true;
+    }
     return true;
 }
 

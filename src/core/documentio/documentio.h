@@ -31,7 +31,7 @@ ReadResult readDocument(const QString &path);
 // old file stays whole when the write fails), or for a writable file in a folder that takes no
 // new files in place through the save journal (the old content comes back on any failure).
 // Returns false and sets error (Turkish, the real cause) on failure; written gets the state of
-// the file after a write that succeeded.
+// the file after a write that succeeded (marked as written).
 bool writeDocument(const QString &path, const QString &text, QString *error = nullptr);
 // The same for text already encoded (the editor's own UTF-8 bytes, a byte-order mark included).
 bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr,
