@@ -402,7 +402,7 @@ Recovery recoverOne(const Journal &j, QString *sentence, bool beforeSave = false
     };
     const auto keptText = [&kept] { return kept.isEmpty() ? QString() : QLatin1Char(' ') + kept.join(QStringLiteral(". ")) + QLatin1Char('.'); };
     const auto notKept = [&] {
-        *sentence = start + QStringLiteral("kopyaları saklanamadı, kayıt defterinde kaldı: %1, %2").arg(j.old, j.fresh);
+        *sentence = start + QStringLiteral("kopyaları başka bir yere saklanamadı, şurada duruyorlar: %1, %2").arg(j.old, j.fresh);
         return Recovery::Failed;
     };
 
@@ -472,7 +472,7 @@ Recovery recoverOne(const Journal &j, QString *sentence, bool beforeSave = false
     }
     if (!keep(!old.isEmpty() && old != fresh, old, kBefore)) {
         *sentence = start + QStringLiteral("kayıt tamamlandı: dosyada kaydettiğiniz hâli var. Önceki hâlinin kopyası "
-                                           "saklanamadı, kayıt defterinde kaldı: %1")
+                                           "başka bir yere saklanamadı, şurada duruyor: %1")
                                 .arg(j.old);
         return Recovery::Failed;
     }
