@@ -845,8 +845,12 @@ void MainWindow::tookFile(CodeEditor *editor, const QString &path, const QPointe
 {
     // That tab by its editor, wherever it is now; this tab keeps its place in the close that may
     // have asked for this save.
+    const bool closed = other && notebook->indexOf(other) >= 0;
     notebook->saveNoClick(other);
-    statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
+    if (closed)
+        statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosyanın açık olduğu öteki sekme kapatıldı.").arg(path), 8000);
+    else
+        statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
     // Checked again now that the file exists (a link resolves whole only then, and a tab may have
     // opened while a question was open): a tab of it that was not asked keeps its text, marked
     // unsaved so that neither its close nor its save passes unasked.

@@ -580,6 +580,7 @@ void tst_DiskChange::aRepointedLinkLeavesOneTabPerFile()
     QCOMPARE(fileBytes(b), QByteArray("benim metnim\n"));
     QVERIFY(w.documentTabs()->indexOf(other) < 0); // its tab closed: one tab per file
     QCOMPARE(w.documentTabs()->count(), 1);
+    QCOMPARE(w.mainStatusBar()->currentMessage(), link + QStringLiteral(" kaydedildi; dosyanın açık olduğu öteki sekme kapatıldı."));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("bag.py"));
     // The next save writes without a question, and the one tab holds the file's text.
     mine->setText(QStringLiteral("son\n"));
