@@ -129,7 +129,7 @@ def main():
     ap.add_argument("parts", nargs="+")
     args = ap.parse_args()
     bad = 0
-    for part in args.parts:
+    for part in map(os.path.abspath, args.parts):
         classes = {c["sinif"]: c for c in json.load(open(os.path.join(part, "siniflar.json"), encoding="utf-8"))}
         if args.classes:
             only = set(args.classes.split(","))

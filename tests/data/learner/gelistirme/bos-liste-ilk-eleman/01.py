@@ -1,0 +1,12 @@
+notlar = []
+for i in range(3):
+    puan = int(input("Not girin: "))
+    notlar.append(puan)
+
+gecenler = []
+for puan in notlar:
+    if puan >= 50:
+        gecenler.append(puan)
+
+print("Geçen not sayısı:", len(gecenler))
+print("İlk geçen not:", gecenler[0])

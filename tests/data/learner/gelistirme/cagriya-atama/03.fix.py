@@ -1,0 +1,8 @@
+metin = "Bu akşam arkadaşlarımla sinemaya gideceğiz"
+kelimeler = metin.split()
+kelime_sayisi = len(kelimeler)
+print("Metin:", metin)
+print("Kelime sayısı:", kelime_sayisi)
+for kelime in kelimeler:
+    print(kelime, "->", len(kelime), "harf")
+print("Büyük harflerle:", metin.upper())

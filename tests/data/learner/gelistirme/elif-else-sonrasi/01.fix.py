@@ -1,0 +1,14 @@
+puan = int(input("Sınav puanınızı girin: "))
+
+if puan >= 85:
+    harf = "A"
+elif puan >= 70:
+    harf = "B"
+elif puan >= 50:
+    harf = "C"
+else:
+    harf = "F"
+
+print("Harf notunuz:", harf)
+if harf == "F":
+    print("Bütünleme sınavına girmeniz gerekiyor.")

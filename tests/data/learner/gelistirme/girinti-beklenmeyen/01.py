@@ -1,0 +1,8 @@
+print("Döviz çevirici")
+dolar_kuru = 32.5
+euro_kuru = 35.2
+tl = float(input("Çevrilecek TL miktarı: "))
+    dolar = tl / dolar_kuru
+euro = tl / euro_kuru
+print(tl, "TL =", round(dolar, 2), "dolar")
+print(tl, "TL =", round(euro, 2), "euro")

@@ -1,0 +1,8 @@
+print("Oda alanı ve halı fiyatı hesabı")
+en = input("Odanın eni (m): ")
+boy = input("Odanın boyu (m): ")
+
+alan = float(en) * float(boy)
+metrekare_fiyati = 250
+print("Odanın alanı:", alan, "m²")
+print("Halı fiyatı:", alan * metrekare_fiyati, "TL")

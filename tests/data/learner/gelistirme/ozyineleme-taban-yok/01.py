@@ -1,0 +1,9 @@
+def faktoriyel(n):
+    return n * faktoriyel(n - 1)
+
+sayi = int(input("Faktöriyeli hesaplanacak sayı: "))
+if sayi < 0:
+    print("Negatif sayının faktöriyeli olmaz.")
+else:
+    sonuc = faktoriyel(sayi)
+    print(sayi, "! =", sonuc)

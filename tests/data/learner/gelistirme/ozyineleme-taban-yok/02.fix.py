@@ -1,0 +1,10 @@
+def basamak_toplamı(n):
+    if n == 0:
+        return 0
+    son_basamak = n % 10
+    return son_basamak + basamak_toplamı(n // 10)
+
+sayılar = [123, 4071, 99999]
+for s in sayılar:
+    print(s, "sayısının basamakları toplamı:", basamak_toplamı(s))
+print("Hesaplamalar bitti.")

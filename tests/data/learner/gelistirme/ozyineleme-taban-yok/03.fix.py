@@ -1,0 +1,10 @@
+def fibonacci(n):
+    if n <= 1:
+        return n
+    return fibonacci(n - 1) + fibonacci(n - 2)
+
+adet = int(input("Kaç Fibonacci sayısı yazılsın? "))
+for i in range(adet):
+    print(fibonacci(i), end=" ")
+print()
+print("Bitti.")

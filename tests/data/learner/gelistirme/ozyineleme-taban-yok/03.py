@@ -1,0 +1,8 @@
+def fibonacci(n):
+    return fibonacci(n - 1) + fibonacci(n - 2)
+
+adet = int(input("Kaç Fibonacci sayısı yazılsın? "))
+for i in range(adet):
+    print(fibonacci(i), end=" ")
+print()
+print("Bitti.")

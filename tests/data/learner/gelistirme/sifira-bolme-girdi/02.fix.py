@@ -1,0 +1,10 @@
+sayi = int(input("Bir sayı girin: "))
+bolen = int(input("Bölen sayıyı girin: "))
+if bolen == 0:
+    print("Bir sayı 0 ile bölünemez.")
+elif sayi % bolen == 0:
+    print(sayi, "sayısı", bolen, "ile tam bölünür.")
+else:
+    kalan = sayi % bolen
+    print(sayi, "sayısı", bolen, "ile tam bölünmez, kalan:", kalan)
+print("Program bitti.")

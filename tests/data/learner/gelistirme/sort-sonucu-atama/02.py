@@ -1,0 +1,9 @@
+isimler = []
+for i in range(3):
+    isim = input("Bir isim girin: ")
+    isimler.append(isim)
+
+isimler = isimler.sort()
+print("Alfabetik sırayla:")
+for isim in isimler:
+    print("-", isim)

@@ -1,0 +1,10 @@
+print("Tarla hesaplama programı")
+alan = uzunluk * genislik
+uzunluk = float(input("Tarlanın uzunluğu (m): "))
+genislik = float(input("Tarlanın genişliği (m): "))
+
+dekar = alan / 1000
+print("Tarlanın alanı:", alan, "metrekare")
+print("Bu da", dekar, "dekar eder.")
+if dekar > 3:
+    print("Büyük bir tarla.")

@@ -1,0 +1,12 @@
+sureler = [14.2, 13.8, 15.1, 13.5, 14.9]
+kosucular = ["Arda", "Bahar", "Cenk", "Dila", "Efe"]
+
+kazanan = kosucular[0]
+for i in range(len(sureler)):
+    sure = sureler[i]
+    if sure < en_hizli:
+        en_hizli = sure
+        kazanan = kosucular[i]
+
+print("100 metre yarışının kazananı:", kazanan)
+print("Derecesi:", en_hizli, "saniye")

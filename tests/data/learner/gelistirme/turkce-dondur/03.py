@@ -1,0 +1,11 @@
+def durum(puan):
+    if puan >= 50:
+        sonuc = "Geçti"
+    else:
+        sonuc = "Kaldı"
+    döndür sonuc
+
+
+notlar = {"Hakan": 45, "İrem": 78, "Oya": 50}
+for ad in notlar:
+    print(ad, notlar[ad], durum(notlar[ad]))

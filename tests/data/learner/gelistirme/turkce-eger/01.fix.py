@@ -1,0 +1,8 @@
+puan = int(input("Sınav puanınızı girin: "))
+print("Girdiğiniz puan:", puan)
+if puan >= 50:
+    print("Geçtiniz.")
+else:
+    print("Kaldınız.")
+kalan = 100 - puan
+print("Tam puana", kalan, "puan kaldı.")

@@ -1,0 +1,13 @@
+def en_uzun_kelime(cumle):
+    kelimeler = cumle.split()
+    en_uzun = ""
+    için kelime in kelimeler:
+        if len(kelime) > len(en_uzun):
+            en_uzun = kelime
+    return en_uzun
+
+
+metin = input("Bir cümle yazın: ")
+sonuc = en_uzun_kelime(metin)
+print("En uzun kelime:", sonuc)
+print("Uzunluğu:", len(sonuc))

@@ -1,0 +1,11 @@
+def selamla(ad, mesaj="Merhaba"):
+    print(mesaj + ", " + ad + "!")
+
+
+selamla("Ayşe")
+selamla("Mehmet", "Günaydın")
+selamla("Elif", "İyi akşamlar")
+
+misafirler = ["Can", "Deniz", "Şule"]
+for m in misafirler:
+    selamla(m)

@@ -1,0 +1,20 @@
+def dosya_oku(ad):
+    try:
+        dosya = open(ad)
+    except FileNotFoundError:
+        return ""
+    icerik = dosya.read()
+    dosya.close()
+    return icerik
+
+
+kayit = open("sinif.txt", "w")
+kayit.write("Ayşe\nBurak\nCeren\nDeniz\n")
+kayit.close()
+
+ad = input("Hangi dosya okunsun? ")
+icerik = dosya_oku(ad)
+if icerik == "":
+    print("Dosya boş ya da bulunamadı.")
+else:
+    print("Öğrenci sayısı:", len(icerik.split()))

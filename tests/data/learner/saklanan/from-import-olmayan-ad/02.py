@@ -1,0 +1,10 @@
+from random import randomint, seed
+
+seed(5)
+zar_toplami = 0
+print("Zar 5 kez atılıyor...")
+for i in range(5):
+    zar = randomint(1, 6)
+    print(i + 1, ". atış:", zar)
+    zar_toplami += zar
+print("Toplam:", zar_toplami)

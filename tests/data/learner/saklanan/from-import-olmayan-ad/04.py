@@ -1,0 +1,10 @@
+from statistics import average
+
+print("Haftalık harcamalarınızı girin.")
+harcamalar = []
+for gun in ["Pazartesi", "Salı", "Çarşamba"]:
+    tutar = float(input(gun + " harcaması (TL): "))
+    harcamalar.append(tutar)
+
+ort = average(harcamalar)
+print("Günlük ortalama harcama:", round(ort, 2), "TL")

@@ -1,0 +1,13 @@
+notlar_metni = input("Notları boşlukla ayırarak yazın: ")
+notlar = []
+for parca in notlar_metni.split():
+    notlar.append(int(parca))
+
+gecenler = []
+for n in notlar:
+    if n >= 50:
+        gecenler.append(n)
+
+print("Geçen öğrenci sayısı:", len(gecenler))
+print("Geçenlerin en yüksek notu:", max(gecenler))
+print("Sınıfın en düşük notu:", min(notlar))

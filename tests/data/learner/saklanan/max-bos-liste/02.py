@@ -1,0 +1,10 @@
+veri = "18.5;21.0;16.5;19.0;23.5"
+sicakliklar = []
+
+en_dusuk = min(sicakliklar)
+for parca in veri.split(";"):
+    sicakliklar.append(float(parca))
+
+print("Ölçüm sayısı:", len(sicakliklar))
+print("En düşük sıcaklık:", en_dusuk)
+print("En yüksek sıcaklık:", max(sicakliklar))

@@ -1,0 +1,14 @@
+puanlar = {"Ayşe": 45, "Bora": 38, "Cemre": 49, "Doruk": 30}
+gecme_notu = int(input("Geçme notu kaç? "))
+
+gecenler = []
+for ad in puanlar:
+    if puanlar[ad] >= gecme_notu:
+        gecenler.append(puanlar[ad])
+
+print("Sınava giren:", len(puanlar))
+print("Geçen:", len(gecenler))
+if len(gecenler) > 0:
+    print("Geçenlerin ortalaması:", sum(gecenler) / len(gecenler))
+else:
+    print("Geçen öğrenci yok.")

@@ -1,0 +1,15 @@
+def bol(a, b):
+    try:
+        bolum = a / b
+        return bolum
+    except ZeroDivisionError:
+        return 0
+
+
+def yuzde(parca, butun):
+    return bol(parca, butun) * 100
+
+
+print("10 / 4 =", bol(10, 4))
+print("5 / 0 =", bol(5, 0))
+print("Başarı yüzdesi:", yuzde(18, 20))
