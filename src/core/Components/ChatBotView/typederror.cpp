@@ -5,6 +5,7 @@
 #include "runtimeerrortable.h"
 #include "tracebackexplainer.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -69,8 +70,13 @@ const ErrorTexts &loadedTexts()
     if (t.read)
         return t;
     t.read = true;
+    const QString path = programfolder::path() + QStringLiteral("/Config/error_texts.db");
+    // A missing file is the error list's to tell (it reads the same file); the chat's own rows
+    // then answer error messages.
+    if (!QFileInfo(path).isFile())
+        return t;
     try {
-        RuntimeErrorList rows = readRuntimeErrorRows(programfolder::path() + QStringLiteral("/Config/error_texts.db"));
+        RuntimeErrorList rows = readRuntimeErrorRows(path);
         for (const RuntimeErrorRow &row : qAsConst(rows)) {
             const QString templ = row.value(0).toString();
             t.templates.insert(row.value(1).toString(), templ);
@@ -81,7 +87,7 @@ const ErrorTexts &loadedTexts()
         t.rows = rows;
         t.ok = true;
     } catch (const std::exception &e) {
-        // Said once; without the texts the chat's own rows answer error messages.
+        // A damaged file is said once; the chat's own rows answer error messages.
         TALVO_REPORT(e);
         t = ErrorTexts();
         t.read = true;
@@ -118,8 +124,11 @@ QStringList shortenings(const QString &message)
     QStringList out;
     QString s = message.trimmed();
     static const QRegularExpression lastWord(QStringLiteral("\\s+\\S+$"));
+    static const QRegularExpression asked(QStringLiteral("[?!]+$"));
     while (!s.isEmpty() && out.size() < 12) {
         out.append(s);
+        if (asked.match(s).hasMatch())
+            out.append(QString(s).remove(asked));
         const QRegularExpressionMatch m = lastWord.match(s);
         if (!m.hasMatch())
             break;
