@@ -142,11 +142,14 @@ int main(int argc, char **argv)
                 qPrintable(share(held.named, held.onTopic)));
     std::printf("  %-36s %-22s %-22s\n", "other subjects brought back", qPrintable(share(dev.steered, dev.outside)),
                 qPrintable(share(held.steered, held.outside)));
+    std::printf("  %-36s %-22s %-22s\n", "letters given the way to ask", qPrintable(share(dev.askedAgain, dev.unclear)),
+                qPrintable(share(held.askedAgain, held.unclear)));
     std::printf("  %-36s %-22d %-22d\n", "questions sent back", dev.steeredOnTopic, held.steeredOnTopic);
     for (const QString &m : dev.misses)
         std::printf("    %s\n", qPrintable(m));
     // The same goals as the third set's, on the held-back kinds.
-    if (held.named * 100 < 85 * held.onTopic || held.steered * 100 < 95 * held.outside || held.steeredOnTopic > 0) {
+    if (held.named * 100 < 85 * held.onTopic || held.steered * 100 < 95 * held.outside || held.steeredOnTopic > 0
+        || held.askedAgain < held.unclear) {
         std::printf("  goals missed on the held-back kinds\n");
         status = 1;
     }
