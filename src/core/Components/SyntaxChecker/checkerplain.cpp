@@ -618,8 +618,25 @@ QString Program::guess(const QString &name, int line) const
         builtins.removeAll(u);
     for (const QStringList *names : std::initializer_list<const QStringList *>{&local, &module, &builtins}) {
         const QString g = suggestion(*names, name);
-        if (!g.isEmpty())
+        if (g.isEmpty())
+            continue;
+        if (names != &builtins)
             return g;
+        // A built-in fits the place the name stands in: a function or a class where the name is
+        // called, a constant where it is not, an exception's class after except or raise.
+        const QString code = this->code.value(line);
+        const QRegularExpression called(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(name)),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+        static const QStringList constants{QStringLiteral("True"), QStringLiteral("False"), QStringLiteral("None")};
+        const bool isCalled = called.match(code).hasMatch();
+        const bool exception = g.endsWith(QLatin1String("Error")) || g.endsWith(QLatin1String("Exception"))
+            || g.endsWith(QLatin1String("Warning"));
+        const QString statement = code.trimmed();
+        if (exception)
+            return statement.startsWith(QLatin1String("except")) || statement.startsWith(QLatin1String("raise")) ? g : QString();
+        if (constants.contains(g))
+            return isCalled ? QString() : g;
+        return isCalled ? g : QString();
     }
     return QString();
 }
@@ -1271,13 +1288,26 @@ std::optional<Words> maybeNone(const Finding &f)
     if (side.isEmpty())
         return std::nullopt;
     Words w;
-    const QString where = noneSource(*f.program, side, f.line());
+    QString where = noneSource(*f.program, side, f.line());
     QStringList others;
     for (const QString &p : plaintype::unionParts(type))
-        if (p != QLatin1String("None"))
+        if (p != QLatin1String("None") && !p.trimmed().isEmpty())
             others << p;
+    if (where.isEmpty()) {
+        // A call of the program's own function that ends somewhere without a value.
+        static const QRegularExpression call = re(QStringLiteral("^([^\\W\\d]\\w*)\\s*\\("));
+        const auto c = call.match(side);
+        if (c.hasMatch())
+            for (const Program::Scope &s : f.program->scopes)
+                if (s.kind == Program::Scope::Function && s.name == c.captured(1) && s.parent == 0)
+                    where = QStringLiteral("«%1» fonksiyonu (satır %2) bazı durumlarda return ile bir değer vermeden bitiyor "
+                                           "ve o zaman None verir")
+                                .arg(s.name)
+                                .arg(s.header + 1);
+    }
     w.text = QStringLiteral("%1 None olabilir%2: None (boş değer) ile «%3» işlemi yapılamaz.")
-                 .arg(quoteName(side), where.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(where), f.value("operator"));
+                 .arg(quoteName(side), where.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(where),
+                      plaintype::value(f.value("operator")));
     if (!others.isEmpty())
         w.text += QStringLiteral(" Değeri çoğu zaman %1, ama bazı durumlarda None.").arg(plaintype::noun(others.join(QStringLiteral(" | "))));
     w.text += QStringLiteral(" İşlemden önce bir değer verildiğinden emin olun ya da if %1 is not None: ile denetleyin.").arg(side);
@@ -1618,6 +1648,12 @@ Words plainWords(const Finding &f, const RuntimeErrorList &rows,
         if (!errorLine.isEmpty()) {
             Words w;
             w.text = explained(f, errorLine, rows, lookupTemplate, file);
+            // The explainer echoes the error line's values; one that shows notation (a special
+            // method's name, a type of the checker's) leaves the finding to the plain words. The
+            // kurucu metot's name is code the learner writes.
+            static const QRegularExpression codeName = re(QStringLiteral("(?<!['\"«\\w])__\\w+?__(?!['\"»\\w])"));
+            if (plaintype::hasNotation(QString(w.text).remove(codeName)))
+                w.text.clear();
             if (!w.text.isEmpty()) {
                 if (key == QLatin1String("argPositionalExpectedCount"))
                     if (const auto init = misspeltInit(f)) {

@@ -415,10 +415,21 @@ QString name(const QString &checkerType)
 
 QString noun(const QString &checkerType)
 {
-    const QString t = checkerType.trimmed();
-    if (unionParts(t).size() > 1)
-        return join(wordsOfUnion(t), true).text;
-    return article(wordsOne(t));
+    // Literals of several kinds are a choice of kinds, each with its article.
+    QStringList parts;
+    static const QRegularExpression literal = re(QStringLiteral("^Literal\\[(.*)\\]$"));
+    for (const QString &p : unionParts(checkerType.trimmed())) {
+        const auto l = literal.match(p);
+        if (!l.hasMatch()) {
+            parts << p;
+            continue;
+        }
+        for (const QString &v : splitTop(l.captured(1), QLatin1Char(',')))
+            parts << literalKind(v);
+    }
+    if (parts.size() > 1)
+        return join(wordsOfUnion(parts.join(QStringLiteral(" | "))), true).text;
+    return article(wordsOne(checkerType.trimmed()));
 }
 
 QString pythonClass(const QString &checkerType)
