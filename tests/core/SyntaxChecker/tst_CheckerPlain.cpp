@@ -143,6 +143,16 @@ QString notationIn(const QString &text)
     return m.hasMatch() ? m.captured(0) : QString();
 }
 
+// English the learner must not read first: Python's or the checker's words.
+bool english(const QString &text)
+{
+    static const QRegularExpression words(QStringLiteral(
+        "\\b(is not defined|was never closed|invalid syntax|expected|unexpected|object is not|has no attribute|"
+        "positional argument|Did you mean|unterminated|unmatched|not supported|cannot be|must be|takes \\d|is not|"
+        "out of range|not subscriptable|not callable|not iterable|could not|is unknown|is incompatible)\\b"));
+    return words.match(text).hasMatch();
+}
+
 const QStringList &typeMarkNames()
 {
     static const QStringList marks = QStringLiteral(
@@ -424,8 +434,10 @@ void tst_CheckerPlain::everyTemplateReadsPlain()
                     return text;
                 };
                 const QString filled = fillIn(shown);
-                // A detail line stands indented, with the checker's no-break spaces, under a finding.
-                const QString message = detail ? QStringLiteral("\"sayi\" tanımlanmadı\n\u00a0\u00a0") + filled : filled;
+                // A detail line stands indented, with the checker's no-break spaces, under a finding
+                // said in plain words.
+                const QString message =
+                    detail ? QStringLiteral("Tür ek açıklaması bu deyim için desteklenmiyor\n\u00a0\u00a0") + filled : filled;
                 for (const bool withRule : {true, false}) {
                     Diagnostic d;
                     d.file = QStringLiteral("/ödev/odev.py");
@@ -444,8 +456,7 @@ void tst_CheckerPlain::everyTemplateReadsPlain()
                                            .arg(QString::fromStdString(it.key()), withRule ? QStringLiteral("rule") : QString(),
                                                 message, text);
                     QVERIFY2(notationIn(text).isEmpty(), qPrintable(notationIn(text) + QStringLiteral(" in ") + at));
-                    if (shown == english)
-                        QVERIFY2(!text.contains(fillIn(english)), qPrintable(QStringLiteral("English: ") + at));
+                    QVERIFY2(!::english(text), qPrintable(QStringLiteral("English: ") + at));
                     ++rendered;
                 }
             }
@@ -524,6 +535,7 @@ void tst_CheckerPlain::realFindings()
     // The kurucu metot's name, and its misspelling named, are code the learner writes.
     QVERIFY2(notationIn(QString(first->message).remove(QStringLiteral("__init__")).remove(QStringLiteral("__int__"))).isEmpty(),
              qPrintable(first->message));
+    QVERIFY2(!english(first->message), qPrintable(first->message));
     QCOMPARE(first->json.contains("proposal"), proposes);
     if (!proposes)
         return;

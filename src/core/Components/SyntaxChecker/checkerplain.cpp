@@ -897,8 +897,6 @@ QString interpreterLine(const Finding &f)
             return QStringLiteral("TypeError: '%1' object is not subscriptable").arg(t);
         if (m == QLatin1String("__setitem__"))
             return QStringLiteral("TypeError: '%1' object does not support item assignment").arg(t);
-        if (m == QLatin1String("__delitem__"))
-            return QStringLiteral("TypeError: '%1' object doesn't support item deletion").arg(t);
         return QString();
     }
     if (key == QLatin1String("objectNotCallable")) {
@@ -913,10 +911,10 @@ QString interpreterLine(const Finding &f)
             return QString();
         return QStringLiteral("TypeError: %1() missing 1 required positional argument: '%2'").arg(fn, unquoted(value("name")));
     }
-    if (key == QLatin1String("argPositionalExpectedCount") || key == QLatin1String("argPositionalExpectedOne")) {
+    if (key == QLatin1String("argPositionalExpectedCount")) {
         const QString fn = callAt(sourceLine, column);
         const int given = argumentsOfCall(sourceLine, fn);
-        const int expected = key == QLatin1String("argPositionalExpectedOne") ? 1 : value("expected").toInt();
+        const int expected = value("expected").toInt();
         if (fn.isEmpty() || given <= expected)
             return QString();
         const QString plural = QStringLiteral("s");
@@ -929,6 +927,8 @@ QString interpreterLine(const Finding &f)
         }
         // A method called through its object: the object is its first value.
         const QString method = fn.section(QLatin1Char('.'), -1);
+        if (method == QLatin1String("append") && expected == 1)
+            return QStringLiteral("TypeError: list.append() takes exactly one argument (%1 given)").arg(given);
         const QString cls = classOfMethod(*f.program, method);
         if (cls.isEmpty())
             return QString();
@@ -959,8 +959,22 @@ QString interpreterLine(const Finding &f)
             return QStringLiteral("ValueError: not enough values to unpack (expected %1, got %2)").arg(expected).arg(received);
         return QString();
     }
+    if (key == QLatin1String("argMorePositionalExpectedCount")) {
+        const QString fn = callAt(sourceLine, column);
+        if (fn.endsWith(QLatin1String(".insert")) && argumentsOfCall(sourceLine, fn) == 1)
+            return QStringLiteral("TypeError: insert expected 2 arguments, got 1");
+        return QString();
+    }
     if (key == QLatin1String("noOverload")) {
         const QString fn = unquoted(value("name"));
+        if (fn == QLatin1String("join")) {
+            const QStringList types = argumentTypes(f);
+            static const QRegularExpression items = re(QStringLiteral("^(list|tuple|set)\\[(int|float|bool|Literal\\[\\d.*)\\]$"));
+            const auto m = items.match(types.value(0).trimmed());
+            if (m.hasMatch())
+                return QStringLiteral("TypeError: sequence item 0: expected str instance, %1 found")
+                    .arg(pythonClass(m.captured(2)));
+        }
         if (const QString k = sortedOrPrintKeyword(f, fn); !k.isEmpty())
             return k;
         const QStringList types = argumentTypes(f);
@@ -996,6 +1010,17 @@ QString interpreterLine(const Finding &f)
             return QStringLiteral("TypeError: '%1' object cannot be interpreted as an integer").arg(arg);
         if (fn == QLatin1String("len"))
             return QStringLiteral("TypeError: object of type '%1' has no len()").arg(arg);
+        static const QStringList numbers{QStringLiteral("int"), QStringLiteral("float"), QStringLiteral("bool")};
+        if (value("paramName") == QLatin1String("iterable") && numbers.contains(arg))
+            return QStringLiteral("TypeError: '%1' object is not iterable").arg(arg);
+        static const QStringList mathematics{
+            QStringLiteral("sqrt"), QStringLiteral("floor"), QStringLiteral("ceil"), QStringLiteral("sin"),
+            QStringLiteral("cos"),  QStringLiteral("tan"),   QStringLiteral("log"),  QStringLiteral("exp"),
+            QStringLiteral("pow"),  QStringLiteral("fabs"),  QStringLiteral("log10"), QStringLiteral("log2"),
+            QStringLiteral("radians"), QStringLiteral("degrees"), QStringLiteral("trunc"), QStringLiteral("factorial")};
+        if (mathematics.contains(fn) && callAt(sourceLine, column).startsWith(QLatin1String("math.")) && arg == QLatin1String("str"))
+            return fn == QLatin1String("factorial") ? QStringLiteral("TypeError: 'str' object cannot be interpreted as an integer")
+                                                    : QStringLiteral("TypeError: must be real number, not str");
         if (fn == QLatin1String("abs"))
             return QStringLiteral("TypeError: bad operand type for abs(): '%1'").arg(arg);
         if (fn == QLatin1String("round"))
@@ -1238,6 +1263,13 @@ QString noneSource(const Program &p, const QString &name, int line)
 {
     if (!isIdentifier(name))
         return QString();
+    const int fn = p.function(line);
+    if (fn >= 0 && p.scopes[size_t(fn)].params.contains(name) && p.lastValue(name, line) <= p.scopes[size_t(fn)].header) {
+        const QRegularExpression byDefault(QStringLiteral("[(,]\\s*%1\\s*(:[^=,)]*)?=\\s*None\\b").arg(QRegularExpression::escape(name)),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+        if (byDefault.match(p.statement(p.scopes[size_t(fn)].header)).hasMatch())
+            return QStringLiteral("satır %1'de parametrenin varsayılan değeri None").arg(p.scopes[size_t(fn)].header + 1);
+    }
     for (int l = line - 1; l >= 0; --l) {
         if (!p.statementStart(l))
             continue;
@@ -1291,7 +1323,7 @@ std::optional<Words> maybeNone(const Finding &f)
     QString where = noneSource(*f.program, side, f.line());
     QStringList others;
     for (const QString &p : plaintype::unionParts(type))
-        if (p != QLatin1String("None") && !p.trimmed().isEmpty())
+        if (p != QLatin1String("None") && p != QLatin1String("Unknown") && !p.trimmed().isEmpty())
             others << p;
     if (where.isEmpty()) {
         // A call of the program's own function that ends somewhere without a value.
@@ -1310,7 +1342,332 @@ std::optional<Words> maybeNone(const Finding &f)
                       plaintype::value(f.value("operator")));
     if (!others.isEmpty())
         w.text += QStringLiteral(" Değeri çoğu zaman %1, ama bazı durumlarda None.").arg(plaintype::noun(others.join(QStringLiteral(" | "))));
-    w.text += QStringLiteral(" İşlemden önce bir değer verildiğinden emin olun ya da if %1 is not None: ile denetleyin.").arg(side);
+    w.text += QStringLiteral(" İşlemden önce ona bir değer verildiğinden emin olun ya da if ile None olmadığını denetleyin.");
+    return w;
+}
+
+// The loops around a line that walk the positions of a list: "for i in range(len(notlar)):"
+// gives i for notlar.
+QString indexOfLoopOver(const Program &p, int line, const QString &list)
+{
+    int indent = p.indent(line);
+    for (int l = line - 1; l >= 0 && indent > 0; --l) {
+        if (!p.statementStart(l) || p.indent(l) >= indent)
+            continue;
+        indent = p.indent(l);
+        static const QRegularExpression loop =
+            re(QStringLiteral("^\\s*for\\s+([^\\W\\d]\\w*)\\s+in\\s+range\\s*\\(\\s*len\\s*\\(\\s*([^\\W\\d][\\w.]*)\\s*\\)\\s*\\)\\s*:"));
+        const auto m = loop.match(p.code[l]);
+        if (m.hasMatch() && m.captured(2) == list)
+            return m.captured(1);
+    }
+    return QString();
+}
+
+// A list and a number in an operation, inside a loop over the list's positions: the element was
+// meant ("notlar[i] + 5").
+std::optional<Words> listInIndexLoop(const Finding &f)
+{
+    if (f.key() != QLatin1String("typeNotSupportBinaryOperator"))
+        return std::nullopt;
+    const QString op = f.value("operator");
+    const QString l = pythonClass(f.value("leftType"));
+    const QString r = pythonClass(f.value("rightType"));
+    static const QStringList numbers{QStringLiteral("int"), QStringLiteral("float")};
+    const bool leftList = l == QLatin1String("list") && numbers.contains(r);
+    const bool rightList = r == QLatin1String("list") && numbers.contains(l);
+    if (!leftList && !rightList)
+        return std::nullopt;
+    QVector<bool> unused;
+    const QString masked = maskCode({f.expr}, &unused).value(0);
+    const int at = int(masked.indexOf(QLatin1Char(' ') + op + QLatin1Char(' ')));
+    if (at < 0)
+        return std::nullopt;
+    const QString left = f.expr.left(at).trimmed();
+    const QString right = f.expr.mid(at + op.size() + 2).trimmed();
+    const QString list = leftList ? left : right;
+    if (!isIdentifier(list))
+        return std::nullopt;
+    const QString index = indexOfLoopOver(*f.program, f.line(), list);
+    if (index.isEmpty())
+        return std::nullopt;
+    const QString element = list + QLatin1Char('[') + index + QLatin1Char(']');
+    const QString fixedExpr = leftList ? element + QLatin1Char(' ') + op + QLatin1Char(' ') + right
+                                       : left + QLatin1Char(' ') + op + QLatin1Char(' ') + element;
+    const int where = int(f.source.indexOf(f.expr, f.column()));
+    if (where < 0)
+        return std::nullopt;
+    QString fixed = f.source;
+    fixed.replace(where, f.expr.size(), fixedExpr);
+    Words w;
+    w.text = QStringLiteral("%1 bir liste (list); bir listeyle bir sayı arasında «%2» işlemi yapılamaz. Bu döngü %1 "
+                            "listesinin sıra numaralarını («%3») dolaşıyor; öğenin kendisi için %4 yazın: %5")
+                 .arg(quoteName(list), op, index, element, fixedExpr);
+    w.proposal = edit(f.line(), fixed);
+    return w;
+}
+
+// remove() given a whole number for a list of other values: it removes a value, not a position.
+std::optional<Words> removeByPosition(const Finding &f)
+{
+    if (f.key() != QLatin1String("argAssignmentParamFunction") || f.value("functionName") != QLatin1String("remove")
+        || f.value("paramName") != QLatin1String("value") || pythonClass(f.value("argType")) != QLatin1String("int"))
+        return std::nullopt;
+    static const QStringList numbers{QStringLiteral("int"), QStringLiteral("float"), QStringLiteral("bool"),
+                                     QStringLiteral("object"), QStringLiteral("complex")};
+    const QString item = pythonClass(f.value("paramType"));
+    if (item.isEmpty() || numbers.contains(item))
+        return std::nullopt;
+    static const QRegularExpression call = re(QStringLiteral("([^\\W\\d][\\w.]*)\\.remove\\s*\\(\\s*$"));
+    const auto m = call.match(f.source.left(f.column()));
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString list = m.captured(1);
+    const int open = int(f.source.indexOf(QLatin1Char('('), m.capturedStart(0) + int(list.size())));
+    const int close = closing(f.source, open);
+    if (close < 0)
+        return std::nullopt;
+    const QString argument = f.source.mid(open + 1, close - open - 1).trimmed();
+    QString fixed = f.source;
+    fixed.replace(m.capturedStart(0) + int(list.size()) + 1, 6, QStringLiteral("pop"));
+    const QString popped = QStringLiteral("%1.pop(%2)").arg(list, argument);
+    Words w;
+    w.text = QStringLiteral("remove() listeden bir değeri siler, sıra numarasını değil: %1 %2 değerlerinden oluşan bir "
+                            "liste, içinde %3 diye bir öğe yok. %3. sıradaki öğeyi silmek için pop kullanın: %4")
+                 .arg(quoteName(list), plaintype::name(f.value("paramType")), argument, popped);
+    w.proposal = edit(f.line(), fixed);
+    return w;
+}
+
+// sum() of a list of texts: it adds numbers only.
+std::optional<Words> sumOfTexts(const Finding &f)
+{
+    if (f.key() != QLatin1String("noOverload") || unquoted(f.value("name")) != QLatin1String("sum"))
+        return std::nullopt;
+    const QStringList types = argumentTypes(f);
+    static const QRegularExpression textItems = re(QStringLiteral("^list\\[(str|LiteralString|Literal\\['.*)\\]$"));
+    if (types.isEmpty() || !textItems.match(types.front().trimmed()).hasMatch())
+        return std::nullopt;
+    QString argument;
+    static const QRegularExpression call = re(QStringLiteral("^sum\\s*\\(([^,()]+)\\)$"));
+    if (const auto m = call.match(f.expr); m.hasMatch())
+        argument = m.captured(1).trimmed();
+    Words w;
+    w.text = QStringLiteral("sum() yalnızca sayıları toplar; %1 metinlerden oluşan bir liste (list). Metinleri uç uca "
+                            "birleştirmek istiyorsanız join() kullanın; içlerindeki sayıları toplamak istiyorsanız öğeleri "
+                            "önce int() ya da float() ile sayıya çevirin.")
+                 .arg(argument.isEmpty() ? QStringLiteral("verilen değer") : quoteName(argument));
+    if (isIdentifier(argument)) {
+        const int given = f.program->lastValue(argument, f.line());
+        if (given >= 0)
+            w.text += QStringLiteral(" %1 değerini satır %2'de aldı: %3").arg(quoteName(argument)).arg(given + 1).arg(
+                f.program->lines[given].trimmed());
+    }
+    return w;
+}
+
+// A keyword given that the function has no parameter of, while one of its parameters got nothing.
+std::optional<Words> keywordForAnother(const Finding &f)
+{
+    const bool one = f.key() == QLatin1String("argMissingForParam");
+    if (!one && f.key() != QLatin1String("argMissingForParams"))
+        return std::nullopt;
+    QStringList missing;
+    for (const QString &n : splitTop(one ? f.value("name") : f.value("names"), QLatin1Char(',')))
+        missing << unquoted(n.trimmed());
+    QStringList unknown;
+    QList<int> columns;
+    for (const Diagnostic &o : *f.all) {
+        if (o.start.line != f.line() || &o == f.d)
+            continue;
+        const auto m = matchCatalogue(o.message.section(QLatin1Char('\n'), 0, 0), false);
+        if (m && m->templ->key == QLatin1String("paramNameMissing")
+            && o.start.character >= f.column() && o.start.character < std::max(f.d->end.character, f.column() + 1)) {
+            unknown << unquoted(m->value("name"));
+            columns << o.start.character;
+        }
+    }
+    if (unknown.isEmpty())
+        return std::nullopt;
+    const QString call = callAt(f.source, f.column() + 1);
+    Words w;
+    w.text = QStringLiteral("%1 çağrısında %2 adında bir parametre yok; tanımındaki %3 ise değer almadı.")
+                 .arg(quoteName(call.isEmpty() ? QStringLiteral("fonksiyon") : call + QStringLiteral("()")),
+                      QStringLiteral("«%1»").arg(unknown.join(QStringLiteral("», «"))),
+                      QStringLiteral("«%1»").arg(missing.join(QStringLiteral("», «"))));
+    if (unknown.size() == 1 && missing.size() == 1
+        && f.source.mid(columns.front(), unknown.front().size()) == unknown.front()) {
+        QString fixed = f.source;
+        fixed.replace(columns.front(), unknown.front().size(), missing.front());
+        w.text += QStringLiteral(" Değeri tanımdaki adla verin, %1= yerine %2= yazın: %3")
+                      .arg(unknown.front(), missing.front(), fixed.trimmed());
+        w.proposal = edit(f.line(), fixed);
+    } else {
+        w.text += QStringLiteral(" Değerleri tanımdaki adlarla verin.");
+    }
+    return w;
+}
+
+// random.randint() given one value: it takes the lowest and the highest of the range.
+std::optional<Words> randintOneValue(const Finding &f)
+{
+    if (f.key() != QLatin1String("argMissingForParam") || unquoted(f.value("name")) != QLatin1String("b"))
+        return std::nullopt;
+    static const QRegularExpression call = re(QStringLiteral("^((?:random\\.)?randint)\\s*\\(([^,()]+)\\)$"));
+    const auto m = call.match(f.expr);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString top = m.captured(2).trimmed();
+    const QString element = QStringLiteral("%1(1, %2)").arg(m.captured(1), top);
+    const int where = int(f.source.indexOf(f.expr, f.column()));
+    if (where < 0)
+        return std::nullopt;
+    QString fixed = f.source;
+    fixed.replace(where, f.expr.size(), element);
+    Words w;
+    w.text = QStringLiteral("randint() iki değer ister: aralığın en küçük ve en büyük sayısı (ikisi de dahil); burada "
+                            "yalnızca biri, %1 verildi. 1 ile %2 arasında bir sayı için şöyle yazın: %3")
+                 .arg(quoteName(top), top, element);
+    w.proposal = edit(f.line(), fixed);
+    return w;
+}
+
+// "import random.choice": import takes a module; the name inside it is taken with from ... import.
+std::optional<Words> dottedImport(const Finding &f)
+{
+    const Program &p = *f.program;
+    int line = -1;
+    QString module;
+    QString member;
+    static const QRegularExpression dotted = re(QStringLiteral("^\\s*import\\s+([^\\W\\d]\\w*)\\.([^\\W\\d]\\w*)\\s*$"));
+    if (f.key() == QLatin1String("importResolveFailure")) {
+        const auto m = dotted.match(p.code.value(f.line()));
+        if (!m.hasMatch())
+            return std::nullopt;
+        line = f.line();
+        module = m.captured(1);
+        member = m.captured(2);
+    } else if (f.key() == QLatin1String("symbolIsUndefined")) {
+        const QString name = unquoted(f.value("name"));
+        for (int l = 0; l < p.code.size() && line < 0; ++l) {
+            const auto m = dotted.match(p.code[l]);
+            if (m.hasMatch() && m.captured(2) == name) {
+                line = l;
+                module = m.captured(1);
+                member = name;
+            }
+        }
+    }
+    if (line < 0 || !libraryModules().contains(module))
+        return std::nullopt;
+    // How the program uses it decides the import: through the module's name, or alone.
+    const QRegularExpression throughModule(
+        QStringLiteral("(?<![\\w.])%1\\s*\\.\\s*%2\\b").arg(QRegularExpression::escape(module), QRegularExpression::escape(member)),
+        QRegularExpression::UseUnicodePropertiesOption);
+    bool through = false;
+    for (int l = 0; l < p.code.size(); ++l)
+        if (l != line && throughModule.match(p.code[l]).hasMatch())
+            through = true;
+    const QString indent = p.lines[line].left(p.lines[line].size() - p.lines[line].trimmed().size());
+    const QString import = through ? QStringLiteral("import %1").arg(module) : QStringLiteral("from %1 import %2").arg(module, member);
+    Words w;
+    w.text = QStringLiteral("Satır %1'deki import %2.%3 bir modül almıyor: %3, %2 modülünün içindeki bir ad. import ile "
+                            "yalnızca modül alınır; %4 Şöyle yazın: %5")
+                 .arg(line + 1)
+                 .arg(module, member,
+                      through ? QStringLiteral("program onu %1.%2 diye kullandığı için modülün kendisini alın.").arg(module, member)
+                              : QStringLiteral("program onu tek başına %1 diye kullandığı için from ile alın.").arg(member),
+                      import);
+    w.proposal = edit(line, indent + import);
+    return w;
+}
+
+// A value that may be None read by its method or position, where the program shows why it may
+// be None: a match that found nothing, get() of a missing key, None given, a default of None.
+std::optional<Words> optionalWithSource(const Finding &f)
+{
+    static const QStringList keys{QStringLiteral("noneUnknownMember"), QStringLiteral("noneNotSubscriptable"),
+                                  QStringLiteral("noneNotIterable"), QStringLiteral("noneNotCallable")};
+    if (!keys.contains(f.key()))
+        return std::nullopt;
+    QString object;
+    if (f.key() == QLatin1String("noneUnknownMember")) {
+        static const QRegularExpression owner = re(QStringLiteral("([^\\W\\d]\\w*)\\s*\\.\\s*$"));
+        const auto m = owner.match(f.source.left(f.column()));
+        if (m.hasMatch())
+            object = m.captured(1);
+    } else {
+        static const QRegularExpression head = re(QStringLiteral("^([^\\W\\d]\\w*)"));
+        const auto m = head.match(f.expr);
+        if (m.hasMatch())
+            object = m.captured(1);
+    }
+    const QString where = noneSource(*f.program, object, f.line());
+    if (where.isEmpty())
+        return std::nullopt;
+    QString what;
+    if (f.key() == QLatin1String("noneUnknownMember"))
+        what = QStringLiteral("None (boş değer) değerinin %1 diye bir metodu yok").arg(quoteName(unquoted(f.value("name"))));
+    else if (f.key() == QLatin1String("noneNotSubscriptable"))
+        what = QStringLiteral("None (boş değer) köşeli parantezle okunamaz");
+    else if (f.key() == QLatin1String("noneNotIterable"))
+        what = QStringLiteral("None (boş değer) for ile dolaşılamaz");
+    else
+        what = QStringLiteral("None (boş değer) fonksiyon gibi çağrılamaz");
+    Words w;
+    w.text = QStringLiteral("%1 None olabilir (%2); %3. Kullanmadan önce if ile None olmadığını denetleyin.")
+                 .arg(quoteName(object), where, what);
+    return w;
+}
+
+// A map, zip, filter, generator or a dictionary's view read by position or measured: its items
+// come one by one and once; a list of them can be read.
+std::optional<Words> iteratorAsList(const Finding &f)
+{
+    QString type;
+    QString object;
+    QString doing;
+    static const QRegularExpression head = re(QStringLiteral("^([^\\W\\d]\\w*)"));
+    if ((f.key() == QLatin1String("methodNotDefinedOnType") && f.value("name") == QLatin1String("__getitem__"))
+        || f.key() == QLatin1String("typeNotSubscriptable")) {
+        type = f.value("type");
+        const auto m = head.match(f.expr);
+        object = m.hasMatch() ? m.captured(1) : QString();
+        doing = QStringLiteral("köşeli parantezle sıra numarasıyla okunamaz");
+    } else if (f.key() == QLatin1String("argAssignmentParamFunction") && f.value("functionName") == QLatin1String("len")) {
+        type = f.value("argType");
+        object = f.expr;
+        doing = QStringLiteral("len() ile uzunluğu ölçülemez");
+    } else {
+        return std::nullopt;
+    }
+    static const QRegularExpression iterator =
+        re(QStringLiteral("^(map|filter|zip|enumerate|reversed|Generator|dict_keys|dict_values|dict_items|Iterator)\\["));
+    if (!iterator.match(type.trimmed()).hasMatch() || !isIdentifier(object))
+        return std::nullopt;
+    Words w;
+    w.text = QStringLiteral("%1 %2: öğelerini sırayla, bir kez verir; bir liste değildir, bu yüzden %3. Önce listeye çevirin "
+                            "(list() ile)")
+                 .arg(quoteName(object), plaintype::noun(type), doing);
+    const Program &p = *f.program;
+    const int given = p.lastValue(object, f.line());
+    const QString rhs = given >= 0 ? rightSide(p, given) : QString();
+    static const QRegularExpression simple = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=(?!=)"));
+    const auto a = simple.match(p.code.value(given));
+    if (given >= 0 && a.hasMatch() && a.captured(1) == object && !rhs.isEmpty() && p.statementStart(given)
+        && bracketChange(p.code[given]) == 0 && !rhs.startsWith(QLatin1String("list("))) {
+        QString fixed = p.lines[given];
+        const int at = int(fixed.lastIndexOf(rhs));
+        // A generator written in its own parentheses needs no second pair.
+        const bool own = rhs.startsWith(QLatin1Char('(')) && closing(rhs, 0) == rhs.size() - 1;
+        fixed.replace(at, rhs.size(), QStringLiteral("list") + (own ? rhs : QLatin1Char('(') + rhs + QLatin1Char(')')));
+        w.text += QStringLiteral("; %1 değerini satır %2'de aldı, orada şöyle yazın: %3").arg(quoteName(object)).arg(given + 1).arg(
+            fixed.trimmed());
+        w.proposal = edit(given, fixed);
+    } else {
+        w.text += QStringLiteral(": list(%1)").arg(object);
+    }
+    w.text += QLatin1Char('.');
     return w;
 }
 
@@ -1426,6 +1783,11 @@ const QHash<QString, QString> &plainTexts()
          QStringLiteral("\"{paramName}\" değeri {paramType.noun} olmalı; burada verilen {expr}{argType.noun}")},
         {QStringLiteral("argAssignment"),
          QStringLiteral("Verilen değer {paramType.noun} olmalı; burada verilen {expr}{argType.noun}")},
+        {QStringLiteral("argPositionalExpectedCount"), QStringLiteral("{call} yalnızca {expected} değer alır; burada {given} değer verildi")},
+        {QStringLiteral("argMorePositionalExpectedCount"),
+         QStringLiteral("{call} için {expected} değer daha gerekiyor; parantezin içine eksik değerleri yazın")},
+        {QStringLiteral("argMissingForParam"), QStringLiteral("{call} çağrısında {name} parametresine değer verilmedi")},
+        {QStringLiteral("argMissingForParams"), QStringLiteral("{call} çağrısında {names} parametrelerine değer verilmedi")},
         {QStringLiteral("typeAssignmentMismatch"),
          QStringLiteral("Bu değişkenin türü {destType} olarak bildirilmiş; ona {sourceType} verilemez")},
         {QStringLiteral("returnTypeMismatch"),
@@ -1507,6 +1869,11 @@ QString fill(const CatalogueMatch &m, const Finding *f)
         return plaintype::noun(m.value("type")) + QLatin1Char(' ') + plaintype::missingMeaning(m.value("name"));
     if (m.templ->key == QLatin1String("memberAccess") && plaintype::isSpecialMethod(m.value("name")))
         return plaintype::noun(m.value("type")) + QLatin1Char(' ') + plaintype::missingMeaning(m.value("name"));
+    if (text.contains(QLatin1String("{call}"))) {
+        const QString call = f ? callAt(f->source, f->column() + 1) : QString();
+        text.replace(QStringLiteral("{call}"), call.isEmpty() ? QStringLiteral("Bu çağrı") : quoteName(call + QStringLiteral("()")));
+        text.replace(QStringLiteral("{given}"), QString::number(f && !call.isEmpty() ? argumentsOfCall(f->source, call) : 0));
+    }
     if (text.contains(QLatin1String("{expr}"))) {
         const QString expr = f ? f->expr : QString();
         text.replace(QStringLiteral("{expr}"), !expr.isEmpty() && expr.size() <= 40 ? quoteName(expr) + QLatin1Char(' ')
@@ -1583,6 +1950,8 @@ QString plainLines(const Finding &f)
         const QString indent = line.left(lead);
         if (i > 0 && m && f.main && repeatsMain(*f.main, *m))
             continue;
+        if (i > 0 && line.trimmed() == QLatin1String("..."))
+            continue; // the checker's mark for detail lines it left out
         if (m)
             out << indent + fill(*m, &f);
         else
@@ -1640,7 +2009,8 @@ Words plainWords(const Finding &f, const RuntimeErrorList &rows,
         if (auto w = calledForIndex(f))
             return *w;
     if (checkerRule)
-        for (const auto &rewrite : {floatIndex, keyOfOtherType, maybeNone})
+        for (const auto &rewrite : {floatIndex, keyOfOtherType, maybeNone, listInIndexLoop, removeByPosition, sumOfTexts,
+                                    keywordForAnother, randintOneValue, dottedImport, optionalWithSource, iteratorAsList})
             if (auto w = rewrite(f))
                 return *w;
     if (checkerRule) {
@@ -1690,7 +2060,7 @@ const std::vector<CheckerTemplate> &plainCheckerTemplates()
             QStringLiteral("noneNotCallable"),              QStringLiteral("typeNotSubscriptable"),
             QStringLiteral("methodNotDefinedOnType"),       QStringLiteral("objectNotCallable"),
             QStringLiteral("argMissingForParam"),           QStringLiteral("argPositionalExpectedCount"),
-            QStringLiteral("argPositionalExpectedOne"),     QStringLiteral("symbolIsUndefined"),
+            QStringLiteral("argMorePositionalExpectedCount"), QStringLiteral("symbolIsUndefined"),
             QStringLiteral("typeNotIterable"),              QStringLiteral("tupleAssignmentMismatch"),
             QStringLiteral("noOverload"),                   QStringLiteral("argAssignmentParamFunction"),
             QStringLiteral("argAssignmentFunction"),        QStringLiteral("tupleSizeMismatch"),

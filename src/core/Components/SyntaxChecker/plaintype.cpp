@@ -139,7 +139,7 @@ const QHash<QString, Known> &knownNames()
         add({"Never", "NoReturn"}, "hiçbir değer", Kind::Bare);
         add({"ellipsis", "EllipsisType"}, "üç nokta (...)", Kind::Bare);
         add({"SupportsIndex", "SupportsInt", "ConvertibleToIndex"}, "tam sayı (int)");
-        add({"SupportsFloat", "SupportsAbs", "SupportsRound", "SupportsRound1", "SupportsRound2", "SupportsTrunc",
+        add({"SupportsFloat", "SupportsFloatOrIndex", "SupportsAbs", "SupportsRound", "SupportsRound1", "SupportsRound2", "SupportsTrunc",
              "SupportsComplex", "SupportsDivMod", "SupportsRDivMod", "SupportsPow2", "SupportsPow3", "SupportsPosPow",
              "SupportsNegPow"},
             "sayı");
