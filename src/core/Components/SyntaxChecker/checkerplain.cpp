@@ -1664,8 +1664,6 @@ std::optional<Words> iteratorAsList(const Finding &f)
         w.text += QStringLiteral("; %1 değerini satır %2'de aldı, orada şöyle yazın: %3").arg(quoteName(object)).arg(given + 1).arg(
             fixed.trimmed());
         w.proposal = edit(given, fixed);
-    } else {
-        w.text += QStringLiteral(": list(%1)").arg(object);
     }
     w.text += QLatin1Char('.');
     return w;
