@@ -33,6 +33,7 @@
 #include "detectos.h"
 #include "fixcheck.h"
 #include "packagemanager.h"
+#include "SyntaxCheck.h"
 #include "runcontroller.h"
 #include "runthread.h"
 #include "customizemessagebox.h"
@@ -212,6 +213,11 @@ void endThreads()
         {"çalıştırma", [] {
              const bool started = RunController::waitForConsoleStarts(kBoundMs);
              return RunThread::leaveAll(kBoundMs) && started;
+         }},
+        // The checker passes and explanations of the runs: stopped, their checkers killed.
+        {"denetim", [] {
+             const bool passes = writeLog::waitForPasses(kBoundMs);
+             return writeLog::waitForLogWrites(kBoundMs) && passes;
          }},
         // A fix check of the assistant runs the checker and the program: it has time to end.
         {"düzeltme denetimi", [] { return fixcheck::waitForChecks(15000); }},

@@ -134,6 +134,8 @@ public:
     QObject *currentEditor() const override;
     std::optional<QString> editorText(const QObject *editor) const override;
     QString editorFileName(const QObject *editor) const override;
+    documentio::DiskState editorDiskState(const QObject *editor) const override;
+    QString currentToken() const override;
     void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) override;
     void clearOpenExam() override;
 
@@ -237,11 +239,13 @@ private:
     QString runFileName(const QObject *editor) const override;
     void clearErrors() override;
     void clearMarks(CodeEditor *editor) override;
-    void check(CodeEditor *editor, const std::function<void()> &checkerStarted) override;
+    void check(CodeEditor *editor, std::function<void()> checkerStarted, std::function<void(bool)> done) override;
+    void cancelCheck() override;
     int checkerState() const override;
     int errorCount() const override;
     bool errorsListed() const override;
-    std::optional<QString> explainError(const QString &text, QObject *editor) override;
+    void explainError(const QString &text, QObject *editor, const std::shared_ptr<const RunFacts> &facts,
+                      std::function<void(std::optional<QString>)> done) override;
     void logError(const QString &file, const QString &text) override;
     void logExplanation(const nlohmann::ordered_json &entry) override;
     void tell(const QString &text, int ms) override;

@@ -767,7 +767,8 @@ void tst_FileOperations::runSavesTheEditorItRuns()
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski a\n"));
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(a)), QStringLiteral("a.py*"));
     QCOMPARE(run->runEditor(), b.data());
-    QCOMPARE(commands.size(), 1);
+    // The console starts once the checker (off the GUI thread) has started.
+    QTRY_COMPARE_WITH_TIMEOUT(commands.size(), 1, 30000);
     QVERIFY2(commands.first().contains(QStringLiteral("b.py")), qPrintable(commands.first()));
 }
 

@@ -517,9 +517,10 @@ QString withoutPartnerSentence(const TracebackExplanation &ex, const SignRepair 
 
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &file, const QString &programText, const QString &python)
+                                      const QString &file, const QString &programText, const QString &python,
+                                      const RunFacts *facts)
 {
-    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText);
+    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText, facts);
     const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
         || ex.rule == QLatin1String("TabError");
     if (!syntaxSlip || python.isEmpty() || programText.isEmpty())
@@ -555,8 +556,8 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             syntax.reset(); // not explained: the checker's findings stay as they are
         }
     }
-    // The checker's findings about mistakes the run would also hit, in the explainer's words (read
-    // from the checker's own texts, before any correction of them).
+    // The checker's findings in plain words, those about mistakes the run would also hit in the
+    // explainer's words (read from the checker's own texts, before any correction of them).
     DiagnosticVector plain = checker;
     plainCheckerRows(plain, programText, rows, lookupTemplate, file);
     return listRows(plain, syntax);
