@@ -1,5 +1,6 @@
 #include "checkercatalogue.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -61,7 +62,30 @@ const std::vector<Compiled> &compiled()
 
 } // namespace
 
+namespace {
+
+std::optional<CatalogueMatch> matchUncached(const QString &line, bool detail);
+
+} // namespace
+
 std::optional<CatalogueMatch> matchCatalogue(const QString &line, bool detail)
+{
+    // The same line is read again for the findings around it; a list of findings repeats lines.
+    thread_local QHash<QString, std::optional<CatalogueMatch>> seen[2];
+    QHash<QString, std::optional<CatalogueMatch>> &cache = seen[detail ? 1 : 0];
+    const auto hit = cache.constFind(line);
+    if (hit != cache.constEnd())
+        return *hit;
+    if (cache.size() > 4096)
+        cache.clear();
+    const std::optional<CatalogueMatch> m = matchUncached(line, detail);
+    cache.insert(line, m);
+    return m;
+}
+
+namespace {
+
+std::optional<CatalogueMatch> matchUncached(const QString &line, bool detail)
 {
     QString text = line;
     int lead = 0;
@@ -88,3 +112,5 @@ std::optional<CatalogueMatch> matchCatalogue(const QString &line, bool detail)
     }
     return std::nullopt;
 }
+
+} // namespace
