@@ -1173,8 +1173,31 @@ bool subscriptParts(const QString &expr, QString *base, QString *index)
     return !base->isEmpty() && !index->isEmpty();
 }
 
-// A float given as an element's position: "/" divides to a float; "//" keeps a whole number.
-std::optional<Words> floatIndex(const Finding &f)
+// Where `name` got a text read by input() on a line above `line`, the sentence that says so and
+// the line read with the conversion (int(input(...))); nothing when it got its value otherwise.
+bool readByInput(const Program &p, const QString &name, int line, const QString &convert, Words *w)
+{
+    if (!isIdentifier(name) || (convert != QLatin1String("int") && convert != QLatin1String("float")))
+        return false;
+    const int given = p.lastValue(name, line);
+    const QString rhs = given >= 0 ? rightSide(p, given) : QString();
+    static const QRegularExpression input = re(QStringLiteral("^input\\s*\\("));
+    if (given < 0 || !input.match(rhs).hasMatch() || closing(rhs, int(rhs.indexOf(QLatin1Char('(')))) != rhs.size() - 1)
+        return false;
+    QString fixed = p.lines[given];
+    const int at = int(fixed.lastIndexOf(rhs));
+    fixed.replace(at, rhs.size(), convert + QLatin1Char('(') + rhs + QLatin1Char(')'));
+    w->text += QStringLiteral(" %1 satır %2'de input() ile okundu; input() her zaman metin verir. Okurken %3() ile çevirin: %4")
+                   .arg(quoteName(name))
+                   .arg(given + 1)
+                   .arg(convert, fixed.trimmed());
+    w->proposal = edit(given, fixed);
+    return true;
+}
+
+// The type of an element's position that is no whole number: a float ("/" divides to a float;
+// "//" keeps a whole number), a text (input() reads text), anything else.
+std::optional<Words> wrongIndex(const Finding &f)
 {
     QString argType;
     QString paramType;
@@ -1188,34 +1211,41 @@ std::optional<Words> floatIndex(const Finding &f)
         argType = f.value("argType");
         paramType = f.value("paramType");
     }
-    if (pythonClass(argType) != QLatin1String("float"))
+    // A position, not a dictionary's key.
+    if (argType.isEmpty() || (!paramType.contains(QLatin1String("SupportsIndex")) && !paramType.startsWith(QLatin1String("slice["))))
         return std::nullopt;
     QString base;
     QString index;
     if (!subscriptParts(f.expr, &base, &index))
         return std::nullopt;
+    const QString kind = pythonClass(argType);
     Words w;
-    w.text = QStringLiteral("Köşeli parantez içindeki sıra numarası bir tam sayı (int) olmalı; burada %1 bir ondalıklı sayı "
-                            "(float).")
-                 .arg(quoteName(index));
-    QVector<bool> unused;
-    const QStringList slashes = splitTop(maskCode({index}, &unused).value(0), QLatin1Char('/'));
-    // One "/" at the top of the index, not "//": the division gives the float.
-    if (slashes.size() == 2 && !slashes[0].endsWith(QLatin1Char('/')) && !slashes[1].startsWith(QLatin1Char('/'))) {
-        const int slash = int(slashes[0].size());
-        const QString fixedIndex = index.left(slash) + QLatin1Char('/') + index.mid(slash);
-        const QString element = base + QLatin1Char('[') + fixedIndex + QLatin1Char(']');
-        const int at = int(f.source.indexOf(f.expr, f.column()));
-        if (at >= 0) {
-            QString fixed = f.source;
-            fixed.replace(at, f.expr.size(), element);
-            w.text += QStringLiteral(" / ile bölme her zaman ondalıklı sayı verir; tam sayı bölmesi için // kullanın: %1")
-                          .arg(element);
-            w.proposal = edit(f.line(), fixed);
-            return w;
+    w.text = QStringLiteral("Köşeli parantez içindeki sıra numarası bir tam sayı (int) olmalı; burada %1 %2.")
+                 .arg(quoteName(index), plaintype::noun(argType));
+    if (kind == QLatin1String("float")) {
+        QVector<bool> unused;
+        const QStringList slashes = splitTop(maskCode({index}, &unused).value(0), QLatin1Char('/'));
+        // One "/" at the top of the index, not "//": the division gives the float.
+        if (slashes.size() == 2 && !slashes[0].endsWith(QLatin1Char('/')) && !slashes[1].startsWith(QLatin1Char('/'))) {
+            const int slash = int(slashes[0].size());
+            const QString fixedIndex = index.left(slash) + QLatin1Char('/') + index.mid(slash);
+            const QString element = base + QLatin1Char('[') + fixedIndex + QLatin1Char(']');
+            const int at = int(f.source.indexOf(f.expr, f.column()));
+            if (at >= 0) {
+                QString fixed = f.source;
+                fixed.replace(at, f.expr.size(), element);
+                w.text += QStringLiteral(" / ile bölme her zaman ondalıklı sayı verir; tam sayı bölmesi için // kullanın: %1")
+                              .arg(element);
+                w.proposal = edit(f.line(), fixed);
+                return w;
+            }
         }
+        w.text += QStringLiteral(" Sıra numarasını int() ile tam sayıya çevirin ya da tam sayı bölmesi (//) kullanın.");
+        return w;
     }
-    w.text += QStringLiteral(" Sıra numarasını int() ile tam sayıya çevirin ya da tam sayı bölmesi (//) kullanın.");
+    if (kind == QLatin1String("str") && readByInput(*f.program, index, f.line(), QStringLiteral("int"), &w))
+        return w;
+    w.text += QStringLiteral(" Sıra numarası olarak bir tam sayı verin (gerekirse int() ile çevirin).");
     return w;
 }
 
@@ -1229,31 +1259,18 @@ std::optional<Words> keyOfOtherType(const Finding &f)
     const QString argType = f.value("argType");
     QString base;
     QString index;
-    if (!subscriptParts(f.expr, &base, &index) || pythonClass(keyType).isEmpty() || pythonClass(argType).isEmpty())
+    if (keyType.contains(QLatin1String("SupportsIndex")) || keyType.startsWith(QLatin1String("slice["))
+        || !subscriptParts(f.expr, &base, &index) || pythonClass(keyType).isEmpty() || pythonClass(argType).isEmpty())
         return std::nullopt;
     Words w;
     w.text = QStringLiteral("%1 sözlüğünün anahtarları %2, ama %3 %4: anahtar aynı türde olmazsa sözlükte bulunamaz.")
                  .arg(quoteName(base), plaintype::name(keyType), quoteName(index), plaintype::noun(argType));
-    const Program &p = *f.program;
-    if (!isIdentifier(index))
+    if (pythonClass(argType) == QLatin1String("str") && readByInput(*f.program, index, f.line(), pythonClass(keyType), &w))
         return w;
-    const int given = p.lastValue(index, f.line());
-    const QString rhs = given >= 0 ? rightSide(p, given) : QString();
-    static const QRegularExpression input = re(QStringLiteral("^input\\s*\\("));
-    const QString convert = pythonClass(keyType);
-    if (given >= 0 && input.match(rhs).hasMatch() && closing(rhs, int(rhs.indexOf(QLatin1Char('(')))) == rhs.size() - 1
-        && (convert == QLatin1String("int") || convert == QLatin1String("float"))
-        && pythonClass(argType) == QLatin1String("str")) {
-        QString fixed = p.lines[given];
-        const int at = int(fixed.lastIndexOf(rhs));
-        fixed.replace(at, rhs.size(), convert + QLatin1Char('(') + rhs + QLatin1Char(')'));
-        w.text += QStringLiteral(" %1 satır %2'de input() ile okundu; input() her zaman metin verir. Okurken %3() ile çevirin: %4")
-                      .arg(quoteName(index))
-                      .arg(given + 1)
-                      .arg(convert, fixed.trimmed());
-        w.proposal = edit(given, fixed);
-    } else if (given >= 0) {
-        w.text += QStringLiteral(" %1 değerini satır %2'de aldı.").arg(quoteName(index)).arg(given + 1);
+    if (isIdentifier(index)) {
+        const int given = f.program->lastValue(index, f.line());
+        if (given >= 0)
+            w.text += QStringLiteral(" %1 değerini satır %2'de aldı.").arg(quoteName(index)).arg(given + 1);
     }
     return w;
 }
@@ -2007,7 +2024,7 @@ Words plainWords(const Finding &f, const RuntimeErrorList &rows,
         if (auto w = calledForIndex(f))
             return *w;
     if (checkerRule)
-        for (const auto &rewrite : {floatIndex, keyOfOtherType, maybeNone, listInIndexLoop, removeByPosition, sumOfTexts,
+        for (const auto &rewrite : {wrongIndex, keyOfOtherType, maybeNone, listInIndexLoop, removeByPosition, sumOfTexts,
                                     keywordForAnother, randintOneValue, dottedImport, optionalWithSource, iteratorAsList})
             if (auto w = rewrite(f))
                 return *w;
