@@ -247,6 +247,10 @@ const std::vector<RealCase> &realCases()
         {"a position read by input()",
          QStringLiteral("isimler = [\"Ece\", \"Can\"]\nsira = input(\"Sıra: \")\nprint(isimler[sira])\n"), QStringLiteral("1\n"), 3,
          {QStringLiteral("bir metin (str)"), QStringLiteral("sira = int(input(\"Sıra: \"))")}, {QStringLiteral("sözlüğün")}, true},
+        {"a dictionary walked without items()",
+         QStringLiteral("notlar = {\"Ece\": 80, \"Can\": 70}\ntoplam = 0\nfor ad, puan in notlar:\n    toplam = toplam + puan\n"
+                        "print(toplam)\n"),
+         {}, 4, {QStringLiteral("Satır 3'teki döngü"), QStringLiteral("for ad, puan in notlar.items():")}, {}, true},
         {"a key read by input()",
          QStringLiteral("menu = {1: \"Çay\", 2: \"Kahve\"}\nsecim = input(\"Seçim: \")\nprint(menu[secim])\n"),
          QStringLiteral("1\n"), 3, {QStringLiteral("satır 2'de input()"), QStringLiteral("secim = int(input(\"Seçim: \"))")}, {},

@@ -85,7 +85,7 @@ const QStringList &libraryModules()
 // the texts are written with "'de".
 QString lineSuffixes(const QString &text)
 {
-    static const QRegularExpression at = re(QStringLiteral("(satır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
+    static const QRegularExpression at = re(QStringLiteral("([Ss]atır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
     static const char *const ones[] = {"", "de", "de", "te", "te", "te", "da", "de", "de", "da"};
     static const char *const tens[] = {"", "da", "de", "da", "ta", "de", "ta", "te", "de", "da"};
     QString out;
@@ -1686,6 +1686,64 @@ std::optional<Words> iteratorAsList(const Finding &f)
     return w;
 }
 
+// A dictionary walked by a for loop with two names: the loop gives its keys only, and each key is
+// unpacked into the names. The finding's operand is one of the names, or was made from one.
+std::optional<Words> dictionaryWalked(const Finding &f)
+{
+    if (f.key() != QLatin1String("typeNotSupportBinaryOperator"))
+        return std::nullopt;
+    const Program &p = *f.program;
+    static const QRegularExpression loop =
+        re(QStringLiteral("^(\\s*for\\s+)([^\\W\\d]\\w*(?:\\s*,\\s*[^\\W\\d]\\w*)+)(\\s+in\\s+)([^\\W\\d]\\w*)(\\s*:\\s*)$"));
+    // The loop, above the line, whose names one of the operand's names is, directly or through
+    // the value it was given.
+    static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w(])"));
+    QStringList names;
+    auto it = word.globalMatch(f.expr);
+    while (it.hasNext())
+        names << it.next().captured(1);
+    for (const QString &n : QStringList(names)) {
+        const int given = p.lastValue(n, f.line());
+        if (given >= 0 && given != f.line() && !loop.match(p.code[given]).hasMatch()) {
+            auto more = word.globalMatch(rightSide(p, given));
+            while (more.hasNext())
+                names << more.next().captured(1);
+        }
+    }
+    for (int l = f.line(); l >= 0; --l) {
+        const auto m = loop.match(p.code[l]);
+        if (!m.hasMatch())
+            continue;
+        QStringList targets;
+        for (const QString &t : m.captured(2).split(QLatin1Char(',')))
+            targets << t.trimmed();
+        bool named = false;
+        for (const QString &n : names)
+            named = named || targets.contains(n);
+        if (!named)
+            continue;
+        const QString dict = m.captured(4);
+        const int made = p.lastValue(dict, l);
+        const QString rhs = made >= 0 ? rightSide(p, made) : QString();
+        static const QRegularExpression display = re(QStringLiteral("^(\\{.*:.*\\}|dict\\s*\\(.*\\))$"));
+        if (made < 0 || !display.match(rhs).hasMatch())
+            return std::nullopt;
+        QString fixed = p.lines[l];
+        const int at = int(m.capturedStart(4));
+        fixed.insert(at + int(dict.size()), QStringLiteral(".items()"));
+        Words w;
+        w.text = QStringLiteral("%1 bir sözlük (dict): for ile dolaşılınca yalnızca anahtarlarını verir. Satır %2'deki döngü "
+                                "her anahtarı %3 adlarına açmaya çalışıyor, bu yüzden değerler gelmiyor. Anahtarları ve "
+                                "değerleri birlikte almak için items() kullanın: %4")
+                     .arg(quoteName(dict))
+                     .arg(l + 1)
+                     .arg(QStringLiteral("«%1»").arg(targets.join(QStringLiteral("», «"))), fixed.trimmed());
+        w.proposal = edit(l, fixed);
+        return w;
+    }
+    return std::nullopt;
+}
+
 // --- the templates, filled in plainly -------------------------------------------------------
 
 const QSet<QString> &typeMarks()
@@ -2024,7 +2082,7 @@ Words plainWords(const Finding &f, const RuntimeErrorList &rows,
         if (auto w = calledForIndex(f))
             return *w;
     if (checkerRule)
-        for (const auto &rewrite : {wrongIndex, keyOfOtherType, maybeNone, listInIndexLoop, removeByPosition, sumOfTexts,
+        for (const auto &rewrite : {wrongIndex, keyOfOtherType, maybeNone, dictionaryWalked, listInIndexLoop, removeByPosition, sumOfTexts,
                                     keywordForAnother, randintOneValue, dottedImport, optionalWithSource, iteratorAsList})
             if (auto w = rewrite(f))
                 return *w;
