@@ -418,6 +418,16 @@ struct Counts
         firstChecker = 0, firstProposes = 0, firstProposalRight = 0, firstWordsOnly = 0;
     int runPresent = 0, runLine = 0, runNames = 0, runRight = 0, runProposes = 0, runProposalRight = 0;
     int offered = 0, offeredRight = 0, offeredWrong = 0;
+    // The checker's first row as the list shows it before the run's error arrives.
+    int checkerPresent = 0, checkerRight = 0, checkerPlainless = 0, checkerProposes = 0, checkerProposalRight = 0;
+    void addChecker(const Read &c)
+    {
+        checkerPresent += c.present;
+        checkerRight += c.right();
+        checkerPlainless += c.present && (c.english || c.notation);
+        checkerProposes += c.proposes;
+        checkerProposalRight += c.proposes && c.proposalRight;
+    }
     void add(const Read &first, const Read &run, bool offeredLine, bool offeredOk)
     {
         ++total;
@@ -537,7 +547,7 @@ int main(int argc, char **argv)
     QHash<QString, bool> sameAsFixed;
     struct Work
     {
-        Read first, run;
+        Read first, run, checker;
         int line = -1; // 0-based line of the first row
         fixcheck::Finding reported;
         bool fromChecker = false;
@@ -583,6 +593,8 @@ int main(int argc, char **argv)
         }
         w.first = rowsAfterRun(listed, errors > 0, w.run);
         judge(w.first, p, python, &sameAsFixed);
+        w.checker = rowsAfterRun(listed, errors > 0, Read());
+        judge(w.checker, p, python, &sameAsFixed);
         judge(w.run, p, python, &sameAsFixed);
 
         // The walk through the errors starts from the first row.
@@ -715,6 +727,8 @@ int main(int argc, char **argv)
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
         totals[p.part].add(w.first, w.run, !chosen.isNull(), offeredOk);
         byKind[p.part + QLatin1Char('/') + p.kind].add(w.first, w.run, !chosen.isNull(), offeredOk);
+        totals[p.part].addChecker(w.checker);
+        byKind[p.part + QLatin1Char('/') + p.kind].addChecker(w.checker);
         if (p.part == QLatin1String("gelistirme"))
             (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk) ? missText : rightText) << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
                      << "; anahtar " << p.keys.join(QLatin1Char('|')) << QStringLiteral(")\n  first: satır ") << w.first.line
@@ -763,6 +777,10 @@ int main(int argc, char **argv)
         {"line offered", [](const Counts &c) { return share(c.offered, c.total); }},
         {"offered and right (of programs)", [](const Counts &c) { return share(c.offeredRight, c.total); }},
         {"offered and wrong (of programs)", [](const Counts &c) { return share(c.offeredWrong, c.total); }},
+        {"checker's first row right (before the run)", [](const Counts &c) { return share(c.checkerRight, c.checkerPresent); }},
+        {"checker's first row English or notation", [](const Counts &c) { return QString::number(c.checkerPlainless); }},
+        {"checker's first row code: runs right",
+         [](const Counts &c) { return share(c.checkerProposalRight, c.checkerProposes); }},
     };
     out() << "\nside by side (development and held-back classes):\n  " << QStringLiteral("measure").leftJustified(40);
     for (const QString &p : parts)

@@ -556,17 +556,10 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             syntax.reset(); // not explained: the checker's findings stay as they are
         }
     }
-    // The checker's findings about mistakes the run would also hit, in the explainer's words (read
-    // from the checker's own texts, before any correction of them).
+    // The checker's findings in plain words, those about mistakes the run would also hit in the
+    // explainer's words (read from the checker's own texts, before any correction of them).
     DiagnosticVector plain = checker;
-    for (Diagnostic &d : plain) {
-        if (!d.rule || !d.rule->startsWith(QLatin1String("report")))
-            continue;
-        const QString text = plainCheckerText(d.message, d.start.line, d.start.character, programText, rows,
-                                              lookupTemplate, file);
-        if (!text.isEmpty())
-            d.message = text;
-    }
+    plainCheckerRows(plain, programText, rows, lookupTemplate, file);
     return listRows(plain, syntax);
 }
 
