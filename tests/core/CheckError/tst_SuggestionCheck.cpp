@@ -1,5 +1,6 @@
 #include "checkError.h"
 #include "suggestioncheck.h"
+#include "wordedit.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -99,8 +100,8 @@ void tst_SuggestionCheck::replacedSource()
     const QStringList text{QStringLiteral("x = 1"), QStringLiteral("prnt(x"), QString()};
     QCOMPARE(suggestioncheck::replacedSource(text, 1, QStringLiteral("print(x)")), QStringLiteral("x = 1\nprint(x)\n"));
     QCOMPARE(suggestioncheck::replacedSource(text, 7, QStringLiteral("y")), QStringLiteral("x = 1\nprnt(x\n"));
-    QCOMPARE(suggestioncheck::editDistance(QStringLiteral("improt"), QStringLiteral("import")), 1);
-    QCOMPARE(suggestioncheck::editDistance(QStringLiteral("fr"), QStringLiteral("for")), 1);
+    QCOMPARE(textdist::editDistance(QStringLiteral("improt"), QStringLiteral("import")), 1);
+    QCOMPARE(textdist::editDistance(QStringLiteral("fr"), QStringLiteral("for")), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SuggestionCheck)

@@ -1135,7 +1135,8 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         QVERIFY(!MainWindowProbe::robotLabel(w)->pixmap(Qt::ReturnByValue).isNull());
 
         auto *editor = new CodeEditor(&w);
-        editor->setText(QStringLiteral("a = 1\nx = foo(\n"));
+        // foo names something: the fixed line runs (a NameError on it would be no fix).
+        editor->setText(QStringLiteral("foo = list\nx = foo(\n"));
         const std::optional<bool> unfolded =
             panel->offerRunErrorHelp({diag(1, QStringLiteral("\"(\" was not closed"))}, editor);
         QVERIFY(unfolded && *unfolded);
@@ -1146,9 +1147,9 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
             panel->timerTimeout();
         QTRY_VERIFY_WITH_TIMEOUT(!panel->checkPending(), 20000);
         panel->errorButtonClicked(UcChatBotView::fixedBtnTxt);
-        QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo()\n"));
+        QCOMPARE(editor->text(), QStringLiteral("foo = list\nx = foo()\n"));
         editor->undo();
-        QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo(\n"));
+        QCOMPARE(editor->text(), QStringLiteral("foo = list\nx = foo(\n"));
     }
     qputenv("HOME", oldHome);
 }

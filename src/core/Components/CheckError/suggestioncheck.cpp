@@ -3,6 +3,7 @@
 #include "checkError.h"
 #include "linerepair.h"
 #include "pystr.h"
+#include "wordedit.h"
 
 #include <QHash>
 #include <QSet>
@@ -48,7 +49,7 @@ bool misspeltAs(const QString &learner, const QString &word)
     const QString b = word.toLower();
     if (a == b)
         return true;
-    const int d = editDistance(a, b);
+    const int d = textdist::editDistance(a, b);
     return d <= 2 && d <= std::max(1, int(a.size()) / 2);
 }
 
@@ -87,26 +88,6 @@ const QSet<QString> &builtinNames()
 bool isBuiltinName(const QString &word)
 {
     return builtinNames().contains(word);
-}
-
-int editDistance(const QString &a, const QString &b)
-{
-    const int n = a.size();
-    const int m = b.size();
-    QVector<QVector<int>> d(n + 1, QVector<int>(m + 1, 0));
-    for (int i = 0; i <= n; ++i)
-        d[i][0] = i;
-    for (int j = 0; j <= m; ++j)
-        d[0][j] = j;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= m; ++j) {
-            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[n][m];
 }
 
 QStringList droppedWords(const QString &line, const QString &suggestion, const QStringList &languageWords)
