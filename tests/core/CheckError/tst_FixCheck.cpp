@@ -295,6 +295,8 @@ void tst_FixCheck::meaningChange_data()
         << Meaning::NoEffect;
     QTest::newRow("a method's bracket taken out") << "h = \"a\"\nif h.isalpha( and h.isascii():\n" << 1
         << "if h.isalpha and h.isascii():" << Meaning::NoEffect;
+    QTest::newRow("a method's dot made a comma") << "s = 3\ni = 1\nprint(\"{} x {} = {}\".format(s, i))\n" << 2
+        << "print(\"{} x {} = {}\", format(s , i))" << Meaning::CodeDropped;
     QTest::newRow("a call taken out whole") << "class K:\n    pass\nk = K()\nprint(k.())\n" << 3 << "print(k)"
         << Meaning::CodeDropped;
     QTest::newRow("a function the line does not name") << "def ekok(a, b):\n    return a\nprint(\"E:\", finally(4, 6))\n"
@@ -399,6 +401,10 @@ void tst_FixCheck::slipClass_data()
     QTest::newRow("Eğer") << "turkish-keyword" << "Eğer x > 3:" << "if x > 3:" << true << true;
     QTest::newRow("değilse eğer") << "turkish-keyword" << "değilse eğer x > 3:" << "elif x > 3:" << true << true;
     QTest::newRow("için") << "turkish-keyword" << "için i in range(3):" << "for i in range(3):" << true << true;
+    QTest::newRow("a built-in's Turkish name called") << "turkish-keyword" << "if uzunluk(k) > 3:" << "if len(k) > 3:"
+                                                      << true << true;
+    QTest::newRow("a built-in's Turkish name as a value") << "turkish-keyword" << "n = uzunluk" << "n = len" << true
+                                                          << false;
     QTest::newRow("ve inside") << "turkish-keyword" << "if x > 1 ve y > 2:" << "if x > 1 and y > 2:" << true << false;
     QTest::newRow("another keyword") << "turkish-keyword" << "eğer x > 3:" << "while x > 3:" << false << false;
     QTest::newRow("eğer, and more") << "turkish-keyword" << "eğer x > 3:" << "if x >= 3:" << false << false;
@@ -536,30 +542,48 @@ void tst_FixCheck::failsAgain_data()
 {
     QTest::addColumn<QString>("errors"); // what the run with the fix wrote, empty: it ended well
     QTest::addColumn<int>("failsAt");    // its traceback's line, 0-based
+    QTest::addColumn<QString>("before"); // the error the program without the fix ended with, empty: not asked
     QTest::addColumn<bool>("again");     // judged for line 1
-    QTest::newRow("the same line, another error") << "NameError: name 'yas' is not defined" << 1 << true;
-    QTest::newRow("the same line, the same error") << "ZeroDivisionError: division by zero" << 1 << true;
-    QTest::newRow("a later line") << "NameError: name 'yas' is not defined" << 2 << false;
-    QTest::newRow("input the check does not give") << "EOFError: EOF when reading a line" << 1 << false;
-    QTest::newRow("ends well") << "" << -1 << false;
+    QTest::newRow("the same line, another error") << "NameError: name 'yas' is not defined" << 1 << "" << true;
+    QTest::newRow("the same line, the same error") << "ZeroDivisionError: division by zero" << 1 << "" << true;
+    QTest::newRow("a later line") << "NameError: name 'yas' is not defined" << 2 << "" << false;
+    QTest::newRow("ends well") << "" << -1 << "" << false;
+    // Input the check does not give: the line ran only when it did not compile before, or failed
+    // on the line before it read.
+    QTest::newRow("input on the line, it did not compile") << "EOFError: EOF when reading a line" << 1
+                                                           << "SyntaxError: '(' was never closed" << false;
+    QTest::newRow("input on the line, a name put right") << "EOFError: EOF when reading a line" << 1
+                                                         << "NameError: name 'Input' is not defined" << false;
+    QTest::newRow("input on the line, it ran before too") << "EOFError: EOF when reading a line" << 1
+                                                          << "EOFError: EOF when reading a line" << true;
+    QTest::newRow("input on the line, nothing known") << "EOFError: EOF when reading a line" << 1 << "" << true;
+    QTest::newRow("input on a later line") << "EOFError: EOF when reading a line" << 2 << "" << false;
 }
 
 void tst_FixCheck::failsAgain()
 {
     QFETCH(QString, errors);
     QFETCH(int, failsAt);
+    QFETCH(QString, before);
     QFETCH(bool, again);
-    fixcheck::RunOutcome r;
-    r.started = true;
-    if (!errors.isEmpty()) {
-        r.exitCode = 1;
-        r.errors = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/x/%1\", line %2, in <module>\n%3\n")
-                       .arg(fixcheck::programFileName())
-                       .arg(failsAt + 1)
-                       .arg(errors)
-                       .toUtf8();
-    }
-    QCOMPARE(fixcheck::failsAgain(r, 1), again);
+    const auto failed = [](const QString &error, int at) {
+        fixcheck::RunOutcome r;
+        r.started = true;
+        if (!error.isEmpty()) {
+            r.exitCode = 1;
+            r.errors = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/x/%1\", line %2, in <module>\n%3\n")
+                           .arg(fixcheck::programFileName())
+                           .arg(at + 1)
+                           .arg(error)
+                           .toUtf8();
+        }
+        return r;
+    };
+    fixcheck::RunOutcome r = failed(errors, failsAt);
+    std::function<fixcheck::RunOutcome()> unfixed;
+    if (!before.isEmpty())
+        unfixed = [&] { return failed(before, 1); };
+    QCOMPARE(fixcheck::failsAgain(r, 1, unfixed), again);
     // A run that did not end, or was stopped, tells nothing: it counts as failing.
     r.timedOut = true;
     QVERIFY(fixcheck::failsAgain(r, 1));
@@ -653,9 +677,6 @@ void tst_FixCheck::verify_data()
     // Another error on the same line is no fix: a syntax error traded for a NameError there.
     QTest::newRow("the run fails on the line otherwise") << safe << 1 << "print(sayi + 1)" << true << true << false << 1
                                                          << "NameError" << Verdict::FailsAgain << true;
-    // The run stops on the line for input the check does not give: the line itself ran.
-    QTest::newRow("the run wants input on the line") << safe << 1 << "print(sayi + 1)" << true << true << false << 1
-                                                     << "EOFError" << Verdict::Offered << true;
     QTest::newRow("meaning changed, nothing run") << safe << 1 << "print(sayi - 1)" << true << true << false << -1 << "ZeroDivisionError"
                                                   << Verdict::MeaningChanged << false;
 }
@@ -727,7 +748,8 @@ void tst_FixCheck::runOnceIsThrowawayAndClosed()
     QVERIFY(read.errors.contains("EOFError"));
     QCOMPARE(fixcheck::failingLine(read.errors, fixcheck::programFileName()), 2);
     QCOMPARE(fixcheck::exceptionName(read.errors), QStringLiteral("EOFError"));
-    QVERIFY(!fixcheck::failsAgain(read, 2)); // it got past the line, to input the check does not give
+    QVERIFY(fixcheck::failsAgain(read, 2)); // stopped on the line for input: nothing known of it
+    QVERIFY(!fixcheck::failsAgain(read, 1));
     // The folder it ran in is gone afterwards.
     const QString ranIn = QFileInfo(QString::fromUtf8(read.output.trimmed())).absolutePath();
     QVERIFY(!ranIn.isEmpty());

@@ -40,6 +40,9 @@ void tst_SuggestionCheck::droppedWords_data()
     QTest::newRow("a conversion of input dropped") << "yas = int(input(\"Yaş: \")" << "yas = input(\"Yaş: \")"
                                                    << QStringList{"int"};
     QTest::newRow("a misspelt conversion corrected") << "x = itn(\"5\")" << "x = int(\"5\")" << QStringList();
+    QTest::newRow("a misspelt name written as the line writes it") << "o = sum(ogrenciler[a]) / len(ogrenciller[a])"
+        << "o = sum(ogrenciler[a]) / len(ogrenciler[a])" << QStringList();
+    QTest::newRow("a short name is no misspelling of another") << "print(a, b)" << "print(a, a)" << QStringList{"b"};
     QTest::newRow("a number erased that a text also holds") << "print(\"EKOK(4, 6) =\", ekok(4, 6, 1))"
         << "print(\"EKOK(4, 6) =\", ekok(6 , 1))" << QStringList{"4"};
 }

@@ -118,8 +118,10 @@ QString exceptionName(const QByteArray &errors);
 
 // Whether the run with the fix, `after`, fails again at line `line` (0-based), with any error
 // (a syntax error traded for a NameError there is no fix), or cannot tell (it did not finish, or
-// was cancelled). A run that stops for input the check does not give got past the line.
-bool failsAgain(const RunOutcome &after, int line);
+// was cancelled). A run that stops on the line for input the check does not give tells nothing of
+// the line, unless the program without the fix (`before`, run only then) did not compile, or
+// failed on that line before it read: then the fix made the line run.
+bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before = {});
 
 // The checks, each replaceable (tests, the benchmark's batches). An empty one is not made.
 struct Checks

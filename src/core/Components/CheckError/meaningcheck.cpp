@@ -330,6 +330,12 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             && std::all_of(a.cbegin(), a.cend(), [](const Tok &x) { return x.kind != Tok::String || (x.text.size() > 1 && x.text.back() == x.text.front()); }))
             return Meaning::CodeDropped; // a closed text of the learner's left out
     }
+    // A method's dot taken out: the method the learner called on a value becomes a call of its own.
+    for (int k : removed)
+        if (a[k].text == QLatin1String(".") && k > 0 && k + 2 < a.size() && a[k + 1].kind == Tok::Name
+            && a[k + 2].text == QLatin1String("(") && !removed.contains(k + 1)
+            && (a[k - 1].kind == Tok::Name || a[k - 1].kind == Tok::String || isCloser(a[k - 1].text)))
+            return Meaning::CodeDropped;
     // A call's brackets taken out: the call the learner wrote is gone.
     if (added.isEmpty() && std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String("("); })
         && std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String(")"); }))

@@ -69,7 +69,8 @@ Verdict programVerdict(const Checks &checks, const QStringList &text, int line, 
         if (sameFinding(reported, *found))
             return Verdict::FindingStays;
     }
-    if (checks.run && safeToRerun(source) && failsAgain(checks.run(source), line))
+    const auto unfixed = [&checks, &text] { return checks.run(text.join(QLatin1Char('\n'))); };
+    if (checks.run && safeToRerun(source) && failsAgain(checks.run(source), line, unfixed))
         return Verdict::FailsAgain;
     return Verdict::Offered;
 }

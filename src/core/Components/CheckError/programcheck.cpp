@@ -156,17 +156,26 @@ QString exceptionName(const QByteArray &errors)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-bool failsAgain(const RunOutcome &after, int line)
+bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before)
 {
     if (!after.started || after.timedOut || after.cancelled)
         return true;
     if (after.exitCode == 0)
         return false;
-    // The run wanted input that the check does not give: it got past the line.
-    if (exceptionName(after.errors) == QLatin1String("EOFError"))
-        return false;
     // Any error on the learner's line: another exception there is no fix.
-    return failingLine(after.errors, programFileName()) == line;
+    if (failingLine(after.errors, programFileName()) != line)
+        return false;
+    if (exceptionName(after.errors) != QLatin1String("EOFError") || !before)
+        return true;
+    // The program without the fix failed there before it read: the fix made the line run.
+    static const QStringList compileErrors{QStringLiteral("SyntaxError"), QStringLiteral("IndentationError"),
+                                           QStringLiteral("TabError")};
+    const RunOutcome unfixed = before();
+    if (!unfixed.started || unfixed.timedOut || unfixed.cancelled || unfixed.exitCode == 0)
+        return true;
+    const QString was = exceptionName(unfixed.errors);
+    return !(compileErrors.contains(was)
+             || (was != QLatin1String("EOFError") && failingLine(unfixed.errors, programFileName()) == line));
 }
 
 } // namespace fixcheck

@@ -62,6 +62,17 @@ const QHash<QString, QString> &innerWords()
     return words;
 }
 
+// Words that stand for a built-in function: decided where the word is called.
+const QHash<QString, QString> &functionWords()
+{
+    static const QHash<QString, QString> words{
+        {QStringLiteral("uzunluk"), QStringLiteral("len")}, {QStringLiteral("aralık"), QStringLiteral("range")},
+        {QStringLiteral("aralik"), QStringLiteral("range")}, {QStringLiteral("girdi"), QStringLiteral("input")},
+        {QStringLiteral("yuvarla"), QStringLiteral("round")},
+    };
+    return words;
+}
+
 bool isOperand(const Tok &t, bool before)
 {
     if (t.kind == Tok::Name)
@@ -216,9 +227,22 @@ struct SlipClass
     std::function<bool(const QVector<Tok> &, const QVector<Tok> &)> decided;
 };
 
-bool opensWithStatementWord(const QVector<Tok> &a, const QVector<Tok> &)
+// Each word put right opens the line as a statement's word, or is a called function's.
+bool opensWithStatementWord(const QVector<Tok> &a, const QVector<Tok> &b)
 {
-    return !a.isEmpty() && statementWords().contains(turkishLower(a.front().text));
+    if (a.size() != b.size()) // "değilse eğer" written as elif
+        return !a.isEmpty() && statementWords().contains(turkishLower(a.front().text));
+    bool any = false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].text == b[i].text)
+            continue;
+        const QString w = turkishLower(a[i].text);
+        const bool called = i + 1 < a.size() && a[i + 1].text == QLatin1String("(") && functionWords().contains(w);
+        if (!(i == 0 && statementWords().contains(w)) && !called)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 bool elifPut(const QVector<Tok> &, const QVector<Tok> &b)
@@ -271,8 +295,10 @@ const QStringList &names()
 QString keywordFor(const QString &turkishWord)
 {
     const QString w = turkishLower(turkishWord);
-    const QString statement = statementWords().value(w);
-    return statement.isEmpty() ? innerWords().value(w) : statement;
+    for (const auto *words : {&statementWords(), &innerWords(), &functionWords()})
+        if (words->contains(w))
+            return words->value(w);
+    return QString();
 }
 
 bool isEditOf(const QString &slip, const QString &line, const QString &fixed)

@@ -7,8 +7,9 @@
 // class is one edit of the learner's line, and the fix check excuses exactly that edit.
 //   keyword-missing   a keyword the statement's form needs put in between its parts (in, else, import)
 //   parts-order       the statement's own tokens put in their order (import … from, 5 = x)
-//   turkish-keyword   a Turkish word that stands where a keyword must, replaced by the keyword
-//                     (eğer → if, değilse → else, için → for, tanımla → def, döndür → return …)
+//   turkish-keyword   a Turkish word that stands where a keyword (or a built-in's name) must,
+//                     replaced by it (eğer → if, değilse → else, için → for, tanımla → def,
+//                     döndür → return, uzunluk( → len( …)
 //   dict-equals       ":" for "=" between a key and its value inside a dictionary display
 //   return-assignment the name and "=" taken out of "return x = …"
 //   else-condition    "elif" for "else" before a condition (or the condition taken out)

@@ -98,9 +98,12 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
     QStringList added; // language words the suggestion brings that the line lacks
     const QStringList own = words(line);
     const QSet<QString> ownSet(own.cbegin(), own.cend());
-    // Language words, and names (a misspelt name put right: ortalaa -> ortalama).
+    // Language words, and names (a misspelt name put right: ortalaa -> ortalama), also a name the
+    // line already writes right elsewhere (ogrenciler[ad] … ogrenciller[ad]): then it stands once
+    // more. A short name is too near other short names for that.
     for (const QString &w : offered) {
-        if (!ownSet.contains(w) && !added.contains(w) && (language.contains(w) || isName(w)))
+        const bool more = w.size() >= 4 && offered.count(w) > own.count(w);
+        if ((!ownSet.contains(w) || more) && !added.contains(w) && (language.contains(w) || isName(w)))
             added << w;
     }
     QStringList dropped;
