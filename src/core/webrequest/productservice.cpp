@@ -60,6 +60,21 @@ QByteArray headerOf(const webrequest::Reply &reply, const QByteArray &name)
     return QByteArray();
 }
 
+// A 5xx reply that is no answer of the service's own: a gateway or proxy on the way answered.
+QString gatewayText(int status)
+{
+    return QStringLiteral("Sunucu şu anda yanıt veremiyor: yoldaki bir ağ geçidi ya da vekil sunucu \"meşgul ya da "
+                          "ulaşılamıyor\" yanıtı verdi (HTTP durumu %1). İsteğiniz sunucuya ulaşmış da olabilir. Lütfen "
+                          "biraz sonra yeniden deneyiniz.")
+        .arg(status);
+}
+
+// The bundled service names itself on every reply, its refusals for load included.
+bool fromTheService(const webrequest::Reply &reply)
+{
+    return !headerOf(reply, "Talvo-Service").isEmpty();
+}
+
 // The reply's JSON, read in the charset its Content-Type declares (UTF-8 when it declares none).
 bool parseBody(const webrequest::Reply &reply, json &out, QString &problem)
 {
@@ -87,7 +102,9 @@ bool parseBody(const webrequest::Reply &reply, json &out, QString &problem)
         out = json::parse(bytes.constData(), bytes.constData() + bytes.size());
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
-        problem = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).").arg(reply.status);
+        problem = reply.status >= 500 ? gatewayText(reply.status)
+                                      : QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
+                                            .arg(reply.status);
         return false;
     }
     return true;
@@ -202,6 +219,17 @@ Result readEnvelope(const webrequest::Reply &reply)
     }
     Result r = readEnvelopeBody(reply);
     r.retryAfterSeconds = retryAfterSeconds(reply, QDateTime::currentDateTimeUtc());
+    // A 5xx that is not the bundled service's own answer (which names itself in a header) came
+    // from something on the way, a gateway or a proxy, and the service may have done the work.
+    if (r.kind != Result::Success && reply.status >= 500 && reply.status <= 599 && !fromTheService(reply)) {
+        r.gatewayReply = true;
+        r.mayHaveArrived = true;
+        if (r.kind == Result::Refused && !r.description.trimmed().isEmpty())
+            r.error = r.description;
+        else
+            r.error = gatewayText(reply.status);
+        r.kind = Result::Failed;
+    }
     return r;
 }
 
@@ -696,20 +724,76 @@ Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, c
     return readMedia(post("student/media/" + mediaSegment, token, kForm, body));
 }
 
-Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
-                          const QString &logPath, const QByteArray &actionKey) const
+QByteArray answerHash(const QByteArray &answer)
+{
+    return QCryptographicHash::hash(answer, QCryptographicHash::Sha256).toHex();
+}
+
+ExamFinishBody examFinishBody(const QString &examId, const QByteArray &answer, const QString &answerName,
+                              const QByteArray &log, const QString &logName)
+{
+    ExamFinishBody out;
+    webrequest::Multipart m;
+    m.addField(QStringLiteral("mac_address"), macAddress());
+    m.addField(QStringLiteral("finish_exam_id"), examId);
+    m.addFile(QStringLiteral("file"), answerName, "text/x-python", answer);
+    m.addFile(QStringLiteral("logs"), logName, "application/json", log);
+    out.ok = true;
+    out.body = m.body();
+    out.contentType = m.contentType();
+    out.answer = answer;
+    out.answerHash = answerHash(answer);
+    out.answerName = answerName;
+    out.log = log;
+    out.logName = logName;
+    return out;
+}
+
+ExamFinishBody examFinishBody(const QString &examId, const QString &answerPath, const QString &logPath)
 {
     QByteArray code;
     QByteArray logs;
     QString error;
-    if (!readTextAsLf(answerPath, code, error) || !readTextAsLf(logPath, logs, error))
-        return failed(error);
-    webrequest::Multipart m;
-    m.addField(QStringLiteral("mac_address"), macAddress());
-    m.addField(QStringLiteral("finish_exam_id"), examId);
-    m.addFile(QStringLiteral("file"), baseName(answerPath), "text/x-python", code);
-    m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
-    return readEnvelope(change("student/exams", token, m.contentType(), m.body(), actionKey));
+    if (!readTextAsLf(answerPath, code, error) || !readTextAsLf(logPath, logs, error)) {
+        ExamFinishBody out;
+        out.error = error;
+        return out;
+    }
+    return examFinishBody(examId, code, baseName(answerPath), logs, baseName(logPath));
+}
+
+Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
+                          const QString &logPath, const QByteArray &actionKey) const
+{
+    return examFinish(token, examFinishBody(examId, answerPath, logPath), actionKey);
+}
+
+Result Client::examFinish(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey) const
+{
+    if (!body.ok)
+        return failed(body.error);
+    return readEnvelope(change("student/exams", token, body.contentType, body.body, actionKey));
+}
+
+void Client::examFinishAsync(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey,
+                             QObject *context, std::function<void(const Result &)> done) const
+{
+    if (!context)
+        return;
+    webrequest::Request r;
+    const QString problem = body.ok ? prepare("student/exams", token, body.contentType, body.body, r) : body.error;
+    if (!problem.isEmpty()) {
+        QTimer::singleShot(0, context, [problem, done] {
+            if (done)
+                done(failed(problem));
+        });
+        return;
+    }
+    r.idempotencyKey = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
+    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
+        if (done)
+            done(readEnvelope(reply));
+    });
 }
 
 } // namespace productservice

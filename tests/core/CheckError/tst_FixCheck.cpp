@@ -1,5 +1,6 @@
 #include "checkError.h"
 #include "fixcheck.h"
+#include "runfacts.h"
 #include "slipclass.h"
 #include "testhome.h"
 
@@ -53,20 +54,19 @@ private slots:
 
 namespace {
 
-// "expr|type|repr;…" as the run's facts of line `line`.
-fixcheck::Facts factsOf(const QString &spec, int line)
+// "expr|type|repr;…" as the run's facts of line `line` (0-based).
+RunFacts factsOf(const QString &spec, int line)
 {
-    fixcheck::Facts facts;
-    if (spec.isEmpty())
-        return facts;
-    facts.line = line;
-    for (const QString &one : spec.split(QLatin1Char(';'))) {
+    RunFacts facts;
+    facts.line = line + 1;
+    for (const QString &one : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList parts = one.split(QLatin1Char('|'));
-        fixcheck::ValueFact v;
+        RunValue v;
+        v.expr = parts.value(0);
         v.type = parts.value(1);
         if (parts.size() > 2)
             v.repr = parts.value(2);
-        facts.values.insert(parts.value(0), v);
+        facts.values.push_back(v);
     }
     return facts;
 }
@@ -379,7 +379,8 @@ void tst_FixCheck::valuesDecide()
         factsLine = facts.section(QLatin1Char('@'), 1).toInt();
         facts = facts.section(QLatin1Char('@'), 0, 0);
     }
-    QCOMPARE(int(fixcheck::meaningChange(program.split(QLatin1Char('\n')), line, suggestion, factsOf(facts, factsLine))),
+    const RunFacts run = factsOf(facts, factsLine);
+    QCOMPARE(int(fixcheck::meaningChange(program.split(QLatin1Char('\n')), line, suggestion, facts.isEmpty() ? nullptr : &run)),
              int(expected));
 }
 

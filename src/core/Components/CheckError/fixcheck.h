@@ -9,9 +9,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
+struct RunFacts;
 
 // Whether a suggested line may be offered: it keeps what the learner's line means, and the
 // learner would find it fixes the mistake (the program compiles, the checker no longer reports
@@ -42,30 +44,14 @@ enum class Meaning {
     WrongOperand,       // a conversion put around the operand that was right, or around one no fact decides
 };
 
-// What the run saw of one value of the failing line (decision of the run's facts).
-struct ValueFact
-{
-    QString type;                // "str", "int", "NoneType" …
-    std::optional<QString> repr; // a short, safe representation; none when not written
-};
-
-// The run's facts of the learner's failing line: its values by sub-expression, blanks folded as
-// the runner folds them ("a[i]", "sayi"). Empty when the run wrote none (or another line failed).
-struct Facts
-{
-    int line = -1; // 0-based line they are of
-    QHash<QString, ValueFact> values;
-    const ValueFact *value(const QString &expr) const; // of `expr` with its blanks folded; null when not known
-};
-
 // What `suggestion` does to line `line` (0-based) of `text` (the editor's text split at "\n").
-// `facts`, when they are of that line, decide which operand a conversion belongs to.
-Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const Facts &facts = {});
+// The run's `facts`, when they are of that line, decide which operand a conversion belongs to.
+Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts = nullptr);
 
 // The rules that read what the line's values are, beside the token rules of meaningChange: a name
 // the line assigns is kept, no None result is assigned, a conversion goes to the operand that
 // needs it. `original` and `suggestion` are the learner's line and the fix.
-Meaning valueChange(const QString &original, const QString &suggestion, int line, const Facts &facts);
+Meaning valueChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts);
 
 // The names the program defines outside line `skip`: assignment targets, def/class names and
 // parameters, for/with/except targets, imports.
@@ -141,7 +127,7 @@ enum class Verdict { Offered, MeaningChanged, DoesNotCompile, FindingStays, Chec
 // The whole check of `newLine` (the line as it would stand in the editor) for line `line` of
 // `text`, whose reported finding is `reported` (a run-time error: no rule, line only).
 Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
-               const Finding &reported, bool fromChecker, const Facts &facts = {});
+               const Finding &reported, bool fromChecker, const RunFacts *facts = nullptr);
 
 // A row's proposal for its own line: the line as it should read, and the slip class the row names
 // (empty when none). Read from the row's JSON record: "proposal" (one edit, or an array of
@@ -165,7 +151,7 @@ struct Question
     Finding reported;          // the row's finding (a run-time error: no rule)
     bool fromChecker = false;  // the row is the checker's (its finding must go)
     std::optional<RowProposal> proposal; // the row's own proposal and slip class
-    Facts facts;               // the run's facts of the failing line
+    std::shared_ptr<const RunFacts> facts; // the run's facts of its failing line, when the row is the run's
     QStringList languageWords; // checkError::wordList()
 };
 

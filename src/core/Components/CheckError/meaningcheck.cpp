@@ -85,7 +85,7 @@ QStringList definedNames(const QStringList &text, int skip)
     return QStringList(names.cbegin(), names.cend());
 }
 
-Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const Facts &facts)
+Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts)
 {
     if (line < 0 || line >= text.size())
         return Meaning::Kept;

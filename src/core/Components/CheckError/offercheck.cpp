@@ -89,7 +89,7 @@ Checks programChecks(const QString &interpreter, const QString &home)
 }
 
 Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
-               const Finding &reported, bool fromChecker, const Facts &facts)
+               const Finding &reported, bool fromChecker, const RunFacts *facts)
 {
     if (meaningChange(text, line, newLine, facts) != Meaning::Kept)
         return Verdict::MeaningChanged;
@@ -143,7 +143,7 @@ Verdict judge(const Checks &checks, const Question &q, const QString &candidate,
     if (!slipExcused(q, old, fixed)) {
         if (!suggestioncheck::keepsLearnersLine(old, candidate, q.languageWords))
             return Verdict::WordsDropped;
-        if (meaningChange(q.text, q.line, fixed, q.facts) != Meaning::Kept)
+        if (meaningChange(q.text, q.line, fixed, q.facts.get()) != Meaning::Kept)
             return Verdict::MeaningChanged;
     }
     return programVerdict(checks, q.text, q.line, fixed, q.reported, q.fromChecker);

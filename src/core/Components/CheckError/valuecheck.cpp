@@ -4,6 +4,7 @@
 #include "fixcheck.h"
 
 #include "linetokens.h"
+#include "runfacts.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -141,7 +142,7 @@ Kind kindOfText(const QString &literal)
 }
 
 // The operand of tokens from..to-1 of `t` (positions in `line`).
-Kind operandKind(const QVector<Tok> &t, int from, int to, const QString &line, const Facts &facts)
+Kind operandKind(const QVector<Tok> &t, int from, int to, const QString &line, const RunFacts *facts)
 {
     if (from >= to)
         return Kind::Unknown;
@@ -166,7 +167,7 @@ Kind operandKind(const QVector<Tok> &t, int from, int to, const QString &line, c
     }
     const int start = t[from].pos;
     const int end = t[to - 1].pos + t[to - 1].text.size();
-    const ValueFact *v = facts.value(line.mid(start, end - start));
+    const RunValue *v = facts ? facts->value(line.mid(start, end - start)) : nullptr;
     if (!v)
         return Kind::Unknown;
     if (v->type == QLatin1String("int") || v->type == QLatin1String("float") || v->type == QLatin1String("bool"))
@@ -245,7 +246,7 @@ bool comparison(const QString &op)
 }
 
 // Whether each conversion the fix puts around an operand goes where the values say it belongs.
-bool convertsRightOperand(const QVector<Tok> &a, const QVector<Tok> &b, const QString &suggestion, const Facts &facts)
+bool convertsRightOperand(const QVector<Tok> &a, const QVector<Tok> &b, const QString &suggestion, const RunFacts *facts)
 {
     QVector<int> removed;
     QVector<int> added;
@@ -298,13 +299,7 @@ bool convertsRightOperand(const QVector<Tok> &a, const QVector<Tok> &b, const QS
 
 } // namespace
 
-const ValueFact *Facts::value(const QString &expr) const
-{
-    const auto it = values.constFind(expr.simplified());
-    return it == values.constEnd() ? nullptr : &*it;
-}
-
-Meaning valueChange(const QString &original, const QString &suggestion, int line, const Facts &facts)
+Meaning valueChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts)
 {
     const QVector<Tok> a = lex(original);
     const QVector<Tok> b = lex(suggestion);
@@ -314,8 +309,8 @@ Meaning valueChange(const QString &original, const QString &suggestion, int line
             return Meaning::AssignmentDropped;
     if (keepsNone(b))
         return Meaning::NoneAssigned;
-    const Facts none;
-    if (!convertsRightOperand(a, b, suggestion, facts.line == line ? facts : none))
+    // The facts are of the line where the run stopped.
+    if (!convertsRightOperand(a, b, suggestion, facts && facts->line - 1 == line ? facts : nullptr))
         return Meaning::WrongOperand;
     return Meaning::Kept;
 }
