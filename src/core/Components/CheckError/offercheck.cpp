@@ -4,6 +4,8 @@
 
 #include "checkError.h"
 #include "compilecheck.h"
+#include "linetokens.h"
+#include "pystr.h"
 #include "slipclass.h"
 #include "suggestioncheck.h"
 
@@ -13,33 +15,21 @@ namespace fixcheck {
 
 namespace {
 
-QString withoutLineEnd(QString s)
+// The line without the carriage return of a file written with CR LF.
+QString withoutReturn(QString s)
 {
-    if (s.endsWith(QLatin1Char('\n')))
-        s.chop(1);
     if (s.endsWith(QLatin1Char('\r')))
         s.chop(1);
     return s;
 }
 
-// The line's comment, from its "#" outside a string; empty when none.
+// The line's comment, from its "#" past the last token; empty when none.
 QString commentOf(const QString &line)
 {
-    QChar quote;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('#')) {
-            return line.mid(i).trimmed();
-        }
-    }
-    return QString();
+    const QVector<linetokens::Tok> t = linetokens::lex(line);
+    const int from = t.isEmpty() ? 0 : t.back().pos + int(t.back().text.size());
+    const int hash = int(line.indexOf(QLatin1Char('#'), from));
+    return hash < 0 ? QString() : line.mid(hash).trimmed();
 }
 
 // Whether the row's slip class excuses the change of `fixed` from the learner's `old`: exactly
@@ -112,7 +102,7 @@ std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record, int
                             && (*one)["line"].get<int>() == line && one->contains("text")
                             && (*one)["text"].is_string() && !one->value("insert", false);
         if (usable)
-            p.text = withoutLineEnd(QString::fromStdString((*one)["text"].get<std::string>()));
+            p.text = pystr::rstrip(QString::fromStdString((*one)["text"].get<std::string>()), QStringLiteral("\r\n"));
     }
     if (p.text.isEmpty() && p.slip.isEmpty())
         return std::nullopt;
@@ -136,7 +126,7 @@ Verdict judge(const Checks &checks, const Question &q, const QString &candidate,
 {
     if (q.line < 0 || q.line >= q.text.size())
         return Verdict::WordsDropped;
-    const QString old = withoutLineEnd(q.text.at(q.line));
+    const QString old = withoutReturn(q.text.at(q.line));
     const QString fixed = checkError::fixedLine(old, candidate);
     if (offeredLine)
         *offeredLine = fixed;
