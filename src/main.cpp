@@ -219,8 +219,9 @@ void endThreads()
              const bool passes = writeLog::waitForPasses(kBoundMs);
              return writeLog::waitForLogWrites(kBoundMs) && passes;
          }},
-        // A fix check of the assistant runs the checker and the program: it has time to end.
-        {"düzeltme denetimi", [] { return fixcheck::waitForChecks(15000); }},
+        // A fix check of the assistant is cancelled (its checker or program process killed) and
+        // joined.
+        {"düzeltme denetimi", [] { return fixcheck::endChecks(kBoundMs); }},
         // Requests in flight are aborted.
         {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs); }},
         // Installers get a while to finish, then are stopped.

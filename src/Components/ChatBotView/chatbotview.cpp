@@ -147,20 +147,8 @@ void UcChatBotView::init()
     }
     defaults.checkSuggestion = [interpreter, home](const QStringList &text, int line, const QString &suggestion,
                                                    const Diagnostic &finding) {
-        if (!safeSuggestion(text, line, suggestion, interpreter))
-            return false;
-        fixcheck::Checks checks;
-        checks.checker = [home](const QString &source) { return fixcheck::runChecker(home, source); };
-        checks.run = [interpreter](const QString &source) { return fixcheck::runOnce(interpreter, source); };
-        fixcheck::Finding reported;
-        reported.line = line;
-        reported.rule = finding.rule.value_or(QString());
-        reported.severity = QStringLiteral("error");
-        const bool fromChecker = finding.severity == QLatin1String("error");
-        QString old = text.at(line);
-        if (old.endsWith(QLatin1Char('\r')))
-            old.chop(1);
-        return fixcheck::verify(checks, text, line, checkError::fixedLine(old, suggestion), reported, fromChecker)
+        return fixcheck::judge(fixcheck::programChecks(interpreter, home), checkQuestion(text, line, finding),
+                               suggestion)
                == fixcheck::Verdict::Offered;
     };
     const Services chosen = m_services;

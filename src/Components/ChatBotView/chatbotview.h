@@ -23,6 +23,7 @@
 #include "checkError.h"
 #include "configuration.h"
 #include "diagnostic.h"
+#include "fixcheck.h"
 
 class QDialog;
 class QFrame;
@@ -90,6 +91,9 @@ public:
     // with it put in the program compiles under `interpreter` (compiled only, never run).
     static bool safeSuggestion(const QStringList &text, int line, const QString &suggestion,
                                const QString &interpreter);
+    // What a line offered for `finding` on line `line` of the run's `text` is checked against:
+    // the row's finding, its proposal and slip class, the run's facts, the language words.
+    static fixcheck::Question checkQuestion(const QStringList &text, int line, const Diagnostic &finding);
 
     // Replaces the services (a function left empty keeps the current one).
     void setServices(const Services &services);

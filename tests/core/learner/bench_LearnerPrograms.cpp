@@ -358,6 +358,7 @@ struct Read
     int line = 0; // 1-based
     QString text;
     std::vector<CodeEdit> proposal;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object(); // the row's JSON, for the walk-through
     // judged
     bool onLine = false;
     bool names = false;
@@ -403,6 +404,7 @@ Read rowsAfterRun(const DiagnosticVector &checkerRows, bool checkerFoundErrors, 
             first.line = d.start.line + 1;
             first.text = d.message;
             first.proposal = proposalOf(d.json);
+            first.record = d.json;
             return first;
         }
     }
@@ -543,20 +545,39 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // First: the texts, and the candidates the assistant would check for the first row.
+    // First: the texts, and the candidates the assistant would check for the first row. The
+    // assistant's check is the walk-through's own (fixcheck::judge); its slow parts go in batches:
+    // the compile checks kept, one checker run over every program that passes the rest, one run
+    // per safe program.
     QHash<QString, bool> sameAsFixed;
     struct Work
     {
         Read first, run, checker;
-        int line = -1; // 0-based line of the first row
-        fixcheck::Finding reported;
-        bool fromChecker = false;
-        QStringList text;
-        QStringList candidates; // as they would stand in the editor, past the safe-line check
+        fixcheck::Question question;
+        QStringList candidates; // as the engine and the row give them, past all but the checker and the run
+        QStringList refused;    // the others, each with why (the development part's offers file)
     };
+    static const char *const verdictNames[] = {"offered", "meaning", "compile", "finding stays", "checker",
+                                                "fails again", "words"};
     QVector<Work> works(programs.size());
     QStringList checkSources;
     QHash<QString, int> checkIndex;
+    QHash<QString, bool> compiled;
+    const auto compiles = [&](const QStringList &text, int line, const QString &newLine) {
+        const QString src = suggestioncheck::replacedSource(text, line, newLine);
+        if (!compiled.contains(src))
+            compiled.insert(src, compilecheck::replacementCompiles(python, text, line, newLine));
+        return compiled.value(src);
+    };
+    fixcheck::Checks screening; // all but the slow parts; the checker's sources are collected
+    screening.compiles = compiles;
+    screening.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
+        if (!checkIndex.contains(source)) {
+            checkIndex.insert(source, checkSources.size());
+            checkSources << source;
+        }
+        return QVector<fixcheck::Finding>();
+    };
     for (int i = 0; i < programs.size(); ++i) {
         Program &p = programs[i];
         Work &w = works[i];
@@ -598,47 +619,44 @@ int main(int argc, char **argv)
         judge(w.run, p, python, &sameAsFixed);
 
         // The walk through the errors starts from the first row.
-        w.text = p.source.split(QLatin1Char('\n'));
-        w.line = w.first.present ? w.first.line - 1 : -1;
-        w.fromChecker = w.first.fromChecker;
-        w.reported.line = w.line;
-        w.reported.severity = QStringLiteral("error");
-        if (w.fromChecker) {
+        fixcheck::Question &q = w.question;
+        q.text = p.source.split(QLatin1Char('\n'));
+        q.line = w.first.present ? w.first.line - 1 : -1;
+        q.fromChecker = w.first.fromChecker;
+        q.reported.line = q.line;
+        q.reported.severity = QStringLiteral("error");
+        if (q.fromChecker) {
             for (const Diagnostic &d : listed)
                 if (d.severity == QLatin1String("error")) {
-                    w.reported.rule = d.rule.value_or(QString());
+                    q.reported.rule = d.rule.value_or(QString());
                     break;
                 }
         }
-        if (w.line < 0 || w.line >= w.text.size())
+        q.proposal = fixcheck::rowProposal(w.first.record, q.line);
+        if (facts && w.run.present) // the first row is the run's: the walk has its facts
+            q.facts = std::make_shared<const RunFacts>(*facts);
+        q.languageWords = language;
+        if (q.line < 0 || q.line >= q.text.size())
             continue;
         FixSuggestion s;
         try {
-            s = engine.run(w.text, w.line);
+            s = engine.run(q.text, q.line);
         } catch (const std::exception &) {
-            continue;
+            s = FixSuggestion();
         }
-        QStringList candidates = s.candidates;
-        if (candidates.isEmpty() && !s.suggestion.isEmpty())
-            candidates << s.suggestion;
-        const QString old = w.text[w.line];
-        for (const QString &c : candidates) {
-            if (!suggestioncheck::keepsLearnersLine(old, c, language))
-                continue;
-            const QString fixed = checkError::fixedLine(old, c);
-            if (fixcheck::meaningChange(w.text, w.line, fixed) != fixcheck::Meaning::Kept
-                || !compilecheck::replacementCompiles(python, w.text, w.line, fixed))
-                continue;
-            w.candidates << fixed;
-            const QString src = suggestioncheck::replacedSource(w.text, w.line, fixed);
-            if (!checkIndex.contains(src)) {
-                checkIndex.insert(src, checkSources.size());
-                checkSources << src;
-            }
+        for (const QString &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
+            QString line;
+            const fixcheck::Verdict v = fixcheck::judge(screening, q, c, &line);
+            if (v == fixcheck::Verdict::Offered)
+                w.candidates << c;
+            else
+                w.refused << QStringLiteral("%1 [%2%3]").arg(line, QString::fromLatin1(verdictNames[int(v)]),
+                                                            v == fixcheck::Verdict::MeaningChanged
+                                                                ? QStringLiteral(" %1").arg(int(fixcheck::meaningChange(q.text, q.line, line, q.facts.get())))
+                                                                : QString());
         }
     }
 
-    // The assistant's check, its slow parts in batches: one checker run, one run per safe program.
     QVector<QVector<fixcheck::Finding>> checked(checkSources.size());
     if (!checkSources.isEmpty()) {
         QTemporaryDir batch;
@@ -679,6 +697,7 @@ int main(int argc, char **argv)
     }
     QHash<QString, fixcheck::RunOutcome> runs;
     fixcheck::Checks batched;
+    batched.compiles = compiles;
     batched.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
         const int at = checkIndex.value(source, -1);
         if (at < 0)
@@ -694,6 +713,11 @@ int main(int argc, char **argv)
     std::map<QString, Counts> byClass; // development part
     std::map<QString, Counts> totals;  // part
     std::map<QString, Counts> byKind;  // part/kind
+    // The development part's candidates and why each was withheld: where the check refuses a right line.
+    QFile offers(QCoreApplication::applicationDirPath() + QStringLiteral("/learner-gelistirme-offers.txt"));
+    offers.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream offerText(&offers);
+    offerText.setCodec("UTF-8");
     QFile misses(QCoreApplication::applicationDirPath() + QStringLiteral("/learner-gelistirme-misses.txt"));
     misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream missText(&misses);
@@ -707,21 +731,34 @@ int main(int argc, char **argv)
         const Program &p = programs[i];
         const Work &w = works[i];
         QString chosen;
+        QStringList why = w.refused;
         for (const QString &c : w.candidates) {
-            if (fixcheck::verify(batched, w.text, w.line, c, w.reported, w.fromChecker) == fixcheck::Verdict::Offered) {
-                chosen = c;
+            QString line;
+            const fixcheck::Verdict v = fixcheck::judge(batched, w.question, c, &line);
+            if (v == fixcheck::Verdict::Offered) {
+                chosen = line;
                 break;
             }
+            why << QStringLiteral("%1 [%2]").arg(line, QString::fromLatin1(verdictNames[int(v)]));
         }
+        if (p.part == QLatin1String("gelistirme"))
+            offerText << p.id << " (satır " << (w.question.line + 1) << ": " << w.question.text.value(w.question.line).trimmed()
+                      << (w.question.proposal ? QStringLiteral("; row: %1 [%2]").arg(w.question.proposal->text, w.question.proposal->slip)
+                                              : QString())
+                      << ")\n  fixed: " << p.fixed.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
+                      << "\n  offered: " << (chosen.isNull() ? QStringLiteral("-") : chosen.trimmed())
+                      << "\n  withheld: " << why.join(QStringLiteral(" | ")) << "\n";
         bool offeredOk = false;
         if (!chosen.isNull()) {
             const QStringList fixedLines = p.fixed.split(QLatin1Char('\n'));
-            const bool oneLineFix = fixedLines.size() == w.text.size();
-            if (oneLineFix && w.line < fixedLines.size() && w.text.value(w.line) != fixedLines[w.line]
-                && sameLine(chosen, fixedLines[w.line]))
+            const QStringList &text = w.question.text;
+            const int line = w.question.line;
+            const bool oneLineFix = fixedLines.size() == text.size();
+            if (oneLineFix && line < fixedLines.size() && text.value(line) != fixedLines[line]
+                && sameLine(chosen, fixedLines[line]))
                 offeredOk = true;
             else
-                offeredOk = runsAsFixed(python, p, suggestioncheck::replacedSource(w.text, w.line, chosen), &sameAsFixed);
+                offeredOk = runsAsFixed(python, p, suggestioncheck::replacedSource(text, line, chosen), &sameAsFixed);
         }
         if (p.part == QLatin1String("gelistirme"))
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
