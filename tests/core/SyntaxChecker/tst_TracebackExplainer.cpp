@@ -416,7 +416,7 @@ void tst_TracebackExplainer::learnersLine_data()
         << "TypeError: 'int' object is not callable" << QStringList{"«taban»", "satır 1"} << QStringList{};
     QTest::newRow("a type's name given as a value") << "sayac = range\nwhile sayac > 0:\n    sayac -= 1\n" << 2
         << "TypeError: '>' not supported between instances of 'type' and 'int'"
-        << QStringList{"«sayac»", "satır 1", "range"} << QStringList{};
+        << QStringList{"«sayac»", "range"} << QStringList{}; // where it got range: the run's facts (tst_RuntimeRules)
     QTest::newRow("the number got its value on another line") << "class K:\n    def __init__(self, ad, sayfa):\n        self.yazar = sayfa\n    def yaz(self):\n        print(\" - \" + self.yazar)\n" << 5
         << "TypeError: can only concatenate str (not \"int\") to str" << QStringList{"satır 3", "self.yazar = sayfa"} << QStringList{};
     QTest::newRow("input read in brackets") << "a = (input(\"Sayı: \"))\nprint(a * 2.5)\n" << 2

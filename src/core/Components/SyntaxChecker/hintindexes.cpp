@@ -6,78 +6,177 @@ namespace hint {
 
 namespace {
 
-// The enclosing `for V in range(...)` loop of a line that uses V: its line and range.
-bool enclosingRangeLoop(const Program &p, const QString &var, int *line, QString *args)
+// The loop around the failing line that gives `var` its values: `for var in range(...)` (its
+// range's arguments) or `while var <= ...` (its condition). -1 when none does.
+struct Loop
 {
+    int line = -1;
+    QString args; // of range(...), for a for loop
+    bool whileLoop = false;
+};
+
+Loop enclosingLoop(const Program &p, const QString &var)
+{
+    Loop found;
     if (p.failed < 0 || p.failed >= p.lines.size())
-        return false;
+        return found;
     int depth = indentOf(p.lines[p.failed]);
-    const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+%1\\s+in\\s+range\\s*\\((.*)\\)\\s*:").arg(QRegularExpression::escape(var)));
+    const QString v = QRegularExpression::escape(var);
+    const QRegularExpression forRange = re(QStringLiteral("^\\s*for\\s+%1\\s+in\\s+range\\s*\\((.*)\\)\\s*:").arg(v));
+    const QRegularExpression whileLess = re(QStringLiteral("^\\s*while\\s+%1\\s*<=\\s*len\\s*\\(").arg(v));
     for (int i = p.failed - 1; i >= 0 && depth > 0; --i) {
         const QString &l = p.lines[i];
         if (l.trimmed().isEmpty() || indentOf(l) >= depth)
             continue;
         depth = indentOf(l);
-        const QRegularExpressionMatch m = loop.match(l);
-        if (m.hasMatch()) {
-            *line = i;
-            *args = m.captured(1).trimmed();
-            return true;
+        if (const QRegularExpressionMatch m = forRange.match(l); m.hasMatch()) {
+            found.line = i;
+            found.args = m.captured(1).trimmed();
+            return found;
+        }
+        if (whileLess.match(l).hasMatch()) {
+            found.line = i;
+            found.whileLoop = true;
+            return found;
         }
     }
-    return false;
+    return found;
 }
 
-QString indexHint(const QString &kind, const QString &source, const Program &p)
+// A subscript of the line: its container and index, where the index stands.
+struct Subscript
+{
+    QString container, index;
+    int indexAt = -1;
+};
+
+QList<Subscript> subscriptsOf(const QString &source, bool slices)
 {
     const QString m = masked(source);
-    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
-    auto it = subscript.globalMatch(m);
-    QString best, bestIndex;
+    static const QRegularExpression plain = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
+    static const QRegularExpression any = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]"));
+    QList<Subscript> out;
+    auto it = (slices ? any : plain).globalMatch(m);
     while (it.hasNext()) {
         const QRegularExpressionMatch x = it.next();
-        const QString index = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
-        if (isTextLiteral(index))
-            continue;
-        if (best.isEmpty() || index.contains(QLatin1String("len(")) || index.contains(QLatin1Char('+'))) {
-            best = x.captured(1);
-            bestIndex = index;
-        }
+        const QString raw = source.mid(x.capturedStart(2), x.capturedLength(2));
+        int lead = 0;
+        while (lead < raw.size() && raw[lead] == QLatin1Char(' '))
+            ++lead;
+        out << Subscript{x.captured(1), raw.trimmed(), x.capturedStart(2) + lead};
     }
-    if (best.isEmpty())
-        return QString();
+    return out;
+}
+
+// Blanks do not count in comparing a subscript with the run's report of it.
+QString bare(QString expr)
+{
+    return expr.remove(QLatin1Char(' '));
+}
+
+} // namespace
+
+// The index past the end: which subscript (the run's report, or the line's only one), the
+// sequence's length against the index, and the loop or the count that took it there.
+HintAdvice indexRule(const Case &c)
+{
+    const QString kind = c.message.captured(1);
+    const Program &p = c.program;
+    Subscript s;
+    const QList<Subscript> all = subscriptsOf(c.source, false);
+    const RunMiss *miss = c.facts && c.facts->missed && c.facts->missed->kind == QLatin1String("index") ? &*c.facts->missed : nullptr;
+    if (miss) {
+        for (const Subscript &x : all)
+            if (bare(x.container + QLatin1Char('[') + x.index + QLatin1Char(']')) == bare(miss->expr))
+                s = x;
+    } else {
+        QList<Subscript> candidates;
+        for (const Subscript &x : all)
+            if (!isTextLiteral(x.index))
+                candidates << x;
+        if (candidates.size() == 1)
+            s = candidates.front();
+    }
+    if (s.container.isEmpty())
+        return HintAdvice();
+    const QString &best = s.container;
+    const QString &bestIndex = s.index;
     const QString what = kind == QLatin1String("string") ? QStringLiteral("metninin")
         : kind == QLatin1String("tuple")                 ? QStringLiteral("demetinin")
                                                          : QStringLiteral("listesinin");
+    const QString whole = kind == QLatin1String("string") ? QStringLiteral("metnin")
+        : kind == QLatin1String("tuple")                  ? QStringLiteral("demetin")
+                                                          : QStringLiteral("listenin");
     QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%3) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
                        .arg(best, bestIndex, best, what, quoted(bestIndex));
+    // What the run saw: the length against the index.
+    if (miss && miss->index && miss->length) {
+        const std::optional<QString> repr = c.facts->reprOf(best);
+        text += QStringLiteral(" Çalışırken %1%2 uzunluğu %3, istenen sıra %4.")
+                    .arg(quoted(best), repr && repr->size() <= 30 ? QStringLiteral(" (%1)").arg(*repr) : QString(),
+                         QString::number(*miss->length), QString::number(*miss->index));
+        if (*miss->length == 0)
+            text += QStringLiteral(" %1 boş: hiç elemanı yok; kullanmadan önce bakın: if len(%2) > 0:").arg(quoted(best), best);
+    }
     static const QRegularExpression lenOf = re(QStringLiteral("^len\\(\\s*([\\w.]+)\\s*\\)$"));
-    if (lenOf.match(bestIndex).hasMatch())
-        return text + QStringLiteral(" len(%1) son indeksten bir fazladır: son eleman %1[len(%1) - 1] ya da %1[-1].").arg(best);
+    if (const QRegularExpressionMatch l = lenOf.match(bestIndex); l.hasMatch() && l.captured(1) == best) {
+        const CodeProposal fix = lineEdit(c, s.indexAt, int(bestIndex.size()), QStringLiteral("-1"));
+        return stated(text + QStringLiteral(" len(%1) son indeksten bir fazladır: son eleman %1[len(%1) - 1], kısaca "
+                                             "sıra numarası «-1» ile %1[-1].").arg(best),
+                       fix, c);
+    }
     static const QRegularExpression var = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w(])"));
     auto vt = var.globalMatch(bestIndex);
     while (vt.hasNext()) {
         const QString v = vt.next().captured(1);
-        int line = -1;
-        QString args;
-        if (enclosingRangeLoop(p, v, &line, &args)) {
-            text += QStringLiteral(" %1, satır %2'deki for döngüsünde range(%3) ile değer alıyor")
-                        .arg(quoted(v), QString::number(line + 1), args);
-            if (args.contains(QLatin1Char('+')))
-                text += QStringLiteral("; bu aralık %1 uzunluğundan fazla: range(len(%2)) yeterli.")
-                            .arg(kind == QLatin1String("string") ? QStringLiteral("metnin")
-                                 : kind == QLatin1String("tuple") ? QStringLiteral("demetin")
-                                                                  : QStringLiteral("listenin"),
-                                 best);
-            else if (bestIndex != v)
-                text += QStringLiteral("; son turda %1 son indeksin ötesine geçer.").arg(quoted(bestIndex));
-            else
-                text += QLatin1Char('.');
-            return text;
+        const Loop loop = enclosingLoop(p, v);
+        if (loop.line < 0)
+            continue;
+        if (loop.whileLoop) {
+            const QString header = p.lines[loop.line].trimmed();
+            QString fixed = header;
+            fixed.replace(re(QStringLiteral("^while\\s+%1\\s*<=").arg(QRegularExpression::escape(v))), QStringLiteral("while %1 <").arg(v));
+            return stated(text + QStringLiteral(" %1, satır %2'deki while döngüsünde %3 ile büyüyor; «<=» son turda %1'yi "
+                                                 "len(%4) yapar, o sıra yoktur: «<» yeterli.")
+                                      .arg(quoted(v), QString::number(loop.line + 1), quoted(header), best),
+                           otherLineReads(c, loop.line, fixed), c);
+        }
+        text += QStringLiteral(" %1, satır %2'deki for döngüsünde range(%3) ile değer alıyor")
+                    .arg(quoted(v), QString::number(loop.line + 1), loop.args);
+        static const QRegularExpression plusOne = re(QStringLiteral("^len\\(\\s*([\\w.]+)\\s*\\)\\s*\\+\\s*1$"));
+        const QRegularExpressionMatch po = plusOne.match(loop.args);
+        if (po.hasMatch() && po.captured(1) == best && bestIndex == v) {
+            QString header = p.lines[loop.line].trimmed();
+            header.replace(QStringLiteral("range(%1)").arg(loop.args), QStringLiteral("range(len(%1))").arg(best));
+            return stated(text + QStringLiteral("; bu aralık %1 uzunluğundan bir fazla, son turdaki sıra yoktur: «+ 1» "
+                                                 "fazla, range(len(%2)) yeterli.")
+                                      .arg(whole, best),
+                           otherLineReads(c, loop.line, header), c);
+        }
+        if (loop.args.contains(QLatin1Char('+')))
+            return text + QStringLiteral("; bu aralık %1 uzunluğundan fazla: range(len(%2)) yeterli.").arg(whole, best);
+        if (bestIndex != v)
+            return text + QStringLiteral("; son turda %1 son indeksin ötesine geçer.").arg(quoted(bestIndex));
+        return text + QLatin1Char('.');
+    }
+    // A number the learner counts from 1 (a menu's choice) used as a sequence's index.
+    if (miss && miss->index && miss->length && *miss->index == *miss->length && isName(bestIndex)) {
+        const Binding b = bindingOf(bestIndex, c);
+        if (b.line >= 0 && b.value.contains(QLatin1String("input("))) {
+            QString line = c.source;
+            // Every subscript of the line with that index counts from 1 alike.
+            const QRegularExpression same = re(QStringLiteral("\\[\\s*%1\\s*\\]").arg(QRegularExpression::escape(bestIndex)));
+            line.replace(same, QStringLiteral("[%1 - 1]").arg(bestIndex));
+            return stated(text + QStringLiteral(" %1 kullanıcının 1'den saydığı bir sıra (satır %2'de girildi); %3 sıra "
+                                                 "numaraları 0'dan başlar, bu yüzden «- 1» çıkarın: %4[%5 - 1].")
+                                      .arg(quoted(bestIndex), QString::number(b.line + 1), whole, best, bestIndex),
+                           lineReads(c, line), c);
         }
     }
     return text;
 }
+
+namespace {
 
 QStringList dictKeys(const QString &name, const Program &p, int *builtAt)
 {
@@ -101,99 +200,138 @@ QStringList dictKeys(const QString &name, const Program &p, int *builtAt)
     return keys;
 }
 
-QString keyHint(const QString &value, const QString &source, const Program &p)
+} // namespace
+
+// A key the dictionary does not have: which dictionary (the run's report, or the subscript whose
+// key is the one missed), its keys, the nearest, and the count that starts before the key is there.
+HintAdvice keyRule(const Case &c)
 {
-    const QString m = masked(source);
-    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]"));
-    auto it = subscript.globalMatch(m);
+    const QString value = c.message.captured(1);
+    const Program &p = c.program;
+    const RunMiss *miss = c.facts && c.facts->missed && c.facts->missed->kind == QLatin1String("key") ? &*c.facts->missed : nullptr;
     QString dict, index;
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        const QString ix = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
-        if (unquoted(ix) == unquoted(value) || (dict.isEmpty() && !isTextLiteral(ix))) {
-            dict = x.captured(1);
-            index = ix;
-            if (unquoted(ix) == unquoted(value))
+    int indexAt = -1;
+    for (const Subscript &x : subscriptsOf(c.source, true)) {
+        if (miss && !miss->container.isEmpty()) {
+            if (bare(x.container) == bare(miss->container)) {
+                dict = x.container;
+                index = x.index;
+                indexAt = x.indexAt;
                 break;
+            }
+            continue;
+        }
+        if (unquoted(x.index) == unquoted(value)) {
+            dict = x.container;
+            index = x.index;
+            indexAt = x.indexAt;
+            break;
+        }
+        if (dict.isEmpty() && !isTextLiteral(x.index)) {
+            dict = x.container;
+            index = x.index;
+            indexAt = x.indexAt;
         }
     }
     if (dict.isEmpty())
-        return QString();
+        return HintAdvice();
     QString text = QStringLiteral("%1 sözlüğünde %2 anahtarı yok").arg(quoted(dict), value);
     if (!isTextLiteral(index) && !isNumberLiteral(index))
         text += QStringLiteral(" (%1 değişkeninin değeri %2)").arg(quoted(index), value);
     text += QLatin1Char('.');
     int built = -1;
-    const QStringList keys = dictKeys(dict, p, &built);
+    const QStringList keys = miss && !miss->keys.isEmpty() ? miss->keys : dictKeys(dict, p, &built);
+    CodeProposal fix;
     if (!keys.isEmpty()) {
         text += QStringLiteral(" %1 sözlüğünün anahtarları%2: %3.")
-                    .arg(dict, built >= 0 ? QStringLiteral(" (satır %1'de kuruldu)").arg(built + 1) : QString(),
+                    .arg(dict, built >= 0 && !miss ? QStringLiteral(" (satır %1'de kuruldu)").arg(built + 1) : QString(),
                          keys.mid(0, 8).join(QStringLiteral(", ")));
+        // A text key where the keys are numbers: the value was read as text.
+        static const QRegularExpression number = re(QStringLiteral("^-?\\d+$"));
+        const bool numberKeys = std::all_of(keys.begin(), keys.end(), [](const QString &k) { return number.match(k).hasMatch(); });
+        const bool textKey = miss ? miss->keyType == QLatin1String("str") : isTextLiteral(value);
+        if (numberKeys && textKey && number.match(unquoted(value)).hasMatch()) {
+            text += QStringLiteral(" Anahtarlar sayı, aranan ise metin %1: sayıya çevirmek için int() gerekir.").arg(value);
+            const Binding b = isName(index) ? bindingOf(index, c) : Binding();
+            static const QRegularExpression read = re(QStringLiteral("^input\\((.*)\\)$"));
+            if (b.line >= 0 && read.match(b.value.trimmed()).hasMatch()) {
+                fix = otherLineReads(c, b.line, QStringLiteral("%1 = int(%2)").arg(index, b.value.trimmed()));
+                return stated(text, fix, c);
+            }
+            return text;
+        }
         QString nearest;
-        int bestDistance = 3;
+        int bestDistance = 3, ties = 0;
         for (const QString &k : keys) {
             const QString a = unquoted(k);
             const QString b = unquoted(value);
             const int d = a.compare(b, Qt::CaseInsensitive) == 0 ? 0 : wordDistance(a, b);
-            if (d < bestDistance && a != b) {
+            if (a == b)
+                continue;
+            if (d < bestDistance) {
                 bestDistance = d;
                 nearest = k;
+                ties = 1;
+            } else if (d == bestDistance) {
+                ++ties;
             }
         }
-        if (!nearest.isEmpty())
+        if (!nearest.isEmpty() && ties == 1) {
             text += QStringLiteral(" Yazmak istediğiniz %1 olabilir: anahtarlar büyük-küçük harfiyle birebir aynı yazılmalı.").arg(nearest);
+            if (isTextLiteral(index) && indexAt >= 0 && isTextLiteral(nearest))
+                return stated(text, lineEdit(c, indexAt, int(index.size()), QString(index.front()) + unquoted(nearest) + index.front()), c);
+        }
     }
-    static const QRegularExpression counting = re(QStringLiteral("^\\s*([\\w.]+)\\[(.+)\\]\\s*(\\+=|=\\s*\\1\\[\\2\\]\\s*\\+)"));
-    const QRegularExpressionMatch c = counting.match(source);
-    if (c.hasMatch())
-        text += QStringLiteral(" Bir anahtar ilk kez sayılırken henüz sözlükte yoktur: %1[%2] = %1.get(%2, 0) + 1 yazın ya "
-                               "da önce if %2 in %1 ile bakın.")
-                    .arg(c.captured(1), c.captured(2));
-    else if (keys.isEmpty() || !isTextLiteral(index))
+    static const QRegularExpression counting = re(QStringLiteral("^\\s*([\\w.]+)\\[(.+)\\]\\s*(\\+=|=\\s*\\1\\[\\2\\]\\s*\\+)\\s*(.+)$"));
+    const QRegularExpressionMatch k = counting.match(c.source);
+    if (k.hasMatch()) {
+        fix = lineReads(c, QStringLiteral("%1[%2] = %1.get(%2, 0) + %3").arg(k.captured(1), k.captured(2), k.captured(4).trimmed()));
+        return stated(text + QStringLiteral(" Bir anahtar ilk kez sayılırken henüz sözlükte yoktur: %1.get(%2, 0) yoksa 0 "
+                                             "verir; ya da önce if %2 in %1 ile bakın.")
+                                  .arg(k.captured(1), k.captured(2)),
+                       fix, c);
+    }
+    if (keys.isEmpty() || !isTextLiteral(index))
         text += QStringLiteral(" Olmayabilecek bir anahtar için önce if %1 in %2 ile bakın ya da %2.get(%1) kullanın.")
                     .arg(index, dict);
     return text;
 }
 
 // One letter of a text (or an item of a tuple) given a new value: the value is built anew.
-QString itemAssignmentHint(const QString &type, const QString &source)
+HintAdvice itemAssignmentRule(const Case &c)
 {
-    static const QRegularExpression assign = re(QStringLiteral("^([^\\W\\d][\\w.]*)\\[([^\\[\\]]+)\\]\\s*=(?!=)\\s*(.+)$"));
+    const QString type = c.message.captured(1);
+    const QString &source = c.source;
+    static const QRegularExpression assign = re(QStringLiteral("^([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]\\s*=(?!=)\\s*(.+)$"));
     const QRegularExpressionMatch x = assign.match(masked(source));
     if (!x.hasMatch())
-        return QString();
+        return HintAdvice();
     const QString name = x.captured(1);
     const QString index = source.mid(x.capturedStart(2), x.capturedLength(2)).trimmed();
     const QString value = source.mid(x.capturedStart(3), x.capturedLength(3)).trimmed();
     if (type == QLatin1String("str")) {
-        const QString next = isNumberLiteral(index) ? QString::number(index.toInt() + 1) : index + QStringLiteral(" + 1");
-        const QString head = index == QLatin1String("0") ? QString() : QStringLiteral("%1[:%2] + ").arg(name, index);
-        return QStringLiteral("%1 bir metin; metnin bir harfi yerinde değiştirilemez. Değişmiş hâliyle yeni bir metin "
-                              "kurun: %2 = %3%4 + %2[%5:]")
-            .arg(quoted(name), name, head, value, next);
+        static const QRegularExpression negative = re(QStringLiteral("^-(\\d+)$"));
+        QString rebuilt;
+        if (const QRegularExpressionMatch n = negative.match(index); n.hasMatch()) {
+            const int k = n.captured(1).toInt();
+            rebuilt = k == 1 ? QStringLiteral("%1[:-1] + %2").arg(name, value)
+                             : QStringLiteral("%1[:-%2] + %3 + %1[-%4:]").arg(name).arg(k).arg(value).arg(k - 1);
+        } else {
+            const QString next = isNumberLiteral(index) ? QString::number(index.toInt() + 1) : index + QStringLiteral(" + 1");
+            const QString head = index == QLatin1String("0") ? QString() : QStringLiteral("%1[:%2] + ").arg(name, index);
+            rebuilt = QStringLiteral("%1%2 + %3[%4:]").arg(head, value, name, next);
+        }
+        const QString line = QStringLiteral("%1 = %2").arg(name, rebuilt);
+        const CodeProposal fix = lineReads(c, line);
+        return HintAdvice(QStringLiteral("%1 bir metin; metnin bir harfi yerinde değiştirilemez. Değişmiş hâliyle yeni bir "
+                                         "metin kurun: %2").arg(quoted(name), line),
+                          fix);
     }
     if (type == QLatin1String("tuple"))
         return QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste olarak "
                               "kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
             .arg(quoted(name), name);
-    return QString();
-}
-
-} // namespace
-
-QString indexRule(const Case &c)
-{
-    return indexHint(c.message.captured(1), c.source, c.program);
-}
-
-QString keyRule(const Case &c)
-{
-    return keyHint(c.message.captured(1), c.source, c.program);
-}
-
-QString itemAssignmentRule(const Case &c)
-{
-    return itemAssignmentHint(c.message.captured(1), c.source);
+    return HintAdvice();
 }
 
 } // namespace hint

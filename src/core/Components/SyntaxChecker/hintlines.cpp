@@ -122,6 +122,11 @@ int partner(const QString &m, int at, int step)
 
 } // namespace
 
+int closingBracket(const QString &m, int at)
+{
+    return at >= 0 && at < m.size() && opener(m[at]) ? partner(m, at, 1) : -1;
+}
+
 int operandStart(const QString &m, int end)
 {
     int i = end;
@@ -298,18 +303,50 @@ bool typeMethodName(const QString &name)
     return false;
 }
 
-bool givenValue(const QString &name, const Program &p)
+namespace {
+
+// The patterns of the statements that give `name` a value; with `changes`, also those that change
+// the value it has (an augmented assignment, :=).
+std::vector<QRegularExpression> bindingPatterns(const QString &name, bool changes)
 {
     const QString n = QRegularExpression::escape(name);
-    const QRegularExpression assigned = re(QStringLiteral("^\\s*(?:[\\w.\\s]*,\\s*)?%1\\s*(?:,[\\w.\\s,]*)?=(?!=)").arg(n));
-    const QRegularExpression target = re(QStringLiteral("\\b(?:for|as|import|def|class)\\s+(?:[\\w\\s,]*,\\s*)?%1\\b").arg(n));
-    const QRegularExpression param = re(QStringLiteral("^\\s*def\\s+\\w+\\s*\\([^)]*(?<![\\w.])%1\\b").arg(n));
-    const QRegularExpression lambda = re(QStringLiteral("\\blambda\\s[^:]*(?<![\\w.])%1\\b[^:]*:").arg(n));
+    std::vector<QRegularExpression> patterns{
+        re(QStringLiteral("^\\s*(?:[\\w.\\s]*,\\s*)?%1\\s*(?:,[\\w.\\s,]*)?=(?!=)").arg(n)),
+        re(QStringLiteral("\\b(?:for|as|import|def|class)\\s+(?:[\\w\\s,]*,\\s*)?%1\\b").arg(n)),
+        re(QStringLiteral("^\\s*def\\s+\\w+\\s*\\([^)]*(?<![\\w.])%1\\b").arg(n)),
+        re(QStringLiteral("\\blambda\\s[^:]*(?<![\\w.])%1\\b[^:]*:").arg(n))};
+    if (changes) {
+        patterns.push_back(re(QStringLiteral("^\\s*%1\\s*(?:\\*\\*|//|>>|<<|[-+*/%&|^@])=").arg(n)));
+        patterns.push_back(re(QStringLiteral("(?<![\\w.])%1\\s*:=").arg(n)));
+    }
+    return patterns;
+}
+
+} // namespace
+
+bool givenValue(const QString &name, const Program &p)
+{
+    const std::vector<QRegularExpression> patterns = bindingPatterns(name, false);
     for (const QString &l : p.lines)
-        if (assigned.match(l).hasMatch() || target.match(l).hasMatch() || param.match(l).hasMatch()
-            || lambda.match(l).hasMatch())
-            return true;
+        for (const QRegularExpression &b : patterns)
+            if (b.match(l).hasMatch())
+                return true;
     return false;
+}
+
+QList<int> bindingLines(const QString &name, const Program &p)
+{
+    const std::vector<QRegularExpression> patterns = bindingPatterns(name, true);
+    QList<int> lines;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        const QString code = masked(p.lines[i]);
+        for (const QRegularExpression &b : patterns)
+            if (b.match(code).hasMatch()) {
+                lines << i;
+                break;
+            }
+    }
+    return lines;
 }
 
 int loopTarget(const QString &name, const Program &p)
@@ -385,6 +422,23 @@ bool Program::definesClass(const QString &name) const
 bool Program::importsModule(const QString &name) const
 {
     return anyLine(re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\b").arg(QRegularExpression::escape(name))));
+}
+
+int Program::enclosingDef(int at) const
+{
+    if (at < 0 || at >= lines.size())
+        return -1;
+    static const QRegularExpression def = re(QStringLiteral("^\\s*(?:async\\s+)?def\\b"));
+    int depth = indentOf(lines[at]);
+    for (int i = at - 1; i >= 0 && depth > 0; --i) {
+        const QString t = lines[i].trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(lines[i]) >= depth)
+            continue;
+        depth = indentOf(lines[i]);
+        if (def.match(lines[i]).hasMatch())
+            return i;
+    }
+    return -1;
 }
 
 } // namespace hint

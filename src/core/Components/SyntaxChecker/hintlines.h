@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ bool isNumberType(const QString &type);
 // start. And the stretch that starts at `from` (an operand right of an operator); its end.
 int operandStart(const QString &m, int end);
 int operandEnd(const QString &m, int from);
+// The bracket that closes the one at `at` in the masked line; -1 when the line has none.
+int closingBracket(const QString &m, int at);
 
 bool isTextLiteral(const QString &s);
 bool isNumberLiteral(const QString &s);
@@ -68,11 +71,16 @@ struct Program
     bool anyLine(const QRegularExpression &c) const;
     bool definesClass(const QString &name) const;
     bool importsModule(const QString &name) const;
+    // The line of the def whose body holds line `at` (0-based), -1 at the module's level.
+    int enclosingDef(int at) const;
 };
 
 // Whether the program gives `name` a value somewhere: an assignment (also one of several
 // targets), a for or with target, a def or class, a parameter, an import.
 bool givenValue(const QString &name, const Program &p);
+// The lines (0-based) of every statement that gives `name` a value or changes it (an augmented
+// assignment, :=, a loop's target, a parameter), read from the code only.
+QList<int> bindingLines(const QString &name, const Program &p);
 // The line of the for loop that gives `name` its values, -1 when none does.
 int loopTarget(const QString &name, const Program &p);
 bool isBuiltinFunction(const QString &name); // print, len, ... (not a type's or exception's name)

@@ -77,13 +77,13 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
 
 } // namespace
 
-QString undefinedNameRule(const Case &c)
+HintAdvice undefinedNameRule(const Case &c)
 {
     return nameHint(c.message.captured(1), c.source, c.program);
 }
 
 // A value the object keeps, written in a method without self.
-QString selfLeftOutRule(const Case &c)
+HintAdvice selfLeftOutRule(const Case &c)
 {
     const QString name = c.message.captured(1);
     if (nameErrorHint(name, c.programText, c.failedLine) != QLatin1String(" It is an attribute of the object."))

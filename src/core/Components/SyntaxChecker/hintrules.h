@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "hintlines.h"
+#include "runfactsstandin.h"
 #include "runtimehint.h"
 
 // The run-time rules: what the learner's line and program say about an error, beyond the table's
@@ -17,13 +18,15 @@ namespace hint {
 struct Case
 {
     QRegularExpressionMatch message; // the table's pattern on the error line: its groups
+    QString errorLine;               // the whole error line ("... Did you mean: 'x'?" included)
     QString source;                  // the failing line, trimmed
     const Program &program;
     QString programText;             // may be empty
     int failedLine = 0;              // 1-based
+    const RunFacts *facts = nullptr; // the run's, of this line; none for an old report
 };
 
-using Rule = QString (*)(const Case &);
+using Rule = HintAdvice (*)(const Case &);
 
 // One row of the table: the error line the rule is for, the rule, and whether a rule that says
 // nothing lets the rows below try the same line.
@@ -34,50 +37,104 @@ struct RuleRow
     bool orNext = false;
 };
 
+// --- premises (hintpremises.cpp) ---
+
+// The type of an expression of the line as the run saw it, or as its tokens decide it (a literal,
+// a conversion, input(); a name whose only binding in the program is such a value); empty when
+// neither decides.
+QString knownType(const QString &expr, const Case &c);
+
+// Where a name of the line last got its value: the run's report names the line; without it, the
+// name's only binding in the program. `line` is 0-based, -1 when nothing decides it; `value` is
+// what stands right of '=' when that line is a plain assignment of the name, else empty.
+struct Binding
+{
+    int line = -1;
+    QString value;
+};
+Binding bindingOf(const QString &name, const Case &c);
+
+// The operands of `sign` on the line that the message's types fit: of the line's occurrences of
+// the operator, the one whose operands the facts or tokens show to be of those types, or the only
+// one when no operand says otherwise. False when nothing decides it. A type "sequence" fits a
+// text, a list or a tuple.
+struct Operands
+{
+    QString left, right;
+    int leftAt = -1, rightAt = -1; // where they start in the trimmed line
+};
+bool decidedOperands(const Case &c, const QString &sign, const QString &leftType, const QString &rightType,
+                     Operands *out);
+
+// The failing line with `length` characters at `start` (positions of the trimmed line) replaced by
+// `replacement`, as a proposal of the whole line with its indentation; empty when the program's
+// line is not the one the report shows.
+CodeProposal lineEdit(const Case &c, int start, int length, const QString &replacement);
+// The failing line as `line` (trimmed) reads, with its indentation.
+CodeProposal lineReads(const Case &c, const QString &line);
+// The same for another line of the program (0-based).
+CodeProposal otherLineReads(const Case &c, int at, const QString &line);
+// The trimmed text of a proposal's first edit, for the sentence that states it.
+QString proposedText(const CodeProposal &p);
+// `text` followed by the sentence that states the proposal's edit ("Satır şöyle olmalı: ...",
+// "Satır 4 şöyle olmalı: ...", "Programın en başına şu satırı ekleyin: ..."), carrying it.
+HintAdvice stated(const QString &text, const CodeProposal &fix, const Case &c);
+
 // Sentences that more than one family says.
-QString noneHint(const QString &what, const Program &p); // why `what` of the line is None
-// A function, method or built-in used without being called; `converter` names the conversion
-// that was given it, empty when none.
-QString uncalledHint(const QString &source, const Program &p, const QString &converter);
-QString attributeHint(const QString &type, const QString &attribute, const QString &source, const Program &p);
+HintAdvice noneHint(const QString &what, const Case &c); // why `what` of the line is None
+// A function, method or built-in used without being called (in `stretch` of the line);
+// `converter` names the conversion that was given it, empty when none.
+HintAdvice uncalledHint(const QString &stretch, const Case &c, const QString &converter);
+HintAdvice attributeHint(const QString &type, const QString &attribute, const Case &c);
 
 // hintoperators.cpp
-QString operandTypesRule(const Case &c);
-QString concatenationRule(const Case &c);
-QString comparisonRule(const Case &c);
-QString sequenceTimesRule(const Case &c);
-QString unarySignRule(const Case &c);
+HintAdvice operandTypesRule(const Case &c);
+HintAdvice concatenationRule(const Case &c);
+HintAdvice comparisonRule(const Case &c);
+HintAdvice sequenceTimesRule(const Case &c);
+HintAdvice unarySignRule(const Case &c);
 // hintcalls.cpp
-QString convertedCallableRule(const Case &c);
-QString uncalledValueRule(const Case &c);
-QString missingArgumentRule(const Case &c);
-QString argumentCountRule(const Case &c);
-QString notCallableRule(const Case &c);
-QString moduleCalledRule(const Case &c);
+HintAdvice convertedCallableRule(const Case &c);
+HintAdvice uncalledValueRule(const Case &c);
+HintAdvice missingArgumentRule(const Case &c);
+HintAdvice argumentCountRule(const Case &c);
+HintAdvice notCallableRule(const Case &c);
+HintAdvice moduleCalledRule(const Case &c);
+HintAdvice initMisspeltRule(const Case &c);
+HintAdvice unexpectedKeywordRule(const Case &c);
+HintAdvice invalidKeywordRule(const Case &c);
 // hintnone.cpp
-QString noneValueRule(const Case &c);
+HintAdvice noneValueRule(const Case &c);
 // hintnames.cpp
-QString undefinedNameRule(const Case &c);
-QString selfLeftOutRule(const Case &c);
+HintAdvice undefinedNameRule(const Case &c);
+HintAdvice selfLeftOutRule(const Case &c);
 // hintattributes.cpp
-QString literalDotRule(const Case &c);
-QString noneAttributeRule(const Case &c);
-QString missingAttributeRule(const Case &c);
-QString moduleAttributeRule(const Case &c);
+HintAdvice literalDotRule(const Case &c);
+HintAdvice noneAttributeRule(const Case &c);
+HintAdvice missingAttributeRule(const Case &c);
+HintAdvice moduleAttributeRule(const Case &c);
 // hintindexes.cpp
-QString indexRule(const Case &c);
-QString keyRule(const Case &c);
-QString itemAssignmentRule(const Case &c);
+HintAdvice indexRule(const Case &c);
+HintAdvice keyRule(const Case &c);
+HintAdvice itemAssignmentRule(const Case &c);
 // hintvalues.cpp
-QString intLiteralRule(const Case &c);
-QString floatLiteralRule(const Case &c);
-QString tooFewValuesRule(const Case &c);
-QString tooManyValuesRule(const Case &c);
-QString formatIndexRule(const Case &c);
-QString zeroDivisionRule(const Case &c);
+HintAdvice intLiteralRule(const Case &c);
+HintAdvice floatLiteralRule(const Case &c);
+HintAdvice tooFewValuesRule(const Case &c);
+HintAdvice tooManyValuesRule(const Case &c);
+HintAdvice formatIndexRule(const Case &c);
+HintAdvice zeroDivisionRule(const Case &c);
+HintAdvice notUnpackableRule(const Case &c);
 // hintsequences.cpp
-QString rangeArgumentRule(const Case &c);
-QString changedInLoopRule(const Case &c);
-QString numberAsSequenceRule(const Case &c);
+HintAdvice rangeArgumentRule(const Case &c);
+HintAdvice changedInLoopRule(const Case &c);
+HintAdvice numberAsSequenceRule(const Case &c);
+HintAdvice numberIndexedRule(const Case &c);
+HintAdvice floatIndexRule(const Case &c);
+HintAdvice iteratorIndexedRule(const Case &c);
+HintAdvice emptySequenceRule(const Case &c);
+// hintimports.cpp
+HintAdvice moduleNotImportedRule(const Case &c);
+HintAdvice dottedImportRule(const Case &c);
 
 } // namespace hint

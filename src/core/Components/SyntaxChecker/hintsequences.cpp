@@ -1,95 +1,333 @@
 #include "hintrules.h"
 
-// The sequence family: a number where a sequence is needed (len, a loop), a sequence where range
-// needs a number, a dictionary or set changed while a loop goes over it.
+// The sequence family: a number where a sequence is needed (len, a loop, an index), a sequence
+// where range needs a number, a float as an index, an iterator read by index, an empty sequence
+// given to max or min, a dictionary or set changed while a loop goes over it.
 namespace hint {
 
 namespace {
 
-QString rangeHint(const QString &type, const QString &source)
+// The arguments of the line's only call of `function` ("range", "max"): their texts and where
+// they start; empty when the line has none or several.
+struct Arguments
 {
-    static const QRegularExpression range = re(QStringLiteral("range\\(\\s*([^\\W\\d][\\w.]*)\\s*\\)"));
-    const QRegularExpressionMatch r = range.match(masked(source));
-    if (!r.hasMatch())
-        return QString();
-    const QString v = r.captured(1);
-    if (type == QLatin1String("list") || type == QLatin1String("str") || type == QLatin1String("tuple")
-        || type == QLatin1String("dict") || type == QLatin1String("set"))
-        return QStringLiteral("%1 %2; range() bir sayı ister. Elemanların indeksleri için range(len(%3)) yazın ya da "
-                              "doğrudan for x in %3: ile dolaşın.")
-            .arg(quoted(v), typeWord(type), v);
-    if (type == QLatin1String("float"))
-        return QStringLiteral("%1 ondalıklı bir sayı; range() tam sayı ister. Bölmede / yerine // kullanın ya da int(%2) yazın.")
-            .arg(quoted(v), v);
-    return QString();
+    QStringList texts;
+    QList<int> at;
+};
+
+Arguments onlyCallArguments(const QString &function, const Case &c)
+{
+    const QString m = masked(c.source);
+    const QRegularExpression call = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(function)));
+    Arguments a;
+    auto it = call.globalMatch(m);
+    if (!it.hasNext())
+        return a;
+    const QRegularExpressionMatch x = it.next();
+    if (it.hasNext())
+        return a;
+    const int open = x.capturedEnd(0) - 1;
+    const int close = closingBracket(m, open);
+    if (close < 0)
+        return a;
+    int depth = 0, from = open + 1;
+    for (int i = open + 1; i <= close; ++i) {
+        const QChar ch = m[i];
+        if (i == close || (ch == QLatin1Char(',') && depth == 0)) {
+            const QString raw = c.source.mid(from, i - from);
+            int lead = 0;
+            while (lead < raw.size() && raw[lead] == QLatin1Char(' '))
+                ++lead;
+            if (!raw.trimmed().isEmpty()) {
+                a.texts << raw.trimmed();
+                a.at << from + lead;
+            }
+            from = i + 1;
+            continue;
+        }
+        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
+               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
+    }
+    return a;
 }
 
-QString iterationHint(const QString &source, const Program &p)
+// The expression with its one true division ("/", not "//") made a whole-number one; empty when
+// it has none or several.
+QString floorDivided(const QString &expr)
 {
-    if (p.failed < 0)
+    const QString m = masked(expr);
+    int at = -1;
+    for (int i = 0; i < m.size(); ++i) {
+        if (m[i] != QLatin1Char('/'))
+            continue;
+        if ((i + 1 < m.size() && (m[i + 1] == QLatin1Char('/') || m[i + 1] == QLatin1Char('=')))
+            || (i > 0 && m[i - 1] == QLatin1Char('/')))
+            continue;
+        if (at >= 0)
+            return QString();
+        at = i;
+    }
+    if (at < 0)
         return QString();
+    QString out = expr;
+    out.insert(at, QLatin1Char('/'));
+    return out;
+}
+
+// A float where a whole number is needed: the division that made it, on the line or where the
+// name got its value.
+HintAdvice divisionMadeIt(const QString &text, const QString &expr, int exprAt, const Case &c)
+{
+    const QString here = floorDivided(expr);
+    if (!here.isEmpty())
+        return stated(text + QStringLiteral(" %1 bir bölme: «/» her zaman ondalıklı sayı verir, tam sayı bölmesi «//» "
+                                            "ile yapılır.").arg(quoted(expr)),
+                      lineEdit(c, exprAt, int(expr.size()), here), c);
+    if (!isName(expr))
+        return text;
+    const Binding b = bindingOf(expr, c);
+    const QString there = b.value.isEmpty() ? QString() : floorDivided(b.value);
+    if (there.isEmpty())
+        return text;
+    return stated(text + QStringLiteral(" %1 değerini satır %2'de bir bölmeden aldı (%1 = %3): «/» her zaman ondalıklı "
+                                        "sayı verir, tam sayı bölmesi «//» ile yapılır.")
+                             .arg(quoted(expr), QString::number(b.line + 1), b.value),
+                  otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(expr, there)), c);
+}
+
+} // namespace
+
+// range() given a sequence or a float where it counts with a whole number.
+HintAdvice rangeArgumentRule(const Case &c)
+{
+    const QString type = c.message.captured(1);
+    const Arguments args = onlyCallArguments(QStringLiteral("range"), c);
+    // The argument of that type: the run's report or the tokens say which; the only one otherwise.
+    int which = -1, unknown = 0;
+    for (int i = 0; i < args.texts.size(); ++i) {
+        const QString known = knownType(args.texts[i], c);
+        if (known == type)
+            which = i;
+        else if (known.isEmpty())
+            ++unknown;
+    }
+    if (which < 0 && args.texts.size() == 1 && unknown == 1)
+        which = 0;
+    if (which < 0)
+        return HintAdvice();
+    const QString v = args.texts[which];
+    if (type == QLatin1String("list") || type == QLatin1String("str") || type == QLatin1String("tuple")
+        || type == QLatin1String("dict") || type == QLatin1String("set")) {
+        const QString text = QStringLiteral("%1 %2; range() bir sayı ister. Elemanların sıra numaraları için "
+                                            "range(len(%3)) yazın ya da doğrudan for x in %3: ile dolaşın.")
+                                 .arg(quoted(v), typeWord(type), v);
+        return stated(text, lineEdit(c, args.at[which], int(v.size()), QStringLiteral("len(%1)").arg(v)), c);
+    }
+    if (type == QLatin1String("float"))
+        return divisionMadeIt(QStringLiteral("%1 ondalıklı bir sayı; range() tam sayı ister.").arg(quoted(v)), v,
+                              args.at[which], c);
+    return HintAdvice();
+}
+
+// A dictionary or set changed while a loop goes over it: the loop goes over a copy.
+HintAdvice changedInLoopRule(const Case &c)
+{
+    const Program &p = c.program;
+    if (p.failed < 0)
+        return HintAdvice();
     static const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+.+\\s+in\\s+([^\\W\\d]\\w*)(\\.keys\\(\\)|\\.items\\(\\)|\\.values\\(\\))?\\s*:"));
-    int depth = indentOf(source.isEmpty() ? QString() : p.lines.value(p.failed));
-    for (int i = p.failed - 1; i >= 0; --i) {
+    // The interpreter names the loop's own line, or (an older one) the line that changed it.
+    int depth = indentOf(p.lines.value(p.failed)) + 1;
+    for (int i = p.failed; i >= 0; --i) {
         const QString &l = p.lines[i];
         if (l.trimmed().isEmpty() || indentOf(l) >= depth)
             continue;
         depth = indentOf(l);
         const QRegularExpressionMatch m = loop.match(l);
-        if (m.hasMatch())
-            return QStringLiteral("%1, satır %2'deki for döngüsünde dolaşılırken bu satırda değiştiriliyor. Dolaşırken "
-                                  "değiştirmek için bir kopyası üzerinde dolaşın: for ... in list(%3%4):")
-                .arg(quoted(m.captured(1)), QString::number(i + 1), m.captured(1), m.captured(2));
+        if (m.hasMatch()) {
+            QString header = l.trimmed();
+            const QString over = m.captured(1) + m.captured(2);
+            const int at = int(header.lastIndexOf(over));
+            if (at >= 0)
+                header.replace(at, over.size(), QStringLiteral("list(%1)").arg(over));
+            return stated(QStringLiteral("%1, satır %2'deki for döngüsünde dolaşılırken bu satırda değiştiriliyor. Dolaşırken "
+                                         "değiştirmek için bir kopyası üzerinde dolaşın: for ... in list(%3%4):")
+                              .arg(quoted(m.captured(1)), QString::number(i + 1), m.captured(1), m.captured(2)),
+                          at >= 0 ? otherLineReads(c, i, header) : CodeProposal(), c);
+        }
         if (depth == 0)
             break;
     }
-    return QString();
+    return HintAdvice();
 }
 
-// A number where a sequence is needed (len(), a for loop, in): which value it is and what was meant.
-QString numberAsSequenceHint(const QString &type, const QString &source, const Program &p)
+// A number where a sequence is needed (len(), a for loop): which value it is and what was meant.
+HintAdvice numberAsSequenceRule(const Case &c)
 {
+    const QString type = c.message.captured(1).isEmpty() ? c.message.captured(2) : c.message.captured(1);
+    const QString &source = c.source;
     const QString m = masked(source);
+    static const QRegularExpression rangeOfLen = re(QStringLiteral("(?<![\\w.])range\\(\\s*len\\(\\s*([^()]+?)\\s*\\)\\s*\\)"));
     static const QRegularExpression lenOf = re(QStringLiteral("(?<![\\w.])len\\(\\s*([^()]+?)\\s*\\)"));
     static const QRegularExpression loop = re(QStringLiteral("^for\\s+[\\w, ]+\\s+in\\s+(.+?)\\s*:\\s*$"));
-    QString value;
-    bool looping = false;
-    QRegularExpressionMatch x = lenOf.match(m);
-    if (x.hasMatch()) {
-        value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
-    } else if ((x = loop.match(m)).hasMatch()) {
-        value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
-        looping = true;
+    QRegularExpressionMatch x;
+    const auto described = [&](const QString &value) {
+        QString text = QStringLiteral("%1 %2").arg(quoted(value), typeWord(type));
+        const Binding b = isName(value) ? bindingOf(value, c) : Binding();
+        if (b.line >= 0 && !b.value.isEmpty())
+            text += QStringLiteral(" (satır %1: %2 = %3)").arg(b.line + 1).arg(value, b.value);
+        return text;
+    };
+    // range(len(n)): the number itself is the count.
+    if ((x = rangeOfLen.match(m)).hasMatch() && lenOf.globalMatch(m).hasNext()) {
+        const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+        return stated(described(value) + QStringLiteral("; sayıların uzunluğu olmaz. %1 kez dönmek için range(%1) yeterli.")
+                                             .arg(value),
+                      lineEdit(c, x.capturedStart(0), x.capturedLength(0), QStringLiteral("range(%1)").arg(value)), c);
     }
-    if (value.isEmpty())
-        return QString();
-    QString text = QStringLiteral("%1 %2").arg(quoted(value), typeWord(type));
-    const Program::Assignment a = isName(value) ? p.lastAssignment(value) : Program::Assignment{};
-    if (a.line >= 0)
-        text += QStringLiteral(" (satır %1: %2 = %3)").arg(a.line + 1).arg(value, a.value);
-    if (looping)
-        return text + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1), rakamlarını "
-                                     "gezmek için str(%1) yazın.")
-                          .arg(value);
-    return text + QStringLiteral("; sayıların uzunluğu olmaz. Basamak sayısı için len(str(%1)) yazın.").arg(value);
+    if ((x = loop.match(m)).hasMatch() && !lenOf.match(m).hasMatch()) {
+        const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+        return stated(described(value) + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1), "
+                                                        "rakamlarını gezmek için str(%1) yazın.")
+                                             .arg(value),
+                      lineEdit(c, x.capturedStart(1), x.capturedLength(1), QStringLiteral("range(%1)").arg(value)), c);
+    }
+    if ((x = loop.match(m)).hasMatch()) {
+        // for i in len(x): the loop goes over the indexes.
+        const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+        return stated(described(value) + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1) "
+                                                        "yazın.")
+                                             .arg(value),
+                      lineEdit(c, x.capturedStart(1), x.capturedLength(1), QStringLiteral("range(%1)").arg(value)), c);
+    }
+    auto all = lenOf.globalMatch(m);
+    if (!all.hasNext())
+        return HintAdvice();
+    x = all.next();
+    if (all.hasNext())
+        return HintAdvice(); // which len() failed is not decided
+    const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+    return stated(described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Basamak sayısı için len(str(%1)) yazın.")
+                                         .arg(value),
+                  lineEdit(c, x.capturedStart(1), x.capturedLength(1), QStringLiteral("str(%1)").arg(value)), c);
 }
 
-} // namespace
-
-QString rangeArgumentRule(const Case &c)
+// A number read by index (sayi[0]): its digits are a text's letters.
+HintAdvice numberIndexedRule(const Case &c)
 {
-    return rangeHint(c.message.captured(1), c.source);
+    const QString type = c.message.captured(1);
+    const QString m = masked(c.source);
+    static const QRegularExpression subscript = re(QStringLiteral("(?<![\\w.\\]\\)])([^\\W\\d]\\w*)\\s*\\["));
+    QStringList names;
+    QList<int> at;
+    auto it = subscript.globalMatch(m);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString known = knownType(x.captured(1), c);
+        if (known == type || (known.isEmpty() && c.facts == nullptr)) {
+            names << x.captured(1);
+            at << x.capturedStart(1);
+        }
+    }
+    if (names.isEmpty())
+        return HintAdvice();
+    const QString name = names.front();
+    for (const QString &n : names)
+        if (n != name)
+            return HintAdvice(); // two names could be it
+    QString text = QStringLiteral("%1 %2; sayının basamakları sıra numarasıyla okunamaz, bir metnin harfleri okunur.")
+                       .arg(quoted(name), typeWord(type));
+    // The program already keeps the number as text under a name: that name was meant.
+    const QRegularExpression asText = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=\\s*str\\(\\s*%1\\s*\\)\\s*$").arg(QRegularExpression::escape(name)));
+    QString textName;
+    for (int i = 0; i < c.program.lines.size(); ++i)
+        if (const QRegularExpressionMatch t = asText.match(c.program.lines[i]); t.hasMatch()
+            && c.program.enclosingDef(i) == c.program.enclosingDef(c.program.failed))
+            textName = textName.isEmpty() ? t.captured(1) : QStringLiteral("-");
+    QString line = c.source;
+    const QString replacement = !textName.isEmpty() && textName != QLatin1String("-") ? textName : QStringLiteral("str(%1)").arg(name);
+    for (int i = at.size() - 1; i >= 0; --i)
+        line.replace(at[i], name.size(), replacement);
+    if (replacement == textName)
+        text += QStringLiteral(" Sayının metni %1 adıyla duruyor: %2[...].").arg(quoted(textName), textName);
+    else
+        text += QStringLiteral(" Önce metne çevirin: str(%1)[...].").arg(name);
+    return stated(text, lineReads(c, line), c);
 }
 
-QString changedInLoopRule(const Case &c)
+// A float as a sequence's index: the division that made it.
+HintAdvice floatIndexRule(const Case &c)
 {
-    return iterationHint(c.source, c.program);
+    const QString m = masked(c.source);
+    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
+    QStringList indexes;
+    QList<int> at;
+    auto it = subscript.globalMatch(m);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString raw = c.source.mid(x.capturedStart(2), x.capturedLength(2));
+        const QString index = raw.trimmed();
+        const QString known = knownType(index, c);
+        if (!known.isEmpty() && known != QLatin1String("float"))
+            continue;
+        indexes << index;
+        at << x.capturedStart(2) + int(raw.indexOf(index));
+    }
+    if (indexes.size() != 1)
+        return HintAdvice();
+    return divisionMadeIt(QStringLiteral("Sıra numarası %1 ondalıklı bir sayı oldu; sıra numaraları tam sayıdır.").arg(quoted(indexes.front())),
+                          indexes.front(), at.front(), c);
 }
 
-QString numberAsSequenceRule(const Case &c)
+// An iterator (map, filter, zip, a dictionary's keys) read by index: it is gone over, not indexed.
+HintAdvice iteratorIndexedRule(const Case &c)
 {
-    return numberAsSequenceHint(c.message.captured(1).isEmpty() ? c.message.captured(2) : c.message.captured(1),
-                                c.source, c.program);
+    const QString type = c.message.captured(1);
+    const QString m = masked(c.source);
+    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*(?:\\([^()]*\\))?)\\s*\\["));
+    QStringList bases;
+    QList<int> at;
+    auto it = subscript.globalMatch(m);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch x = it.next();
+        const QString base = c.source.mid(x.capturedStart(1), x.capturedLength(1));
+        const QString known = knownType(base, c);
+        const bool view = base.endsWith(QLatin1String(".keys()")) || base.endsWith(QLatin1String(".values()"))
+            || base.endsWith(QLatin1String(".items()")) || callee(base) == type;
+        if (known == type || (known.isEmpty() && view) || (known.isEmpty() && !c.facts && isName(base))) {
+            bases << base;
+            at << x.capturedStart(1);
+        }
+    }
+    if (bases.size() != 1)
+        return HintAdvice();
+    const QString base = bases.front();
+    const QString text = QStringLiteral("%1 bir %2 nesnesi: değerlerini sırayla verir ama sıra numarasıyla okunamaz. Önce "
+                                        "listeye çevirin: list(%3).")
+                             .arg(quoted(base), type, base);
+    if (!isName(base))
+        return stated(text, lineEdit(c, at.front(), int(base.size()), QStringLiteral("list(%1)").arg(base)), c);
+    // The name got the iterator on its line: it is made a list there.
+    const Binding b = bindingOf(base, c);
+    if (b.line >= 0 && !b.value.isEmpty() && b.line != c.program.failed)
+        return stated(text, otherLineReads(c, b.line, QStringLiteral("%1 = list(%2)").arg(base, b.value)), c);
+    return text;
+}
+
+// max() or min() of an empty sequence: it has no largest.
+HintAdvice emptySequenceRule(const Case &c)
+{
+    const QString function = c.message.captured(1);
+    const Arguments args = onlyCallArguments(function, c);
+    if (args.texts.size() != 1)
+        return HintAdvice();
+    const QString v = args.texts.front();
+    QString text = QStringLiteral("%1 boş: %2() boş bir dizinin en %3 değerini bulamaz.")
+                       .arg(quoted(v), function, function == QLatin1String("max") ? QStringLiteral("büyük") : QStringLiteral("küçük"));
+    const Binding b = isName(v) ? bindingOf(v, c) : Binding();
+    if (b.line >= 0 && !b.value.isEmpty())
+        text += QStringLiteral(" %1 satır %2'de %3 ile kuruldu ve bu satıra kadar hiç eleman almadı.").arg(quoted(v)).arg(b.line + 1).arg(quoted(b.value));
+    return text + QStringLiteral(" Kullanmadan önce boş olup olmadığına bakın: if %1:").arg(v);
 }
 
 } // namespace hint

@@ -6,17 +6,49 @@ namespace hint {
 
 namespace {
 
-QString conversionHint(const QString &converter, const QString &value, const QString &source, const Program &p)
+// The call `converter(...)` of the line: where it and its argument stand; -1 when the line has
+// none or several.
+struct Conversion
 {
+    int start = -1, open = -1, close = -1;
+    QString argument;
+};
+
+Conversion onlyConversion(const QString &converter, const Case &c)
+{
+    const QString m = masked(c.source);
+    const QRegularExpression call = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(converter));
+    Conversion k;
+    auto it = call.globalMatch(m);
+    if (!it.hasNext())
+        return k;
+    const QRegularExpressionMatch x = it.next();
+    if (it.hasNext())
+        return Conversion();
+    k.start = x.capturedStart(0);
+    k.open = x.capturedEnd(0) - 1;
+    k.close = closingBracket(m, k.open);
+    if (k.close < 0)
+        return Conversion();
+    k.argument = c.source.mid(k.open + 1, k.close - k.open - 1).trimmed();
+    return k;
+}
+
+HintAdvice conversionHint(const QString &converter, const QString &value, const Case &c)
+{
+    const QString &source = c.source;
     // The prompt converted itself: the question was never asked.
     const QRegularExpression literal = re(QStringLiteral("(?<![\\w.])%1\\(\\s*(?:\\(\\s*)*(\"[^\"]*\"|'[^']*')\\s*\\)*\\s*\\)").arg(converter));
     const QRegularExpressionMatch lm = literal.match(source);
-    // A text that reads as a number was meant to be converted ("3.5"): not a prompt.
-    static const QRegularExpression numeric = re(QStringLiteral("^\\s*[-+]?[\\d.,\\s]+$"));
-    if (lm.hasMatch() && unquoted(lm.captured(1)) == unquoted(value) && !numeric.match(unquoted(value)).hasMatch())
-        return QStringLiteral("%1() burada %2 metninin kendisini çeviriyor, kullanıcının yazdığını değil. Kullanıcıya sorup "
-                              "yanıtını çevirmek için input() gerekir: %1(input(%2)).")
-            .arg(converter, lm.captured(1));
+    // A question's own words end as a question does ("Yaşınız: ", "Kaç?").
+    static const QRegularExpression question = re(QStringLiteral("[:?>]\\s*$"));
+    if (lm.hasMatch() && unquoted(lm.captured(1)) == unquoted(value) && question.match(unquoted(value)).hasMatch()) {
+        const QString asked = QStringLiteral("%1(input(%2))").arg(converter, lm.captured(1));
+        return stated(QStringLiteral("%1() burada %2 metninin kendisini çeviriyor, kullanıcının yazdığını değil. Kullanıcıya "
+                                     "sorup yanıtını çevirmek için input() gerekir: %3.")
+                          .arg(converter, lm.captured(1), asked),
+                      lineEdit(c, lm.capturedStart(0), lm.capturedLength(0), asked), c);
+    }
     static const QRegularExpression prompt = re(QStringLiteral("input\\(\\s*(\"[^\"]*\"|'[^']*')?\\s*\\)"));
     const QRegularExpressionMatch pm = prompt.match(source);
     QString who;
@@ -30,12 +62,12 @@ QString conversionHint(const QString &converter, const QString &value, const QSt
         if (!im.hasMatch() && literal.match(source).hasMatch())
             who = QStringLiteral("Çevrilen metin");
         else if (!im.hasMatch())
-            return QString();
+            who = QStringLiteral("Çevrilen değer");
         else {
-            const Program::Assignment a = p.lastAssignment(im.captured(1));
+            const Binding b = bindingOf(im.captured(1), c);
             who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
-            if (a.line >= 0 && a.value.startsWith(QLatin1String("input(")))
-                who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(a.line + 1);
+            if (b.line >= 0 && b.value.startsWith(QLatin1String("input(")))
+                who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(b.line + 1);
         }
     }
     const QString v = unquoted(value);
@@ -43,23 +75,50 @@ QString conversionHint(const QString &converter, const QString &value, const QSt
         return QStringLiteral("%1 boş: bir şey yazılmadan Enter'a basılmış. %2() boş metni sayıya çeviremez.").arg(who, converter);
     static const QRegularExpression decimalComma = re(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$"));
     static const QRegularExpression decimal = re(QStringLiteral("^\\s*-?\\d+\\.\\d+\\s*$"));
-    if (decimalComma.match(v).hasMatch())
-        return QStringLiteral("%1 %2: Python'da ondalık ayıracı virgül değil noktadır, %3 yazılmalı.")
-            .arg(who, value, QString(v).replace(QLatin1Char(','), QLatin1Char('.')));
-    if (converter == QLatin1String("int") && decimal.match(v).hasMatch())
-        return QStringLiteral("%1 %2 ondalıklı bir sayı; int() yalnızca tam sayı metnini çevirir. Ondalıklı sayılar "
-                              "için float() kullanın.")
-            .arg(who, value);
+    const Conversion k = onlyConversion(converter, c);
+    if (decimalComma.match(v).hasMatch()) {
+        const QString text = QStringLiteral("%1 %2: Python'da ondalık ayıracı virgül değil noktadır, %3 yazılmalı.")
+                                 .arg(who, value, QString(v).replace(QLatin1Char(','), QLatin1Char('.')));
+        if (converter != QLatin1String("float") || k.start < 0)
+            return text;
+        // The text the user typed keeps its comma: the program turns it into a point.
+        const QString replaced = QStringLiteral("%1.replace(\",\", \".\")").arg(k.argument);
+        return stated(text + QStringLiteral(" Kullanıcı virgülle yazabilsin diye virgülü çevirmeden önce noktaya çevirin: %1.").arg(replaced),
+                      lineEdit(c, k.open + 1, k.close - k.open - 1, replaced), c);
+    }
+    if (converter == QLatin1String("int") && decimal.match(v).hasMatch()) {
+        const QString text = QStringLiteral("%1 %2 ondalıklı bir sayı; int() yalnızca tam sayı metnini çevirir. Ondalıklı "
+                                            "sayılar için float() kullanın.")
+                                 .arg(who, value);
+        if (k.start < 0)
+            return text;
+        return stated(text, lineEdit(c, k.start, k.open - k.start, QStringLiteral("float")), c);
+    }
+    if (who == QLatin1String("Çevrilen değer"))
+        return HintAdvice();
     return QStringLiteral("%1 %2; %3() yalnızca rakamlarla yazılmış bir sayıyı çevirebilir.").arg(who, value, converter);
 }
 
-QString unpackHint(int expected, int got, const QString &source)
+// More or fewer values than names. A dictionary gone over with two names gives its keys alone:
+// its items() give the pairs.
+HintAdvice unpackHint(int expected, int got, const Case &c)
 {
-    const QString m = masked(source);
+    const QString m = masked(c.source);
+    static const QRegularExpression loop = re(QStringLiteral("^for\\s+[^\\W\\d]\\w*(?:\\s*,\\s*[^\\W\\d]\\w*)+\\s+in\\s+([^\\W\\d][\\w.]*)\\s*:\\s*$"));
+    if (const QRegularExpressionMatch l = loop.match(m); l.hasMatch() && knownType(l.captured(1), c) == QLatin1String("dict")) {
+        const QString dict = l.captured(1);
+        const CodeProposal fix = lineEdit(c, l.capturedStart(1), l.capturedLength(1), dict + QStringLiteral(".items()"));
+        return stated(QStringLiteral("%1 bir sözlük; for ile gezilince yalnızca anahtarlarını verir. Anahtarı ve değeri "
+                                     "birlikte almak için items() kullanın: %2.items().")
+                          .arg(quoted(dict), dict),
+                      fix, c);
+    }
+    if (expected < 0)
+        return HintAdvice();
     static const QRegularExpression targets = re(QStringLiteral("^\\s*(?:for\\s+)?([^\\W\\d]\\w*(?:\\s*,\\s*[^\\W\\d]\\w*)+)\\s*(?:=|\\s+in\\b)"));
     const QRegularExpressionMatch t = targets.match(m);
     if (!t.hasMatch())
-        return QString();
+        return HintAdvice();
     const QString names = t.captured(1).simplified();
     if (got >= 0)
         return QStringLiteral("Soldaki %1 ad var (%2), ama sağdaki değer %3 parça veriyor; adların sayısı parçaların "
@@ -102,67 +161,89 @@ QString formatHint(int index, const QString &source)
         .arg(QString::number(placeholders), QString::number(count), QString::number(index + 1));
 }
 
-// Where a divisor got its zero: a literal, a name given 0, or a value the learner typed.
-QString zeroDivisionHint(const QString &source, const Program &p)
+// Where a divisor got its zero: a literal, a name given 0, or a value the learner typed. The
+// divisor is the one the run saw as zero, or the line's only one.
+HintAdvice zeroDivisionHint(const Case &c)
 {
+    const QString &source = c.source;
     const QString m = masked(source);
     static const QRegularExpression division = re(QStringLiteral("(//|/|%)(?![=/])"));
+    QStringList divisors;
     auto it = division.globalMatch(m);
     while (it.hasNext()) {
         const QRegularExpressionMatch x = it.next();
         const int end = operandEnd(m, x.capturedEnd(1));
         const QString divisor = source.mid(x.capturedEnd(1), end - x.capturedEnd(1)).trimmed();
-        if (divisor.isEmpty() || isTextLiteral(divisor))
-            continue;
-        if (isNumberLiteral(divisor))
-            return QStringLiteral("Bu satırda %1 ile bölünüyor: sıfırla bölme tanımsızdır.").arg(quoted(divisor));
-        if (!isName(divisor))
-            return QStringLiteral("Bu satırda bölen %1 sıfır oldu. Bölmeden önce bakın: if %2 != 0:")
-                .arg(quoted(divisor), divisor);
-        const Program::Assignment a = p.lastAssignment(divisor);
-        QString where;
-        if (a.line >= 0 && isNumberLiteral(a.value))
-            where = QStringLiteral(", satır %1'de %2 değerini aldı").arg(a.line + 1).arg(a.value);
-        else if (a.line >= 0 && a.value.contains(QLatin1String("input(")))
-            where = QStringLiteral(", satır %1'de girilen değerden geldi ve 0 girildi").arg(a.line + 1);
-        else if (a.line >= 0)
-            where = QStringLiteral(", satır %1'deki %2 ile 0 oldu").arg(a.line + 1).arg(quoted(a.value));
-        return QStringLiteral("Bu satırdaki bölen %1%2. Bölmeden önce sıfır olup olmadığına bakın: if %3 != 0:")
-            .arg(quoted(divisor), where, divisor);
+        if (!divisor.isEmpty() && !isTextLiteral(divisor))
+            divisors << divisor;
     }
-    return QString();
+    QString divisor;
+    if (c.facts) {
+        for (const QString &d : divisors) {
+            const std::optional<QString> repr = c.facts->reprOf(d);
+            if (repr && (*repr == QLatin1String("0") || *repr == QLatin1String("0.0") || *repr == QLatin1String("-0.0"))) {
+                divisor = d;
+                break;
+            }
+        }
+    }
+    if (divisor.isEmpty() && divisors.size() == 1)
+        divisor = divisors.front();
+    if (divisor.isEmpty())
+        return HintAdvice();
+    if (isNumberLiteral(divisor))
+        return QStringLiteral("Bu satırda %1 ile bölünüyor: sıfırla bölme tanımsızdır.").arg(quoted(divisor));
+    if (!isName(divisor))
+        return QStringLiteral("Bu satırda bölen %1 sıfır oldu. Bölmeden önce bakın: if %2 != 0:").arg(quoted(divisor), divisor);
+    const Binding b = bindingOf(divisor, c);
+    QString where;
+    if (b.line >= 0 && isNumberLiteral(b.value))
+        where = QStringLiteral(", satır %1'de %2 değerini aldı").arg(b.line + 1).arg(b.value);
+    else if (b.line >= 0 && b.value.contains(QLatin1String("input(")))
+        where = QStringLiteral(", satır %1'de girilen değerden geldi ve 0 girildi").arg(b.line + 1);
+    else if (b.line >= 0 && !b.value.isEmpty())
+        where = QStringLiteral(", satır %1'deki %2 ile 0 oldu").arg(b.line + 1).arg(quoted(b.value));
+    return QStringLiteral("Bu satırdaki bölen %1%2. Bölmeden önce sıfır olup olmadığına bakın: if %3 != 0:")
+        .arg(quoted(divisor), where, divisor);
 }
 
 } // namespace
 
-QString intLiteralRule(const Case &c)
+HintAdvice intLiteralRule(const Case &c)
 {
-    return conversionHint(QStringLiteral("int"), c.message.captured(1), c.source, c.program);
+    return conversionHint(QStringLiteral("int"), c.message.captured(1), c);
 }
 
-QString floatLiteralRule(const Case &c)
+HintAdvice floatLiteralRule(const Case &c)
 {
-    return conversionHint(QStringLiteral("float"), c.message.captured(1), c.source, c.program);
+    return conversionHint(QStringLiteral("float"), c.message.captured(1), c);
 }
 
-QString tooFewValuesRule(const Case &c)
+HintAdvice tooFewValuesRule(const Case &c)
 {
-    return unpackHint(c.message.captured(1).toInt(), c.message.captured(2).toInt(), c.source);
+    return unpackHint(c.message.captured(1).toInt(), c.message.captured(2).toInt(), c);
 }
 
-QString tooManyValuesRule(const Case &c)
+HintAdvice tooManyValuesRule(const Case &c)
 {
-    return unpackHint(c.message.captured(1).toInt(), -1, c.source);
+    return unpackHint(c.message.captured(1).toInt(), -1, c);
 }
 
-QString formatIndexRule(const Case &c)
+HintAdvice formatIndexRule(const Case &c)
 {
     return formatHint(c.message.captured(1).toInt(), c.source);
 }
 
-QString zeroDivisionRule(const Case &c)
+// A value that cannot be unpacked at all (a number, None): a dictionary's keys, gone over with two
+// names, are such values.
+HintAdvice notUnpackableRule(const Case &c)
 {
-    return zeroDivisionHint(c.source, c.program);
+    return unpackHint(-1, -1, c);
+}
+
+HintAdvice zeroDivisionRule(const Case &c)
+{
+    return zeroDivisionHint(c);
 }
 
 } // namespace hint

@@ -28,6 +28,8 @@ const RuleRow kRules[] = {
     {"^TypeError: cannot unpack non-iterable NoneType object$", noneValueRule},
     {"^TypeError: object of type 'NoneType' has no len\\(\\)$", noneValueRule},
     {"^TypeError: argument of type 'NoneType' is not iterable$", noneValueRule},
+    {"^TypeError: cannot unpack non-iterable (?!NoneType)\\w+ object$", notUnpackableRule},
+    {"^NameError: name '(\\w+)' is not defined$", moduleNotImportedRule, true},
     {"^NameError: name '(\\w+)' is not defined", undefinedNameRule, true},
     {"^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$", unarySignRule},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
@@ -53,6 +55,17 @@ const RuleRow kRules[] = {
     {"^TypeError: (?:object of type '(int|float|bool)' has no len\\(\\)|'(int|float|bool)' object is not iterable)$",
      numberAsSequenceRule},
     {"^TypeError: '(str|tuple)' object does not support item assignment$", itemAssignmentRule},
+    {"^TypeError: '(int|float|bool)' object is not subscriptable$", numberIndexedRule},
+    {"^TypeError: (?:list|tuple|string) indices must be integers(?: or slices)?, not float$", floatIndexRule},
+    {"^TypeError: '(map|filter|zip|reversed|enumerate|generator|dict_keys|dict_values|dict_items|set)' object is not "
+     "subscriptable$",
+     iteratorIndexedRule},
+    {"^ValueError: (max|min)\\(\\) arg is an empty sequence$", emptySequenceRule},
+    {"^ValueError: (max|min)\\(\\) iterable argument is empty$", emptySequenceRule},
+    {"^ModuleNotFoundError: No module named '((\\w+)\\.[\\w.]+)'; '\\2' is not a package$", dottedImportRule},
+    {"^TypeError: (\\w+)\\(\\) takes no arguments$", initMisspeltRule},
+    {"^TypeError: ([\\w.]+)\\(\\) got an unexpected keyword argument '(\\w+)'$", unexpectedKeywordRule},
+    {"^TypeError: '(\\w+)' is an invalid keyword argument for ([\\w.]+)\\(\\)$", invalidKeywordRule},
 };
 
 // The table's patterns, prepared once.
@@ -65,27 +78,6 @@ const std::vector<QRegularExpression> &rulePatterns()
         return out;
     }();
     return patterns;
-}
-
-QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
-{
-    if (sourceLine.trimmed().isEmpty())
-        return QString();
-    Program p;
-    p.lines = programText.split(QLatin1Char('\n'));
-    p.failed = programText.isEmpty() ? -1 : failedLine - 1;
-    if (p.failed >= p.lines.size())
-        p.failed = -1;
-    const std::vector<QRegularExpression> &patterns = rulePatterns();
-    for (size_t i = 0; i < patterns.size(); ++i) {
-        const QRegularExpressionMatch m = patterns[i].match(errorLine);
-        if (!m.hasMatch())
-            continue;
-        const QString hint = kRules[i].rule(Case{m, sourceLine.trimmed(), p, programText, failedLine});
-        if (!hint.isEmpty() || !kRules[i].orNext)
-            return hint;
-    }
-    return QString();
 }
 
 // The suffix a line number takes as it is read aloud: "satır 4'te", "satır 6'da", "satır 20'de".
@@ -111,52 +103,69 @@ QString lineSuffixes(const QString &text)
 
 // Of the names the failing line reads, the one that got its value last on another line, and
 // that line: a value's type is often settled where it was given.
-QString valueOrigin(const QString &sourceLine, const Program &p)
+QString valueOrigin(const Case &c)
 {
     static const QRegularExpression name = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*(?:\\.[^\\W\\d]\\w*)?)(?!\\w|\\s*\\()"));
+    const Program &p = c.program;
     int bestLine = -1;
     QString best, value;
-    auto it = name.globalMatch(masked(sourceLine));
+    auto it = name.globalMatch(masked(c.source));
     while (it.hasNext()) {
         QString w = it.next().captured(1);
         if (isPythonBuiltin(w) || p.definition(w) >= 0 || p.importsModule(w.section(QLatin1Char('.'), 0, 0)))
             continue;
-        Program::Assignment a = p.lastAssignment(w);
-        if (a.line < 0 && w.contains(QLatin1Char('.')) && !w.startsWith(QLatin1String("self."))) {
+        Binding b = bindingOf(w, c);
+        if (b.line < 0 && w.contains(QLatin1Char('.')) && !w.startsWith(QLatin1String("self."))) {
             w = w.section(QLatin1Char('.'), 0, 0);
-            a = p.lastAssignment(w);
+            b = bindingOf(w, c);
         }
-        if (a.line < 0 || a.line == p.failed || (p.failed >= 0 && a.line > p.failed) || a.line <= bestLine)
+        if (b.line < 0 || b.value.isEmpty() || b.line == p.failed || (p.failed >= 0 && b.line > p.failed)
+            || b.line <= bestLine)
             continue;
-        bestLine = a.line;
+        bestLine = b.line;
         best = w;
-        value = a.value;
+        value = b.value;
     }
     if (bestLine < 0)
         return QString();
     return QStringLiteral("%1 değerini satır %2'de aldı: %3 = %4.").arg(quoted(best), QString::number(bestLine + 1), best, value);
 }
 
-QString runtimeErrorHintOf(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+HintAdvice lineHint(const QString &errorLine, const Case &c)
 {
-    const QString hint = lineHint(errorLine, sourceLine, programText, failedLine);
-    static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
-    if (programText.isEmpty() || hint.contains(QStringLiteral("satır ")) || hint.contains(QStringLiteral("Satır "))
-        || !typed.match(errorLine).hasMatch())
-        return hint;
-    Program p;
-    p.lines = programText.split(QLatin1Char('\n'));
-    p.failed = failedLine - 1 < p.lines.size() ? failedLine - 1 : -1;
-    const QString origin = valueOrigin(sourceLine.trimmed(), p);
-    if (origin.isEmpty())
-        return hint;
-    return hint.isEmpty() ? origin : hint + QLatin1Char(' ') + origin;
+    if (c.source.isEmpty())
+        return HintAdvice();
+    const std::vector<QRegularExpression> &patterns = rulePatterns();
+    for (size_t i = 0; i < patterns.size(); ++i) {
+        const QRegularExpressionMatch m = patterns[i].match(errorLine);
+        if (!m.hasMatch())
+            continue;
+        Case matched = c;
+        matched.message = m;
+        HintAdvice hint = kRules[i].rule(matched);
+        if (!hint.isEmpty() || !kRules[i].orNext)
+            return hint;
+    }
+    return HintAdvice();
 }
 
 } // namespace
 
-QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText,
+                            int failedLine, const RunFacts *facts)
 {
-    return lineSuffixes(runtimeErrorHintOf(errorLine, sourceLine, programText, failedLine));
+    Program p;
+    p.lines = programText.split(QLatin1Char('\n'));
+    p.failed = programText.isEmpty() || failedLine - 1 >= p.lines.size() ? -1 : failedLine - 1;
+    const Case c{QRegularExpressionMatch(), errorLine, sourceLine.trimmed(), p, programText, failedLine, facts};
+    HintAdvice hint = lineHint(errorLine, c);
+    static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
+    if (!programText.isEmpty() && !hint.text.contains(QStringLiteral("satır ")) && !hint.text.contains(QStringLiteral("Satır "))
+        && typed.match(errorLine).hasMatch()) {
+        const QString origin = valueOrigin(c);
+        if (!origin.isEmpty())
+            hint.text = hint.text.isEmpty() ? origin : hint.text + QLatin1Char(' ') + origin;
+    }
+    hint.text = lineSuffixes(hint.text);
+    return hint;
 }
-

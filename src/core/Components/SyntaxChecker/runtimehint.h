@@ -2,6 +2,24 @@
 
 #include <QString>
 
+#include "codeproposal.h"
+
+struct RunFacts;
+
+// A rule's sentences and, when they tell the learner to write specific code, that code (stated in
+// the sentences too).
+struct HintAdvice
+{
+    QString text;
+    CodeProposal proposal;
+    QString statement; // the sentence of `text` that states the proposal, when one does
+
+    HintAdvice() = default;
+    HintAdvice(const QString &sentence) : text(sentence) {} // a sentence without code
+    HintAdvice(const QString &sentence, CodeProposal code) : text(sentence), proposal(std::move(code)) {}
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
 // What the learner's own line and program say about a run-time error, as Turkish sentences the
 // explainer adds after the table's text. The table reads the message's words; this reads its
 // values (the types, the index, the key, the attribute) against the failing line and the lines
@@ -13,9 +31,10 @@
 //
 // `errorLine` is the traceback's last line ("TypeError: ..."), `sourceLine` the failing line as
 // the traceback shows it, `programText` the program that ran (may be empty) and `failedLine` its
-// 1-based number. Empty when the line shows nothing more than the message.
-QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText,
-                         int failedLine);
+// 1-based number; `facts` the run's report of that line, or none. Empty when the line shows
+// nothing more than the message.
+HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText,
+                            int failedLine, const RunFacts *facts = nullptr);
 
 // The length of the shortest edit between two words (insert, delete, replace, swap of two
 // neighbours), for the nearest key or method.

@@ -7,6 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
+#include "runfactsstandin.h"
 #include "runtimehint.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
@@ -333,7 +334,7 @@ QString closerHint(const QString &line, const QString &errorLine)
 
 TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &learnerFile, const QString &programText)
+                                      const QString &learnerFile, const QString &programText, const RunFacts *facts)
 {
     const QString message = withoutGroupBoxes(report, false);
     const QStringList pieces = message.split(QLatin1Char('\n'));
@@ -541,10 +542,26 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // What the learner's own line and program say beyond the message's words.
     if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))
         && !errorLine.startsWith(QLatin1String("TabError"))) {
-        const QString hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine);
-        if (!hint.isEmpty())
-            result.explanation += QLatin1Char(' ') + hint;
+        // The facts are of the learner's frame on this line only.
+        const RunFacts *lineFacts = inLearnerFile && facts && facts->line == result.positionLine ? facts : nullptr;
+        const HintAdvice hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine, lineFacts);
+        QString said = hint.text;
+        // The row's text already tells the learner to write the proposal's code: said once.
+        if (!hint.statement.isEmpty() && !hint.proposal.isEmpty()
+            && result.explanation.contains(hint.proposal.edits.front().text.trimmed()))
+            said = said.remove(hint.statement).trimmed();
+        if (!said.isEmpty())
+            result.explanation += QLatin1Char(' ') + said;
+        result.proposal = hint.proposal;
     }
+
+    // A proposal is the code the text tells the learner to write: a sentence taken out above takes
+    // its code with it.
+    for (const CodeEdit &e : result.proposal.edits)
+        if (!result.explanation.contains(e.text.trimmed())) {
+            result.proposal = CodeProposal();
+            break;
+        }
 
     // 7. What the list shows. The source line exists only when a "File" line was found.
     if (!found)
