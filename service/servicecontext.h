@@ -39,6 +39,17 @@ public:
     SignInThrottle throttle;
     // The first answers of requests that carried an Idempotency-Key.
     IdempotencyTable repeats;
+    // The repeats' table keeps its answers in the store's database, so that they outlive a
+    // restart for the table's whole age; reads back those kept before.
+    void keepRepeatsInStore();
+    // What a request carries, as the repeats' table compares it: a hash of its content type and
+    // body, a multipart body by its parts (so that one sent again with another boundary is the
+    // same content).
+    static std::string contentHash(const httplib::Request &req);
+    // The refusal of a known key with another content.
+    static constexpr const char *kOtherContentText =
+        "Bu istek anahtarı daha önce başka bir içerikle kullanıldı (aynı anahtar, başka içerik); istek "
+        "yapılmadı. Lütfen yeniden gönderiniz.";
     // How long a repeat waits for the first answer of its key.
     int requestSeconds = 30;
     // The most bytes of box files with their activity logs one learner's account may hold.

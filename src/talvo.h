@@ -134,6 +134,8 @@ public:
     QObject *currentEditor() const override;
     std::optional<QString> editorText(const QObject *editor) const override;
     QString editorFileName(const QObject *editor) const override;
+    documentio::DiskState editorDiskState(const QObject *editor) const override;
+    QString currentToken() const override;
     void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) override;
     void clearOpenExam() override;
 

@@ -642,6 +642,11 @@ int main(int argc, char **argv)
     misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream missText(&misses);
     missText.setCodec("UTF-8");
+    // And what was judged right, so that the judge itself can be read.
+    QFile rights(QCoreApplication::applicationDirPath() + QStringLiteral("/learner-gelistirme-right.txt"));
+    rights.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream rightText(&rights);
+    rightText.setCodec("UTF-8");
     for (int i = 0; i < programs.size(); ++i) {
         const Program &p = programs[i];
         const Work &w = works[i];
@@ -666,9 +671,8 @@ int main(int argc, char **argv)
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
         totals[p.part].add(w.first, w.run, !chosen.isNull(), offeredOk);
         byKind[p.part + QLatin1Char('/') + p.kind].add(w.first, w.run, !chosen.isNull(), offeredOk);
-        if (p.part == QLatin1String("gelistirme")
-            && (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk)))
-            missText << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
+        if (p.part == QLatin1String("gelistirme"))
+            (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk) ? missText : rightText) << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
                      << "; anahtar " << p.keys.join(QLatin1Char('|')) << QStringLiteral(")\n  first: satır ") << w.first.line
                      << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << proposalNote(w.first)
                      << QStringLiteral("\n  run: satır ")
