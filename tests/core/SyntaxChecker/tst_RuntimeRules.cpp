@@ -243,6 +243,8 @@ void tst_RuntimeRules::none_data()
     columns();
     QTest::newRow("sort's None kept") << "puanlar = [67, 92, 45]\nsirali = puanlar.sort()\nprint(sirali[0])\n" << ""
         << "sirali=NoneType=None; @sirali=2" << QStringList{"«sirali»", "sorted(puanlar)"} << QStringList{} << "2: sirali = sorted(puanlar)";
+    QTest::newRow("sort's None kept, the list read again") << "puanlar = [67, 92, 45]\nsirali = puanlar.sort()\nprint(puanlar)\nprint(sirali[0])\n" << ""
+        << "sirali=NoneType=None; @sirali=2" << QStringList{"«sirali»", "sorted(puanlar)"} << QStringList{} << QString();
     QTest::newRow("a list given sort's None") << "isimler = [\"b\", \"a\"]\nisimler = isimler.sort()\nfor isim in isimler:\n    print(isim)\n"
         << "" << "isimler=NoneType=None; @isimler=2" << QStringList{"«isimler»"} << QStringList{} << "2: isimler.sort()";
     QTest::newRow("a function returns sort's None") << "def sirala(liste):\n    return liste.sort(reverse=True)\n\n\nsirali = sirala([3, 1, 2])\nprint(sirali[0])\n"
@@ -361,12 +363,16 @@ void tst_RuntimeRules::sequences_data()
     columns();
     QTest::newRow("range of a list") << "notlar = [78, 92]\nfor i in range(notlar):\n    print(notlar[i])\n" << ""
         << "notlar=list=[78, 92]#2" << QStringList{"len(notlar)"} << QStringList{} << "2: for i in range(len(notlar)):";
+    QTest::newRow("range of a list whose items the loop adds") << "notlar = [78, 92]\ntoplam = 0\nfor n in range(notlar):\n    toplam = toplam + n\nprint(toplam)\n"
+        << "" << "notlar=list=[78, 92]#2" << QStringList{"for n in notlar:"} << QStringList{} << "3: for n in notlar:";
     QTest::newRow("range from 1 to a list") << "s = [3, 4]\nfor i in range(1, s):\n    print(s[i])\n" << "" << "s=list=[3, 4]#2"
         << QStringList{"len(s)"} << QStringList{} << "2: for i in range(1, len(s)):";
     QTest::newRow("a loop over a number") << "for i in 10:\n    print(i)\n" << "" << "" << QStringList{"range(10)"} << QStringList{}
         << "1: for i in range(10):";
     QTest::newRow("the length of a number") << "n = 1234\nprint(len(n))\n" << "" << "n=int=1234" << QStringList{"len(str(n))"}
         << QStringList{} << "2: print(len(str(n)))";
+    QTest::newRow("the length of a number read as one") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\n"
+        << "0042\n" << "pin=int=42; @pin=1" << QStringList{"«pin»"} << QStringList{} << QString();
     QTest::newRow("a range of a number's length") << "ogrenci_sayisi = 3\nfor i in range(len(ogrenci_sayisi)):\n    print(i)\n" << ""
         << "ogrenci_sayisi=int=3" << QStringList{"range(ogrenci_sayisi)"} << QStringList{} << "2: for i in range(ogrenci_sayisi):";
     QTest::newRow("a number's digits by index, its text at hand") << "def toplam(n):\n    t = 0\n    metin = str(n)\n    for i in range(len(metin)):\n        t = t + int(n[i])\n    return t\n\n\nprint(toplam(125))\n"

@@ -430,6 +430,10 @@ void tst_TracebackExplainer::learnersLine_data()
         << "NameError: name 'mathsqrt' is not defined" << QStringList{"(.)", "math.sqrt"} << QStringList{};
     QTest::newRow("a dot left out after self") << "class U:\n    def __init__(self):\n        self.adet = 2\n    def f(self):\n        return selfadet\n" << 5
         << "NameError: name 'selfadet' is not defined" << QStringList{"(.)", "self.adet"} << QStringList{};
+    QTest::newRow("no guess from inside a text") << "print(\"Sonuç:\", sonuc)\n" << 1
+        << "NameError: name 'sonuc' is not defined. Did you mean: 'Sonuç'?" << QStringList{"sonuc"} << QStringList{"'Sonuç'"};
+    QTest::newRow("a module not imported, not another name") << "path = \"a\"\nprint(math.sqrt(4))\n" << 2
+        << "NameError: name 'math' is not defined. Did you mean: 'path'?" << QStringList{"import math"} << QStringList{"'path'"};
     QTest::newRow("a value given with another sign") << "pozitif / 0\nprint(pozitif)\n" << 1
         << "NameError: name 'pozitif' is not defined" << QStringList{"'='", "pozitif = 0", "«/»"} << QStringList{};
     QTest::newRow("a first value given with %=") << "tekrarlar %= []\n" << 1

@@ -4,10 +4,8 @@
 // dotted import.
 namespace hint {
 
-namespace {
-
 // The standard modules a first course uses by name.
-bool knownModule(const QString &name)
+static bool knownModule(const QString &name)
 {
     static const QStringList modules{
         QStringLiteral("math"),   QStringLiteral("random"),     QStringLiteral("time"),   QStringLiteral("datetime"),
@@ -19,7 +17,7 @@ bool knownModule(const QString &name)
 }
 
 // Whether the program's code (not its texts or comments) uses `module.` somewhere.
-bool usesDotted(const QString &module, const Program &p)
+static bool usesDotted(const QString &module, const Program &p)
 {
     const QRegularExpression use = re(QStringLiteral("(?<![\\w.])%1\\s*\\.").arg(QRegularExpression::escape(module)));
     for (const QString &l : p.lines) {
@@ -32,15 +30,13 @@ bool usesDotted(const QString &module, const Program &p)
 }
 
 // The line before which an import goes: after the comments and the text that open the file.
-int importLine(const Program &p)
+static int importLine(const Program &p)
 {
     int at = 0;
     while (at < p.lines.size() && p.lines[at].trimmed().startsWith(QLatin1Char('#')))
         ++at;
     return at;
 }
-
-} // namespace
 
 // A module's name used without importing it: the line that imports it.
 HintAdvice moduleNotImportedRule(const Case &c)
@@ -85,3 +81,19 @@ HintAdvice dottedImportRule(const Case &c)
 }
 
 } // namespace hint
+
+bool moduleNotImported(const QString &name, const QString &programText)
+{
+    hint::Program p;
+    p.lines = programText.split(QLatin1Char('\n'));
+    p.failed = -1;
+    return hint::knownModule(name) && !hint::givenValue(name, p) && hint::usesDotted(name, p);
+}
+
+QString programCode(const QString &programText)
+{
+    QStringList lines = programText.split(QLatin1Char('\n'));
+    for (QString &l : lines)
+        l = hint::masked(l);
+    return lines.join(QLatin1Char('\n'));
+}

@@ -162,10 +162,14 @@ HintAdvice indexRule(const Case &c)
     // A number the learner counts from 1 (a menu's choice) used as a sequence's index.
     if (miss && miss->index && miss->length && *miss->index == *miss->length && isName(bestIndex)) {
         const Binding b = bindingOf(bestIndex, c);
-        if (b.line >= 0 && b.value.contains(QLatin1String("input("))) {
+        // Every subscript by that index is on this line: the edit mends them all.
+        const QRegularExpression same = re(QStringLiteral("\\[\\s*%1\\s*\\]").arg(QRegularExpression::escape(bestIndex)));
+        bool elsewhere = false;
+        for (int i = 0; i < p.lines.size(); ++i)
+            elsewhere = elsewhere || (i != p.failed && same.match(masked(p.lines[i])).hasMatch());
+        if (b.line >= 0 && b.value.contains(QLatin1String("input(")) && !elsewhere) {
             QString line = c.source;
             // Every subscript of the line with that index counts from 1 alike.
-            const QRegularExpression same = re(QStringLiteral("\\[\\s*%1\\s*\\]").arg(QRegularExpression::escape(bestIndex)));
             line.replace(same, QStringLiteral("[%1 - 1]").arg(bestIndex));
             return stated(text + QStringLiteral(" %1 kullanıcının 1'den saydığı bir sıra (satır %2'de girildi); %3 sıra "
                                                  "numaraları 0'dan başlar, bu yüzden «- 1» çıkarın: %4[%5 - 1].")

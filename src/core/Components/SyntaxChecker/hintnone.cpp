@@ -25,6 +25,11 @@ CodeProposal inPlaceFix(const Case &c, int at, const QString &owner, const QStri
     if (a.hasMatch() && a.captured(2).trimmed() == call) {
         if (a.captured(1) == owner)
             return otherLineReads(c, at, call); // "x = x.sort()": the change alone
+        // A sorted copy leaves the list as it was: only when the program does not read it again.
+        const QRegularExpression read = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(owner)));
+        for (int i = at + 1; i < c.program.lines.size(); ++i)
+            if (read.match(masked(c.program.lines[i])).hasMatch())
+                return CodeProposal();
         if (method == QLatin1String("sort"))
             return otherLineReads(c, at, QStringLiteral("%1 = %2").arg(a.captured(1), sortedCall(owner, call)));
         return CodeProposal();

@@ -121,6 +121,35 @@ HintAdvice rangeArgumentRule(const Case &c)
         const QString text = QStringLiteral("%1 %2; range() bir sayı ister. Elemanların sıra numaraları için "
                                             "range(len(%3)) yazın ya da doğrudan for x in %3: ile dolaşın.")
                                  .arg(quoted(v), typeWord(type), v);
+        // "for i in range(notlar):": the loop's body tells whether it wants the indexes (notlar[i])
+        // or the items themselves.
+        static const QRegularExpression loop = re(QStringLiteral("^for\\s+([^\\W\\d]\\w*)\\s+in\\s+range\\("));
+        const QRegularExpressionMatch l = loop.match(c.source);
+        const Program &p = c.program;
+        if (l.hasMatch() && args.texts.size() == 1 && isName(v) && p.failed >= 0) {
+            const QString var = QRegularExpression::escape(l.captured(1));
+            const QRegularExpression indexed = re(QStringLiteral("(?<![\\w.])%1\\s*\\[\\s*%2\\s*\\]").arg(QRegularExpression::escape(v), var));
+            const QRegularExpression used = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(var));
+            int uses = 0, indexes = 0;
+            for (int i = p.failed + 1; i < p.lines.size(); ++i) {
+                const QString t = p.lines[i].trimmed();
+                if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
+                    continue;
+                if (indentOf(p.lines[i]) <= indentOf(p.lines[p.failed]))
+                    break;
+                const QString code = masked(p.lines[i]);
+                for (auto u = used.globalMatch(code); u.hasNext(); u.next())
+                    ++uses;
+                for (auto x = indexed.globalMatch(code); x.hasNext(); x.next())
+                    ++indexes;
+            }
+            if (uses > 0 && indexes == 0)
+                return stated(text + QStringLiteral(" Döngü %1'yi sıra numarası olarak değil, eleman olarak kullanıyor: "
+                                                    "for %1 in %2: yeterli.").arg(l.captured(1), v),
+                              lineReads(c, QStringLiteral("for %1 in %2:").arg(l.captured(1), v)), c);
+            if (uses != indexes)
+                return text; // both: which was meant, nothing here says
+        }
         return stated(text, lineEdit(c, args.at[which], int(v.size()), QStringLiteral("len(%1)").arg(v)), c);
     }
     if (type == QLatin1String("float"))
@@ -178,6 +207,12 @@ HintAdvice numberAsSequenceRule(const Case &c)
             text += QStringLiteral(" (satır %1: %2 = %3)").arg(b.line + 1).arg(value, b.value);
         return text;
     };
+    // The count came from a number read as one: its digits as typed (a leading zero) are the text's.
+    const auto typedNumber = [&](const QString &value) {
+        const Binding b = isName(value) ? bindingOf(value, c) : Binding();
+        static const QRegularExpression read = re(QStringLiteral("^(?:int|float)\\(\\s*input\\("));
+        return read.match(b.value.trimmed()).hasMatch();
+    };
     // range(len(n)): the number itself is the count.
     if ((x = rangeOfLen.match(m)).hasMatch() && lenOf.globalMatch(m).hasNext()) {
         const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
@@ -207,6 +242,9 @@ HintAdvice numberAsSequenceRule(const Case &c)
     if (all.hasNext())
         return HintAdvice(); // which len() failed is not decided
     const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+    if (typedNumber(value))
+        return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Girilen rakamları saymak için değeri sayıya "
+                                                 "çevirmeden metin olarak tutun ya da len(str(%1)) ile sayın.").arg(value);
     return stated(described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Basamak sayısı için len(str(%1)) yazın.")
                                          .arg(value),
                   lineEdit(c, x.capturedStart(1), x.capturedLength(1), QStringLiteral("str(%1)").arg(value)), c);

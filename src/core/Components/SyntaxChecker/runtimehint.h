@@ -36,6 +36,13 @@ struct HintAdvice
 HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText,
                             int failedLine, const RunFacts *facts = nullptr);
 
+// Whether `name` is a standard module the program uses (name.something) without importing it.
+bool moduleNotImported(const QString &name, const QString &programText);
+
+// The program's code without its texts and comments (each replaced by '~', lines kept), for
+// looking up the names the program itself uses.
+QString programCode(const QString &programText);
+
 // The length of the shortest edit between two words (insert, delete, replace, swap of two
 // neighbours), for the nearest key or method.
 int wordDistance(const QString &a, const QString &b);

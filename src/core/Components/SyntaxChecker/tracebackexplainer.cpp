@@ -396,12 +396,18 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // program or is a built-in; otherwise the line is read as if Python had not guessed.
     static const QRegularExpression guessed(QStringLiteral("^(NameError: name '.+' is not defined)\\. Did you mean: '(\\w+)'\\?$"),
                                             QRegularExpression::UseUnicodePropertiesOption);
+    // The guess counts when the program's code names it (a word inside a text or a comment is no
+    // name), and never for a module the program uses without importing it: that is to be imported.
     const QRegularExpressionMatch guess = guessed.match(errorLine);
-    if (guess.hasMatch() && !programText.isEmpty() && !isPythonBuiltin(guess.captured(2))) {
+    if (guess.hasMatch() && !programText.isEmpty()) {
+        static const QRegularExpression undefinedGuessed(QStringLiteral("^NameError: name '(.+)' is not defined$"),
+                                                         QRegularExpression::UseUnicodePropertiesOption);
+        const QString name = undefinedGuessed.match(guess.captured(1)).captured(1);
         const QRegularExpression word(QStringLiteral("(?<![\\w.])") + QRegularExpression::escape(guess.captured(2))
                                           + QStringLiteral("(?!\\w)"),
                                       QRegularExpression::UseUnicodePropertiesOption);
-        if (!word.match(programText).hasMatch())
+        if (moduleNotImported(name, programText)
+            || (!isPythonBuiltin(guess.captured(2)) && !word.match(programCode(programText)).hasMatch()))
             errorLine = guess.captured(1);
     }
 
