@@ -216,6 +216,9 @@ void tst_RuntimeRules::operators_data()
     QTest::newRow("a number joined to words") << "ad = input(\"Adın ne? \")\nyas = int(input(\"Kaç yaşındasın? \"))\nprint(\"Merhaba \" + ad + \", \" + yas + \" yaşındasın.\")\n"
         << "Elif\n15\n" << "ad=str='Elif'#4; yas=int=15; @ad=1; @yas=2" << QStringList{"«yas»", "str(yas)"} << QStringList{"int(input(...))"}
         << "3: print(\"Merhaba \" + ad + \", \" + str(yas) + \" yaşındasın.\")";
+    QTest::newRow("a product joined to words") << "fiyat = float(input(\"Fiyat: \"))\nprint(\"Toplam: \" + fiyat * 2)\n" << "12.5\n"
+        << "fiyat=float=12.5; @fiyat=1" << QStringList{"«fiyat * 2»", "str(fiyat * 2)"} << QStringList{"str(fiyat) * 2"}
+        << "2: print(\"Toplam: \" + str(fiyat * 2))";
     QTest::newRow("a number read as text, added to") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
         << "yas=str='14'#2; @yas=1" << QStringList{"«yas»", "satır 1", "int(input"} << QStringList{"str(10)"} << QString();
     QTest::newRow("a word where a number was meant") << "kelime = input(\"Bir kelime girin: \")\nson = kelime - 1\nprint(kelime[son])\n"
@@ -301,6 +304,8 @@ void tst_RuntimeRules::attributes_data()
         << QStringList{"append"} << QStringList{} << "2: l.append(2)";
     QTest::newRow("the interpreter's own guess") << "s = \"abc\"\nprint(s.uper())\n" << "" << ""
         << QStringList{"upper"} << QStringList{} << "2: print(s.upper())";
+    QTest::newRow("a text sorted with the list's method") << "kelime = input(\"Kelime: \")\nharfler = kelime.sort()\nprint(harfler)\n"
+        << "elma\n" << "kelime=str='elma'#4; @kelime=1" << QStringList{"sorted(kelime)"} << QStringList{} << "2: harfler = sorted(kelime)";
     QTest::newRow("a text given append") << "sonuc = \"\"\nfor h in \"abc\":\n    sonuc.append(h)\n" << "" << "sonuc=str=''#0; h=str='a'#1"
         << QStringList{"«sonuc» bir metin"} << QStringList{"sonuc.append(h) yaz"} << QString();
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\n\no = O()\no.ekle(3)\n"
@@ -352,6 +357,22 @@ void tst_RuntimeRules::values_data()
         << "notlar=dict={'Ayşe': 85}#1; @notlar=1" << QStringList{"items()"} << QStringList{} << "2: for ad, puan in notlar.items():";
     QTest::newRow("a dictionary of numbers gone over with two names") << "ogrenciler = {101: \"Ali\"}\nfor numara, ad in ogrenciler:\n    print(numara, ad)\n"
         << "" << "" << QStringList{"items()"} << QStringList{} << "2: for numara, ad in ogrenciler.items():";
+    QTest::newRow("more values than names, a loop over triples") << "ogrenciler = [(\"Ayşe\", \"Demir\", 88)]\nfor ad, puan in ogrenciler:\n    print(ad, puan)\n"
+        << "" << "ogrenciler=list=[('Ayşe', 'Demir', 88)]#1; @ogrenciler=1" << QStringList{"3 parça (üç)"} << QStringList{} << QString();
+    QTest::newRow("more values than names, a text split") << "metin = input(\"Üç sayı: \")\na, b = metin.split()\nprint(a, b)\n" << "3 4 5\n"
+        << "metin=str='3 4 5'#5; @metin=1" << QStringList{"3 parça (üç)"} << QStringList{} << QString();
+    QTest::newRow("more values than names, a function's return") << "def f(x):\n    return x, x, x\n\n\na, b = f(1)\n" << ""
+        << "" << QStringList{"3 parça (üç)"} << QStringList{} << QString();
+    QTest::newRow("a value for a placeholder, given a name and never read") << "def kart(ad, yas):\n    return \"{} {}\".format(ad)\n\n\nprint(kart(\"Ali\", 3))\n"
+        << "" << "" << QStringList{"«yas»"} << QStringList{} << QString();
+    QTest::newRow("a number given remove for a place") << "kuyruk = [\"Ayşe\", \"Can\"]\nkuyruk.remove(0)\n" << ""
+        << "kuyruk=list=['Ayşe', 'Can']#2" << QStringList{"pop(0)"} << QStringList{} << "2: kuyruk.pop(0)";
+    QTest::newRow("a number read as text, removed from numbers") << "sayilar = [3, 5]\nsil = input(\"Sil: \")\nsayilar.remove(sil)\n" << "5\n"
+        << "sayilar=list=[3, 5]#2; sil=str='5'#1; @sil=2" << QStringList{"int()"} << QStringList{} << "3: sayilar.remove(int(sil))";
+    QTest::newRow("a word sought without its comma") << "kelimeler = \"Ben Python, Java\".split()\nyer = kelimeler.index(\"Python\")\n" << ""
+        << "kelimeler=list=['Ben', 'Python,', 'Java']#3; @kelimeler=1" << QStringList{"'Python,'"} << QStringList{} << QString();
+    QTest::newRow("a capital sought in small letters") << "alfabe = \"abc\"\nharf = \"B\"\nyer = alfabe.index(harf)\n" << ""
+        << "alfabe=str='abc'#3; harf=str='B'#1" << QStringList{"lower()"} << QStringList{} << "3: yer = alfabe.index(harf.lower())";
     QTest::newRow("the divisor the run saw as zero") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << ""
         << "a=int=10; b=int=0; c=int=5; @b=2" << QStringList{"«b»", "satır 2"} << QStringList{"«c»"} << QString();
     QTest::newRow("two divisors, nothing decides") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << "" << ""
@@ -365,6 +386,8 @@ void tst_RuntimeRules::sequences_data()
         << "notlar=list=[78, 92]#2" << QStringList{"len(notlar)"} << QStringList{} << "2: for i in range(len(notlar)):";
     QTest::newRow("range of a list whose items the loop adds") << "notlar = [78, 92]\ntoplam = 0\nfor n in range(notlar):\n    toplam = toplam + n\nprint(toplam)\n"
         << "" << "notlar=list=[78, 92]#2" << QStringList{"for n in notlar:"} << QStringList{} << "3: for n in notlar:";
+    QTest::newRow("range of a count read as text") << "toplam = 0\nadet = input(\"Kaç sayı? \")\nfor i in range(adet):\n    toplam += i\nprint(toplam)\n"
+        << "3\n" << "adet=str='3'#1; @adet=2" << QStringList{"satır 2", "int()"} << QStringList{"for i in adet"} << "3: for i in range(int(adet)):";
     QTest::newRow("range from 1 to a list") << "s = [3, 4]\nfor i in range(1, s):\n    print(s[i])\n" << "" << "s=list=[3, 4]#2"
         << QStringList{"len(s)"} << QStringList{} << "2: for i in range(1, len(s)):";
     QTest::newRow("a loop over a number") << "for i in 10:\n    print(i)\n" << "" << "" << QStringList{"range(10)"} << QStringList{}
@@ -389,6 +412,15 @@ void tst_RuntimeRules::sequences_data()
         << QStringList{"list("} << QStringList{} << "2: print(list(d.keys())[0])";
     QTest::newRow("the largest of nothing") << "notlar = []\nprint(max(notlar))\n" << "" << "notlar=list=[]#0; @notlar=1"
         << QStringList{"«notlar» boş", "if notlar:"} << QStringList{} << QString();
+    QTest::newRow("choice from a list a loop empties, a length never below 0") << "import random\nadlar = [\"a\", \"b\"]\nwhile len(adlar) >= 0:\n    s = random.choice(adlar)\n    adlar.remove(s)\n"
+        << "" << "adlar=list=[]#0; @adlar=2" << QStringList{"«>=»", "Satır 3'teki"} << QStringList{} << "3: while len(adlar) > 0:";
+    QTest::newRow("choice from a list a loop empties, more turns than items") << "import random\nsorular = [\"a\", \"b\"]\nfor t in range(3):\n    s = random.choice(sorular)\n    sorular.remove(s)\n"
+        << "" << "sorular=list=[]#0; t=int=2; @sorular=2" << QStringList{"Satır 3'teki", "range(len(sorular))"} << QStringList{}
+        << "3: for t in range(len(sorular)):";
+    QTest::newRow("sum of letters") << "harfler = [\"k\", \"i\"]\nkelime = sum(harfler)\nprint(kelime)\n" << ""
+        << "harfler=list=['k', 'i']#2; @harfler=1" << QStringList{"join"} << QStringList{} << "2: kelime = \"\".join(harfler)";
+    QTest::newRow("sum of the numbers' texts, their numbers at hand") << "parcalar = \"1 2\".split()\nsayilar = []\nfor p in parcalar:\n    sayilar.append(int(p))\ntoplam = sum(parcalar)\nprint(toplam)\n"
+        << "" << "parcalar=list=['1', '2']#2; @parcalar=1" << QStringList{"«sayilar»"} << QStringList{} << "5: toplam = sum(sayilar)";
     QTest::newRow("a dictionary changed in its loop") << "d = {\"a\": 1, \"b\": 2}\nfor k in d:\n    del d[k]\n" << ""
         << "d=dict={}#0" << QStringList{"list(d)"} << QStringList{} << "2: for k in list(d):";
 }

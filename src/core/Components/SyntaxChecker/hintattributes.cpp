@@ -90,6 +90,16 @@ Rename otherLanguage(const QString &type, const QString &attribute, const Use &u
     if (a == QLatin1String("tostring"))
         return {QStringLiteral("Metne çevirmek için str(%1) yazılır.").arg(owner),
                 u.called && args.isEmpty() ? QStringLiteral("str(%1)").arg(owner) : QString()};
+    if (a == QLatin1String("sort") && type == QLatin1String("str"))
+        return {QStringLiteral("Metinlerin sort metodu yok; bir metnin harflerini sıralı bir liste olarak sorted(%1) verir.").arg(owner),
+                u.called && args.isEmpty() ? QStringLiteral("sorted(%1)").arg(owner) : QString()};
+    if (a == QLatin1String("reverse") && type == QLatin1String("str"))
+        return {QStringLiteral("Metinlerin reverse metodu yok; bir metni ters çevirmek için %1[::-1] yazılır.").arg(owner),
+                u.called && args.isEmpty() ? QStringLiteral("%1[::-1]").arg(owner) : QString()};
+    if (a == QLatin1String("append") && type == QLatin1String("str"))
+        return {QStringLiteral("Metne append ile bir şey eklenmez: metnin sonuna eklemek için + kullanılır (%1 = %1 + ...); "
+                               "bir liste kurmak istediyseniz %1'i köşeli parantezle ([]) başlatın.").arg(owner),
+                QString()};
     if (a == QLatin1String("explode"))
         return {QStringLiteral("Parçalara ayırmak için split kullanılır: %1.split(...).").arg(owner),
                 u.called ? QStringLiteral("%1.split(%2)").arg(owner, args) : QString()};

@@ -339,3 +339,104 @@ HintAdvice itemAssignmentRule(const Case &c)
 }
 
 } // namespace hint
+
+namespace hint {
+
+namespace {
+
+// The items of a list as the run wrote it ("['a', 'b']" -> 'a', 'b'); empty when cut or not a list.
+QStringList itemsOf(const std::optional<QString> &repr)
+{
+    if (!repr || !repr->startsWith(QLatin1Char('[')) || !repr->endsWith(QLatin1Char(']')) || repr->contains(QLatin1String("...")))
+        return {};
+    QStringList out;
+    const QString inner = repr->mid(1, repr->size() - 2);
+    const QString m = masked(inner);
+    int depth = 0, from = 0;
+    for (int i = 0; i <= m.size(); ++i) {
+        if (i == m.size() || (m[i] == QLatin1Char(',') && depth == 0)) {
+            if (!inner.mid(from, i - from).trimmed().isEmpty())
+                out << inner.mid(from, i - from).trimmed();
+            from = i + 1;
+            continue;
+        }
+        depth += (m[i] == QLatin1Char('(') || m[i] == QLatin1Char('[') || m[i] == QLatin1Char('{')) ? 1
+               : (m[i] == QLatin1Char(')') || m[i] == QLatin1Char(']') || m[i] == QLatin1Char('}')) ? -1 : 0;
+    }
+    return out;
+}
+
+} // namespace
+
+// A value a list or a text does not hold, to remove or to find: the run's items tell what is there
+// (a number given for a name's place, a text for a number, a word with its comma, a capital).
+HintAdvice missingItemRule(const Case &c)
+{
+    const QString m = masked(c.source);
+    static const QRegularExpression call = re(QStringLiteral("([^\\W\\d][\\w.]*)\\.(remove|index)\\s*\\("));
+    auto it = call.globalMatch(m);
+    if (!it.hasNext())
+        return HintAdvice();
+    const QRegularExpressionMatch x = it.next();
+    if (it.hasNext())
+        return HintAdvice(); // which call failed is not decided
+    const QString owner = x.captured(1);
+    const QString method = x.captured(2);
+    const int open = x.capturedEnd(0) - 1;
+    const int close = closingBracket(m, open);
+    if (close < 0 || !c.facts)
+        return HintAdvice();
+    const QString arg = c.source.mid(open + 1, close - open - 1).trimmed();
+    const std::optional<QString> ownerRepr = c.facts->reprOf(owner);
+    const std::optional<QString> argRepr = isNumberLiteral(arg) || isTextLiteral(arg) ? std::optional<QString>(arg) : c.facts->reprOf(arg);
+    if (!ownerRepr || !argRepr)
+        return HintAdvice();
+    const QString ownerType = c.facts->typeOf(owner);
+    const auto edit = [&](const QString &code) { return lineEdit(c, x.capturedStart(0), close + 1 - x.capturedStart(0), code); };
+    if (ownerType == QLatin1String("str") && argRepr->size() >= 2) {
+        // A letter in the other case is there.
+        const QString text = unquoted(*ownerRepr);
+        const QString sought = unquoted(*argRepr);
+        if (!text.contains(sought) && text.contains(sought.toLower()) && sought != sought.toLower())
+            return stated(QStringLiteral("%1 metninde %2 yok, ama küçük harfle %3 var: büyük-küçük harf farklı sayılır; "
+                                         "aramadan önce lower() ile küçük harfe çevirin.")
+                              .arg(quoted(owner), *argRepr, QStringLiteral("'%1'").arg(sought.toLower())),
+                          edit(QStringLiteral("%1.%2(%3.lower())").arg(owner, method, arg)), c);
+        return HintAdvice();
+    }
+    const QStringList items = itemsOf(ownerRepr);
+    if (items.isEmpty())
+        return HintAdvice();
+    static const QRegularExpression number = re(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    const bool numbers = std::all_of(items.begin(), items.end(), [](const QString &i) { return number.match(i).hasMatch(); });
+    const bool texts = std::all_of(items.begin(), items.end(), [](const QString &i) { return isTextLiteral(i); });
+    // remove(0) in a list of names: the first item was meant, by its place.
+    if (method == QLatin1String("remove") && texts && isNumberLiteral(arg))
+        return stated(QStringLiteral("%1 listesinde %2 diye bir değer yok: remove() değerin kendisini siler, sıra "
+                                     "numarasını değil. %2. sıradakini çıkarmak için pop(%2) kullanılır.")
+                          .arg(quoted(owner), arg),
+                      edit(QStringLiteral("%1.pop(%2)").arg(owner, arg)), c);
+    // A number read as text, sought among numbers.
+    if (numbers && isName(arg) && (argRepr->startsWith(QLatin1Char('\'')) || argRepr->startsWith(QLatin1Char('"')))
+        && number.match(unquoted(*argRepr)).hasMatch())
+        return stated(QStringLiteral("%1 listesinde sayılar var, aranan %2 ise bir metin (%3): metin sayıya eşit sayılmaz; "
+                                     "önce int() ile sayıya çevirin.")
+                          .arg(quoted(owner), quoted(arg), *argRepr),
+                      edit(QStringLiteral("%1.%2(int(%3))").arg(owner, method, arg)), c);
+    // The word is there with its punctuation ("Python,"): split() leaves it on the word.
+    if (texts && argRepr->size() >= 2) {
+        const QString sought = unquoted(*argRepr);
+        for (const QString &item : items) {
+            const QString i = unquoted(item);
+            if (i != sought && i.startsWith(sought) && i.size() == sought.size() + 1 && !i.back().isLetterOrNumber())
+                return QStringLiteral("%1 listesinde %2 değil %3 var: split() boşluklardan böler, noktalama işaretini "
+                                      "(«%4») kelimeden ayırmaz.")
+                    .arg(quoted(owner), *argRepr, item, i.back());
+            if (i != sought && i.compare(sought, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("%1 listesinde %2 değil %3 var: büyük-küçük harf farklı sayılır.").arg(quoted(owner), *argRepr, item);
+        }
+    }
+    return HintAdvice();
+}
+
+} // namespace hint

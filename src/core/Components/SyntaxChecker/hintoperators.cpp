@@ -91,7 +91,11 @@ TextLooks textLooks(const QString &operand, const Case &c)
 // there, not here.
 QString gotAt(const QString &operand, const Case &c)
 {
-    const QString w = unwrapped(operand);
+    QString w = unwrapped(operand);
+    // An item of a list or a dictionary: where the container got its items.
+    static const QRegularExpression item = re(QStringLiteral("^([^\\W\\d]\\w*)\\s*\\[[^\\[\\]]*\\]$"));
+    if (const QRegularExpressionMatch x = item.match(w); x.hasMatch())
+        w = x.captured(1);
     static const QRegularExpression dotted = re(QStringLiteral("^[^\\W\\d][\\w]*(?:\\.[^\\W\\d]\\w*)*$"));
     if (!dotted.match(w).hasMatch())
         return QString();

@@ -77,14 +77,17 @@ Binding bindingOf(const QString &name, const Case &c)
             b.value = m.captured(1);
         return b;
     };
+    const QList<int> lines = bindingLines(name, p);
     if (c.facts) {
         const int line = c.facts->lastAssignedLine(name);
         if (line > 0 && line <= p.lines.size())
             return at(line - 1);
+        // No line above gave it its value: the line itself did, on a loop's earlier turn.
+        if (p.failed >= 0 && lines.contains(p.failed) && lines.size() == 1)
+            return at(p.failed);
         if (c.facts->value(name))
-            return Binding(); // the run knows the name, and no line above gave it its value
+            return Binding();
     }
-    const QList<int> lines = bindingLines(name, p);
     if (lines.isEmpty())
         return Binding();
     // An object's attribute (self.x) is the object's in every method: its only binding.
@@ -141,6 +144,51 @@ Binding bindingOf(const QString &name, const Case &c)
     return at(last);
 }
 
+namespace {
+
+// How tightly a binary operator binds; 0 for what is none.
+int precedence(const QString &op)
+{
+    if (op == QLatin1String("**"))
+        return 4;
+    if (op == QLatin1String("*") || op == QLatin1String("/") || op == QLatin1String("//") || op == QLatin1String("%")
+        || op == QLatin1String("@"))
+        return 3;
+    if (op == QLatin1String("+") || op == QLatin1String("-"))
+        return 2;
+    if (op == QLatin1String("<") || op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=")
+        || op == QLatin1String("==") || op == QLatin1String("!="))
+        return 1;
+    return 0;
+}
+
+// The operator of the masked line that starts at `at` (the longest one), or that ends at `end`
+// (its start in *start); empty when there is none.
+QString operatorAt(const QString &m, int at)
+{
+    for (const char *op : {"**", "//", "<=", ">=", "==", "!=", "*", "/", "%", "@", "+", "-", "<", ">"}) {
+        const QString o = QString::fromLatin1(op);
+        if (m.mid(at, o.size()) == o && m.mid(at + o.size(), 1) != QLatin1String("="))
+            return o;
+    }
+    return QString();
+}
+
+QString operatorBefore(const QString &m, int end, int *start)
+{
+    for (const char *op : {"**", "//", "<=", ">=", "==", "!=", "*", "/", "%", "@", "+", "-", "<", ">"}) {
+        const QString o = QString::fromLatin1(op);
+        const int from = end - int(o.size());
+        if (from >= 0 && m.mid(from, o.size()) == o && (from == 0 || QStringLiteral("*/<>=!").indexOf(m[from - 1]) < 0)) {
+            *start = from;
+            return o;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
 bool decidedOperands(const Case &c, const QString &sign, const QString &leftType, const QString &rightType,
                      Operands *out)
 {
@@ -176,11 +224,38 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
         if ((sign == QLatin1String("+") || sign == QLatin1String("-")) && at >= 2
             && (before == QLatin1Char('e') || before == QLatin1Char('E')) && m[at - 2].isDigit())
             continue;
-        const int ls = operandStart(m, at);
+        // Each operand takes in what binds more tightly than the sign ("a + b * 2": b * 2).
+        const int level = precedence(sign);
+        int ls = operandStart(m, at);
+        for (;;) {
+            int p = ls;
+            while (p > 0 && m[p - 1] == QLatin1Char(' '))
+                --p;
+            int opStart = -1;
+            const QString op = operatorBefore(m, p, &opStart);
+            if (precedence(op) <= level)
+                break;
+            const int previous = operandStart(m, opStart);
+            if (previous >= opStart)
+                break;
+            ls = previous;
+        }
         int le = at;
         while (le > ls && m[le - 1] == QLatin1Char(' '))
             --le;
-        const int re_ = operandEnd(m, at + int(sign.size()));
+        int re_ = operandEnd(m, at + int(sign.size()));
+        for (;;) {
+            int q = re_;
+            while (q < m.size() && m[q] == QLatin1Char(' '))
+                ++q;
+            const QString op = operatorAt(m, q);
+            if (precedence(op) <= level && !(op == QLatin1String("**") && level == 4))
+                break;
+            const int next = operandEnd(m, q + int(op.size()));
+            if (next <= q + int(op.size()))
+                break;
+            re_ = next;
+        }
         const QString l = source.mid(ls, le - ls).trimmed();
         const QString r = source.mid(at + sign.size(), re_ - at - sign.size()).trimmed();
         if (l.isEmpty() || r.isEmpty())

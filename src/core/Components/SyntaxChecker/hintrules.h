@@ -117,6 +117,7 @@ HintAdvice moduleAttributeRule(const Case &c);
 HintAdvice indexRule(const Case &c);
 HintAdvice keyRule(const Case &c);
 HintAdvice itemAssignmentRule(const Case &c);
+HintAdvice missingItemRule(const Case &c);
 // hintvalues.cpp
 HintAdvice intLiteralRule(const Case &c);
 HintAdvice floatLiteralRule(const Case &c);
@@ -133,6 +134,8 @@ HintAdvice numberIndexedRule(const Case &c);
 HintAdvice floatIndexRule(const Case &c);
 HintAdvice iteratorIndexedRule(const Case &c);
 HintAdvice emptySequenceRule(const Case &c);
+HintAdvice emptyChoiceRule(const Case &c);
+HintAdvice sumOfTextsRule(const Case &c);
 // hintimports.cpp
 HintAdvice moduleNotImportedRule(const Case &c);
 HintAdvice dottedImportRule(const Case &c);

@@ -51,6 +51,24 @@ Arguments onlyCallArguments(const QString &function, const Case &c)
     return a;
 }
 
+// The items of a list display's text ("[1, 2, 3]" -> 3), 0 when it is none.
+int tokenTypeCount(const QString &value)
+{
+    const QString m = masked(value.trimmed());
+    if (m.size() < 2 || m.front() != QLatin1Char('[') || closingBracket(m, 0) != m.size() - 1)
+        return 0;
+    if (m.mid(1, m.size() - 2).trimmed().isEmpty())
+        return 0;
+    int depth = 0, items = 1;
+    for (int i = 1; i + 1 < m.size(); ++i) {
+        const QChar ch = m[i];
+        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
+               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
+        items += ch == QLatin1Char(',') && depth == 0;
+    }
+    return items;
+}
+
 // The expression with its one true division ("/", not "//") made a whole-number one; empty when
 // it has none or several.
 QString floorDivided(const QString &expr)
@@ -116,7 +134,20 @@ HintAdvice rangeArgumentRule(const Case &c)
     if (which < 0)
         return HintAdvice();
     const QString v = args.texts[which];
-    if (type == QLatin1String("list") || type == QLatin1String("str") || type == QLatin1String("tuple")
+    // A text: a number read with input() (or written as text) that range is to count with.
+    if (type == QLatin1String("str")) {
+        const std::optional<QString> repr = c.facts ? c.facts->reprOf(v) : std::nullopt;
+        static const QRegularExpression digits = re(QStringLiteral("^\\s*[-+]?\\d+\\s*$"));
+        const Binding b = isName(v) ? bindingOf(v, c) : Binding();
+        const bool typed = b.value.trimmed().startsWith(QLatin1String("input("));
+        const bool numeral = repr && digits.match(unquoted(*repr)).hasMatch();
+        const QString text = QStringLiteral("%1 bir metin%2; range() bir tam sayı ister: metni int() ile sayıya çevirin.")
+                                 .arg(quoted(v), typed ? QStringLiteral(" (satır %1'de input() ile okundu)").arg(b.line + 1) : QString());
+        if (!numeral && !(typed && !repr))
+            return text;
+        return stated(text, lineEdit(c, args.at[which], int(v.size()), QStringLiteral("int(%1)").arg(v)), c);
+    }
+    if (type == QLatin1String("list") || type == QLatin1String("tuple")
         || type == QLatin1String("dict") || type == QLatin1String("set")) {
         const QString text = QStringLiteral("%1 %2; range() bir sayı ister. Elemanların sıra numaraları için "
                                             "range(len(%3)) yazın ya da doğrudan for x in %3: ile dolaşın.")
@@ -366,6 +397,97 @@ HintAdvice emptySequenceRule(const Case &c)
     if (b.line >= 0 && !b.value.isEmpty())
         text += QStringLiteral(" %1 satır %2'de %3 ile kuruldu ve bu satıra kadar hiç eleman almadı.").arg(quoted(v)).arg(b.line + 1).arg(quoted(b.value));
     return text + QStringLiteral(" Kullanmadan önce boş olup olmadığına bakın: if %1:").arg(v);
+}
+
+// random.choice() of an empty list: the loop around the line that empties it.
+HintAdvice emptyChoiceRule(const Case &c)
+{
+    const Arguments args = onlyCallArguments(QStringLiteral("random.choice"), c);
+    const Program &p = c.program;
+    if (args.texts.size() != 1 || !isName(args.texts.front()) || p.failed < 0)
+        return HintAdvice();
+    const QString list = args.texts.front();
+    const QString l = QRegularExpression::escape(list);
+    QString text = QStringLiteral("%1 boş: choice() boş bir listeden seçemez.").arg(quoted(list));
+    // The loop whose body takes the items out.
+    const QRegularExpression shrinks = re(QStringLiteral("(?<![\\w.])%1\\.(?:remove|pop)\\(").arg(l));
+    static const QRegularExpression header = re(QStringLiteral("^\\s*(for|while)\\b"));
+    int depth = indentOf(p.lines[p.failed]);
+    for (int h = p.failed - 1; h >= 0 && depth > 0; --h) {
+        const QString t = p.lines[h].trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(p.lines[h]) >= depth)
+            continue;
+        depth = indentOf(p.lines[h]);
+        if (!header.match(p.lines[h]).hasMatch())
+            continue;
+        bool taken = false;
+        for (int i = h + 1; i < p.lines.size(); ++i) {
+            const QString u = p.lines[i].trimmed();
+            if (!u.isEmpty() && !u.startsWith(QLatin1Char('#')) && indentOf(p.lines[i]) <= depth)
+                break;
+            taken = taken || shrinks.match(masked(p.lines[i])).hasMatch();
+        }
+        if (!taken)
+            return text;
+        // "while len(x) >= 0": a length is never below 0, so the loop goes on past the last item.
+        const QRegularExpression never = re(QStringLiteral("^while\\s+len\\(\\s*%1\\s*\\)\\s*>=\\s*0\\s*:$").arg(l));
+        if (never.match(t).hasMatch())
+            return stated(text + QStringLiteral(" Satır %1'deki döngü her turda listeden bir eleman çıkarıyor; len(%2) hiçbir "
+                                                "zaman 0'dan küçük olmadığı için «>=» 0 koşulu liste boşken de doğru.")
+                                      .arg(h + 1).arg(list),
+                          otherLineReads(c, h, QStringLiteral("while len(%1) > 0:").arg(list)), c);
+        // "for t in range(4)" over a list that starts with fewer items.
+        static const QRegularExpression counted = re(QStringLiteral("^for\\s+([^\\W\\d]\\w*)\\s+in\\s+range\\(\\s*(\\d+)\\s*\\)\\s*:$"));
+        const QRegularExpressionMatch r = counted.match(t);
+        const Binding b = bindingOf(list, c);
+        const int items = tokenTypeCount(b.value);
+        if (r.hasMatch() && items > 0 && r.captured(2).toInt() > items)
+            return stated(text + QStringLiteral(" Satır %1'deki döngü %2 tur dönüyor ve her turda listeden bir eleman "
+                                                "çıkarıyor, ama %3 satır %4'te %5 elemanla başlıyor: döngü listenin "
+                                                "uzunluğu kadar dönmeli, range(len(%6)).")
+                                      .arg(h + 1).arg(r.captured(2), quoted(list)).arg(b.line + 1).arg(items).arg(list),
+                          otherLineReads(c, h, QStringLiteral("for %1 in range(len(%2)):").arg(r.captured(1), list)), c);
+        return text + QStringLiteral(" Satır %1'deki döngü her turda listeden bir eleman çıkarıyor ve liste bitti; seçmeden "
+                                     "önce boş olup olmadığına bakın.").arg(h + 1);
+    }
+    return text;
+}
+
+// sum() of texts: words are joined, numbers written as text are converted first.
+HintAdvice sumOfTextsRule(const Case &c)
+{
+    const Arguments args = onlyCallArguments(QStringLiteral("sum"), c);
+    if (args.texts.size() != 1 || !isName(args.texts.front()))
+        return HintAdvice();
+    const QString list = args.texts.front();
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(list) : std::nullopt;
+    QString text = QStringLiteral("sum() yalnızca sayıları toplar; %1 metinlerden oluşuyor%2.")
+                       .arg(quoted(list), repr && repr->size() <= 40 ? QStringLiteral(" (%1)").arg(*repr) : QString());
+    if (!repr)
+        return text;
+    static const QRegularExpression numeral = re(QStringLiteral("'\\s*-?\\d+(?:\\.\\d+)?\\s*'"));
+    static const QRegularExpression word = re(QStringLiteral("'[^'\\d]*[^\\W\\d][^']*'"));
+    const QString m = masked(c.source);
+    const int call = int(m.indexOf(QRegularExpression(QStringLiteral("(?<![\\w.])sum\\s*\\("))));
+    const int close = closingBracket(m, m.indexOf(QLatin1Char('('), call));
+    if (word.match(*repr).hasMatch() && !numeral.match(*repr).hasMatch() && call >= 0 && close > call)
+        return stated(text + QStringLiteral(" Metinleri art arda birleştirmek için join kullanılır: \"\".join(%1).").arg(list),
+                      lineEdit(c, call, close + 1 - call, QStringLiteral("\"\".join(%1)").arg(list)), c);
+    // The numbers are converted into another list above: that list was meant.
+    const Program &p = c.program;
+    const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+([^\\W\\d]\\w*)\\s+in\\s+%1\\s*:").arg(QRegularExpression::escape(list)));
+    for (int i = 0; i + 1 < p.lines.size() && i < p.failed; ++i) {
+        const QRegularExpressionMatch f = loop.match(p.lines[i]);
+        if (!f.hasMatch())
+            continue;
+        const QRegularExpression converted = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\.append\\(\\s*(?:int|float)\\(\\s*%1\\s*\\)\\s*\\)").arg(f.captured(1)));
+        const QRegularExpressionMatch a = converted.match(p.lines[i + 1]);
+        if (a.hasMatch() && call >= 0 && close > call)
+            return stated(text + QStringLiteral(" Sayılara çevrilmiş hâli satır %1'de %2 listesine konuyor: sum(%3).")
+                                      .arg(i + 2).arg(quoted(a.captured(1)), a.captured(1)),
+                          lineEdit(c, call, close + 1 - call, QStringLiteral("sum(%1)").arg(a.captured(1))), c);
+    }
+    return text + QStringLiteral(" Sayıları toplamak için önce int() ya da float() ile sayıya çevirin.");
 }
 
 } // namespace hint

@@ -99,6 +99,77 @@ HintAdvice conversionHint(const QString &converter, const QString &value, const 
     return QStringLiteral("%1 %2; %3() yalnızca rakamlarla yazılmış bir sayıyı çevirebilir.").arg(who, value, converter);
 }
 
+// "3 parça (üç)": the count as the learner reads it.
+QString countWords(int n)
+{
+    static const char *const words[] = {"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz", "on"};
+    return n >= 0 && n <= 10 ? QStringLiteral("%1 parça (%2)").arg(n).arg(QString::fromUtf8(words[n]))
+                             : QStringLiteral("%1 parça").arg(n);
+}
+
+// The top-level parts of a display or a tuple's text ("(1, 2, 3)" -> 3), 0 when it is none.
+int partsOf(const QString &text)
+{
+    const QString m = masked(text.trimmed());
+    if (m.size() < 2 || (m.front() != QLatin1Char('(') && m.front() != QLatin1Char('[')))
+        return 0;
+    int depth = 0, parts = 1;
+    for (int i = 1; i + 1 < m.size(); ++i) {
+        const QChar ch = m[i];
+        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
+               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
+        parts += ch == QLatin1Char(',') && depth == 0;
+    }
+    return parts;
+}
+
+// How many values the right side of an unpacking gives: the run's representation of what a loop
+// goes over (its first item), of a text split at blanks, or the returns of the program's function.
+int valuesGiven(const Case &c)
+{
+    static const QRegularExpression loop = re(QStringLiteral("^for\\s+.+\\s+in\\s+([^\\W\\d][\\w.]*)\\s*:\\s*$"));
+    static const QRegularExpression split = re(QStringLiteral("^.+?=\\s*([^\\W\\d][\\w.]*)\\.split\\(\\s*\\)\\s*$"));
+    static const QRegularExpression called = re(QStringLiteral("^.+?=\\s*([^\\W\\d]\\w*)\\s*\\(.*\\)\\s*$"));
+    const QString m = masked(c.source);
+    if (const QRegularExpressionMatch l = loop.match(m); l.hasMatch() && c.facts) {
+        const std::optional<QString> repr = c.facts->reprOf(l.captured(1));
+        if (repr && repr->startsWith(QLatin1Char('['))) {
+            const QString inner = repr->mid(1);
+            const int end = closingBracket(masked(inner), 0);
+            if (end > 0)
+                return partsOf(inner.left(end + 1));
+        }
+        return 0;
+    }
+    if (const QRegularExpressionMatch x = split.match(m); x.hasMatch() && c.facts) {
+        const std::optional<QString> repr = c.facts->reprOf(x.captured(1));
+        if (repr && !repr->endsWith(QLatin1String("...")) && (repr->startsWith(QLatin1Char('\'')) || repr->startsWith(QLatin1Char('"'))))
+            return int(unquoted(*repr).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size());
+        return 0;
+    }
+    if (const QRegularExpressionMatch f = called.match(m); f.hasMatch()) {
+        const Program &p = c.program;
+        const int def = p.definition(f.captured(1));
+        if (def < 0)
+            return 0;
+        static const QRegularExpression returned = re(QStringLiteral("^\\s*return\\s+(.+)$"));
+        int n = 0;
+        for (int i = def + 1; i < p.lines.size(); ++i) {
+            if (!p.lines[i].trimmed().isEmpty() && indentOf(p.lines[i]) <= indentOf(p.lines[def]))
+                break;
+            const QRegularExpressionMatch r = returned.match(p.lines[i]);
+            if (!r.hasMatch())
+                continue;
+            const int parts = partsOf(QLatin1Char('(') + r.captured(1) + QLatin1Char(')'));
+            if (n && parts != n)
+                return 0; // the returns give different counts
+            n = parts;
+        }
+        return n;
+    }
+    return 0;
+}
+
 // More or fewer values than names. A dictionary gone over with two names gives its keys alone:
 // its items() give the pairs.
 HintAdvice unpackHint(int expected, int got, const Case &c)
@@ -115,21 +186,65 @@ HintAdvice unpackHint(int expected, int got, const Case &c)
     }
     if (expected < 0)
         return HintAdvice();
+    // More values than names: how many there are, where the run or the tokens tell.
+    if (got < 0) {
+        const int n = valuesGiven(c);
+        if (n > expected)
+            got = n;
+    }
     static const QRegularExpression targets = re(QStringLiteral("^\\s*(?:for\\s+)?([^\\W\\d]\\w*(?:\\s*,\\s*[^\\W\\d]\\w*)+)\\s*(?:=|\\s+in\\b)"));
     const QRegularExpressionMatch t = targets.match(m);
     if (!t.hasMatch())
         return HintAdvice();
     const QString names = t.captured(1).simplified();
     if (got >= 0)
-        return QStringLiteral("Soldaki %1 ad var (%2), ama sağdaki değer %3 parça veriyor; adların sayısı parçaların "
+        return QStringLiteral("Soldaki %1 ad var (%2), ama sağdaki değer %3 veriyor; adların sayısı parçaların "
                               "sayısıyla aynı olmalı.")
-            .arg(QString::number(expected), names, QString::number(got));
+            .arg(QString::number(expected), names, countWords(got));
     return QStringLiteral("Soldaki %1 ad var (%2), ama sağdaki değer daha çok parça veriyor; adların sayısı parçaların "
                           "sayısıyla aynı olmalı.")
         .arg(QString::number(expected), names);
 }
 
-QString formatHint(int index, const QString &source)
+// The names the line's scope gives a value above the line and the program never reads: often the
+// value a text was to show.
+QStringList unreadNames(const Case &c)
+{
+    const Program &p = c.program;
+    QStringList out;
+    if (p.failed < 0)
+        return out;
+    const int scope = p.enclosingDef(p.failed);
+    static const QRegularExpression assigned = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=(?!=)"));
+    QStringList candidates;
+    for (int i = 0; i < p.failed; ++i)
+        if (const QRegularExpressionMatch a = assigned.match(p.lines[i]); a.hasMatch() && p.enclosingDef(i) == scope)
+            candidates << a.captured(1);
+    if (scope >= 0) {
+        QString params;
+        static const QRegularExpression def = re(QStringLiteral("^\\s*def\\s+\\w+\\s*\\((.*)\\)"));
+        for (const QString &a : def.match(p.lines[scope]).captured(1).split(QLatin1Char(',')))
+            candidates << a.section(QLatin1Char('='), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
+    }
+    candidates.removeDuplicates();
+    for (const QString &n : candidates) {
+        if (n.isEmpty() || n == QLatin1String("self"))
+            continue;
+        const QRegularExpression read = re(QStringLiteral("(?<![\\w.])%1(?!\\w)(?!\\s*=(?!=))").arg(QRegularExpression::escape(n)));
+        bool used = false;
+        for (int i = 0; i < p.lines.size() && !used; ++i) {
+            const QString code = masked(p.lines[i]);
+            if (i == scope)
+                continue; // the parameter's own line
+            used = read.match(code).hasMatch();
+        }
+        if (!used)
+            out << n;
+    }
+    return out;
+}
+
+QString formatHint(int index, const QString &source, const Case &k)
 {
     const QString m = masked(source);
     static const QRegularExpression call = re(QStringLiteral("\\.format\\((.*)\\)"));
@@ -156,9 +271,20 @@ QString formatHint(int index, const QString &source)
         else if (ch == QLatin1Char(',') && depth == 0)
             ++count;
     }
-    return QStringLiteral("Metinde %1 tane {} yer tutucusu var, format() ise %2 değer alıyor; %3. yer tutucuya değer "
-                          "kalmadı. Her {} için format() içine bir değer yazın.")
-        .arg(QString::number(placeholders), QString::number(count), QString::number(index + 1));
+    QString said = QStringLiteral("Metinde %1 tane {} yer tutucusu var, format() ise %2 değer alıyor; %3. yer tutucuya değer "
+                                  "kalmadı. Her {} için format() içine bir değer yazın.")
+                       .arg(QString::number(placeholders), QString::number(count), QString::number(index + 1));
+    const QStringList unread = unreadNames(k);
+    if (!unread.isEmpty() && unread.size() <= placeholders - count)
+        said += QStringLiteral(" Değer alıp hiç kullanılmayan %1: %2.")
+                    .arg(unread.size() == 1 ? QStringLiteral("ad") : QStringLiteral("adlar"),
+                         [&unread] {
+                             QStringList q;
+                             for (const QString &n : unread)
+                                 q << quoted(n);
+                             return q.join(QStringLiteral(", "));
+                         }());
+    return said;
 }
 
 // Where a divisor got its zero: a literal, a name given 0, or a value the learner typed. The
@@ -231,7 +357,7 @@ HintAdvice tooManyValuesRule(const Case &c)
 
 HintAdvice formatIndexRule(const Case &c)
 {
-    return formatHint(c.message.captured(1).toInt(), c.source);
+    return formatHint(c.message.captured(1).toInt(), c.source, c);
 }
 
 // A value that cannot be unpacked at all (a number, None): a dictionary's keys, gone over with two

@@ -15,7 +15,8 @@ namespace {
 // marked orNext that says nothing lets the rows below try. A rule of a new kind goes into its
 // family's file and here, above the rows of its exception that are more general.
 const RuleRow kRules[] = {
-    {"^TypeError: unsupported operand type\\(s\\) for (.+): '([\\w.]+)' and '([\\w.]+)'$", operandTypesRule},
+    {"^TypeError: unsupported operand type\\(s\\) for (.+): '([\\w.]+)' and '([\\w.]+)'$", operandTypesRule, true},
+    {"^TypeError: unsupported operand type\\(s\\) for \\+: 'int' and 'str'$", sumOfTextsRule},
     {"^TypeError: can only concatenate (str|list|tuple) \\(not \"([\\w.]+)\"\\) to \\1$", concatenationRule},
     {"^TypeError: '(<|>|<=|>=)' not supported between instances of '([\\w.]+)' and '([\\w.]+)'$", comparisonRule},
     {"^TypeError: can't multiply sequence by non-int of type '([\\w.]+)'$", sequenceTimesRule},
@@ -61,6 +62,8 @@ const RuleRow kRules[] = {
      "subscriptable$",
      iteratorIndexedRule},
     {"^ValueError: (max|min)\\(\\) arg is an empty sequence$", emptySequenceRule},
+    {"^IndexError: Cannot choose from an empty sequence$", emptyChoiceRule},
+    {"^ValueError: (?:list\\.remove\\(x\\): x not in list|.+ is not in list|substring not found)$", missingItemRule},
     {"^ValueError: (max|min)\\(\\) iterable argument is empty$", emptySequenceRule},
     {"^ModuleNotFoundError: No module named '((\\w+)\\.[\\w.]+)'; '\\2' is not a package$", dottedImportRule},
     {"^TypeError: (\\w+)\\(\\) takes no arguments$", initMisspeltRule},
@@ -84,7 +87,7 @@ const std::vector<QRegularExpression> &rulePatterns()
 // The texts are written with "'de"; the number decides.
 QString lineSuffixes(const QString &text)
 {
-    static const QRegularExpression at = re(QStringLiteral("(satır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
+    static const QRegularExpression at = re(QStringLiteral("([Ss]atır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
     static const char *const ones[] = {"", "de", "de", "te", "te", "te", "da", "de", "de", "da"};
     static const char *const tens[] = {"", "da", "de", "da", "ta", "de", "ta", "te", "de", "da"};
     QString out;
@@ -131,6 +134,23 @@ QString valueOrigin(const Case &c)
     return QStringLiteral("%1 değerini satır %2'de aldı: %3 = %4.").arg(quoted(best), QString::number(bestLine + 1), best, value);
 }
 
+// What the run saw of the line's names when no rule had more to say: their values, as facts.
+QString seenValues(const Case &c)
+{
+    if (!c.facts)
+        return QString();
+    QStringList seen;
+    for (const RunValue &v : c.facts->values) {
+        if (seen.size() == 3)
+            break;
+        if (!isName(v.expr) || isPythonBuiltin(v.expr) || !v.repr || v.repr->size() > 30 || v.repr->startsWith(QLatin1Char('<'))
+            || v.type == QLatin1String("module") || v.type == QLatin1String("type") || isCallableType(v.type))
+            continue;
+        seen << QStringLiteral("%1 = %2 (%3)").arg(quoted(v.expr), *v.repr, typeWord(v.type));
+    }
+    return seen.isEmpty() ? QString() : QStringLiteral("Hata anında bu satırda: %1.").arg(seen.join(QStringLiteral(", ")));
+}
+
 HintAdvice lineHint(const QString &errorLine, const Case &c)
 {
     if (c.source.isEmpty())
@@ -159,6 +179,8 @@ HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine,
     p.failed = programText.isEmpty() || failedLine - 1 >= p.lines.size() ? -1 : failedLine - 1;
     const Case c{QRegularExpressionMatch(), errorLine, sourceLine.trimmed(), p, programText, failedLine, facts};
     HintAdvice hint = lineHint(errorLine, c);
+    if (hint.isEmpty())
+        hint = HintAdvice(seenValues(c));
     static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
     if (!programText.isEmpty() && !hint.text.contains(QStringLiteral("satır ")) && !hint.text.contains(QStringLiteral("Satır "))
         && typed.match(errorLine).hasMatch()) {
