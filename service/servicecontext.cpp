@@ -35,6 +35,24 @@ void ServiceContext::registerFallback(httplib::Server &server)
                [this, unknown](const httplib::Request &req, httplib::Response &res) { handle(req, res, unknown); });
 }
 
+std::string ServiceContext::repeatOwner(const httplib::Request &req)
+{
+    const std::string token = bearer(req);
+    if (token.empty())
+        return "a " + req.remote_addr;
+    const std::string hash = ServiceStore::hashToken(token);
+    const std::optional<ServiceStore::User> user = store.userForToken(token);
+    std::lock_guard<std::mutex> lock(m_accountsMutex);
+    if (user) {
+        if (m_accountOfToken.size() >= 100000)
+            m_accountOfToken.clear();
+        m_accountOfToken[hash] = user->id;
+        return "u " + std::to_string(user->id);
+    }
+    const auto known = m_accountOfToken.find(hash);
+    return known != m_accountOfToken.end() ? "u " + std::to_string(known->second) : "t " + hash;
+}
+
 void ServiceContext::handle(const httplib::Request &req, httplib::Response &res, const Handler &handler)
 {
     const GuardedServer::Answering answering;
@@ -47,14 +65,7 @@ void ServiceContext::handle(const httplib::Request &req, httplib::Response &res,
     const std::string key = req.get_header_value("Idempotency-Key");
     std::string identity;
     if (IdempotencyTable::usableKey(key)) {
-        // By account: a repeat sent after a new sign-in (another token) is the same learner's.
-        const std::string token = bearer(req);
-        std::optional<ServiceStore::User> user;
-        if (!token.empty())
-            user = store.userForToken(token);
-        identity = (user ? "u " + std::to_string(user->id)
-                         : token.empty() ? "a " + req.remote_addr : "t " + ServiceStore::hashToken(token))
-            + "\n" + req.path + "\n" + key;
+        identity = repeatOwner(req) + "\n" + req.path + "\n" + key;
         std::string content;
         try {
             content = contentHash(req);

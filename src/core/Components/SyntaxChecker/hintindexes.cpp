@@ -109,13 +109,24 @@ HintAdvice indexRule(const Case &c)
                                                           : QStringLiteral("listenin");
     QString text = QStringLiteral("«%1[%2]»: %3 %4 geçerli indeksleri 0'dan len(%3) - 1'e kadardır; %5 bu aralığın dışında kaldı.")
                        .arg(best, bestIndex, best, what, quoted(bestIndex));
-    // What the run saw: the length against the index.
-    if (miss && miss->index && miss->length) {
+    // What the run saw: the length against the index (the subscript the runner read, or the
+    // container's length and the index's value where it knows them; len(x) is that length).
+    std::optional<qint64> length = miss ? miss->length : (c.facts ? c.facts->lengthOf(best) : std::nullopt);
+    std::optional<qint64> index = miss ? miss->index : std::nullopt;
+    if (!index && c.facts) {
+        bool ok = false;
+        const qint64 n = c.facts->reprOf(bestIndex).value_or(QString()).toLongLong(&ok);
+        if (ok)
+            index = n;
+        else if (bestIndex.simplified().remove(QLatin1Char(' ')) == QStringLiteral("len(%1)").arg(best))
+            index = length;
+    }
+    if (length && index) {
         const std::optional<QString> repr = c.facts->reprOf(best);
         text += QStringLiteral(" Çalışırken %1%2 uzunluğu %3, istenen sıra %4.")
                     .arg(quoted(best), repr && repr->size() <= 30 ? QStringLiteral(" (%1)").arg(*repr) : QString(),
-                         QString::number(*miss->length), QString::number(*miss->index));
-        if (*miss->length == 0)
+                         QString::number(*length), QString::number(*index));
+        if (*length == 0)
             text += QStringLiteral(" %1 boş: hiç elemanı yok; kullanmadan önce bakın: if len(%2) > 0:").arg(quoted(best), best);
     }
     static const QRegularExpression lenOf = re(QStringLiteral("^len\\(\\s*([\\w.]+)\\s*\\)$"));
@@ -160,7 +171,7 @@ HintAdvice indexRule(const Case &c)
         return text + QLatin1Char('.');
     }
     // A number the learner counts from 1 (a menu's choice) used as a sequence's index.
-    if (miss && miss->index && miss->length && *miss->index == *miss->length && isName(bestIndex)) {
+    if (length && index && *index == *length && isName(bestIndex)) {
         const Binding b = bindingOf(bestIndex, c);
         // Every subscript by that index is on this line: the edit mends them all.
         const QRegularExpression same = re(QStringLiteral("\\[\\s*%1\\s*\\]").arg(QRegularExpression::escape(bestIndex)));

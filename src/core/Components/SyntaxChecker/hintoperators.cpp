@@ -39,6 +39,24 @@ TextOrigin textOrigin(const QString &operand, const Case &c)
         o.kind = TextOrigin::Literal;
         return o;
     }
+    // A function of the program that returns a text literal on every road.
+    if (const QString called = callee(b.value); !called.isEmpty() && !called.contains(QLatin1Char('.'))) {
+        const Program &p = c.program;
+        const int def = p.definition(called);
+        static const QRegularExpression returned = re(QStringLiteral("\\breturn\\s+(.+?)\\s*$"));
+        int texts = 0, others = 0;
+        for (int i = def; def >= 0 && i < p.lines.size(); ++i) {
+            if (i > def && !p.lines[i].trimmed().isEmpty() && indentOf(p.lines[i]) <= indentOf(p.lines[def]))
+                break;
+            const QRegularExpressionMatch r = returned.match(masked(p.lines[i]));
+            if (r.hasMatch())
+                (isTextLiteral(p.lines[i].mid(r.capturedStart(1), r.capturedLength(1))) ? texts : others)++;
+        }
+        if (texts > 0 && others == 0) {
+            o.kind = TextOrigin::Literal;
+            return o;
+        }
+    }
     // Computed from a name read by input() ("toplam = fiyat * adet"): the text is that name's,
     // and that is the value to convert where it is read.
     static const QRegularExpression bare = re(QStringLiteral("(?<![\\w.])([^\\W\\d]\\w*)(?![\\w.(])"));

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "hintlines.h"
-#include "runfactsstandin.h"
+#include "runfacts.h"
 #include "runtimehint.h"
 
 // The run-time rules: what the learner's line and program say about an error, beyond the table's

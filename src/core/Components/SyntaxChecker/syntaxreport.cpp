@@ -517,9 +517,10 @@ QString withoutPartnerSentence(const TracebackExplanation &ex, const SignRepair 
 
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &file, const QString &programText, const QString &python)
+                                      const QString &file, const QString &programText, const QString &python,
+                                      const RunFacts *facts)
 {
-    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText);
+    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText, facts);
     const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
         || ex.rule == QLatin1String("TabError");
     if (!syntaxSlip || python.isEmpty() || programText.isEmpty())

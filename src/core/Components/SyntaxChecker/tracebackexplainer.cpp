@@ -7,7 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
-#include "runfactsstandin.h"
+#include "runfacts.h"
 #include "runtimehint.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
