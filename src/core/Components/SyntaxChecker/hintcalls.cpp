@@ -8,26 +8,6 @@ namespace hint {
 
 namespace {
 
-// The arguments of a call, split at its top-level commas.
-QStringList argumentsOf(const QString &args)
-{
-    const QString m = masked(args);
-    QStringList out;
-    int depth = 0, from = 0;
-    for (int i = 0; i < m.size(); ++i) {
-        const QChar ch = m[i];
-        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
-               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
-        if (ch == QLatin1Char(',') && depth == 0) {
-            out << args.mid(from, i - from).trimmed();
-            from = i + 1;
-        }
-    }
-    if (!args.trimmed().isEmpty())
-        out << args.mid(from).trimmed();
-    return out;
-}
-
 // A call `name(` on the line: where its arguments stand.
 struct Call
 {
@@ -202,7 +182,7 @@ HintAdvice argumentsHint(const QString &function, const QString &missing, const 
     if (function.endsWith(QLatin1String("randint")) && missing == QLatin1String("'b'")) {
         const QList<Call> calls = callsOf(QStringLiteral("random.randint"), c).isEmpty()
             ? callsOf(QStringLiteral("randint"), c) : callsOf(QStringLiteral("random.randint"), c);
-        if (calls.size() == 1 && argumentsOf(calls.front().args).size() == 1) {
+        if (calls.size() == 1 && topLevelParts(calls.front().args).size() == 1) {
             const Call &k = calls.front();
             const QString upper = k.args.trimmed();
             const CodeProposal fix = lineEdit(c, k.open + 1, k.close - k.open - 1, QStringLiteral("1, ") + upper);
@@ -217,7 +197,7 @@ HintAdvice argumentsHint(const QString &function, const QString &missing, const 
     if (def < 0)
         return HintAdvice();
     const QStringList unknown = missing.isEmpty() ? unknownBodyNames(def, params, p) : QStringList();
-    const QStringList declared = argumentsOf(params);
+    const QStringList declared = topLevelParts(params);
     // A method written without self: the object takes the place of its first parameter.
     if (missing.isEmpty() && isMethod(p, def) && (declared.isEmpty() || declared.front() != QLatin1String("self"))) {
         const QString header = p.lines[def].trimmed();
@@ -406,7 +386,7 @@ HintAdvice notCallableRule(const Case &c)
         if (type == QLatin1String("list") || type == QLatin1String("dict") || type == QLatin1String("str")
             || type == QLatin1String("tuple")) {
             const QList<Call> calls = callsOf(name, c);
-            const bool one = calls.size() == 1 && argumentsOf(calls.front().args).size() == 1;
+            const bool one = calls.size() == 1 && topLevelParts(calls.front().args).size() == 1;
             const CodeProposal fix = one ? lineEdit(c, calls.front().open, calls.front().close - calls.front().open + 1,
                                                     QStringLiteral("[%1]").arg(calls.front().args.trimmed()))
                                          : CodeProposal();
@@ -468,7 +448,7 @@ HintAdvice keywordHint(const QString &function, const QString &keyword, const Ca
     QString params;
     // The program's own function (a class's __init__ for the class); else a built-in's names.
     if (c.program.definition(name, &params) >= 0) {
-        for (const QString &a : argumentsOf(params)) {
+        for (const QString &a : topLevelParts(params)) {
             const QString n = a.section(QLatin1Char('='), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
             if (n != QLatin1String("self") && !n.startsWith(QLatin1Char('*')))
                 names << n;

@@ -358,23 +358,9 @@ namespace {
 // The items of a list as the run wrote it ("['a', 'b']" -> 'a', 'b'); empty when cut or not a list.
 QStringList itemsOf(const std::optional<QString> &repr)
 {
-    if (!repr || !repr->startsWith(QLatin1Char('[')) || !repr->endsWith(QLatin1Char(']')) || repr->contains(QLatin1String("...")))
+    if (!repr || !repr->startsWith(QLatin1Char('[')) || repr->contains(QLatin1String("...")))
         return {};
-    QStringList out;
-    const QString inner = repr->mid(1, repr->size() - 2);
-    const QString m = masked(inner);
-    int depth = 0, from = 0;
-    for (int i = 0; i <= m.size(); ++i) {
-        if (i == m.size() || (m[i] == QLatin1Char(',') && depth == 0)) {
-            if (!inner.mid(from, i - from).trimmed().isEmpty())
-                out << inner.mid(from, i - from).trimmed();
-            from = i + 1;
-            continue;
-        }
-        depth += (m[i] == QLatin1Char('(') || m[i] == QLatin1Char('[') || m[i] == QLatin1Char('{')) ? 1
-               : (m[i] == QLatin1Char(')') || m[i] == QLatin1Char(']') || m[i] == QLatin1Char('}')) ? -1 : 0;
-    }
-    return out;
+    return displayItems(*repr);
 }
 
 } // namespace

@@ -127,6 +127,34 @@ int closingBracket(const QString &m, int at)
     return at >= 0 && at < m.size() && opener(m[at]) ? partner(m, at, 1) : -1;
 }
 
+QStringList topLevelParts(const QString &text)
+{
+    const QString m = masked(text);
+    QStringList out;
+    int depth = 0, from = 0;
+    for (int i = 0; i <= m.size(); ++i) {
+        if (i == m.size() || (m[i] == QLatin1Char(',') && depth == 0)) {
+            const QString part = text.mid(from, i - from).trimmed();
+            if (!part.isEmpty())
+                out << part;
+            from = i + 1;
+            continue;
+        }
+        depth += opener(m[i]) ? 1 : closer(m[i]) ? -1 : 0;
+    }
+    return out;
+}
+
+QStringList displayItems(const QString &text)
+{
+    const QString t = text.trimmed();
+    const QString m = masked(t);
+    if (m.size() < 2 || (m.front() != QLatin1Char('[') && m.front() != QLatin1Char('(') && m.front() != QLatin1Char('{'))
+        || closingBracket(m, 0) != m.size() - 1)
+        return {};
+    return topLevelParts(t.mid(1, t.size() - 2));
+}
+
 int operandStart(const QString &m, int end)
 {
     int i = end;

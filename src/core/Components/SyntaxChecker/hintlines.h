@@ -33,6 +33,10 @@ int operandStart(const QString &m, int end);
 int operandEnd(const QString &m, int from);
 // The bracket that closes the one at `at` in the masked line; -1 when the line has none.
 int closingBracket(const QString &m, int at);
+// The parts of `text` between its top-level commas, trimmed (a call's arguments, a display's items).
+QStringList topLevelParts(const QString &text);
+// The items of a list, tuple or set written out ("[1, 2]", "(a, b, c)"); empty when `text` is none.
+QStringList displayItems(const QString &text);
 
 bool isTextLiteral(const QString &s);
 bool isNumberLiteral(const QString &s);

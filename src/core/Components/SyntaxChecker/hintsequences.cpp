@@ -51,24 +51,6 @@ Arguments onlyCallArguments(const QString &function, const Case &c)
     return a;
 }
 
-// The items of a list display's text ("[1, 2, 3]" -> 3), 0 when it is none.
-int tokenTypeCount(const QString &value)
-{
-    const QString m = masked(value.trimmed());
-    if (m.size() < 2 || m.front() != QLatin1Char('[') || closingBracket(m, 0) != m.size() - 1)
-        return 0;
-    if (m.mid(1, m.size() - 2).trimmed().isEmpty())
-        return 0;
-    int depth = 0, items = 1;
-    for (int i = 1; i + 1 < m.size(); ++i) {
-        const QChar ch = m[i];
-        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
-               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
-        items += ch == QLatin1Char(',') && depth == 0;
-    }
-    return items;
-}
-
 // The expression with its one true division ("/", not "//") made a whole-number one; empty when
 // it has none or several.
 QString floorDivided(const QString &expr)
@@ -440,7 +422,7 @@ HintAdvice emptyChoiceRule(const Case &c)
         static const QRegularExpression counted = re(QStringLiteral("^for\\s+([^\\W\\d]\\w*)\\s+in\\s+range\\(\\s*(\\d+)\\s*\\)\\s*:$"));
         const QRegularExpressionMatch r = counted.match(t);
         const Binding b = bindingOf(list, c);
-        const int items = tokenTypeCount(b.value);
+        const int items = b.value.trimmed().startsWith(QLatin1Char('[')) ? int(displayItems(b.value).size()) : 0;
         if (r.hasMatch() && items > 0 && r.captured(2).toInt() > items)
             return stated(text + QStringLiteral(" Satır %1'deki döngü %2 tur dönüyor ve her turda listeden bir eleman "
                                                 "çıkarıyor, ama %3 satır %4'te %5 elemanla başlıyor: döngü listenin "

@@ -107,22 +107,6 @@ QString countWords(int n)
                              : QStringLiteral("%1 parça").arg(n);
 }
 
-// The top-level parts of a display or a tuple's text ("(1, 2, 3)" -> 3), 0 when it is none.
-int partsOf(const QString &text)
-{
-    const QString m = masked(text.trimmed());
-    if (m.size() < 2 || (m.front() != QLatin1Char('(') && m.front() != QLatin1Char('[')))
-        return 0;
-    int depth = 0, parts = 1;
-    for (int i = 1; i + 1 < m.size(); ++i) {
-        const QChar ch = m[i];
-        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
-               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
-        parts += ch == QLatin1Char(',') && depth == 0;
-    }
-    return parts;
-}
-
 // How many values the right side of an unpacking gives: the run's representation of what a loop
 // goes over (its first item), of a text split at blanks, or the returns of the program's function.
 int valuesGiven(const Case &c)
@@ -137,7 +121,7 @@ int valuesGiven(const Case &c)
             const QString inner = repr->mid(1);
             const int end = closingBracket(masked(inner), 0);
             if (end > 0)
-                return partsOf(inner.left(end + 1));
+                return int(displayItems(inner.left(end + 1)).size());
         }
         return 0;
     }
@@ -160,7 +144,7 @@ int valuesGiven(const Case &c)
             const QRegularExpressionMatch r = returned.match(p.lines[i]);
             if (!r.hasMatch())
                 continue;
-            const int parts = partsOf(QLatin1Char('(') + r.captured(1) + QLatin1Char(')'));
+            const int parts = int(topLevelParts(r.captured(1)).size());
             if (n && parts != n)
                 return 0; // the returns give different counts
             n = parts;
