@@ -8,34 +8,6 @@ namespace hint {
 
 namespace {
 
-// A call `name(` on the line: where its arguments stand.
-struct Call
-{
-    int start = -1; // of the name, in the trimmed line
-    int open = -1, close = -1;
-    QString args;
-};
-
-QList<Call> callsOf(const QString &name, const Case &c)
-{
-    const QString m = masked(c.source);
-    const QRegularExpression call = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(name)));
-    QList<Call> out;
-    auto it = call.globalMatch(m);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        Call k;
-        k.start = x.capturedStart(0);
-        k.open = x.capturedEnd(0) - 1;
-        k.close = closingBracket(m, k.open);
-        if (k.close < 0)
-            continue;
-        k.args = c.source.mid(k.open + 1, k.close - k.open - 1);
-        out << k;
-    }
-    return out;
-}
-
 // A value called as if it were a function: a number before a bracket (a product in maths), a
 // literal, a loop's variable, a parameter.
 HintAdvice calledValueHint(const QString &type, const Case &c)
@@ -180,10 +152,10 @@ HintAdvice argumentsHint(const QString &function, const QString &missing, const 
     }
     // random.randint(6): a range needs its lower end too.
     if (function.endsWith(QLatin1String("randint")) && missing == QLatin1String("'b'")) {
-        const QList<Call> calls = callsOf(QStringLiteral("random.randint"), c).isEmpty()
-            ? callsOf(QStringLiteral("randint"), c) : callsOf(QStringLiteral("random.randint"), c);
+        const QList<CallSite> calls = callsOf(QStringLiteral("random.randint"), c.source).isEmpty()
+            ? callsOf(QStringLiteral("randint"), c.source) : callsOf(QStringLiteral("random.randint"), c.source);
         if (calls.size() == 1 && topLevelParts(calls.front().args).size() == 1) {
-            const Call &k = calls.front();
+            const CallSite &k = calls.front();
             const QString upper = k.args.trimmed();
             const CodeProposal fix = lineEdit(c, k.open + 1, k.close - k.open - 1, QStringLiteral("1, ") + upper);
             return stated(QStringLiteral("randint iki sınır ister, alt ve üst sınırı: 1 ile %1 arasında bir sayı için "
@@ -385,7 +357,7 @@ HintAdvice notCallableRule(const Case &c)
                 .arg(quoted(name), QString::number(b.line + 1), b.value, typeWord(type), name);
         if (type == QLatin1String("list") || type == QLatin1String("dict") || type == QLatin1String("str")
             || type == QLatin1String("tuple")) {
-            const QList<Call> calls = callsOf(name, c);
+            const QList<CallSite> calls = callsOf(name, c.source);
             const bool one = calls.size() == 1 && topLevelParts(calls.front().args).size() == 1;
             const CodeProposal fix = one ? lineEdit(c, calls.front().open, calls.front().close - calls.front().open + 1,
                                                     QStringLiteral("[%1]").arg(calls.front().args.trimmed()))

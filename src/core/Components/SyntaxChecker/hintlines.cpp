@@ -127,22 +127,53 @@ int closingBracket(const QString &m, int at)
     return at >= 0 && at < m.size() && opener(m[at]) ? partner(m, at, 1) : -1;
 }
 
-QStringList topLevelParts(const QString &text)
+QStringList topLevelParts(const QString &text, QList<int> *starts)
 {
     const QString m = masked(text);
     QStringList out;
     int depth = 0, from = 0;
     for (int i = 0; i <= m.size(); ++i) {
         if (i == m.size() || (m[i] == QLatin1Char(',') && depth == 0)) {
-            const QString part = text.mid(from, i - from).trimmed();
-            if (!part.isEmpty())
-                out << part;
+            const QString raw = text.mid(from, i - from);
+            if (!raw.trimmed().isEmpty()) {
+                out << raw.trimmed();
+                if (starts)
+                    *starts << from + int(raw.indexOf(raw.trimmed()));
+            }
             from = i + 1;
             continue;
         }
         depth += opener(m[i]) ? 1 : closer(m[i]) ? -1 : 0;
     }
     return out;
+}
+
+QList<CallSite> callsOf(const QString &function, const QString &line)
+{
+    const QString m = masked(line);
+    const QRegularExpression call = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(function)));
+    QList<CallSite> out;
+    for (auto it = call.globalMatch(m); it.hasNext();) {
+        const QRegularExpressionMatch x = it.next();
+        CallSite k;
+        k.start = x.capturedStart(0);
+        k.open = x.capturedEnd(0) - 1;
+        k.close = closingBracket(m, k.open);
+        if (k.close < 0)
+            continue;
+        k.args = line.mid(k.open + 1, k.close - k.open - 1);
+        k.values = topLevelParts(k.args, &k.at);
+        for (int &a : k.at)
+            a += k.open + 1;
+        out << k;
+    }
+    return out;
+}
+
+CallSite onlyCall(const QString &function, const QString &line)
+{
+    const QList<CallSite> calls = callsOf(function, line);
+    return calls.size() == 1 ? calls.front() : CallSite();
 }
 
 QStringList displayItems(const QString &text)

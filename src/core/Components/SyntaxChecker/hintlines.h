@@ -33,8 +33,23 @@ int operandStart(const QString &m, int end);
 int operandEnd(const QString &m, int from);
 // The bracket that closes the one at `at` in the masked line; -1 when the line has none.
 int closingBracket(const QString &m, int at);
-// The parts of `text` between its top-level commas, trimmed (a call's arguments, a display's items).
-QStringList topLevelParts(const QString &text);
+// The parts of `text` between its top-level commas, trimmed (a call's arguments, a display's
+// items), and where each starts in `text`.
+QStringList topLevelParts(const QString &text, QList<int> *starts = nullptr);
+
+// A call of `function` (a name or a dotted name) on a line: where its name, its parentheses and
+// its arguments stand in the line.
+struct CallSite
+{
+    int start = -1, open = -1, close = -1;
+    QString args;       // what stands between the parentheses
+    QStringList values; // the arguments, trimmed
+    QList<int> at;      // where each argument starts in the line
+    bool found() const { return start >= 0; }
+};
+QList<CallSite> callsOf(const QString &function, const QString &line);
+// The line's only call of `function`; none when it has none or several.
+CallSite onlyCall(const QString &function, const QString &line);
 // The items of a list, tuple or set written out ("[1, 2]", "(a, b, c)"); empty when `text` is none.
 QStringList displayItems(const QString &text);
 

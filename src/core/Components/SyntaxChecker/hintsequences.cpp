@@ -7,50 +7,6 @@ namespace hint {
 
 namespace {
 
-// The arguments of the line's only call of `function` ("range", "max"): their texts and where
-// they start; empty when the line has none or several.
-struct Arguments
-{
-    QStringList texts;
-    QList<int> at;
-};
-
-Arguments onlyCallArguments(const QString &function, const Case &c)
-{
-    const QString m = masked(c.source);
-    const QRegularExpression call = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(function)));
-    Arguments a;
-    auto it = call.globalMatch(m);
-    if (!it.hasNext())
-        return a;
-    const QRegularExpressionMatch x = it.next();
-    if (it.hasNext())
-        return a;
-    const int open = x.capturedEnd(0) - 1;
-    const int close = closingBracket(m, open);
-    if (close < 0)
-        return a;
-    int depth = 0, from = open + 1;
-    for (int i = open + 1; i <= close; ++i) {
-        const QChar ch = m[i];
-        if (i == close || (ch == QLatin1Char(',') && depth == 0)) {
-            const QString raw = c.source.mid(from, i - from);
-            int lead = 0;
-            while (lead < raw.size() && raw[lead] == QLatin1Char(' '))
-                ++lead;
-            if (!raw.trimmed().isEmpty()) {
-                a.texts << raw.trimmed();
-                a.at << from + lead;
-            }
-            from = i + 1;
-            continue;
-        }
-        depth += (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{')) ? 1
-               : (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}')) ? -1 : 0;
-    }
-    return a;
-}
-
 // The expression with its one true division ("/", not "//") made a whole-number one; empty when
 // it has none or several.
 QString floorDivided(const QString &expr)
@@ -101,21 +57,21 @@ HintAdvice divisionMadeIt(const QString &text, const QString &expr, int exprAt, 
 HintAdvice rangeArgumentRule(const Case &c)
 {
     const QString type = c.message.captured(1);
-    const Arguments args = onlyCallArguments(QStringLiteral("range"), c);
+    const CallSite call = onlyCall(QStringLiteral("range"), c.source);
     // The argument of that type: the run's report or the tokens say which; the only one otherwise.
     int which = -1, unknown = 0;
-    for (int i = 0; i < args.texts.size(); ++i) {
-        const QString known = knownType(args.texts[i], c);
+    for (int i = 0; i < call.values.size(); ++i) {
+        const QString known = knownType(call.values[i], c);
         if (known == type)
             which = i;
         else if (known.isEmpty())
             ++unknown;
     }
-    if (which < 0 && args.texts.size() == 1 && unknown == 1)
+    if (which < 0 && call.values.size() == 1 && unknown == 1)
         which = 0;
     if (which < 0)
         return HintAdvice();
-    const QString v = args.texts[which];
+    const QString v = call.values[which];
     // A text: a number read with input() (or written as text) that range is to count with.
     if (type == QLatin1String("str")) {
         const std::optional<QString> repr = c.facts ? c.facts->reprOf(v) : std::nullopt;
@@ -127,7 +83,7 @@ HintAdvice rangeArgumentRule(const Case &c)
                                  .arg(quoted(v), typed ? QStringLiteral(" (satır %1'de input() ile okundu)").arg(b.line + 1) : QString());
         if (!numeral && !(typed && !repr))
             return text;
-        return stated(text, lineEdit(c, args.at[which], int(v.size()), QStringLiteral("int(%1)").arg(v)), c);
+        return stated(text, lineEdit(c, call.at[which], int(v.size()), QStringLiteral("int(%1)").arg(v)), c);
     }
     if (type == QLatin1String("list") || type == QLatin1String("tuple")
         || type == QLatin1String("dict") || type == QLatin1String("set")) {
@@ -139,7 +95,7 @@ HintAdvice rangeArgumentRule(const Case &c)
         static const QRegularExpression loop = re(QStringLiteral("^for\\s+([^\\W\\d]\\w*)\\s+in\\s+range\\("));
         const QRegularExpressionMatch l = loop.match(c.source);
         const Program &p = c.program;
-        if (l.hasMatch() && args.texts.size() == 1 && isName(v) && p.failed >= 0) {
+        if (l.hasMatch() && call.values.size() == 1 && isName(v) && p.failed >= 0) {
             const QString var = QRegularExpression::escape(l.captured(1));
             const QRegularExpression indexed = re(QStringLiteral("(?<![\\w.])%1\\s*\\[\\s*%2\\s*\\]").arg(QRegularExpression::escape(v), var));
             const QRegularExpression used = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(var));
@@ -163,11 +119,11 @@ HintAdvice rangeArgumentRule(const Case &c)
             if (uses != indexes)
                 return text; // both: which was meant, nothing here says
         }
-        return stated(text, lineEdit(c, args.at[which], int(v.size()), QStringLiteral("len(%1)").arg(v)), c);
+        return stated(text, lineEdit(c, call.at[which], int(v.size()), QStringLiteral("len(%1)").arg(v)), c);
     }
     if (type == QLatin1String("float"))
         return divisionMadeIt(QStringLiteral("%1 ondalıklı bir sayı; range() tam sayı ister.").arg(quoted(v)), v,
-                              args.at[which], c);
+                              call.at[which], c);
     return HintAdvice();
 }
 
@@ -369,10 +325,10 @@ HintAdvice iteratorIndexedRule(const Case &c)
 HintAdvice emptySequenceRule(const Case &c)
 {
     const QString function = c.message.captured(1);
-    const Arguments args = onlyCallArguments(function, c);
-    if (args.texts.size() != 1)
+    const CallSite call = onlyCall(function, c.source);
+    if (call.values.size() != 1)
         return HintAdvice();
-    const QString v = args.texts.front();
+    const QString v = call.values.front();
     QString text = QStringLiteral("%1 boş: %2() boş bir dizinin en %3 değerini bulamaz.")
                        .arg(quoted(v), function, function == QLatin1String("max") ? QStringLiteral("büyük") : QStringLiteral("küçük"));
     const Binding b = isName(v) ? bindingOf(v, c) : Binding();
@@ -384,11 +340,11 @@ HintAdvice emptySequenceRule(const Case &c)
 // random.choice() of an empty list: the loop around the line that empties it.
 HintAdvice emptyChoiceRule(const Case &c)
 {
-    const Arguments args = onlyCallArguments(QStringLiteral("random.choice"), c);
+    const CallSite call = onlyCall(QStringLiteral("random.choice"), c.source);
     const Program &p = c.program;
-    if (args.texts.size() != 1 || !isName(args.texts.front()) || p.failed < 0)
+    if (call.values.size() != 1 || !isName(call.values.front()) || p.failed < 0)
         return HintAdvice();
-    const QString list = args.texts.front();
+    const QString list = call.values.front();
     const QString l = QRegularExpression::escape(list);
     QString text = QStringLiteral("%1 boş: choice() boş bir listeden seçemez.").arg(quoted(list));
     // The loop whose body takes the items out.
@@ -438,10 +394,10 @@ HintAdvice emptyChoiceRule(const Case &c)
 // sum() of texts: words are joined, numbers written as text are converted first.
 HintAdvice sumOfTextsRule(const Case &c)
 {
-    const Arguments args = onlyCallArguments(QStringLiteral("sum"), c);
-    if (args.texts.size() != 1 || !isName(args.texts.front()))
+    const CallSite call = onlyCall(QStringLiteral("sum"), c.source);
+    if (call.values.size() != 1 || !isName(call.values.front()))
         return HintAdvice();
-    const QString list = args.texts.front();
+    const QString list = call.values.front();
     const std::optional<QString> repr = c.facts ? c.facts->reprOf(list) : std::nullopt;
     QString text = QStringLiteral("sum() yalnızca sayıları toplar; %1 metinlerden oluşuyor%2.")
                        .arg(quoted(list), repr && repr->size() <= 40 ? QStringLiteral(" (%1)").arg(*repr) : QString());
@@ -449,12 +405,10 @@ HintAdvice sumOfTextsRule(const Case &c)
         return text;
     static const QRegularExpression numeral = re(QStringLiteral("'\\s*-?\\d+(?:\\.\\d+)?\\s*'"));
     static const QRegularExpression word = re(QStringLiteral("'[^'\\d]*[^\\W\\d][^']*'"));
-    const QString m = masked(c.source);
-    const int call = int(m.indexOf(QRegularExpression(QStringLiteral("(?<![\\w.])sum\\s*\\("))));
-    const int close = closingBracket(m, m.indexOf(QLatin1Char('('), call));
-    if (word.match(*repr).hasMatch() && !numeral.match(*repr).hasMatch() && call >= 0 && close > call)
+    const auto whole = [&](const QString &code) { return lineEdit(c, call.start, call.close + 1 - call.start, code); };
+    if (word.match(*repr).hasMatch() && !numeral.match(*repr).hasMatch())
         return stated(text + QStringLiteral(" Metinleri art arda birleştirmek için join kullanılır: \"\".join(%1).").arg(list),
-                      lineEdit(c, call, close + 1 - call, QStringLiteral("\"\".join(%1)").arg(list)), c);
+                      whole(QStringLiteral("\"\".join(%1)").arg(list)), c);
     // The numbers are converted into another list above: that list was meant.
     const Program &p = c.program;
     const QRegularExpression loop = re(QStringLiteral("^\\s*for\\s+([^\\W\\d]\\w*)\\s+in\\s+%1\\s*:").arg(QRegularExpression::escape(list)));
@@ -464,10 +418,10 @@ HintAdvice sumOfTextsRule(const Case &c)
             continue;
         const QRegularExpression converted = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\.append\\(\\s*(?:int|float)\\(\\s*%1\\s*\\)\\s*\\)").arg(f.captured(1)));
         const QRegularExpressionMatch a = converted.match(p.lines[i + 1]);
-        if (a.hasMatch() && call >= 0 && close > call)
+        if (a.hasMatch())
             return stated(text + QStringLiteral(" Sayılara çevrilmiş hâli satır %1'de %2 listesine konuyor: sum(%3).")
                                       .arg(i + 2).arg(quoted(a.captured(1)), a.captured(1)),
-                          lineEdit(c, call, close + 1 - call, QStringLiteral("sum(%1)").arg(a.captured(1))), c);
+                          whole(QStringLiteral("sum(%1)").arg(a.captured(1))), c);
     }
     return text + QStringLiteral(" Sayıları toplamak için önce int() ya da float() ile sayıya çevirin.");
 }

@@ -6,34 +6,6 @@ namespace hint {
 
 namespace {
 
-// The call `converter(...)` of the line: where it and its argument stand; -1 when the line has
-// none or several.
-struct Conversion
-{
-    int start = -1, open = -1, close = -1;
-    QString argument;
-};
-
-Conversion onlyConversion(const QString &converter, const Case &c)
-{
-    const QString m = masked(c.source);
-    const QRegularExpression call = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(converter));
-    Conversion k;
-    auto it = call.globalMatch(m);
-    if (!it.hasNext())
-        return k;
-    const QRegularExpressionMatch x = it.next();
-    if (it.hasNext())
-        return Conversion();
-    k.start = x.capturedStart(0);
-    k.open = x.capturedEnd(0) - 1;
-    k.close = closingBracket(m, k.open);
-    if (k.close < 0)
-        return Conversion();
-    k.argument = c.source.mid(k.open + 1, k.close - k.open - 1).trimmed();
-    return k;
-}
-
 HintAdvice conversionHint(const QString &converter, const QString &value, const Case &c)
 {
     const QString &source = c.source;
@@ -75,14 +47,14 @@ HintAdvice conversionHint(const QString &converter, const QString &value, const 
         return QStringLiteral("%1 boş: bir şey yazılmadan Enter'a basılmış. %2() boş metni sayıya çeviremez.").arg(who, converter);
     static const QRegularExpression decimalComma = re(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$"));
     static const QRegularExpression decimal = re(QStringLiteral("^\\s*-?\\d+\\.\\d+\\s*$"));
-    const Conversion k = onlyConversion(converter, c);
+    const CallSite k = onlyCall(converter, c.source);
     if (decimalComma.match(v).hasMatch()) {
         const QString text = QStringLiteral("%1 %2: Python'da ondalık ayıracı virgül değil noktadır, %3 yazılmalı.")
                                  .arg(who, value, QString(v).replace(QLatin1Char(','), QLatin1Char('.')));
         if (converter != QLatin1String("float") || k.start < 0)
             return text;
         // The text the user typed keeps its comma: the program turns it into a point.
-        const QString replaced = QStringLiteral("%1.replace(\",\", \".\")").arg(k.argument);
+        const QString replaced = QStringLiteral("%1.replace(\",\", \".\")").arg(k.args.trimmed());
         return stated(text + QStringLiteral(" Kullanıcı virgülle yazabilsin diye virgülü çevirmeden önce noktaya çevirin: %1.").arg(replaced),
                       lineEdit(c, k.open + 1, k.close - k.open - 1, replaced), c);
     }
