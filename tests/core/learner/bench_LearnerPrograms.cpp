@@ -19,6 +19,7 @@
 // held-back totals and the program exits 1 when one is missed.
 #include "SyntaxCheck.h"
 #include "checkError.h"
+#include "codeproposal.h"
 #include "compilecheck.h"
 #include "diagnostic.h"
 #include "fixcheck.h"
@@ -303,61 +304,13 @@ bool hasTypeNotation(const QString &text)
     return notation.match(text).hasMatch();
 }
 
-// The advice as code, when a row proposes code: the edits of the learner's file ("line" 0-based;
-// "insert" puts "text" in as a new line before it, else the line reads "text").
-struct CodeEdit
-{
-    int line = 0;
-    QString text;
-    bool insert = false;
-};
-
-std::vector<CodeEdit> proposalOf(const nlohmann::ordered_json &record)
-{
-    std::vector<CodeEdit> edits;
-    if (!record.is_object() || !record.contains("proposal"))
-        return edits;
-    const auto &p = record["proposal"];
-    const auto one = [&edits](const nlohmann::ordered_json &e) {
-        if (!e.is_object() || !e.contains("line") || !e.contains("text") || !e["line"].is_number_integer()
-            || !e["text"].is_string())
-            return;
-        edits.push_back({e["line"].get<int>(), QString::fromStdString(e["text"].get<std::string>()),
-                         e.value("insert", false)});
-    };
-    if (p.is_array())
-        for (const auto &e : p)
-            one(e);
-    else
-        one(p);
-    return edits;
-}
-
-QString applied(const QString &source, const std::vector<CodeEdit> &edits)
-{
-    QStringList lines = source.split(QLatin1Char('\n'));
-    std::vector<CodeEdit> sorted = edits;
-    std::sort(sorted.begin(), sorted.end(), [](const CodeEdit &a, const CodeEdit &b) { return a.line > b.line; });
-    for (const CodeEdit &e : sorted) {
-        if (e.line < 0 || e.line > lines.size())
-            return QString();
-        if (e.insert)
-            lines.insert(e.line, e.text);
-        else if (e.line < lines.size())
-            lines[e.line] = e.text;
-        else
-            return QString();
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 struct Read
 {
     bool present = false;
     bool fromChecker = false;
     int line = 0; // 1-based
     QString text;
-    std::vector<CodeEdit> proposal;
+    CodeProposal proposal; // the row's "proposal", as the core reads and writes it
     nlohmann::ordered_json record = nlohmann::ordered_json::object(); // the row's JSON, for the walk-through
     // judged
     bool onLine = false;
@@ -379,9 +332,9 @@ void judge(Read &r, const Program &p, const QString &python, QHash<QString, bool
     r.names = namesSlip(r.text, p.keys);
     r.english = looksEnglish(r.text);
     r.notation = hasTypeNotation(r.text);
-    r.proposes = !r.proposal.empty();
+    r.proposes = !r.proposal.isEmpty();
     if (r.proposes) {
-        const QString src = applied(p.source, r.proposal);
+        const QString src = r.proposal.appliedTo(p.source);
         r.proposalRight = !src.isEmpty() && runsAsFixed(python, p, src, memo);
     }
 }
@@ -403,12 +356,24 @@ Read rowsAfterRun(const DiagnosticVector &checkerRows, bool checkerFoundErrors, 
             first.fromChecker = !(d.rule && !d.rule->startsWith(QLatin1String("report")));
             first.line = d.start.line + 1;
             first.text = d.message;
-            first.proposal = proposalOf(d.json);
+            first.proposal = proposalOf(d);
             first.record = d.json;
             return first;
         }
     }
     return Read();
+}
+
+// A text's proposal as the misses list shows it.
+QString proposalNote(const Read &r)
+{
+    if (!r.proposes)
+        return QString();
+    QStringList edits;
+    for (const CodeEdit &e : r.proposal.edits)
+        edits << QStringLiteral("%1%2: %3").arg(e.insert ? QStringLiteral("+") : QString()).arg(e.line + 1).arg(e.text.trimmed());
+    return QStringLiteral(" [proposal %1: %2]").arg(edits.join(QStringLiteral("; ")),
+                                                    r.proposalRight ? QStringLiteral("runs right") : QStringLiteral("WRONG"));
 }
 
 // --- counting --------------------------------------------------------------------------------
@@ -590,6 +555,7 @@ int main(int argc, char **argv)
                 w.run.present = true;
                 w.run.line = ex.positionLine;
                 w.run.text = ex.explanation;
+                w.run.proposal = ex.proposal;
             } catch (const std::exception &) {
                 w.run.present = true; // shown as it is: Python's English
                 w.run.line = tracebackLine(p.report, p.file);
@@ -769,8 +735,9 @@ int main(int argc, char **argv)
         if (p.part == QLatin1String("gelistirme"))
             (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk) ? missText : rightText) << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
                      << "; anahtar " << p.keys.join(QLatin1Char('|')) << QStringLiteral(")\n  first: satır ") << w.first.line
-                     << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << QStringLiteral("\n  run: satır ")
-                     << w.run.line << " " << w.run.text.simplified() << "\n  offered: "
+                     << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << proposalNote(w.first)
+                     << QStringLiteral("\n  run: satır ")
+                     << w.run.line << " " << w.run.text.simplified() << proposalNote(w.run) << "\n  offered: "
                      << (chosen.isNull() ? QStringLiteral("-") : chosen + (offeredOk ? QStringLiteral(" [right]")
                                                                                       : QStringLiteral(" [WRONG]")))
                      << "\n";
