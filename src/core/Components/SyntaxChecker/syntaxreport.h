@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "syntaxrepair.h"
 #include "runtimeerrortable.h"
 #include "tracebackexplainer.h"
 
@@ -75,36 +76,6 @@ ExplainedSyntaxReport explainSyntaxReport(const QString &report, const RuntimeEr
 // in the stretch the parse findings cover (follow-ons of the slip) are dropped, and one per line
 // is kept.
 DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<ExplainedSyntaxReport> &syntax);
-
-// One edit of a sign on one line that makes the whole file compile: `removed` taken out at
-// `column` (0-based, of `line`, 0-based) and `inserted` put there.
-struct SignRepair {
-    int line = 0;
-    int column = 0;
-    QString removed;
-    QString inserted;
-};
-
-// The edits worth trying for the compile report `report` of `programText`, in the order they are
-// preferred. Only safe classes: the sign the interpreter's own message names (a ':' expected, a
-// comma forgotten, a closing bracket that does not match its opening one, '==' for '=' in a call);
-// a missing ':' at the end of a line that opens a block; a missing closing bracket or quote on the
-// reported line; an extra closing bracket there, or its opening bracket left out after a name. Never an edit that comments code out, swaps a word or changes an
-// operator. At most `limit` edits.
-std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit = 40);
-
-// The indexes of `texts` that compile, through `python` as compileReport compiles (-I, never run),
-// all in one process; nullopt when the interpreter could not be asked within `timeoutMs`.
-std::optional<std::vector<int>> compilingTexts(const QString &python, const std::vector<QString> &texts,
-                                               int timeoutMs);
-
-// The first candidate edit (signRepairCandidates) with which the file compiles; nullopt when none
-// does, the file is large or the interpreter does not answer within `timeoutMs`.
-std::optional<SignRepair> findSignRepair(const QString &python, const QString &programText, const QString &report,
-                                         int timeoutMs = 3000);
-
-// The sentence that names the repair for the learner ("Satır 3'ün sonunda iki nokta («:») eksik…").
-QString signRepairSentence(const SignRepair &repair, const QString &programText);
 
 // What the token at the report's position is and what stands with it, for a report whose row
 // does not name it ("'(' was never closed": its closer; "unmatched ')'": its opener; an

@@ -1,0 +1,1428 @@
+#include "syntaxslips.h"
+
+#include "syntaxhint.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// --- the line's tokens ---------------------------------------------------------------------
+
+struct Tok {
+    enum Kind { Name, Number, Text, Op };
+    Kind kind = Op;
+    int start = 0;
+    int end = 0;
+    QString text;
+    // A text's quote, where its inside starts and ends, whether the line closes it.
+    QChar quote;
+    int body = 0;
+    int bodyEnd = 0;
+    bool open = false;
+    bool fstring = false;
+};
+
+bool nameStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+bool nameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark();
+}
+
+Tok textAt(const QString &line, int start, int quoteAt)
+{
+    Tok t;
+    t.kind = Tok::Text;
+    t.start = start;
+    t.quote = line[quoteAt];
+    t.fstring = line.mid(start, quoteAt - start).contains(QLatin1Char('f'), Qt::CaseInsensitive);
+    const QString triple(3, t.quote);
+    const QString close = line.mid(quoteAt, 3) == triple ? triple : QString(t.quote);
+    t.body = quoteAt + int(close.size());
+    for (int i = t.body; i < line.size();) {
+        if (line[i] == QLatin1Char('\\')) {
+            i += 2;
+            continue;
+        }
+        if (line.mid(i, close.size()) == close) {
+            t.bodyEnd = i;
+            t.end = i + int(close.size());
+            t.text = line.mid(start, t.end - start);
+            return t;
+        }
+        ++i;
+    }
+    t.open = true;
+    t.bodyEnd = t.end = int(line.size());
+    t.text = line.mid(start);
+    return t;
+}
+
+QVector<Tok> lex(const QString &line)
+{
+    static const QStringList three{QStringLiteral("**="), QStringLiteral("//="), QStringLiteral(">>="),
+                                   QStringLiteral("<<="), QStringLiteral("...")};
+    static const QStringList two = QStringLiteral("== != <= >= => =< && || ++ -- += -= *= /= %= &= |= ^= -> := ** // << >> <>")
+                                       .split(QLatin1Char(' '));
+    static const QStringList prefixes = QStringLiteral("r u f b br rb fr rf").split(QLatin1Char(' '));
+    QVector<Tok> out;
+    const int n = int(line.size());
+    for (int i = 0; i < n;) {
+        const QChar c = line[i];
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('#'))
+            break;
+        Tok t;
+        t.start = i;
+        if (nameStart(c)) {
+            int e = i + 1;
+            while (e < n && nameChar(line[e]))
+                ++e;
+            const QString w = line.mid(i, e - i);
+            if (e < n && (line[e] == QLatin1Char('"') || line[e] == QLatin1Char('\'')) && prefixes.contains(w.toLower())) {
+                t = textAt(line, i, e);
+            } else {
+                t.kind = Tok::Name;
+                t.end = e;
+                t.text = w;
+            }
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && line[i + 1].isDigit())) {
+            int e = i + 1;
+            while (e < n && (nameChar(line[e]) || line[e] == QLatin1Char('.')))
+                ++e;
+            t.kind = Tok::Number;
+            t.end = e;
+            t.text = line.mid(i, e - i);
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            t = textAt(line, i, i);
+        } else {
+            const int len = three.contains(line.mid(i, 3)) ? 3 : two.contains(line.mid(i, 2)) ? 2 : 1;
+            t.kind = Tok::Op;
+            t.end = i + len;
+            t.text = line.mid(i, len);
+        }
+        out << t;
+        i = std::max(t.end, i + 1);
+    }
+    return out;
+}
+
+bool isOp(const Tok &t, const char *op)
+{
+    return t.kind == Tok::Op && t.text == QLatin1String(op);
+}
+
+bool isWord(const Tok &t, const char *word)
+{
+    return t.kind == Tok::Name && t.text == QLatin1String(word);
+}
+
+bool assigns(const Tok &t)
+{
+    static const QStringList ops = QStringLiteral("= += -= *= /= //= %= **=").split(QLatin1Char(' '));
+    return t.kind == Tok::Op && ops.contains(t.text);
+}
+
+bool opens(const Tok &t)
+{
+    return t.kind == Tok::Op && (t.text == QLatin1String("(") || t.text == QLatin1String("[") || t.text == QLatin1String("{"));
+}
+
+bool closes(const Tok &t)
+{
+    return t.kind == Tok::Op && (t.text == QLatin1String(")") || t.text == QLatin1String("]") || t.text == QLatin1String("}"));
+}
+
+// The index of the bracket that closes the one at `open`, or -1.
+int closerIndex(const QVector<Tok> &t, int open)
+{
+    int depth = 0;
+    for (int i = open; i < t.size(); ++i) {
+        if (opens(t[i]))
+            ++depth;
+        else if (closes(t[i]) && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The parts of a bracket's inside between `open` and `close` that commas at its own depth divide:
+// each a range of token indexes [first, last).
+std::vector<std::pair<int, int>> commaParts(const QVector<Tok> &t, int open, int close)
+{
+    std::vector<std::pair<int, int>> parts;
+    int depth = 0;
+    int from = open + 1;
+    for (int i = open + 1; i < close; ++i) {
+        if (opens(t[i]))
+            ++depth;
+        else if (closes(t[i]))
+            --depth;
+        else if (depth == 0 && isOp(t[i], ",")) {
+            parts.push_back({from, i});
+            from = i + 1;
+        }
+    }
+    if (from < close)
+        parts.push_back({from, close});
+    return parts;
+}
+
+QString leadOf(const QString &line)
+{
+    int i = 0;
+    while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        ++i;
+    return line.left(i);
+}
+
+int codeEnd(const QVector<Tok> &t)
+{
+    return t.isEmpty() ? 0 : t.last().end;
+}
+
+// --- the search's context --------------------------------------------------------------------
+
+class Slips
+{
+public:
+    Slips(const QStringList &program, const ReportPlace &place)
+        : m_program(program), place(place), L(place.line), line(program.value(place.line)), toks(lex(line)),
+          lead(leadOf(line))
+    {
+        for (int i = 0; i < toks.size() && place.column >= 0; ++i)
+            if (toks[i].end > place.column) {
+                caret = i;
+                break;
+            }
+        if (caret < 0 && place.column >= 0)
+            caret = int(toks.size()); // after the line's last token
+    }
+
+    const QStringList &program() const { return m_program; }
+
+    const QSet<QString> &bound()
+    {
+        if (!m_bound)
+            m_bound = namesGivenAValue(m_program);
+        return *m_bound;
+    }
+
+    // Whether the interpreter stopped at token `i` or the one after it (unknown: yes).
+    bool nearCaret(int i) const { return caret < 0 || caret == i || caret == i + 1; }
+
+    void addLine(const QString &slip, int column, const QString &removed, const QString &inserted,
+                 const QString &fixed, bool wordsOnly = false, int group = 0)
+    {
+        if (fixed == line)
+            return;
+        addLines(slip, column, removed, inserted, {{L, fixed}}, wordsOnly, group);
+    }
+
+    void addLines(const QString &slip, int column, const QString &removed, const QString &inserted,
+                  const std::vector<std::pair<int, QString>> &lines, bool wordsOnly = false, int group = 0)
+    {
+        if (lines.empty())
+            return;
+        for (const SignRepair &r : out)
+            if (r.lines == lines)
+                return;
+        SignRepair r;
+        r.line = L;
+        r.column = column;
+        r.removed = removed;
+        r.inserted = inserted;
+        r.slip = slip;
+        r.lines = lines;
+        r.wordsOnly = wordsOnly;
+        r.group = group;
+        out.push_back(r);
+    }
+
+    const QStringList &m_program;
+    const ReportPlace &place;
+    const int L;
+    const QString line;
+    const QVector<Tok> toks;
+    const QString lead;
+    int caret = -1; // the token at or after the interpreter's caret
+    std::vector<SignRepair> out;
+
+private:
+    std::optional<QSet<QString>> m_bound;
+};
+
+// Every line where `rename` changes a token, as it then reads (the tokens of each line given with
+// their index; an empty result leaves the token).
+std::vector<std::pair<int, QString>> renamed(const QStringList &program,
+                                             const std::function<QString(const QVector<Tok> &, int)> &rename)
+{
+    std::vector<std::pair<int, QString>> lines;
+    for (int l = 0; l < program.size(); ++l) {
+        const QVector<Tok> t = lex(program[l]);
+        QString text = program[l];
+        bool changed = false;
+        for (int i = int(t.size()) - 1; i >= 0; --i) {
+            const QString to = rename(t, i);
+            if (to.isNull())
+                continue;
+            text.replace(t[i].start, t[i].end - t[i].start, to);
+            changed = true;
+        }
+        if (changed)
+            lines.push_back({l, text});
+    }
+    return lines;
+}
+
+bool nameUsed(const QStringList &program, const QString &name)
+{
+    for (const QString &l : program)
+        for (const Tok &t : lex(l))
+            if (t.kind == Tok::Name && t.text == name)
+                return true;
+    return false;
+}
+
+QString freeName(const QStringList &program, const QString &wanted)
+{
+    QString name = wanted;
+    for (int n = 2; nameUsed(program, name) && n < 100; ++n)
+        name = wanted + QString::number(n);
+    return name;
+}
+
+// --- the classes, each read from the reported line -----------------------------------------------
+
+// The line with the colon a block's first line ends with, where it lacks it (the keyword written
+// otherwise and the colon left out are one slip to the learner).
+QString withBlockColon(const QString &line)
+{
+    static const QStringList openers = QStringLiteral("if elif else while for def class try except finally with")
+                                           .split(QLatin1Char(' '));
+    const QVector<Tok> t = lex(line);
+    if (t.isEmpty() || t[0].kind != Tok::Name || !openers.contains(t[0].text) || isOp(t.last(), ":"))
+        return line;
+    const int end = codeEnd(t);
+    return line.left(end) + QLatin1Char(':') + line.mid(end);
+}
+
+// A Turkish word where a keyword must stand: eğer, değilse, yoksa eğer, iken, için, tanımla ...
+void turkishKeywords(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.isEmpty())
+        return;
+    static const QStringList statementWords = QStringLiteral("if else while for print return def class try break import")
+                                                  .split(QLatin1Char(' '));
+    struct Swap {
+        int from;
+        int to;
+        QString keyword;
+    };
+    std::vector<Swap> swaps;
+    bool statement = false;
+    int i = 0;
+    const auto meaning = [](const Tok &k) { return k.kind == Tok::Name ? keywordForTurkishWord(k.text) : QString(); };
+    // "yoksa eğer", "değilse eğer": one keyword of two words.
+    if (t.size() > 1 && (meaning(t[0]) == QLatin1String("else") || isWord(t[0], "else"))
+        && (meaning(t[1]) == QLatin1String("if") || isWord(t[1], "if")) && !(isWord(t[0], "else") && isWord(t[1], "if"))) {
+        swaps.push_back({t[0].start, t[1].end, QStringLiteral("elif")});
+        statement = true;
+        i = 2;
+    }
+    for (; i < t.size(); ++i) {
+        const QString keyword = meaning(t[i]);
+        if (keyword.isEmpty())
+            continue;
+        const Tok *next = i + 1 < t.size() ? &t[i + 1] : nullptr;
+        // A name given a value or one with an attribute is the learner's own.
+        if (next && (assigns(*next) || isOp(*next, ".") || isOp(*next, ",")))
+            continue;
+        if (statementWords.contains(keyword)) {
+            if (i != 0)
+                continue;
+            statement = true;
+            if (keyword == QLatin1String("print") && next && !isOp(*next, "(")) {
+                // "yazdır 'merhaba'": the call's brackets go in with the keyword.
+                const int end = codeEnd(t);
+                swaps.push_back({t[0].start, end, QStringLiteral("print(") + s.line.mid(next->start, end - next->start) + QLatin1Char(')')});
+                break;
+            }
+            swaps.push_back({t[i].start, t[i].end, keyword});
+        } else {
+            if (s.bound().contains(t[i].text) || (next && isOp(*next, "(")))
+                continue;
+            if (!statement && !s.nearCaret(i))
+                continue;
+            swaps.push_back({t[i].start, t[i].end, keyword});
+        }
+    }
+    if (swaps.empty())
+        return;
+    QString fixed = s.line;
+    for (auto it = swaps.rbegin(); it != swaps.rend(); ++it)
+        fixed.replace(it->from, it->to - it->from, it->keyword);
+    const Swap &first = swaps.front();
+    const bool call = first.keyword.startsWith(QLatin1String("print("));
+    const QString removed = call ? t[0].text : s.line.mid(first.from, first.to - first.from);
+    s.addLine(QStringLiteral("turkish-keyword"), first.from, removed, call ? QStringLiteral("print") : first.keyword,
+              withBlockColon(fixed));
+}
+
+// A keyword one slip away: "whiel", "esle", "If".
+void misspeltKeyword(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() < 2 || t[0].kind != Tok::Name)
+        return;
+    const QString keyword = keywordMisspeltAs(t[0].text);
+    if (keyword.isEmpty() || s.bound().contains(t[0].text))
+        return;
+    const Tok &next = t[1];
+    const bool operand = next.kind != Tok::Op || isOp(next, "(") || isOp(next, "[");
+    const bool bare = isOp(next, ":")
+        && (keyword == QLatin1String("else") || keyword == QLatin1String("try") || keyword == QLatin1String("finally"));
+    if (!operand && !bare)
+        return;
+    s.addLine(QStringLiteral("misspelt-keyword"), t[0].start, t[0].text, keyword,
+              withBlockColon(s.line.left(t[0].start) + keyword + s.line.mid(t[0].end)));
+}
+
+// "else if x:" for elif, and a condition after else.
+void elseForms(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() < 2 || !isWord(t[0], "else") || isOp(t[1], ":"))
+        return;
+    const bool elseIf = isWord(t[1], "if");
+    const int to = elseIf ? t[1].end : t[0].end;
+    const int end = codeEnd(t);
+    const QString fixed = s.line.left(t[0].start) + QStringLiteral("elif") + s.line.mid(to, end - to)
+        + (isOp(t.last(), ":") ? QString() : QStringLiteral(":")) + s.line.mid(end);
+    s.addLine(elseIf ? QStringLiteral("else-if") : QStringLiteral("else-condition"), t[0].start,
+              s.line.mid(t[0].start, to - t[0].start), QStringLiteral("elif"), fixed);
+}
+
+// A keyword the statement's form needs between its parts: for ... in, from ... import, and the
+// word that opens a def or a for line.
+void keywordMissing(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    const int n = int(t.size());
+    const auto has = [&t](const char *word) {
+        return std::any_of(t.begin(), t.end(), [word](const Tok &k) { return isWord(k, word); });
+    };
+    const auto insertAt = [&s](int at, const QString &word) {
+        s.addLine(QStringLiteral("keyword-missing"), at, QString(), word, s.line.left(at) + word + QLatin1Char(' ') + s.line.mid(at));
+    };
+    if (n >= 3 && isWord(t[0], "for") && !has("in")) {
+        // The loop's names (a, b or (a, b)), then the value: two names side by side end them.
+        int k = 1;
+        while (k < n && ((t[k].kind == Tok::Name && !isPythonKeyword(t[k].text)) || isOp(t[k], ",") || isOp(t[k], "(")
+                         || isOp(t[k], ")"))) {
+            if (k > 1 && t[k].kind == Tok::Name && (t[k - 1].kind == Tok::Name || isOp(t[k - 1], ")")))
+                break;
+            ++k;
+        }
+        if (k > 1 && k < n && !isOp(t[k], ":"))
+            insertAt(t[k].start, QStringLiteral("in"));
+        return;
+    }
+    if (n >= 3 && isWord(t[0], "from") && !has("import") && t[1].kind == Tok::Name) {
+        int k = 2;
+        while (k + 1 < n && isOp(t[k], ".") && t[k + 1].kind == Tok::Name)
+            k += 2;
+        if (k < n && (t[k].kind == Tok::Name || isOp(t[k], "*") || isOp(t[k], "(")))
+            insertAt(t[k].start, QStringLiteral("import"));
+        return;
+    }
+    // A block's first line without its opening word ("topla(a, b):", "harf in metin:").
+    if (n < 3 || t[0].kind != Tok::Name || isPythonKeyword(t[0].text) || !isOp(t.last(), ":")
+        || !keywordMisspeltAs(t[0].text).isEmpty() || !keywordForTurkishWord(t[0].text).isEmpty())
+        return;
+    if (isOp(t[1], "(") && closerIndex(t, 1) == n - 2) {
+        for (int i = 2; i < n - 2; ++i)
+            if (t[i].kind == Tok::Op && !isOp(t[i], ",") && !isOp(t[i], "=") && !isOp(t[i], "*") && !isOp(t[i], "**"))
+                return;
+        static const QRegularExpression defined(QStringLiteral("^\\s*def\\s+(\\w+)"), QRegularExpression::UseUnicodePropertiesOption);
+        bool hasDef = false;
+        for (const QString &l : s.program())
+            hasDef = hasDef || defined.match(l).captured(1) == t[0].text;
+        if ((n > 3 && isWord(t[2], "self")) || (!hasDef && !isPythonBuiltin(t[0].text)))
+            insertAt(t[0].start, QStringLiteral("def"));
+        return;
+    }
+    for (int k = 1; k < n - 2; ++k) {
+        if (isWord(t[k], "in")) {
+            insertAt(t[0].start, QStringLiteral("for"));
+            return;
+        }
+        if (t[k].kind != Tok::Name && !isOp(t[k], ","))
+            return;
+    }
+}
+
+// "x = 'a' if y": the conditional expression without its else; which value the learner meant is
+// not known, so it is named in words.
+void conditionalElse(Slips &s)
+{
+    if (!s.place.message.startsWith(QLatin1String("expected 'else' after 'if' expression")))
+        return;
+    // The last "if" that stands after a value, and where its condition ends: a comma or a closing
+    // bracket of its own depth, or the line's end.
+    const QVector<Tok> &t = s.toks;
+    int at = -1;
+    for (int i = 1; i < t.size(); ++i)
+        if (isWord(t[i], "if"))
+            at = i;
+    if (at < 0)
+        return;
+    int end = codeEnd(t);
+    int depth = 0;
+    for (int i = at + 1; i < t.size(); ++i) {
+        if (opens(t[i]))
+            ++depth;
+        else if ((closes(t[i]) && --depth < 0) || (depth == 0 && (isOp(t[i], ",") || isOp(t[i], ":")))) {
+            end = t[i - 1].end;
+            break;
+        }
+    }
+    s.addLine(QStringLiteral("conditional-else"), end, QString(), QStringLiteral("else"),
+              s.line.left(end) + QStringLiteral(" else None") + s.line.mid(end), true);
+}
+
+// "import sqrt from math".
+void importOrder(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() < 4 || !isWord(t[0], "import"))
+        return;
+    int from = -1;
+    for (int i = 2; i < t.size(); ++i)
+        if (isWord(t[i], "from"))
+            from = i;
+    if (from < 2 || from + 1 >= t.size())
+        return;
+    for (int i = from + 1; i < t.size(); ++i)
+        if (t[i].kind != Tok::Name && !isOp(t[i], "."))
+            return;
+    const int end = codeEnd(t);
+    const QString names = s.line.mid(t[1].start, t[from - 1].end - t[1].start);
+    const QString module = s.line.mid(t[from + 1].start, end - t[from + 1].start);
+    s.addLine(QStringLiteral("import-order"), t[0].start, s.line.mid(t[0].start, end - t[0].start),
+              QStringLiteral("from %1 import %2").arg(module, names),
+              s.lead + QStringLiteral("from %1 import %2").arg(module, names) + s.line.mid(end));
+}
+
+// "0 = toplam", "topla(x, y) = sonuc": the value on the left, the name on the right. Swapped when
+// the name is what the line gives a value (it had none before, or the left side reads it); a name
+// that already has a value, set equal to a sum of others, is an equation: named in words.
+void assignmentOrder(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (!s.place.message.startsWith(QLatin1String("cannot assign to")) || t.size() < 3 || isPythonKeyword(t[0].text))
+        return;
+    int eq = -1;
+    int depth = 0;
+    for (int i = 0; i < t.size(); ++i) {
+        if (opens(t[i]))
+            ++depth;
+        else if (closes(t[i]))
+            --depth;
+        else if (depth == 0 && assigns(t[i])) {
+            if (eq >= 0)
+                return;
+            eq = i;
+        }
+    }
+    if (eq < 1 || !isOp(t[eq], "=") || eq != t.size() - 2 || t[eq + 1].kind != Tok::Name || isPythonKeyword(t[eq + 1].text))
+        return;
+    const QString name = t[eq + 1].text;
+    const QString left = s.line.mid(t[0].start, t[eq - 1].end - t[0].start);
+    bool read = false;
+    for (int i = 0; i < eq; ++i)
+        read = read || (t[i].kind == Tok::Name && t[i].text == name);
+    const bool hadValue = namesGivenAValue(s.program().mid(0, s.L)).contains(name);
+    s.addLine(QStringLiteral("assignment-order"), t[0].start, left, name,
+              s.lead + name + QStringLiteral(" = ") + left + s.line.mid(codeEnd(t)), !read && hadValue);
+}
+
+// The brackets a statement leaves open at the start of line `line` (its lines above).
+std::vector<QString> openBrackets(const QStringList &program, int line)
+{
+    std::vector<QString> stack;
+    for (int l = std::max(0, line - 50); l < line; ++l)
+        for (const Tok &k : lex(program[l])) {
+            if (opens(k))
+                stack.push_back(k.text);
+            else if (closes(k) && !stack.empty())
+                stack.pop_back();
+        }
+    return stack;
+}
+
+// "{'elma' = 12}": '=' for ':' inside a dictionary display.
+void dictColon(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    std::vector<QString> stack = openBrackets(s.program(), s.L);
+    std::vector<int> equals;
+    for (int i = 0; i < t.size(); ++i) {
+        if (opens(t[i]))
+            stack.push_back(t[i].text);
+        else if (closes(t[i]) && !stack.empty())
+            stack.pop_back();
+        else if (isOp(t[i], "=") && !stack.empty() && stack.back() == QLatin1String("{") && i > 0)
+            equals.push_back(i);
+    }
+    if (equals.empty())
+        return;
+    QString fixed = s.line;
+    for (auto it = equals.rbegin(); it != equals.rend(); ++it)
+        fixed.replace(t[*it - 1].end, t[*it].end - t[*it - 1].end, QStringLiteral(":"));
+    s.addLine(QStringLiteral("dict-colon"), t[equals.front()].start, QStringLiteral("="), QStringLiteral(":"), fixed);
+}
+
+// "return sonuc = a + b".
+void returnAssignment(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() < 4 || !isWord(t[0], "return") || t[1].kind != Tok::Name || !isOp(t[2], "="))
+        return;
+    s.addLine(QStringLiteral("return-assignment"), t[1].start, s.line.mid(t[1].start, t[3].start - t[1].start), QString(),
+              s.line.left(t[1].start) + s.line.mid(t[3].start));
+}
+
+// Whether the keyword at `i` of a line's tokens stands where a name does.
+bool keywordAsName(const QVector<Tok> &t, int i)
+{
+    static const QStringList ending = QStringLiteral("pass break continue return yield else try finally").split(QLatin1Char(' '));
+    static const QStringList after = QStringLiteral(") ] } , . = += -= *= /= //= %= **= + * / % // ** == != < > <= >=")
+                                         .split(QLatin1Char(' '));
+    const Tok *next = i + 1 < t.size() ? &t[i + 1] : nullptr;
+    if (i == 0 && next && (assigns(*next) || isOp(*next, ",")))
+        return true;
+    if (i > 0 && isWord(t[i - 1], "for") && next && isWord(*next, "in"))
+        return true;
+    if (i > 2 && isWord(t[0], "def") && (isOp(t[i - 1], "(") || isOp(t[i - 1], ",")))
+        return next && (isOp(*next, ",") || isOp(*next, ")") || isOp(*next, "="));
+    if (i == 0)
+        return false;
+    if (!next)
+        return !ending.contains(t[i].text);
+    return next->kind == Tok::Op && after.contains(next->text);
+}
+
+// "class = '9A'": a keyword given a value; renamed wherever it stands for that name.
+void keywordName(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    static const QStringList constants{QStringLiteral("True"), QStringLiteral("False"), QStringLiteral("None")};
+    int k = -1;
+    if (t.size() >= 2 && t[0].kind == Tok::Name && isPythonKeyword(t[0].text) && (assigns(t[1]) || isOp(t[1], ",")))
+        k = 0;
+    else if (t.size() >= 4 && isWord(t[0], "for") && t[1].kind == Tok::Name && isPythonKeyword(t[1].text) && isWord(t[2], "in"))
+        k = 1;
+    else if (t.size() >= 5 && isWord(t[0], "def") && isOp(t[2], "("))
+        for (int i = 3; i < t.size() && k < 0; ++i)
+            if (t[i].kind == Tok::Name && isPythonKeyword(t[i].text) && i + 1 < t.size()
+                && (isOp(t[i + 1], ",") || isOp(t[i + 1], ")") || isOp(t[i + 1], "=")) && (isOp(t[i - 1], "(") || isOp(t[i - 1], ",")))
+                k = i;
+    if (k < 0 || constants.contains(t[k].text))
+        return;
+    const QString keyword = t[k].text;
+    const QString name = freeName(s.program(), keyword + QLatin1Char('_'));
+    const auto lines = renamed(s.program(), [&](const QVector<Tok> &line, int i) {
+        return line[i].kind == Tok::Name && line[i].text == keyword && keywordAsName(line, i) ? name : QString();
+    });
+    s.addLines(QStringLiteral("keyword-name"), t[k].start, keyword, name, lines);
+}
+
+// "&&", "||", "!" for and, or, not; "=>", "=<", "<>" for >=, <=, !=; "x++" for x += 1.
+void operatorWords(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    QString fixed = s.line;
+    QString slip;
+    QString removed;
+    QString inserted;
+    int column = -1;
+    const auto spaced = [&](const Tok &k, const QString &word) {
+        const bool before = k.start > 0 && !s.line[k.start - 1].isSpace();
+        const bool afterIt = k.end < s.line.size() && !s.line[k.end].isSpace();
+        return (before ? QStringLiteral(" ") : QString()) + word + (afterIt ? QStringLiteral(" ") : QString());
+    };
+    for (int i = int(t.size()) - 1; i >= 0; --i) {
+        const Tok &k = t[i];
+        QString word;
+        QString kind;
+        int from = k.start;
+        int to = k.end;
+        if (isOp(k, "&&") || isOp(k, "||")) {
+            word = spaced(k, isOp(k, "&&") ? QStringLiteral("and") : QStringLiteral("or"));
+            kind = QStringLiteral("operator-word");
+        } else if (isOp(k, "!") && i + 1 < t.size() && !t[i + 1].text.startsWith(QLatin1Char('='))) {
+            word = (k.start > 0 && !s.line[k.start - 1].isSpace() ? QStringLiteral(" ") : QString()) + QStringLiteral("not ");
+            to = t[i + 1].start;
+            kind = QStringLiteral("operator-word");
+        } else if (isOp(k, "=>") || isOp(k, "=<") || isOp(k, "<>")) {
+            word = isOp(k, "=>") ? QStringLiteral(">=") : isOp(k, "=<") ? QStringLiteral("<=") : QStringLiteral("!=");
+            kind = QStringLiteral("comparison-sign");
+        } else if ((isOp(k, "++") || isOp(k, "--")) && i == int(t.size()) - 1 && i > 0
+                   && (t[i - 1].kind == Tok::Name || isOp(t[i - 1], "]") || isOp(t[i - 1], ")"))) {
+            word = isOp(k, "++") ? QStringLiteral(" += 1") : QStringLiteral(" -= 1");
+            from = t[i - 1].end;
+            kind = QStringLiteral("increment");
+        } else if ((isOp(k, "++") || isOp(k, "--")) && i == 0 && t.size() == 2 && t[1].kind == Tok::Name) {
+            word = QString();
+            to = t[1].start;
+            fixed.insert(t[1].end, isOp(k, "++") ? QStringLiteral(" += 1") : QStringLiteral(" -= 1"));
+            kind = QStringLiteral("increment");
+        } else {
+            continue;
+        }
+        fixed.replace(from, to - from, word);
+        slip = kind;
+        removed = k.text;
+        inserted = word.trimmed();
+        column = k.start;
+    }
+    if (!slip.isEmpty())
+        s.addLine(slip, column, removed, inserted, fixed);
+}
+
+// "print 'merhaba'": print without its brackets; and another built-in called so ("input 'Ad: '").
+void printBrackets(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() >= 2 && isWord(t[0], "print") && t[1].kind != Tok::Op && !isOp(t.last(), ",")) {
+        const int end = codeEnd(t);
+        s.addLine(QStringLiteral("print-brackets"), t[0].end, QString(), QStringLiteral("("),
+                  s.line.left(t[0].start) + QStringLiteral("print(") + s.line.mid(t[1].start, end - t[1].start)
+                      + QLatin1Char(')') + s.line.mid(end));
+        return;
+    }
+    static const QStringList functions = QStringLiteral("input len int float str abs round sum max min sorted range list type")
+                                             .split(QLatin1Char(' '));
+    for (int i = 0; i + 1 < t.size(); ++i) {
+        if (t[i].kind != Tok::Name || !functions.contains(t[i].text) || t[i + 1].kind == Tok::Op || !s.nearCaret(i + 1)
+            || (i > 0 && !isOp(t[i - 1], "=") && !isOp(t[i - 1], "(") && !isOp(t[i - 1], ",") && !isWord(t[i - 1], "return")))
+            continue;
+        // Its one value: up to a comma or a closing bracket of its depth, or the line's end.
+        int last = i + 1;
+        int depth = 0;
+        for (int k = i + 1; k < t.size(); ++k) {
+            if (opens(t[k]))
+                ++depth;
+            else if ((closes(t[k]) && --depth < 0) || (depth == 0 && isOp(t[k], ",")))
+                break;
+            last = k;
+        }
+        s.addLine(QStringLiteral("call-brackets"), t[i].end, QString(), QStringLiteral("("),
+                  s.line.left(t[i].end) + QLatin1Char('(') + s.line.mid(t[i + 1].start, t[last].end - t[i + 1].start)
+                      + QLatin1Char(')') + s.line.mid(t[last].end));
+        return;
+    }
+}
+
+// The nearest line above `line` that is less indented: the block's first line.
+int enclosingLine(const QStringList &program, int line)
+{
+    const int depth = int(leadOf(program.value(line)).size());
+    for (int l = line - 1; l >= 0; --l)
+        if (!program[l].trimmed().isEmpty() && !program[l].trimmed().startsWith(QLatin1Char('#'))
+            && int(leadOf(program[l]).size()) < depth)
+            return l;
+    return -1;
+}
+
+// "def selamla:": a def line without its brackets (a method's with self).
+void defBrackets(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() != 3 || !isWord(t[0], "def") || t[1].kind != Tok::Name || !isOp(t[2], ":"))
+        return;
+    const int outer = enclosingLine(s.program(), s.L);
+    const bool method = outer >= 0 && s.program()[outer].trimmed().startsWith(QLatin1String("class"));
+    const QString brackets = method ? QStringLiteral("(self)") : QStringLiteral("()");
+    s.addLine(QStringLiteral("def-brackets"), t[1].end, QString(), brackets,
+              s.line.left(t[1].end) + brackets + s.line.mid(t[1].end));
+}
+
+// "1kg_fiyat = 45.5": a name that starts with a digit, given a value somewhere; renamed with its
+// digits at the end.
+void nameDigit(Slips &s)
+{
+    static const QRegularExpression shape(QStringLiteral("^(\\d+)_*([^\\W\\d_]\\w*)$"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression number(QStringLiteral("^(0[xX][0-9a-fA-F_]+|0[bB][01_]+|0[oO][0-7_]+|[\\d_]*\\.?[\\d_]*([eE][-+]?\\d+)?[jJ]?)$"));
+    QString old;
+    QRegularExpressionMatch m;
+    int column = -1;
+    for (int i = 0; i < s.toks.size() && old.isEmpty(); ++i) {
+        const Tok &k = s.toks[i];
+        if (k.kind != Tok::Number || number.match(k.text).hasMatch())
+            continue;
+        m = shape.match(k.text);
+        if (m.hasMatch()) {
+            old = k.text;
+            column = k.start;
+        }
+    }
+    if (old.isEmpty())
+        return;
+    bool given = false;
+    for (const QString &l : s.program()) {
+        const QVector<Tok> t = lex(l);
+        given = given || (t.size() >= 2 && t[0].kind == Tok::Number && t[0].text == old && assigns(t[1]));
+    }
+    if (!given)
+        return;
+    const QString name = freeName(s.program(), m.captured(2) + m.captured(1));
+    const auto lines = renamed(s.program(), [&](const QVector<Tok> &line, int i) {
+        return line[i].kind == Tok::Number && line[i].text == old ? name : QString();
+    });
+    s.addLines(QStringLiteral("name-digit"), column, old, name, lines);
+}
+
+// "ogrenci adi = ...": a name with a blank, joined with '_' wherever its words stand side by side.
+void nameBlank(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    int k = 0;
+    while (k < t.size() && t[k].kind == Tok::Name && !isPythonKeyword(t[k].text))
+        ++k;
+    if (k < 2 || k >= t.size() || !assigns(t[k]) || !keywordMisspeltAs(t[0].text).isEmpty()
+        || !keywordForTurkishWord(t[0].text).isEmpty() || isPythonBuiltin(t[0].text))
+        return;
+    QStringList words;
+    for (int i = 0; i < k; ++i)
+        words << t[i].text;
+    const QString name = words.join(QLatin1Char('_'));
+    // Every run of these words, side by side, becomes the one name.
+    std::vector<std::pair<int, QString>> joined;
+    for (int l = 0; l < s.program().size(); ++l) {
+        const QVector<Tok> line = lex(s.program()[l]);
+        QString text = s.program()[l];
+        bool changed = false;
+        for (int i = int(line.size()) - int(words.size()); i >= 0; --i) {
+            bool run = true;
+            for (int w = 0; w < words.size() && run; ++w)
+                run = line[i + w].kind == Tok::Name && line[i + w].text == words[w]
+                    && (w == 0 || text.mid(line[i + w - 1].end, line[i + w].start - line[i + w - 1].end).trimmed().isEmpty());
+            if (!run)
+                continue;
+            text.replace(line[i].start, line[i + int(words.size()) - 1].end - line[i].start, name);
+            changed = true;
+        }
+        if (changed)
+            joined.push_back({l, text});
+    }
+    s.addLines(QStringLiteral("name-blank"), t[0].start, s.line.mid(t[0].start, t[k - 1].end - t[0].start), name, joined);
+}
+
+// Typographic quotes and other characters a word processor puts in: the keyboard's own.
+void characters(Slips &s)
+{
+    const QString &msg = s.place.message;
+    if (!msg.startsWith(QLatin1String("invalid character")) && !msg.startsWith(QLatin1String("invalid non-printable character")))
+        return;
+    static const QString doubles = QStringLiteral("\u201C\u201D\u201E\u00AB\u00BB");
+    static const QString singles = QStringLiteral("\u2018\u2019\u201A");
+    QString fixed = s.line;
+    bool quotes = false;
+    QString removed;
+    int column = -1;
+    for (auto it = s.toks.rbegin(); it != s.toks.rend(); ++it) {
+        if (it->kind != Tok::Op || it->text.size() != 1)
+            continue;
+        const QChar c = it->text[0];
+        QString to;
+        if (doubles.contains(c))
+            to = QStringLiteral("\"");
+        else if (singles.contains(c))
+            to = QStringLiteral("'");
+        else if (c == QChar(0x2013) || c == QChar(0x2014) || c == QChar(0x2212))
+            to = QStringLiteral("-");
+        else if (c == QChar(0x00D7))
+            to = QStringLiteral("*");
+        else if (c == QChar(0x00F7))
+            to = QStringLiteral("/");
+        else
+            continue;
+        quotes = quotes || to == QLatin1String("\"") || to == QLatin1String("'");
+        fixed.replace(it->start, 1, to);
+        removed = it->text;
+        column = it->start;
+    }
+    // A no-break space (pasted from a page) is blank to the eye: a plain space.
+    if (msg.contains(QLatin1String("U+00A0")))
+        for (int i = 0; i < fixed.size(); ++i)
+            if (fixed[i] == QChar(0x00A0)) {
+                fixed[i] = QLatin1Char(' ');
+                if (column < 0) {
+                    column = i;
+                    removed = QString(QChar(0x00A0));
+                }
+            }
+    if (column < 0)
+        return;
+    s.addLine(quotes ? QStringLiteral("smart-quote") : QStringLiteral("invalid-character"), column, removed,
+              fixed.mid(column, 1), fixed);
+}
+
+// "'İzmir\", ": a text opened with one quote and closed with the other.
+void mixedQuotes(Slips &s)
+{
+    if (!s.place.message.startsWith(QLatin1String("unterminated string literal")))
+        return;
+    for (const Tok &k : s.toks) {
+        if (k.kind != Tok::Text || k.bodyEnd - k.body < 1)
+            continue;
+        const QChar other = k.quote == QLatin1Char('"') ? QLatin1Char('\'') : QLatin1Char('"');
+        for (int p = k.body; p < k.bodyEnd; ++p) {
+            if (s.line[p] != other)
+                continue;
+            const QString after = s.line.mid(p + 1).trimmed();
+            if (!after.isEmpty() && !QStringLiteral(",)]}:;").contains(after[0]))
+                continue;
+            s.addLine(QStringLiteral("mixed-quote"), p, QString(other), QString(k.quote),
+                      s.line.left(p) + k.quote + s.line.mid(p + 1));
+            break;
+        }
+    }
+}
+
+// Where an f-string's expression that opens at `from` ends: before a comma or a word that
+// follows it, after its format (":.1f"), or at the text's end.
+int fieldEnd(const QString &line, int from, int end)
+{
+    const auto operandEnd = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(')') || c == QLatin1Char(']')
+            || c == QLatin1Char('"') || c == QLatin1Char('\'');
+    };
+    const auto operandStart = [](QChar c) {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char('"') || c == QLatin1Char('\'');
+    };
+    static const QStringList joining = QStringLiteral("and or not in is if else for").split(QLatin1Char(' '));
+    int depth = 0;
+    for (int j = from; j < end; ++j) {
+        const QChar c = line[j];
+        if (c == QLatin1Char('(') || c == QLatin1Char('['))
+            ++depth;
+        else if ((c == QLatin1Char(')') || c == QLatin1Char(']')) && --depth < 0)
+            return j;
+        if (depth > 0)
+            continue;
+        if (c == QLatin1Char(','))
+            return j;
+        if (c == QLatin1Char(':')) {
+            int k = j + 1;
+            while (k < end && !line[k].isSpace())
+                ++k;
+            return k;
+        }
+        if (c == QLatin1Char(' ')) {
+            int p = j;
+            while (p > from && line[p - 1] == QLatin1Char(' '))
+                --p;
+            int q = j;
+            while (q < end && line[q] == QLatin1Char(' '))
+                ++q;
+            if (p > from && q < end && operandEnd(line[p - 1]) && operandStart(line[q])) {
+                int w = q;
+                while (w < end && nameChar(line[w]))
+                    ++w;
+                if (!joining.contains(line.mid(q, w - q)))
+                    return p;
+            }
+        }
+    }
+    int e = end;
+    while (e > from && line[e - 1] == QLatin1Char(' '))
+        --e;
+    return e;
+}
+
+// "f'{ad, hoş geldin'": an f-string's brace never closed.
+void fstringBrace(Slips &s)
+{
+    if (!s.place.message.startsWith(QLatin1String("f-string")))
+        return;
+    for (const Tok &k : s.toks) {
+        if (k.kind != Tok::Text || !k.fstring)
+            continue;
+        for (int p = k.body; p < k.bodyEnd; ++p) {
+            if (s.line[p] != QLatin1Char('{'))
+                continue;
+            if (p + 1 < k.bodyEnd && s.line[p + 1] == QLatin1Char('{')) {
+                ++p;
+                continue;
+            }
+            int close = p + 1;
+            while (close < k.bodyEnd && s.line[close] != QLatin1Char('}') && s.line[close] != QLatin1Char('{'))
+                ++close;
+            if (close < k.bodyEnd && s.line[close] == QLatin1Char('}')) {
+                p = close;
+                continue;
+            }
+            const int at = fieldEnd(s.line, p + 1, close);
+            s.addLine(QStringLiteral("fstring-brace"), at, QString(), QStringLiteral("}"),
+                      s.line.left(at) + QLatin1Char('}') + s.line.mid(at));
+            return;
+        }
+    }
+}
+
+// The parameters of the function `name` the program defines (each as written), or nullopt.
+std::optional<QStringList> parametersOf(const QStringList &program, const QString &name)
+{
+    for (const QString &l : program) {
+        const QVector<Tok> t = lex(l);
+        if (t.size() < 4 || !isWord(t[0], "def") || t[1].text != name || !isOp(t[2], "("))
+            continue;
+        const int close = closerIndex(t, 2);
+        if (close < 0)
+            return std::nullopt;
+        QStringList params;
+        for (const auto &[a, b] : commaParts(t, 2, close))
+            params << l.mid(t[a].start, t[b - 1].end - t[a].start);
+        return params;
+    }
+    return std::nullopt;
+}
+
+// "print('a', sep=': ', x)": a plain value after one given by name.
+void argumentOrder(Slips &s)
+{
+    if (!s.place.message.startsWith(QLatin1String("positional argument follows keyword argument")))
+        return;
+    const QVector<Tok> &t = s.toks;
+    static const QStringList builtins = QStringLiteral("print sorted max min sum round open range enumerate zip input int float str len list dict set abs pow format")
+                                            .split(QLatin1Char(' '));
+    for (int o = 1; o < t.size(); ++o) {
+        if (!isOp(t[o], "(") || t[o - 1].kind != Tok::Name || (o >= 2 && isOp(t[o - 2], ".")))
+            continue;
+        const int close = closerIndex(t, o);
+        if (close < 0)
+            continue;
+        struct Arg {
+            QString text;
+            QString name; // a value given by name
+        };
+        std::vector<Arg> args;
+        bool star = false;
+        for (const auto &[a, b] : commaParts(t, o, close)) {
+            Arg arg{s.line.mid(t[a].start, t[b - 1].end - t[a].start), QString()};
+            if (b - a >= 3 && t[a].kind == Tok::Name && isOp(t[a + 1], "="))
+                arg.name = t[a].text;
+            star = star || isOp(t[a], "*") || isOp(t[a], "**");
+            args.push_back(arg);
+        }
+        int lastPlain = -1;
+        for (int i = 0; i < int(args.size()); ++i)
+            if (args[size_t(i)].name.isEmpty())
+                lastPlain = i;
+        bool follows = false;
+        for (int i = 0; i < lastPlain; ++i)
+            follows = follows || !args[size_t(i)].name.isEmpty();
+        if (!follows || star)
+            continue;
+        const QString callee = t[o - 1].text;
+        const std::optional<QStringList> params = parametersOf(s.program(), callee);
+        QStringList plainNames; // the parameters the plain values then fill
+        int plains = 0;
+        for (const Arg &a : args)
+            plains += a.name.isEmpty();
+        QStringList order;
+        bool dropNames = false;
+        if (params) {
+            // Values given by name, in the parameters' own order before the plain ones: the names
+            // go, the values stay where they stand.
+            dropNames = true;
+            int p = 0;
+            for (int i = 0; i < lastPlain && dropNames; ++i, ++p) {
+                const QString param = p < params->size() ? params->at(p).section(QLatin1Char('='), 0, 0).trimmed() : QString();
+                dropNames = args[size_t(i)].name.isEmpty() || args[size_t(i)].name == param;
+            }
+            for (int i = 0; i < plains && i < params->size(); ++i)
+                plainNames << params->at(i).section(QLatin1Char('='), 0, 0).trimmed();
+        } else if (!builtins.contains(callee)) {
+            continue;
+        }
+        QStringList texts;
+        if (dropNames) {
+            for (int i = 0; i < int(args.size()); ++i)
+                texts << (i < lastPlain && !args[size_t(i)].name.isEmpty()
+                              ? args[size_t(i)].text.section(QLatin1Char('='), 1).trimmed()
+                              : args[size_t(i)].text);
+        } else {
+            for (const Arg &a : args) {
+                if (a.name.isEmpty())
+                    texts << a.text;
+                else if (plainNames.contains(a.name))
+                    return; // moved back, it would take a plain value's place
+            }
+            for (const Arg &a : args)
+                if (!a.name.isEmpty())
+                    texts << a.text;
+        }
+        const Arg &first = *std::find_if(args.begin(), args.end(), [](const Arg &a) { return !a.name.isEmpty(); });
+        s.addLine(QStringLiteral("argument-order"), t[o].end, first.text, QString(),
+                  s.line.left(t[o].end) + texts.join(QStringLiteral(", ")) + s.line.mid(t[close].start));
+        return;
+    }
+}
+
+// "def selamla(mesaj='Merhaba', ad):": a parameter without a default after one with it. The
+// defaults go last, in their order (the calls the learner wrote give their values in that order).
+void parameterOrder(Slips &s)
+{
+    const QString &msg = s.place.message;
+    if (!msg.startsWith(QLatin1String("non-default argument follows default argument"))
+        && !msg.startsWith(QLatin1String("parameter without a default follows parameter with a default")))
+        return;
+    const QVector<Tok> &t = s.toks;
+    if (t.size() < 5 || !isWord(t[0], "def") || t[1].kind != Tok::Name || !isOp(t[2], "("))
+        return;
+    const int close = closerIndex(t, 2);
+    if (close < 0)
+        return;
+    QStringList plain;
+    QStringList defaults;
+    for (const auto &[a, b] : commaParts(t, 2, close)) {
+        if (isOp(t[a], "*") || isOp(t[a], "**") || isOp(t[a], "/"))
+            return;
+        bool hasDefault = false;
+        for (int i = a; i < b; ++i)
+            hasDefault = hasDefault || isOp(t[i], "=");
+        (hasDefault ? defaults : plain) << s.line.mid(t[a].start, t[b - 1].end - t[a].start);
+    }
+    if (defaults.isEmpty() || plain.isEmpty())
+        return;
+    s.addLine(QStringLiteral("parameter-order"), t[3].start, defaults.first(), plain.last(),
+              s.line.left(t[2].end) + (plain + defaults).join(QStringLiteral(", ")) + s.line.mid(t[close].start));
+}
+
+int indentUnit(const QStringList &program)
+{
+    int unit = 0;
+    for (const QString &l : program) {
+        const int d = int(leadOf(l).size());
+        if (d > 0 && !l.trimmed().isEmpty() && (unit == 0 || d < unit))
+            unit = d;
+    }
+    return unit > 1 ? unit : 4;
+}
+
+// The lines from `line` on that stand at least as deep as it, up to a blank or a shallower one,
+// shifted to start `target` columns in (the first) and as much further in as they stood.
+std::vector<std::pair<int, QString>> shiftedBlock(const QStringList &program, int line, int target, bool alone)
+{
+    const int depth = int(leadOf(program[line]).size());
+    std::vector<std::pair<int, QString>> lines;
+    for (int l = line; l < program.size(); ++l) {
+        const QString lead = leadOf(program[l]);
+        if (program[l].trimmed().isEmpty() || int(lead.size()) < depth || lead.contains(QLatin1Char('\t')))
+            break;
+        lines.push_back({l, QString(target + int(lead.size()) - depth, QLatin1Char(' ')) + program[l].mid(lead.size())});
+        if (alone)
+            break;
+    }
+    return lines;
+}
+
+// The line's indentation, when the interpreter says it is wrong: one line, or the lines that stand
+// with it; when both make the file compile, which ones belong in the block is not known.
+void indentation(Slips &s)
+{
+    if (s.place.exception != QLatin1String("IndentationError") || s.lead.contains(QLatin1Char('\t')))
+        return;
+    const QString &msg = s.place.message;
+    const QStringList &program = s.program();
+    const int unit = indentUnit(program);
+    std::vector<int> targets;
+    if (msg.startsWith(QLatin1String("expected an indented block"))) {
+        static const QRegularExpression onLine(QStringLiteral("on line (\\d+)"));
+        int opener = onLine.match(msg).hasMatch() ? onLine.match(msg).captured(1).toInt() - 1 : -1;
+        for (int l = s.L - 1; opener < 0 && l >= 0; --l)
+            if (!program[l].trimmed().isEmpty())
+                opener = l;
+        if (opener < 0 || opener >= program.size())
+            return;
+        targets.push_back(int(leadOf(program[opener]).size()) + unit);
+    } else if (msg.startsWith(QLatin1String("unexpected indent"))) {
+        int above = -1;
+        for (int l = s.L - 1; above < 0 && l >= 0; --l)
+            if (!program[l].trimmed().isEmpty() && !program[l].trimmed().startsWith(QLatin1Char('#')))
+                above = l;
+        targets.push_back(above < 0 ? 0 : int(leadOf(program[above]).size()));
+    } else if (msg.startsWith(QLatin1String("unindent does not match any outer indentation level"))) {
+        // The level of the line above (the block goes on), then each level further out.
+        int depth = -1;
+        for (int l = s.L - 1; l >= 0; --l) {
+            if (program[l].trimmed().isEmpty())
+                continue;
+            const int d = int(leadOf(program[l]).size());
+            if (depth < 0 || d < depth) {
+                if (depth < 0 && d > int(s.lead.size()))
+                    targets.push_back(d);
+                if (d < int(s.lead.size()))
+                    targets.push_back(d);
+                depth = d;
+            }
+        }
+    } else {
+        return;
+    }
+    for (const int target : targets)
+        for (const bool alone : {true, false})
+            s.addLines(QStringLiteral("indent"), 0, s.lead, QString(target, QLatin1Char(' ')),
+                       shiftedBlock(program, s.L, target, alone), false, 1);
+}
+
+// "print(Hoş geldiniz)": words side by side that the program never gives a value, where a value
+// stands: a text without its quotes. Which text is meant is the learner's, so it is named in words.
+void unquotedText(Slips &s)
+{
+    const QString &msg = s.place.message;
+    if (!msg.startsWith(QLatin1String("invalid syntax")))
+        return;
+    const QVector<Tok> &t = s.toks;
+    for (int i = 0; i < t.size(); ++i) {
+        const bool valuePlace = i == 0 || isOp(t[i - 1], "(") || isOp(t[i - 1], ",") || isOp(t[i - 1], "=");
+        if (!valuePlace)
+            continue;
+        int e = i;
+        while (e < t.size() && t[e].kind == Tok::Name && !isPythonKeyword(t[e].text) && !isPythonBuiltin(t[e].text)
+               && !s.bound().contains(t[e].text))
+            ++e;
+        if (e - i < 2 || (e < t.size() && !isOp(t[e], ")") && !isOp(t[e], ",")))
+            continue;
+        const QString words = s.line.mid(t[i].start, t[e - 1].end - t[i].start);
+        s.addLine(QStringLiteral("unquoted-text"), t[i].start, words, QLatin1Char('"') + words + QLatin1Char('"'),
+                  s.line.left(t[i].start) + QLatin1Char('"') + words + QLatin1Char('"') + s.line.mid(t[e - 1].end), true);
+        return;
+    }
+}
+
+} // namespace
+
+std::vector<SignRepair> slipCandidates(const QStringList &program, const ReportPlace &place)
+{
+    if (place.line < 0 || place.line >= program.size())
+        return {};
+    Slips s(program, place);
+    // In the order preferred: the word the learner wrote for a keyword first, then the forms.
+    for (void (*read)(Slips &) :
+         {turkishKeywords, misspeltKeyword, elseForms, importOrder, keywordMissing, conditionalElse, assignmentOrder,
+          returnAssignment, keywordName, dictColon, operatorWords, printBrackets, defBrackets, nameDigit, nameBlank,
+          characters, mixedQuotes, fstringBrace, argumentOrder, parameterOrder, indentation, unquotedText})
+        read(s);
+    return s.out;
+}
+
+QStringList codeTokens(const QString &line)
+{
+    QStringList out;
+    for (const Tok &t : lex(line))
+        out << t.text;
+    return out;
+}
+
+QString slipSentence(const SignRepair &r, const QStringList &program)
+{
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    const int n = r.line + 1;
+    QString fixed;
+    QStringList others;
+    for (const auto &[line, text] : r.lines) {
+        if (line == r.line)
+            fixed = text.trimmed();
+        else
+            others << QString::number(line + 1);
+    }
+    if (fixed.isEmpty() && !r.lines.empty())
+        fixed = r.lines.front().second.trimmed();
+    const QString shouldRead = r.wordsOnly ? QString() : QStringLiteral(" Satır şöyle olmalı: %1").arg(fixed);
+    const QString elsewhere = others.isEmpty() ? QString() : QStringLiteral(" (satır %1)").arg(others.join(QStringLiteral(", ")));
+    const QString &c = r.slip;
+    if (c == QLatin1String("turkish-keyword"))
+        return QStringLiteral("%1. satırdaki %2 Türkçe yazılmış; Python yalnızca kendi (İngilizce) anahtar sözcüklerini tanır: %2 "
+                              "yerine %3 yazılır%4.%5")
+            .arg(n)
+            .arg(q(r.removed), q(r.inserted),
+                 r.inserted == QLatin1String("print") && !program.value(r.line).contains(QLatin1Char('('))
+                     ? QStringLiteral(" ve yazdırılacak değerler parantez içine alınır")
+                     : QString(),
+                 shouldRead);
+    if (c == QLatin1String("misspelt-keyword"))
+        return QStringLiteral("%1. satırdaki %2 Python'un tanıdığı bir sözcük değil: %3 anahtar sözcüğü yanlış yazılmış "
+                              "(küçük harflerle %3).%4")
+            .arg(n)
+            .arg(q(r.removed), q(r.inserted), shouldRead);
+    if (c == QLatin1String("else-if"))
+        return QStringLiteral("%1. satırda %2 yazılmış; Python'da başka bir koşulu denemek için tek sözcük olan «elif» "
+                              "kullanılır.%3")
+            .arg(n)
+            .arg(q(QStringLiteral("else if")), shouldRead);
+    if (c == QLatin1String("else-condition"))
+        return QStringLiteral("%1. satırda «else» bir koşulla yazılmış; «else» koşul almaz, bir koşulu denemek için «elif» "
+                              "kullanılır.%2")
+            .arg(n)
+            .arg(shouldRead);
+    if (c == QLatin1String("keyword-missing")) {
+        const QString why = r.inserted == QLatin1String("in")
+            ? QStringLiteral("for döngüsünde döngü değişkeninden sonra «in» ve dolaşılacak değer gelir")
+            : r.inserted == QLatin1String("import")
+            ? QStringLiteral("«from» ve modülün adından sonra «import» ve yüklenecek ad gelir")
+            : r.inserted == QLatin1String("def")
+            ? QStringLiteral("bu satır bir fonksiyon tanımı ve fonksiyon tanımı «def» ile başlar")
+            : QStringLiteral("bu satır bir döngü ve döngü «for» ile başlar");
+        return QStringLiteral("%1. satırda %2 eksik: %3.%4").arg(n).arg(q(r.inserted), why, shouldRead);
+    }
+    if (c == QLatin1String("conditional-else")) {
+        const QString line = program.value(r.line);
+        const int at = int(line.lastIndexOf(QRegularExpression(QStringLiteral("\\bif\\b")), std::max(0, r.column - 1)));
+        const QString condition = at >= 0 ? line.mid(at, r.column - at).trimmed() : QString();
+        return QStringLiteral("%1. satırdaki koşullu ifadede %2 kısmı eksik: «değer if koşul» biçimindeki bir ifade, koşul "
+                              "tutmadığında hangi değeri vereceğini de söyler. %3 sonrasına «else» ve o değeri yazın "
+                              "(değer if koşul else başka_değer).")
+            .arg(n)
+            .arg(q(QStringLiteral("else")), condition.isEmpty() ? QStringLiteral("Koşulun") : q(condition));
+    }
+    if (c == QLatin1String("import-order"))
+        return QStringLiteral("%1. satırda sözcüklerin sırası ters: bir modülden ad yüklerken önce «from» ve modülün adı, sonra "
+                              "«import» ve yüklenecek ad yazılır.%2")
+            .arg(n)
+            .arg(shouldRead);
+    if (c == QLatin1String("assignment-order")) {
+        if (r.wordsOnly)
+            return QStringLiteral("%1. satırda eşittirin («=») solunda bir hesap var (%2): Python'da eşittirin soluna yalnızca "
+                                  "değeri alacak değişkenin adı, sağına da hesabı yazılır. Hangi değişken hesaplanacaksa onu "
+                                  "sola alın (ad = hesap).")
+                .arg(n)
+                .arg(q(r.removed));
+        return QStringLiteral("%1. satırda atama ters yazılmış: değeri alacak değişken (%2) eşittirin («=») soluna, değer "
+                              "sağına yazılır.%3")
+            .arg(n)
+            .arg(q(r.inserted), shouldRead);
+    }
+    if (c == QLatin1String("dict-colon"))
+        return QStringLiteral("%1. satırdaki sözlükte anahtar ile değerin arasına «=» yazılmış; sözlükte anahtardan sonra iki "
+                              "nokta («:») gelir.%2")
+            .arg(n)
+            .arg(shouldRead);
+    if (c == QLatin1String("return-assignment"))
+        return QStringLiteral("%1. satırda «return» içinde bir atama var (%2): return bir değeri geri verir, o değere burada ad "
+                              "verilmez; %2 kısmını silin.%3")
+            .arg(n)
+            .arg(q(r.removed.trimmed()), shouldRead);
+    if (c == QLatin1String("keyword-name"))
+        return QStringLiteral("%1 Python'un anahtar sözcüklerinden biri, değişken adı olamaz. Bu değişkene başka bir ad verin, "
+                              "örneğin %2, ve adı kullanıldığı her yerde değiştirin%3.%4")
+            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
+    if (c == QLatin1String("operator-word")) {
+        const QString meaning = r.inserted == QLatin1String("and")
+            ? QStringLiteral("iki koşulun ikisi de doğru olmalıysa koşulların arasına «and» yazılır")
+            : r.inserted == QLatin1String("or") ? QStringLiteral("koşullardan biri yetiyorsa koşulların arasına «or» yazılır")
+                                                : QStringLiteral("bir koşulun tersi «not» ile yazılır");
+        return QStringLiteral("%1. satırda %2 var; Python'da bu işaret yok: %3.%4").arg(n).arg(q(r.removed), meaning, shouldRead);
+    }
+    if (c == QLatin1String("comparison-sign"))
+        return QStringLiteral("%1. satırda %2 yazılmış; Python'da bu karşılaştırma %3 ile yazılır.%4")
+            .arg(n)
+            .arg(q(r.removed), q(r.inserted), shouldRead);
+    if (c == QLatin1String("increment"))
+        return QStringLiteral("%1. satırda %2 var; Python'da bu işleç yok: bir değişken %3 ile artırılır ya da azaltılır.%4")
+            .arg(n)
+            .arg(q(r.removed), q(r.inserted), shouldRead);
+    if (c == QLatin1String("print-brackets"))
+        return QStringLiteral("%1. satırda print parantezsiz yazılmış: print bir fonksiyondur, yazdırılacak değerler parantez "
+                              "(«(» ve «)») içine alınır.%2")
+            .arg(n)
+            .arg(shouldRead);
+    if (c == QLatin1String("call-brackets")) {
+        const QString name = program.value(r.line).mid(0, r.column).section(QRegularExpression(QStringLiteral("[^\\w]")), -1);
+        return QStringLiteral("%1. satırda %2 parantezsiz yazılmış: bir fonksiyon, değeri parantez («(» ve «)») içinde "
+                              "verilerek çağrılır.%3")
+            .arg(n)
+            .arg(q(name), shouldRead);
+    }
+    if (c == QLatin1String("def-brackets"))
+        return QStringLiteral("%1. satırda fonksiyonun adından sonra parantez yok: def satırında addan sonra parantez gelir%2.%3")
+            .arg(n)
+            .arg(r.inserted == QLatin1String("(self)") ? QStringLiteral(", bir sınıfın metodunda içine self yazılır")
+                                                       : QStringLiteral(", parametre yoksa boş parantez («()»)"),
+                 shouldRead);
+    if (c == QLatin1String("name-digit"))
+        return QStringLiteral("%1 bir rakamla başlıyor; değişken adları rakamla başlayamaz. Adı değiştirin, örneğin %2, ve "
+                              "kullanıldığı her yerde aynı adı yazın%3.%4")
+            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
+    if (c == QLatin1String("name-blank"))
+        return QStringLiteral("%1 iki ayrı sözcük: değişken adında boşluk olamaz, Python bunları iki ayrı ad sanar. Sözcükleri "
+                              "alt çizgiyle («_») birleştirin: %2, kullanıldığı her yerde%3.%4")
+            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
+    if (c == QLatin1String("smart-quote"))
+        return QStringLiteral("%1. satırda eğik tırnak (%2) var; Python yalnızca klavyedeki düz tırnakları (%3 ya da «'») "
+                              "tanır.%4")
+            .arg(n)
+            .arg(q(r.removed), q(QStringLiteral("\"")), shouldRead);
+    if (c == QLatin1String("invalid-character"))
+        return QStringLiteral("%1. satırda Python'un tanımadığı bir karakter var (%2, genellikle bir belgeden kopyalanır); yerine "
+                              "klavyedeki %3 yazılır.%4")
+            .arg(n)
+            .arg(r.removed == QString(QChar(0x00A0)) ? QStringLiteral("görünmeyen bir boşluk") : q(r.removed),
+                 r.inserted == QLatin1String(" ") ? QStringLiteral("boşluk") : q(r.inserted), shouldRead);
+    if (c == QLatin1String("mixed-quote"))
+        return QStringLiteral("%1. satırdaki metin %2 ile açılmış ama %3 ile kapatılmış; bir metin hangi tırnakla açıldıysa onunla "
+                              "kapanır.%4")
+            .arg(n)
+            .arg(q(r.inserted), q(r.removed), shouldRead);
+    if (c == QLatin1String("fstring-brace"))
+        return QStringLiteral("%1. satırdaki f-metninde açılan «{» kapatılmamış: süslü parantezin içindeki ifade %2 ile biter.%3")
+            .arg(n)
+            .arg(q(QStringLiteral("}")), shouldRead);
+    if (c == QLatin1String("argument-order"))
+        return QStringLiteral("%1. satırdaki çağrıda adıyla verilen bir değerden (%2) sonra adsız bir değer geliyor; adsız "
+                              "değerler önce, adıyla verilenler sonra yazılır.%3")
+            .arg(n)
+            .arg(q(r.removed), shouldRead);
+    if (c == QLatin1String("parameter-order"))
+        return QStringLiteral("%1. satırda varsayılan değeri olan bir parametreden (%2) sonra varsayılanı olmayan bir parametre "
+                              "(%3) geliyor; varsayılan değerli parametreler en sona yazılır.%4")
+            .arg(n)
+            .arg(q(r.removed), q(r.inserted), shouldRead);
+    if (c == QLatin1String("indent")) {
+        if (r.wordsOnly)
+            return QStringLiteral("%1. satırda girinti yanlış: bir bloğun satırları, bloğu açan satırdan içeriden ve aynı "
+                                  "hizada başlar. Bu bloğa hangi satırlar girecekse onları aynı girintiyle yazın.")
+                .arg(n);
+        const int spaces = int(leadOf(r.lines.front().second).size());
+        const QString where = spaces == 0 ? QStringLiteral("satırın en başından (girintisiz)")
+                                          : QStringLiteral("%1 boşluk içeriden").arg(spaces);
+        QString lines = QString::number(n);
+        if (r.lines.size() > 1)
+            lines = QStringLiteral("%1–%2").arg(n).arg(r.lines.back().first + 1);
+        return QStringLiteral("%1. satırda girinti yanlış: %2. satır%3 %4 başlamalı.%5")
+            .arg(n)
+            .arg(lines, r.lines.size() > 1 ? QStringLiteral("lar") : QString(), where, shouldRead);
+    }
+    if (c == QLatin1String("unquoted-text"))
+        return QStringLiteral("%1. satırdaki %2 bir metin gibi duruyor ama tırnak içinde değil: Python bu sözcükleri değişken adı "
+                              "sanıyor. Metni tırnak («\"») içine alın.")
+            .arg(n)
+            .arg(q(r.removed));
+    return QString();
+}
