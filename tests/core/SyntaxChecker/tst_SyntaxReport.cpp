@@ -578,7 +578,7 @@ std::vector<std::pair<int, QString>> proposalLines(const nlohmann::ordered_json 
 void tst_SyntaxReport::slipClasses_data()
 {
     QTest::addColumn<QString>("source");
-    QTest::addColumn<int>("line");        // 1-based line of the slip
+    QTest::addColumn<int>("line");        // 1-based line the interpreter names
     QTest::addColumn<QString>("slip");    // the class
     QTest::addColumn<QString>("fixed");   // the slipped line as it should read
     QTest::addColumn<int>("changed");     // how many lines the edit changes
@@ -668,7 +668,7 @@ void tst_SyntaxReport::slipClasses_data()
     QTest::newRow("=>") << "puan = 70\nif puan => 50:\n    print('geçti')\n" << 2 << "comparison-sign" << "if puan >= 50:" << 1
         << QStringList{"«=>»", "«>=»"};
     QTest::newRow("++") << "sayac = 0\nsayac++\nprint(sayac)\n" << 2 << "increment" << "sayac += 1" << 1
-        << QStringList{"«++»", "«+= 1»"};
+        << QStringList{"«++»", "«+=»"};
     QTest::newRow("print without brackets") << "ad = 'Ece'\nprint 'Merhaba', ad\n" << 2 << "print-brackets"
         << "print('Merhaba', ad)" << 1 << QStringList{"parantez"};
     QTest::newRow("input without brackets") << "ad = input 'Adın: '\nprint(ad)\n" << 1 << "call-brackets"
@@ -695,6 +695,27 @@ void tst_SyntaxReport::slipClasses_data()
         << "indent" << "        print(n)" << 1 << QStringList{"girinti", "8 boşluk"};
     QTest::newRow("a line indented where no block opens") << "a = 1\n    b = 2\nprint(a, b)\n" << 2 << "indent" << "b = 2" << 1
         << QStringList{"girinti"};
+    QTest::newRow("ise after the condition") << "x = 6\neğer x > 5 ise:\n    print(x)\n" << 2 << "extra-word" << "if x > 5:" << 1
+        << QStringList{"«ise»", "«eğer»", "«if»"};
+    QTest::newRow("Turkish keywords throughout") << "x = 4\neğer x > 5:\n    yazdır('büyük')\ndeğilse:\n    yazdır('küçük')\n" << 2
+        << "turkish-keyword" << "if x > 5:" << 4 << QStringList{"«eğer»", "satır 3, 4, 5"};
+    QTest::newRow("a Turkish built-in on the keyword's line") << "l = [1, 2]\neğer uzunluk(l) > 1:\n    print(l)\n" << 2
+        << "turkish-keyword" << "if len(l) > 1:" << 1 << QStringList{"«eğer»"};
+    QTest::newRow("a dictionary's key without its colon") << "d = {'a': 1, 'b' 2}\nprint(d)\n" << 1 << "dict-colon"
+        << "d = {'a': 1, 'b': 2}" << 1 << QStringList{"(«:»)"};
+    QTest::newRow("an apostrophe in single quotes") << "print('Ali'nin kitabı')\n" << 1 << "apostrophe"
+        << "print(\"Ali'nin kitabı\")" << 1 << QStringList{"«'»", "«\"»"};
+    QTest::newRow("===") << "a = 1\nif a === 1:\n    print(a)\n" << 2 << "comparison-sign" << "if a == 1:" << 1
+        << QStringList{"«===»", "«==»"};
+    QTest::newRow("elseif") << "x = 4\nif x > 5:\n    print(1)\nelseif x > 3:\n    print(2)\n" << 4 << "other-language"
+        << "elif x > 3:" << 1 << QStringList{"«elseif»", "«elif»"};
+    QTest::newRow("var") << "var x = 5\nprint(x)\n" << 1 << "other-language" << "x = 5" << 1 << QStringList{"«var»"};
+    QTest::newRow("elif without a condition") << "x = 4\nif x > 5:\n    print(1)\nelif:\n    print(2)\n" << 4 << "else-condition"
+        << "else:" << 1 << QStringList{"«elif»", "«else»"};
+    QTest::newRow("an import with brackets") << "from math import sqrt()\nprint(sqrt(4))\n" << 1 << "import-brackets"
+        << "from math import sqrt" << 1 << QStringList{"«()»"};
+    QTest::newRow("tabs with blanks") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3 << "indent" << "        x = 1" << 1
+        << QStringList{"girinti", "Tab"};
     // One sign, the line as it should read with it.
     QTest::newRow("a colon") << "for i in range(3)\n    print(i)\n" << 1 << "sign" << "for i in range(3):" << 1
         << QStringList{"(«:») eksik"};
@@ -702,6 +723,10 @@ void tst_SyntaxReport::slipClasses_data()
         << "print(0, u[0], f[0], 'TL')" << 1 << QStringList{"(«]») eksik"};
     QTest::newRow("a text run on over its comma") << "s = {'a': 'x', 'b': 'y, 'c': 'z'}\nprint(s)\n" << 1 << "sign"
         << "s = {'a': 'x', 'b': 'y', 'c': 'z'}" << 1 << QStringList{"(«'») eksik"};
+    QTest::newRow("a text's opening quote") << "print(Merhaba dünya\")\n" << 1 << "sign" << "print(\"Merhaba dünya\")" << 1
+        << QStringList{"(«\"») eksik"};
+    QTest::newRow("a one-line block's colon") << "for i in range(3) print(i)\n" << 1 << "sign" << "for i in range(3): print(i)" << 1
+        << QStringList{"(«:») eksik"};
 }
 
 void tst_SyntaxReport::slipClasses()
@@ -725,9 +750,9 @@ void tst_SyntaxReport::slipClasses()
     QVERIFY(repair->compiles);
     const std::vector<std::pair<int, QString>> lines = repairedLines(source, *repair);
     QCOMPARE(int(lines.size()), changed);
-    const auto at = std::find_if(lines.begin(), lines.end(), [line](const auto &l) { return l.first == line - 1; });
-    QVERIFY(at != lines.end());
-    QCOMPARE(at->second, fixed);
+    // The slipped line as it should read (a tab may stand a line above where the interpreter stops).
+    const auto at = std::find_if(lines.begin(), lines.end(), [&fixed](const auto &l) { return l.second == fixed; });
+    QVERIFY2(at != lines.end(), qPrintable(lines.front().second));
     // With the edit the file compiles, as the search found.
     const std::optional<std::vector<int>> ok = compilingTexts(m_python, {repairedText(source, *repair)}, 30000);
     QVERIFY(ok && ok->size() == 1);
@@ -746,7 +771,7 @@ void tst_SyntaxReport::slipClasses()
     QVERIFY2(first.message.startsWith(sentence), qPrintable(first.message));
     QCOMPARE(proposalLines(first.json), lines);
     QCOMPARE(QString::fromStdString(first.json["slip"].value("class", std::string())), slip);
-    QVERIFY(isNamedSlipEdit(first.json, line - 1, fixed));
+    QVERIFY(isNamedSlipEdit(first.json, at->first, fixed));
     // The run's explanation of the same report says the same.
     const TracebackExplanation ex = explainRunReport(*report, m_rows, [this](const QVariant &key) { return lookup(key); },
                                                      file, source, m_python);

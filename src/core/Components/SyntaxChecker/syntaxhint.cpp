@@ -472,7 +472,8 @@ QString keywordForTurkishWord(const QString &word)
             {"ve", "and"},        {"veya", "or"},         {"değil", "not"},    {"degil", "not"},
             {"doğru", "True"},    {"dogru", "True"},      {"yanlış", "False"}, {"yanlis", "False"},
             {"içinde", "in"},     {"icinde", "in"},       {"dene", "try"},     {"kır", "break"},
-            {"boş", "None"},      {"hiçbiri", "None"},    {"dön", "return"},   {"aktar", "import"}};
+            {"boş", "None"},      {"hiçbiri", "None"},    {"dön", "return"},   {"aktar", "import"},
+            {"fonksiyon", "def"}, {"yakala", "except"},   {"hariç", "except"}};
         QHash<QString, QString> h;
         for (const auto &row : table) {
             const QString w = QString::fromUtf8(row[0]);

@@ -3,6 +3,7 @@
 #include "syntaxhint.h"
 #include "syntaxreport.h"
 #include "syntaxslips.h"
+#include "syntaxtokens.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -179,6 +180,13 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
     if (const QRegularExpressionMatch m = unmatched.match(msg); m.hasMatch() && col >= 0)
         add(L, col, m.captured(1), QString());
 
+    // A one-line block without its ':' before its statement ("for i in x print(i)").
+    if (opensBlock(code) && !code.contains(QLatin1Char(':')) && col > 0 && col < end) {
+        int b = col;
+        while (b > 0 && code[b - 1].isSpace())
+            --b;
+        add(L, b, QString(), QStringLiteral(":"));
+    }
     // A block's opening line without its ':' (the reported line or the one above it).
     for (int l : {L, L - 1}) {
         if (l < 0)
@@ -245,6 +253,17 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
         if (stop >= 0)
             add(L, stop, QString(), q);
         add(L, int(line.size() - (line.size() - endOfCode(line))), QString(), q);
+        // A text's opening quote left out ("print(Merhaba")"): the words before the quote are the
+        // text, from the bracket, comma or '=' before them.
+        if (endOfCode(line.mid(openQuote + 1).remove(QRegularExpression(QStringLiteral("[\\s)\\],]")))) == 0) {
+            int b = openQuote;
+            while (b > 0 && !QStringLiteral("(,=[").contains(code[b - 1]))
+                --b;
+            while (b < openQuote && code[b].isSpace())
+                ++b;
+            if (b > 0 && b < openQuote)
+                add(L, b, QString(), QString(line[openQuote]));
+        }
         // An earlier text that runs on over a comma into the next value ("book, "okul"): its quote
         // left out before the comma, so that its closing quote opened the rest.
         for (int p = 0; p < openQuote; ++p) {
@@ -320,6 +339,10 @@ const std::vector<SyntaxSlipClass> &syntaxSlipClasses()
         {QStringLiteral("else-condition"), QStringLiteral("else bir koşulla yazılmış")},
         {QStringLiteral("dict-colon"), QStringLiteral("sözlükte iki nokta yerine eşittir")},
         {QStringLiteral("return-assignment"), QStringLiteral("return'ün içinde atama")},
+        {QStringLiteral("extra-word"), QStringLiteral("koşuldan sonra başka bir dilin sözcüğü (ise, then)")},
+        {QStringLiteral("other-language"), QStringLiteral("başka bir programlama dilinin sözcüğü ya da işareti")},
+        {QStringLiteral("import-brackets"), QStringLiteral("import'ta yüklenen adın arkasında parantez")},
+        {QStringLiteral("apostrophe"), QStringLiteral("tek tırnaklı metnin içinde kesme işareti")},
         {QStringLiteral("keyword-name"), QStringLiteral("anahtar sözcük değişken adı olarak kullanılmış")},
         {QStringLiteral("operator-word"), QStringLiteral("and, or, not yerine başka bir dilin işareti")},
         {QStringLiteral("comparison-sign"), QStringLiteral("karşılaştırma işareti ters yazılmış")},

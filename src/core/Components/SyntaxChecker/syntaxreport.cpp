@@ -1,7 +1,7 @@
 #include "syntaxreport.h"
 
 #include "checkerplain.h"
-#include "syntaxslips.h"
+#include "syntaxtokens.h"
 
 #include "failure.h"
 

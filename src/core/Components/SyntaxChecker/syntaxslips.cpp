@@ -1,7 +1,9 @@
 #include "syntaxslips.h"
 
 #include "syntaxhint.h"
+#include "syntaxtokens.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -9,188 +11,9 @@
 #include <functional>
 #include <optional>
 
+using namespace pytok;
+
 namespace {
-
-// --- the line's tokens ---------------------------------------------------------------------
-
-struct Tok {
-    enum Kind { Name, Number, Text, Op };
-    Kind kind = Op;
-    int start = 0;
-    int end = 0;
-    QString text;
-    // A text's quote, where its inside starts and ends, whether the line closes it.
-    QChar quote;
-    int body = 0;
-    int bodyEnd = 0;
-    bool open = false;
-    bool fstring = false;
-};
-
-bool nameStart(QChar c)
-{
-    return c.isLetter() || c == QLatin1Char('_');
-}
-
-bool nameChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c.isMark();
-}
-
-Tok textAt(const QString &line, int start, int quoteAt)
-{
-    Tok t;
-    t.kind = Tok::Text;
-    t.start = start;
-    t.quote = line[quoteAt];
-    t.fstring = line.mid(start, quoteAt - start).contains(QLatin1Char('f'), Qt::CaseInsensitive);
-    const QString triple(3, t.quote);
-    const QString close = line.mid(quoteAt, 3) == triple ? triple : QString(t.quote);
-    t.body = quoteAt + int(close.size());
-    for (int i = t.body; i < line.size();) {
-        if (line[i] == QLatin1Char('\\')) {
-            i += 2;
-            continue;
-        }
-        if (line.mid(i, close.size()) == close) {
-            t.bodyEnd = i;
-            t.end = i + int(close.size());
-            t.text = line.mid(start, t.end - start);
-            return t;
-        }
-        ++i;
-    }
-    t.open = true;
-    t.bodyEnd = t.end = int(line.size());
-    t.text = line.mid(start);
-    return t;
-}
-
-QVector<Tok> lex(const QString &line)
-{
-    static const QStringList three{QStringLiteral("**="), QStringLiteral("//="), QStringLiteral(">>="),
-                                   QStringLiteral("<<="), QStringLiteral("...")};
-    static const QStringList two = QStringLiteral("== != <= >= => =< && || ++ -- += -= *= /= %= &= |= ^= -> := ** // << >> <>")
-                                       .split(QLatin1Char(' '));
-    static const QStringList prefixes = QStringLiteral("r u f b br rb fr rf").split(QLatin1Char(' '));
-    QVector<Tok> out;
-    const int n = int(line.size());
-    for (int i = 0; i < n;) {
-        const QChar c = line[i];
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        if (c == QLatin1Char('#'))
-            break;
-        Tok t;
-        t.start = i;
-        if (nameStart(c)) {
-            int e = i + 1;
-            while (e < n && nameChar(line[e]))
-                ++e;
-            const QString w = line.mid(i, e - i);
-            if (e < n && (line[e] == QLatin1Char('"') || line[e] == QLatin1Char('\'')) && prefixes.contains(w.toLower())) {
-                t = textAt(line, i, e);
-            } else {
-                t.kind = Tok::Name;
-                t.end = e;
-                t.text = w;
-            }
-        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && line[i + 1].isDigit())) {
-            int e = i + 1;
-            while (e < n && (nameChar(line[e]) || line[e] == QLatin1Char('.')))
-                ++e;
-            t.kind = Tok::Number;
-            t.end = e;
-            t.text = line.mid(i, e - i);
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            t = textAt(line, i, i);
-        } else {
-            const int len = three.contains(line.mid(i, 3)) ? 3 : two.contains(line.mid(i, 2)) ? 2 : 1;
-            t.kind = Tok::Op;
-            t.end = i + len;
-            t.text = line.mid(i, len);
-        }
-        out << t;
-        i = std::max(t.end, i + 1);
-    }
-    return out;
-}
-
-bool isOp(const Tok &t, const char *op)
-{
-    return t.kind == Tok::Op && t.text == QLatin1String(op);
-}
-
-bool isWord(const Tok &t, const char *word)
-{
-    return t.kind == Tok::Name && t.text == QLatin1String(word);
-}
-
-bool assigns(const Tok &t)
-{
-    static const QStringList ops = QStringLiteral("= += -= *= /= //= %= **=").split(QLatin1Char(' '));
-    return t.kind == Tok::Op && ops.contains(t.text);
-}
-
-bool opens(const Tok &t)
-{
-    return t.kind == Tok::Op && (t.text == QLatin1String("(") || t.text == QLatin1String("[") || t.text == QLatin1String("{"));
-}
-
-bool closes(const Tok &t)
-{
-    return t.kind == Tok::Op && (t.text == QLatin1String(")") || t.text == QLatin1String("]") || t.text == QLatin1String("}"));
-}
-
-// The index of the bracket that closes the one at `open`, or -1.
-int closerIndex(const QVector<Tok> &t, int open)
-{
-    int depth = 0;
-    for (int i = open; i < t.size(); ++i) {
-        if (opens(t[i]))
-            ++depth;
-        else if (closes(t[i]) && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
-// The parts of a bracket's inside between `open` and `close` that commas at its own depth divide:
-// each a range of token indexes [first, last).
-std::vector<std::pair<int, int>> commaParts(const QVector<Tok> &t, int open, int close)
-{
-    std::vector<std::pair<int, int>> parts;
-    int depth = 0;
-    int from = open + 1;
-    for (int i = open + 1; i < close; ++i) {
-        if (opens(t[i]))
-            ++depth;
-        else if (closes(t[i]))
-            --depth;
-        else if (depth == 0 && isOp(t[i], ",")) {
-            parts.push_back({from, i});
-            from = i + 1;
-        }
-    }
-    if (from < close)
-        parts.push_back({from, close});
-    return parts;
-}
-
-QString leadOf(const QString &line)
-{
-    int i = 0;
-    while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
-        ++i;
-    return line.left(i);
-}
-
-int codeEnd(const QVector<Tok> &t)
-{
-    return t.isEmpty() ? 0 : t.last().end;
-}
 
 // --- the search's context --------------------------------------------------------------------
 
@@ -318,13 +141,24 @@ QString withBlockColon(const QString &line)
     return line.left(end) + QLatin1Char(':') + line.mid(end);
 }
 
-// A Turkish word where a keyword must stand: eğer, değilse, yoksa eğer, iken, için, tanımla ...
-void turkishKeywords(Slips &s)
+// The Turkish words of one line that stand where a keyword must, put right: the line as it
+// should read, and its first word and keyword; nullopt when there is none. On the reported line a
+// word inside an expression (ve, değil, doğru ...) counts where the interpreter stopped at it or
+// with a statement's word; on another line, where the program gives it no value.
+struct TurkishLine {
+    QString fixed;
+    int column = 0;
+    QString word;
+    QString keyword;
+};
+
+std::optional<TurkishLine> turkishLine(const QString &line, const QSet<QString> &bound,
+                                       const std::function<bool(int)> &atCaret)
 {
-    const QVector<Tok> &t = s.toks;
+    const QVector<Tok> t = lex(line);
     if (t.isEmpty())
-        return;
-    static const QStringList statementWords = QStringLiteral("if else while for print return def class try break import")
+        return std::nullopt;
+    static const QStringList statementWords = QStringLiteral("if else while for print return def class try break import except")
                                                   .split(QLatin1Char(' '));
     struct Swap {
         int from;
@@ -351,34 +185,68 @@ void turkishKeywords(Slips &s)
         if (next && (assigns(*next) || isOp(*next, ".") || isOp(*next, ",")))
             continue;
         if (statementWords.contains(keyword)) {
-            if (i != 0)
+            // Alone on its line, a word is an ordinary name ("kır", "dene" as a value).
+            if (i != 0 || (!next && keyword != QLatin1String("break")) || bound.contains(t[i].text))
                 continue;
             statement = true;
             if (keyword == QLatin1String("print") && next && !isOp(*next, "(")) {
                 // "yazdır 'merhaba'": the call's brackets go in with the keyword.
                 const int end = codeEnd(t);
-                swaps.push_back({t[0].start, end, QStringLiteral("print(") + s.line.mid(next->start, end - next->start) + QLatin1Char(')')});
+                swaps.push_back({t[0].start, end, QStringLiteral("print(") + line.mid(next->start, end - next->start) + QLatin1Char(')')});
                 break;
             }
             swaps.push_back({t[i].start, t[i].end, keyword});
         } else {
-            if (s.bound().contains(t[i].text) || (next && isOp(*next, "(")))
+            if (bound.contains(t[i].text) || (next && isOp(*next, "(")))
                 continue;
-            if (!statement && !s.nearCaret(i))
+            if (!statement && !atCaret(i))
                 continue;
             swaps.push_back({t[i].start, t[i].end, keyword});
         }
     }
     if (swaps.empty())
-        return;
-    QString fixed = s.line;
+        return std::nullopt;
+    // The built-ins the same line calls by their Turkish names go with the keyword, so that the line
+    // as it should read runs too (a function of the learner's own with such a name stays).
+    static const QHash<QString, QString> builtins{
+        {QStringLiteral("yazdır"), QStringLiteral("print")}, {QStringLiteral("yazdir"), QStringLiteral("print")},
+        {QStringLiteral("girdi"), QStringLiteral("input")},  {QStringLiteral("aralık"), QStringLiteral("range")},
+        {QStringLiteral("aralik"), QStringLiteral("range")}, {QStringLiteral("uzunluk"), QStringLiteral("len")},
+        {QStringLiteral("tamsayı"), QStringLiteral("int")},  {QStringLiteral("tamsayi"), QStringLiteral("int")}};
+    for (int k = 1; k + 1 < t.size(); ++k)
+        if (t[k].kind == Tok::Name && builtins.contains(t[k].text) && isOp(t[k + 1], "(") && !bound.contains(t[k].text)
+            && !isOp(t[k - 1], ".") && swaps.front().to <= t[k].start)
+            swaps.push_back({t[k].start, t[k].end, builtins.value(t[k].text)});
+    std::sort(swaps.begin(), swaps.end(), [](const Swap &a, const Swap &b) { return a.from < b.from; });
+    QString fixed = line;
     for (auto it = swaps.rbegin(); it != swaps.rend(); ++it)
         fixed.replace(it->from, it->to - it->from, it->keyword);
     const Swap &first = swaps.front();
     const bool call = first.keyword.startsWith(QLatin1String("print("));
-    const QString removed = call ? t[0].text : s.line.mid(first.from, first.to - first.from);
-    s.addLine(QStringLiteral("turkish-keyword"), first.from, removed, call ? QStringLiteral("print") : first.keyword,
-              withBlockColon(fixed));
+    return TurkishLine{withBlockColon(fixed), first.from, call ? t[0].text : line.mid(first.from, first.to - first.from),
+                       call ? QStringLiteral("print") : first.keyword};
+}
+
+// A Turkish word where a keyword must stand: eğer, değilse, yoksa eğer, iken, için, tanımla ...
+// The learner writes them so throughout: the program's other lines are put right with it.
+void turkishKeywords(Slips &s)
+{
+    const std::optional<TurkishLine> here = turkishLine(s.line, s.bound(), [&s](int i) { return s.nearCaret(i); });
+    if (!here)
+        return;
+    std::vector<std::pair<int, QString>> lines;
+    for (int l = 0; l < s.program().size(); ++l) {
+        if (l == s.L) {
+            lines.push_back({l, here->fixed});
+            continue;
+        }
+        if (const auto other = turkishLine(s.program()[l], s.bound(), [](int) { return false; }))
+            lines.push_back({l, other->fixed});
+    }
+    s.addLines(QStringLiteral("turkish-keyword"), here->column, here->word, here->keyword, lines);
+    // The reported line alone, where another line's word is the learner's own after all.
+    if (lines.size() > 1)
+        s.addLine(QStringLiteral("turkish-keyword"), here->column, here->word, here->keyword, here->fixed);
 }
 
 // A keyword one slip away: "whiel", "esle", "If".
@@ -398,6 +266,59 @@ void misspeltKeyword(Slips &s)
         return;
     s.addLine(QStringLiteral("misspelt-keyword"), t[0].start, t[0].text, keyword,
               withBlockColon(s.line.left(t[0].start) + keyword + s.line.mid(t[0].end)));
+}
+
+// The words of other languages where Python has its own: "elseif", "function", "var x = 1", a
+// "//" comment.
+void otherLanguage(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.isEmpty())
+        return;
+    const auto replaceFirst = [&s, &t](const QString &with, int to) {
+        const QString fixed = s.line.left(t[0].start) + with + s.line.mid(to);
+        s.addLine(QStringLiteral("other-language"), t[0].start, s.line.mid(t[0].start, to - t[0].start).trimmed(), with.trimmed(),
+                  withBlockColon(fixed));
+    };
+    static const QStringList elifs = QStringLiteral("elseif elsif elsf").split(QLatin1Char(' '));
+    static const QStringList defs = QStringLiteral("function func fun fn").split(QLatin1Char(' '));
+    static const QStringList declarations = QStringLiteral("var let const dim").split(QLatin1Char(' '));
+    if (t.size() >= 2 && t[0].kind == Tok::Name && elifs.contains(t[0].text) && !isOp(t[1], "="))
+        replaceFirst(QStringLiteral("elif"), t[0].end);
+    else if (t.size() >= 3 && t[0].kind == Tok::Name && defs.contains(t[0].text) && t[1].kind == Tok::Name && isOp(t[2], "("))
+        replaceFirst(QStringLiteral("def"), t[0].end);
+    else if (t.size() >= 3 && t[0].kind == Tok::Name && declarations.contains(t[0].text) && t[1].kind == Tok::Name
+             && (assigns(t[2]) || isOp(t[2], ":")))
+        replaceFirst(QString(), t[1].start);
+    else if (isOp(t[0], "//"))
+        s.addLine(QStringLiteral("other-language"), t[0].start, QStringLiteral("//"), QStringLiteral("#"),
+                  s.line.left(t[0].start) + QLatin1Char('#') + s.line.mid(t[0].end));
+}
+
+// "elif:" without its condition: else.
+void elifBare(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() == 2 && isWord(t[0], "elif") && isOp(t[1], ":"))
+        s.addLine(QStringLiteral("else-condition"), t[0].start, QStringLiteral("elif"), QStringLiteral("else"),
+                  s.line.left(t[0].start) + QStringLiteral("else") + s.line.mid(t[0].end));
+}
+
+// "from math import sqrt()", "import random()": the names imported, not called.
+void importCall(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    if (t.size() < 4 || (!isWord(t[0], "import") && !isWord(t[0], "from")))
+        return;
+    QString fixed = s.line;
+    int column = -1;
+    for (int i = int(t.size()) - 2; i > 0; --i)
+        if (isOp(t[i], "(") && isOp(t[i + 1], ")") && t[i - 1].kind == Tok::Name) {
+            fixed.remove(t[i - 1].end, t[i + 1].end - t[i - 1].end);
+            column = t[i].start;
+        }
+    if (column >= 0)
+        s.addLine(QStringLiteral("import-brackets"), column, QStringLiteral("()"), QString(), fixed);
 }
 
 // "else if x:" for elif, and a condition after else.
@@ -587,12 +508,63 @@ void dictColon(Slips &s)
         else if (isOp(t[i], "=") && !stack.empty() && stack.back() == QLatin1String("{") && i > 0)
             equals.push_back(i);
     }
-    if (equals.empty())
+    if (!equals.empty()) {
+        QString fixed = s.line;
+        for (auto it = equals.rbegin(); it != equals.rend(); ++it)
+            fixed.replace(t[*it - 1].end, t[*it].end - t[*it - 1].end, QStringLiteral(":"));
+        s.addLine(QStringLiteral("dict-colon"), t[equals.front()].start, QStringLiteral("="), QStringLiteral(":"), fixed);
         return;
-    QString fixed = s.line;
-    for (auto it = equals.rbegin(); it != equals.rend(); ++it)
-        fixed.replace(t[*it - 1].end, t[*it].end - t[*it - 1].end, QStringLiteral(":"));
-    s.addLine(QStringLiteral("dict-colon"), t[equals.front()].start, QStringLiteral("="), QStringLiteral(":"), fixed);
+    }
+    // A dictionary whose other keys have their ':': a key and its value side by side lack theirs.
+    for (int o = 0; o < t.size(); ++o) {
+        if (!isOp(t[o], "{"))
+            continue;
+        const int close = closerIndex(t, o);
+        const auto parts = commaParts(t, o, close < 0 ? int(t.size()) : close);
+        const auto colonAt = [&t](int a, int b) {
+            int depth = 0;
+            for (int i = a; i < b; ++i) {
+                if (opens(t[i]))
+                    ++depth;
+                else if (closes(t[i]))
+                    --depth;
+                else if (depth == 0 && isOp(t[i], ":"))
+                    return i;
+            }
+            return -1;
+        };
+        bool keyed = false;
+        for (const auto &[a, b] : parts)
+            keyed = keyed || colonAt(a, b) >= 0;
+        if (!keyed)
+            continue;
+        for (const auto &[a, b] : parts) {
+            if (b - a != 2 || colonAt(a, b) >= 0 || t[a].kind == Tok::Op || t[a + 1].kind == Tok::Op)
+                continue;
+            s.addLine(QStringLiteral("dict-colon"), t[a].end, QString(), QStringLiteral(":"),
+                      s.line.left(t[a].end) + QLatin1Char(':') + s.line.mid(t[a].end));
+            return;
+        }
+    }
+}
+
+// "eğer x > 5 ise:", "if x > 5 then:": a word of another language between the condition and its colon.
+void thenWord(Slips &s)
+{
+    const QVector<Tok> &t = s.toks;
+    const int n = int(t.size());
+    static const QStringList openers = QStringLiteral("if elif while").split(QLatin1Char(' '));
+    if (n < 4 || !isOp(t.last(), ":") || t[n - 2].kind != Tok::Name
+        || (t[n - 2].text != QLatin1String("ise") && t[n - 2].text != QLatin1String("then")))
+        return;
+    const QString first = keywordForTurkishWord(t[0].text).isEmpty() ? t[0].text : keywordForTurkishWord(t[0].text);
+    if (!openers.contains(first) && !(first == QLatin1String("else") && n > 4))
+        return;
+    // With the keyword's own Turkish word put right too.
+    QString head = s.line.left(t[n - 3].end);
+    if (first != t[0].text)
+        head.replace(t[0].start, t[0].end - t[0].start, first);
+    s.addLine(QStringLiteral("extra-word"), t[n - 2].start, t[n - 2].text, QString(), head + s.line.mid(t[n - 2].end));
 }
 
 // "return sonuc = a + b".
@@ -680,6 +652,11 @@ void operatorWords(Slips &s)
         } else if (isOp(k, "=>") || isOp(k, "=<") || isOp(k, "<>")) {
             word = isOp(k, "=>") ? QStringLiteral(">=") : isOp(k, "=<") ? QStringLiteral("<=") : QStringLiteral("!=");
             kind = QStringLiteral("comparison-sign");
+        } else if ((isOp(k, "==") || isOp(k, "!=")) && i + 1 < t.size() && isOp(t[i + 1], "=") && t[i + 1].start == k.end) {
+            // "===", "!==" of another language: Python's == and !=.
+            word = k.text;
+            to = t[i + 1].end;
+            kind = QStringLiteral("comparison-sign");
         } else if ((isOp(k, "++") || isOp(k, "--")) && i == int(t.size()) - 1 && i > 0
                    && (t[i - 1].kind == Tok::Name || isOp(t[i - 1], "]") || isOp(t[i - 1], ")"))) {
             word = isOp(k, "++") ? QStringLiteral(" += 1") : QStringLiteral(" -= 1");
@@ -695,7 +672,7 @@ void operatorWords(Slips &s)
         }
         fixed.replace(from, to - from, word);
         slip = kind;
-        removed = k.text;
+        removed = s.line.mid(k.start, to - k.start).trimmed();
         inserted = word.trimmed();
         column = k.start;
     }
@@ -901,6 +878,34 @@ void mixedQuotes(Slips &s)
                       s.line.left(p) + k.quote + s.line.mid(p + 1));
             break;
         }
+    }
+}
+
+// "'Ali'nin kitabı'": an apostrophe (a Turkish suffix after a name) inside a text written with
+// single quotes closes it; the text in double quotes keeps it.
+void apostrophe(Slips &s)
+{
+    if (!s.place.message.startsWith(QLatin1String("unterminated string literal")) && !s.place.message.startsWith(QLatin1String("invalid syntax")))
+        return;
+    const QVector<Tok> &t = s.toks;
+    for (int i = 0; i + 1 < t.size(); ++i) {
+        const Tok &text = t[i];
+        if (text.kind != Tok::Text || text.open || text.quote != QLatin1Char('\'') || t[i + 1].kind != Tok::Name
+            || t[i + 1].start != text.end || text.bodyEnd <= text.body || !s.line[text.bodyEnd - 1].isLetter())
+            continue;
+        // The quote that ends the text: the next single quote after the suffix.
+        int close = -1;
+        for (int k = i + 2; k < t.size() && close < 0; ++k)
+            if (t[k].kind == Tok::Text && t[k].quote == QLatin1Char('\''))
+                close = t[k].start + int(t[k].body - t[k].start) - 1;
+        const int open = text.body - 1;
+        if (close < 0 || s.line.mid(open, close - open).contains(QLatin1Char('"')))
+            continue;
+        QString fixed = s.line;
+        fixed[open] = QLatin1Char('"');
+        fixed[close] = QLatin1Char('"');
+        s.addLine(QStringLiteral("apostrophe"), text.bodyEnd, QStringLiteral("'"), QStringLiteral("\""), fixed);
+        return;
     }
 }
 
@@ -1147,6 +1152,20 @@ std::vector<std::pair<int, QString>> shiftedBlock(const QStringList &program, in
 // with it; when both make the file compile, which ones belong in the block is not known.
 void indentation(Slips &s)
 {
+    if (s.place.exception == QLatin1String("TabError")) {
+        // Each tab of the program's indentation as blanks: four, or eight as the interpreter counts.
+        for (const int width : {4, 8}) {
+            std::vector<std::pair<int, QString>> lines;
+            for (int l = 0; l < s.program().size(); ++l) {
+                const QString lead = leadOf(s.program()[l]);
+                if (lead.contains(QLatin1Char('\t')))
+                    lines.push_back({l, QString(lead).replace(QLatin1Char('\t'), QString(width, QLatin1Char(' ')))
+                                            + s.program()[l].mid(lead.size())});
+            }
+            s.addLines(QStringLiteral("indent"), 0, s.lead, QString(), lines, false, 2);
+        }
+        return;
+    }
     if (s.place.exception != QLatin1String("IndentationError") || s.lead.contains(QLatin1Char('\t')))
         return;
     const QString &msg = s.place.message;
@@ -1226,203 +1245,10 @@ std::vector<SignRepair> slipCandidates(const QStringList &program, const ReportP
     Slips s(program, place);
     // In the order preferred: the word the learner wrote for a keyword first, then the forms.
     for (void (*read)(Slips &) :
-         {turkishKeywords, misspeltKeyword, elseForms, importOrder, keywordMissing, conditionalElse, assignmentOrder,
+         {thenWord, turkishKeywords, misspeltKeyword, otherLanguage, elseForms, elifBare, importCall, importOrder, keywordMissing, conditionalElse, assignmentOrder,
           returnAssignment, keywordName, dictColon, operatorWords, printBrackets, defBrackets, nameDigit, nameBlank,
-          characters, mixedQuotes, fstringBrace, argumentOrder, parameterOrder, indentation, unquotedText})
+          characters, apostrophe, mixedQuotes, fstringBrace, argumentOrder, parameterOrder, indentation, unquotedText})
         read(s);
     return s.out;
 }
 
-QStringList codeTokens(const QString &line)
-{
-    QStringList out;
-    for (const Tok &t : lex(line))
-        out << t.text;
-    return out;
-}
-
-QString slipSentence(const SignRepair &r, const QStringList &program)
-{
-    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
-    const int n = r.line + 1;
-    QString fixed;
-    QStringList others;
-    for (const auto &[line, text] : r.lines) {
-        if (line == r.line)
-            fixed = text.trimmed();
-        else
-            others << QString::number(line + 1);
-    }
-    if (fixed.isEmpty() && !r.lines.empty())
-        fixed = r.lines.front().second.trimmed();
-    const QString shouldRead = r.wordsOnly ? QString() : QStringLiteral(" Satır şöyle olmalı: %1").arg(fixed);
-    const QString elsewhere = others.isEmpty() ? QString() : QStringLiteral(" (satır %1)").arg(others.join(QStringLiteral(", ")));
-    const QString &c = r.slip;
-    if (c == QLatin1String("turkish-keyword"))
-        return QStringLiteral("%1. satırdaki %2 Türkçe yazılmış; Python yalnızca kendi (İngilizce) anahtar sözcüklerini tanır: %2 "
-                              "yerine %3 yazılır%4.%5")
-            .arg(n)
-            .arg(q(r.removed), q(r.inserted),
-                 r.inserted == QLatin1String("print") && !program.value(r.line).contains(QLatin1Char('('))
-                     ? QStringLiteral(" ve yazdırılacak değerler parantez içine alınır")
-                     : QString(),
-                 shouldRead);
-    if (c == QLatin1String("misspelt-keyword"))
-        return QStringLiteral("%1. satırdaki %2 Python'un tanıdığı bir sözcük değil: %3 anahtar sözcüğü yanlış yazılmış "
-                              "(küçük harflerle %3).%4")
-            .arg(n)
-            .arg(q(r.removed), q(r.inserted), shouldRead);
-    if (c == QLatin1String("else-if"))
-        return QStringLiteral("%1. satırda %2 yazılmış; Python'da başka bir koşulu denemek için tek sözcük olan «elif» "
-                              "kullanılır.%3")
-            .arg(n)
-            .arg(q(QStringLiteral("else if")), shouldRead);
-    if (c == QLatin1String("else-condition"))
-        return QStringLiteral("%1. satırda «else» bir koşulla yazılmış; «else» koşul almaz, bir koşulu denemek için «elif» "
-                              "kullanılır.%2")
-            .arg(n)
-            .arg(shouldRead);
-    if (c == QLatin1String("keyword-missing")) {
-        const QString why = r.inserted == QLatin1String("in")
-            ? QStringLiteral("for döngüsünde döngü değişkeninden sonra «in» ve dolaşılacak değer gelir")
-            : r.inserted == QLatin1String("import")
-            ? QStringLiteral("«from» ve modülün adından sonra «import» ve yüklenecek ad gelir")
-            : r.inserted == QLatin1String("def")
-            ? QStringLiteral("bu satır bir fonksiyon tanımı ve fonksiyon tanımı «def» ile başlar")
-            : QStringLiteral("bu satır bir döngü ve döngü «for» ile başlar");
-        return QStringLiteral("%1. satırda %2 eksik: %3.%4").arg(n).arg(q(r.inserted), why, shouldRead);
-    }
-    if (c == QLatin1String("conditional-else")) {
-        const QString line = program.value(r.line);
-        const int at = int(line.lastIndexOf(QRegularExpression(QStringLiteral("\\bif\\b")), std::max(0, r.column - 1)));
-        const QString condition = at >= 0 ? line.mid(at, r.column - at).trimmed() : QString();
-        return QStringLiteral("%1. satırdaki koşullu ifadede %2 kısmı eksik: «değer if koşul» biçimindeki bir ifade, koşul "
-                              "tutmadığında hangi değeri vereceğini de söyler. %3 sonrasına «else» ve o değeri yazın "
-                              "(değer if koşul else başka_değer).")
-            .arg(n)
-            .arg(q(QStringLiteral("else")), condition.isEmpty() ? QStringLiteral("Koşulun") : q(condition));
-    }
-    if (c == QLatin1String("import-order"))
-        return QStringLiteral("%1. satırda sözcüklerin sırası ters: bir modülden ad yüklerken önce «from» ve modülün adı, sonra "
-                              "«import» ve yüklenecek ad yazılır.%2")
-            .arg(n)
-            .arg(shouldRead);
-    if (c == QLatin1String("assignment-order")) {
-        if (r.wordsOnly)
-            return QStringLiteral("%1. satırda eşittirin («=») solunda bir hesap var (%2): Python'da eşittirin soluna yalnızca "
-                                  "değeri alacak değişkenin adı, sağına da hesabı yazılır. Hangi değişken hesaplanacaksa onu "
-                                  "sola alın (ad = hesap).")
-                .arg(n)
-                .arg(q(r.removed));
-        return QStringLiteral("%1. satırda atama ters yazılmış: değeri alacak değişken (%2) eşittirin («=») soluna, değer "
-                              "sağına yazılır.%3")
-            .arg(n)
-            .arg(q(r.inserted), shouldRead);
-    }
-    if (c == QLatin1String("dict-colon"))
-        return QStringLiteral("%1. satırdaki sözlükte anahtar ile değerin arasına «=» yazılmış; sözlükte anahtardan sonra iki "
-                              "nokta («:») gelir.%2")
-            .arg(n)
-            .arg(shouldRead);
-    if (c == QLatin1String("return-assignment"))
-        return QStringLiteral("%1. satırda «return» içinde bir atama var (%2): return bir değeri geri verir, o değere burada ad "
-                              "verilmez; %2 kısmını silin.%3")
-            .arg(n)
-            .arg(q(r.removed.trimmed()), shouldRead);
-    if (c == QLatin1String("keyword-name"))
-        return QStringLiteral("%1 Python'un anahtar sözcüklerinden biri, değişken adı olamaz. Bu değişkene başka bir ad verin, "
-                              "örneğin %2, ve adı kullanıldığı her yerde değiştirin%3.%4")
-            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
-    if (c == QLatin1String("operator-word")) {
-        const QString meaning = r.inserted == QLatin1String("and")
-            ? QStringLiteral("iki koşulun ikisi de doğru olmalıysa koşulların arasına «and» yazılır")
-            : r.inserted == QLatin1String("or") ? QStringLiteral("koşullardan biri yetiyorsa koşulların arasına «or» yazılır")
-                                                : QStringLiteral("bir koşulun tersi «not» ile yazılır");
-        return QStringLiteral("%1. satırda %2 var; Python'da bu işaret yok: %3.%4").arg(n).arg(q(r.removed), meaning, shouldRead);
-    }
-    if (c == QLatin1String("comparison-sign"))
-        return QStringLiteral("%1. satırda %2 yazılmış; Python'da bu karşılaştırma %3 ile yazılır.%4")
-            .arg(n)
-            .arg(q(r.removed), q(r.inserted), shouldRead);
-    if (c == QLatin1String("increment"))
-        return QStringLiteral("%1. satırda %2 var; Python'da bu işleç yok: bir değişken %3 ile artırılır ya da azaltılır.%4")
-            .arg(n)
-            .arg(q(r.removed), q(r.inserted), shouldRead);
-    if (c == QLatin1String("print-brackets"))
-        return QStringLiteral("%1. satırda print parantezsiz yazılmış: print bir fonksiyondur, yazdırılacak değerler parantez "
-                              "(«(» ve «)») içine alınır.%2")
-            .arg(n)
-            .arg(shouldRead);
-    if (c == QLatin1String("call-brackets")) {
-        const QString name = program.value(r.line).mid(0, r.column).section(QRegularExpression(QStringLiteral("[^\\w]")), -1);
-        return QStringLiteral("%1. satırda %2 parantezsiz yazılmış: bir fonksiyon, değeri parantez («(» ve «)») içinde "
-                              "verilerek çağrılır.%3")
-            .arg(n)
-            .arg(q(name), shouldRead);
-    }
-    if (c == QLatin1String("def-brackets"))
-        return QStringLiteral("%1. satırda fonksiyonun adından sonra parantez yok: def satırında addan sonra parantez gelir%2.%3")
-            .arg(n)
-            .arg(r.inserted == QLatin1String("(self)") ? QStringLiteral(", bir sınıfın metodunda içine self yazılır")
-                                                       : QStringLiteral(", parametre yoksa boş parantez («()»)"),
-                 shouldRead);
-    if (c == QLatin1String("name-digit"))
-        return QStringLiteral("%1 bir rakamla başlıyor; değişken adları rakamla başlayamaz. Adı değiştirin, örneğin %2, ve "
-                              "kullanıldığı her yerde aynı adı yazın%3.%4")
-            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
-    if (c == QLatin1String("name-blank"))
-        return QStringLiteral("%1 iki ayrı sözcük: değişken adında boşluk olamaz, Python bunları iki ayrı ad sanar. Sözcükleri "
-                              "alt çizgiyle («_») birleştirin: %2, kullanıldığı her yerde%3.%4")
-            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
-    if (c == QLatin1String("smart-quote"))
-        return QStringLiteral("%1. satırda eğik tırnak (%2) var; Python yalnızca klavyedeki düz tırnakları (%3 ya da «'») "
-                              "tanır.%4")
-            .arg(n)
-            .arg(q(r.removed), q(QStringLiteral("\"")), shouldRead);
-    if (c == QLatin1String("invalid-character"))
-        return QStringLiteral("%1. satırda Python'un tanımadığı bir karakter var (%2, genellikle bir belgeden kopyalanır); yerine "
-                              "klavyedeki %3 yazılır.%4")
-            .arg(n)
-            .arg(r.removed == QString(QChar(0x00A0)) ? QStringLiteral("görünmeyen bir boşluk") : q(r.removed),
-                 r.inserted == QLatin1String(" ") ? QStringLiteral("boşluk") : q(r.inserted), shouldRead);
-    if (c == QLatin1String("mixed-quote"))
-        return QStringLiteral("%1. satırdaki metin %2 ile açılmış ama %3 ile kapatılmış; bir metin hangi tırnakla açıldıysa onunla "
-                              "kapanır.%4")
-            .arg(n)
-            .arg(q(r.inserted), q(r.removed), shouldRead);
-    if (c == QLatin1String("fstring-brace"))
-        return QStringLiteral("%1. satırdaki f-metninde açılan «{» kapatılmamış: süslü parantezin içindeki ifade %2 ile biter.%3")
-            .arg(n)
-            .arg(q(QStringLiteral("}")), shouldRead);
-    if (c == QLatin1String("argument-order"))
-        return QStringLiteral("%1. satırdaki çağrıda adıyla verilen bir değerden (%2) sonra adsız bir değer geliyor; adsız "
-                              "değerler önce, adıyla verilenler sonra yazılır.%3")
-            .arg(n)
-            .arg(q(r.removed), shouldRead);
-    if (c == QLatin1String("parameter-order"))
-        return QStringLiteral("%1. satırda varsayılan değeri olan bir parametreden (%2) sonra varsayılanı olmayan bir parametre "
-                              "(%3) geliyor; varsayılan değerli parametreler en sona yazılır.%4")
-            .arg(n)
-            .arg(q(r.removed), q(r.inserted), shouldRead);
-    if (c == QLatin1String("indent")) {
-        if (r.wordsOnly)
-            return QStringLiteral("%1. satırda girinti yanlış: bir bloğun satırları, bloğu açan satırdan içeriden ve aynı "
-                                  "hizada başlar. Bu bloğa hangi satırlar girecekse onları aynı girintiyle yazın.")
-                .arg(n);
-        const int spaces = int(leadOf(r.lines.front().second).size());
-        const QString where = spaces == 0 ? QStringLiteral("satırın en başından (girintisiz)")
-                                          : QStringLiteral("%1 boşluk içeriden").arg(spaces);
-        QString lines = QString::number(n);
-        if (r.lines.size() > 1)
-            lines = QStringLiteral("%1–%2").arg(n).arg(r.lines.back().first + 1);
-        return QStringLiteral("%1. satırda girinti yanlış: %2. satır%3 %4 başlamalı.%5")
-            .arg(n)
-            .arg(lines, r.lines.size() > 1 ? QStringLiteral("lar") : QString(), where, shouldRead);
-    }
-    if (c == QLatin1String("unquoted-text"))
-        return QStringLiteral("%1. satırdaki %2 bir metin gibi duruyor ama tırnak içinde değil: Python bu sözcükleri değişken adı "
-                              "sanıyor. Metni tırnak («\"») içine alın.")
-            .arg(n)
-            .arg(q(r.removed));
-    return QString();
-}

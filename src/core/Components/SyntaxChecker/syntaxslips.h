@@ -15,7 +15,3 @@ std::vector<SignRepair> slipCandidates(const QStringList &program, const ReportP
 // The sentence of a class edit: the class in the learner's words and, unless the edit is in words
 // only, the line as it should read.
 QString slipSentence(const SignRepair &repair, const QStringList &program);
-
-// The tokens of a line's code as Python splits them, roughly: a name, a number, a whole text, an
-// operator; a comment left out.
-QStringList codeTokens(const QString &line);
