@@ -68,6 +68,8 @@ private:
     RuntimeErrorList m_rows;
     std::unique_ptr<SqliteDb> m_db;
     QString lookup(const QVariant &key) const;
+    // `source` as the learner's file in `dir`, compiled: false unless it gives a syntax report.
+    bool compiled(QTemporaryDir &dir, const QString &source, QString *file, std::optional<QString> *report) const;
 };
 
 namespace {
@@ -134,6 +136,15 @@ void tst_SyntaxReport::initTestCase()
     m_rows = readRuntimeErrorRows(db);
     transformRuntimeErrorRows(m_rows);
     m_db = std::make_unique<SqliteDb>(db, SqliteDb::Mode::ReadOnly);
+}
+
+bool tst_SyntaxReport::compiled(QTemporaryDir &dir, const QString &source, QString *file, std::optional<QString> *report) const
+{
+    *file = writeProgram(dir, source);
+    if (file->isEmpty())
+        return false;
+    *report = compileReport(m_python, *file);
+    return *report && !(*report)->isEmpty();
 }
 
 QString tst_SyntaxReport::lookup(const QVariant &key) const
@@ -439,10 +450,9 @@ void tst_SyntaxReport::firstReadRows()
     QFETCH(int, line);
     QFETCH(QString, names);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     // The checker's parse finding names another line and another slip.
     const DiagnosticVector checker{finding(0, QStringLiteral("İfade bekleniyordu"))};
     const DiagnosticVector rows = ::firstReadRows(
@@ -481,10 +491,9 @@ void tst_SyntaxReport::signRepairNamesTheSign()
     QFETCH(int, line);
     QFETCH(QString, names);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
     QVERIFY2(repair, qPrintable(*report));
     QCOMPARE(repair->line + 1, line);
@@ -522,10 +531,9 @@ void tst_SyntaxReport::signRepairOnlySafeEdits()
 {
     QFETCH(QString, source);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     for (const SignRepair &r : signRepairCandidates(source, *report)) {
         for (const QString &piece : {r.removed, r.inserted}) {
             QVERIFY2(!piece.contains(QLatin1Char('#')), qPrintable(piece));
@@ -738,10 +746,9 @@ void tst_SyntaxReport::slipClasses()
     QFETCH(int, changed);
     QFETCH(QStringList, names);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
     QVERIFY2(repair, qPrintable(*report));
     QCOMPARE(repair->slip.isEmpty() ? QStringLiteral("sign") : repair->slip, slip);
@@ -805,10 +812,9 @@ void tst_SyntaxReport::slipInWordsOnly()
     QFETCH(QString, slip);
     QFETCH(QStringList, names);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
     QVERIFY2(repair, qPrintable(*report));
     QCOMPARE(repair->slip, slip);
@@ -887,10 +893,9 @@ void tst_SyntaxReport::keywordWrittenOtherwise()
     QFETCH(QString, source);
     QFETCH(QString, keyword);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
     for (const QString &python : {QString(), m_python}) {
         const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, lookupKey, file, source, python);
@@ -926,10 +931,9 @@ void tst_SyntaxReport::twoSlips()
     QFETCH(QString, slip);
     QFETCH(QString, fixed);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
     QVERIFY2(repair, qPrintable(*report));
     QCOMPARE(repair->line + 1, line);

@@ -141,9 +141,20 @@ QString keywordMisspeltAs(const QString &word)
     return QString();
 }
 
+namespace {
+
+// The words of a blank-separated list, to look names up in.
+QSet<QString> wordSet(const QString &words)
+{
+    const QStringList list = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
+
+} // namespace
+
 bool isPythonBuiltin(const QString &name)
 {
-    static const QStringList names = QStringLiteral(
+    static const QSet<QString> names = wordSet(QStringLiteral(
         "ArithmeticError AssertionError AttributeError BaseException BaseExceptionGroup BlockingIOError "
         "BrokenPipeError BufferError BytesWarning ChildProcessError ConnectionAbortedError ConnectionError "
         "ConnectionRefusedError ConnectionResetError DeprecationWarning EOFError Ellipsis EncodingWarning "
@@ -160,8 +171,7 @@ bool isPythonBuiltin(const QString &name)
         "dict dir divmod enumerate eval exec exit filter float format frozenset getattr globals hasattr hash "
         "help hex id input int isinstance issubclass iter len license list locals map max memoryview min next "
         "object oct open ord pow print property quit range repr reversed round set setattr slice sorted "
-        "staticmethod str sum super tuple type vars zip")
-                                         .split(QLatin1Char(' '));
+        "staticmethod str sum super tuple type vars zip"));
     return names.contains(name);
 }
 
@@ -287,10 +297,9 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
 
 bool isPythonKeyword(const QString &w)
 {
-    static const QStringList words = QStringLiteral(
+    static const QSet<QString> words = wordSet(QStringLiteral(
         "False None True and as assert async await break class continue def del elif else except finally for "
-        "from global if import in is lambda nonlocal not or pass raise return try while with yield")
-                                         .split(QLatin1Char(' '));
+        "from global if import in is lambda nonlocal not or pass raise return try while with yield"));
     return words.contains(w);
 }
 

@@ -107,12 +107,7 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
         for (const SignRepair &r : out)
             if (r.lines.empty() && r.line == line && r.column == column && r.removed == removed && r.inserted == inserted)
                 return;
-        SignRepair r;
-        r.line = line;
-        r.column = column;
-        r.removed = removed;
-        r.inserted = inserted;
-        out.push_back(r);
+        out.push_back(signEdit(line, column, removed, inserted));
     };
     const int L = place.line;
     const QString &line = program[L];
@@ -281,6 +276,16 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
 }
 
 } // namespace
+
+SignRepair signEdit(int line, int column, const QString &removed, const QString &inserted)
+{
+    SignRepair r;
+    r.line = line;
+    r.column = column;
+    r.removed = removed;
+    r.inserted = inserted;
+    return r;
+}
 
 ReportPlace reportPlace(const QString &report, const QStringList &program)
 {

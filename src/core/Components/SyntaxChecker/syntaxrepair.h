@@ -39,6 +39,9 @@ struct SignRepair {
     bool compiles = true;
 };
 
+// The edit of one sign: `removed` taken out at `column` of `line` and `inserted` put there.
+SignRepair signEdit(int line, int column, const QString &removed, const QString &inserted);
+
 // The interpreter's place in a syntax report: its line (0-based), the caret's column (in
 // characters of the learner's line) and width, and the message after "SyntaxError: ".
 struct ReportPlace {

@@ -61,11 +61,7 @@ public:
         for (const SignRepair &r : out)
             if (r.lines == lines)
                 return;
-        SignRepair r;
-        r.line = L;
-        r.column = column;
-        r.removed = removed;
-        r.inserted = inserted;
+        SignRepair r = signEdit(L, column, removed, inserted);
         r.slip = slip;
         r.lines = lines;
         r.wordsOnly = wordsOnly;
