@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
@@ -55,6 +58,7 @@ private slots:
     void namedSlipEditOnly();
     void caretCountedInBytes();
     void searchBounded();
+    void hintsFromThreads();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -1012,6 +1016,29 @@ void tst_SyntaxReport::searchBounded()
     QCOMPARE(one.size(), std::size_t(1));
     QCOMPARE(one.front().slip, QStringLiteral("operator-word"));
     QVERIFY(!repairedLines(source, one.front()).front().second.contains(QStringLiteral("&&")));
+}
+
+// The rows are read off the GUI thread too: two readings at once each name their own program's
+// words (a pattern shared between them once crashed the program).
+void tst_SyntaxReport::hintsFromThreads()
+{
+    const QString split = QStringLiteral("metin = 'a b'\nkelimeler = metin.split()\nx = .split()\nprint(x, kelimeler)\n");
+    const QString upper = QStringLiteral("ad = 'ece'\nbuyuk = ad.upper()\ny = .upper()\nprint(y, buyuk)\n");
+    const QString error = QStringLiteral("SyntaxError: invalid syntax");
+    QVERIFY(slipShapeHint(split, 2, error).contains(QStringLiteral("metin.split")));
+    QVERIFY(slipShapeHint(upper, 2, error).contains(QStringLiteral("ad.upper")));
+    std::atomic<int> wrong{0};
+    const auto read = [&](const QString &program, const QString &owner) {
+        for (int i = 0; i < 1500; ++i)
+            if (!slipShapeHint(program, 2, error).contains(owner))
+                ++wrong;
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back(read, i % 2 ? upper : split, i % 2 ? QStringLiteral("ad.upper") : QStringLiteral("metin.split"));
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 void tst_SyntaxReport::invalidSyntaxHint_data()

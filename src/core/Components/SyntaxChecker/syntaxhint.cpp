@@ -673,9 +673,10 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
             // The value given a name but never read again, or the one used with the same method elsewhere.
             name = single(unreadNames(code));
             if (name.isEmpty()) {
-                static QRegularExpression owner;
-                owner = QRegularExpression(QStringLiteral("(?<![\\w.])(\\w+)\\.") + QRegularExpression::escape(attribute) + QStringLiteral("\\b"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
+                // Made for this attribute, never shared: the hints are read off the GUI thread too.
+                const QRegularExpression owner(QStringLiteral("(?<![\\w.])(\\w+)\\.") + QRegularExpression::escape(attribute)
+                                                   + QStringLiteral("\\b"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
                 QStringList owners;
                 for (auto o = owner.globalMatch(wholeCode); o.hasNext();) {
                     const QString n = o.next().captured(1);
