@@ -415,7 +415,7 @@ void refuseBusy(int fd)
 {
     const std::string body = envelope("Sunucu şu anda çok fazla bağlantıya yanıt veriyor. Lütfen biraz sonra "
                                       "yeniden deneyiniz.");
-    const std::string reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+    const std::string reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nTalvo-Service: 1\r\n"
                               "Retry-After: " + std::to_string(GuardedServer::kBusyRetrySeconds) + "\r\nContent-Length: "
         + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     (void)::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -617,6 +617,38 @@ httplib::Server::HandlerResponse GuardedServer::screen(const httplib::Request &r
     return HandlerResponse::Handled;
 }
 
+httplib::Server::HandlerResponse GuardedServer::vouch(const std::string &client, httplib::Response &res)
+{
+    Connection *conn = t_connection;
+    if (!conn || !isTrustedProxy(conn->socketPeer))
+        return HandlerResponse::Unhandled;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (conn->peer == client)
+            return HandlerResponse::Unhandled;
+        auto &theirs = m_perPeer[client];
+        if (theirs.size() < m_limits.connectionsPerPeer || isTrustedProxy(client)) {
+            auto from = m_perPeer.find(conn->peer);
+            if (from != m_perPeer.end()) {
+                from->second.erase(conn);
+                if (from->second.empty())
+                    m_perPeer.erase(from);
+            }
+            theirs.insert(conn);
+            conn->peer = client;
+            return HandlerResponse::Unhandled;
+        }
+    }
+    res.status = 503;
+    res.set_header("Retry-After", std::to_string(kBusyRetrySeconds));
+    res.set_content(envelope("Sunucu şu anda çok fazla bağlantıya yanıt veriyor. Lütfen biraz sonra yeniden deneyiniz."),
+                    "application/json");
+    res.set_header("Connection", "close");
+    t_closeAfterReply = true;
+    t_unreadBody = m_limits.bodyBytes;
+    return HandlerResponse::Handled;
+}
+
 bool GuardedServer::widenAcceptQueue(int length)
 {
     const socket_t sock = svr_sock_;
@@ -632,17 +664,24 @@ bool GuardedServer::admit(Connection &conn)
             m_perPeer.erase(conn.peer);
         return false;
     };
-    if (!isTrustedProxy(conn.peer) && mine.size() >= m_limits.connectionsPerPeer)
+    const bool proxy = isTrustedProxy(conn.peer);
+    if (!proxy && mine.size() >= m_limits.connectionsPerPeer)
         return refuse();
     if (m_open - m_dropping >= m_limits.connections) {
         // Every slot is taken. An address below its fair share takes the slot of the address
-        // holding the most, from its connection that made no progress for the longest.
+        // holding the most, from its connection that made no progress for the longest. A new
+        // connection of a trusted proxy is one learner's, not yet named: it holds nothing yet
+        // (the proxy's named connections count for their learners).
+        const std::size_t held = proxy ? 0 : mine.size();
         const std::size_t fair = m_limits.connections / std::max<std::size_t>(1, m_perPeer.size());
-        if (mine.size() >= fair)
+        if (held >= fair)
             return refuse();
         Connection *victim = nullptr;
-        std::size_t most = mine.size() + 1;
+        std::size_t most = held + 1;
         for (auto &peer : m_perPeer) {
+            // A proxy's connections not yet named are learners' requests under way.
+            if (isTrustedProxy(peer.first))
+                continue;
             std::size_t live = 0;
             Connection *slowest = nullptr;
             for (Connection *c : peer.second) {
@@ -706,7 +745,8 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
 {
     Connection conn;
     conn.fd = sock;
-    conn.peer = peerOf(sock);
+    conn.socketPeer = peerOf(sock);
+    conn.peer = conn.socketPeer;
     conn.lastProgressMs = nowMs();
     bool ret = false;
     if (admit(conn)) {

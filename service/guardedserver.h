@@ -36,7 +36,8 @@ public:
         std::size_t headBytes = 64u * 1024u; // request line and headers together
         // Reverse proxies whose X-Forwarded-For is believed: for requests through them the last
         // address in it that is not one of them is the learner's (sign-in lock, repeated
-        // requests); their connections are not bounded per address.
+        // requests); their connections are not bounded per address, and each request through them
+        // counts in the fair share as one of the address it names.
         std::vector<std::string> trustedProxies;
     };
 
@@ -79,6 +80,12 @@ public:
     // body drained and dropped.
     HandlerResponse screen(const httplib::Request &req, httplib::Response &res) const;
 
+    // For the pre-routing handler, after clientAddress: a connection of a trusted proxy counts
+    // from now on as one of the learner it names (the fair share and the bound per address fall
+    // on that learner, not on the proxy). Refuses (Handled, 503) a request whose learner already
+    // holds the bound of connections; the connection then closes after the reply.
+    HandlerResponse vouch(const std::string &client, httplib::Response &res);
+
     // The text of the refusal of a too large body (also in README).
     std::string tooLargeText() const;
     std::string tooLargeHeadText() const;
@@ -86,7 +93,8 @@ public:
     // One open connection as the fair share sees it.
     struct Connection {
         int fd = -1;
-        std::string peer;
+        std::string socketPeer; // the address the connection comes from
+        std::string peer;       // whom it counts for: socketPeer, or the learner a trusted proxy names (under the server's mutex)
         std::atomic<bool> answering{false};
         std::atomic<std::int64_t> lastProgressMs{0}; // a byte received or sent
         bool dropped = false;                         // under the server's mutex

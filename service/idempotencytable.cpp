@@ -1,5 +1,8 @@
 #include "idempotencytable.h"
 
+#include <algorithm>
+#include <iostream>
+
 bool IdempotencyTable::usableKey(const std::string &key)
 {
     if (key.empty() || key.size() > kKeyChars)
@@ -10,8 +13,29 @@ bool IdempotencyTable::usableKey(const std::string &key)
     return true;
 }
 
+std::int64_t IdempotencyTable::wallNow() const
+{
+    if (wallClock)
+        return wallClock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void IdempotencyTable::keeperCall(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const std::exception &e) {
+        // The answer is still kept in memory: only a restart would forget it.
+        std::cerr << "talvo-service: yanıt tablosu veritabanına yazılamadı: " << e.what() << std::endl;
+    }
+}
+
 void IdempotencyTable::forget(std::map<std::string, Entry>::iterator it)
 {
+    if (it->second.done && m_keeper.drop) {
+        const std::string identity = it->first;
+        keeperCall([this, &identity] { m_keeper.drop(identity); });
+    }
     m_bytes -= it->second.answer.body.size();
     m_order.erase(it->second.order);
     m_entries.erase(it);
@@ -33,19 +57,28 @@ void IdempotencyTable::trim(Clock::time_point now)
     }
 }
 
+std::map<std::string, IdempotencyTable::Entry>::iterator
+IdempotencyTable::add(const std::string &identity, const std::string &content, Clock::time_point at,
+                      std::int64_t wallAt)
+{
+    m_order.push_back(identity);
+    Entry e;
+    e.content = content;
+    e.at = at;
+    e.wallAt = wallAt;
+    e.order = std::prev(m_order.end());
+    return m_entries.emplace(identity, std::move(e)).first;
+}
+
 IdempotencyTable::Outcome IdempotencyTable::begin(const std::string &identity, std::chrono::milliseconds wait,
-                                                  Answer &answer)
+                                                  Answer &answer, const std::string &content)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto now = Clock::now();
     trim(now);
     auto it = m_entries.find(identity);
     if (it == m_entries.end()) {
-        m_order.push_back(identity);
-        Entry e;
-        e.at = now;
-        e.order = std::prev(m_order.end());
-        m_entries.emplace(identity, std::move(e));
+        add(identity, content, now, wallNow());
         return Outcome::Fresh;
     }
     const auto until = now + wait;
@@ -53,13 +86,12 @@ IdempotencyTable::Outcome IdempotencyTable::begin(const std::string &identity, s
         it = m_entries.find(identity);
         if (it == m_entries.end()) {
             // The first gave up without an answer to keep: this one does the work.
-            m_order.push_back(identity);
-            Entry e;
-                e.at = Clock::now();
-            e.order = std::prev(m_order.end());
-            m_entries.emplace(identity, std::move(e));
+            add(identity, content, Clock::now(), wallNow());
             return Outcome::Fresh;
         }
+        // Another content under a known key is no repeat: neither its answer nor its work.
+        if (it->second.content != content)
+            return Outcome::OtherContent;
         if (it->second.done) {
             answer = it->second.answer;
             return Outcome::Repeat;
@@ -82,6 +114,10 @@ void IdempotencyTable::finish(const std::string &identity, const Answer &answer)
         it->second.done = true;
         it->second.answer = answer;
         m_bytes += answer.body.size();
+        if (m_keeper.put) {
+            const Row row{identity, it->second.content, answer, it->second.wallAt};
+            keeperCall([this, &row] { m_keeper.put(row); });
+        }
     }
     m_changed.notify_all();
 }
@@ -107,5 +143,33 @@ void IdempotencyTable::clear()
             ++it;
         }
     }
+    if (m_keeper.dropAll)
+        keeperCall([this] { m_keeper.dropAll(); });
     m_changed.notify_all();
+}
+
+void IdempotencyTable::keepWith(Keeper keeper, const std::vector<Row> &rows)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_keeper = std::move(keeper);
+    std::vector<const Row *> sorted;
+    for (const Row &r : rows)
+        sorted.push_back(&r);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Row *a, const Row *b) { return a->at < b->at; });
+    const std::int64_t wall = wallNow();
+    const auto now = Clock::now();
+    const std::int64_t keptSeconds = std::chrono::duration_cast<std::chrono::seconds>(kKeptFor).count();
+    for (const Row *r : sorted) {
+        const std::int64_t age = std::max<std::int64_t>(0, wall - r->at);
+        if (age > keptSeconds || r->answer.body.size() > kMostAnswerBytes || m_entries.count(r->identity)) {
+            if (m_keeper.drop)
+                keeperCall([this, r] { m_keeper.drop(r->identity); });
+            continue;
+        }
+        auto it = add(r->identity, r->content, now - std::chrono::seconds(age), r->at);
+        it->second.done = true;
+        it->second.answer = r->answer;
+        m_bytes += r->answer.body.size();
+    }
+    trim(now);
 }

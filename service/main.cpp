@@ -172,6 +172,9 @@ int main(int argc, char **argv)
     // The raw multipart body is kept for the recording: httplib would otherwise take it apart
     // and drop it, so its type is set aside before the body is read and restored for readers.
     // A body over the cap is refused here, before httplib reads any of it.
+    // Every reply names the service, so that the program tells its answers from a gateway's or
+    // a proxy's (after which the service may have done the work).
+    server->set_default_headers({{"Talvo-Service", "1"}});
     GuardedServer *guarded = server.get();
     server->set_pre_routing_handler([guarded](const httplib::Request &req, httplib::Response &res) {
         if (guarded->screen(req, res) == httplib::Server::HandlerResponse::Handled)
@@ -179,6 +182,8 @@ int main(int argc, char **argv)
         auto &r = const_cast<httplib::Request &>(req);
         // Behind a trusted proxy the learner's own address stands for the request.
         r.remote_addr = guarded->clientAddress(req);
+        if (guarded->vouch(r.remote_addr, res) == httplib::Server::HandlerResponse::Handled)
+            return httplib::Server::HandlerResponse::Handled;
         const std::string type = r.get_header_value("Content-Type");
         if (type.find("multipart/form-data") != std::string::npos) {
             r.headers.erase("Content-Type");
@@ -196,6 +201,12 @@ int main(int argc, char **argv)
     ServiceContext ctx(*store, test.get());
     ctx.demoExamsForAll = demoExamsForAll;
     ctx.requestSeconds = limits.requestSeconds;
+    try {
+        ctx.keepRepeatsInStore();
+    } catch (const std::exception &e) {
+        std::cerr << "talvo-service: " << e.what() << "\n";
+        return 1;
+    }
     ctx.throttle.setFreePerPeer(failuresPerPeer);
     if (test)
         test->onReset = [&ctx] {

@@ -2,7 +2,12 @@
 
 #include "guardedserver.h"
 
+#include <openssl/evp.h>
+
 #include <cctype>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
 #include <iostream>
 
 void ServiceContext::post(httplib::Server &server, const std::string &path, Handler handler)
@@ -30,6 +35,24 @@ void ServiceContext::registerFallback(httplib::Server &server)
                [this, unknown](const httplib::Request &req, httplib::Response &res) { handle(req, res, unknown); });
 }
 
+std::string ServiceContext::repeatOwner(const httplib::Request &req)
+{
+    const std::string token = bearer(req);
+    if (token.empty())
+        return "a " + req.remote_addr;
+    const std::string hash = ServiceStore::hashToken(token);
+    const std::optional<ServiceStore::User> user = store.userForToken(token);
+    std::lock_guard<std::mutex> lock(m_accountsMutex);
+    if (user) {
+        if (m_accountOfToken.size() >= 100000)
+            m_accountOfToken.clear();
+        m_accountOfToken[hash] = user->id;
+        return "u " + std::to_string(user->id);
+    }
+    const auto known = m_accountOfToken.find(hash);
+    return known != m_accountOfToken.end() ? "u " + std::to_string(known->second) : "t " + hash;
+}
+
 void ServiceContext::handle(const httplib::Request &req, httplib::Response &res, const Handler &handler)
 {
     const GuardedServer::Answering answering;
@@ -42,11 +65,20 @@ void ServiceContext::handle(const httplib::Request &req, httplib::Response &res,
     const std::string key = req.get_header_value("Idempotency-Key");
     std::string identity;
     if (IdempotencyTable::usableKey(key)) {
-        const std::string token = bearer(req);
-        identity = (token.empty() ? "a " + req.remote_addr : "t " + ServiceStore::hashToken(token)) + "\n" + req.path
-            + "\n" + key;
+        identity = repeatOwner(req) + "\n" + req.path + "\n" + key;
+        std::string content;
+        try {
+            content = contentHash(req);
+        } catch (const std::exception &e) {
+            std::cerr << "talvo-service: " << req.method << " " << req.path << ": " << e.what() << std::endl;
+            refuse(res, kInternalErrorText, 500);
+            return;
+        }
         IdempotencyTable::Answer first;
-        switch (repeats.begin(identity, std::chrono::seconds(requestSeconds), first)) {
+        switch (repeats.begin(identity, std::chrono::seconds(requestSeconds), first, content)) {
+        case IdempotencyTable::Outcome::OtherContent:
+            refuse(res, kOtherContentText, 422);
+            return;
         case IdempotencyTable::Outcome::Repeat:
             res.status = first.status;
             res.set_content(first.body, first.contentType.c_str());
@@ -74,6 +106,98 @@ void ServiceContext::handle(const httplib::Request &req, httplib::Response &res,
         else
             repeats.finish(identity, {res.status, res.body, res.get_header_value("Content-Type")});
     }
+}
+
+namespace {
+
+std::string hex(const unsigned char *digest, std::size_t size)
+{
+    std::string out;
+    char two[3];
+    for (std::size_t i = 0; i < size; ++i) {
+        std::snprintf(two, sizeof two, "%02x", digest[i]);
+        out += two;
+    }
+    return out;
+}
+
+// Each piece with its length before it, so that no two lists of pieces read the same.
+void addPiece(EVP_MD_CTX *ctx, const std::string &piece)
+{
+    const std::string length = std::to_string(piece.size()) + ":";
+    EVP_DigestUpdate(ctx, length.data(), length.size());
+    EVP_DigestUpdate(ctx, piece.data(), piece.size());
+}
+
+} // namespace
+
+std::string ServiceContext::contentHash(const httplib::Request &req)
+{
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> owned(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    EVP_MD_CTX *ctx = owned.get();
+    if (!ctx || EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 unavailable");
+    std::vector<Part> parts;
+    if (multipart(req, parts)) {
+        addPiece(ctx, "multipart");
+        for (const Part &p : parts) {
+            addPiece(ctx, p.name);
+            addPiece(ctx, p.hasFileName ? "f" + p.fileName : "-");
+            addPiece(ctx, p.contentType);
+            addPiece(ctx, p.content);
+        }
+    } else {
+        addPiece(ctx, TestControl::contentType(req));
+        addPiece(ctx, req.body);
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(ctx, digest, &size);
+    return hex(digest, size);
+}
+
+void ServiceContext::keepRepeatsInStore()
+{
+    std::vector<IdempotencyTable::Row> rows;
+    {
+        std::lock_guard<std::mutex> lock(store.mutex());
+        store.exec("CREATE TABLE IF NOT EXISTS repeated_answers (identity TEXT PRIMARY KEY, content TEXT NOT NULL,"
+                   " status INTEGER NOT NULL, body BLOB NOT NULL, content_type TEXT NOT NULL, at INTEGER NOT NULL)");
+        auto st = store.prepare("SELECT identity, content, status, body, content_type, at FROM repeated_answers");
+        while (st.step()) {
+            IdempotencyTable::Row r;
+            r.identity = st.text(0);
+            r.content = st.text(1);
+            r.answer.status = static_cast<int>(st.integer(2));
+            r.answer.body = st.text(3);
+            r.answer.contentType = st.text(4);
+            r.at = st.integer(5);
+            rows.push_back(std::move(r));
+        }
+    }
+    IdempotencyTable::Keeper keeper;
+    ServiceStore *s = &store;
+    keeper.put = [s](const IdempotencyTable::Row &r) {
+        std::lock_guard<std::mutex> lock(s->mutex());
+        s->prepare("INSERT OR REPLACE INTO repeated_answers (identity, content, status, body, content_type, at)"
+                   " VALUES (?, ?, ?, ?, ?, ?)")
+            .bind(1, r.identity)
+            .bind(2, r.content)
+            .bind(3, static_cast<std::int64_t>(r.answer.status))
+            .bind(4, r.answer.body)
+            .bind(5, r.answer.contentType)
+            .bind(6, r.at)
+            .step();
+    };
+    keeper.drop = [s](const std::string &identity) {
+        std::lock_guard<std::mutex> lock(s->mutex());
+        s->prepare("DELETE FROM repeated_answers WHERE identity = ?").bind(1, identity).step();
+    };
+    keeper.dropAll = [s] {
+        std::lock_guard<std::mutex> lock(s->mutex());
+        s->exec("DELETE FROM repeated_answers");
+    };
+    repeats.keepWith(std::move(keeper), rows);
 }
 
 void ServiceContext::ok(httplib::Response &res, json result)

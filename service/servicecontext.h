@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,21 @@ public:
     SignInThrottle throttle;
     // The first answers of requests that carried an Idempotency-Key.
     IdempotencyTable repeats;
+    // Who a request's repeats belong to: its account, also when it comes with another token of
+    // that account (a new sign-in) or with its token already revoked (a repeated sign-out);
+    // without a token, its address.
+    std::string repeatOwner(const httplib::Request &req);
+    // The repeats' table keeps its answers in the store's database, so that they outlive a
+    // restart for the table's whole age; reads back those kept before.
+    void keepRepeatsInStore();
+    // What a request carries, as the repeats' table compares it: a hash of its content type and
+    // body, a multipart body by its parts (so that one sent again with another boundary is the
+    // same content).
+    static std::string contentHash(const httplib::Request &req);
+    // The refusal of a known key with another content.
+    static constexpr const char *kOtherContentText =
+        "Bu istek anahtarı daha önce başka bir içerikle kullanıldı (aynı anahtar, başka içerik); istek "
+        "yapılmadı. Lütfen yeniden gönderiniz.";
     // How long a repeat waits for the first answer of its key.
     int requestSeconds = 30;
     // The most bytes of box files with their activity logs one learner's account may hold.
@@ -47,6 +63,14 @@ public:
     std::int64_t sentQuotaBytes = 32ll * 1024 * 1024;
 
     static constexpr const char *kPrefix = "/api/v1/user/";
+
+private:
+    // The accounts of the tokens seen, by token hash, so that a token revoked since still names
+    // its account; bounded, forgotten at a restart.
+    std::mutex m_accountsMutex;
+    std::map<std::string, std::int64_t> m_accountOfToken;
+
+public:
     // The reply to a request that failed inside the service (its cause is logged).
     static constexpr const char *kInternalErrorText =
         "Sunucuda beklenmeyen bir hata oluştu. Lütfen biraz sonra yeniden deneyiniz.";

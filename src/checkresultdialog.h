@@ -12,11 +12,13 @@ class QHBoxLayout;
 class TabHost;
 class WhiteLabel;
 
-// What the two check-result dialogs share: a window of its own (no parent window) placed from the
-// code view's corner, the base name of the editor's file above one row per finding, a button row
-// that ends in "Tamam", and closing when the editor's tab is closed. The check, its rows and the
-// jump to a finding are the subclass's. The subclass's constructor calls initUI, which fills the
-// list and shows the dialog; the code view then runs exec. GUI thread only.
+// What the two check-result dialogs share: a window of its own (no parent window) placed where it
+// covers the least of its editor's text (the learner reads the findings beside the lines they
+// name; from the code view's corner when the editor is not on the screen), the base name of the
+// editor's file above one row per finding, a button row that ends in "Tamam", and closing when
+// the editor's tab is closed. The check, its rows and the jump to a finding are the subclass's.
+// The subclass's constructor calls initUI, which fills the list and shows the dialog; the code
+// view then runs exec. GUI thread only.
 class CheckResultDialog : public QDialog
 {
     Q_OBJECT
@@ -28,8 +30,8 @@ public:
     WhiteLabel *label = nullptr;
     ListWidget *listWidget = nullptr;
 
-    // Builds the window, fills the list, connects the double click to gotoPos and shows the
-    // dialog. Called once, by the subclass's constructor (fillList is the subclass's).
+    // Builds the window, fills the list, connects the double click to gotoPos, places and shows
+    // the dialog. Called once, by the subclass's constructor (fillList is the subclass's).
     void initUI();
     // Runs the check anew, replaces the stored lists, sets the label and appends the rows.
     virtual void fillList() = 0;
@@ -48,6 +50,10 @@ protected:
     virtual void addButtons(QHBoxLayout *row);
     // Runs once the dialog is shown: here it only brings the whole frame onto the screen.
     virtual void placeShown();
+    // Moves the dialog where its frame covers the least of the text its editor shows: beside the
+    // main window when the screen has room there, else over the editor's right side, at its top or
+    // its bottom. Leaves it where it is when the editor is not on the screen.
+    void placeBesideText();
     // Moves the dialog only as far as it takes to bring its whole frame onto the screen.
     void keepOnScreen();
 

@@ -266,17 +266,28 @@ bool EditorCompletion::followsWord()
     return true;
 }
 
-int EditorCompletion::matchingRow()
+QByteArray EditorCompletion::typedWord()
 {
     const int start = m_at - m_typed;
     const int caret = int(e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     QByteArray word;
-    if (caret > start) {
+    if (start >= 0 && caret > start) {
         word.resize(caret - start);
         e.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, start, caret, word.data());
     }
-    return completionwords::firstMatch(m_list->entryData(), m_list->count(), word,
+    return word;
+}
+
+int EditorCompletion::matchingRow()
+{
+    return completionwords::firstMatch(m_list->entryData(), m_list->count(), typedWord(),
                                        e.SendScintilla(QsciScintillaBase::SCI_AUTOCGETIGNORECASE) != 0);
+}
+
+bool EditorCompletion::typedIsSelected()
+{
+    const int row = m_list->selectedRow();
+    return row >= 0 && row < m_list->count() && m_list->entryData()[row].value == typedWord();
 }
 
 void EditorCompletion::accept()
@@ -334,6 +345,12 @@ EditorCompletion::ListKey EditorCompletion::listKey(const QKeyEvent *event)
     case QsciCommand::Newline:
         if (!wordBeforeCaret()) {
             cancel(); // the caret was put elsewhere: the key acts there
+            return ListKey::Passed;
+        }
+        // The word is typed whole: the learner ends the line, and the next statement must not
+        // join this one.
+        if (command->command() == QsciCommand::Newline && typedIsSelected()) {
+            cancel();
             return ListKey::Passed;
         }
         accept();

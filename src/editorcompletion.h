@@ -45,7 +45,9 @@ private:
     void start(bool checkThreshold);
     void show(int typed, const CompletionIndex::Result &words);
     bool followsWord(); // selects the first entry of the typed word; closes when none
+    QByteArray typedWord(); // the word's bytes from its start to the caret
     int matchingRow();  // the first entry of the typed word; -1 when none
+    bool typedIsSelected(); // whether the selected entry is the typed word itself
     bool wordBeforeCaret(); // whether the caret stands after the word's start, on its line
     void accept();
     ListKey listKey(const QKeyEvent *event);

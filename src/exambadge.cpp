@@ -55,6 +55,7 @@ constexpr int kExamIdRole = Qt::UserRole + 1;
 constexpr int kShownNameRole = Qt::UserRole + 2;
 constexpr int kDescriptionRole = Qt::UserRole + 3;
 constexpr int kPendingRole = Qt::UserRole + 4; // a kept answer to send, not an exam to open
+constexpr int kCannotStartRole = Qt::UserRole + 5; // why the listed exam cannot be started (its length)
 // Rows given their widgets beyond the first one in view: the popup shows about three.
 constexpr int kRowsAhead = 8;
 
@@ -168,7 +169,8 @@ void ExamBadge::fetchExams()
 
 int ExamBadge::getCount()
 {
-    return examlist::countOpenExams(examList, examClock);
+    // An exam whose length cannot be run is listed with the reason but not counted.
+    return examcore::countOfferedExams(examList, examClock);
 }
 
 void ExamBadge::setExamImage()
@@ -292,7 +294,7 @@ void ExamBadge::exams()
             !PendingSubmissions(pendingFile())
                  .entries()
                  .isEmpty();
-        if (exCount <= 0 && !pendingAnswers)
+        if (exCount <= 0 && !pendingAnswers && examlist::countOpenExams(examList, examClock) <= 0)
             return;
 
         examWindow = std::make_unique<QDialog>();
@@ -386,7 +388,9 @@ void ExamBadge::loadExams()
                 // The texts first, so that a record that cannot be shown leaves no half-made row.
                 const QString name = examlist::examName(record);
                 const QString shown = examlist::shownName(name);
-                const QString description = examlist::description(record);
+                const std::optional<QString> cannotStart = examcore::lengthProblem(record);
+                const QString description = examlist::description(record)
+                    + (cannotStart ? QStringLiteral("\nBaşlatılamaz: süresi geçersiz.") : QString());
                 const QString length = examlist::examTimeText(record.at("exam_time"));
                 const QString logged = examlist::examIdKey(record) + QLatin1Char(':') + QString::number(qHash(length));
                 if (examlist::isLongText(length) && !examTextsLogged.contains(logged)) {
@@ -405,6 +409,8 @@ void ExamBadge::loadExams()
                 item->setData(kExamIdRole, examlist::examIdKey(record));
                 item->setData(kShownNameRole, shown);
                 item->setData(kDescriptionRole, description);
+                if (cannotStart)
+                    item->setData(kCannotStartRole, *cannotStart);
                 lw_exams->addItem(item);
             }
         }
@@ -468,6 +474,11 @@ void ExamBadge::onClickExamItem(QListWidgetItem *item)
             sendPendingExam(item->data(kExamIdRole).toString());
             return;
         }
+        if (!item->data(kCannotStartRole).toString().isEmpty()) {
+            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(item->data(kCannotStartRole).toString()),
+                                   QMessageBox::Critical);
+            return;
+        }
         if (m_settings.getExamLogEnabled() != QLatin1String("True")) {
             CustomizeMessageBox_Ok(kExamLogOff, QMessageBox::Critical);
             return;
@@ -521,8 +532,12 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
         const productservice::Client client = productservice::Client::fromSettings(Configuration());
         // The same action as the last sending while that one may have arrived.
         const QByteArray key = e.actionKey.isEmpty() ? webrequest::newIdempotencyKey() : e.actionKey;
-        productservice::Result r =
-            client.examFinish(token, examcore::idText(e.examId), e.answerPath, e.logPath, key);
+        // The copy kept with the entry is the answer: the file may hold something else by now.
+        const QString examId = examcore::idText(e.examId);
+        const productservice::ExamFinishBody body =
+            e.hasCopy ? productservice::examFinishBody(examId, e.answer, e.answerName, e.log, e.logName)
+                      : productservice::examFinishBody(examId, e.answerPath, e.logPath);
+        productservice::Result r = client.examFinish(token, body, key);
         // "Already submitted" to an answer whose earlier sending got no reply: that one arrived.
         const bool sent = r.succeeded()
             || (!e.actionKey.isEmpty() && r.kind == productservice::Result::Refused
@@ -552,7 +567,7 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
                                    QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"
                                                   "Neden: %1\nCevap dosyanız: %2\nSınav kaydınız: %3\nCevabınız "
                                                   "saklanmaya devam ediyor; sınav listesinden yeniden gönderebilirsiniz.")
-                                       .arg(why, e.answerPath, e.logPath)),
+                                       .arg(longtext::forBox(why), e.answerPath, e.logPath)),
                                QMessageBox::Critical);
         return;
     }

@@ -48,6 +48,7 @@ public:
 
     // The signed-in learner's bearer token; null signs out (the badge follows at the next refresh).
     void setToken(const QString &newToken) { token = newToken; }
+    QString currentToken() const { return token; }
 
     // Start-up's last step: the countdown from DURATION_INT, one tick a second.
     void startCountdown();

@@ -33,6 +33,7 @@
 #include "detectos.h"
 #include "fixcheck.h"
 #include "packagemanager.h"
+#include "SyntaxCheck.h"
 #include "runcontroller.h"
 #include "runthread.h"
 #include "customizemessagebox.h"
@@ -213,6 +214,11 @@ void endThreads()
              const bool started = RunController::waitForConsoleStarts(kBoundMs);
              return RunThread::leaveAll(kBoundMs) && started;
          }},
+        // The checker passes and explanations of the runs: stopped, their checkers killed.
+        {"denetim", [] {
+             const bool passes = writeLog::waitForPasses(kBoundMs);
+             return writeLog::waitForLogWrites(kBoundMs) && passes;
+         }},
         // A fix check of the assistant runs the checker and the program: it has time to end.
         {"düzeltme denetimi", [] { return fixcheck::waitForChecks(15000); }},
         // Requests in flight are aborted.
@@ -242,11 +248,6 @@ int startUp(int argc, char *argv[])
         return settingsUnusable(argc, argv, e);
     }
 
-    // A save that a kill cut short is settled before anything reads the learner's files.
-    const QString restored = savejournal::restoredMessage(savejournal::restoreInterrupted());
-    if (!restored.isEmpty())
-        say(restored);
-
     // 3. Scaling variables, before the application object exists.
     suppress_qt_warnings();
 
@@ -255,6 +256,12 @@ int startUp(int argc, char *argv[])
     // engine then renders without a shared context).
     webpages::prepareApplication();
     QApplication app(argc, argv);
+    // A save that a kill cut short is settled before anything reads the learner's files (once the
+    // application object exists: the copies it keeps go to the box folder, which a helper program
+    // names).
+    const QString restored = savejournal::restoredMessage(savejournal::restoreInterrupted());
+    if (!restored.isEmpty())
+        say(restored);
     // The program gives the global pool no work of its own; Qt cuts each large image it converts
     // or scales into slices for it, one pool thread a slice up to one per core, and each of those
     // threads keeps its stack and a heap of its own for the whole session. Two do that work.

@@ -31,7 +31,10 @@ void PyCodeCheckerDialog::addButtons(QHBoxLayout *row)
 
 void PyCodeCheckerDialog::placeShown()
 {
+    // Widened, it is placed again for its new width.
     fitWidth();
+    placeBesideText();
+    keepOnScreen();
 }
 
 void PyCodeCheckerDialog::fitWidth()
@@ -47,7 +50,6 @@ void PyCodeCheckerDialog::fitWidth()
     const int wanted = qMin(rowsWidth + chrome + 4, room);
     if (wanted > width())
         resize(wanted, height());
-    keepOnScreen();
 }
 
 void PyCodeCheckerDialog::fillList()
@@ -105,6 +107,7 @@ void PyCodeCheckerDialog::update()
         }
         fillList();
         fitWidth();
+        keepOnScreen();
     } catch (const std::exception &e) {
         // The learner reads the failure in the status bar below.
         TALVO_REPORT(e);

@@ -20,7 +20,7 @@ public:
     QStringList textList;   // the rest of each report line: " CODE message"
 
     void fillList() override;
-    // Widens the dialog to its longest row, inside the screen.
+    // Widens the dialog to its longest row, inside the screen (the place is the caller's).
     void fitWidth();
 
 public slots:

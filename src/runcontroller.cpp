@@ -22,6 +22,7 @@
 #include "consolecommand.h"
 #include "errorfile.h"
 #include "failure.h"
+#include "runfacts.h"
 #include "runthread.h"
 
 namespace {
@@ -80,6 +81,10 @@ void RunController::run(CodeEditor *textPad)
         if (!textPad)
             return;
         const QPointer<CodeEditor> editor = textPad;
+        // A check of an earlier run still under way is dropped: this run has its own.
+        ++m_runSerial;
+        m_checking = false;
+        m_host.cancelCheck(); // an explanation of the last run still under way goes with it
         state.falseDataBase.clear();
         m_host.clearErrors();
         // A new document goes through the save-as dialog.
@@ -139,24 +144,63 @@ void RunController::run(CodeEditor *textPad)
         // large program blocks its other threads, so the two starts never overlap. The learner's
         // program then runs beside the checker, as before.
         prepareConsole(command, m_errorFile);
+        // The previous run's poll ends here: its errors are not this run's.
+        delete m_timer;
+        m_timer = nullptr;
+        m_poll.reset();
+        m_runEditor = editor;
         // Nothing since the save's dialogs has waited for the learner: the editor is still there.
         bool editorThere = true;
         TALVO_CHECK(editor, editorThere = false);
-        try {
-            if (editorThere)
-                m_host.check(editor, [this] { startPreparedConsole(); });
-        } catch (...) {
+        if (!editorThere) {
             startPreparedConsole();
-            throw;
+            return;
         }
-        startPreparedConsole(); // when the pass never got as far as its checker
+        // The check runs off the GUI thread; the run's poll starts once its result is listed, so
+        // that every explanation comes after the check, as the run's order has it.
+        m_checking = true;
+        status(QStringLiteral("Kodlar denetleniyor…"), 120000);
+        const quint64 serial = m_runSerial;
+        const QString runFile = filename;
+        const QPointer<RunController> self(this);
+        m_host.check(
+            editor,
+            [self, serial] {
+                if (self && serial == self->m_runSerial)
+                    self->startPreparedConsole();
+            },
+            [self, serial, runFile](bool applied) {
+                if (!self || serial != self->m_runSerial)
+                    return; // a later run took over
+                self->checked(applied, runFile);
+            });
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        startPreparedConsole();
+        status(QStringLiteral("Çalıştırılamadı: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        TALVO_REPORT_UNKNOWN();
+        startPreparedConsole();
+        status(QStringLiteral("Çalıştırılamadı."));
+    }
+}
 
+void RunController::checked(bool applied, const QString &runFile)
+{
+    try {
+        m_checking = false;
+        startPreparedConsole(); // when the pass never got as far as its checker
+        status(applied ? QString() : QStringLiteral("Kodlar denetim sırasında değiştiği için denetimin sonucu "
+                                                    "gösterilmedi; yeniden çalıştırınca kodlar yeniden denetlenir."),
+               applied ? 1 : 8000);
+        CodeEditor *editor = m_runEditor.data();
+        if (!editor)
+            return; // its tab closed meanwhile: nothing polls its run
         // A new poll replaces the previous run's: the old timer never fires again.
         delete m_timer;
         m_timer = new QTimer(this);
         m_timer->setInterval(1);
-        m_runEditor = editor;
-        m_poll = std::make_unique<RunPoll>(m_errorFile, filename, codedataset::folder(), &state, &m_host, editor.data());
+        m_poll = std::make_unique<RunPoll>(m_errorFile, runFile, codedataset::folder(), &state, &m_host, editor);
         m_poll->setRunMarks(errorfile::startMarkPath(m_errorFile), errorfile::endMarkPath(m_errorFile), m_runId);
         connect(m_timer, &QTimer::timeout, this, &RunController::showMessage);
         m_pollClock.start();
@@ -166,6 +210,7 @@ void RunController::run(CodeEditor *textPad)
         state.styntaxError = m_host.errorCount() > 0;
         if (state.activeErrorCount == 0 && state.previousErrorCount > 0)
             m_host.resetAnswers(true);
+        emit checkFinished();
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         status(QStringLiteral("Çalıştırılamadı: %1").arg(QString::fromUtf8(e.what())));
@@ -187,9 +232,10 @@ void RunController::prepareConsole(const QString &command, const QString &direct
     QString error;
     if (!errorfile::removeErrorFile(directory, &error))
         status(error);
-    // The launcher's marks of an earlier run go with its error file.
+    // The launcher's marks and facts of an earlier run go with its error file.
     errorfile::removeErrorFile(errorfile::startMarkPath(directory));
     errorfile::removeErrorFile(errorfile::endMarkPath(directory));
+    errorfile::removeErrorFile(runfacts::factsPath(directory));
     m_lastCommand = command;
     if (startConsoleForTesting) {
         m_preparedConsole = [this, command] {

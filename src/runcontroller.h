@@ -20,7 +20,8 @@ class LogHost;
 
 // The run action and its error-file poll, owned by the main window: run() saves the editor it runs,
 // starts the learner's program in a console (detached on Linux: the window never waits for
-// it), runs the type-checker pass and starts a 1 ms poll bound to the editor that ran.
+// it), starts the type-checker pass off the GUI thread and, once its result is listed, a 1 ms
+// poll bound to the editor that ran.
 // It and its poll reach the main window's panels only through the one RunHost. GUI thread only.
 class RunController final : public QObject
 {
@@ -66,8 +67,12 @@ public:
     // Tests replace the console start (command, environment's error file); default: the shell.
     std::function<bool(const QString &command, QString *error)> startConsoleForTesting;
 
+    // The run's check is still under way (its poll starts after it).
+    bool checking() const { return m_checking; }
+
 signals:
     void pollStopped();
+    void checkFinished(); // the run's check is listed (or dropped) and its poll started
 
 private:
     void showMessage(); // one poll tick
@@ -77,6 +82,8 @@ private:
     // once the checker has been launched, so that the two process starts never compete.
     void prepareConsole(const QString &command, const QString &directory);
     void startPreparedConsole();
+    // The run's check is done (`applied`: its result is listed): its poll starts.
+    void checked(bool applied, const QString &runFile);
 
     const activitylog::LogHost *m_logParent;
     RunHost &m_host;
@@ -89,4 +96,6 @@ private:
     std::function<void()> m_preparedConsole; // the launch prepared by prepareConsole()
     QString m_runId;            // written by the launcher into its marks
     QElapsedTimer m_pollClock;  // since the poll of the last run started
+    quint64 m_runSerial = 0;    // of the last run begun: what a check delivers is for it alone
+    bool m_checking = false;
 };

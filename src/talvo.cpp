@@ -541,6 +541,8 @@ namespace {
 
 const QString pythonFilter = QStringLiteral("Python scripts (*.py)");
 const QString defaultTitle = QStringLiteral("TalVo Kod Editörü");
+// The learner said no (a dialog cancelled, a question answered "Hayır"): nothing failed.
+const QString saveCancelled = QStringLiteral("Kaydetmekten vazgeçildi; dosya kaydedilmedi.");
 
 // While a started exam is open, no document may be created or opened.
 bool examRefuses(const ExamBadge &exams)
@@ -651,7 +653,9 @@ bool MainWindow::open(bool starter, const QString &getPath)
         if (path.isEmpty())
             return false;
     }
-    return openFile(path);
+    // A read that failed (its box said why) in a window that holds no tab leaves nothing to hand
+    // over to: the start page stays.
+    return openFile(path) && notebook->count() > 0;
 }
 
 bool MainWindow::openFile(const QString &filePath)
@@ -673,8 +677,10 @@ bool MainWindow::openFile(const QString &filePath)
             return true;
         }
         const documentio::ReadResult read = documentio::readDocument(path);
-        if (!read.ok)
+        if (!read.ok) {
+            tellSettledSave(read.notice);
             throw std::runtime_error(read.error.toStdString());
+        }
         auto *editor = new LoggingCodeEditor(this, logAndInd.get(), menus);
         editor->setText(read.text);
         editor->setFile(path, read.disk);
@@ -685,6 +691,7 @@ bool MainWindow::openFile(const QString &filePath)
             rm->addItem(documentio::fileNamePart(path, plt()), path);
         activitylog::logfunc(QStringLiteral("Eylem: Aç"), path, nlohmann::ordered_json(),
                              dynamic_cast<const activitylog::LogHost *>(this));
+        tellSettledSave(read.notice);
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         // Every way of opening ends here (command line, start page, recent lists, "Aç"): the
@@ -731,6 +738,14 @@ bool MainWindow::save(CodeEditor *target)
         return answer == WriteOver::Saved;
     // Write is the answer for an editor still there only.
     TALVO_CHECK(editor, return false);
+    // Another tab may hold this file too (a link re-pointed behind the program): one tab per file
+    // after this write as after any.
+    QPointer<CodeEditor> other;
+    if (!mayTakeFile(editor, filename, &other)) {
+        if (editor && notebook->indexOf(editor) >= 0)
+            statusBar->showMessage(saveCancelled, 3000);
+        return false;
+    }
     QString error;
     documentio::DiskState written;
     if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
@@ -742,8 +757,8 @@ bool MainWindow::save(CodeEditor *target)
             return false;
         return saveAs(editor);
     }
+    tookFile(editor, filename, other);
     editor->setFile(filename, written);
-    statusBar->showMessage(filename + QStringLiteral(" kaydedildi"), 3000);
     const QString name = documentio::fileNamePart(filename, plt());
     notebook->markSaved(editor, name);
     if (rm)
@@ -763,33 +778,19 @@ bool MainWindow::saveAs(CodeEditor *target)
         const QString folder = dialogFolder(statusBar);
         const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Kaydet"), folder, pythonFilter);
         if (chosen.isEmpty() || gone()) {
-            statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+            statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
         const QString path = documentio::absoluteFileName(documentio::withPyExtension(chosen));
         if (!mayReplace(documentio::absoluteFileName(chosen), path) || gone()) {
-            statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
+            statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
-        // Another tab of the chosen file (under any name, through a link too) would later save its
-        // older text over this one: it goes once this text is written, its unsaved changes (or
-        // the text of a file removed behind it, which lives nowhere else) only when the learner
-        // says so. While an exam runs no tab closes.
         QPointer<CodeEditor> other;
-        if (const int at = otherTabOfFile(notebook, editor, path); at >= 0 && !examStarted()) {
-            other = qobject_cast<CodeEditor *>(notebook->widget(at));
-            if (notebook->tabText(at).contains(QLatin1Char('*')) || (other && !QFileInfo::exists(other->filename()))) {
-                bool yes = false;
-                CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
-                                                          "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
-                                                          "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)")
-                                               .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
-                                           [&yes] { yes = true; });
-                if (!yes || gone()) {
-                    statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi !"), 3000);
-                    return false;
-                }
-            }
+        if (!mayTakeFile(editor, path, &other)) {
+            if (!gone())
+                statusBar->showMessage(saveCancelled, 3000);
+            return false;
         }
         QString error;
         documentio::DiskState written;
@@ -798,23 +799,9 @@ bool MainWindow::saveAs(CodeEditor *target)
             showSaveFailure(error, false);
             return false;
         }
-        // That tab by its editor, wherever it is now; this tab keeps its place in the close that
-        // may have asked for this save.
-        notebook->saveNoClick(other);
+        tookFile(editor, path, other);
         // Nothing ran since the last look (the other tab is never this one).
         TALVO_CHECK(!gone(), return false);
-        statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
-        // Checked again now that the file exists (a link resolves whole only then, and a tab may
-        // have opened while a question was open): a tab of it that was not asked keeps its text,
-        // marked unsaved so that neither its close nor its save passes unasked.
-        if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
-            if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
-                notebook->setTabText(still, kept->fileState().unsavedTabText(notebook->tabText(still)));
-            statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
-                                                  "o sekmede kaldı.")
-                                       .arg(path),
-                                   8000);
-        }
         editor->setFile(path, written);
         // The title and working folder follow the current tab only.
         if (editor == textPad())
@@ -828,6 +815,52 @@ bool MainWindow::saveAs(CodeEditor *target)
         TALVO_REPORT(e);
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         return false;
+    }
+}
+
+bool MainWindow::mayTakeFile(CodeEditor *target, const QString &path, QPointer<CodeEditor> *other)
+{
+    const QPointer<CodeEditor> editor = target;
+    other->clear();
+    // Another tab of the file (under any name, through a link too) would later save its older
+    // text over this one: it goes once this text is written, its unsaved changes (or the text of
+    // a file removed behind it, which lives nowhere else) only when the learner says so. While
+    // an exam runs no tab closes.
+    const int at = otherTabOfFile(notebook, editor, path);
+    if (at < 0 || examStarted())
+        return true;
+    *other = qobject_cast<CodeEditor *>(notebook->widget(at));
+    if (!notebook->tabText(at).contains(QLatin1Char('*')) && (!*other || QFileInfo::exists((*other)->filename())))
+        return true;
+    bool yes = false;
+    CustomizeMessageBox_Yes_No(QStringLiteral("<b>%1</b> başka bir sekmede de açık ve o sekmede kaydedilmemiş "
+                                              "değişiklikler var.<br><br>O sekme kapatılıp dosyanın üzerine "
+                                              "yazılsın mı ? (O sekmedeki değişiklikler kaybolur.)")
+                                   .arg(documentio::fileNamePart(path, plt()).toHtmlEscaped()),
+                               [&yes] { yes = true; });
+    return yes && editor && notebook->indexOf(editor) >= 0;
+}
+
+void MainWindow::tookFile(CodeEditor *editor, const QString &path, const QPointer<CodeEditor> &other)
+{
+    // That tab by its editor, wherever it is now; this tab keeps its place in the close that may
+    // have asked for this save.
+    const bool closed = other && notebook->indexOf(other) >= 0;
+    notebook->saveNoClick(other);
+    if (closed)
+        statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosyanın açık olduğu öteki sekme kapatıldı.").arg(path), 8000);
+    else
+        statusBar->showMessage(path + QStringLiteral(" kaydedildi"), 3000);
+    // Checked again now that the file exists (a link resolves whole only then, and a tab may have
+    // opened while a question was open): a tab of it that was not asked keeps its text, marked
+    // unsaved so that neither its close nor its save passes unasked.
+    if (const int still = otherTabOfFile(notebook, editor, path); still >= 0) {
+        if (auto *kept = qobject_cast<CodeEditor *>(notebook->widget(still)))
+            notebook->setTabText(still, kept->fileState().unsavedTabText(notebook->tabText(still)));
+        statusBar->showMessage(QStringLiteral("%1 kaydedildi; dosya başka bir sekmede de açık, o sekmenin metni "
+                                              "o sekmede kaldı.")
+                                   .arg(path),
+                               8000);
     }
 }
 
@@ -853,6 +886,19 @@ void MainWindow::showSaveFailure(const QString &reason, bool saveAsFollows)
         text += QStringLiteral("<br><br>Metni başka bir dosyaya kaydedebilmeniz için kayıt penceresi açılacak.");
     try {
         CustomizeMessageBox_Ok(text, QMessageBox::Warning);
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void MainWindow::tellSettledSave(const QString &notice)
+{
+    if (notice.isEmpty())
+        return;
+    statusBar->showMessage(notice, 8000);
+    try {
+        CustomizeMessageBox_Ok(CustomizeMessageBox_plain(notice), QMessageBox::Warning);
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
@@ -894,6 +940,7 @@ bool MainWindow::saveAsExample()
             return true;
         }
         const documentio::ReadResult read = documentio::readDocument(fullpath);
+        tellSettledSave(read.notice);
         if (!read.ok) {
             writeLine(read.error);
             return false;

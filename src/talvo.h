@@ -134,6 +134,8 @@ public:
     QObject *currentEditor() const override;
     std::optional<QString> editorText(const QObject *editor) const override;
     QString editorFileName(const QObject *editor) const override;
+    documentio::DiskState editorDiskState(const QObject *editor) const override;
+    QString currentToken() const override;
     void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) override;
     void clearOpenExam() override;
 
@@ -152,9 +154,10 @@ public slots:
     void showHelp();
     void onSearch();
 
-    // File and tab operations. open and openFile give true for every attempt that reached the
-    // reading step, also when reading failed (the status bar then says why); false when an
-    // exam refused or the dialog was cancelled. save and saveAs give true when the text
+    // File and tab operations. openFile gives true for every attempt that reached the reading
+    // step, also when reading failed (a box and the status bar then say why); open likewise,
+    // but false when the window is left without a tab (the start page then stays); both false
+    // when an exam refused or the dialog was cancelled. save and saveAs give true when the text
     // reached a file; otherwise the tab keeps its text and its name. saveAsExample gives true
     // when the example was written and opened.
     void newFile();
@@ -237,11 +240,13 @@ private:
     QString runFileName(const QObject *editor) const override;
     void clearErrors() override;
     void clearMarks(CodeEditor *editor) override;
-    void check(CodeEditor *editor, const std::function<void()> &checkerStarted) override;
+    void check(CodeEditor *editor, std::function<void()> checkerStarted, std::function<void(bool)> done) override;
+    void cancelCheck() override;
     int checkerState() const override;
     int errorCount() const override;
     bool errorsListed() const override;
-    std::optional<QString> explainError(const QString &text, QObject *editor) override;
+    void explainError(const QString &text, QObject *editor, const std::shared_ptr<const RunFacts> &facts,
+                      std::function<void(std::optional<QString>)> done) override;
     void logError(const QString &file, const QString &text) override;
     void logExplanation(const nlohmann::ordered_json &entry) override;
     void tell(const QString &text, int ms) override;
@@ -251,6 +256,16 @@ private:
     void resetAnswers(bool clearChat) override;
     // A save's failure, said in a box the learner answers (before the save dialog when one follows).
     void showSaveFailure(const QString &reason, bool saveAsFollows);
+    // One tab per file, before a write of `editor`'s text to `path`: another tab of that file is
+    // to go once the text is written (`other`), asked first when it holds text of its own; false
+    // when the learner said no or the editor went meanwhile. While an exam runs no tab goes.
+    bool mayTakeFile(CodeEditor *editor, const QString &path, QPointer<CodeEditor> *other);
+    // After that write: `other` goes, "kaydedildi" is told, and a tab of the file that was not
+    // asked keeps its text, marked unsaved.
+    void tookFile(CodeEditor *editor, const QString &path, const QPointer<CodeEditor> &other);
+    // A read settled a save of the file that another window left cut: the learner reads in a box
+    // what became of it and where the copies went. Nothing for an empty notice.
+    void tellSettledSave(const QString &notice);
     // Makes the tab of `editor` the current one and gives the editor the keyboard.
     void showTab(CodeEditor *editor);
     // The file of `editor` was just replaced on disk: its tab takes the new text (after asking

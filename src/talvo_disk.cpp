@@ -20,8 +20,8 @@
 
 namespace {
 
-// The open tab other than `self`'s whose editor last read or wrote the content the file holds
-// now: this program's own other tab wrote it. None otherwise.
+// The open tab other than `self`'s whose editor last wrote the content the file holds now: this
+// program's own other tab wrote it. None otherwise (a tab that only read it wrote nothing).
 CodeEditor *ownOtherWriter(const TabWidget *notebook, const CodeEditor *self)
 {
     QFile file(self->filename());
@@ -30,8 +30,19 @@ CodeEditor *ownOtherWriter(const TabWidget *notebook, const CodeEditor *self)
     const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     for (int i = 0; i < notebook->count(); ++i) {
         auto *editor = qobject_cast<CodeEditor *>(notebook->widget(i));
-        if (editor && editor != self && editor->disk().known && editor->disk().hash == hash
+        if (editor && editor != self && editor->disk().known && editor->disk().wrote && editor->disk().hash == hash
             && documentio::sameFile(editor->filename(), self->filename()))
+            return editor;
+    }
+    return nullptr;
+}
+
+// Another open tab of the same file (through a link re-pointed behind the program, say), or none.
+CodeEditor *otherReader(const TabWidget *notebook, const CodeEditor *self)
+{
+    for (int i = 0; i < notebook->count(); ++i) {
+        auto *editor = qobject_cast<CodeEditor *>(notebook->widget(i));
+        if (editor && editor != self && documentio::sameFile(editor->filename(), self->filename()))
             return editor;
     }
     return nullptr;
@@ -49,9 +60,14 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
     const QString name = documentio::fileNamePart(editor->filename(), plt());
     // "Üzerine Yaz" then costs that other tab's text: the learner is told which writer it was.
     CodeEditor *own = ownOtherWriter(notebook, editor);
-    const QString writer = own ? QStringLiteral("bu programda açık olan başka bir sekme yazmış: <b>%1</b>")
-                                     .arg(notebook->tabText(notebook->indexOf(own)).toHtmlEscaped())
-                               : QStringLiteral("başka bir pencere ya da program yazmış");
+    CodeEditor *reader = own ? nullptr : otherReader(notebook, editor);
+    const auto tabName = [this](CodeEditor *tab) {
+        return notebook->tabText(notebook->indexOf(tab)).remove(QLatin1Char('*')).toHtmlEscaped();
+    };
+    QString writer = own ? QStringLiteral("bu programda açık olan başka bir sekme yazmış: <b>%1</b>").arg(tabName(own))
+                         : QStringLiteral("başka bir pencere ya da program yazmış");
+    if (reader)
+        writer += QStringLiteral("; dosya bu programda <b>%1</b> sekmesinde de açık").arg(tabName(reader));
     showTab(editor);
     int answer = -1;
     try {
@@ -67,7 +83,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         // Without an answer nothing is written.
-        statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi ! %1").arg(QString::fromUtf8(e.what())), 3000);
+        statusBar->showMessage(QStringLiteral("Dosya kaydedilemedi: %1").arg(QString::fromUtf8(e.what())), 3000);
         return WriteOver::Stopped;
     }
     if (!editor)
@@ -81,7 +97,7 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
     case 2:
         return keepBoth(editor) ? WriteOver::Saved : WriteOver::Stopped;
     default:
-        statusBar->showMessage(QStringLiteral("Dosya kayıt edilemedi ! %1 diskte değişmişti; sekme ve dosya olduğu gibi kaldı.")
+        statusBar->showMessage(QStringLiteral("Kaydetmekten vazgeçildi: %1 diskte değişmişti; sekme ve dosya olduğu gibi kaldı.")
                                    .arg(name),
                                3000);
         return WriteOver::Stopped;
@@ -90,7 +106,12 @@ MainWindow::WriteOver MainWindow::confirmWriteOver(CodeEditor *target)
 
 bool MainWindow::readFromDisk(CodeEditor *editor)
 {
+    const QPointer<CodeEditor> held = editor;
     const documentio::ReadResult read = documentio::readDocument(editor->filename());
+    tellSettledSave(read.notice);
+    // The box is a wait: the editor is found again.
+    if (!held || notebook->indexOf(held) < 0)
+        return false;
     if (!read.ok) {
         statusBar->showMessage(read.error, 3000);
         return false;

@@ -91,6 +91,17 @@ QString MainWindow::editorFileName(const QObject *editor) const
     return e ? e->filename() : QString();
 }
 
+documentio::DiskState MainWindow::editorDiskState(const QObject *editor) const
+{
+    CodeEditor *e = heldEditor(notebook, editor);
+    return e ? e->disk() : documentio::DiskState();
+}
+
+QString MainWindow::currentToken() const
+{
+    return examBadge->currentToken();
+}
+
 void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk)
 {
     CodeEditor *e = heldEditor(notebook, editor);

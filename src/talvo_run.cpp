@@ -92,9 +92,14 @@ void MainWindow::clearMarks(CodeEditor *editor)
     logAndInd->clearIndıcator(editor);
 }
 
-void MainWindow::check(CodeEditor *editor, const std::function<void()> &checkerStarted)
+void MainWindow::check(CodeEditor *editor, std::function<void()> checkerStarted, std::function<void(bool)> done)
 {
-    logAndInd->parser(editor, checkerStarted);
+    logAndInd->parserAsync(editor, std::move(checkerStarted), std::move(done));
+}
+
+void MainWindow::cancelCheck()
+{
+    logAndInd->cancelPasses();
 }
 
 int MainWindow::checkerState() const
@@ -112,15 +117,16 @@ bool MainWindow::errorsListed() const
     return bool(errorConsole->message);
 }
 
-std::optional<QString> MainWindow::explainError(const QString &text, QObject *editor)
+void MainWindow::explainError(const QString &text, QObject *editor, const std::shared_ptr<const RunFacts> &facts,
+                              std::function<void(std::optional<QString>)> done)
 {
-    return logAndInd->showCmdMessage(text, editor);
+    logAndInd->showCmdMessageAsync(text, editor, facts, std::move(done));
 }
 
 void MainWindow::logError(const QString &file, const QString &text)
 {
-    logAndInd->flushErrorLog(); // the checker's rows of this run come first
-    errorToDb.writeNewLog(file, text);
+    // After the checker's rows of this run, off the window's thread.
+    logAndInd->logRunError(file, text);
 }
 
 void MainWindow::logExplanation(const nlohmann::ordered_json &entry)

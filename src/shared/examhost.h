@@ -33,6 +33,11 @@ public:
     virtual std::optional<QString> editorText(const QObject *editor) const = 0;
     // That editor's file; empty for a document never saved (or an editor that went).
     virtual QString editorFileName(const QObject *editor) const = 0;
+    // What that editor's tab knows of its file (read or last written); unknown by default.
+    virtual documentio::DiskState editorDiskState(const QObject *) const { return {}; }
+    // The learner's token now (a sign-in renewed during the exam); null when the host has none
+    // (the window then sends with the token it was opened with).
+    virtual QString currentToken() const { return QString(); }
     // The exam wrote the editor's text to path (its answer file): the editor's file becomes path
     // with that disk state and tooltip, through its file state; its title and unsaved mark stay.
     virtual void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) = 0;

@@ -413,6 +413,11 @@ class Road:
                              env=self.env).stdout.split()
         return out
 
+    def visible_terminal(self):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "xterm"], capture_output=True,
+                             text=True, env=self.env).stdout.split()
+        return out[-1] if out else None
+
     def wait_terminal(self, t):
         end = time.monotonic() + 20
         while time.monotonic() < end:
@@ -566,7 +571,9 @@ class Road:
         self.xdo("key", "F12")
         self.wait_terminal(time.monotonic())
         self.wait("the program waits for its answer", lambda d: self.program_running(), 30)
-        term = self.xterm_windows()[0]
+        # The window that is on the screen: the window answers at once after F12 now, and a console
+        # of an earlier run may still be going, or this one not mapped yet.
+        term = self.wait("the console on the screen", lambda d: self.visible_terminal(), 20)
         self.xdo("windowfocus", "--sync", term)
         focused = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
                                  env=self.env).stdout.strip()

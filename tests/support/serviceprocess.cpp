@@ -92,6 +92,16 @@ void ServiceProcess::stop()
     m_port = 0;
 }
 
+bool ServiceProcess::killHard()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return false;
+    m_process.kill();
+    const bool gone = m_process.waitForFinished(10000);
+    m_port = 0;
+    return gone;
+}
+
 bool ServiceProcess::isRunning() const
 {
     return m_process.state() == QProcess::Running;

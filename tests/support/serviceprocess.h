@@ -38,6 +38,8 @@ public:
     // lives in a temporary folder unless "--db" is given. False (see errorText) on failure.
     bool start(const QStringList &extraArguments = {});
     void stop();
+    // Ends the service at once (SIGKILL), as a crash or a pulled plug would; true once it is gone.
+    bool killHard();
     bool isRunning() const;
     QString errorText() const { return m_error; }
 

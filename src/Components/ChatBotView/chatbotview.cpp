@@ -500,6 +500,9 @@ QString UcChatBotView::control(const QString &text)
 
 void UcChatBotView::enterSendAndReceive()
 {
+    // The answer to the last message is still coming: the line keeps it until then.
+    if (m_replyPending)
+        return;
     const QString mes = lineEdit_sendMessage->text();
     // Turkish folding: "HAYIR" is "hayır", not "hayir".
     const QString lower = chat::to_lower(mes);
@@ -510,12 +513,30 @@ void UcChatBotView::enterSendAndReceive()
         const std::optional<QString> message = userBalloonMessage();
         if (message && !message->isEmpty()) {
             showUserMessage(*message);
-            m_services.sleep(200);
-            transcript::append(textEdit_message, QStringLiteral("\n"));
-            transcript::append(textEdit_message, robotBalloonMessage().value_or(QString()));
-            transcript::append(textEdit_message, QStringLiteral("\n"));
+            // The assistant's pause before it answers is a timer: the window answers meanwhile,
+            // and the input line keeps the message the answer reads until it comes.
+            m_replyPending = true;
+            lineEdit_sendMessage->setReadOnly(true);
+            m_services.singleShot(kReplyPauseMs, [this] {
+                m_replyPending = false;
+                lineEdit_sendMessage->setReadOnly(false);
+                try {
+                    transcript::append(textEdit_message, QStringLiteral("\n"));
+                    transcript::append(textEdit_message, robotBalloonMessage().value_or(QString()));
+                    transcript::append(textEdit_message, QStringLiteral("\n"));
+                } catch (const std::exception &e) {
+                    TALVO_REPORT(e);
+                }
+                finishSending();
+            });
+            return;
         }
     }
+    finishSending();
+}
+
+void UcChatBotView::finishSending()
+{
     textEdit_message->setReadOnly(true);
     lineEdit_sendMessage->clear();
     textEdit_message->setCursor(Qt::PointingHandCursor);

@@ -256,6 +256,11 @@ private:
     QMargins buttonTextMargins(const QFont &font);
     // Gives the input line the keyboard focus back after an answer.
     void focusInput();
+    // The end of a sent message, once its answer is in the transcript.
+    void finishSending();
+    bool m_replyPending = false; // a typed message waits for its answer
+    static constexpr int kReplyPauseMs = 200;  // the assistant "types" before it answers
+    static constexpr int kOfferPauseMs = 200;  // and before it offers help with a run's errors
     // The welcome balloon, its log line and the note of a chat database that cannot be read,
     // once; the chat tables load first.
     void ensureWelcome();

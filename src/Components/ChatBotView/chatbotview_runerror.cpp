@@ -108,13 +108,24 @@ std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runEr
     bool result = false;
     if (form->isHidden())
         result = closeForm();
-    m_services.sleep(200);
-    transcript::append(textEdit_message, robotBalloonMessage({offer, std::nullopt, true}).value_or(QString()));
-    textEdit_message->setReadOnly(true);
-    lineEdit_sendMessage->clear();
-    log_mesaj_ekle(QString(), robot_message);
-    textEdit_message->setCursor(Qt::PointingHandCursor);
-    textEdit_message->moveCursor(QTextCursor::End);
+    // The assistant's pause before it speaks is a timer: the window answers meanwhile. The offer
+    // belongs to this walk; a run handed over meanwhile makes its own.
+    const quint64 serial = walk->serial;
+    m_services.singleShot(kOfferPauseMs, [this, serial, offer] {
+        if (m_walk->serial != serial)
+            return;
+        try {
+            transcript::append(textEdit_message, robotBalloonMessage({offer, std::nullopt, true}).value_or(QString()));
+            transcript::append(textEdit_message, QStringLiteral("\n"));
+            textEdit_message->setReadOnly(true);
+            lineEdit_sendMessage->clear();
+            log_mesaj_ekle(QString(), robot_message);
+            textEdit_message->setCursor(Qt::PointingHandCursor);
+            textEdit_message->moveCursor(QTextCursor::End);
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
+        }
+    });
     return result;
 }
 
@@ -374,11 +385,11 @@ std::optional<bool> UcChatBotView::offerRunErrorHelp(const DiagnosticVector &err
     ensureWelcome();
     transcript::append(textEdit_message, QStringLiteral("\n"));
     const QStringList lines = editor ? editor->text().split(QLatin1Char('\n')) : QStringList();
+    // The offer and the blank paragraph after it come after the assistant's pause.
     const std::optional<bool> unfolded = RunErrorMessage(errors, lines, editor);
     if (unfolded && *unfolded) {
         if (QLabel *fold = m_host.foldLabel ? m_host.foldLabel() : nullptr)
             fold->hide();
     }
-    transcript::append(textEdit_message, QStringLiteral("\n"));
     return unfolded;
 }

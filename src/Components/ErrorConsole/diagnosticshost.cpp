@@ -74,6 +74,7 @@ writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
         if (window && window->statusBar())
             window->statusBar()->showMessage(message, 10000);
     };
+    host.logInBackground = true;
     // The list is drawn by the paint that the event loop handles first when it gets control
     // back; a timer comes after it.
     host.afterListShown = [panel](std::function<void()> job) {

@@ -15,7 +15,7 @@ namespace cloudboxmessages {
 
 const QString separatorInName = QStringLiteral("Dosya adında \"/\" ya da \"\\\" bulunamaz. Lütfen başka bir ad giriniz.");
 const QString editorGone = QStringLiteral("Dosyanın sekmesi kapatıldı; işlem yapılmadı.");
-const QString downloadFailed = QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.");
+const QString downloadFailed = QStringLiteral("İşlem başarısız oldu lütfen daha sonra tekrar deneyiniz.");
 
 QString plainForBox(const QString &text)
 {
@@ -23,11 +23,20 @@ QString plainForBox(const QString &text)
     return CustomizeMessageBox_plain(longtext::forBox(text));
 }
 
-QString downloadFailedBecause(const QString &reason)
+QString downloadFailedBecause(const QString &reason, bool laterMayHelp)
 {
     if (reason.trimmed().isEmpty())
         return downloadFailed;
-    return plainForBox(downloadFailed + QLatin1Char('\n') + reason);
+    return plainForBox(laterMayHelp ? downloadFailed + QLatin1Char('\n') + reason : reason);
+}
+
+QString assignmentMayHaveArrived(const QString &reason)
+{
+    QString text = QStringLiteral("Dosyanız öğretmene ulaşmış olabilir; sunucu aldığını bildiremedi. Dosyayı "
+                                  "değiştirmeden yeniden gönderirseniz öğretmeninize iki kez gitmez.");
+    if (!reason.trimmed().isEmpty())
+        text += QLatin1Char('\n') + reason;
+    return plainForBox(text);
 }
 
 QString success(const QString &text, const QString &name)

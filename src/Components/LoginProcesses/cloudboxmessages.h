@@ -13,10 +13,14 @@ namespace cloudboxmessages {
 
 extern const QString separatorInName;  // a typed box name holding "/" or "\"
 extern const QString editorGone;       // the tab was closed while the dialog was open
-extern const QString downloadFailed;   // every failure of a download (two blanks, as written)
-// A download's failure for its box: downloadFailed, then on a line of its own why (the reply past
-// the cap, a refused name, a full disk...), so that the learner knows whether trying again helps.
-QString downloadFailedBecause(const QString &reason);
+extern const QString downloadFailed;   // a download's failure that trying again later may mend
+// A download's failure for its box. Where trying again later may help (no connection, the service
+// or a gateway failing or busy) downloadFailed, then why on a line of its own; where it cannot (a
+// missing file, a refused name, a full disk, a file past the cap) the reason stands alone.
+QString downloadFailedBecause(const QString &reason, bool laterMayHelp);
+// A teacher send whose outcome is open: the service may have stored it (its reply was lost, or a
+// gateway answered); the reason follows on a line of its own.
+QString assignmentMayHaveArrived(const QString &reason);
 
 // Outside text (a service description, an error naming a path) for a message box that detects
 // rich text: shown literally, whatever tags or entities it holds; a long one as longtext::forBox

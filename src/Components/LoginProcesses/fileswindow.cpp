@@ -24,9 +24,10 @@ const QString buttonSheet = QStringLiteral(
     "QPushButton { color: white;padding: 5px;margin: 4px 2px;border-radius: 4px; background-color: rgb(0, 170, 255);}"
     " QPushButton::hover{background-color:rgb(4, 124, 184)}");
 
-void showDownloadFailed(const QString &reason)
+// Where trying again later cannot help, the reason alone.
+void showDownloadFailed(const QString &reason, bool laterMayHelp = false)
 {
-    CustomizeMessageBox_Ok(cloudboxmessages::downloadFailedBecause(reason), QMessageBox::Critical);
+    CustomizeMessageBox_Ok(cloudboxmessages::downloadFailedBecause(reason, laterMayHelp), QMessageBox::Critical);
 }
 
 // A download that failed part-way: logged where it failed, then the learner's box (and, when even
@@ -35,7 +36,8 @@ void downloadFailedAfter(const std::exception &failed, const char *file = __buil
 {
     failure::report(file, line, failed);
     try {
-        showDownloadFailed(QString::fromUtf8(failed.what()));
+        // Nobody knows whether it lasts.
+        showDownloadFailed(QString::fromUtf8(failed.what()), true);
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }
@@ -115,7 +117,7 @@ void FilesWindow::open()
         }
         const cloudbox::ServiceReply reply = cloudbox::downloadFile(authToken, fileName);
         if (!reply.ok()) {
-            showDownloadFailed(reply.text);
+            showDownloadFailed(reply.text, reply.laterMayHelp);
             return;
         }
         res = reply.body;

@@ -190,7 +190,9 @@ void fileUploadWindow::finishSend(const cloudbox::ServiceReply &reply, const QSt
     // A refusal has the new box file removed again; after a failed request it stays the document's.
     if (reply.refused() && m_madeBoxFile)
         returnValue = 2;
-    CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
+    CustomizeMessageBox_Ok(reply.mayHaveBeenDone ? cloudboxmessages::assignmentMayHaveArrived(reply.text)
+                                                 : cloudboxmessages::plainForBox(reply.text),
+                           QMessageBox::Critical);
 }
 
 void fileUploadWindow::uploadCloud()

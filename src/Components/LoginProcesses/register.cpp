@@ -7,7 +7,7 @@
 #include "accountform.h"
 #include "accountmessages.h"
 #include "productservice.h"
-#include "webrequest.h"
+#include "signupsendings.h"
 
 Register::Register()
     : QDialog(nullptr)
@@ -55,19 +55,13 @@ void Register::registerUser()
             return;
         }
         const QString fullName = entries.at(0) + QLatin1Char(' ') + entries.at(1);
-        const QStringList form {fullName, entries.at(2), password};
-        if (m_signUpKey.isEmpty() || m_keyForm != form)
-            m_signUpKey = webrequest::newIdempotencyKey();
-        const productservice::Result r =
-            productservice::Client::fromSettings(c).signUp(fullName, entries.at(2), password, m_signUpKey);
-        if (r.noReply && r.mayHaveArrived) {
-            m_keyForm = form;
-        } else {
-            m_keyForm.clear();
-            m_signUpKey.clear();
-        }
+        const QString &address = entries.at(2);
+        SignUpSendings &sendings = SignUpSendings::ofThisRun();
+        const QByteArray key = sendings.keyFor(fullName, address, password);
+        const productservice::Result r = productservice::Client::fromSettings(c).signUp(fullName, address, password, key);
+        sendings.settle(fullName, address, password, key, r);
         if (!r.succeeded()) {
-            accountform::showFailure(r);
+            account::showPlain(sendings.failureText(address, r), QMessageBox::Critical);
             return;
         }
         account::showPlain(QStringLiteral("Tebrikler! ") + r.message, QMessageBox::Information);

@@ -11,6 +11,8 @@ class QPushButton;
 
 // The sign-up dialog: name, surname, e-mail and the password twice, and the sign-up request.
 // A successful sign-up signs nobody in and stores nothing. Built without a parent; run modally.
+// The same form pressed again while its last sending's outcome is open is the same sign-up to the
+// service, also from a new dialog (SignUpSendings).
 class Register : public QDialog
 {
     Q_OBJECT
@@ -37,10 +39,4 @@ public:
 public slots:
     // The button's slot ("register" is a C++ keyword).
     void registerUser();
-
-private:
-    // The sign-up's action key, kept for the same form while the last sending may have arrived
-    // (its reply never came), so that pressing again is the same sign-up to the service.
-    QByteArray m_signUpKey;
-    QStringList m_keyForm;
 };

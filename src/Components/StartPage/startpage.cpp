@@ -259,8 +259,10 @@ void StartPage::openCommandLineFile(const QStringList &arguments)
     // The program resolves a relative name against the folder it was started from; a name that is
     // still relative here is taken from the working folder.
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-        m_host->open(true, path);
-        handOver();
+        // A file that could not be opened (the window said why) leaves the page to choose again,
+        // not a window without a tab.
+        if (m_host->open(true, path))
+            handOver();
         return;
     }
     CustomizeMessageBox_Ok(QStringLiteral("Dosya bulunamadı"), QMessageBox::Warning);
@@ -352,8 +354,8 @@ void StartPage::onClickRecentItem(QListWidgetItem *item)
     removeItemPath = recentrows::pathOf(item);
     try {
         if (!removeItemPath.isEmpty() && QFileInfo::exists(removeItemPath)) {
-            m_host->open(true, removeItemPath);
-            handOver();
+            if (m_host->open(true, removeItemPath))
+                handOver();
             return;
         }
         CustomizeMessageBox_Yes_No(

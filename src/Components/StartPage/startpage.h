@@ -31,7 +31,8 @@ class StartPageHost
 public:
     virtual ~StartPageHost();
     virtual void newFile() = 0;
-    // True when the operation went far enough for the page to hand over (see MainWindow::open).
+    // True when the operation went far enough for the page to hand over: the window holds a tab
+    // (see MainWindow::open). A cancelled dialog, or a file that could not be opened, keeps the page.
     virtual bool open(bool starter, const QString &getPath) = 0;
     virtual bool saveAsExample() = 0;
     virtual void showHelp() = 0;
@@ -48,7 +49,7 @@ class StartPage : public QDialog
     Q_OBJECT
 public:
     // Builds, shows and fills the page, then opens the first command-line argument when it names
-    // something that exists (or warns "Dosya bulunamadı"). Throws ConfigError for missing
+    // something that exists (or warns "Dosya bulunamadı"), handing over once it is open. Throws ConfigError for missing
     // settings and MessageBoxError when the warning cannot be shown.
     // The host (the main window) must outlive the page.
     explicit StartPage(StartPageHost *host, const QStringList &arguments = QCoreApplication::arguments());

@@ -1,11 +1,14 @@
 #include "cloudservice.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <cmath>
 
+#include "cloudbox.h"
 #include "configuration.h"
 #include "productservice.h"
+#include "repeatkeys.h"
 
 namespace cloudbox {
 
@@ -30,6 +33,7 @@ ServiceReply from(const productservice::Result &r)
     case productservice::Result::Failed:
         out.kind = ServiceReply::Kind::Failed;
         out.text = r.error;
+        out.laterMayHelp = r.laterMayHelp;
         break;
     }
     return out;
@@ -86,7 +90,23 @@ ServiceReply institutionInfo(const QString &token)
 
 ServiceReply uploadAssignment(const QString &token, const QString &teacherId, const QString &filePath)
 {
-    return from(client().assignmentUpload(token, teacherId, filePath));
+    QFile f(filePath);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ServiceReply out;
+        out.text = QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(baseName(filePath), f.errorString());
+        return out;
+    }
+    // Read once: the key names exactly the bytes that go.
+    const QByteArray bytes = f.readAll();
+    const QString name = baseName(filePath);
+    static RepeatKeys keys;
+    const QByteArray content = RepeatKeys::pieces({teacherId.toUtf8(), name.toUtf8(), bytes});
+    const QByteArray key = keys.keyFor(content);
+    const productservice::Result r = client().assignmentUpload(token, teacherId, name, bytes, key);
+    keys.settle(content, key, r);
+    ServiceReply out = from(r);
+    out.mayHaveBeenDone = RepeatKeys::mayHaveBeenDone(r);
+    return out;
 }
 
 ServiceReply listFiles(const QString &token)

@@ -19,6 +19,11 @@ struct ServiceReply {
     QByteArray body;       // Ok of the download: the file's bytes
     bool hasTeacher = false; // Ok of the institution information: both ids present and not null
     QString teacherId;     // ... and `teacher_id` in its text form
+    // Failed assignment upload: the service may have stored it (its reply was lost, or was a
+    // gateway's page); sending the same file again is the same sending to the service.
+    bool mayHaveBeenDone = false;
+    // Failed download: trying again later may help (see productservice::Result::laterMayHelp).
+    bool laterMayHelp = false;
 
     bool ok() const { return kind == Kind::Ok; }
     bool refused() const { return kind == Kind::Refused; }
@@ -29,7 +34,10 @@ struct ServiceReply {
 // by its base name), then the activity log as "logs" only when that file exists now.
 ServiceReply uploadFile(const QString &token, const QString &filePath, const QString &logPath);
 ServiceReply institutionInfo(const QString &token);
-// The assignment upload: the file's bytes as stored, named by its base name only.
+// The assignment upload: the file's bytes as stored, named by its base name only. While the
+// outcome of a sending is open (see RepeatKeys), sending the same bytes under the same name to the
+// same teacher again carries its key, so that the service stores the assignment once; changed
+// bytes are a new assignment. The keys are this run's.
 ServiceReply uploadAssignment(const QString &token, const QString &teacherId, const QString &filePath);
 ServiceReply listFiles(const QString &token);
 ServiceReply downloadFile(const QString &token, const QString &name);

@@ -15,6 +15,7 @@ struct DiskState {
     qint64 size = -1;     // bytes
     qint64 mtimeMs = -1;  // modification time when read or written, ms since the epoch
     QByteArray hash;      // SHA-256 of the content
+    bool wrote = false;   // the content was written by this state's owner, not only read
 };
 
 // The state after reading or writing `bytes` at `path` (the time is taken from the disk now).

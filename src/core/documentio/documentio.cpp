@@ -76,20 +76,33 @@ ReadResult failed(const QString &error)
 
 ReadResult readDocument(const QString &path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return failed(QStringLiteral("Dosya bulunamadı: %1").arg(path));
+    // Half a save's new content over the old is no text of the learner's: a save cut in another
+    // window is settled before the file is read (also when the file went meanwhile: the saved
+    // text is kept).
+    QString notice;
+    if (savejournal::settleBeforeRead(path, &notice) == savejournal::BeforeRead::Busy)
+        return failed(QStringLiteral("Dosya şu anda başka bir pencereden kaydediliyor; kayıt bitince yeniden açın: %1").arg(path));
+    const auto fail = [&notice](const QString &error) {
+        ReadResult r = failed(error);
+        r.notice = notice;
+        return r;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("Dosya bulunamadı: %1").arg(path));
     if (info.isDir())
-        return failed(QStringLiteral("Bu bir klasör, dosya olarak açılamaz: %1").arg(path));
+        return fail(QStringLiteral("Bu bir klasör, dosya olarak açılamaz: %1").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (file.error() == QFileDevice::PermissionsError || !info.isReadable())
-            return failed(QStringLiteral("Dosyayı okuma izniniz yok: %1").arg(path));
-        return failed(QStringLiteral("Dosya açılamadı: %1 (%2)").arg(path, file.errorString()));
+            return fail(QStringLiteral("Dosyayı okuma izniniz yok: %1").arg(path));
+        return fail(QStringLiteral("Dosya açılamadı: %1 (%2)").arg(path, file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("Dosya okunamadı: %1 (%2)").arg(path, file.errorString()));
+        return fail(QStringLiteral("Dosya okunamadı: %1 (%2)").arg(path, file.errorString()));
     // The editor takes its text up to the first NUL byte: a file holding one would open cut
     // short, and its next save would lose the rest. It is refused as bytes that are not text.
     int bad = firstInvalidUtf8(bytes);
@@ -98,11 +111,12 @@ ReadResult readDocument(const QString &path)
         bad = nul;
     if (bad >= 0) {
         const QString byte = QStringLiteral("0x%1").arg(uint(uchar(bytes.at(bad))), 2, 16, QLatin1Char('0'));
-        return failed(QStringLiteral("Dosya UTF-8 olarak okunamadı: %1 (%2. konumdaki %3 baytı geçersiz)")
-                          .arg(path).arg(bad).arg(byte));
+        return fail(QStringLiteral("Dosya UTF-8 olarak okunamadı: %1 (%2. konumdaki %3 baytı geçersiz)")
+                        .arg(path).arg(bad).arg(byte));
     }
     ReadResult r;
     r.ok = true;
+    r.notice = notice;
     // QString::fromUtf8 drops a leading byte-order mark; the learner's text keeps it.
     const bool bom = bytes.startsWith("\xEF\xBB\xBF");
     const QString text = bom ? QChar(0xFEFF) + QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3)
@@ -148,8 +162,10 @@ bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *er
     } else if (!savefile::write(path, utf8, &reason)) {
         return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
     }
-    if (written)
+    if (written) {
         *written = diskStateOf(path, utf8);
+        written->wrote = true;
+    }
     return true;
 }
 

@@ -17,18 +17,21 @@ struct ReadResult {
     bool ok = false;
     QString text;   // the file's text with CR LF and lone CR turned into LF; a BOM stays as U+FEFF
     QString error;  // a Turkish sentence naming the file, when !ok
+    QString notice; // a Turkish sentence the learner must read: a cut save of the file was settled
     DiskState disk; // what was read, for the check before the next save over it
 };
 
 // Reads a whole file as strict UTF-8. A missing file, a folder, an unreadable file, bytes that
 // are not UTF-8 and a NUL byte (which the editor cannot hold) each give an error and no text.
+// A save of the file cut in another window (its journal left behind) is settled first, and the
+// notice says so; while such a save still runs, nothing is read.
 ReadResult readDocument(const QString &path);
 
 // Writes the text as UTF-8 without a BOM and without any change of line ends, atomically (the
 // old file stays whole when the write fails), or for a writable file in a folder that takes no
 // new files in place through the save journal (the old content comes back on any failure).
 // Returns false and sets error (Turkish, the real cause) on failure; written gets the state of
-// the file after a write that succeeded.
+// the file after a write that succeeded (marked as written).
 bool writeDocument(const QString &path, const QString &text, QString *error = nullptr);
 // The same for text already encoded (the editor's own UTF-8 bytes, a byte-order mark included).
 bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr,

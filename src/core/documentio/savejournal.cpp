@@ -20,8 +20,10 @@
 #endif
 
 #include "diskstate.h"
+#include "documentio.h"
 #include "errorfile.h"
 #include "orderedjson.h"
+#include "platformname.h"
 #include "savefile.h"
 
 namespace savejournal {
@@ -237,16 +239,26 @@ bool isCutWrite(const QByteArray &now, const QByteArray &old, const QByteArray &
     return true;
 }
 
-// A name in `folder` no file holds yet for the old content of `target`, which the learner is told:
+// What a kept copy is of: the file's content before the save, or the content the learner saved.
+const QString kBefore = QStringLiteral("kaydedilmeden önceki hâli");
+const QString kSaved = QStringLiteral("kaydettiğiniz hâli");
+
+// A name in `folder` no file holds yet for a copy of `target`, which the learner is told:
 // "ad (kaydedilmeden önceki hâli).py", then with " (2)", " (3)", ...
-QString keptCopyName(const QString &folder, const QString &target)
+QString keptCopyName(const QString &folder, const QString &target, const QString &label)
 {
     const QFileInfo info(target);
     const QString suffix = info.suffix();
     const QString stem = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
-    const QString name = folder + QLatin1Char('/') + stem + QStringLiteral(" (kaydedilmeden önceki hâli)")
+    const QString name = folder + QLatin1Char('/') + stem + QStringLiteral(" (%1)").arg(label)
                          + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
     return QFileInfo::exists(name) ? documentio::keepBothName(name) : name;
+}
+
+// Whether a file name is that of a copy kept for the learner.
+bool isKeptCopy(const QString &name)
+{
+    return name.contains(QStringLiteral(" (%1)").arg(kBefore)) || name.contains(QStringLiteral(" (%1)").arg(kSaved));
 }
 
 QString identity(const QString &path)
@@ -324,11 +336,36 @@ void removeJournal(const Journal &j)
     QFile::remove(j.fresh);
 }
 
+// Puts a copy of the learner's text where the learner finds it: the box folder, and only when
+// that cannot be used or written the journals' own folder (private, named to the learner all the
+// same). Its path, or empty when it could be written nowhere.
+QString keepCopy(const QByteArray &bytes, const QString &target, const QString &label, const QString &journals)
+{
+    const documentio::FolderResult box = documentio::boxFolder(plt());
+    QString why;
+    if (box.ok) {
+        QString folder = box.path;
+        while (folder.endsWith(QLatin1Char('/')) && folder.size() > 1)
+            folder.chop(1);
+        const QString name = keptCopyName(folder, target, label);
+        if (savefile::write(name, bytes, &why))
+            return name;
+    }
+    const QString name = keptCopyName(journals, target, label);
+    if (!writeSynced(name, bytes, &why)) {
+        QFile::remove(name);
+        return QString();
+    }
+    return name;
+}
+
 enum class Recovery { Nothing, Restored, Kept, Failed, Busy };
 
-// One journal at start-up (or before a new save of the same file). sentence says what the
-// learner must hear.
-Recovery recoverOne(const Journal &j, QString *sentence)
+// One journal at start-up, before a read of its file or before a new save of it. sentence says
+// what the learner must hear. A save whose new content is whole in the journal is completed: that
+// is what the learner saved; every whole copy the file no longer holds is kept where the learner
+// finds it, and named, before the journal goes.
+Recovery recoverOne(const Journal &j, QString *sentence, bool beforeSave = false)
 {
     SaveLock lock(j.lock);
     if (!lock.tryLock())
@@ -343,66 +380,127 @@ Recovery recoverOne(const Journal &j, QString *sentence)
     const QString target = orderedjson::stringMember(*meta, "path");
     const QByteArray oldHash = orderedjson::stringMember(*meta, "oldHash").toLatin1();
     const QByteArray newHash = orderedjson::stringMember(*meta, "newHash").toLatin1();
+    const QString journals = QFileInfo(j.meta).absolutePath();
     QByteArray old;
-    if (!readWhole(j.old, &old) || hashHex(old) != oldHash) {
-        // A copy that is not whole cannot help: the file stays as it is, and the learner hears once.
-        removeJournal(j);
-        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; önceki hâlinin kopyası bozuk olduğu için "
-                                   "dosya olduğu gibi bırakıldı.")
-                        .arg(target);
+    QByteArray fresh;
+    const bool oldWhole = readWhole(j.old, &old) && hashHex(old) == oldHash;
+    // A journal of an older version of the program kept no new content.
+    const bool freshWhole = readWhole(j.fresh, &fresh) && hashHex(fresh) == newHash;
+    const QString start = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; ").arg(target);
+
+    // The copies the file does not hold, kept for the learner: false when one could not be kept
+    // (the journal then stays, and names its own copies).
+    QStringList kept;
+    const auto keep = [&](bool whole, const QByteArray &bytes, const QString &label) {
+        if (!whole)
+            return true;
+        const QString at = keepCopy(bytes, target, label, journals);
+        if (at.isEmpty())
+            return false;
+        kept << QStringLiteral("%1: %2").arg(label.left(1).toUpper() + label.mid(1), at);
+        return true;
+    };
+    const auto keptText = [&kept] { return kept.isEmpty() ? QString() : QLatin1Char(' ') + kept.join(QStringLiteral(". ")) + QLatin1Char('.'); };
+    const auto notKept = [&] {
+        *sentence = start + QStringLiteral("kopyaları başka bir yere saklanamadı, şurada duruyorlar: %1, %2").arg(j.old, j.fresh);
         return Recovery::Failed;
-    }
+    };
+
     if (!QFileInfo::exists(target)) {
-        removeJournal(j); // the file is gone
-        return Recovery::Nothing;
+        // The file is gone: what the learner saved is kept all the same.
+        if (!freshWhole) {
+            removeJournal(j);
+            return Recovery::Nothing;
+        }
+        if (!keep(true, fresh, kSaved))
+            return notKept();
+        removeJournal(j);
+        *sentence = start + QStringLiteral("dosya artık yok.") + keptText();
+        return Recovery::Kept;
     }
     QByteArray now;
     if (!readWhole(target, &now)) {
         // What it holds cannot be told: the journal stays for a start that can read it.
-        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya okunamadığı için olduğu gibi bırakıldı. "
-                                   "Önceki hâlinin kopyası: %2")
-                        .arg(target, j.old);
+        *sentence = start + QStringLiteral("dosya okunamadığı için olduğu gibi bırakıldı. Önceki hâlinin kopyası: %1").arg(j.old);
         return Recovery::Failed;
     }
-    if (hashHex(now) == newHash || hashHex(now) == oldHash) {
-        // The new content arrived whole, or nothing was written yet.
+    const QByteArray nowHash = hashHex(now);
+    if (nowHash == newHash) {
+        // The new content arrived whole.
         removeJournal(j);
         return Recovery::Nothing;
     }
-    // Only a file that holds what this save's cut write leaves is put back. A journal without the
-    // new content (an older version of the program kept none) cannot tell it from a newer file.
-    QByteArray fresh;
-    const bool cut = readWhole(j.fresh, &fresh) && hashHex(fresh) == newHash && isCutWrite(now, old, fresh);
-    if (!cut) {
-        // Someone wrote the file after the save: that text stays, the old content is kept aside.
-        const QString kept = keptCopyName(QFileInfo(j.old).absolutePath(), target);
-        if (!QFile::rename(j.old, kept)) {
-            *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya sonradan değiştirildiği için olduğu "
-                                       "gibi bırakıldı. Kaydedilmeden önceki hâlinin kopyası: %2")
-                            .arg(target, j.old);
-            return Recovery::Failed;
-        }
+    if (!oldWhole) {
+        // Without the old content a cut write cannot be told from a newer file: the file stays.
+        if (!keep(freshWhole, fresh, kSaved))
+            return notKept();
         removeJournal(j);
-        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya sonradan değiştirildiği için olduğu gibi "
-                                   "bırakıldı. Kaydedilmeden önceki hâli: %2")
-                        .arg(target, kept);
+        *sentence = start + QStringLiteral("önceki hâlinin kopyası bozuk olduğu için dosya olduğu gibi bırakıldı.") + keptText();
+        return Recovery::Failed;
+    }
+    if (nowHash == oldHash && !freshWhole) {
+        // Nothing was written yet, and there is nothing to complete it with.
+        removeJournal(j);
+        return Recovery::Nothing;
+    }
+    // Only a file that holds what this save's cut write leaves is completed.
+    if (!freshWhole || !isCutWrite(now, old, fresh)) {
+        // Someone wrote the file after the save: that text stays, the others are kept aside.
+        if (!keep(freshWhole, fresh, kSaved) || !keep(!old.isEmpty() && old != now, old, kBefore))
+            return notKept();
+        removeJournal(j);
+        *sentence = start + QStringLiteral("dosya sonradan değiştirildiği için olduğu gibi bırakıldı.") + keptText();
         return Recovery::Kept;
     }
     QFile file(target);
     QString reason;
     bool abandoned = false;
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !overwrite(file, old, &reason, false, &abandoned)) {
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) || !overwrite(file, fresh, &reason, false, &abandoned)) {
         if (reason.isEmpty())
             reason = savefile::failureReason(errno, file.errorString());
-        *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; önceki hâli geri yazılamadı (%2). "
-                                   "Önceki hâlinin kopyası: %3")
-                        .arg(target, reason, j.old);
+        // Still what a cut write leaves: a later start tries again.
+        *sentence = start + QStringLiteral("kaydettiğiniz hâli dosyaya yazılamadı (%1). Kaydettiğiniz hâlinin kopyası: %2, "
+                                           "önceki hâlinin kopyası: %3")
+                                .arg(reason, j.fresh, j.old);
         return Recovery::Failed;
     }
     file.close();
+    // Before a new save the file's content goes anyway, as the learner chose: nothing to keep.
+    if (beforeSave) {
+        removeJournal(j);
+        return Recovery::Restored;
+    }
+    if (!keep(!old.isEmpty() && old != fresh, old, kBefore)) {
+        *sentence = start + QStringLiteral("kayıt tamamlandı: dosyada kaydettiğiniz hâli var. Önceki hâlinin kopyası "
+                                           "başka bir yere saklanamadı, şurada duruyor: %1")
+                                .arg(j.old);
+        return Recovery::Failed;
+    }
     removeJournal(j);
-    *sentence = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; dosya kaydedilmeden önceki hâline döndürüldü.").arg(target);
+    *sentence = start + QStringLiteral("kayıt tamamlandı: dosyada kaydettiğiniz hâli var.") + keptText();
     return Recovery::Restored;
+}
+
+// The places journals are kept in, by name only (nothing is made): the state folder, then the
+// temporary one, where journals were kept before (and still are when the state folder cannot be
+// written).
+QStringList placesByName()
+{
+    QStringList places;
+    QString base = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = QDir::homePath();
+        if (!home.isEmpty() && home != QDir::rootPath())
+            places << QDir::cleanPath(home + QStringLiteral("/.local/state/talvo"));
+    } else {
+        places << QDir::cleanPath(base + QStringLiteral("/talvo"));
+    }
+#if defined(Q_OS_WIN)
+    places << QDir::cleanPath(QDir::tempPath() + QStringLiteral("/talvo"));
+#else
+    places << QDir::cleanPath(QDir::tempPath() + QStringLiteral("/talvo-%1").arg(uint(::geteuid())));
+#endif
+    return places;
 }
 
 } // namespace
@@ -465,9 +563,9 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     // A journal an earlier kill left for this file is settled before a new one takes its place.
     QString earlier;
     if (QFileInfo::exists(j.meta)) {
-        const Recovery settled = recoverOne(j, &earlier);
-        // The learner hears where the old content of a file rewritten since was kept.
-        if (settled == Recovery::Kept || (settled == Recovery::Failed && QFileInfo::exists(j.meta)))
+        const Recovery settled = recoverOne(j, &earlier, true);
+        // The learner hears where the copies of a file rewritten since were kept.
+        if (settled == Recovery::Kept || settled == Recovery::Failed)
             return fail(earlier);
     }
     if (!lock.tryLock())
@@ -517,17 +615,63 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     return fail(QStringLiteral("%1 (dosyanın önceki hâli korundu)").arg(why));
 }
 
+namespace {
+
+// Copies an earlier version left in a journals' folder go to the box folder, where the learner
+// finds them; those that cannot are named again. One sentence for each.
+void moveKeptCopies(const QString &journals, QStringList *sentences)
+{
+    const QDir dir(journals);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.startsWith(QLatin1String("kayit-")) || !isKeptCopy(name))
+            continue;
+        const QString from = journals + QLatin1Char('/') + name;
+        const documentio::FolderResult box = documentio::boxFolder(plt());
+        QByteArray bytes;
+        QString to;
+        if (box.ok && readWhole(from, &bytes)) {
+            QString folder = box.path;
+            while (folder.endsWith(QLatin1Char('/')) && folder.size() > 1)
+                folder.chop(1);
+            to = folder + QLatin1Char('/') + name;
+            if (QFileInfo::exists(to))
+                to = documentio::keepBothName(to);
+            QString why;
+            if (!savefile::write(to, bytes, &why))
+                to.clear();
+        }
+        if (to.isEmpty()) {
+            *sentences << QStringLiteral("Yarıda kalan bir kaydın saklanan kopyası hâlâ burada: %1").arg(from);
+            continue;
+        }
+        QFile::remove(from);
+        *sentences << QStringLiteral("Yarıda kalan bir kaydın saklanan kopyası TalvoKutu klasörüne taşındı: %1").arg(to);
+    }
+}
+
+// The journals' folder `place` names, when it is the safe one the program uses.
+bool isSafePlace(const QString &place)
+{
+    QString ignored;
+    const QString state = stateFolder(&ignored);
+    if (!state.isEmpty() && QDir::cleanPath(state) == place)
+        return true;
+    const QString temp = errorfile::privateFolder(&ignored);
+    return !temp.isEmpty() && QDir::cleanPath(temp) == place;
+}
+
+} // namespace
+
 QStringList restoreInterrupted()
 {
     QStringList sentences;
-    // The state folder, then the temporary one, where journals were kept before (and still are
-    // when the state folder cannot be written).
     QStringList places;
     QString ignored;
     for (const QString &place : {stateFolder(&ignored), errorfile::privateFolder(&ignored)})
         if (!place.isEmpty() && !places.contains(place))
             places << place;
     for (const QString &journals : places) {
+        moveKeptCopies(journals, &sentences);
         const QDir dir(journals);
         for (const QString &name : dir.entryList({QStringLiteral("kayit-*.json")}, QDir::Files, QDir::Name)) {
             QString sentence;
@@ -549,6 +693,28 @@ QStringList restoreInterrupted()
         }
     }
     return sentences;
+}
+
+BeforeRead settleBeforeRead(const QString &path, QString *sentence)
+{
+    const QString target = identity(path);
+    for (const QString &place : placesByName()) {
+        const Journal j = journalFor(place, target);
+        if (!QFileInfo::exists(j.meta) || !isSafePlace(place))
+            continue;
+        QString told;
+        switch (recoverOne(j, &told)) {
+        case Recovery::Busy:
+            return BeforeRead::Busy;
+        case Recovery::Nothing:
+            break;
+        default:
+            if (sentence)
+                *sentence = told;
+            return BeforeRead::Settled;
+        }
+    }
+    return BeforeRead::Nothing;
 }
 
 QString restoredMessage(const QStringList &sentences)

@@ -8,8 +8,9 @@
 
 // A learner's file written in place (its folder takes no new file, so no temporary copy fits
 // beside it) is never left cut: its old and new content wait in a private journal until the new
-// content is on disk, the old goes back into the file on any failure, and comes back at the next
-// start when the program was killed or the power cut half-way.
+// content is on disk, the old goes back into the file on a failure the save sees, and a save that
+// a kill or a power cut stopped half-way is completed with the new content at the next start (or
+// when another window reads the file first): that is what the learner saved.
 namespace savejournal {
 
 // The folder of the journals, mode 0700: the user's state folder of the program, which a reboot
@@ -26,13 +27,22 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
 
 // Journals left by an interrupted save, at start-up before any file is read (in the state
 // folder and in the temporary one). A file that holds what a cut write of that save leaves (the
-// new content's first part over the old) gets its old content back. A file that holds anything
-// else was written after the save: it stays, and its old content is kept beside the journals
-// under a name the learner is told (so is it for a journal of an older version, which kept no
-// new content to tell the two apart). One Turkish sentence per file the learner must hear of
-// (restored, kept, or could not be restored). A journal whose new or old content is whole in the
-// file is dropped silently; one held by a save running in another window is left.
+// new content's first part over the old, or nothing of it yet) gets the new content whole, and
+// the old content is kept as a copy in the box folder, "ad (kaydedilmeden önceki hâli).py". A
+// file that holds anything else was written after the save: it stays, and the saved content
+// ("ad (kaydettiğiniz hâli).py") and the old one are kept as copies; so are they when the file is
+// gone or its old copy is damaged (a journal of an older version kept no new content: only the
+// old then). Copies go to the journals' folder only when the box folder cannot be used, and are
+// moved to the box folder at a later start. Every copy is named in one Turkish sentence per file
+// (completed, kept, or could not be settled); a journal whose new content is whole in the file is
+// dropped silently, one held by a save running in another window is left.
 QStringList restoreInterrupted();
+
+// Before a file is read: a journal of it that a save cut in another window left (that window is
+// gone) is settled as restoreInterrupted settles it, and sentence says so. Busy while that save
+// still runs. Nothing when the file has no journal.
+enum class BeforeRead { Nothing, Settled, Busy };
+BeforeRead settleBeforeRead(const QString &path, QString *sentence);
 
 // What the start-up box says for the sentences of restoreInterrupted (empty for none).
 QString restoredMessage(const QStringList &sentences);

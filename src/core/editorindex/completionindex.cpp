@@ -193,6 +193,10 @@ template <typename Fn>
 void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
 {
     const QString base = baseNameOf(entry);
+    // A whole line ("satır 1" of "satır = 1"), or a "def" or "class" line kept with its keyword,
+    // is no word: offered, its acceptance would put the line into the text as if it were one.
+    if (base.contains(QLatin1Char(' ')))
+        return;
     if (!base.contains(separator)) {
         fn(nullptr, base + QLatin1Char(' '), QString()); // one word: nothing follows it
         return;

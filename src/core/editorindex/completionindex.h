@@ -17,7 +17,8 @@
 // those of the editor's full scan (the keyword pieces, every line with its separators blanked,
 // and the names of the lines, each with the picture number "?1"), and a lookup answers as the
 // editor library's word list answered for such entries (words split at the first separator, the
-// context of the words before, the origin kept after an accepted entry), but from sorted tables:
+// context of the words before, the origin kept after an accepted entry), save that an entry of
+// several words (a whole line) offers nothing: the list offers words. It answers from sorted tables:
 // the entries that start with a typed word are a range found by halving, so a key costs the same
 // in a small file and in a large one. Replacing lines removes what the old lines gave and adds
 // what the new ones give. A plain value: it can be built on a worker thread and moved over.

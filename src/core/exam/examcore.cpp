@@ -103,6 +103,28 @@ std::optional<int> durationSeconds(const json &examTime)
     return std::nullopt;
 }
 
+std::optional<QString> lengthProblem(const json &record)
+{
+    const json time = record.is_object() ? record.value("exam_time", json()) : json();
+    if (durationSeconds(time))
+        return std::nullopt;
+    const QString shown = time.is_null() ? QStringLiteral("belirtilmemiş")
+                                         : QStringLiteral("\"%1\"").arg(examlist::shortText(examlist::examTimeText(time)));
+    return QStringLiteral("Bu sınavın süresi geçersiz (%1); sınav başlatılamaz. Öğretmeniniz ile iletişime geçiniz.")
+        .arg(shown);
+}
+
+int countOfferedExams(const json &list, const std::function<QDateTime()> &now)
+{
+    if (!list.is_array())
+        throw examlist::ExamListError(QStringLiteral("Sınav listesi bir JSON dizisi değil."));
+    int count = 0;
+    for (const json &record : list)
+        if (examlist::isOpenExam(record, now) && !lengthProblem(record))
+            ++count;
+    return count;
+}
+
 QString clockText(long long secs)
 {
     if (secs < 0)
@@ -220,10 +242,21 @@ bool isAnswerFile(const QString &path, const QString &boxFolder)
 }
 
 AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
-                      const QString &lesson, const QDateTime &now)
+                      const QString &lesson, const QDateTime &now, const documentio::DiskState &known)
 {
     AnswerFile out;
-    if (!editorFile.isEmpty()) {
+    if (!editorFile.isEmpty() && documentio::diskChange(known, editorFile) == documentio::DiskChange::Changed) {
+        // Another writer's content is not the exam's to replace: the file stays as it is.
+        out.changedOnDisk = true;
+        out.writeWarning = QStringLiteral("Cevap dosyanız (%1) sınav sırasında başka bir yazan tarafından değiştirilmiş; "
+                                          "dosyaya dokunulmadı.")
+                               .arg(editorFile);
+        if (boxFolder.isEmpty()) {
+            out.error = out.writeWarning + QStringLiteral(" Cevabınızı kaydedecek bir kutu klasörü de yok; cevabınız "
+                                                          "gönderilmedi.");
+            return out;
+        }
+    } else if (!editorFile.isEmpty()) {
         QString error;
         documentio::DiskState written;
         if (documentio::writeDocumentBytes(editorFile, text.toUtf8(), &error, &written)) {

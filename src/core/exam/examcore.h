@@ -12,6 +12,7 @@
 
 #include "diskstate.h"
 
+#include <functional>
 #include <optional>
 
 // Window-free rules of a timed exam: its length, the clock text, the exam log file, the answer
@@ -25,6 +26,14 @@ namespace examcore {
 // is kept (2.5 is 150 s), to the nearest second. None for a length under one second, a text that
 // is no number, null, a boolean, or a length that does not fit.
 std::optional<int> durationSeconds(const nlohmann::ordered_json &examTime);
+
+// Why an exam record cannot be started for its length (its exam_time gives no length, as
+// durationSeconds reads it: 0, -5, "abc", none); none when it can. Turkish, for the learner.
+std::optional<QString> lengthProblem(const nlohmann::ordered_json &record);
+// The exams the list offers: open (examlist::isOpenExam) and of a length that can be run. Throws
+// like examlist::countOpenExams.
+int countOfferedExams(const nlohmann::ordered_json &list,
+                      const std::function<QDateTime()> &now = [] { return QDateTime::currentDateTime(); });
 
 // hours:minutes:seconds, each at least two digits, hours unbounded; below 0 reads as 0.
 QString clockText(long long secs);
@@ -80,7 +89,8 @@ struct AnswerFile {
     bool ok = false;
     QString path;          // the file that holds the answer: what is sent is the editor's text
     bool madeNew = false;  // the editor had no file; path is new in the box folder
-    bool instead = false;  // the editor's file could not be written; path is a new file in the box folder
+    bool instead = false;  // the editor's file could not or may not be written; path is a new file in the box folder
+    bool changedOnDisk = false; // with instead: another writer changed the editor's file, which is left as it is
     QString writeWarning;  // why the editor's own file could not be written (with instead, or error)
     QString error;         // Turkish, when !ok: nothing is sent
     documentio::DiskState disk; // path's state after the write
@@ -90,9 +100,11 @@ struct AnswerFile {
 // in the box folder (boxFolder ends in "/") that replaces no file there: a name taken already
 // gets " (2)", " (3)" ... before ".py". When the editor's own file cannot be written, the text
 // goes into a new file in the box folder (instead); without a box folder nothing is the answer
-// (!ok): the old content on disk is never sent for the learner's text.
+// (!ok): the old content on disk is never sent for the learner's text. `known` is what the tab
+// knows of its file: when another writer changed the file since, it is not written over either,
+// and the answer goes into the box folder the same way (changedOnDisk).
 AnswerFile saveAnswer(const QString &text, const QString &editorFile, const QString &boxFolder,
-                      const QString &lesson, const QDateTime &now);
+                      const QString &lesson, const QDateTime &now, const documentio::DiskState &known = {});
 
 // --- finish request -----------------------------------------------------------------------
 

@@ -51,6 +51,14 @@ QList<PendingSubmissions::Entry> PendingSubmissions::entries() const
         e.answerPath = QString::fromStdString(item["answer"].get<std::string>());
         e.logPath = QString::fromStdString(item["log"].get<std::string>());
         e.actionKey = textOf(item, "key").toLatin1();
+        if (item.value("answer_text", json()).is_string() && item.value("log_text", json()).is_string()) {
+            e.hasCopy = true;
+            e.answerName = textOf(item, "answer_name");
+            e.answer = QByteArray::fromStdString(item["answer_text"].get<std::string>());
+            e.answerHash = textOf(item, "answer_hash").toLatin1();
+            e.logName = textOf(item, "log_name");
+            e.log = QByteArray::fromStdString(item["log_text"].get<std::string>());
+        }
         out << e;
     }
     return out;
@@ -79,12 +87,21 @@ bool PendingSubmissions::remove(const json &examId, QString &error)
 bool PendingSubmissions::write(const QList<Entry> &entries, QString &error)
 {
     json list = json::array();
-    for (const Entry &e : entries)
-        list.push_back({{"exam_id", e.examId},
-                        {"exam_name", e.examName.toStdString()},
-                        {"answer", e.answerPath.toStdString()},
-                        {"log", e.logPath.toStdString()},
-                        {"key", e.actionKey.toStdString()}});
+    for (const Entry &e : entries) {
+        json item = {{"exam_id", e.examId},
+                     {"exam_name", e.examName.toStdString()},
+                     {"answer", e.answerPath.toStdString()},
+                     {"log", e.logPath.toStdString()},
+                     {"key", e.actionKey.toStdString()}};
+        if (e.hasCopy) {
+            item["answer_name"] = e.answerName.toStdString();
+            item["answer_text"] = e.answer.toStdString();
+            item["answer_hash"] = e.answerHash.toStdString();
+            item["log_name"] = e.logName.toStdString();
+            item["log_text"] = e.log.toStdString();
+        }
+        list.push_back(std::move(item));
+    }
     if (!QDir().mkpath(QFileInfo(m_file).absolutePath())) {
         error = QStringLiteral("Klasör oluşturulamadı: %1").arg(QFileInfo(m_file).absolutePath());
         return false;

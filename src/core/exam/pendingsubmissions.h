@@ -7,10 +7,13 @@
 
 // The exam answers whose submission failed when their time had ended, kept so that the learner
 // can send them from the exam list once the service is back: one JSON file, a list of objects
-// {exam_id, exam_name, answer, log, key}, rewritten whole (atomically) on every change.
+// {exam_id, exam_name, answer, log, key, answer_name, answer_text, answer_hash, log_name,
+// log_text}, rewritten whole (atomically) on every change. An entry keeps a copy of the bytes it
+// sends (what the learner's file holds later is not the answer of that exam); answer and log are
+// the paths of the local copies, for the learner to find.
 //
 //   PendingSubmissions pending;                  // Config/pending_exams.json of the program folder
-//   pending.add({id, name, answerPath, logPath}, error);
+//   pending.add(entry, error);
 //   for (const auto &e : pending.entries()) ...; pending.remove(e.examId, error);
 class PendingSubmissions
 {
@@ -21,6 +24,14 @@ public:
         QString answerPath;
         QString logPath;
         QByteArray actionKey; // the last sending's key while its reply never came; else empty
+        // The bytes sent (UTF-8, LF line ends) and their names; an entry kept before copies were
+        // kept has none (hasCopy false) and is read from its paths.
+        bool hasCopy = false;
+        QString answerName;
+        QByteArray answer;
+        QByteArray answerHash;
+        QString logName;
+        QByteArray log;
     };
 
     explicit PendingSubmissions(QString file = defaultPath());

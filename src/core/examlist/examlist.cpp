@@ -297,7 +297,7 @@ QString description(const json &record)
     const QString start = text(dateField(record, "start_date", &readIsoWall));
     const QString due = text(dateField(record, "due_date", &readIsoWall));
     return QStringLiteral("Sınav Süresi     :") + minutes + QStringLiteral("\nBaşlangıç Tarihi:") + start
-        + QStringLiteral("\nBitiş Tarih         :") + due;
+        + QStringLiteral("\nBitiş Tarihi        :") + due;
 }
 
 const json *findExam(const json &list, const QString &name)

@@ -46,7 +46,7 @@ QString badgeText(int count);
 
 // The name of a row: the whole name up to 28 characters, else its first 25 and "...".
 QString shownName(const QString &examName);
-// "Sınav Süresi     :<t> dk\nBaşlangıç Tarihi:<start>\nBitiş Tarih         :<due>", the dates
+// "Sınav Süresi     :<t> dk\nBaşlangıç Tarihi:<start>\nBitiş Tarihi        :<due>", the dates
 // as "dd-MM-yyyy, HH:mm:ss", a long <t> as shortText() gives it; "belirtilmemiş" in place of
 // "<t> dk" for an exam_time that is null or missing. Throws ExamListError when a date is missing
 // or unreadable.

@@ -132,6 +132,7 @@ void removeRunFiles(const QString &errorFile)
     removeErrorFile(errorFile);
     removeErrorFile(startMarkPath(errorFile));
     removeErrorFile(endMarkPath(errorFile));
+    removeErrorFile(errorFile + QStringLiteral(".facts")); // runfacts::factsPath
 }
 
 bool removeErrorFile(const QString &path, QString *error)

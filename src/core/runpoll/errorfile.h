@@ -32,7 +32,7 @@ QString errorFilePath(const QString &runId, QString *error);
 int removeStaleRunFiles(const QString &folder, qint64 olderThanSecs);
 constexpr qint64 kStaleRunFileSecs = 60 * 60;
 
-// The error file of a run and its two marks; the run's poll is over.
+// The error file of a run, its two marks and its facts; the run's poll is over.
 void removeRunFiles(const QString &errorFile);
 
 // Deletes the error file of an earlier run when it is there (a link is removed itself, never

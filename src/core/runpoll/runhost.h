@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CodeEditor;
 class QObject;
+struct RunFacts;
 
 // What a run needs of the main window, in the run's words: the save of the editor it runs, the
 // checker pass, the error list, the status bar, the logs and the assistant. The run action
@@ -35,17 +37,24 @@ public:
     virtual void clearErrors() = 0;
     // The error marks in `editor` go.
     virtual void clearMarks(CodeEditor *editor) = 0;
-    // The checker pass on the editor's saved file; `checkerStarted` is called once its checker
-    // process has been launched.
-    virtual void check(CodeEditor *editor, const std::function<void()> &checkerStarted) = 0;
+    // The checker pass on the editor's saved file, off the GUI thread: `checkerStarted` once its
+    // checker process has been launched, then `done(applied)` once its result is on the list and
+    // `checkerState()` tells it, or was dropped (the editor went or its text changed since).
+    // Both on the GUI thread, also when they come at once.
+    virtual void check(CodeEditor *editor, std::function<void()> checkerStarted, std::function<void(bool applied)> done) = 0;
+    // A pass still running is dropped: its result never reaches the list.
+    virtual void cancelCheck() = 0;
     // The checker state of the last pass: 2 = no errors, 3 = did not run.
     virtual int checkerState() const = 0;
     virtual int errorCount() const = 0;   // rows of the error list
     virtual bool errorsListed() const = 0; // the error list's message is set
 
     // --- What the program left
-    // The program's error text explained in the error list for `editor`; none when it was not.
-    virtual std::optional<QString> explainError(const QString &text, QObject *editor) = 0;
+    // The program's error text explained in the error list for `editor`, first, with the run's
+    // `facts` (none: from the text alone); `done` gets the explanation (none when there is
+    // none), on the GUI thread, also at once.
+    virtual void explainError(const QString &text, QObject *editor, const std::shared_ptr<const RunFacts> &facts,
+                              std::function<void(std::optional<QString>)> done) = 0;
     // An error-log row for the program's error text.
     virtual void logError(const QString &file, const QString &text) = 0;
     // The activity record of an explained error.

@@ -2,6 +2,7 @@
 
 #include "codedataset.h"
 #include "errorfile.h"
+#include "runfacts.h"
 #include "failure.h"
 #include "logfailure.h"
 
@@ -44,6 +45,7 @@ RunPoll::RunPoll(const QString &errorFile, const QString &savedFile, const QStri
     , m_host(*host)
     , m_editor(editor)
 {
+    m_clock.start();
 }
 
 void RunPoll::currentErrorsChange(RunState *state, int rowCount)
@@ -69,21 +71,36 @@ bool RunPoll::tick()
     }
 
     bool stop = false;
+    // The run's error is being explained off the GUI thread: nothing is routed before it is listed.
+    if (m_explaining)
+        return true;
     if (!m_launcherSeen)
         m_launcherSeen = errorfile::markSeen(m_startMark, m_runId);
     // Looked at before the error file: the launcher puts the report in place before its end
     // mark, so this tick's look at the error file is the last one needed.
     const bool ended = errorfile::markSeen(m_endMark, m_runId);
-    const errorfile::Taken taken = errorfile::take(m_errorFile);
-    if (taken.state == errorfile::State::Text && !taken.text.endsWith(QStringLiteral("^C")))
-        routeErrorText(taken.text, &stop);
+    errorfile::Taken taken;
+    if (m_explainedNow) {
+        m_explainedNow = false;
+        stop = true;
+    } else {
+        taken = errorfile::take(m_errorFile);
+        if (taken.state == errorfile::State::Text && !taken.text.endsWith(QStringLiteral("^C"))) {
+            // The facts are put in place before the report; another run's are none.
+            if (std::optional<RunFacts> facts = runfacts::take(runfacts::factsPath(m_errorFile), m_runId))
+                m_facts = std::make_shared<const RunFacts>(std::move(*facts));
+            routeErrorText(taken.text, &stop);
+            if (m_explaining)
+                return true;
+        }
+    }
 
     const int cmdControl = m_host.checkerState();
-    if (!m_state->styntaxError)
+    if (!m_state->styntaxError || m_runErrorListed)
         currentErrorsChange(m_state, m_host.errorCount());
 
     const bool messageSet = m_host.errorsListed();
-    if (messageSet && m_state->activeErrorCount > 0 && chatSwitchOn()) {
+    if (messageSet && m_state->activeErrorCount > 0 && chatSwitchOn() && outcomeKnown(ended)) {
         m_host.offerHelp();
         m_stopped = true;
         removeMarks();
@@ -155,27 +172,60 @@ void RunPoll::routeErrorText(const QString &text, bool *stop)
         if (logfailure::first())
             tell(logfailure::message(QString()));
     }
+    // The interpreter is the authority on the run's error: it is explained whatever the checker
+    // found, and comes first in the list.
+    TALVO_CHECK(!m_editor.isNull(), *stop = true; return);
+    m_explaining = true;
+    const std::weak_ptr<int> alive = m_alive;
     try {
-        // The tick began with the editor there, and nothing on the way waits for the learner.
-        TALVO_CHECK(!m_editor.isNull(), *stop = true; return);
-        const int checker = m_host.checkerState();
-        if (checker == 2 || checker == kCheckerDidNotRun) {
-            if (const std::optional<QString> explanation = m_host.explainError(text, m_editor)) {
-                nlohmann::ordered_json diagnostic;
-                const QString entryFile = m_host.runFileName(m_editor);
-                diagnostic["file"] = entryFile.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json(entryFile.toStdString());
-                diagnostic["message"] = explanation->toStdString();
-                diagnostic["satir"] = satirFromErrorText(text).toStdString();
-                nlohmann::ordered_json entry;
-                entry["diagnostics"] = nlohmann::ordered_json::array({diagnostic});
-                m_host.logExplanation(entry);
-            }
-        }
-        *stop = true;
+        m_host.explainError(text, m_editor, m_facts, [this, alive, text](const std::optional<QString> &explanation) {
+            if (alive.expired())
+                return;
+            explained(text, explanation);
+        });
     } catch (...) {
         TALVO_REPORT_UNKNOWN();
+        m_explaining = false;
         // The text is lost; the poll goes on waiting for another one.
+        return;
     }
+    // Explained at once (a host that does not wait): this tick stops, as it always did.
+    if (!m_explaining && m_explainedNow) {
+        m_explainedNow = false;
+        *stop = true;
+    }
+}
+
+void RunPoll::explained(const QString &text, const std::optional<QString> &explanation)
+{
+    m_explaining = false;
+    m_explainedNow = true; // the next routing stops the poll
+    if (!explanation || m_editor.isNull())
+        return;
+    m_runErrorListed = true;
+    try {
+        nlohmann::ordered_json diagnostic;
+        const QString entryFile = m_host.runFileName(m_editor);
+        diagnostic["file"] = entryFile.isEmpty() ? nlohmann::ordered_json() : nlohmann::ordered_json(entryFile.toStdString());
+        diagnostic["message"] = explanation->toStdString();
+        diagnostic["satir"] = satirFromErrorText(text).toStdString();
+        nlohmann::ordered_json entry;
+        entry["diagnostics"] = nlohmann::ordered_json::array({diagnostic});
+        m_host.logExplanation(entry);
+    } catch (...) {
+        TALVO_REPORT_UNKNOWN();
+    }
+}
+
+bool RunPoll::outcomeKnown(bool ended) const
+{
+    // The checker's rows alone are handed over once the program has ended without an error, or
+    // when nothing can tell its end (no launcher marks).
+    if (m_runErrorListed || ended || m_programEnded)
+        return true;
+    if (m_endMark.isEmpty() || m_runId.isEmpty())
+        return true;
+    return !m_launcherSeen && m_clock.elapsed() >= kLauncherWaitMs;
 }
 
 void RunPoll::copyToDataset()

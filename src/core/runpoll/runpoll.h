@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include "checkerstate.h"
 #include "runhost.h"
 
+#include <memory>
 #include <optional>
 
 // What a run leaves for its poll: set by the run action, read and updated by each tick.
@@ -46,12 +48,22 @@ public:
     bool stopped() const { return m_stopped; }
     // A traceback of this run arrived: its dataset copy, if any, has been withdrawn.
     bool runFailed() const { return m_runFailed; }
+    // Its explanation is being made (the poll waits for it before it routes anything).
+    bool explaining() const { return m_explaining; }
+    // The facts the launcher left with the run's error (none without them).
+    const std::shared_ptr<const RunFacts> &facts() const { return m_facts; }
+
+    // With the checker's rows alone, the assistant's offer waits for the program's end, so that a
+    // run's error comes first; a launcher not seen by this time tells no end.
+    static constexpr int kLauncherWaitMs = 3000;
 
     // MainWindow.currentErrorsChange over the run state.
     static void currentErrorsChange(RunState *state, int rowCount);
 
 private:
     void routeErrorText(const QString &text, bool *stop);
+    void explained(const QString &text, const std::optional<QString> &explanation);
+    bool outcomeKnown(bool ended) const;
     bool chatSwitchOn();
     void tell(const QString &message); // in the status bar, for kToldMs
     static constexpr int kToldMs = 5000;
@@ -74,4 +86,10 @@ private:
     QString m_endMark;
     QString m_runId;
     std::optional<bool> m_chatSwitch; // the chat switch, read once per run
+    bool m_explaining = false;        // the run's error is being explained
+    bool m_explainedNow = false;      // its explanation came: this tick stops
+    bool m_runErrorListed = false;    // the run's error is in the list
+    std::shared_ptr<const RunFacts> m_facts;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // for the explanation's answer
+    QElapsedTimer m_clock;            // since the poll began
 };

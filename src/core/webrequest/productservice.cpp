@@ -1,5 +1,6 @@
 #include "productservice.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -59,6 +60,21 @@ QByteArray headerOf(const webrequest::Reply &reply, const QByteArray &name)
     return QByteArray();
 }
 
+// A 5xx reply that is no answer of the service's own: a gateway or proxy on the way answered.
+QString gatewayText(int status)
+{
+    return QStringLiteral("Sunucu şu anda yanıt veremiyor: yoldaki bir ağ geçidi ya da vekil sunucu \"meşgul ya da "
+                          "ulaşılamıyor\" yanıtı verdi (HTTP durumu %1). İsteğiniz sunucuya ulaşmış da olabilir. Lütfen "
+                          "biraz sonra yeniden deneyiniz.")
+        .arg(status);
+}
+
+// The bundled service names itself on every reply, its refusals for load included.
+bool fromTheService(const webrequest::Reply &reply)
+{
+    return !headerOf(reply, "Talvo-Service").isEmpty();
+}
+
 // The reply's JSON, read in the charset its Content-Type declares (UTF-8 when it declares none).
 bool parseBody(const webrequest::Reply &reply, json &out, QString &problem)
 {
@@ -86,7 +102,9 @@ bool parseBody(const webrequest::Reply &reply, json &out, QString &problem)
         out = json::parse(bytes.constData(), bytes.constData() + bytes.size());
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
-        problem = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).").arg(reply.status);
+        problem = reply.status >= 500 ? gatewayText(reply.status)
+                                      : QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (JSON değil; HTTP durumu %1).")
+                                            .arg(reply.status);
         return false;
     }
     return true;
@@ -201,6 +219,17 @@ Result readEnvelope(const webrequest::Reply &reply)
     }
     Result r = readEnvelopeBody(reply);
     r.retryAfterSeconds = retryAfterSeconds(reply, QDateTime::currentDateTimeUtc());
+    // A 5xx that is not the bundled service's own answer (which names itself in a header) came
+    // from something on the way, a gateway or a proxy, and the service may have done the work.
+    if (r.kind != Result::Success && reply.status >= 500 && reply.status <= 599 && !fromTheService(reply)) {
+        r.gatewayReply = true;
+        r.mayHaveArrived = true;
+        if (r.kind == Result::Refused && !r.description.trimmed().isEmpty())
+            r.error = r.description;
+        else
+            r.error = gatewayText(reply.status);
+        r.kind = Result::Failed;
+    }
     return r;
 }
 
@@ -292,10 +321,31 @@ Result readFileList(const webrequest::Reply &reply)
 
 Result readDownload(const webrequest::Reply &reply)
 {
-    if (!reply.transportOk)
-        return failed(reply.error);
-    if (reply.status < 200 || reply.status > 299)
-        return failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+    if (!reply.transportOk) {
+        Result r = failed(reply.error);
+        r.noReply = true;
+        r.timedOut = reply.timedOut;
+        r.mayHaveArrived = reply.mayHaveArrived;
+        // The same file is as large tomorrow.
+        r.laterMayHelp = reply.error != webrequest::tooLargeText(webrequest::kMaxReplyBytes);
+        return r;
+    }
+    if (reply.status < 200 || reply.status > 299) {
+        Result r = failed(QStringLiteral("Dosya indirilemedi (HTTP durumu %1).").arg(reply.status));
+        r.laterMayHelp = reply.status >= 500 || reply.status == 408 || reply.status == 429;
+        // The service's own sentence rather than a number; a gateway's page is no such sentence.
+        json body;
+        QString problem;
+        if (reply.body.trimmed().startsWith('{') && parseBody(reply, body, problem) && body.is_object()) {
+            const auto description = body.find("description");
+            if (description != body.end() && description->is_string()) {
+                const QString text = jsonText(*description).trimmed();
+                if (!text.isEmpty())
+                    r.error = text;
+            }
+        }
+        return r;
+    }
     Result r;
     r.kind = Result::Success;
     r.content = reply.body;
@@ -528,13 +578,22 @@ Result Client::assignmentUpload(const QString &token, const QString &teacherId, 
     QFile f(filePath);
     if (!f.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(baseName(filePath), f.errorString()));
-    const QByteArray bytes = f.readAll();
-    webrequest::Multipart m;
+    // The base name only: the whole path would hand the service the learner's user name and folders.
+    return assignmentUpload(token, teacherId, baseName(filePath), f.readAll(), actionKey);
+}
+
+Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &fileName,
+                                const QByteArray &bytes, const QByteArray &actionKey) const
+{
+    const QByteArray key = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
+    // A boundary that only the key decides: the repeat carries the very bytes of the first sending.
+    webrequest::Multipart m(QCryptographicHash::hash("assignment boundary " + key, QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(32));
     m.addField(QStringLiteral("mac_address"), macAddress());
     m.addField(QStringLiteral("teacher_id"), teacherId);
-    // The base name only: the whole path would hand the service the learner's user name and folders.
-    m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", bytes);
-    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), actionKey));
+    m.addFile(QStringLiteral("file"), fileName, "text/x-python", bytes);
+    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), key));
 }
 
 Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath,
@@ -665,20 +724,76 @@ Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, c
     return readMedia(post("student/media/" + mediaSegment, token, kForm, body));
 }
 
-Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
-                          const QString &logPath, const QByteArray &actionKey) const
+QByteArray answerHash(const QByteArray &answer)
+{
+    return QCryptographicHash::hash(answer, QCryptographicHash::Sha256).toHex();
+}
+
+ExamFinishBody examFinishBody(const QString &examId, const QByteArray &answer, const QString &answerName,
+                              const QByteArray &log, const QString &logName)
+{
+    ExamFinishBody out;
+    webrequest::Multipart m;
+    m.addField(QStringLiteral("mac_address"), macAddress());
+    m.addField(QStringLiteral("finish_exam_id"), examId);
+    m.addFile(QStringLiteral("file"), answerName, "text/x-python", answer);
+    m.addFile(QStringLiteral("logs"), logName, "application/json", log);
+    out.ok = true;
+    out.body = m.body();
+    out.contentType = m.contentType();
+    out.answer = answer;
+    out.answerHash = answerHash(answer);
+    out.answerName = answerName;
+    out.log = log;
+    out.logName = logName;
+    return out;
+}
+
+ExamFinishBody examFinishBody(const QString &examId, const QString &answerPath, const QString &logPath)
 {
     QByteArray code;
     QByteArray logs;
     QString error;
-    if (!readTextAsLf(answerPath, code, error) || !readTextAsLf(logPath, logs, error))
-        return failed(error);
-    webrequest::Multipart m;
-    m.addField(QStringLiteral("mac_address"), macAddress());
-    m.addField(QStringLiteral("finish_exam_id"), examId);
-    m.addFile(QStringLiteral("file"), baseName(answerPath), "text/x-python", code);
-    m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
-    return readEnvelope(change("student/exams", token, m.contentType(), m.body(), actionKey));
+    if (!readTextAsLf(answerPath, code, error) || !readTextAsLf(logPath, logs, error)) {
+        ExamFinishBody out;
+        out.error = error;
+        return out;
+    }
+    return examFinishBody(examId, code, baseName(answerPath), logs, baseName(logPath));
+}
+
+Result Client::examFinish(const QString &token, const QString &examId, const QString &answerPath,
+                          const QString &logPath, const QByteArray &actionKey) const
+{
+    return examFinish(token, examFinishBody(examId, answerPath, logPath), actionKey);
+}
+
+Result Client::examFinish(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey) const
+{
+    if (!body.ok)
+        return failed(body.error);
+    return readEnvelope(change("student/exams", token, body.contentType, body.body, actionKey));
+}
+
+void Client::examFinishAsync(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey,
+                             QObject *context, std::function<void(const Result &)> done) const
+{
+    if (!context)
+        return;
+    webrequest::Request r;
+    const QString problem = body.ok ? prepare("student/exams", token, body.contentType, body.body, r) : body.error;
+    if (!problem.isEmpty()) {
+        QTimer::singleShot(0, context, [problem, done] {
+            if (done)
+                done(failed(problem));
+        });
+        return;
+    }
+    r.idempotencyKey = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
+    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
+        if (done)
+            done(readEnvelope(reply));
+    });
 }
 
 } // namespace productservice

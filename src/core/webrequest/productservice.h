@@ -46,6 +46,10 @@ struct Result {
     bool timedOut = false; // Failed: the wait ran out (with noReply)
     bool mayHaveArrived = false; // Failed with noReply: the service may have done it (see webrequest::Reply)
     bool signInRefused = false; // Refused: the service did not take the token (HTTP 401)
+    // Failed: a 5xx reply that is not the service's own answer (no envelope): a gateway or proxy
+    // between the program and the service answered, and the service may have done the work
+    // (mayHaveArrived is set too).
+    bool gatewayReply = false;
     // Refused for load (HTTP 503 or 429, Refused or Failed): the seconds the service asked to
     // wait before trying again (its Retry-After); none when it did not say.
     std::optional<int> retryAfterSeconds;
@@ -61,6 +65,10 @@ struct Result {
     QStringList files;
     nlohmann::ordered_json data;
     QByteArray content;
+    // Failed file download: whether trying again later may help (no reply, or the service or a
+    // gateway failing or busy: HTTP 5xx, 408, 429). A missing file, a refused sign-in or a file
+    // past the size cap stays as it is.
+    bool laterMayHelp = false;
 
     bool succeeded() const { return kind == Success; }
 };
@@ -96,7 +104,9 @@ Result readFileList(const webrequest::Reply &reply);   // files
 // false, and with signInNoLongerValid() when the token was refused (HTTP 401).
 Result readExamList(const webrequest::Reply &reply);
 QString signInNoLongerValid();
-Result readDownload(const webrequest::Reply &reply);   // content; a 2xx status only
+// content; a 2xx status only. Another status fails with the service's own `description` when the
+// body is its envelope, with the status otherwise.
+Result readDownload(const webrequest::Reply &reply);
 Result readMedia(const webrequest::Reply &reply);      // content, whatever the status
 
 // "0x" and the lower-case hex digits of the 48-bit address, without leading zeros.
@@ -116,6 +126,26 @@ struct Computer {
     QString osVersion;   // the kernel's version text on Unix, the system version on Windows
 };
 Computer thisComputer();
+
+// The body of an exam finish, made once and kept, so that a sending again under the same key
+// carries the same bytes (the exam log grows while the exam runs).
+struct ExamFinishBody {
+    bool ok = false;
+    QString error;          // Turkish, when !ok: nothing can be sent
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray answer;      // the answer's bytes as sent (UTF-8, LF line ends)
+    QByteArray answerHash;  // their SHA-256, hex
+    QString answerName;     // the parts' file names
+    QByteArray log;         // the exam log's bytes as sent
+    QString logName;
+};
+// The answer's SHA-256 as ExamFinishBody keeps it.
+QByteArray answerHash(const QByteArray &answer);
+// Parts as examFinish sends them; the files are read as readTextAsLf reads them.
+ExamFinishBody examFinishBody(const QString &examId, const QString &answerPath, const QString &logPath);
+ExamFinishBody examFinishBody(const QString &examId, const QByteArray &answer, const QString &answerName,
+                              const QByteArray &log, const QString &logName);
 
 class Client
 {
@@ -148,6 +178,11 @@ public:
     // teacherId as text exactly as it goes on the wire; the part is named by the file's base name.
     Result assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath,
                             const QByteArray &actionKey = QByteArray()) const;
+    // The same with the file's bytes read before. Under a given key the body is the same bytes
+    // for the same content (its multipart boundary is made from the key), so that a repeat is the
+    // same request to the service.
+    Result assignmentUpload(const QString &token, const QString &teacherId, const QString &fileName,
+                            const QByteArray &bytes, const QByteArray &actionKey) const;
     // logPath: the run's activity log, sent as part "logs" only when the file exists.
     Result fileUpload(const QString &token, const QString &filePath, const QString &logPath,
                       const QByteArray &actionKey = QByteArray()) const;
@@ -177,6 +212,12 @@ public:
     // A file that cannot be read is a failure and nothing is sent.
     Result examFinish(const QString &token, const QString &examId, const QString &answerPath,
                       const QString &logPath, const QByteArray &actionKey = QByteArray()) const;
+    // The same with a body made before (a sending again carries it unchanged).
+    Result examFinish(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey) const;
+    // The same without waiting: `done` runs later on context's thread (see webrequest::sendAsync),
+    // never from inside this call.
+    void examFinishAsync(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey,
+                         QObject *context, std::function<void(const Result &)> done) const;
 
 private:
     // Fills the request; the Turkish reason when it may not be sent.

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <memory>
@@ -102,6 +103,14 @@ private slots:
     void tabOperations();
     void vanishedEditorCountsAsNone();
     void explainedTraceback();
+    void runErrorFirstAfterCheckerFindings_data();
+    void runErrorFirstAfterCheckerFindings();
+    void asyncPassAppliesToItsEditor();
+    void asyncPassDropped_data();
+    void asyncPassDropped();
+    void passesStoppedAtExit();
+    void asyncExplanation();
+    void errorLogInBackground();
     void fallbackAndTurtle();
     void unwritableErrorLog();
     void missingOrCorruptTable_data();
@@ -439,6 +448,196 @@ void tst_writeLog::explainedTraceback()
     QCOMPARE(rows[0][4].toString(), QStringLiteral("KeyError"));
     QCOMPARE(rows[0][5].toString(), QStringLiteral("print(notlar[\"ayşe\"])"));
     QVERIFY(rows[0][6].isNull());
+}
+
+void tst_writeLog::runErrorFirstAfterCheckerFindings_data()
+{
+    // The checker found "y" undefined on line 2 and a warning on line 1; then the run failed.
+    QTest::addColumn<QString>("errorLine");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("rows"); // severity@line (1-based), in list order
+    QTest::newRow("the same name on the same line: the checker's finding dropped")
+        << "NameError: name 'y' is not defined" << 2
+        << QStringList{QStringLiteral("runtime error@2"), QStringLiteral("warning@1")};
+    QTest::newRow("another slip on the same line: both kept, the run's first")
+        << "ZeroDivisionError: division by zero" << 2
+        << QStringList{QStringLiteral("runtime error@2"), QStringLiteral("error@2"), QStringLiteral("warning@1")};
+    QTest::newRow("the checker's finding on another line, then the run failed")
+        << "ModuleNotFoundError: No module named 'numpyy'" << 1
+        << QStringList{QStringLiteral("runtime error@1"), QStringLiteral("error@2"), QStringLiteral("warning@1")};
+}
+
+void tst_writeLog::runErrorFirstAfterCheckerFindings()
+{
+    QFETCH(QString, errorLine);
+    QFETCH(int, line);
+    QFETCH(QStringList, rows);
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    auto log = controller();
+    log->parser(m_editor.get());
+    QCOMPARE(log->cmdControl, 1);
+    // Before the run's error, the checker's rows stand.
+    QCOMPARE(m_window.lastAdd->size(), std::size_t(2));
+    const QString source = line == 2 ? QStringLiteral("print(y)") : QStringLiteral("import numpyy");
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line %2, in <module>\n"
+                                      "    %3\n%4\n").arg(m_file).arg(line).arg(source, errorLine);
+    // The run's error is explained though the checker found errors.
+    const std::optional<QString> shown = log->showCmdMessage(tb, m_editor.get());
+    QVERIFY(shown);
+    QStringList seen;
+    for (const Diagnostic &d : *m_window.lastAdd)
+        seen << QStringLiteral("%1@%2").arg(d.severity).arg(d.start.line + 1);
+    QCOMPARE(seen, rows);
+    QCOMPARE(m_window.lastAdd->front().message, *shown);
+    QCOMPARE(log->storedDiagnostics(m_editor.get()), m_window.lastAdd);
+}
+
+void tst_writeLog::asyncPassAppliesToItsEditor()
+{
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    auto log = controller();
+    QStringList order;
+    log->parserAsync(m_editor.get(), [&] { order << QStringLiteral("started"); },
+                     [&](bool applied) { order << (applied ? QStringLiteral("applied") : QStringLiteral("dropped")); });
+    QVERIFY(log->passRunning());
+    QCOMPARE(log->cmdControl, 0); // undecided until the result comes
+    QVERIFY(m_window.calls.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 30000);
+    QCOMPARE(order, (QStringList{QStringLiteral("started"), QStringLiteral("applied")}));
+    QVERIFY(!log->passRunning());
+    QCOMPARE(log->cmdControl, 1);
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+    QCOMPARE(m_window.lastAddEditor, m_editor.get());
+    QCOMPARE(m_window.lastAdd->size(), std::size_t(2));
+}
+
+void tst_writeLog::asyncPassDropped_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("the text changed during the check") << "edit";
+    QTest::newRow("the tab closed during the check") << "close";
+    QTest::newRow("a second pass began") << "second";
+    QTest::newRow("cancelled") << "cancel";
+}
+
+void tst_writeLog::asyncPassDropped()
+{
+    QFETCH(QString, what);
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    const QString go = m_home->file(QStringLiteral("devam"));
+    qputenv("FAKE_CHECKER_WAIT_FOR", QFile::encodeName(go));
+    qputenv("FAKE_CHECKER_WAITED", QFile::encodeName(m_home->file(QStringLiteral("beklendi"))));
+    auto log = controller();
+    std::optional<bool> first;
+    log->parserAsync(m_editor.get(), {}, [&](bool applied) { first = applied; });
+    std::optional<bool> second;
+    if (what == QLatin1String("edit")) {
+        m_window.texts.insert(m_editor.get(), QStringLiteral("import numpyy\nprint(y)\nz = 1\n"));
+    } else if (what == QLatin1String("close")) {
+        m_window.texts.remove(m_editor.get());
+        m_editor.reset();
+    } else if (what == QLatin1String("second")) {
+        log->parserAsync(m_editor.get(), {}, [&](bool applied) { second = applied; });
+    } else {
+        log->cancelPasses();
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), 30000);
+    QVERIFY(!*first);
+    if (what == QLatin1String("second")) {
+        QTRY_VERIFY_WITH_TIMEOUT(second.has_value(), 30000);
+        QVERIFY(*second);
+        QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")}); // the second's rows only
+        QCOMPARE(log->cmdControl, 1);
+    } else {
+        QVERIFY(m_window.calls.isEmpty());
+        if (what != QLatin1String("cancel"))
+            QCOMPARE(log->cmdControl, kCheckerDidNotRun); // the run's error is still explained
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!log->passRunning(), 30000);
+    qunsetenv("FAKE_CHECKER_WAIT_FOR");
+    qunsetenv("FAKE_CHECKER_WAITED");
+}
+
+void tst_writeLog::passesStoppedAtExit()
+{
+    // A checker that hangs: the program's end stops it and waits for its thread, quickly.
+    useFake(QStringLiteral("hang"));
+    auto log = controller();
+    bool told = false;
+    log->parserAsync(m_editor.get(), {}, [&](bool) { told = true; });
+    QTest::qWait(200);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(writeLog::waitForPasses(10000));
+    QVERIFY(t.elapsed() < 8000);
+    log.reset(); // nothing it delivers reaches a controller that went
+    QCoreApplication::processEvents();
+    QVERIFY(!told);
+}
+
+void tst_writeLog::asyncExplanation()
+{
+    auto log = controller();
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 2, in <module>\n"
+                                      "    print(y)\nNameError: name 'y' is not defined\n").arg(m_file);
+    std::optional<std::optional<QString>> got;
+    log->showCmdMessageAsync(tb, m_editor.get(), {}, [&](std::optional<QString> shown) { got = shown; });
+    QVERIFY(m_window.calls.isEmpty()); // nothing listed on the way
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 30000);
+    QVERIFY(got->has_value());
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+    QCOMPARE(m_window.lastAdd->front().message, **got);
+    // The tab closed before the explanation came: none, nothing listed.
+    m_window.calls.clear();
+    got.reset();
+    log->showCmdMessageAsync(tb, m_editor.get(), {}, [&](std::optional<QString> shown) { got = shown; });
+    m_editor.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 30000);
+    QVERIFY(!got->has_value());
+    QVERIFY(m_window.calls.isEmpty());
+}
+
+void tst_writeLog::errorLogInBackground()
+{
+    // The window's host writes the error log on a thread of its own: the rows still come in the
+    // order they were handed over (the checker's, the run's raw text, its explanation), and an
+    // unwritable log is told once, on this thread.
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    writeLog::Host h = m_window.host();
+    h.logInBackground = true;
+    QStringList told;
+    h.logWriteFailed = [&told](const QString &m) { told << m; };
+    {
+        writeLog log(m_home->path(), h);
+        log.parser(m_editor.get());
+        const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 2, in <module>\n"
+                                          "    print(y)\nNameError: name 'y' is not defined\n").arg(m_file);
+        log.logRunError(m_file, tb);
+        QVERIFY(log.showCmdMessage(tb, m_editor.get()));
+        QVERIFY(writeLog::waitForLogWrites(20000));
+    }
+    SqliteDb db(m_home->file(QStringLiteral("Config/errors.db")), SqliteDb::Mode::ReadOnly);
+    const auto rows = db.query(QStringLiteral("SELECT severity, message FROM error ORDER BY id"));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("error"));
+    QCOMPARE(rows.at(1).at(0).toString(), QStringLiteral("warning"));
+    QVERIFY(rows.at(2).at(1).toString().startsWith(QStringLiteral("Traceback")));
+    QVERIFY(rows.at(3).at(1).toString().startsWith(QStringLiteral("Programın hiçbir yerinde")));
+    QVERIFY(told.isEmpty());
+
+    const QString file = m_home->file(QStringLiteral("Config/errors.db"));
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    logfailure::resetForTesting();
+    writeLog log(m_home->path(), h);
+    log.logRunError(m_file, QStringLiteral("x"));
+    log.logRunError(m_file, QStringLiteral("y"));
+    QVERIFY(writeLog::waitForLogWrites(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(told.size(), 1);
+    logfailure::resetForTesting();
 }
 
 void tst_writeLog::fallbackAndTurtle()

@@ -1,4 +1,5 @@
 #include "cloudbox.h"
+#include "productservice.h"
 #include "webrequest.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ private slots:
     void createBoxFileNeverReplaces();
     void writeDownloadIsByteExact();
     void writeDownloadRefusesPastTheCap();
+    void downloadFailures_data();
+    void downloadFailures();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -158,6 +161,62 @@ void tst_CloudBox::writeDownloadRefusesPastTheCap()
     // The cap itself is taken.
     QVERIFY(cloudbox::writeDownload(path, QByteArray(int(webrequest::kMaxReplyBytes), 'y')).ok);
     QCOMPARE(QFileInfo(path).size(), webrequest::kMaxReplyBytes);
+}
+
+void tst_CloudBox::downloadFailures_data()
+{
+    QTest::addColumn<bool>("replied");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body"); // or the transport's error text when no reply came
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("laterMayHelp");
+    const QString status404 = QStringLiteral("Dosya indirilemedi (HTTP durumu 404).");
+    QTest::newRow("the service's 404") << true << 404 << QByteArray(R"({"ok":false,"description":"Dosya bulunamadı."})")
+                                       << QStringLiteral("Dosya bulunamadı.") << false;
+    QTest::newRow("a 404 page") << true << 404 << QByteArray("<html>yok</html>") << status404 << false;
+    QTest::newRow("a description that is no text") << true << 404 << QByteArray(R"({"ok":false,"description":7})")
+                                                    << status404 << false;
+    QTest::newRow("an empty description") << true << 404 << QByteArray(R"({"ok":false,"description":"  "})")
+                                          << status404 << false;
+    QTest::newRow("the sign-in refused") << true << 401 << QByteArray(R"({"ok":false,"description":"Oturum açmanız gerekiyor."})")
+                                         << QStringLiteral("Oturum açmanız gerekiyor.") << false;
+    QTest::newRow("the service failing") << true << 500 << QByteArray(R"({"ok":false,"description":"Sunucuda hata."})")
+                                         << QStringLiteral("Sunucuda hata.") << true;
+    QTest::newRow("a gateway's 502 page") << true << 502 << QByteArray("<html>Bad Gateway</html>")
+                                          << QStringLiteral("Dosya indirilemedi (HTTP durumu 502).") << true;
+    QTest::newRow("busy") << true << 429 << QByteArray() << QStringLiteral("Dosya indirilemedi (HTTP durumu 429).") << true;
+    QTest::newRow("request timeout") << true << 408 << QByteArray() << QStringLiteral("Dosya indirilemedi (HTTP durumu 408).")
+                                     << true;
+    QTest::newRow("no reply") << false << 0 << QByteArray("Sunucuya bağlanılamadı.") << QStringLiteral("Sunucuya bağlanılamadı.")
+                              << true;
+    const QString tooLarge = webrequest::tooLargeText(webrequest::kMaxReplyBytes);
+    QTest::newRow("past the cap") << false << 0 << tooLarge.toUtf8() << tooLarge << false;
+}
+
+// A failed download carries the service's own sentence where it gave one, and whether trying
+// again later may help.
+void tst_CloudBox::downloadFailures()
+{
+    QFETCH(bool, replied);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QFETCH(bool, laterMayHelp);
+    webrequest::Reply reply;
+    reply.transportOk = replied;
+    reply.status = status;
+    if (replied) {
+        reply.body = body;
+        const QByteArray type = body.startsWith('{') ? QByteArrayLiteral("application/json") : QByteArrayLiteral("text/html");
+        reply.headers.append(webrequest::Header(QByteArrayLiteral("Content-Type"), type));
+    } else {
+        reply.error = QString::fromUtf8(body);
+    }
+    const productservice::Result r = productservice::readDownload(reply);
+    QCOMPARE(r.kind, productservice::Result::Failed);
+    QCOMPARE(r.error, text);
+    QCOMPARE(r.laterMayHelp, laterMayHelp);
+    QVERIFY(r.content.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_CloudBox)

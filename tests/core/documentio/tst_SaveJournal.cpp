@@ -1,7 +1,10 @@
 // A learner's file written in place (its folder takes no new file) under faults: a failure
-// part-way leaves the old content, a journal a kill left behind brings it back at the next start,
-// a write that completed is not undone, and a file rewritten after the cut save is left as it is.
+// part-way leaves the old content, a save a kill cut short is completed at the next start (or when
+// another window reads the file) with its old content kept in the box folder and named, a write
+// that completed is not undone, and a file rewritten after the cut save is left as it is with
+// both other versions kept and named.
 #include "documentio.h"
+#include "platformname.h"
 #include "savejournal.h"
 
 #include <QDir>
@@ -51,8 +54,8 @@ private slots:
     void freeSpaceIsCheckedFirst();
     void inPlaceWriteSucceeds_data();
     void inPlaceWriteSucceeds();
-    void journalLeftByAKillIsRestoredOnce_data();
-    void journalLeftByAKillIsRestoredOnce();
+    void journalLeftByAKillIsCompletedOnce_data();
+    void journalLeftByAKillIsCompletedOnce();
     void completedWriteWithAStaleJournalIsNotUndone();
     void journalOfASaveStillRunningIsLeftAlone();
     void nextSaveSettlesAnEarlierJournal();
@@ -63,6 +66,8 @@ private slots:
     void onlyWhatACutWriteLeavesIsRestored();
     void journalOfTheOlderVersionKeepsTheOldCopy();
     void journalsInTheTemporaryFolderAreStillFound();
+    void keptCopiesGoToTheBoxFolder();
+    void aReadSettlesACutSave();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -70,9 +75,22 @@ private:
     bool m_hadTmp = false;
     QByteArray m_oldState;
     bool m_hadState = false;
+    QByteArray m_oldHome;
+    QByteArray m_oldConfig;
+    bool m_hadConfig = false;
     QString state() const { return m_dir->path() + QStringLiteral("/state"); }
     QString file() const { return m_dir->path() + QStringLiteral("/ev/odev.py"); }
     QString tmp() const { return m_dir->path() + QStringLiteral("/tmp"); }
+    // The learner's box folder, where the copies of a settled save are kept.
+    QString box() const
+    {
+        QString path = documentio::boxFolder(plt()).path;
+        while (path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        return path;
+    }
+    QString keptOld() const { return box() + QStringLiteral("/odev (kaydedilmeden önceki hâli).py"); }
+    QString keptSaved() const { return box() + QStringLiteral("/odev (kaydettiğiniz hâli).py"); }
     QStringList journalFiles() const
     {
         return QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.json*"), QStringLiteral("kayit-*.eski")}, QDir::Files);
@@ -93,6 +111,13 @@ void tst_SaveJournal::init()
     m_hadState = qEnvironmentVariableIsSet("XDG_STATE_HOME");
     m_oldState = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", QFile::encodeName(state()));
+    // The box folder under a home of the test's own, whatever the user's folders are.
+    m_oldHome = qgetenv("HOME");
+    m_hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/evim/.config")));
+    qputenv("HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/evim")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/evim/.config")));
     QVERIFY(writeBytes(file(), kOld));
     // The folder of the learner's file takes no new file (root would not be stopped by its mode).
     const QString folder = QFileInfo(file()).absolutePath();
@@ -114,6 +139,11 @@ void tst_SaveJournal::cleanup()
         qputenv("XDG_STATE_HOME", m_oldState);
     else
         qunsetenv("XDG_STATE_HOME");
+    qputenv("HOME", m_oldHome);
+    if (m_hadConfig)
+        qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
     m_dir.reset();
 }
 
@@ -234,40 +264,42 @@ void tst_SaveJournal::killedAfter(qint64 bytes)
     QVERIFY2(!journalFiles().isEmpty(), "the interrupted save left no journal");
 }
 
-void tst_SaveJournal::journalLeftByAKillIsRestoredOnce_data()
+void tst_SaveJournal::journalLeftByAKillIsCompletedOnce_data()
 {
     QTest::addColumn<qint64>("after");
-    QTest::addColumn<bool>("told");
-    // Nothing of the new content was written: the file is whole as it was, nothing to tell.
-    QTest::newRow("before the first byte") << qint64(0) << false;
-    QTest::newRow("part-way") << qint64(100000) << true;
-    QTest::newRow("before the last piece") << qint64((kNew.size() - 1) / (64 * 1024) * (64 * 1024)) << true;
+    // Nothing of the new content written yet, or part of it: the learner had saved all the same.
+    QTest::newRow("before the first byte") << qint64(0);
+    QTest::newRow("part-way") << qint64(100000);
+    QTest::newRow("before the last piece") << qint64((kNew.size() - 1) / (64 * 1024) * (64 * 1024));
 }
 
-void tst_SaveJournal::journalLeftByAKillIsRestoredOnce()
+void tst_SaveJournal::journalLeftByAKillIsCompletedOnce()
 {
     QFETCH(qint64, after);
-    QFETCH(bool, told);
     killedAfter(after);
     if (QTest::currentTestFailed())
         return;
-    if (told)
+    if (after > 0)
         QVERIFY(readAll(file()) != kOld);
+    // The next start: the save is completed, what the file held before it is kept where the
+    // learner finds it, under the name the learner is told, and the journal is gone.
     const QStringList sentences = savejournal::restoreInterrupted();
-    QCOMPARE(readAll(file()), kOld);
+    QCOMPARE(readAll(file()), kNew);
     QCOMPARE(journalFiles(), QStringList());
-    if (told) {
-        QCOMPARE(sentences.size(), 1);
-        QVERIFY2(sentences.at(0).contains(QFileInfo(file()).canonicalFilePath()), qPrintable(sentences.at(0)));
-        QVERIFY2(sentences.at(0).contains(QStringLiteral("kaydedilmeden önceki hâline döndürüldü")), qPrintable(sentences.at(0)));
-        const QString message = savejournal::restoredMessage(sentences);
-        QVERIFY2(message.startsWith(QStringLiteral("Talvo geçen sefer bir dosyayı kaydederken yarıda kesildi.")), qPrintable(message));
-    } else {
-        QCOMPARE(sentences, QStringList());
-    }
-    // Told once: the next start finds nothing.
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(QFileInfo(file()).canonicalFilePath()), qPrintable(sentences.at(0)));
+    QVERIFY2(sentences.at(0).contains(QStringLiteral("kayıt tamamlandı")), qPrintable(sentences.at(0)));
+    QVERIFY2(sentences.at(0).contains(keptOld()), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(keptOld()), kOld);
+    const QString message = savejournal::restoredMessage(sentences);
+    QVERIFY2(message.startsWith(QStringLiteral("Talvo geçen sefer bir dosyayı kaydederken yarıda kesildi.")), qPrintable(message));
+    // Told once: the next start finds nothing, and the copy stays.
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     QCOMPARE(savejournal::restoredMessage({}), QString());
+    QCOMPARE(readAll(keptOld()), kOld);
+    QCOMPARE(readAll(file()), kNew);
+    // No copy is left unseen in the journals' folder.
+    QCOMPARE(QDir(savejournal::folder()).entryList({QStringLiteral("*.py")}, QDir::Files), QStringList());
 }
 
 void tst_SaveJournal::completedWriteWithAStaleJournalIsNotUndone()
@@ -280,6 +312,7 @@ void tst_SaveJournal::completedWriteWithAStaleJournalIsNotUndone()
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     QCOMPARE(readAll(file()), kNew);
     QCOMPARE(journalFiles(), QStringList());
+    QVERIFY(!QFileInfo::exists(keptOld()));
 }
 
 void tst_SaveJournal::journalOfASaveStillRunningIsLeftAlone()
@@ -308,7 +341,7 @@ void tst_SaveJournal::journalOfASaveStillRunningIsLeftAlone()
         QVERIFY2(why.contains(QStringLiteral("başka bir pencereden kaydediliyor")), qPrintable(why));
     }
     QCOMPARE(savejournal::restoreInterrupted().size(), 1);
-    QCOMPARE(readAll(file()), kOld);
+    QCOMPARE(readAll(file()), kNew);
 }
 
 void tst_SaveJournal::nextSaveSettlesAnEarlierJournal()
@@ -322,6 +355,9 @@ void tst_SaveJournal::nextSaveSettlesAnEarlierJournal()
     QCOMPARE(journalFiles(), QStringList());
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     QCOMPARE(readAll(file()), QByteArray("son = 3\n"));
+    // The learner's newest save replaced both earlier versions, as asked: nothing is kept.
+    QVERIFY(!QFileInfo::exists(keptOld()));
+    QVERIFY(!QFileInfo::exists(keptSaved()));
 }
 
 void tst_SaveJournal::damagedCopyIsToldOnceAndLeavesTheFile()
@@ -338,6 +374,9 @@ void tst_SaveJournal::damagedCopyIsToldOnceAndLeavesTheFile()
     QVERIFY2(sentences.at(0).contains(QStringLiteral("bozuk")), qPrintable(sentences.at(0)));
     QCOMPARE(readAll(file()), cut);
     QCOMPARE(journalFiles(), QStringList());
+    // What the learner saved is whole in the journal: it is kept, and named.
+    QVERIFY2(sentences.at(0).contains(keptSaved()), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(keptSaved()), kNew);
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     // The file can be saved again.
     QString why;
@@ -379,7 +418,7 @@ void tst_SaveJournal::journalFolderSurvivesAReboot()
 void tst_SaveJournal::onlyWhatACutWriteLeavesIsRestored_data()
 {
     QTest::addColumn<QByteArray>("onDisk"); // the file at the next start
-    QTest::addColumn<bool>("restored");     // false: another writer's; it stays, the old copy is kept
+    QTest::addColumn<bool>("completed");    // false: another writer's; it stays, both versions are kept
     const int block = 4096;
     // A kill leaves the new content's first part over the old, cut anywhere.
     QTest::newRow("killed part-way") << (kNew.left(100000) + kOld.mid(100000)) << true;
@@ -402,7 +441,7 @@ void tst_SaveJournal::onlyWhatACutWriteLeavesIsRestored_data()
 void tst_SaveJournal::onlyWhatACutWriteLeavesIsRestored()
 {
     QFETCH(QByteArray, onDisk);
-    QFETCH(bool, restored);
+    QFETCH(bool, completed);
     QVERIFY(kOld.size() < kNew.size());
     killedAfter(100000);
     if (QTest::currentTestFailed())
@@ -411,23 +450,26 @@ void tst_SaveJournal::onlyWhatACutWriteLeavesIsRestored()
     const QStringList sentences = savejournal::restoreInterrupted();
     QCOMPARE(sentences.size(), 1);
     QCOMPARE(journalFiles(), QStringList());
-    if (restored) {
-        QCOMPARE(readAll(file()), kOld);
-        QVERIFY2(sentences.at(0).contains(QStringLiteral("kaydedilmeden önceki hâline döndürüldü")), qPrintable(sentences.at(0)));
+    QVERIFY2(sentences.at(0).contains(keptOld()), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(keptOld()), kOld);
+    if (completed) {
+        QCOMPARE(readAll(file()), kNew);
+        QVERIFY2(sentences.at(0).contains(QStringLiteral("kayıt tamamlandı")), qPrintable(sentences.at(0)));
+        QVERIFY(!QFileInfo::exists(keptSaved()));
         return;
     }
-    // The newer text stays; the old one is kept under the name the learner reads.
+    // The newer text stays; what the learner saved and what the file held before are kept under
+    // the names the learner reads.
     QCOMPARE(readAll(file()), onDisk);
-    const QString kept = savejournal::folder() + QStringLiteral("/odev (kaydedilmeden önceki hâli).py");
-    QVERIFY2(sentences.at(0).contains(kept), qPrintable(sentences.at(0)));
+    QVERIFY2(sentences.at(0).contains(keptSaved()), qPrintable(sentences.at(0)));
     QVERIFY2(sentences.at(0).contains(QStringLiteral("sonradan değiştirildiği için olduğu gibi bırakıldı")),
              qPrintable(sentences.at(0)));
-    QCOMPARE(readAll(kept), kOld);
-    QCOMPARE(int(QFileInfo(kept).permissions() & 0x0077), 0);
+    QCOMPARE(readAll(keptSaved()), kNew);
     // Told once.
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     QCOMPARE(readAll(file()), onDisk);
-    QCOMPARE(readAll(kept), kOld);
+    QCOMPARE(readAll(keptOld()), kOld);
+    QCOMPARE(readAll(keptSaved()), kNew);
 }
 
 void tst_SaveJournal::journalOfTheOlderVersionKeepsTheOldCopy()
@@ -444,7 +486,8 @@ void tst_SaveJournal::journalOfTheOlderVersionKeepsTheOldCopy()
     const QStringList sentences = savejournal::restoreInterrupted();
     QCOMPARE(sentences.size(), 1);
     QCOMPARE(readAll(file()), cut);
-    QCOMPARE(readAll(savejournal::folder() + QStringLiteral("/odev (kaydedilmeden önceki hâli).py")), kOld);
+    QVERIFY2(sentences.at(0).contains(keptOld()), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(keptOld()), kOld);
     QCOMPARE(journalFiles(), QStringList());
 }
 
@@ -460,10 +503,82 @@ void tst_SaveJournal::journalsInTheTemporaryFolderAreStillFound()
     QVERIFY(QFile::remove(state()));
     QCOMPARE(savejournal::folder(), state() + QStringLiteral("/talvo"));
     QCOMPARE(savejournal::restoreInterrupted().size(), 1);
-    QCOMPARE(readAll(file()), kOld);
+    QCOMPARE(readAll(file()), kNew);
     QCOMPARE(QDir(temp).entryList({QStringLiteral("kayit-*.json"), QStringLiteral("kayit-*.eski"), QStringLiteral("kayit-*.yeni")},
                                   QDir::Files),
              QStringList());
+}
+
+void tst_SaveJournal::keptCopiesGoToTheBoxFolder()
+{
+    // The box folder cannot be made (a plain file in its place): the copy waits in the journals'
+    // private folder, named, and is named again at every start until it can go to the box.
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    const QString boxPath = box();
+    QVERIFY(!boxPath.isEmpty());
+    QVERIFY(QDir(boxPath).removeRecursively());
+    QVERIFY(writeBytes(boxPath, "dosya"));
+    QVERIFY(!documentio::boxFolder(plt()).ok);
+    const QString waiting = savejournal::folder() + QStringLiteral("/odev (kaydedilmeden önceki hâli).py");
+    QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QCOMPARE(readAll(file()), kNew);
+    QVERIFY2(sentences.at(0).contains(waiting), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(waiting), kOld);
+    QCOMPARE(int(QFileInfo(waiting).permissions() & 0x0077), 0);
+    sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(waiting), qPrintable(sentences.at(0)));
+    // The box can be made again: the copy goes there, and the learner reads where.
+    QVERIFY(QFile::remove(boxPath));
+    sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(keptOld()) && sentences.at(0).contains(QStringLiteral("TalvoKutu")),
+             qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(keptOld()), kOld);
+    QVERIFY(!QFileInfo::exists(waiting));
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+}
+
+void tst_SaveJournal::aReadSettlesACutSave()
+{
+    // A second window reads the file whose save another window's kill cut: it reads what the
+    // learner saved, not half of it, and is told where the old text went.
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(readAll(file()) != kOld && readAll(file()) != kNew);
+    const documentio::ReadResult read = documentio::readDocument(file());
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(read.text.toUtf8(), kNew);
+    QVERIFY2(read.notice.contains(QStringLiteral("kayıt tamamlandı")) && read.notice.contains(keptOld()),
+             qPrintable(read.notice));
+    QCOMPARE(readAll(keptOld()), kOld);
+    QCOMPARE(journalFiles(), QStringList());
+    // Read again: nothing more to tell.
+    const documentio::ReadResult again = documentio::readDocument(file());
+    QVERIFY(again.ok);
+    QCOMPARE(again.notice, QString());
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+
+    // While that save still runs, nothing is read.
+    killedAfter(100000);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList locks;
+    for (const QString &name : journalFiles())
+        if (name.endsWith(QLatin1String(".json")))
+            locks << savejournal::folder() + QLatin1Char('/') + name.chopped(5) + QStringLiteral(".kilit");
+    QCOMPARE(locks.size(), 1);
+    const int running = ::open(QFile::encodeName(locks.at(0)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(running >= 0);
+    QCOMPARE(::flock(running, LOCK_EX | LOCK_NB), 0);
+    const documentio::ReadResult busy = documentio::readDocument(file());
+    ::close(running);
+    QVERIFY(!busy.ok);
+    QVERIFY2(busy.error.contains(QStringLiteral("başka bir pencereden kaydediliyor")), qPrintable(busy.error));
 }
 
 QTEST_GUILESS_MAIN(tst_SaveJournal)

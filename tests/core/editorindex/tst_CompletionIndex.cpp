@@ -35,17 +35,16 @@ private slots:
         CompletionIndex index;
         index.setKeywords({"and", "if", "import", "in"});
         index.setText(manyNames(170000));
-        // Every name and every line starts with "i": the list holds them all without looking
-        // at them one by one.
+        // Every name starts with "i": the list holds them all without looking at them one by
+        // one. The lines are no words: they offer nothing.
         CompletionIndex::Result all = index.lookup({"i"});
-        QVERIFY(all.count >= 2 * 170000);
+        QVERIFY(all.count >= 170000);
         QCOMPARE(index.examined(), 0);
         CompletionIndex::Result some = index.lookup({"isim_00001"});
         QCOMPARE(index.examined(), 0);
         QStringList texts = shown(some);
-        QCOMPARE(texts.size(), 20); // ten names, ten lines
-        // Sorted as the shown words: a blank before the picture mark.
-        QCOMPARE(texts.mid(0, 2), QStringList({"isim_000010 10", "isim_000010"}));
+        QCOMPARE(texts.size(), 10); // ten names
+        QCOMPARE(texts.mid(0, 2), QStringList({"isim_000010", "isim_000011"}));
         QCOMPARE(shown(index.lookup({"zz"})), QStringList());
     }
 
@@ -54,11 +53,11 @@ private slots:
         CompletionIndex index;
         index.setKeywords({"and"});
         index.setText("alfa_ad = 1\nbeta_ad = 2\nalfa_ad = 3\n");
-        QCOMPARE(shown(index.lookup({"alfa"})), QStringList({"alfa_ad 1", "alfa_ad 3", "alfa_ad"}));
+        QCOMPARE(shown(index.lookup({"alfa"})), QStringList({"alfa_ad"}));
         // One of the two lines naming alfa_ad goes: the name stays.
         index.replaceLines(0, 1, {"gama_ad = 4"});
-        QCOMPARE(shown(index.lookup({"alfa"})), QStringList({"alfa_ad 3", "alfa_ad"}));
-        QCOMPARE(shown(index.lookup({"gam"})), QStringList({"gama_ad 4", "gama_ad"}));
+        QCOMPARE(shown(index.lookup({"alfa"})), QStringList({"alfa_ad"}));
+        QCOMPARE(shown(index.lookup({"gam"})), QStringList({"gama_ad"}));
         // The other goes too: so does the name.
         index.replaceLines(2, 1, {});
         QCOMPARE(shown(index.lookup({"alfa"})), QStringList());

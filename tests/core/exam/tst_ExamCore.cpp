@@ -1,5 +1,6 @@
 #include <climits>
 #include "examcore.h"
+#include "examlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "activitylog.h"
 #include "pendingsubmissions.h"
+#include "productservice.h"
 
 using json = nlohmann::ordered_json;
 using examcore::ExamRun;
@@ -553,6 +555,39 @@ private slots:
         QVERIFY(!run.sendFailed(62000)); // nothing to go back to
     }
 
+    // An exam whose length cannot be run is not offered: it is not counted, and the reason says
+    // what the record holds.
+    void examsOfNoLengthAreNotOffered_data()
+    {
+        QTest::addColumn<QByteArray>("examTime");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("40") << QByteArray("40") << true << QString();
+        QTest::newRow("\"2.5\"") << QByteArray("\"2.5\"") << true << QString();
+        QTest::newRow("0") << QByteArray("0") << false << QStringLiteral("(\"0\")");
+        QTest::newRow("-5") << QByteArray("-5") << false << QStringLiteral("(\"-5\")");
+        QTest::newRow("\"abc\"") << QByteArray("\"abc\"") << false << QStringLiteral("(\"abc\")");
+        QTest::newRow("null") << QByteArray("null") << false << QStringLiteral("(belirtilmemiş)");
+    }
+    void examsOfNoLengthAreNotOffered()
+    {
+        QFETCH(QByteArray, examTime);
+        QFETCH(bool, offered);
+        QFETCH(QString, shown);
+        const json record = json::parse(R"({"exam_id":1,"exam_name":"A","exam_time":)" + examTime.toStdString()
+                                        + R"(,"start_date":"2022-11-01T09:00:00","due_date":"2022-11-05T09:00:00","started_at":null})");
+        const auto now = [] { return QDateTime(QDate(2022, 11, 3), QTime(15, 0)); };
+        const json list = json::array({record, record});
+        QCOMPARE(examcore::countOfferedExams(list, now), offered ? 2 : 0);
+        QCOMPARE(examlist::countOpenExams(list, now), 2);
+        const std::optional<QString> problem = examcore::lengthProblem(record);
+        QCOMPARE(problem.has_value(), !offered);
+        if (problem) {
+            QVERIFY2(problem->contains(shown), qPrintable(*problem));
+            QVERIFY2(problem->contains(QStringLiteral("başlatılamaz")), qPrintable(*problem));
+        }
+    }
+
     // Kept answers survive as a list: one per exam, in the order kept, removed by exam_id; a
     // file that is no list keeps none.
     void pendingSubmissionsKeepOnePerExam()
@@ -562,20 +597,45 @@ private slots:
         PendingSubmissions pending(file);
         QVERIFY(pending.entries().isEmpty());
         QString error;
-        QVERIFY2(pending.add({json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/1.py"), QStringLiteral("/l/1.json"),
-                              QByteArray("key-1")},
+        const auto entry = [](const json &id, const QString &name, const QString &answer, const QString &log,
+                              const QByteArray &key) {
+            PendingSubmissions::Entry e;
+            e.examId = id;
+            e.examName = name;
+            e.answerPath = answer;
+            e.logPath = log;
+            e.actionKey = key;
+            return e;
+        };
+        QVERIFY2(pending.add(entry(json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/1.py"), QStringLiteral("/l/1.json"),
+                                   QByteArray("key-1")),
                              error),
                  qPrintable(error));
-        QVERIFY(pending.add({json("x8"), QStringLiteral("B"), QStringLiteral("/a/2.py"), QStringLiteral("/l/2.json"), {}},
+        QVERIFY(pending.add(entry(json("x8"), QStringLiteral("B"), QStringLiteral("/a/2.py"), QStringLiteral("/l/2.json"), {}),
                             error));
-        QVERIFY(pending.add({json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/3.py"), QStringLiteral("/l/3.json"), {}},
-                            error));
+        // The copy of what is sent goes with the entry, bytes and hash as they were.
+        PendingSubmissions::Entry copied =
+            entry(json(7), QStringLiteral("Döngüler"), QStringLiteral("/a/3.py"), QStringLiteral("/l/3.json"), {});
+        copied.hasCopy = true;
+        copied.answerName = QStringLiteral("3.py");
+        copied.answer = QByteArray("cevap = \"ğüş\"\n");
+        copied.answerHash = productservice::answerHash(copied.answer);
+        copied.logName = QStringLiteral("3.json");
+        copied.log = QByteArray("[\n]");
+        QVERIFY(pending.add(copied, error));
         const auto kept = PendingSubmissions(file).entries();
         QCOMPARE(kept.size(), 2);
         QCOMPARE(kept[0].examId, json("x8"));
+        QVERIFY(!kept[0].hasCopy);
         QCOMPARE(kept[1].examId, json(7));
         QCOMPARE(kept[1].answerPath, QStringLiteral("/a/3.py"));
         QCOMPARE(kept[1].examName, QStringLiteral("Döngüler"));
+        QVERIFY(kept[1].hasCopy);
+        QCOMPARE(kept[1].answer, copied.answer);
+        QCOMPARE(kept[1].answerHash, copied.answerHash);
+        QCOMPARE(kept[1].answerName, QStringLiteral("3.py"));
+        QCOMPARE(kept[1].log, copied.log);
+        QCOMPARE(kept[1].logName, QStringLiteral("3.json"));
         QVERIFY(pending.remove(json(7), error));
         QCOMPARE(pending.entries().size(), 1);
         QVERIFY(pending.remove(json(99), error));

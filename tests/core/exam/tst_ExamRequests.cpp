@@ -44,6 +44,61 @@ private slots:
     }
     void init() { QVERIFY(service.reset()); }
 
+    // A 5xx is the service's own answer only when it names itself: one from a gateway or a proxy
+    // (an HTML page, a JSON text of its own) may follow work the service did, and a page that
+    // is no JSON is told as the busy answer it is, not as "JSON değil". Through the real
+    // service, its own refusal for load is a refusal and did nothing.
+    void gatewayRepliesAreToldApart_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("ownMark");
+        QTest::addColumn<bool>("gateway");
+        QTest::newRow("HTML 503") << 503 << QByteArray("text/html") << QByteArray("<html>503</html>") << false << true;
+        QTest::newRow("JSON 503 of a proxy") << 503 << QByteArray("application/json")
+                                           << QByteArray(R"({"ok":false,"description":"çok yoğun"})") << false << true;
+        QTest::newRow("HTML 502") << 502 << QByteArray("text/html") << QByteArray("<html>502</html>") << false << true;
+        QTest::newRow("service's 503") << 503 << QByteArray("application/json")
+                                       << QByteArray(R"({"ok":false,"description":"meşgul"})") << true << false;
+        QTest::newRow("HTML 404") << 404 << QByteArray("text/html") << QByteArray("<html>404</html>") << false << false;
+    }
+    void gatewayRepliesAreToldApart()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, ownMark);
+        QFETCH(bool, gateway);
+        webrequest::Reply reply;
+        reply.transportOk = true;
+        reply.status = status;
+        reply.body = body;
+        reply.headers.append(webrequest::Header("Content-Type", type));
+        if (ownMark)
+            reply.headers.append(webrequest::Header("Talvo-Service", "1"));
+        const Result r = productservice::readEnvelope(reply);
+        QCOMPARE(r.gatewayReply, gateway);
+        QCOMPARE(r.mayHaveArrived, gateway);
+        if (gateway)
+            QCOMPARE(r.kind, Result::Failed);
+        if (body.startsWith("<html>") && status >= 500) {
+            QVERIFY2(r.error.contains(QStringLiteral("meşgul ya da ulaşılamıyor")), qPrintable(r.error));
+            const Result list = productservice::readExamList(reply);
+            QVERIFY2(!list.error.contains(QStringLiteral("JSON değil")), qPrintable(list.error));
+            QVERIFY2(list.error.contains(QStringLiteral("meşgul ya da ulaşılamıyor")), qPrintable(list.error));
+        }
+    }
+    void serviceNamesItsOwnRefusalForLoad()
+    {
+        QVERIFY(service.script(QStringLiteral("student/exams"), 503, R"({"ok":false,"description":"meşgul"})", 0, 1,
+                               {{"Retry-After", "5"}}));
+        const Result r = client().examStart(QStringLiteral("tok"), QStringLiteral("12"));
+        QCOMPARE(r.kind, Result::Refused);
+        QVERIFY(!r.gatewayReply);
+        QCOMPARE(r.retryAfterSeconds, std::optional<int>(5));
+    }
+
     void startSendsTheFormAndReadsTheData()
     {
         QVERIFY(service.script(QStringLiteral("student/exams"), 200,

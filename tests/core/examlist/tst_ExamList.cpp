@@ -158,7 +158,7 @@ private slots:
         const json r = record("2022-11-03T04:05:06", "2022-12-01 23:59:00");
         QCOMPARE(examlist::description(r),
                  QStringLiteral("Sınav Süresi     :40 dk\nBaşlangıç Tarihi:03-11-2022, 04:05:06\n"
-                                "Bitiş Tarih         :01-12-2022, 23:59:00"));
+                                "Bitiş Tarihi        :01-12-2022, 23:59:00"));
         json text = r;
         text["exam_time"] = "45";
         QVERIFY(examlist::description(text).startsWith(QStringLiteral("Sınav Süresi     :45 dk\n")));
@@ -208,7 +208,7 @@ private slots:
         const QString d = examlist::description(r);
         QCOMPARE(d, QStringLiteral("Sınav Süresi     :") + QString(60, QLatin1Char('5'))
                         + QStringLiteral("… (100000 karakter) dk\nBaşlangıç Tarihi:03-11-2022, 04:05:06\n"
-                                         "Bitiş Tarih         :01-12-2022, 23:59:00"));
+                                         "Bitiş Tarihi        :01-12-2022, 23:59:00"));
     }
 
     // A refusal is told once while its text stays; a new text or a list between makes it news.

@@ -11,6 +11,7 @@
 #include "pipcommand.h"
 #include "productservice.h"
 #include "recentmanager.h"
+#include "runfacts.h"
 #include "testhome.h"
 
 using Check = std::function<bool(const QByteArray &)>;
@@ -84,6 +85,11 @@ void tst_DeepJson::refused_data()
     QTest::newRow("pip list")
         << deep(R"([{"name": "x", "version": "1", "extra": )", "}])")
         << Check([](const QByteArray &bytes) { return !pip::parseList(bytes); });
+    // Deep within the facts file's size cap too.
+    QTest::newRow("run facts")
+        << QByteArray(R"({"format": 1, "run": "r", "file": "/a.py", "line": 1, "exception": "E", "values": [], "x": )")
+               + QByteArray(30000, '[') + QByteArray(30000, ']') + "}"
+        << Check([](const QByteArray &bytes) { return !runfacts::parse(bytes); });
 }
 
 void tst_DeepJson::refused()

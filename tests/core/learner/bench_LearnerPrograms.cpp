@@ -23,6 +23,7 @@
 #include "diagnostic.h"
 #include "fixcheck.h"
 #include "indentrepair.h"
+#include "runfacts.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
 #include "suggestioncheck.h"
@@ -223,15 +224,18 @@ bool runsAsFixed(const QString &python, const Program &p, const QString &source,
 
 // The learner's program run as the program runs it: the runner of the program folder writes the
 // interpreter's report into the error file.
-QString runReport(const QString &home, const QString &python, const Program &p)
+QString runReport(const QString &home, const QString &python, const Program &p, std::optional<RunFacts> *facts)
 {
     const QString errorFile = QFileInfo(p.file).absolutePath() + QStringLiteral("/hata-bench.txt");
+    const QString runId = QStringLiteral("bench");
     QFile::remove(errorFile);
+    QFile::remove(runfacts::factsPath(errorFile));
     QProcess run;
     run.setWorkingDirectory(QFileInfo(p.file).absolutePath());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     env.insert(QStringLiteral("PYTHONHASHSEED"), QStringLiteral("0"));
+    env.insert(QStringLiteral("TALVO_RUN_ID"), runId);
     run.setProcessEnvironment(env);
     run.start(python, {home + QStringLiteral("Bin/run/talvo_run.py"), errorFile, p.file});
     if (!run.waitForStarted(30000))
@@ -242,6 +246,7 @@ QString runReport(const QString &home, const QString &python, const Program &p)
         run.kill();
         run.waitForFinished(5000);
     }
+    *facts = runfacts::take(runfacts::factsPath(errorFile), runId);
     return readText(errorFile);
 }
 
@@ -381,10 +386,13 @@ void judge(Read &r, const Program &p, const QString &python, QHash<QString, bool
 }
 
 // What the learner reads first after the run: the error list's first row as the window fills it
-// after the run. The checker's rows stand when it found errors (for a file that does not compile,
-// the interpreter's compile report explained first); otherwise the run's explanation.
+// after the run: the run's own error, explained, whatever the checker found (runErrorFirst); a
+// run that left no report leaves the checker's rows (for a file that does not compile, the
+// interpreter's compile report explained first).
 Read rowsAfterRun(const DiagnosticVector &checkerRows, bool checkerFoundErrors, const Read &run)
 {
+    if (run.present)
+        return run;
     if (checkerFoundErrors) {
         for (const Diagnostic &d : checkerRows) {
             if (d.severity != QLatin1String("error"))
@@ -398,7 +406,7 @@ Read rowsAfterRun(const DiagnosticVector &checkerRows, bool checkerFoundErrors, 
             return first;
         }
     }
-    return run;
+    return Read();
 }
 
 // --- counting --------------------------------------------------------------------------------
@@ -542,10 +550,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < programs.size(); ++i) {
         Program &p = programs[i];
         Work &w = works[i];
-        p.report = runReport(home, python, p);
+        std::optional<RunFacts> facts;
+        p.report = runReport(home, python, p, &facts);
         if (!p.report.trimmed().isEmpty()) {
             try {
-                const TracebackExplanation ex = explainRunReport(p.report, rows, lookup, p.file, p.source, python);
+                const TracebackExplanation ex =
+                    explainRunReport(p.report, rows, lookup, p.file, p.source, python, facts ? &*facts : nullptr);
                 w.run.present = true;
                 w.run.line = ex.positionLine;
                 w.run.text = ex.explanation;
@@ -676,6 +686,11 @@ int main(int argc, char **argv)
     misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream missText(&misses);
     missText.setCodec("UTF-8");
+    // And what was judged right, so that the judge itself can be read.
+    QFile rights(QCoreApplication::applicationDirPath() + QStringLiteral("/learner-gelistirme-right.txt"));
+    rights.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream rightText(&rights);
+    rightText.setCodec("UTF-8");
     for (int i = 0; i < programs.size(); ++i) {
         const Program &p = programs[i];
         const Work &w = works[i];
@@ -700,9 +715,8 @@ int main(int argc, char **argv)
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
         totals[p.part].add(w.first, w.run, !chosen.isNull(), offeredOk);
         byKind[p.part + QLatin1Char('/') + p.kind].add(w.first, w.run, !chosen.isNull(), offeredOk);
-        if (p.part == QLatin1String("gelistirme")
-            && (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk)))
-            missText << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
+        if (p.part == QLatin1String("gelistirme"))
+            (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk) ? missText : rightText) << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
                      << "; anahtar " << p.keys.join(QLatin1Char('|')) << QStringLiteral(")\n  first: satır ") << w.first.line
                      << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << QStringLiteral("\n  run: satır ")
                      << w.run.line << " " << w.run.text.simplified() << "\n  offered: "

@@ -1,5 +1,6 @@
 #include "codedataset.h"
 #include "logfailure.h"
+#include "runfacts.h"
 #include "runpoll.h"
 
 #include <QDir>
@@ -57,7 +58,8 @@ public:
     QString runFileName(const QObject *) const override { return file; }
     void clearErrors() override {}
     void clearMarks(CodeEditor *) override {}
-    void check(CodeEditor *, const std::function<void()> &) override {}
+    void check(CodeEditor *, std::function<void()>, std::function<void(bool)>) override {}
+    void cancelCheck() override {}
     void logError(const QString &f, const QString &text) override
     {
         if (onLog)
@@ -67,14 +69,26 @@ public:
         dbRows << f + QLatin1Char('|') + text;
     }
     int checkerState() const override { return control; }
-    std::optional<QString> explainError(const QString &text, QObject *) override
+    // The explanation comes at once, or (deferExplanation) when the test delivers it.
+    bool deferExplanation = false;
+    std::function<void()> deliver;
+    std::shared_ptr<const RunFacts> factsGiven;
+    void explainError(const QString &text, QObject *, const std::shared_ptr<const RunFacts> &facts,
+                      std::function<void(std::optional<QString>)> done) override
     {
         explained << text;
-        if (explanation) { // the error list gets the explained row
-            ++rows;
-            messageSet = true;
-        }
-        return explanation;
+        factsGiven = facts;
+        const auto finish = [this, done] {
+            if (explanation) { // the error list gets the explained row
+                ++rows;
+                messageSet = true;
+            }
+            done(explanation);
+        };
+        if (deferExplanation)
+            deliver = finish;
+        else
+            finish();
     }
     void logExplanation(const nlohmann::ordered_json &entry) override { activity << entry; }
     int errorCount() const override { return rows; }
@@ -106,6 +120,10 @@ private slots:
     void tracebackWithdrawsTheDatasetCopy();
     void checkerErrorsHandOverAtFirstTick();
     void checkerErrorsChatOffStoresRowOnly();
+    void checkerErrorsWaitForTheRunsEnd_data();
+    void checkerErrorsWaitForTheRunsEnd();
+    void explanationOffTheGuiThreadIsWaitedFor();
+    void factsOfAnotherRunAreNone();
     void ctrlCIgnoredAndPollGoesOn();
     void emptyFileStays();
     void noExplanationStillStops();
@@ -269,10 +287,98 @@ void tst_RunPoll::checkerErrorsChatOffStoresRowOnly()
     QVERIFY(write(m_errorFile, kTraceback));
     QVERIFY(!poll->tick());
     QCOMPARE(fake.dbRows.size(), 1);
-    QVERIFY(fake.explained.isEmpty());
-    QVERIFY(fake.activity.isEmpty());
+    // The run's error is explained whatever the checker found (it used to be stored only).
+    QCOMPARE(fake.explained.size(), 1);
+    QCOMPARE(fake.activity.size(), 1);
     QCOMPARE(fake.handedOver, 0);
     QCOMPARE(QDir(m_dataset).entryList(QDir::Files).size(), 0);
+}
+
+void tst_RunPoll::checkerErrorsWaitForTheRunsEnd_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("the run fails") << true;
+    QTest::newRow("the run ends well") << false;
+}
+
+void tst_RunPoll::checkerErrorsWaitForTheRunsEnd()
+{
+    // The checker found errors and the chat is on: the offer waits for the program's outcome, so
+    // that a run's error is explained and offered first.
+    QFETCH(bool, fails);
+    Fake fake;
+    fake.control = 1;
+    fake.rows = 2;
+    fake.messageSet = true;
+    m_state.activeErrorCount = 2;
+    auto poll = makePoll(fake, true);
+    const QString start = m_errorFile + QStringLiteral(".start");
+    const QString end = m_errorFile + QStringLiteral(".end");
+    poll->setRunMarks(start, end, QStringLiteral("run-1"));
+    QVERIFY(write(start, "run-1\n"));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(poll->tick());
+    QCOMPARE(fake.handedOver, 0);
+    if (fails) {
+        QVERIFY(write(runfacts::factsPath(m_errorFile),
+                      R"({"format": 1, "run": "run-1", "file": "/ev/a.py", "line": 4, "exception": "ZeroDivisionError",)"
+                      R"( "values": [{"expr": "x", "type": "int", "repr": "1"}]})"));
+        QVERIFY(write(m_errorFile, kTraceback));
+    }
+    QVERIFY(write(end, "run-1\n"));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.handedOver, 1);
+    QCOMPARE(fake.explained.size(), fails ? 1 : 0);
+    if (fails) {
+        // The facts of this run reach the explanation, and their file goes.
+        QVERIFY(fake.factsGiven);
+        QCOMPARE(fake.factsGiven->typeOf(QStringLiteral("x")), QStringLiteral("int"));
+        QVERIFY(!QFile::exists(runfacts::factsPath(m_errorFile)));
+        QCOMPARE(m_state.activeErrorCount, 3); // the run's row counted with the checker's
+    }
+}
+
+void tst_RunPoll::explanationOffTheGuiThreadIsWaitedFor()
+{
+    // The explanation comes later: nothing is routed before it, then the poll stops and offers.
+    Fake fake;
+    fake.deferExplanation = true;
+    auto poll = makePoll(fake);
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(poll->tick());
+    QVERIFY(poll->explaining());
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(poll->tick());
+    QCOMPARE(fake.handedOver, 0);
+    QVERIFY(fake.activity.isEmpty());
+    QVERIFY(fake.deliver);
+    fake.deliver();
+    QCOMPARE(fake.activity.size(), 1);
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.handedOver, 1);
+    QCOMPARE(fake.explained.size(), 1); // the text was taken once
+    // An explanation for a poll that was replaced meanwhile is dropped.
+    Fake other;
+    other.deferExplanation = true;
+    auto replaced = makePoll(other);
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(replaced->tick());
+    replaced.reset();
+    other.deliver();
+    QVERIFY(other.activity.isEmpty());
+}
+
+void tst_RunPoll::factsOfAnotherRunAreNone()
+{
+    Fake fake;
+    auto poll = makePoll(fake);
+    poll->setRunMarks(m_errorFile + QStringLiteral(".start"), m_errorFile + QStringLiteral(".end"), QStringLiteral("run-2"));
+    QVERIFY(write(runfacts::factsPath(m_errorFile),
+                  R"({"format": 1, "run": "run-1", "file": "/ev/a.py", "line": 4, "exception": "E", "values": []})"));
+    QVERIFY(write(m_errorFile, kTraceback));
+    QVERIFY(!poll->tick());
+    QCOMPARE(fake.explained.size(), 1);
+    QVERIFY(!fake.factsGiven);
 }
 
 void tst_RunPoll::ctrlCIgnoredAndPollGoesOn()

@@ -416,6 +416,9 @@ void tst_RunLauncher::marksStartAndEnd()
     }
     const QString name = QFileInfo(m_errorFile).fileName();
     QStringList expected{name + QStringLiteral(".end"), name + QStringLiteral(".start")};
+    // A failure with a frame of the program leaves its facts beside the report (Ctrl+C none).
+    if (reportEnd.startsWith("ZeroDivisionError"))
+        expected.insert(1, name + QStringLiteral(".facts"));
     if (!reportEnd.isEmpty())
         expected.prepend(name);
     QCOMPARE(folderEntries(), expected); // no half-written mark left

@@ -697,7 +697,7 @@ private slots:
         QCOMPARE(send("a1b2c3d4-0001").body, first.body);
     }
 
-    // A send to the teacher repeated with its key is stored once; the key of one learner answers
+    // A send to the teacher repeated with its key is stored once, also after a new sign-in; the key of one learner answers
     // nothing for another, and one from another address does not answer a sign-up.
     void repeatedSendIsStoredOnceAndKeysAreNotShared()
     {
@@ -711,6 +711,13 @@ private slots:
                              token.toUtf8(), "127.0.0.1", key)
                          .status,
                      200);
+        // Sent again after a new sign-in (another token): the same learner's repeat.
+        const QString renewed = client().signIn(email, QStringLiteral("gizli 1")).token;
+        QVERIFY(!renewed.isEmpty() && renewed != token);
+        QCOMPARE(request(service.port(), "/api/v1/user/student/assignments", "multipart/form-data; boundary=sinir", body,
+                         renewed.toUtf8(), "127.0.0.1", key)
+                     .status,
+                 200);
         QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM assignments WHERE student_id = "
                                             "(SELECT id FROM users WHERE email = '%1')")
                                  .arg(email)),
@@ -734,6 +741,95 @@ private slots:
                          "127.0.0.11", {{"Idempotency-Key", "kayit-1"}})
                      .status,
                  409);
+    }
+
+    // A key names one content: the same key with another body is refused with the service's own
+    // text and does nothing, never answered with the first reply; the same parts under another
+    // boundary are the same content and get the first answer. A sign-in of another account under
+    // a known key from the same address gets no token of the first.
+    void knownKeyWithAnotherContentIsRefused()
+    {
+        QString email;
+        const QString token = freshLearnerWithTeacher(&email);
+        QVERIFY(!token.isEmpty());
+        auto send = [&](const QByteArray &boundary, const QByteArray &code) {
+            return request(service.port(), "/api/v1/user/student/assignments", "multipart/form-data; boundary=" + boundary,
+                           multipartFields(boundary, {{"teacher_id", "1"}}, {{"file|odev.py", code}}), token.toUtf8(),
+                           "127.0.0.1", {{"Idempotency-Key", "icerik-1"}});
+        };
+        const RawReply first = send("sinir1", "cevap = 1\n");
+        QCOMPARE(first.status, 200);
+        const RawReply other = send("sinir1", "cevap = 2\n");
+        QCOMPARE(other.status, 422);
+        QVERIFY2(other.description().contains(QStringLiteral("aynı anahtar, başka içerik")), qPrintable(other.description()));
+        QVERIFY(other.body != first.body);
+        const RawReply again = send("sinir2", "cevap = 1\n");
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.body, first.body);
+        QCOMPARE(queryNumber(QStringLiteral("SELECT COUNT(*) FROM assignments WHERE student_id = "
+                                            "(SELECT id FROM users WHERE email = '%1')")
+                                 .arg(email)),
+                 1);
+
+        QString second;
+        QVERIFY(!freshLearner(&second).isEmpty());
+        auto login = [&](const QString &address) {
+            return request(service.port(), "/api/v1/user/login", "application/x-www-form-urlencoded",
+                           form({{"email", address.toUtf8()}, {"password", "gizli 1"}}), QByteArray(), "127.0.0.12",
+                           {{"Idempotency-Key", "giris-1"}});
+        };
+        const RawReply in = login(email);
+        QCOMPARE(in.status, 200);
+        const RawReply stranger = login(second);
+        QCOMPARE(stranger.status, 422);
+        QVERIFY(!stranger.body.contains(nlohmann::json::parse(in.body.toStdString())["result"]["token"].get<std::string>().c_str()));
+        QCOMPARE(login(email).body, in.body);
+    }
+
+    // The first answers outlive the service: after a kill -9 and a new start on the same
+    // database a repeated send to the teacher gets its first answer and is stored once.
+    void firstAnswersOutliveARestart()
+    {
+        ServiceProcess own;
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        const Client c(own.baseUrl(), 10000);
+        const QString address = QStringLiteral("kalici%1@sinif.okul").arg(++accounts);
+        QCOMPARE(c.signUp(QStringLiteral("Kalıcı Bir"), address, QStringLiteral("gizli 1")).kind, Result::Success);
+        const QString token = c.signIn(address, QStringLiteral("gizli 1")).token;
+        QVERIFY(!token.isEmpty());
+        QVERIFY(execSqlOn(own, QStringLiteral("UPDATE users SET teacher_id = 1, institution_id = 1 WHERE email = '%1'").arg(address)));
+        const QByteArray body = multipartFields("sinir", {{"teacher_id", "1"}}, {{"file|odev.py", "print(1)\n"}});
+        auto send = [&] {
+            return request(own.port(), "/api/v1/user/student/assignments", "multipart/form-data; boundary=sinir", body,
+                           token.toUtf8(), "127.0.0.1", {{"Idempotency-Key", "kalici-1"}});
+        };
+        const RawReply first = send();
+        QCOMPARE(first.status, 200);
+        QVERIFY(own.killHard());
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        const RawReply again = send();
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.body, first.body);
+        auto stored = [&own] {
+            sqlite3 *db = nullptr;
+            qint64 n = -1;
+            if (sqlite3_open(own.databasePath().toUtf8().constData(), &db) == SQLITE_OK) {
+                sqlite3_stmt *st = nullptr;
+                if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM assignments", -1, &st, nullptr) == SQLITE_OK
+                    && sqlite3_step(st) == SQLITE_ROW)
+                    n = sqlite3_column_int64(st, 0);
+                sqlite3_finalize(st);
+            }
+            sqlite3_close(db);
+            return n;
+        };
+        QCOMPARE(stored(), 1);
+        // Past the table's age the answer is forgotten at the next start: the work is done again.
+        QVERIFY(execSqlOn(own, QStringLiteral("UPDATE repeated_answers SET at = at - 90000")));
+        QVERIFY(own.killHard());
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        QCOMPARE(send().status, 200);
+        QCOMPARE(stored(), 2);
     }
 
     // Failed sign-ins lock the account on the address they come from: guesses from one place do

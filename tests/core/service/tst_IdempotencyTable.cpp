@@ -67,6 +67,53 @@ private slots:
         QCOMPARE(table.begin("id", std::chrono::milliseconds(50), a), Outcome::Busy);
     }
 
+    // A key names one content: another content under it is neither answered nor done, also
+    // while the first is still being answered.
+    void otherContentUnderAKnownKeyIsRefused()
+    {
+        IdempotencyTable table;
+        IdempotencyTable::Answer a;
+        QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Fresh);
+        QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h2"), Outcome::OtherContent);
+        table.finish("id", {200, "{\"ok\":true}", "application/json"});
+        QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h2"), Outcome::OtherContent);
+        QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Repeat);
+        QCOMPARE(a.body, std::string("{\"ok\":true}"));
+    }
+
+    // Kept answers go to the keeper and come back from it at the next start, within their age;
+    // older ones are dropped there.
+    void keptAnswersComeBackFromTheKeeper()
+    {
+        std::vector<IdempotencyTable::Row> stored;
+        std::vector<std::string> dropped;
+        IdempotencyTable::Keeper keeper;
+        keeper.put = [&stored](const IdempotencyTable::Row &r) { stored.push_back(r); };
+        keeper.drop = [&dropped](const std::string &id) { dropped.push_back(id); };
+        {
+            IdempotencyTable first;
+            first.wallClock = [] { return std::int64_t(1000000); };
+            first.keepWith(keeper, {});
+            IdempotencyTable::Answer a;
+            QCOMPARE(first.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Fresh);
+            first.finish("id", {200, "{}", "application/json"});
+        }
+        QCOMPARE(stored.size(), std::size_t(1));
+        QCOMPARE(stored[0].content, std::string("h1"));
+        QCOMPARE(stored[0].at, std::int64_t(1000000));
+        IdempotencyTable::Row old = stored[0];
+        old.identity = "old";
+        old.at = 1000000 - 25 * 3600;
+        IdempotencyTable again;
+        again.wallClock = [] { return std::int64_t(1000000 + 3600); };
+        again.keepWith(keeper, {stored[0], old});
+        IdempotencyTable::Answer a;
+        QCOMPARE(again.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Repeat);
+        QCOMPARE(again.begin("id", std::chrono::seconds(1), a, "h2"), Outcome::OtherContent);
+        QCOMPARE(again.begin("old", std::chrono::seconds(1), a, "h1"), Outcome::Fresh);
+        QCOMPARE(dropped, std::vector<std::string>{"old"});
+    }
+
     // The table holds a bounded number of answers: past it, the oldest are forgotten.
     void oldestAnswersAreForgottenPastTheBound()
     {

@@ -307,6 +307,67 @@ private slots:
         QCOMPARE(slow.closed(), 0);
     }
 
+    // A class submits through a trusted proxy while ten other addresses hold every slot with
+    // slow connections: each learner's request counts for the address the proxy names, so it
+    // takes the slot of a slow client as a learner of its own would, and none of the class is
+    // refused. The proxy's connections are not the first dropped.
+    void classBehindAProxyKeepsItsShareUnderSlowClients()
+    {
+        ServiceProcess guarded;
+        QVERIFY2(guarded.start({QStringLiteral("--connections"), QStringLiteral("40"), QStringLiteral("--connections-per-peer"),
+                                QStringLiteral("4"), QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.2")}),
+                 qPrintable(guarded.errorText()));
+        const RawReply in = request(guarded.port(), "/api/v1/user/login", "application/x-www-form-urlencoded",
+                                    loginBody(kDemoEmail.toUtf8(), kDemoPassword.toUtf8()), QByteArray(), "127.0.0.2",
+                                    {{"X-Forwarded-For", "10.0.0.200"}});
+        QCOMPARE(in.status, 200);
+        const QByteArray token =
+            QByteArray::fromStdString(nlohmann::json::parse(in.body.toStdString())["result"]["token"].get<std::string>());
+        std::vector<std::unique_ptr<Trickler>> slow;
+        int held = 0;
+        for (int i = 0; i < 10; ++i) {
+            static const char *sources[] = {"127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7",
+                                            "127.0.0.8", "127.0.0.9", "127.0.0.10", "127.0.0.11", "127.0.0.12"};
+            slow.push_back(std::make_unique<Trickler>(guarded.port(), sources[i], 4, 2000, true, true));
+            held += slow.back()->admitted();
+        }
+        QCOMPARE(held, 40);
+        // 25 learners at once, each sending its answer in two pieces a moment apart, as a
+        // proxy passes on what a learner's slow line gives it.
+        const int learners = 25;
+        std::vector<int> status(learners, 0);
+        std::vector<std::thread> sending;
+        for (int i = 0; i < learners; ++i)
+            sending.emplace_back([&, i] {
+                const int fd = connectFrom("127.0.0.2", guarded.port());
+                if (fd < 0)
+                    return;
+                const QByteArray body = multipartWithName("sinir", "odev" + QByteArray::number(i) + ".py", "x = 1\n");
+                const QByteArray head = "POST /api/v1/user/file/upload HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                        "X-Forwarded-For: 10.0.1." + QByteArray::number(i + 1) + "\r\nAuthorization: Bearer "
+                    + token + "\r\nContent-Type: multipart/form-data; boundary=sinir\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n";
+                if (sendAll(fd, head + body.left(20))) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                    if (sendAll(fd, body.mid(20)))
+                        status[size_t(i)] = parseReply(readUntilClosed(fd, 30000)).status;
+                }
+                ::close(fd);
+            });
+        for (auto &t : sending)
+            t.join();
+        int served = 0;
+        QStringList others;
+        for (int s : status) {
+            if (s == 200)
+                ++served;
+            else
+                others << QString::number(s);
+        }
+        QVERIFY2(served == learners, qPrintable(QStringLiteral("%1 of %2 served; the others: %3")
+                                                    .arg(served).arg(learners).arg(others.join(QLatin1Char(' ')))));
+    }
+
     // A class behind one address (no proxy header) is given room by the per-address settings.
     void perAddressSignInBoundIsASetting()
     {

@@ -257,9 +257,12 @@ void tst_WriteFailures::initTestCase()
                    true,
                    {}};
     // The next start, before anything reads the file.
-    m_recover[QStringLiteral("editor save in place")] = [asLearner] {
+    m_recover[QStringLiteral("editor save in place")] = [asLearner, home] {
         if (!asLearner())
             return Outcome{false, QStringLiteral("kullanıcı değiştirilemedi")};
+        // The copy of the old version it keeps goes to a box folder of the test's own.
+        qputenv("HOME", QFile::encodeName(home + QStringLiteral("/ev")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/ev/.config")));
         savejournal::restoreInterrupted();
         return Outcome{};
     };

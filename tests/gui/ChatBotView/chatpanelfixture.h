@@ -61,6 +61,7 @@ struct PanelRecorder
     QList<int> eventWaits;
     QList<std::function<void()>> pending; // single-shot timers, run by runPending()
     QList<int> pendingDelays;
+    QList<int> pendingMs; // the delay of each pending timer
     QStringList sounds;
     QList<QUrl> helpPages; // what each help-page dialog was given to show
     struct HelpDialogSeen {
@@ -81,6 +82,7 @@ struct PanelRecorder
         s.processEvents = [this](int ms) { eventWaits.append(ms); };
         s.singleShot = [this](int ms, std::function<void()> f) {
             pendingDelays.append(ms);
+            pendingMs.append(ms);
             pending.append(std::move(f));
         };
         s.playSound = [this](const QString &path) { sounds.append(path); };
@@ -103,9 +105,25 @@ struct PanelRecorder
     {
         const auto run = pending;
         pending.clear();
+        pendingMs.clear();
         for (const auto &f : run)
             f();
     }
+    // Runs the timers of `ms` only (the assistant's pause), the others stay pending.
+    void runPendingOf(int ms)
+    {
+        QList<std::function<void()>> run;
+        for (int i = pending.size() - 1; i >= 0; --i) {
+            if (pendingMs.at(i) == ms) {
+                run.prepend(pending.takeAt(i));
+                pendingMs.removeAt(i);
+                ++pauses;
+            }
+        }
+        for (const auto &f : run)
+            f();
+    }
+    int pauses = 0; // the assistant's pauses run by runPendingOf
 };
 
 class PanelFixture
@@ -157,6 +175,7 @@ public:
     {
         panel->lineEdit_sendMessage->setText(text);
         QTest::keyClick(panel->lineEdit_sendMessage, Qt::Key_Return);
+        recorder.runPendingOf(200); // the assistant's pause before it answers
     }
     // The buttons of the answer rows on show, in row order.
     QList<QPushButton *> rowButtons() const

@@ -21,6 +21,7 @@ private slots:
     void foldAndUnfold();
     void typedMessageIsShownAsTyped_data();
     void typedMessageIsShownAsTyped();
+    void aSecondMessageWaitsForTheFirstsAnswer();
     void robotMarkupAndSound();
     void emoticonsOnlyAsWords();
     void emptyReturnAddsNothing();
@@ -168,7 +169,28 @@ void tst_ChatBotView::typedMessageIsShownAsTyped()
     QCOMPARE(log.size(), 3);
     QCOMPARE(log.at(1), QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Kullanici: %1.").arg(logged));
     QVERIFY(log.at(2).startsWith(QStringLiteral("DEBUG:root: 2024-03-05 09:05:07:000 -> Ro-Bot   : ")));
-    QCOMPARE(f.recorder.sleeps, QList<int>{200});
+    // The pause before the answer is a timer: the window never sleeps.
+    QVERIFY(f.recorder.sleeps.isEmpty());
+    QCOMPARE(f.recorder.pauses, 1);
+}
+
+void tst_ChatBotView::aSecondMessageWaitsForTheFirstsAnswer()
+{
+    // The pause before the answer is a timer: the window answers meanwhile, and the input line
+    // keeps the message until its answer comes; Return again sends nothing twice.
+    PanelFixture f;
+    f.panel->lineEdit_sendMessage->setText(QStringLiteral("selam"));
+    QTest::keyClick(f.panel->lineEdit_sendMessage, Qt::Key_Return);
+    QVERIFY(f.recorder.sleeps.isEmpty());
+    QVERIFY(f.panel->lineEdit_sendMessage->isReadOnly());
+    QCOMPARE(f.panel->lineEdit_sendMessage->text(), QStringLiteral("selam"));
+    QTest::keyClick(f.panel->lineEdit_sendMessage, Qt::Key_Return);
+    QCOMPARE(f.recorder.pendingMs.count(200), 1);
+    f.recorder.runPendingOf(200);
+    QCOMPARE(f.panel->robot_message, QStringLiteral("Nasıl yardımcı olabilirim?"));
+    QVERIFY(!f.panel->lineEdit_sendMessage->isReadOnly());
+    QVERIFY(f.panel->lineEdit_sendMessage->text().isEmpty());
+    QCOMPARE(f.plain().count(QStringLiteral("Nasıl yardımcı olabilirim?")), 1);
 }
 
 void tst_ChatBotView::robotMarkupAndSound()

@@ -82,11 +82,14 @@ public:
     QStringList lines() const { return editor->text().split(QLatin1Char('\n')); }
     std::optional<bool> start(const DiagnosticVector &errors)
     {
-        return panel->RunErrorMessage(errors, lines(), editor);
+        const std::optional<bool> result = panel->RunErrorMessage(errors, lines(), editor);
+        recorder.runPendingOf(200); // the assistant's pause before the offer
+        return result;
     }
     // The answer, then the 1 ms start and the three ticks of the countdown.
     void answerAndWait(const QString &caption)
     {
+        recorder.runPendingOf(200); // an offer handed over meanwhile is on show first
         QPushButton *b = rowButton(caption);
         QVERIFY2(b, qPrintable(caption));
         QTest::mouseClick(b, Qt::LeftButton);
@@ -243,7 +246,9 @@ void tst_RunErrorHelp::offerUnfoldsAndAsks()
     QCOMPARE(f.panel->errorButtons.size(), 2);
     QCOMPARE(f.panel->parentHeight, 139.0);
     QVERIFY(!f.panel->answerButton);
-    QCOMPARE(f.recorder.sleeps, QList<int>{200});
+    // The pause before the offer is a timer: the window never sleeps.
+    QVERIFY(f.recorder.sleeps.isEmpty());
+    QCOMPARE(f.recorder.pauses, 1);
     QCOMPARE(f.panel->walk().errorNo, 1);
     QCOMPARE(f.panel->walk().line, 1);
     QCOMPARE(f.panel->walk().runErrors.size(), size_t(3));
@@ -1038,6 +1043,7 @@ void tst_RunErrorHelp::handOverFromTheMainWindow()
     const int blocks = f.panel->textEdit_message->document()->blockCount();
     const std::optional<bool> r = f.panel->offerRunErrorHelp(threeErrors(), f.editor);
     QVERIFY(r && *r);
+    f.recorder.runPendingOf(200); // the assistant's pause before it offers
     QVERIFY(f.fold->isHidden());
     QCOMPARE(f.panel->walk().text, f.editor->text().split(QLatin1Char('\n'))); // the empty piece after the last "\n" too
     QCOMPARE(f.panel->walk().text.last(), QString());

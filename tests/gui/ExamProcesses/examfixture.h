@@ -86,6 +86,12 @@ public:
         }
     }
     QList<QRect> keepClearAreas() const override { return keepClear; }
+    documentio::DiskState editorDiskState(const QObject *e) const override
+    {
+        return e && e == editor.get() ? disk : documentio::DiskState();
+    }
+    QString token; // the learner's token now; empty: none
+    QString currentToken() const override { return token; }
     void clearOpenExam() override
     {
         openExamSet = false;

@@ -265,7 +265,7 @@ private slots:
         fx->service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         w->sendExamClick();
-        QCOMPARE(dialogs.told.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogs.told.size(), 1, 20000);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Information);
         QVERIFY(!QFileInfo::exists(folder));
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 20000);

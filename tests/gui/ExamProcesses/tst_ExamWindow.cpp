@@ -24,6 +24,7 @@
 #include "examfixture.h"
 #include "failure.h"
 #include "dropserver.h"
+#include "scriptedgateway.h"
 #include "filesizelimit.h"
 #include "diskstate.h"
 #include "pendingsubmissions.h"
@@ -51,20 +52,36 @@ const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
 const QByteArray kBusy = R"({"ok":false,"description":"Sunucu şu anda çok fazla bağlantıya yanıt veriyor. Lütfen biraz sonra yeniden deneyiniz."})";
 const QString kRetryNotice = QStringLiteral("Sunucu şu anda yoğun olduğu için sınavınız alınamadı");
 
-// The answers the service stored, in the order they came.
-QByteArrayList storedAnswers(const QString &database)
+// The answers the service stored, in the order they came (of one exam, when given).
+QByteArrayList storedAnswers(const QString &database, const json &examId = json())
 {
     QByteArrayList out;
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT code FROM exam_submissions ORDER BY id", -1, &st, nullptr);
+        const QByteArray sql = examId.is_number_integer()
+            ? "SELECT code FROM exam_submissions WHERE exam_id = " + QByteArray::number(examId.get<qint64>()) + " ORDER BY id"
+            : QByteArray("SELECT code FROM exam_submissions ORDER BY id");
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
         while (st && sqlite3_step(st) == SQLITE_ROW)
             out << QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
     return out;
+}
+
+// A statement on the service's database; false when it failed.
+bool execOn(const QString &database, const QByteArray &sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = false;
+    if (sqlite3_open(database.toUtf8().constData(), &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(db);
+    return ok;
 }
 
 QByteArray readAll(const QString &path)
@@ -97,11 +114,17 @@ class TestExamWindow : public QObject
         return w;
     }
     QString pendingFile() const { return fx->home.file(QStringLiteral("Config/pending_exams.json")); }
+    // The sending a step began has its reply (the window sends off the GUI thread).
+    static void settle(ExamWindow *w)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->sending(), 60000);
+    }
     // The exam's time runs out (a 40-minute exam) and the countdown ticks.
     void expire(ExamWindow *w)
     {
         uptime += 41 * 60 * 1000;
         w->timerTimeout();
+        settle(w);
     }
     // Started with the start's confirmation answered "Evet".
     QPointer<ExamWindow> started(const json &record, int images = 0)
@@ -114,6 +137,53 @@ class TestExamWindow : public QObject
         return w;
     }
     void finishReply(const QByteArray &body) { fx->service.script(QStringLiteral("student/exams"), 200, body); }
+    // A new open exam of the demo learner at the bundled service, with its question; its record
+    // as the list gives it and the learner's token.
+    bool freshExam(json &record, QString &learnerToken)
+    {
+        static int made = 0;
+        ++made;
+        const QByteArray sql =
+            "INSERT INTO exams (user_id, name, exam_time, start_date, due_date, start_epoch, due_epoch) SELECT id, "
+            "'Yeni Sınav " + QByteArray::number(made) + "', 40, strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime', '-1 hour'), "
+            "'2099-01-01T00:00:00', strftime('%s', 'now') - 3600, 4070908800 FROM users WHERE email = 'ali.veli@ornek.okul';"
+            "INSERT INTO exam_questions (exam_id, question) VALUES (last_insert_rowid(), 'Bir döngü yazınız.');";
+        if (!execOn(fx->service.databasePath(), sql))
+            return false;
+        const productservice::Client client(fx->service.baseUrl(), 10000);
+        const productservice::Result in = client.signIn(QStringLiteral("ali.veli@ornek.okul"), QStringLiteral("talvo123"));
+        if (!in.succeeded())
+            return false;
+        const productservice::Result list = client.examList(in.token);
+        if (!list.succeeded())
+            return false;
+        const std::string name = "Yeni Sınav " + std::to_string(made);
+        for (const json &e : list.data)
+            if (e.value("exam_name", std::string()) == name)
+                record = e;
+        learnerToken = in.token;
+        return record.is_object();
+    }
+    // A window on that exam whose requests go to base, started.
+    QPointer<ExamWindow> startedThrough(const QUrl &base, const json &record, const QString &learnerToken)
+    {
+        QPointer<ExamWindow> w = open(record, learnerToken);
+        w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return nullptr;
+        dialogs.answer(true);
+        w->startExamClick();
+        return w;
+    }
+    QByteArrayList finishKeys(const QList<ScriptedGateway::Seen> &seen)
+    {
+        QByteArrayList keys;
+        for (const ScriptedGateway::Seen &r : seen)
+            if (r.body.contains("finish_exam_id"))
+                keys << r.header("Idempotency-Key");
+        return keys;
+    }
 
 private slots:
     void initTestCase()
@@ -243,6 +313,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/x-2024_03_05-14_07_09.123.json")));
         QVERIFY(fx->service.requests().isEmpty());
         w->timerTimeout(); // a tick that cannot come: nothing counts
+        settle(w);
         QCOMPARE(w->time_left_int, w->DURATION_INT);
     }
 
@@ -318,9 +389,19 @@ private slots:
             w->timerTimeout();
         QCOMPARE(w->timerLabel->text(), QStringLiteral("00:00:01"));
         QCOMPARE(fx->finishRequests(), 0);
-        dialogs.onTell = [&] { QVERIFY(!w->isVisible()); };
+        // The window as it stands when the outcome is told (it is deleted once it has closed).
+        bool hidden = false;
+        QString clockAtTheEnd;
+        bool timerStopped = false;
+        dialogs.onTell = [&] {
+            hidden = !w->isVisible();
+            clockAtTheEnd = w->timerLabel->text();
+            timerStopped = !w->timer->isActive();
+        };
         w->timerTimeout();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY(hidden);
         QVERIFY(dialogs.asked.size() == 1); // only the start was asked
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().text, kSuccess);
@@ -329,11 +410,11 @@ private slots:
                                            QStringLiteral("refresh")}));
         QVERIFY(!host.openExamSet);
         QVERIFY(!host.activeExamWindow);
-        QVERIFY(!w->isVisible());
-        QVERIFY(!floating->isVisible());
-        QCOMPARE(w->timerLabel->text(), QStringLiteral("00:00:00"));
-        QVERIFY(!w->timer->isActive()); // stopped after the time-out close
-        for (int i = 0; i < 3; ++i)
+        QVERIFY(w.isNull() || !w->isVisible());
+        QVERIFY(floating.isNull() || !floating->isVisible());
+        QCOMPARE(clockAtTheEnd, QStringLiteral("00:00:00"));
+        QVERIFY(timerStopped); // stopped after the time-out close
+        for (int i = 0; i < 3 && w; ++i)
             w->timerTimeout();
         QCOMPARE(fx->finishRequests(), 1);
 
@@ -374,7 +455,9 @@ private slots:
                 QVERIFY(w->timerWindow->timerWidget->timer->isActive());
             }();
             w->timerTimeout();
+            settle(w);
             w->timerTimeout(); // 0: the time-out sends the exam from inside the question
+            settle(w);
             return true;       // and this late answer is ignored
         };
         (sendButton ? w->sendExamBtn : w->closeBtn)->click();
@@ -395,14 +478,17 @@ private slots:
         QPointer<TimerWindow> floating = w->timerWindow;
         uptime += 1000;
         w->timerTimeout();
+        settle(w);
         floating->timerWidget->timerTimeout();
         QCOMPARE(w->time_left_int, 2399);
         dialogs.answers << [&] {
             uptime += 20 * 60 * 1000; // the machine slept with the question open
             w->timerTimeout();
+            settle(w);
             return false;
         };
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(w->time_left_int, 1199);
         QVERIFY(w->timer->isActive());
         floating->timerWidget->timerTimeout();
@@ -414,6 +500,7 @@ private slots:
         floating->timerWidget->timerTimeout();
         QVERIFY(!floating->timerWidget->isVisible()); // its 0, though no tick brought it there
         w->timerTimeout();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.asked.size(), 2); // sent without a question
         QVERIFY(!host.activeExamWindow);
@@ -438,6 +525,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QVERIFY(!host.activeExamWindow);
     }
@@ -456,11 +544,13 @@ private slots:
                 return false;
             };
             w->sendExamBtn->click();
+            settle(w);
         }
         QCOMPARE(dialogs.asked.size(), 3);
         QVERIFY(w->timer->isActive());
         QCOMPARE(w->timer->interval(), 1000);
         w->timerTimeout();
+        settle(w);
         QCOMPARE(w->time_left_int, 2399);
         QCOMPARE(fx->finishRequests(), 0);
         QVERIFY(w->isStarted);
@@ -494,6 +584,7 @@ private slots:
             fx->service.script(QStringLiteral("student/exams"), 200, reply, 0, 2);
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), reply.isEmpty() ? 0 : 1);
         QCOMPARE(dialogs.told.size(), 1);
         const QString offer = dialogs.told.first().text;
@@ -564,23 +655,28 @@ private slots:
         host.text = QStringLiteral("x = 1\n");
         fx->service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", firstDelayMs);
         fx->service.script(QStringLiteral("student/exams"), secondStatus, second, secondDelayMs);
-        // Whether the busy cursor is on as each sending begins to wait.
-        QList<bool> busy;
-        webrequest::WaitHooks hooks;
-        hooks.begin = [&busy] {
-            busy << (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
-            return false;
-        };
-        webrequest::setWaitHooks(hooks);
         dialogs.answer(true);
         QElapsedTimer held;
         held.start();
         w->sendExamBtn->click();
+        // The sendings go off the GUI thread: the window answers meanwhile, says that it sends,
+        // and no second sending can begin.
+        QVERIFY(w->sending());
+        QVERIFY2(w->ipInfo->text().startsWith(QStringLiteral("Sınavınız gönderiliyor")), qPrintable(w->ipInfo->text()));
+        QVERIFY(!w->sendExamBtn->isEnabled());
+        int ticks = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+        beat.start(50);
+        QTRY_VERIFY(ticks >= 3);
+        QVERIFY(w->sending());
+        const int asked = dialogs.asked.size();
+        w->sendExamClick();
+        QCOMPARE(dialogs.asked.size(), asked);
+        settle(w);
         const qint64 heldMs = held.elapsed();
-        webrequest::setWaitHooks({});
         // The timeout, the few seconds of the submission's budget, and a margin for a loaded machine.
         QVERIFY2(heldMs < 1000 + examcore::kSubmissionGraceMs + 2000, qPrintable(QString::number(heldMs)));
-        QCOMPARE(busy, QList<bool>({true, true}));
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(fx->finishRequests(), 2);
         QByteArrayList bodies;
@@ -635,6 +731,7 @@ private slots:
         finishReply(R"({"ok":false,"description":"Bu sınav zaten teslim edildi."})");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.size(), 1);
         QVERIFY2(dialogs.told.first().text.startsWith(kSendAgain), qPrintable(dialogs.told.first().text));
@@ -651,6 +748,7 @@ private slots:
         QVERIFY(QFile::remove(log));
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
         expire(w);
         QCOMPARE(fx->finishRequests(), 0);
@@ -689,6 +787,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
     }
 
@@ -724,6 +823,7 @@ private slots:
         QVERIFY(!host.activeExamWindow);
         QVERIFY(!host.openExamSet);
         w->timerTimeout();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 0);
         QCOMPARE(fx->requestsTo("student/exams").size(), 1);
         QCOMPARE(dialogs.asked.size(), 1); // only the start
@@ -818,9 +918,9 @@ private slots:
                  qPrintable(dialogs.told.last().text));
     }
 
-    // A start answered with something unreadable may have started the exam: "already started"
-    // to the learner's sending again is the start too, and that sending is a new action (an
-    // answer came to the first).
+    // A start answered with something unreadable by a gateway (a 5xx that is not the service's
+    // own) may have started the exam: the learner's sending again is the same action under the
+    // same key, and its "already started" is the start too.
     void unreadableStartReplyThenAlreadyStarted()
     {
         DropServer server({DropServer::json("<html>500</html>", 500, "text/html"),
@@ -836,7 +936,7 @@ private slots:
         w->reloadQuestionBtn->click();
         const auto seen = server.requests();
         QCOMPARE(seen.size(), 2);
-        QVERIFY(seen[0].header("Idempotency-Key") != seen[1].header("Idempotency-Key"));
+        QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->run.state(), examcore::ExamRun::Started);
     }
@@ -856,6 +956,7 @@ private slots:
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         const auto seen = server.requests();
         QCOMPARE(seen.size(), 3);
         QVERIFY(seen[1].body.contains("finish_exam_id"));
@@ -865,8 +966,265 @@ private slots:
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Information);
         QVERIFY2(dialogs.told.first().text.startsWith(kSuccess), qPrintable(dialogs.told.first().text));
+        // The reply was lost, not late.
+        QVERIFY2(dialogs.told.first().text.contains(QStringLiteral("yanıtı yolda kayboldu")), qPrintable(dialogs.told.first().text));
+        QVERIFY2(!dialogs.told.first().text.contains(QStringLiteral("gecikti")), qPrintable(dialogs.told.first().text));
         QCOMPARE(host.refreshes, 1);
         QVERIFY(!host.activeExamWindow);
+    }
+
+    // The answer went, the service stored it and its reply was lost on the way, and so was the
+    // reply to the window's own sending again; the learner then edits the answer and sends
+    // again. A key names one content: the edited answer goes under a new key, the service says
+    // the exam is in already, and the window tells that the later changes did not arrive and
+    // where they are, never the success for what the service does not hold.
+    void editedAnswerAfterALostReplyIsNotToldDelivered()
+    {
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        int finishes = 0;
+        ScriptedGateway gateway(fx->service.port(), [&finishes](const ScriptedGateway::Seen &r, int) {
+            if (!r.body.contains("finish_exam_id"))
+                return ScriptedGateway::Forward;
+            ++finishes;
+            return finishes == 1 ? ScriptedGateway::ForwardThenDrop
+                 : finishes == 2 ? ScriptedGateway::Drop
+                                 : ScriptedGateway::Forward;
+        });
+        const QUrl base = gateway.start_();
+        QVERIFY(base.isValid());
+        QPointer<ExamWindow> w = startedThrough(base, record, learner);
+        QVERIFY(w->isStarted);
+        QVERIFY2(w->html.contains(QStringLiteral("Bir döngü yazınız.")), qPrintable(w->html));
+        host.text = QStringLiteral("cevap = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        // The window's own second sending is told as what it was.
+        QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("kendiliğinden yeniden gönderilmedi")),
+                 qPrintable(dialogs.told.last().text));
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
+        host.text = QStringLiteral("cevap = 2\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QCOMPARE(finishes, 3);
+        const QByteArrayList keys = finishKeys(gateway.requests());
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(keys[0], keys[1]);
+        QVERIFY(keys[2] != keys[0]);
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
+        QCOMPARE(dialogs.told.size(), 2);
+        const QString told = dialogs.told.last().text;
+        QVERIFY2(!told.contains(kSuccess), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Sonraki değişiklikleriniz sunucuya ulaşmadı")), qPrintable(told));
+        QVERIFY2(told.contains(host.fileName.toHtmlEscaped()), qPrintable(told));
+        QCOMPARE(readAll(host.fileName), QByteArray("cevap = 2\n"));
+        QVERIFY(!host.activeExamWindow);
+        // Nothing is kept to be sent later: the service holds the exam.
+        QVERIFY(PendingSubmissions(pendingFile()).entries().isEmpty());
+    }
+
+    // A gateway answers the start with a 503 of its own after the service started the exam (an
+    // HTML page, or a JSON text that looks like the service's): the exam stays, its start goes
+    // again under the same key, and the service's first answer brings the question.
+    void gatewayAnswerToTheStartKeepsTheExam_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("HTML page") << int(ScriptedGateway::ForwardThen503Html);
+        QTest::newRow("JSON text") << int(ScriptedGateway::ForwardThen503Json);
+    }
+    void gatewayAnswerToTheStartKeepsTheExam()
+    {
+        QFETCH(int, reply);
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        ScriptedGateway gateway(fx->service.port(), [reply](const ScriptedGateway::Seen &r, int i) {
+            return i == 0 && r.body.contains("start_exam_id") ? ScriptedGateway::Action(reply) : ScriptedGateway::Forward;
+        });
+        const QUrl base = gateway.start_();
+        QPointer<ExamWindow> w = startedThrough(base, record, learner);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(host.activeExamWindow);
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        QVERIFY(w->reloadQuestionBtn->isVisible());
+        QCOMPARE(dialogs.told.size(), 1);
+        if (reply == ScriptedGateway::ForwardThen503Html)
+            QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("meşgul ya da ulaşılamıyor")), qPrintable(dialogs.told.last().text));
+        QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("JSON değil")), qPrintable(dialogs.told.last().text));
+        w->reloadQuestionBtn->click();
+        QList<ScriptedGateway::Seen> starts;
+        for (const ScriptedGateway::Seen &r : gateway.requests())
+            if (r.body.contains("start_exam_id"))
+                starts << r;
+        QCOMPARE(starts.size(), 2);
+        QCOMPARE(starts[0].header("Idempotency-Key"), starts[1].header("Idempotency-Key"));
+        QVERIFY2(w->html.contains(QStringLiteral("Bir döngü yazınız.")), qPrintable(w->html));
+        QCOMPARE(dialogs.told.size(), 1);
+        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        QVERIFY(host.activeExamWindow);
+    }
+
+    // A gateway answers the finish with a 503 of its own after the service stored the answer:
+    // the answer sent again carries the same key, and the service's first answer is the success
+    // (never "Bu sınav zaten teslim edildi" told as a failure). Stored once.
+    void gatewayAnswerToTheFinishIsNoFailure_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("HTML page") << int(ScriptedGateway::ForwardThen503Html);
+        QTest::newRow("JSON text") << int(ScriptedGateway::ForwardThen503Json);
+    }
+    void gatewayAnswerToTheFinishIsNoFailure()
+    {
+        QFETCH(int, reply);
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        int finishes = 0;
+        ScriptedGateway gateway(fx->service.port(), [reply, &finishes](const ScriptedGateway::Seen &r, int) {
+            if (!r.body.contains("finish_exam_id"))
+                return ScriptedGateway::Forward;
+            return ++finishes == 1 ? ScriptedGateway::Action(reply) : ScriptedGateway::Forward;
+        });
+        const QUrl base = gateway.start_();
+        QPointer<ExamWindow> w = startedThrough(base, record, learner);
+        QVERIFY(w->isStarted);
+        host.text = QStringLiteral("cevap = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY(host.activeExamWindow);
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        const QByteArrayList keys = finishKeys(gateway.requests());
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0], keys[1]);
+        QCOMPARE(dialogs.told.size(), 2);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
+        QVERIFY(!host.activeExamWindow);
+    }
+
+    // A sign-in renewed during the exam is used by every later sending: the window asks the
+    // host for the token at each one.
+    void renewedSignInIsUsed()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        QCOMPARE(fx->requestsTo("student/exams").last().header("Authorization"), QByteArray("Bearer tok"));
+        host.token = QStringLiteral("yeni-anahtar");
+        finishReply(R"({"ok":true,"result":{}})");
+        host.text = QStringLiteral("x = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QByteArray authorization;
+        for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
+            if (r.body.contains("finish_exam_id"))
+                authorization = r.header("Authorization");
+        QCOMPARE(authorization, QByteArray("Bearer yeni-anahtar"));
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+    }
+
+    // One exam, one answer file: however often a new document's answer is sent again, by the
+    // learner or by the window after refusals for load, the box folder holds one file of it.
+    void sendingsAgainWriteOneAnswerFile()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        w->loadRetryDelayMs = [](int) { return qint64(1); };
+        QVERIFY(fx->service.script(QStringLiteral("student/exams"), 400, R"({"ok":false,"description":"kapalı"})", 0, 2));
+        for (int i = 0; i < 2; ++i) {
+            host.text = QStringLiteral("x = %1\n").arg(i);
+            dialogs.answer(true);
+            w->sendExamBtn->click();
+            settle(w);
+            QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        }
+        QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 3, {{"Retry-After", "1"}}));
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!host.activeExamWindow, 60000);
+        QCOMPARE(fx->finishRequests(), 6);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        const QStringList files = QDir(fx->boxFolder()).entryList({QStringLiteral("*.py")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(fx->boxFolder() + QLatin1Char('/') + files.first(), host.fileName);
+        QCOMPARE(readAll(host.fileName), QByteArray("x = 1\n"));
+    }
+
+    // The tab's file was changed by another writer during the exam: the submission leaves it as
+    // it is, answers from a new file in the box folder, and says so.
+    void fileChangedByAnotherWriterIsLeftAsItIs()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        const QString own = fx->learner.filePath(QStringLiteral("odev.py"));
+        {
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x = 1\n");
+        }
+        host.fileName = own;
+        host.disk = documentio::diskStateOf(own, "x = 1\n");
+        {
+            // Another program writes the file; its time moves on too.
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("baskasinin = 2\n");
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        }
+        host.text = QStringLiteral("cevap = 3\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QCOMPARE(readAll(own), QByteArray("baskasinin = 2\n"));
+        QCOMPARE(host.fileName, own); // the tab still names its own file
+        QCOMPARE(dialogs.told.size(), 2);
+        QVERIFY2(dialogs.told.first().text.contains(QStringLiteral("başka bir yazan tarafından değiştirilmiş")),
+                 qPrintable(dialogs.told.first().text));
+        const QStringList files = QDir(fx->boxFolder()).entryList({QStringLiteral("*.py")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(dialogs.told.first().text.contains(files.first().toHtmlEscaped()), qPrintable(dialogs.told.first().text));
+        QCOMPARE(readAll(fx->boxFolder() + QLatin1Char('/') + files.first()), QByteArray("cevap = 3\n"));
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        bool sent = false;
+        for (const ServiceProcess::Recorded &r : fx->requestsTo("student/exams"))
+            sent = sent || (r.body.contains("finish_exam_id") && r.body.contains("cevap = 3\n"));
+        QVERIFY(sent);
+    }
+
+    // A service's text of 100,000 characters is shown by its first part in the window's boxes,
+    // the start's and the submission's alike.
+    void longServiceTextsAreCutForTheBox()
+    {
+        const QByteArray longText(100000, 'y');
+        fx->service.script(QStringLiteral("student/exams"), 400,
+                           R"({"ok":false,"description":")" + longText + R"("})");
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        dialogs.answer(true);
+        w->startExamClick();
+        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY2(dialogs.told.last().text.size() < 5000, qPrintable(QString::number(dialogs.told.last().text.size())));
+        QVERIFY(dialogs.told.last().text.contains(QStringLiteral(" karakter)")));
+
+        w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        fx->service.script(QStringLiteral("student/exams"), 400,
+                           R"({"ok":false,"description":")" + longText + R"("})");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text.left(200)));
+        QVERIFY2(dialogs.told.last().text.size() < 5000, qPrintable(QString::number(dialogs.told.last().text.size())));
+        QVERIFY(dialogs.told.last().text.contains(QStringLiteral(" karakter)")));
     }
 
     // A failed submission is sent again from the window when the service is back: a new action
@@ -884,6 +1242,7 @@ private slots:
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(server.requestCount(), 2);
         QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral("Sunucu şu anda meşgul.")));
@@ -892,10 +1251,12 @@ private slots:
         QVERIFY(w->timer->isActive());
         uptime += 60 * 1000; // a minute later
         w->timerTimeout();
+        settle(w);
         QCOMPARE(w->run.timeLeft(), 39 * 60);
         host.text = QStringLiteral("x = 2\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         const auto seen = server.requests();
         QCOMPARE(seen.size(), 3);
         QVERIFY(seen[1].header("Idempotency-Key") != seen[2].header("Idempotency-Key"));
@@ -925,25 +1286,38 @@ private slots:
         QVERIFY(record.is_object());
         QPointer<ExamWindow> w = open(record, in.token);
         QList<int> asked; // the Retry-After of each wait
-        w->loadRetryDelayMs = [&asked](int seconds) {
+        int toldAtStart = 0;
+        // The window as it stands at the first wait, and the status line of the sending after it.
+        int sentAtFirstWait = -1;
+        int toldAtFirstWait = -1;
+        bool runningAtFirstWait = false;
+        QString statusOfTheSecondSending;
+        w->loadRetryDelayMs = [&](int seconds) {
             asked << seconds;
+            if (asked.size() == 1) {
+                sentAtFirstWait = fx->finishRequests();
+                toldAtFirstWait = dialogs.told.size();
+                runningAtFirstWait = w->run.state() == examcore::ExamRun::Started && host.activeExamWindow;
+            } else if (asked.size() == 2) {
+                statusOfTheSecondSending = w->ipInfo->text();
+            }
             return qint64(1);
         };
         dialogs.answer(true);
         w->startExamClick();
         QVERIFY(w->isStarted);
-        const int toldAtStart = dialogs.told.size();
+        toldAtStart = dialogs.told.size();
         QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 2, {{"Retry-After", "5"}}));
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
-        QCOMPARE(fx->finishRequests(), 1);
-        QCOMPARE(dialogs.told.size(), toldAtStart);
-        QVERIFY2(w->ipInfo->text().startsWith(kRetryNotice), qPrintable(w->ipInfo->text()));
-        QVERIFY2(w->ipInfo->text().contains(QStringLiteral("(1. yeniden deneme)")), qPrintable(w->ipInfo->text()));
-        QCOMPARE(w->run.state(), examcore::ExamRun::Started);
-        QVERIFY(host.activeExamWindow);
         QTRY_VERIFY_WITH_TIMEOUT(!host.activeExamWindow, 60000);
+        QCOMPARE(sentAtFirstWait, 1);
+        QCOMPARE(toldAtFirstWait, toldAtStart);
+        QVERIFY(runningAtFirstWait);
+        QVERIFY2(statusOfTheSecondSending.startsWith(kRetryNotice), qPrintable(statusOfTheSecondSending));
+        QVERIFY2(statusOfTheSecondSending.contains(QStringLiteral("(1. yeniden deneme)")),
+                 qPrintable(statusOfTheSecondSending));
         QCOMPARE(dialogs.told.size(), toldAtStart + 1);
         QCOMPARE(dialogs.told.last().text, kSuccess);
         QCOMPARE(asked, QList<int>({5, 5}));
@@ -955,7 +1329,7 @@ private slots:
         QCOMPARE(keys.size(), 3);
         QVERIFY(!keys.first().isEmpty());
         QCOMPARE(keys.count(keys.first()), 3);
-        QCOMPARE(storedAnswers(fx->service.databasePath()), QByteArrayList({"x = 1\n"}));
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"x = 1\n"}));
         QVERIFY(PendingSubmissions(pendingFile()).entries().isEmpty());
         QCOMPARE(host.refreshes, 1);
     }
@@ -969,7 +1343,7 @@ private slots:
         QTest::addColumn<int>("endAtWait"); // the wait during which the time ends; 0: the first, after it began
         QTest::addColumn<qint64>("waitMs");
         QTest::addColumn<int>("sendings");
-        QTest::newRow("time ends while waiting") << 0 << qint64(1) << 2;
+        QTest::newRow("time ends while waiting") << 0 << qint64(10 * 60 * 1000) << 2;
         QTest::newRow("wait longer than the time") << -1 << qint64(3 * 3600 * 1000) << 2;
         QTest::newRow("refused again and again") << 3 << qint64(1) << 4;
     }
@@ -981,8 +1355,11 @@ private slots:
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
         const qint64 end = w->run.deadlineMs();
         int waits = 0;
+        int sentAtFirstWait = -1;
         w->loadRetryDelayMs = [&, waitMs](int) {
-            if (++waits == endAtWait)
+            if (++waits == 1)
+                sentAtFirstWait = fx->finishRequests();
+            if (waits == endAtWait)
                 uptime = end;
             return waitMs;
         };
@@ -990,8 +1367,9 @@ private slots:
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
-        QCOMPARE(fx->finishRequests(), 1);
-        QVERIFY2(w->ipInfo->text().startsWith(kRetryNotice), qPrintable(w->ipInfo->text()));
+        QTRY_VERIFY(waits >= 1);
+        QCOMPARE(sentAtFirstWait, 1);
+        QVERIFY2(!w || w->ipInfo->text().startsWith(kRetryNotice), qPrintable(w ? w->ipInfo->text() : QString()));
         if (endAtWait <= 0) {
             if (endAtWait < 0)
                 QVERIFY2(w->ipInfo->text().contains(QStringLiteral("süreniz bittiğinde")), qPrintable(w->ipInfo->text()));
@@ -1026,6 +1404,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         uptime += 299 * 1000;
         w->timerTimeout();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.last().text, kSuccess);
     }
@@ -1050,6 +1429,7 @@ private slots:
             QVERIFY(full.isActive());
             dialogs.answer(true);
             w->sendExamBtn->click();
+            settle(w);
         }
         QCOMPARE(fx->finishRequests(), 0);
         QCOMPARE(readAll(own), QByteArray("eski = 0\n"));
@@ -1058,9 +1438,15 @@ private slots:
             QVERIFY2(!t.text.contains(kSuccess), qPrintable(t.text));
         QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
         QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("gönderilmedi")), qPrintable(dialogs.told.last().text));
+        // The cause is on this computer: the service being back would not help.
+        QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("sunucuya yeniden ulaşılabildiğinde")),
+                 qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("bu bilgisayarda kaydedilemediği")),
+                 qPrintable(dialogs.told.last().text));
         // Room again: the editor's text is sent.
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QVERIFY(fx->requestsTo("student/exams").last().body.contains("eskisinden uzun"));
         QCOMPARE(dialogs.told.last().text, kSuccess);
@@ -1078,6 +1464,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QVERIFY(fx->requestsTo("student/exams").last().body.contains("cevap = 1\n"));
         QCOMPARE(dialogs.told.size(), 2);
@@ -1100,6 +1487,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         w->sendExamBtn->click();
+        settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         const QByteArray body = fx->requestsTo("student/exams").last().body;
         QVERIFY(body.contains("sinav = 1\n"));
@@ -1117,6 +1505,7 @@ private slots:
         host.editor.reset();
         dialogs.answer(true);
         second->sendExamBtn->click();
+        settle(second);
         QCOMPARE(fx->finishRequests(), 1);
         QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("kod editörü artık açık değil")),
                  qPrintable(dialogs.told.last().text));
@@ -1131,6 +1520,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         first->sendExamBtn->click();
+        settle(first);
         const QString firstAnswer = host.fileName;
         QCOMPARE(firstAnswer, fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09.py"));
         QCOMPARE(readAll(firstAnswer), QByteArray("print(1)\n"));
@@ -1145,6 +1535,7 @@ private slots:
         finishReply(R"({"ok":true,"result":{}})");
         dialogs.answer(true);
         second->sendExamBtn->click();
+        settle(second);
         QCOMPARE(fx->finishRequests(), 2);
         QCOMPARE(host.fileName, fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09 (2).py"));
         QCOMPARE(readAll(firstAnswer), QByteArray("print(1)\n"));
@@ -1286,6 +1677,7 @@ private slots:
             QTRY_VERIFY(w->isMinimized());
         }
         w->timerTimeout(); // a tick
+        settle(w);
         QVERIFY(w->timerWindow && w->timerWindow->isVisible());
         const QRect clock = w->timerWindow->frameGeometry();
         QVERIFY2(area.contains(clock), qPrintable(QStringLiteral("%1,%2").arg(clock.x()).arg(clock.y())));

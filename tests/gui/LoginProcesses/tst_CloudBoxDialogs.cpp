@@ -17,7 +17,9 @@
 #include "cloudfixture.h"
 #include "codeeditor.h"
 #include "filesfixture.h"
+#include "filesizelimit.h"
 #include "fileswindow.h"
+#include "gatewayserver.h"
 #include "fileuploadwindow.h"
 #include "longtext.h"
 #include "machineid.h"
@@ -93,6 +95,8 @@ private slots:
     void teacherSendDeclinedKeepsTheBoxFile();
     void teacherWithoutInstitutionOrTeacher();
     void teacherRefusalGivesTwo();
+    void teacherSendAgainAfterAGatewayReplyIsStoredOnce_data();
+    void teacherSendAgainAfterAGatewayReplyIsStoredOnce();
     void listDownloadsByteForByte();
     void downloadAsksBeforeReplacing();
     void hostileNamesAreRefused();
@@ -112,6 +116,16 @@ private:
         return e;
     }
     void upload(const QString &name, const QByteArray &bytes);
+    // Points the program's settings at another base address (a gateway, a closed port). A busy
+    // machine must not turn the service's answer into a timeout: the tests' gateways answer or
+    // drop at once.
+    static void pointAt(const QString &base)
+    {
+        IniContent ini = Configuration().config;
+        ini.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base);
+        ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("60"));
+        Configuration::writeFile(ini);
+    }
 };
 
 void tst_CloudBoxDialogs::initTestCase()
@@ -554,6 +568,96 @@ void tst_CloudBoxDialogs::teacherRefusalGivesTwo()
     QVERIFY(QFileInfo::exists(own));
 }
 
+void tst_CloudBoxDialogs::teacherSendAgainAfterAGatewayReplyIsStoredOnce_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a proxy's 503 page") << int(GatewayServer::Page) << 503;
+    QTest::newRow("a proxy's 502 page") << int(GatewayServer::Page) << 502;
+    QTest::newRow("a proxy's 504 page") << int(GatewayServer::Page) << 504;
+    QTest::newRow("the reply dropped") << int(GatewayServer::Drop) << 0;
+}
+
+// A gateway between the program and the service: the service stores the assignment, the program
+// hears the gateway's page or nothing. The learner is told that it may have arrived; sending the
+// same file again is the same sending (one key, the same bytes) and the teacher gets it once; a
+// changed file is a new assignment. Both for a named document and for a new one sent again from
+// its file-name dialog.
+void tst_CloudBoxDialogs::teacherSendAgainAfterAGatewayReplyIsStoredOnce()
+{
+    QFETCH(int, mode);
+    QFETCH(int, status);
+    GatewayServer gateway(m_service.port());
+    gateway.after("student/assignments", GatewayServer::Mode(mode), status);
+    const QUrl base = gateway.start_();
+    QVERIFY(base.isValid());
+    pointAt(base.toString());
+    const QString db = m_service.databasePath();
+    // The service keeps what earlier tests sent.
+    const int before = storedAssignments(db).size();
+
+    const QString own = m_fx->writeOwn(QStringLiteral("odev.py"), "print(1)\n");
+    auto named = editor(QStringLiteral("print(1)\n"), own);
+    CloudScript first;
+    first.then(ModalScript::click(QStringLiteral("Evet")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QCOMPARE(first.seen.size(), 2);
+    QCOMPARE(first.seen[1].icon, QMessageBox::Critical);
+    QVERIFY2(first.seen[1].text.startsWith(QStringLiteral("Dosyanız öğretmene ulaşmış olabilir")),
+             qPrintable(first.seen[1].text));
+    QCOMPARE(storedAssignments(db).size(), before + 1);
+
+    CloudScript again;
+    again.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QCOMPARE(again.seen.value(1).text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya öğretmene gönderildi."));
+    QCOMPARE(storedAssignments(db).size(), before + 1);
+    QList<GatewayServer::Recorded> sends = gateway.requestsTo("student/assignments");
+    QCOMPARE(sends.size(), 2);
+    QCOMPARE(sends[0].header("Idempotency-Key").size(), 36);
+    QCOMPARE(sends[1].header("Idempotency-Key"), sends[0].header("Idempotency-Key"));
+    QCOMPARE(sends[1].body, sends[0].body);
+
+    named->setText(QStringLiteral("print(2)\n"));
+    CloudScript changed;
+    changed.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, named.get()), 0);
+    QVERIFY2(changed.seen.value(1).text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(changed.seen.value(1).text));
+    QList<StoredAssignment> stored = storedAssignments(db);
+    QCOMPARE(stored.size(), before + 2);
+    QCOMPARE(stored.last().content, QByteArray("print(2)\n"));
+    sends = gateway.requestsTo("student/assignments");
+    QCOMPARE(sends.size(), 3);
+    QVERIFY(sends[2].header("Idempotency-Key") != sends[0].header("Idempotency-Key"));
+
+    // A new document: saved in the box, sent, the gateway answers; "Tamam" again in the same
+    // dialog saves it in place and sends the same bytes once more.
+    gateway.after("student/assignments", GatewayServer::Mode(mode), status);
+    auto fresh = editor(QStringLiteral("print('yeni')\n"));
+    CloudScript dialog;
+    dialog.then(typeName(QStringLiteral("yeni")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then([](QWidget *w) {
+            auto *d = qobject_cast<fileUploadWindow *>(w);
+            QVERIFY2(d, qPrintable(QString::fromLatin1(w->metaObject()->className())));
+            QTimer::singleShot(0, d->button, &QPushButton::click);
+        })
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, fresh.get()), 1);
+    QVERIFY2(dialog.seen.value(2).text.startsWith(QStringLiteral("Dosyanız öğretmene ulaşmış olabilir")),
+             qPrintable(dialog.seen.value(2).text));
+    QVERIFY2(dialog.seen.value(5).text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(dialog.seen.value(5).text));
+    stored = storedAssignments(db);
+    QCOMPARE(stored.size(), before + 3);
+    QCOMPARE(stored.last().fileName, QStringLiteral("yeni.py"));
+    sends = gateway.requestsTo("student/assignments");
+    QCOMPARE(sends.size(), 5);
+    QCOMPARE(sends[4].header("Idempotency-Key"), sends[3].header("Idempotency-Key"));
+    QCOMPARE(gateway.stepsLeft(), 0);
+}
+
 void tst_CloudBoxDialogs::listDownloadsByteForByte()
 {
     static const char crlf[] = "a = 1\r\nb = '\xc3\xb6'\r\n\x00z";
@@ -627,9 +731,8 @@ void tst_CloudBoxDialogs::hostileNamesAreRefused()
             .then(ModalScript::click(QStringLiteral("Tamam")))
             .then(pressInList(name, QStringLiteral("Çıkış")));
         cloudactions::downloadCloud(true, m_fx->token, nullptr);
-        // The general text, and why on a line of its own: trying again would not help.
-        QCOMPARE(script.seen.value(1).text, QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.\n")
-                                                + cloudbox::refusedNameText(name));
+        // Why, alone: trying again later would not help.
+        QCOMPARE(script.seen.value(1).text, cloudbox::refusedNameText(name));
         QCOMPARE(script.seen.value(1).icon, QMessageBox::Critical);
     }
     QVERIFY(!QFileInfo::exists(m_fx->learnerHome + QStringLiteral("/Belgeler/x.py")));
@@ -638,37 +741,82 @@ void tst_CloudBoxDialogs::hostileNamesAreRefused()
 
 void tst_CloudBoxDialogs::downloadFailureSaysWhy_data()
 {
+    const QString later = QStringLiteral("İşlem başarısız oldu lütfen daha sonra tekrar deneyiniz.\n");
     QTest::addColumn<QString>("how");
-    QTest::newRow("refused by the service") << QStringLiteral("status");
-    QTest::newRow("a folder in the file's place") << QStringLiteral("folder");
+    QTest::addColumn<QString>("text"); // the box's text; with "…" at its end, its beginning
+    QTest::newRow("the file gone from the service") << QStringLiteral("gone") << QStringLiteral("Dosya bulunamadı.");
+    QTest::newRow("a 404 that is no envelope") << QStringLiteral("404") << QStringLiteral("Dosya indirilemedi (HTTP durumu 404).");
+    QTest::newRow("the sign-in refused") << QStringLiteral("401") << QStringLiteral("Oturumunuzun süresi dolmuş ya da geçersiz. Lütfen yeniden oturum açınız.");
+    QTest::newRow("the service failing") << QStringLiteral("500") << later + QStringLiteral("Sunucuda beklenmeyen bir hata oluştu. Lütfen biraz sonra yeniden deneyiniz.");
+    QTest::newRow("a gateway's 503 page") << QStringLiteral("503") << later + QStringLiteral("Dosya indirilemedi (HTTP durumu 503).");
+    QTest::newRow("the reply dropped") << QStringLiteral("drop") << later + QStringLiteral("…");
+    QTest::newRow("a folder in the file's place") << QStringLiteral("folder") << QStringLiteral("{box}odev.py bir dosya değil.");
+    QTest::newRow("a full disk") << QStringLiteral("full") << QStringLiteral("{box}odev.py kaydedilemedi: …");
 }
 
-// Each failure of a download keeps the general text and says why on a line of its own.
+// Each failure of a download says why; the line that asks to try again later comes only where
+// that may help, and the service's own sentence stands for its refusal rather than a number.
 void tst_CloudBoxDialogs::downloadFailureSaysWhy()
 {
     QFETCH(QString, how);
-    upload(QStringLiteral("odev.py"), "print(1)\n");
+    QFETCH(QString, text);
+    text.replace(QStringLiteral("{box}"), m_fx->box);
+    upload(QStringLiteral("odev.py"), QByteArray(4000, 'x') + "\n");
     QVERIFY(QDir().mkpath(m_fx->box));
-    QString reason;
-    if (how == QLatin1String("status")) {
+    std::unique_ptr<GatewayServer> gateway;
+    if (how == QLatin1String("404")) {
         QVERIFY(m_service.script(QStringLiteral("file/download/"), 404, "yok"));
-    } else {
+    } else if (how == QLatin1String("401")) {
+        QVERIFY(m_service.script(QStringLiteral("file/download/"), 401,
+                                 R"({"ok":false,"description":"Oturumunuzun süresi dolmuş ya da geçersiz. Lütfen yeniden oturum açınız."})"));
+    } else if (how == QLatin1String("500")) {
+        QVERIFY(m_service.script(QStringLiteral("file/download/"), 500,
+                                 R"({"ok":false,"description":"Sunucuda beklenmeyen bir hata oluştu. Lütfen biraz sonra yeniden deneyiniz."})"));
+    } else if (how == QLatin1String("503")) {
+        QVERIFY(m_service.script(QStringLiteral("file/download/"), 503,
+                                 "<html><body><h1>503 Service Temporarily Unavailable</h1></body></html>", 0, 1,
+                                 {{"Content-Type", "text/html"}}));
+    } else if (how == QLatin1String("drop")) {
+        gateway = std::make_unique<GatewayServer>(m_service.port());
+        gateway->after("file/download/", GatewayServer::Drop);
+        const QUrl base = gateway->start_();
+        QVERIFY(base.isValid());
+        pointAt(base.toString());
+    } else if (how == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(m_fx->box + QStringLiteral("odev.py/icinde")));
-        reason = QStringLiteral("%1 bir dosya değil.").arg(m_fx->box + QStringLiteral("odev.py"));
     }
     CloudScript script;
-    script.then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç")));
+    if (how == QLatin1String("gone")) {
+        // Listed, then removed from the cloud (another computer of the learner's) before the press.
+        script.then([this](QWidget *w) {
+            QVERIFY(productservice::Client(m_service.baseUrl(), 10000).fileRemove(m_fx->token, QStringLiteral("odev.py")).succeeded());
+            pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç"))(w);
+        });
+    } else {
+        script.then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç")));
+    }
     if (how == QLatin1String("folder"))
         script.then(ModalScript::click(QStringLiteral("Evet"))); // replace what is there
     script.then(ModalScript::click(QStringLiteral("Tamam"))).then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Çıkış")));
-    cloudactions::downloadCloud(true, m_fx->token, nullptr);
-    const QString text = script.seen.value(how == QLatin1String("folder") ? 2 : 1).text;
-    const QString general = QStringLiteral("İşlem başarısız oldu lütfen daha sonra  tekrar deneyiniz.\n");
-    QVERIFY2(text.startsWith(general), qPrintable(text));
-    QVERIFY2(text.size() > general.size(), qPrintable(text));
-    if (!reason.isEmpty())
-        QCOMPARE(text.mid(general.size()), reason);
+    {
+        std::unique_ptr<FileSizeLimit> full;
+        if (how == QLatin1String("full")) {
+            full = std::make_unique<FileSizeLimit>(100);
+            QVERIFY(full->isActive());
+        }
+        cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    }
+    const Seen told = script.seen.value(how == QLatin1String("folder") ? 2 : 1);
+    QCOMPARE(told.icon, QMessageBox::Critical);
+    if (text.endsWith(QChar(0x2026))) {
+        const QString start = text.left(text.size() - 1);
+        QVERIFY2(told.text.startsWith(start) && told.text.size() > start.size(), qPrintable(told.text));
+    } else {
+        QCOMPARE(told.text, text);
+    }
     QVERIFY(QFileInfo(m_fx->box + QStringLiteral("odev.py")).isDir() || !QFileInfo::exists(m_fx->box + QStringLiteral("odev.py")));
+    if (gateway)
+        QCOMPARE(gateway->stepsLeft(), 0);
 }
 
 void tst_CloudBoxDialogs::deleteRemovesRowsAndClosesOnTheLast()

@@ -5,6 +5,7 @@
 #include "productservice.h"
 #include "register.h"
 #include "dropserver.h"
+#include "gatewayserver.h"
 #include "talvoresources.h"
 #include "tokenfile.h"
 #include "userlabel.h"
@@ -40,6 +41,24 @@ public:
 
 const QString kDemoEmail = QStringLiteral("ali.veli@ornek.okul");
 const QString kDemoPassword = QStringLiteral("talvo123");
+
+// An address of its own for each sign-up of a run: the service keeps its accounts between tests.
+QString freshAddress(const QString &who)
+{
+    static int n = 0;
+    return QStringLiteral("%1.%2.%3@ornek.okul").arg(who).arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+// Fills the sign-up form and presses "Kayıt Ol".
+void signUpWith(Register *reg, const QString &name, const QString &surname, const QString &email, const QString &password)
+{
+    ModalDriver::type(reg->input_ad, name);
+    ModalDriver::type(reg->input_soyad, surname);
+    ModalDriver::type(reg->input_email, email);
+    ModalDriver::type(reg->input_sifre, password);
+    ModalDriver::type(reg->input_sifre_r, password);
+    ModalDriver::clickLater(reg->button);
+}
 } // namespace
 
 // The account popup, the sign-in and sign-up dialogs and the silent sign-in against the
@@ -557,6 +576,101 @@ private slots:
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].header("Idempotency-Key").size(), 36);
         QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
+    }
+
+    void signUpAgainAfterAGatewayReply_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a proxy's 503 page") << int(GatewayServer::Page) << 503;
+        QTest::newRow("a proxy's 502 page") << int(GatewayServer::Page) << 502;
+        QTest::newRow("the reply dropped") << int(GatewayServer::Drop) << 0;
+    }
+    // A gateway stands between the program and the service: the service makes the account, the
+    // learner hears the gateway. The box says that the account may have been made; the learner
+    // closes the dialog, opens a new one and signs up with the same form: the same sign-up to the
+    // service (one key), whose first answer comes now, and one account.
+    void signUpAgainAfterAGatewayReply()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, status);
+        GatewayServer gateway(service.port());
+        gateway.after("signup", GatewayServer::Mode(mode), status);
+        const QUrl base = gateway.start_();
+        QVERIFY(base.isValid());
+        QVERIFY(pointSettingsAt(*home, base.toString()));
+        const QString email = freshAddress(QStringLiteral("gecit"));
+        ModalDriver driver([&email](QDialog *d, int nth) {
+            auto *reg = qobject_cast<Register *>(d);
+            QVERIFY(reg);
+            if (nth == 1)
+                signUpWith(reg, QStringLiteral("Çağla"), QStringLiteral("Öz"), email, QStringLiteral("Gizli 1"));
+            else
+                reg->reject();
+        });
+        popup->UserRegisterClick();
+        QCOMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes[0].icon, QMessageBox::Critical);
+        const QString told = QTextDocumentFragment::fromHtml(driver.boxes[0].text).toPlainText();
+        QVERIFY2(told.startsWith(QStringLiteral("Kaydınızın sonucu sunucudan öğrenilemedi; hesabınız oluşmuş olabilir.")),
+                 qPrintable(told));
+
+        popup->UserRegisterClick();
+        QCOMPARE(driver.boxes.size(), 2);
+        QCOMPARE(driver.boxes[1].icon, QMessageBox::Information);
+        QVERIFY2(driver.boxes[1].text.contains(QStringLiteral("Tebrikler! Hesabınız oluşturuldu.")), qPrintable(driver.boxes[1].text));
+        const QList<GatewayServer::Recorded> sent = gateway.requestsTo("/api/v1/user/signup");
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[0].header("Idempotency-Key").size(), 36);
+        QCOMPARE(sent[1].header("Idempotency-Key"), sent[0].header("Idempotency-Key"));
+        QCOMPARE(sent[1].body, sent[0].body);
+        QCOMPARE(gateway.stepsLeft(), 0);
+        const productservice::Result in =
+            productservice::Client(service.baseUrl(), 10000).signIn(email, QStringLiteral("Gizli 1"));
+        QCOMPARE(in.kind, productservice::Result::Success);
+        QCOMPARE(in.fullName, QStringLiteral("Çağla Öz"));
+        QVERIFY(!popup->loginOk);
+    }
+
+    // After a sign-up that a gateway answered, the learner changes the form (the name): a new
+    // sign-up to the service, which says the address has an account. That account is probably
+    // the learner's own: the box says to try signing in. An address the learner never sent
+    // through a lost answer still gets the service's own words.
+    void changedFormAfterAGatewayReplyIsToldToSignIn()
+    {
+        GatewayServer gateway(service.port());
+        gateway.after("signup", GatewayServer::Page, 503);
+        const QUrl base = gateway.start_();
+        QVERIFY(base.isValid());
+        QVERIFY(pointSettingsAt(*home, base.toString()));
+        const QString email = freshAddress(QStringLiteral("degisen"));
+        ModalDriver driver([&email](QDialog *d, int nth) {
+            auto *reg = qobject_cast<Register *>(d);
+            QVERIFY(reg);
+            if (nth == 1)
+                signUpWith(reg, QStringLiteral("Ali"), QStringLiteral("Kaya"), email, QStringLiteral("p1"));
+            else if (nth == 2)
+                signUpWith(reg, QStringLiteral("Ali Rıza"), QStringLiteral("Kaya"), QStringLiteral(" ") + email,
+                           QStringLiteral("p1"));
+            else if (nth == 3)
+                signUpWith(reg, QStringLiteral("Başka"), QStringLiteral("Biri"), kDemoEmail, QStringLiteral("p2"));
+            else
+                reg->reject();
+        });
+        popup->UserRegisterClick();
+        QCOMPARE(driver.boxes.size(), 3);
+        QCOMPARE(driver.boxes[1].icon, QMessageBox::Critical);
+        QCOMPARE(QTextDocumentFragment::fromHtml(driver.boxes[1].text).toPlainText(),
+                 QStringLiteral("Bu e-posta adresiyle az önce yaptığınız kaydın yanıtı size ulaşmamıştı; hesabınız oluşmuş "
+                                "olabilir: bu e-posta adresi ve şifrenizle giriş yapmayı deneyin."));
+        QCOMPARE(QTextDocumentFragment::fromHtml(driver.boxes[2].text).toPlainText(),
+                 QStringLiteral("Bu e-posta adresiyle kayıtlı bir hesap zaten var."));
+        const QList<GatewayServer::Recorded> sent = gateway.requestsTo("/api/v1/user/signup");
+        QCOMPARE(sent.size(), 3);
+        QVERIFY(sent[1].header("Idempotency-Key") != sent[0].header("Idempotency-Key"));
+        // The first sign-up made the account under its first name.
+        const productservice::Result in = productservice::Client(service.baseUrl(), 10000).signIn(email, QStringLiteral("p1"));
+        QCOMPARE(in.fullName, QStringLiteral("Ali Kaya"));
     }
 
     void refusedSignUpKeepsTheForm()

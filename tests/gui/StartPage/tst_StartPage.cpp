@@ -103,6 +103,8 @@ private slots:
     void failedRemovalShowsItsBox();
     void commandLine_data();
     void commandLine();
+    void anOpenThatLeftNoTabKeepsThePage_data();
+    void anOpenThatLeftNoTabKeepsThePage();
     void closingBeforeAChoiceEndsTheProgram_data();
     void closingBeforeAChoiceEndsTheProgram();
 
@@ -496,6 +498,39 @@ void tst_StartPage::failedRemovalShowsItsBox()
     QCOMPARE(seen.at(1).icon, QMessageBox::Critical);
     QCOMPARE(page->lw_recent->count(), 1);
     QCOMPARE(fileBytes(store()), QByteArray("bozuk"));
+}
+
+void tst_StartPage::anOpenThatLeftNoTabKeepsThePage_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Aç") << QStringLiteral("open");
+    QTest::newRow("a recent file") << QStringLiteral("recent");
+    QTest::newRow("the command line") << QStringLiteral("command line");
+}
+
+// The window could not open the file (its box said why) and holds no tab: the page stays for
+// another choice rather than handing over to an empty window.
+void tst_StartPage::anOpenThatLeftNoTabKeepsThePage()
+{
+    QFETCH(QString, way);
+    const QString path = file(QStringLiteral("okunmaz.py"));
+    QVERIFY(putFile(path, "print('\xfc')\n"));
+    QVERIFY(putFile(store(), storeBytes({{QStringLiteral("okunmaz.py"), path, QStringLiteral("01/01/2024 10:00:00")}})));
+    m_host.openResult = false;
+    auto page = makePage(way == QLatin1String("command line") ? QStringList{QStringLiteral("talvo"), path}
+                                                             : QStringList{QStringLiteral("talvo")});
+    if (way == QLatin1String("open"))
+        clickRow(page->lw_menu, itemWithCode(page->lw_menu, QStringLiteral("open")));
+    else if (way == QLatin1String("recent"))
+        clickRow(page->lw_recent, itemWithPath(page->lw_recent, path));
+    QCOMPARE(m_host.calls.size(), 1);
+    QVERIFY2(m_host.calls.at(0).startsWith(QStringLiteral("open:")), qPrintable(m_host.calls.at(0)));
+    QVERIFY(!page->handedOver());
+    QVERIFY(page->isVisible());
+    // Another choice still hands over.
+    m_host.openResult = true;
+    clickRow(page->lw_menu, itemWithCode(page->lw_menu, QStringLiteral("new")));
+    QVERIFY(page->handedOver());
 }
 
 void tst_StartPage::commandLine_data()

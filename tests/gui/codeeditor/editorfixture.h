@@ -72,6 +72,19 @@ inline void typeText(QWidget *w, const QString &text)
         typeChar(w, ch);
 }
 
+// Of the full scan's entries, those the editor's list offers: an entry whose name (before its
+// first "(", blanks made single) holds a blank is a whole line, and offers no word.
+inline QStringList wordEntries(const QStringList &entries)
+{
+    QStringList words;
+    for (const QString &entry : entries) {
+        const int call = entry.indexOf(QLatin1Char('('));
+        if (!(call >= 0 ? entry.left(call) : entry).simplified().contains(QLatin1Char(' ')))
+            words << entry;
+    }
+    return words;
+}
+
 // The main window with its own tab set and outline, or ones the test makes when it has none.
 struct WindowFixture {
     MainWindow window;

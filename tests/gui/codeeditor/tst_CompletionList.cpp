@@ -147,11 +147,11 @@ RecordingEditor *openEditor(QWidget &window, const QString &text, int line, int 
 
 // The library's list looks its entries up in the lexer's word list, which the editor no longer
 // fills (its entries are in its word index): a word list with the full scan's entries of the text
-// as it is now, made the lexer's. False when it did not get ready.
+// as it is now that offer words, made the lexer's. False when it did not get ready.
 bool fillLibraryList(CodeEditor *editor)
 {
     auto *apis = new LoggingQsciAPIs(editor->lexer());
-    for (const QString &entry : CodeEditor::wordListEntries(editor->keywords, editor->text()))
+    for (const QString &entry : wordEntries(CodeEditor::wordListEntries(editor->keywords, editor->text())))
         apis->add(entry);
     QSignalSpy prepared(apis, &QsciAPIs::apiPreparationFinished);
     apis->prepare();
@@ -318,21 +318,19 @@ private slots:
         QCOMPARE(editor->text(6), accepted + QLatin1Char('\n'));
     }
 
-    // Every row is drawn with its picture; the number after an entry's "?" is never shown. A row
-    // such as "satır 1" is the line "satır = 1" offered whole (its "=" made a blank), not a picture
-    // number: a line ending in a digit, or holding a "?" of its own, keeps its text.
+    // Every row is drawn with its picture; the number after an entry's "?" is never shown: a word
+    // ending in a digit, or holding a "?" and a digit of its own, keeps its text.
     void rowsShowThePictureNotItsNumber_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("a line ending in a digit")
-            << QStringLiteral("satır = 1\nsatırlar = [satır]\n\n") << QStringLiteral("sat")
-            << QStringList{QStringLiteral("satır 1"), QStringLiteral("satır"), QStringLiteral("satırlar satır"),
-                           QStringLiteral("satırlar")};
-        QTest::newRow("a line with a question mark")
-            << QStringLiteral("cevap = input(\"Kaç?1\")\n\n") << QStringLiteral("ce")
-            << QStringList{QStringLiteral("cevap input Kaç?1"), QStringLiteral("cevap")};
+        QTest::newRow("a word ending in a digit")
+            << QStringLiteral("satır1 = 1\nsatırlar = [satır1]\n\n") << QStringLiteral("sat")
+            << QStringList{QStringLiteral("satır1"), QStringLiteral("satırlar")};
+        QTest::newRow("a word with a question mark")
+            << QStringLiteral("print(\"Kaç?1\", \"Kaçak\")\n\n") << QStringLiteral("Ka")
+            << QStringList{QStringLiteral("Kaç?1"), QStringLiteral("Kaçak")};
     }
 
     void rowsShowThePictureNotItsNumber()
@@ -399,6 +397,82 @@ private slots:
         window.hide();
         QVERIFY(!editor->isListActive());
         QVERIFY(!list->isVisible());
+    }
+
+    // Return on a word typed whole, with the list open on that very word, breaks the line: it
+    // does not stay on the line and join the next statement to it ("y = satırz = 3"). On a word
+    // typed in part it still takes the list's choice, and so do Tab and a row chosen by the keys.
+    void returnAfterAWholeWordBreaksTheLine_data()
+    {
+        QTest::addColumn<QString>("typed");    // typed on an empty line; {Name} for the other keys
+        QTest::addColumn<QString>("expected"); // the editor's text from that line on
+        QTest::newRow("a word typed whole") << QStringLiteral("y = satır{Return}z = 3") << QStringLiteral("y = satır\nz = 3\n");
+        QTest::newRow("keypad Enter") << QStringLiteral("y = satır{Enter}z = 3") << QStringLiteral("y = satır\nz = 3\n");
+        QTest::newRow("in a block: the indent follows")
+            << QStringLiteral("if x:{Return}y = satır{Return}z = 3") << QStringLiteral("if x:\n%1y = satır\n%1z = 3\n");
+        QTest::newRow("after a dot") << QStringLiteral("a = kayıt.şehir{Return}b = 1") << QStringLiteral("a = kayıt.şehir\nb = 1\n");
+        QTest::newRow("a word typed in part is completed")
+            << QStringLiteral("y = satırl{Return}z") << QStringLiteral("y = satırlarz\n");
+        QTest::newRow("another row chosen") << QStringLiteral("y = satır{Down}{Return}z") << QStringLiteral("y = satırlarz\n");
+        QTest::newRow("Tab on the whole word") << QStringLiteral("y = satır{Tab}z") << QStringLiteral("y = satırz\n");
+    }
+    void returnAfterAWholeWordBreaksTheLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QWidget window;
+        const QString text = QStringLiteral("satır = 1\nsatırlar = [satır]\nkayıt.şehir = 2\nx = 0\n\n");
+        RecordingEditor *editor = openEditor(window, text, 4, 0);
+        QVERIFY(editor);
+        bool listSeen = false;
+        for (const QString &key : keysOf(typed)) {
+            if (key.size() > 1)
+                listSeen = listSeen || editor->isListActive();
+            if (key.size() == 1)
+                typeText(editor, key);
+            else
+                press(editor, key);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(listSeen, "the list was not open on the word");
+        // %1: one step of indentation, as the editor's settings give it.
+        const int step = editor->indentationWidth() > 0 ? editor->indentationWidth() : editor->tabWidth();
+        QCOMPARE(editor->text().mid(text.size() - 1), expected.arg(QString(step, QLatin1Char(' '))));
+    }
+
+    // The list offers words: a line such as "satır = 1" is no entry "satır 1", nor is a line of
+    // several words, and a "def" or "class" line gives its name only.
+    void entriesAreWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("an assignment") << QStringLiteral("satır = 1\nsatırlar = [satır]\n\n") << QStringLiteral("sat")
+                                       << QStringList{QStringLiteral("satır"), QStringLiteral("satırlar")};
+        QTest::newRow("a call") << QStringLiteral("cevap = input(\"Kaç?\")\n\n") << QStringLiteral("ce")
+                                << QStringList{QStringLiteral("cevap")};
+        // Its name comes twice, as the editor library's list gave it: from the "def" line and as a word.
+        QTest::newRow("a def line") << QStringLiteral("def hesapla(a, b):\n    return a\n\n") << QStringLiteral("hes")
+                                    << QStringList{QStringLiteral("hesapla "), QStringLiteral("hesapla")};
+        QTest::newRow("a class line") << QStringLiteral("class Undefined:\n    pass\n\n") << QStringLiteral("cla")
+                                      << QStringList{QStringLiteral("class")};
+    }
+    void entriesAreWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, rows);
+        QWidget window;
+        RecordingEditor *editor = openEditor(window, text, text.count(QLatin1Char('\n')) - 1, 0);
+        QVERIFY(editor);
+        typeText(editor, typed);
+        QVERIFY(editor->isListActive());
+        const CompletionList *list = editor->findChild<CompletionList *>();
+        QVERIFY(list && list->isVisible());
+        QStringList shown;
+        for (const completionwords::Entry &e : list->entries())
+            shown << e.text;
+        QVERIFY2(shown == rows, qPrintable(shown.join(QStringLiteral(" | "))));
     }
 
     void acceptedEntryIsUndoneInOneStep()
@@ -542,14 +616,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(editor->wordIndexReady(), 120000);
         typeText(editor, QStringLiteral(" isim_"));
         QVERIFY(editor->isListActive());
-        // Every name and every line, and the line typed while the index was read ("isim_"): the
-        // rebuild asked for meanwhile reads it once the worker is done.
-        QCOMPARE(list->count(), 2 * 60000 + 1);
+        // Every name (the lines are no words), and the word typed while the index was read
+        // ("isim_"): the rebuild asked for meanwhile reads it once the worker is done.
+        QCOMPARE(list->count(), 60000 + 1);
         QCOMPARE(editor->wordListIndex().examined(), 0);
         typeText(editor, QStringLiteral("0421"));
         QVERIFY(editor->isListActive());
-        QCOMPARE(list->count(), 2 * 10);
-        QCOMPARE(list->entries().at(list->selectedRow()).text, QStringLiteral("isim_04210 4210"));
+        QCOMPARE(list->count(), 10);
+        QCOMPARE(list->entries().at(list->selectedRow()).text, QStringLiteral("isim_04210"));
     }
 };
 

@@ -305,7 +305,8 @@ private slots:
         }
     }
 
-    // Lookups answer as the editor library's word list answers for the same entries: a partial
+    // Lookups answer as the editor library's word list answers for the same entries (those that
+    // offer words: a whole line offers none): a partial
     // word, a word and a dot, and the origin an accepted entry leaves for the next lookups.
     // Steps: "a,b,c" a context (an empty last word after a dot), "=text" an accepted entry.
     void lookupsAsTheLibraryList_data()
@@ -332,7 +333,7 @@ private slots:
         PythonLexer lexer;
         const QStringList pieces = CodeEditor::keywordPieces(lexer.keywords(1));
         auto *apis = new QsciAPIs(&lexer);
-        for (const QString &entry : CodeEditor::wordListEntries(pieces, text))
+        for (const QString &entry : wordEntries(CodeEditor::wordListEntries(pieces, text)))
             apis->add(entry);
         QSignalSpy prepared(apis, &QsciAPIs::apiPreparationFinished);
         apis->prepare();

@@ -249,6 +249,61 @@ private slots:
         QVERIFY(d.isVisible());
     }
 
+    // With the main window on the screen, the dialog stands beside the text it reports on: at the
+    // code view's corner it covered the first lines of a short program, and the learner saw the
+    // editor with only its line numbers. A text that leaves no room: the dialog stays on the screen.
+    void standsBesideTheText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("room"); // whether some place covers no text
+        QTest::newRow("a short program") << QByteArray("x=1\nprint( x )\nfor i in range(3):\n    print(i)\n") << true;
+        QByteArray wide;
+        for (int i = 0; i < 60; ++i)
+            wide += "x = '" + QByteArray(150, 'a') + "'\n";
+        QTest::newRow("lines as wide as the editor") << wide << false;
+    }
+    void standsBesideTheText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, room);
+        CodeEditor *e = document(QStringLiteral("yan.py"), content);
+        QVERIFY(e);
+        MainWindow &main = m_window->window;
+        const QRect area = main.screen()->availableGeometry();
+        main.setGeometry(area);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTRY_VERIFY(e->isVisible() && e->viewport()->width() > 400 && e->viewport()->height() > 300);
+        // The shown lines, from the text's left edge to each line's end, on the screen.
+        QVector<QRect> text;
+        QWidget *view = e->viewport();
+        const int height = int(e->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+        for (int line = 0; line < e->lines(); ++line) {
+            const long start = e->positionFromLineIndex(line, 0);
+            const long end = e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, ulong(line));
+            const QPoint left(int(e->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, start)),
+                              int(e->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start)));
+            const int right = int(e->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, end));
+            const QRect shown = QRect(left, QSize(right - left.x(), height)).intersected(view->rect());
+            if (end > start && !shown.isEmpty())
+                text.append(QRect(view->mapToGlobal(shown.topLeft()), shown.size()));
+        }
+        QVERIFY(!text.isEmpty());
+        PyCodeCheckerDialog d(&main, e, main.outlineView());
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(d.listWidget->count() > 0);
+        const QRect frame = d.frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                      .arg(frame.width()).arg(frame.height())));
+        if (!room)
+            return;
+        for (const QRect &line : text)
+            QVERIFY2(!frame.intersects(line),
+                     qPrintable(QStringLiteral("the dialog at %1,%2 %3x%4 covers the text at %5,%6 %7x%8")
+                                    .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                    .arg(line.x()).arg(line.y()).arg(line.width()).arg(line.height())));
+    }
+
     void closesWhenItsEditorGoes()
     {
         CodeEditor *e = document(QStringLiteral("a.py"), "x=1\n");

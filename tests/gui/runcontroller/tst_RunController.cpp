@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QDialog>
 #include <QtTest>
 #include <Qsci/qsciapis.h>
 
@@ -29,7 +30,8 @@ public:
     QPointer<CodeEditor> current;
     bool saveResult = true;
     QList<CodeEditor *> saved;           // the editors the run saved, in order
-    QStringList status;                  // "text|ms"
+    QStringList status;                  // "text|ms", the check's own lines apart
+    QStringList checkingTold;            // the status bar's "checking" and its end
     int parsed = 0;
     std::optional<int> rowsAfterParse;   // the rows the checker pass leaves; none: unchanged
     int rows = 0;
@@ -48,24 +50,58 @@ public:
         return ran ? ran->filename() : QString();
     }
     void clearErrors() override {}
-    void tell(const QString &text, int ms) override { status << QStringLiteral("%1|%2").arg(text).arg(ms); }
+    void tell(const QString &text, int ms) override
+    {
+        const QString line = QStringLiteral("%1|%2").arg(text).arg(ms);
+        if (text.startsWith(QStringLiteral("Kodlar denetleniyor")) || line == QLatin1String("|1"))
+            checkingTold << line;
+        else
+            status << line;
+    }
     void clearMarks(CodeEditor *) override {}
-    void check(CodeEditor *, const std::function<void()> &) override
+    // The pass answers at once, or (deferCheck) when the test delivers its result.
+    bool deferCheck = false;
+    std::function<void()> started;
+    std::function<void(bool)> done;
+    int cancelled = 0;
+    void check(CodeEditor *, std::function<void()> checkerStarted, std::function<void(bool)> finished) override
     {
         ++parsed;
+        if (deferCheck) {
+            started = std::move(checkerStarted);
+            done = std::move(finished);
+            return;
+        }
+        checkerStarted();
         if (rowsAfterParse)
             rows = *rowsAfterParse;
+        finished(true);
     }
+    void finishCheck(bool applied = true)
+    {
+        const auto s = std::move(started);
+        const auto d = std::move(done);
+        if (s)
+            s();
+        if (rowsAfterParse && applied)
+            rows = *rowsAfterParse;
+        if (d)
+            d(applied);
+    }
+    void cancelCheck() override { ++cancelled; }
     int checkerState() const override { return control; }
     int errorCount() const override { return rows; }
     bool errorsListed() const override { return rows > 0; }
     void logError(const QString &file, const QString &text) override { dbRows << file + QLatin1Char('|') + text; }
     // As the window: the explained error's activity record.
     void logExplanation(const ordered_json &entry) override { activitylog::errorgridlog(entry, this); }
-    std::optional<QString> explainError(const QString &text, QObject *) override
+    int explainedCount = 0;
+    void explainError(const QString &text, QObject *, const std::shared_ptr<const RunFacts> &,
+                      std::function<void(std::optional<QString>)> done) override
     {
+        ++explainedCount;
         ++rows; // the explained error joins the list
-        return QStringLiteral("Açıklama: ") + text.trimmed().split(QLatin1Char('\n')).last();
+        done(QStringLiteral("Açıklama: ") + text.trimmed().split(QLatin1Char('\n')).last());
     }
     bool chatSwitchOn() const override { return false; }
     void offerHelp() override {}
@@ -120,6 +156,11 @@ private slots:
     void secondRunReplacesThePoll();
     void closedEditorEndsItsPoll();
     void errorCountsAcrossRuns();
+    void checkWaitedForWithoutHoldingTheWindow();
+    void secondRunWhileTheCheckRuns();
+    void tabClosedWhileTheCheckRuns();
+    void checkArrivesWhileAModalBoxIsOpen_data();
+    void checkArrivesWhileAModalBoxIsOpen();
     void consolesOnTheirOwnThreads();
 
 private:
@@ -520,6 +561,105 @@ void tst_RunController::closedEditorEndsItsPoll()
     QVERIFY(stopped.wait(10000));
     QVERIFY(!m_run->timer()->isActive());
     QVERIFY(!m_run->runEditor());
+}
+
+void tst_RunController::checkWaitedForWithoutHoldingTheWindow()
+{
+    // The run's error arrives before its check is done: it is explained only after the check,
+    // and the run's call returned long before.
+    m_main->deferCheck = true;
+    m_main->rowsAfterParse = 1;
+    m_main->control = 1;
+    const QString path = saveAs(QStringLiteral("b.py"), "x = 1/0\n");
+    Q_UNUSED(path);
+    m_run->run(m_editor);
+    QVERIFY(m_run->checking());
+    QVERIFY(!m_run->timer()); // no poll before the check
+    QCOMPARE(m_main->checkingTold.size(), 1);
+    // The program runs beside the check once the checker has started: its report waits.
+    m_main->started();
+    m_main->started = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_run->errorFile()), 60000);
+    QTest::qWait(50);
+    QCOMPARE(m_main->explainedCount, 0);
+    QSignalSpy stopped(m_run.get(), &RunController::pollStopped);
+    m_main->finishCheck();
+    QVERIFY(!m_run->checking());
+    QVERIFY(m_run->timer() && m_run->timer()->isActive());
+    QCOMPARE(m_run->state.activeErrorCount, 1); // the check's row, counted after it
+    QVERIFY(m_run->state.styntaxError);
+    QVERIFY(stopped.wait(60000));
+    QCOMPARE(m_main->explainedCount, 1);
+    QCOMPARE(m_main->checkingTold.last(), QStringLiteral("|1")); // the "checking" line goes
+}
+
+void tst_RunController::secondRunWhileTheCheckRuns()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    m_main->deferCheck = true;
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    const auto firstDone = m_main->done;
+    QVERIFY(firstDone);
+    m_run->run(m_editor); // F12 again while the first check runs
+    QCOMPARE(m_main->cancelled, 2); // each run drops what the last one left under way
+    QCOMPARE(m_main->saved.size(), 2);
+    // The first check's answer comes late: it is not this run's, and starts no poll.
+    firstDone(true);
+    QVERIFY(!m_run->timer());
+    QVERIFY(m_run->checking());
+    m_main->finishCheck();
+    QVERIFY(m_run->timer() && m_run->timer()->isActive());
+    QCOMPARE(m_main->parsed, 2);
+}
+
+void tst_RunController::tabClosedWhileTheCheckRuns()
+{
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    m_main->deferCheck = true;
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    if (m_editor->autocomplete)
+        m_editor->autocomplete->cancelPreparation();
+    delete m_editor.data();
+    m_main->current = nullptr;
+    m_main->finishCheck(false); // the pass drops what it found for an editor that went
+    QVERIFY(!m_run->timer());
+    QVERIFY(!m_run->checking());
+    QVERIFY(!m_run->runEditor());
+}
+
+void tst_RunController::checkArrivesWhileAModalBoxIsOpen_data()
+{
+    QTest::addColumn<bool>("closeTab");
+    QTest::newRow("the tab stays") << false;
+    QTest::newRow("the tab closed meanwhile") << true;
+}
+
+void tst_RunController::checkArrivesWhileAModalBoxIsOpen()
+{
+    // The check's result comes while a box of the learner's is open (its own event loop): the run
+    // finds its editor again and starts its poll there, or nothing when the tab went.
+    QFETCH(bool, closeTab);
+    m_run->startConsoleForTesting = [](const QString &, QString *) { return true; };
+    m_main->deferCheck = true;
+    saveAs(QStringLiteral("a.py"), "x = 1\n");
+    m_run->run(m_editor);
+    QDialog box(m_main.get());
+    box.setModal(true);
+    QTimer::singleShot(0, &box, [&] {
+        if (closeTab) {
+            if (m_editor->autocomplete)
+                m_editor->autocomplete->cancelPreparation();
+            delete m_editor.data();
+            m_main->current = nullptr;
+        }
+        m_main->finishCheck(!closeTab);
+        QTimer::singleShot(0, &box, &QDialog::accept);
+    });
+    box.exec();
+    QCOMPARE(bool(m_run->timer()), !closeTab);
+    QCOMPARE(m_run->runEditor(), closeTab ? nullptr : m_editor.data());
 }
 
 void tst_RunController::errorCountsAcrossRuns()

@@ -74,7 +74,15 @@ void tst_WindowRunHost::tracebackReachesTheWindowsLists()
             QObject *editor = static_cast<ExamHost &>(w).currentEditor();
             QVERIFY(qobject_cast<CodeEditor *>(editor));
             RunHost &host = w;
-            host.check(qobject_cast<CodeEditor *>(editor), {});
+            // The pass runs off the GUI thread; its result comes back through the event loop.
+            bool started = false;
+            std::optional<bool> applied;
+            host.check(qobject_cast<CodeEditor *>(editor), [&] { started = true; }, [&](bool a) {
+                QVERIFY(started); // the checker's start is told first
+                applied = a;
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(applied.has_value(), 60000);
+            QVERIFY(*applied);
             QCOMPARE(host.checkerState(), 2);
             QCOMPARE(host.runFileName(editor), file);
 
@@ -85,7 +93,8 @@ void tst_WindowRunHost::tracebackReachesTheWindowsLists()
             QVERIFY(write(errorFile, "Traceback (most recent call last):\n"
                                      "  File \"bolme.py\", line 1, in <module>\n"
                                      "ZeroDivisionError: division by zero\n"));
-            QVERIFY(!poll.tick());
+            // The explanation too: the poll waits for it, then stops.
+            QTRY_VERIFY_WITH_TIMEOUT(!poll.tick(), 60000);
             QCOMPARE(host.errorCount(), 1);
             QVERIFY(host.errorsListed());
             QCOMPARE(state.activeErrorCount, 1);

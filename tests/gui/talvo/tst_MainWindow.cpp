@@ -261,7 +261,12 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     MainWindowProbe::errorList(w)->tableWidget->viewport()->installEventFilter(&seen);
     QList<bool> paintedAtPause;
     UcChatBotView::Services services;
-    services.sleep = [&](int) { paintedAtPause << seen.painted; };
+    // The pause is a timer now (the window answers meanwhile); the rows are drawn when it starts.
+    services.singleShot = [&](int ms, std::function<void()>) {
+        if (ms == 200)
+            paintedAtPause << seen.painted;
+    };
+    services.sleep = [&](int) { paintedAtPause << false; }; // never a sleep of the window
     MainWindowProbe::chatPanel(w)->setServices(services);
     RunController *run = w.findChild<RunController *>();
     QVERIFY(run);

@@ -965,7 +965,25 @@ private slots:
             out.write(f.second);
         }
         QString error;
-        QVERIFY(PendingSubmissions(file).add({json(7), QStringLiteral("Döngüler"), answer, log, {}}, error));
+        PendingSubmissions::Entry kept;
+        kept.examId = json(7);
+        kept.examName = QStringLiteral("Döngüler");
+        kept.answerPath = answer;
+        kept.logPath = log;
+        kept.hasCopy = true;
+        kept.answerName = QFileInfo(answer).fileName();
+        kept.answer = "cevap = 1\n";
+        kept.answerHash = productservice::answerHash(kept.answer);
+        kept.logName = QFileInfo(log).fileName();
+        kept.log = "[\n]";
+        QVERIFY(PendingSubmissions(file).add(kept, error));
+        // The learner's file holds something else by the time the row is clicked: the answer of
+        // that exam is the copy kept with it.
+        {
+            QFile out(answer);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write("baska = 9\n");
+        }
         QVERIFY(serve(json::array()));
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})"));
         QVERIFY(serve(json::array()));
@@ -989,6 +1007,44 @@ private slots:
             if (r.body.contains("finish_exam_id") && r.body.contains("cevap = 1\n"))
                 ++finishes;
         QCOMPARE(finishes, 1);
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+    }
+
+    // Open exams whose length cannot be run (0, -5, "abc") are not counted on the badge; the
+    // list shows each with the reason, and its row tells it instead of opening a window.
+    void examsOfNoLengthAreListedWithTheReason()
+    {
+        auto w = signedIn();
+        json none = record(2, QStringLiteral("Sıfır"), -60, 600);
+        none["exam_time"] = 0;
+        json negative = record(3, QStringLiteral("Eksi"), -60, 600);
+        negative["exam_time"] = -5;
+        json text = record(4, QStringLiteral("Harf"), -60, 600);
+        text["exam_time"] = "abc";
+        const json list = json::array({none, record(1, QStringLiteral("A"), -60, 600), negative, text});
+        QVERIFY(serve(list));
+        MainWindowProbe::badge(*w).setExamImage();
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QVERIFY(serve(list));
+        QVector<QString> boxes;
+        MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            QListWidget *rows = MainWindowProbe::examListWidget(*w);
+            QCOMPARE(rows->count(), 4);
+            for (int i : {0, 2, 3}) {
+                auto *row = qobject_cast<UcSpExamItem *>(rows->itemWidget(rows->item(i)));
+                QVERIFY(row);
+                QVERIFY2(row->lbl_description->text().contains(QStringLiteral("Başlatılamaz")),
+                         qPrintable(row->lbl_description->text()));
+            }
+            clickRow(rows, 3);
+        }, &ran);
+        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QVERIFY(ran);
+        QTRY_COMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(QStringLiteral("süresi geçersiz")) && boxes[0].contains(QStringLiteral("abc")),
+                 qPrintable(boxes[0]));
         QVERIFY(!MainWindowProbe::activeExam(*w));
     }
 

@@ -13,8 +13,10 @@
 #include "configuration.h"
 #include "accounthost.h"
 #include "documentio.h"
+#include "exambadge.h"
 #include "runhost.h"
 #include "filesfixture.h"
+#include "mainwindowprobe.h"
 #include "savejournal.h"
 #include "startpagefixture.h"
 #include "tabwidget.h"
@@ -62,6 +64,8 @@ private slots:
     void saveAsThroughALinkAsksForTheTabOfItsTarget_data();
     void saveAsThroughALinkAsksForTheTabOfItsTarget();
     void questionNamesThisProgramsOwnOtherTab();
+    void aRepointedLinkLeavesOneTabPerFile_data();
+    void aRepointedLinkLeavesOneTabPerFile();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -171,6 +175,10 @@ void tst_DiskChange::saveAfterAnotherWriter()
                  qPrintable(script.seen[0].text));
     }
     QCOMPARE(fileBytes(file), fileAfter);
+    // Called off, nothing failed: it is told so, not as a failed save.
+    if (answer == kCancel || answer == kEscape)
+        QCOMPARE(w.mainStatusBar()->currentMessage(),
+                 QStringLiteral("Kaydetmekten vazgeçildi: ortak.py diskte değişmişti; sekme ve dosya olduğu gibi kaldı."));
     QVERIFY(editor);
     QCOMPARE(editor->text(), editorText);
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(editor)), tabText);
@@ -478,7 +486,8 @@ void tst_DiskChange::saveAsThroughALinkAsksForTheTabOfItsTarget()
     }
 }
 
-// When the writer was another tab of this program, the question says so.
+// When the writer was another tab of this program, the question says so. (Only while an exam
+// runs can that tab stay after its save: no tab closes then.)
 void tst_DiskChange::questionNamesThisProgramsOwnOtherTab()
 {
     const QString file = work(QStringLiteral("ortak.py"));
@@ -491,7 +500,13 @@ void tst_DiskChange::questionNamesThisProgramsOwnOtherTab()
     QPointer<CodeEditor> second = current(w);
     second->setFile(file, documentio::diskStateOf(file, "ilk\n"));
     second->setText(QStringLiteral("ikinci\n"));
+    QWidget exam;
+    exam.setProperty("isStarted", true);
+    MainWindowProbe::badge(w).examWindowOpened(&exam, "Döngüler");
     QVERIFY(w.save(second));
+    QVERIFY(first);
+    // The tab that did not write keeps its text, marked: neither its close nor its save passes unasked.
+    QVERIFY(w.documentTabs()->tabText(w.documentTabs()->indexOf(first)).endsWith(QLatin1Char('*')));
     first->setText(QStringLiteral("birinci\n"));
     ModalScript script;
     script.then(ModalScript::click(kCancel));
@@ -500,6 +515,79 @@ void tst_DiskChange::questionNamesThisProgramsOwnOtherTab()
     QVERIFY2(script.seen[0].text.contains(QStringLiteral("bu programda açık olan başka bir sekme yazmış")),
              qPrintable(script.seen[0].text));
     QCOMPARE(fileBytes(file), QByteArray("ikinci\n"));
+}
+
+// A link re-pointed behind the program leaves two tabs on one file: the one that opened the link
+// and the one of its new target. The question after the change on disk says that another writer
+// changed it, not that the other tab wrote it (that tab only read the file); and once this tab's
+// text is written there, no second tab holds the file: the other one goes (asked first when it
+// holds text of its own), so that no tab that looks saved keeps a text that is in no file.
+void tst_DiskChange::aRepointedLinkLeavesOneTabPerFile_data()
+{
+    QTest::addColumn<bool>("otherEdited"); // the other tab holds unsaved text
+    QTest::addColumn<QString>("answer");   // to the question about the other tab; empty: none asked
+    QTest::newRow("the other tab clean") << false << QString();
+    QTest::newRow("the other tab edited, closed") << true << QStringLiteral("Evet");
+    QTest::newRow("the other tab edited, kept") << true << QStringLiteral("Hayır");
+}
+
+void tst_DiskChange::aRepointedLinkLeavesOneTabPerFile()
+{
+    QFETCH(bool, otherEdited);
+    QFETCH(QString, answer);
+    const QString a = work(QStringLiteral("a.py"));
+    const QString b = work(QStringLiteral("b.py"));
+    const QString link = work(QStringLiteral("bag.py"));
+    QVERIFY(putFile(a, "a metni\n"));
+    QVERIFY(putFile(b, "b metni\n"));
+    QVERIFY(QFile::link(a, link));
+    MainWindow w;
+    QVERIFY(w.openFile(link));
+    QPointer<CodeEditor> mine = current(w);
+    QVERIFY(w.openFile(b));
+    QPointer<CodeEditor> other = current(w);
+    QVERIFY(mine && other && mine != other);
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(b, link));
+    if (otherEdited)
+        other->setText(QStringLiteral("ötekinin metni\n"));
+    mine->setText(QStringLiteral("benim metnim\n"));
+
+    ModalScript script;
+    script.then(ModalScript::click(kOverwrite));
+    if (!answer.isEmpty())
+        script.then(ModalScript::click(answer));
+    const bool written = answer != QStringLiteral("Hayır");
+    QCOMPARE(w.save(mine), written);
+    QCOMPARE(script.seen.size(), answer.isEmpty() ? 1 : 2);
+    const QString question = script.seen[0].text;
+    QVERIFY2(!question.contains(QStringLiteral("sekme yazmış")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("başka bir pencere ya da program yazmış"))
+                 && question.contains(QStringLiteral("<b>b.py</b> sekmesinde de açık")),
+             qPrintable(question));
+    if (!answer.isEmpty())
+        QVERIFY2(script.seen[1].text.contains(QStringLiteral("başka bir sekmede de açık")), qPrintable(script.seen[1].text));
+    QVERIFY(mine);
+    if (!written) {
+        // Nothing written: both tabs keep their texts, this one still marked.
+        QCOMPARE(fileBytes(b), QByteArray("b metni\n"));
+        QVERIFY(other);
+        QCOMPARE(other->text(), QStringLiteral("ötekinin metni\n"));
+        QCOMPARE(w.documentTabs()->count(), 2);
+        QVERIFY(w.documentTabs()->tabText(w.documentTabs()->indexOf(mine)).endsWith(QLatin1Char('*')));
+        return;
+    }
+    QCOMPARE(fileBytes(b), QByteArray("benim metnim\n"));
+    QVERIFY(w.documentTabs()->indexOf(other) < 0); // its tab closed: one tab per file
+    QCOMPARE(w.documentTabs()->count(), 1);
+    QCOMPARE(w.mainStatusBar()->currentMessage(), link + QStringLiteral(" kaydedildi; dosyanın açık olduğu öteki sekme kapatıldı."));
+    QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("bag.py"));
+    // The next save writes without a question, and the one tab holds the file's text.
+    mine->setText(QStringLiteral("son\n"));
+    ModalScript next;
+    QVERIFY(w.save(mine));
+    QCOMPARE(next.seen.size(), 0);
+    QCOMPARE(fileBytes(b), QByteArray("son\n"));
 }
 
 QTEST_MAIN(tst_DiskChange)

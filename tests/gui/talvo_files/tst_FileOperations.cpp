@@ -23,6 +23,7 @@
 #include "hoverbutton.h"
 #include "recentmanager.h"
 #include "runcontroller.h"
+#include "savejournal.h"
 #include "startpage.h"
 #include "startpagefixture.h"
 #include "tabwidget.h"
@@ -35,6 +36,8 @@
 namespace {
 
 const QString kDefaultTitle = QStringLiteral("TalVo Kod Editörü");
+// A save the learner called off is told as such, never as a failure.
+const QString kSaveCancelled = QStringLiteral("Kaydetmekten vazgeçildi; dosya kaydedilmedi.");
 
 QStringList recentPaths(const QString &store)
 {
@@ -71,6 +74,7 @@ private slots:
     void openBadInput_data();
     void openBadInput();
     void openKeepsTheNameAbsolute();
+    void openAFileWhoseSaveWasCut();
     void openSameFileTwiceAndSavedTabStaysClean();
     void oneTabPerFile_data();
     void oneTabPerFile();
@@ -261,7 +265,8 @@ void tst_FileOperations::openBadInput()
     QVERIFY(QDir().mkpath(work(QStringLiteral("klasör"))));
     MainWindow w;
     ModalScript script; // the message boxes are read and closed
-    QVERIFY(w.open(true, work(name)));
+    // A window left without a tab is nothing to hand over to: the start page stays.
+    QVERIFY(!w.open(true, work(name)));
     QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY2(w.mainStatusBar()->currentMessage().startsWith(status), qPrintable(w.mainStatusBar()->currentMessage()));
     // Said in a box as well, naming the file (and for a file that is not UTF-8, the byte).
@@ -281,6 +286,45 @@ void tst_FileOperations::openBadInput()
     QCOMPARE(w.documentTabs()->count(), 1);
     QTRY_COMPARE(script.seen.size(), 2);
     QVERIFY(MainWindowProbe::mainToolBar(w)->saveAction->isEnabled());
+}
+
+// Another window's save of the file was cut half-way (killed): this window opening it reads what
+// the learner saved there, not half of it over the old text ("UTF-8 olarak okunamadı … 0xe2"), and
+// is told that the save was completed and where the text the file held before went.
+void tst_FileOperations::openAFileWhoseSaveWasCut()
+{
+    const QString file = work(QStringLiteral("yarım.py"));
+    const QByteArray old = QByteArray("eski = 1\n").repeated(9000);
+    // The first piece of the new text ends inside a character: the cut leaves half of it.
+    const QByteArray saved = QByteArray(65535, 'a') + "\xe2\x80\x99yeni\n" + QByteArray("yeni = 2\n").repeated(4000);
+    QVERIFY(putFile(file, old));
+    savejournal::Faults faults;
+    const QString folder = work(QString()).chopped(1);
+    faults.folderTakesNewFiles = [folder](const QString &at) { return QDir::cleanPath(at) != folder; };
+    faults.beforePiece = [](qint64 written) { return written > 0 ? savejournal::kAbandon : 0; };
+    savejournal::setFaultsForTests(faults);
+    QVERIFY(!documentio::writeDocumentBytes(file, saved));
+    savejournal::setFaultsForTests({});
+    QVERIFY(fileBytes(file) != old && fileBytes(file) != saved);
+
+    MainWindow w;
+    ModalScript script;
+    QVERIFY(w.open(true, file));
+    QCOMPARE(w.documentTabs()->count(), 1);
+    QCOMPARE(current(w)->text().toUtf8(), saved);
+    QCOMPARE(fileBytes(file), saved);
+    const QString kept = box() + QStringLiteral("/yarım (kaydedilmeden önceki hâli).py");
+    QCOMPARE(fileBytes(kept), old);
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen[0].text.contains(QStringLiteral("kaydı yarıda kalmıştı")) && script.seen[0].text.contains(QStringLiteral("kayıt tamamlandı"))
+                 && script.seen[0].text.contains(kept.toHtmlEscaped()),
+             qPrintable(script.seen[0].text));
+    QVERIFY(!script.seen[0].text.contains(QStringLiteral("UTF-8")));
+    // Saved again, it asks nothing: the tab knows the file as it is now.
+    current(w)->append(QStringLiteral("son = 3\n"));
+    QVERIFY(w.save());
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY(fileBytes(file).endsWith("son = 3\n"));
 }
 
 void tst_FileOperations::openKeepsTheNameAbsolute()
@@ -540,7 +584,7 @@ void tst_FileOperations::saveAsCancelled()
     ModalScript script;
     script.then(ModalScript::reject());
     QVERIFY(!w.saveAs());
-    QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
     QVERIFY(current(w)->filename().isEmpty());
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("Program*"));
     QCOMPARE(current(w)->text(), QStringLiteral("kaybolmasın"));
@@ -572,7 +616,7 @@ void tst_FileOperations::failedSaveOffersSaveAs()
     QVERIFY(script.seen[0].text.contains(QStringLiteral("kayıt penceresi açılacak")));
     QCOMPARE(script.seen[1].title, QStringLiteral("Kaydet"));
     QVERIFY2(statusAtDialog.startsWith(QStringLiteral("Kaydedilemedi, klasör bulunamadı: ")), qPrintable(statusAtDialog));
-    QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+    QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
     QCOMPARE(current(w)->filename(), work(QStringLiteral("gidecek/a.py")));
     QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
     QCOMPARE(current(w)->text(), QStringLiteral("yeni metin"));
@@ -647,7 +691,7 @@ void tst_FileOperations::appendedExtensionAsksBeforeReplacing()
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>not.py</b> zaten var.<br><br>Üzerine yazılsın mı ?"));
         QCOMPARE(fileBytes(work(QStringLiteral("not.py"))), QByteArray("\xC3\xB6nemli"));
-        QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
         QVERIFY(current(w)->filename().isEmpty());
     }
     ModalScript script;
@@ -702,7 +746,7 @@ void tst_FileOperations::saveAsOntoTheFileOfAnotherTab()
         QCOMPARE(other->text(), QStringLiteral("öteki\n"));
         QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
         QVERIFY(mine->filename().isEmpty());
-        QCOMPARE(w.mainStatusBar()->currentMessage(), QStringLiteral("Dosya kayıt edilemedi !"));
+        QCOMPARE(w.mainStatusBar()->currentMessage(), kSaveCancelled);
         return;
     }
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("yeni\n"));
@@ -767,7 +811,8 @@ void tst_FileOperations::runSavesTheEditorItRuns()
     QCOMPARE(fileBytes(work(QStringLiteral("a.py"))), QByteArray("eski a\n"));
     QCOMPARE(w.documentTabs()->tabText(w.documentTabs()->indexOf(a)), QStringLiteral("a.py*"));
     QCOMPARE(run->runEditor(), b.data());
-    QCOMPARE(commands.size(), 1);
+    // The console starts once the checker (off the GUI thread) has started.
+    QTRY_COMPARE_WITH_TIMEOUT(commands.size(), 1, 30000);
     QVERIFY2(commands.first().contains(QStringLiteral("b.py")), qPrintable(commands.first()));
 }
 
@@ -991,6 +1036,7 @@ void tst_FileOperations::startPageHandsOverToTheWindow_data()
     QTest::addColumn<int>("tabs");
     QTest::newRow("file on the command line") << QStringLiteral("FILE") << 1;
     QTest::newRow("folder on the command line") << QStringLiteral("DIR") << 0;
+    QTest::newRow("a file that is not UTF-8") << QStringLiteral("LATIN1") << 0;
 }
 
 void tst_FileOperations::startPageHandsOverToTheWindow()
@@ -998,23 +1044,31 @@ void tst_FileOperations::startPageHandsOverToTheWindow()
     QFETCH(QString, argument);
     QFETCH(int, tabs);
     QVERIFY(putFile(work(QStringLiteral("komut satırı.py")), "print(1)"));
-    const QString path = argument == QLatin1String("FILE") ? work(QStringLiteral("komut satırı.py")) : work(QString());
+    QVERIFY(putFile(work(QStringLiteral("latin1.py")), "print('\xfc')\n"));
+    const QString path = argument == QLatin1String("FILE")     ? work(QStringLiteral("komut satırı.py"))
+                         : argument == QLatin1String("LATIN1") ? work(QStringLiteral("latin1.py"))
+                                                               : work(QString());
     MainWindow w;
     ModalScript script;
     StartPage page(&w, {QStringLiteral("talvo"), path});
-    QVERIFY(w.isVisible());
-    QVERIFY(!page.isVisible());
     QCOMPARE(w.documentTabs()->count(), tabs);
     if (tabs == 1) {
+        QVERIFY(w.isVisible());
+        QVERIFY(!page.isVisible());
         QCOMPARE(current(w)->filename(), path);
         QVERIFY(script.seen.isEmpty());
-    } else {
-        QVERIFY(!w.mainStatusBar()->currentMessage().isEmpty());
-        // The command line says why in a box, as every other way of opening does.
-        QCOMPARE(script.seen.size(), 1);
-        QVERIFY2(script.seen[0].text.contains(QStringLiteral("klasör")), qPrintable(script.seen[0].text));
+        w.hide();
+        return;
     }
-    w.hide();
+    // The command line says why in a box, as every other way of opening does; the start page
+    // stays for another choice instead of a window without a tab.
+    QCOMPARE(script.seen.size(), 1);
+    QVERIFY2(script.seen[0].text.contains(argument == QLatin1String("DIR") ? QStringLiteral("klasör") : QStringLiteral("UTF-8")),
+             qPrintable(script.seen[0].text));
+    QVERIFY(!w.isVisible());
+    QVERIFY(page.isVisible());
+    QVERIFY(!page.handedOver());
+    page.hide();
 }
 
 void tst_FileOperations::startPageActionsWithTheWindow()
@@ -1042,6 +1096,16 @@ void tst_FileOperations::startPageActionsWithTheWindow()
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].title, QStringLiteral("Aç"));
         QVERIFY(page.isVisible());
+        // "Aç" of a file that cannot be read: the box says why, and the page stays for another
+        // choice (the window had nothing to show but an empty frame).
+        QVERIFY(putFile(work(QStringLiteral("latin1.py")), "print('\xfc')\n"));
+        script.then(ModalScript::choose(work(QStringLiteral("latin1.py")))); // the box is closed unanswered
+        clickRow(page.lw_menu, row(page, QStringLiteral("open")));
+        QTRY_COMPARE(script.seen.size(), 4);
+        QVERIFY2(script.seen[3].text.contains(QStringLiteral("UTF-8")), qPrintable(script.seen[3].text));
+        QVERIFY(page.isVisible());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.documentTabs()->count(), 0);
         clickRow(page.lw_menu, row(page, QStringLiteral("new")));
         QVERIFY(w.isVisible());
         QVERIFY(!page.isVisible());

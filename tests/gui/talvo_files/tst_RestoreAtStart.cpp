@@ -1,6 +1,11 @@
-// The real program: a save in place that a kill cut short is settled at the next start, before
-// the file named on the command line is read, and the learner is told once.
+// The real program: a save in place that a kill cut short is completed at the next start, before
+// the file named on the command line is read: the file holds what the learner saved, the text it
+// held before is kept in the box folder, and the learner is told once where.
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +30,35 @@ QByteArray readAll(const QString &path)
 
 const QString kBoxTitle = QStringLiteral("Talvo Mesaj Kutusu");
 
+// Every text the program's test probe reports of its windows.
+QStringList shownTexts(const QString &socket)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    if (!probe.waitForConnected(5000))
+        return {};
+    probe.write("dump\n");
+    QByteArray reply;
+    while (probe.state() == QLocalSocket::ConnectedState || probe.bytesAvailable() > 0) {
+        if (!probe.waitForReadyRead(5000) && probe.bytesAvailable() == 0)
+            break;
+        reply += probe.readAll();
+    }
+    QStringList texts;
+    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &v) {
+        if (v.isString())
+            texts << v.toString();
+        else if (v.isArray())
+            for (const QJsonValue &item : v.toArray())
+                walk(item);
+        else if (v.isObject())
+            for (const QJsonValue &item : v.toObject())
+                walk(item);
+    };
+    walk(QJsonDocument::fromJson(reply).object());
+    return texts;
+}
+
 } // namespace
 
 class tst_RestoreAtStart : public QObject
@@ -33,7 +67,7 @@ class tst_RestoreAtStart : public QObject
 
 private slots:
     void initTestCase();
-    void cutSaveIsUndoneBeforeTheFileOpens();
+    void cutSaveIsCompletedBeforeTheFileOpens();
 
 private:
     QProcessEnvironment environment(const QString &display) const;
@@ -54,10 +88,15 @@ QProcessEnvironment tst_RestoreAtStart::environment(const QString &display) cons
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("TALVO_SPLASH_MS"), QStringLiteral("0"));
+    // The box folder is "Documents/TalvoKutu" under that home.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("TALVO_PROBE_SOCKET"), m_userHome.path() + QStringLiteral("/probe"));
     return env;
 }
 
-void tst_RestoreAtStart::cutSaveIsUndoneBeforeTheFileOpens()
+void tst_RestoreAtStart::cutSaveIsCompletedBeforeTheFileOpens()
 {
     XTestServer x;
     if (!x.isValid())
@@ -65,7 +104,9 @@ void tst_RestoreAtStart::cutSaveIsUndoneBeforeTheFileOpens()
     TestHome home;
     QVERIFY(home.isValid());
     const QString file = m_userHome.path() + QStringLiteral("/yarım 'ödev'.py");
+    const QString kept = m_userHome.path() + QStringLiteral("/Documents/TalvoKutu/yarım 'ödev' (kaydedilmeden önceki hâli).py");
     const QByteArray old = QByteArray("print('eski')\n").repeated(2000);
+    const QByteArray saved = QByteArray("print('yeni')\n").repeated(20000);
     {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -76,9 +117,9 @@ void tst_RestoreAtStart::cutSaveIsUndoneBeforeTheFileOpens()
     faults.folderTakesNewFiles = [](const QString &) { return false; };
     faults.beforePiece = [](qint64 written) { return written > 0 ? savejournal::kAbandon : 0; };
     savejournal::setFaultsForTests(faults);
-    QVERIFY(!documentio::writeDocumentBytes(file, QByteArray("print('yeni')\n").repeated(20000)));
+    QVERIFY(!documentio::writeDocumentBytes(file, saved));
     savejournal::setFaultsForTests({});
-    QVERIFY(readAll(file) != old);
+    QVERIFY(readAll(file) != old && readAll(file) != saved);
 
     for (int start = 0; start < 2; ++start) {
         QProcess talvo;
@@ -87,17 +128,22 @@ void tst_RestoreAtStart::cutSaveIsUndoneBeforeTheFileOpens()
         QVERIFY(talvo.waitForStarted());
         XTestServer::Window main;
         if (start == 0) {
-            // Told once, and the file is whole again before the window reads it.
+            // Told once, and the file holds what the learner saved before the window reads it;
+            // the box names where the text it held before went.
             XTestServer::Window box;
             QTRY_VERIFY_WITH_TIMEOUT((box = x.viewableByTitle(kBoxTitle)).id != 0, 30000);
-            QCOMPARE(readAll(file), old);
+            QCOMPARE(readAll(file), saved);
+            QCOMPARE(readAll(kept), old);
             QCOMPARE(x.viewableByTitle(file).id, xcb_window_t(0));
+            bool named = false;
+            QTRY_VERIFY_WITH_TIMEOUT((named = shownTexts(m_userHome.path() + QStringLiteral("/probe")).join(QLatin1Char('\n')).contains(kept)), 10000);
             x.requestClose(box.id);
         }
         QTRY_VERIFY_WITH_TIMEOUT((main = x.viewableByTitle(file)).id != 0, 30000);
         if (start == 1)
             QCOMPARE(x.viewableByTitle(kBoxTitle).id, xcb_window_t(0));
-        QCOMPARE(readAll(file), old);
+        QCOMPARE(readAll(file), saved);
+        QCOMPARE(readAll(kept), old);
         x.requestClose(main.id);
         QVERIFY(talvo.waitForFinished(20000));
         QCOMPARE(talvo.exitCode(), 0);

@@ -32,6 +32,7 @@
 #include "documentio.h"
 #include "examhost.h"
 #include "failure.h"
+#include "longtext.h"
 #include "productservice.h"
 #include "pendingsubmissions.h"
 #include "questionpage.h"
@@ -44,13 +45,22 @@ using json = nlohmann::ordered_json;
 namespace {
 
 const QString kSubmitQuestion = QStringLiteral(
-    "Sınavınızı tamamlamak istediğinize emin misiniz?<br/>Bu işlem <b>geri alınamaz.</b> <br/>Şuan <b>sınav "
+    "Sınavınızı tamamlamak istediğinize emin misiniz?<br/>Bu işlem <b>geri alınamaz.</b> <br/>Şu an <b>sınav "
     "sürenizin</b> gittiğini unutmayınız");
 const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
 const QString kSendAgain = QStringLiteral(
     "Sınavınız gönderilemedi. Süreniz devam ediyor: sunucuya yeniden ulaşılabildiğinde \"Sınavı Gönder\" "
     "düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+const QString kSendAgainOwnFolder = QStringLiteral(
+    "Sınavınız gönderilemedi. Süreniz devam ediyor: cevabınız bu bilgisayarda kaydedilemediği ya da okunamadığı için "
+    "hiç gönderilmedi (nedeni aşağıda). Sorunu giderdikten sonra \"Sınavı Gönder\" düğmesiyle yeniden "
+    "gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+const QString kSending = QStringLiteral("Sınavınız gönderiliyor; sunucunun yanıtı bekleniyor. Pencereyi kapatmayınız.");
+const QString kChangesDidNotArrive = QStringLiteral(
+    "Sınavınız, yanıtı alınamayan daha önceki bir gönderiminizle teslim edilmiş: sunucuda o gönderimdeki cevabınız "
+    "var. Sonraki değişiklikleriniz sunucuya ulaşmadı; kod editörünüzde ve aşağıdaki dosyada duruyor. Durumu "
+    "öğretmeninize bildiriniz.");
 const QString kKeptForTheList = QStringLiteral(
     "Cevabınız ve sınav kaydınız saklandı: sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz.");
 // The service refused the submission for load: the answer goes again by itself.
@@ -61,14 +71,26 @@ QString loadRetryText(qint64 delayMs, int attempt)
         .arg((delayMs + 999) / 1000)
         .arg(attempt);
 }
+// The sending again after a refusal for load is under way.
+QString loadRetrySendingText(int attempt)
+{
+    return QStringLiteral("Sunucu şu anda yoğun olduğu için sınavınız alınamadı; şimdi kendiliğinden yeniden "
+                          "gönderiliyor (%1. yeniden deneme). Pencereyi kapatmayınız.")
+        .arg(attempt);
+}
 const QString kLoadRetryAtTheEnd = QStringLiteral(
     "Sunucu şu anda yoğun olduğu için sınavınız alınamadı; süreniz bittiğinde kendiliğinden yeniden gönderilecek. "
     "Pencereyi kapatmayınız.");
 const QString kButtonSheet = QStringLiteral("QPushButton{background-color:transparent;color: #fff}");
 const QString kReload = QStringLiteral("Soruyu yeniden yükle");
-const QString kStoredByFirstSending = QStringLiteral(
-    "Sunucunun ilk gönderime yanıtı gecikti; yeniden gönderimde sunucu sınavınızın zaten teslim edildiğini "
-    "bildirdi: cevabınız sunucuda.");
+// The first sending's answer was not had (`cause`), and the service said at the sending again
+// that the exam is in.
+QString storedByFirstSendingText(const QString &cause)
+{
+    return QStringLiteral("İlk gönderiminizin %1; yeniden gönderimde sunucu sınavınızın zaten teslim edildiğini "
+                          "bildirdi: cevabınız sunucuda.")
+        .arg(cause);
+}
 
 // A text from outside (the service's, a path, an error) in a message box that renders markup:
 // shown as it is written.
@@ -96,28 +118,6 @@ QString textMember(const json &object, const char *key)
         return QString();
     return QString::fromStdString(object[key].get<std::string>());
 }
-
-// The busy cursor from construction to destruction (only where a GUI application runs).
-class BusyGuard
-{
-public:
-    BusyGuard()
-        : m_set(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_set)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyGuard()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyGuard(const BusyGuard &) = delete;
-    BusyGuard &operator=(const BusyGuard &) = delete;
-
-private:
-    bool m_set;
-};
 
 ExamWindow::Dialogs boxDialogs()
 {
@@ -596,25 +596,247 @@ void ExamWindow::closeEvent(QCloseEvent *event)
 
 // --- submission --------------------------------------------------------------------------------
 
+namespace {
+// One text of a box that the service or a path fills: cut for the box as the other boxes are.
+QString boxLine(const QString &text)
+{
+    return plain(longtext::forBox(text));
+}
+} // namespace
+
+QString ExamWindow::sendingToken() const
+{
+    const QString current = parent->currentToken();
+    return current.isEmpty() ? token : current;
+}
+
 void ExamWindow::stopExam1()
 {
     timer->stop();
     // This sending is the one a wait after a refusal for load was for.
     m_loadRetryTimer->stop();
-    bool ok = false;
-    {
-        // One busy cursor over the whole submission, also between its two sendings.
-        const BusyGuard busy;
-        try {
-            ok = finishExam();
-        } catch (const std::exception &e) {
-            printError(e); // the failure box below names the answer file
+    lastFailureReason.clear();
+    lastAnswerFile.clear();
+    lastStoredByFirstSending = false;
+    lastChangesDidNotArrive = false;
+    m_failedBeforeSending = false;
+    m_loadRetryAfter.reset();
+    bool ready = false;
+    try {
+        ready = prepareFinish();
+    } catch (const std::exception &e) {
+        printError(e); // the failure box below names the answer file
+        if (lastFailureReason.isEmpty())
+            lastFailureReason = QString::fromUtf8(e.what());
+    }
+    if (!ready) {
+        submissionEnded(false);
+        return;
+    }
+    m_sending = true;
+    sendExamBtn->setEnabled(false);
+    ipInfo->setText(m_automaticSending ? loadRetrySendingText(m_loadRetries) : kSending);
+    m_automaticSending = false;
+    m_sendingClock.start();
+    sendFinish(false);
+}
+
+bool ExamWindow::prepareFinish()
+{
+    m_finishBodyIsCurrent = false;
+    auto fail = [this](const QString &reason) {
+        m_failedBeforeSending = true;
+        lastFailureReason = reason;
+        printError(std::runtime_error(reason.toStdString()));
+        return false;
+    };
+    // The answer is the text of the editor the exam started on, whichever tab is current now.
+    const std::optional<QString> text = m_examEditor ? parent->editorText(m_examEditor) : std::nullopt;
+    if (!text)
+        return fail(QStringLiteral("Sınavın başladığı kod editörü artık açık değil; cevabınız okunamadı ve "
+                                   "gönderilmedi."));
+    const QString os = productservice::thisComputer().osName;
+    QString editorFile = parent->editorFileName(m_examEditor);
+    const documentio::DiskState known = parent->editorDiskState(m_examEditor);
+    examcore::AnswerFile answer;
+    // One exam, one answer file: a sending again writes the file this exam made, not another.
+    const bool ownFile = !m_answerFile.isEmpty()
+        && (editorFile == m_answerFile || (!m_answerInsteadOf.isEmpty() && editorFile == m_answerInsteadOf));
+    if (ownFile) {
+        const bool instead = editorFile != m_answerFile;
+        answer = examcore::saveAnswer(*text, m_answerFile, QString(), lesson, now(),
+                                      instead ? documentio::DiskState() : known);
+        answer.instead = instead;
+    } else {
+        // A tab emptied after an earlier exam still names that exam's answer file: this exam
+        // makes its own and the earlier one is never written again.
+        if (!editorFile.isEmpty()) {
+            const documentio::FolderResult documents = documentio::documentsFolder(os);
+            if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
+                editorFile.clear();
+        }
+        if (!editorFile.isEmpty())
+            answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now(), known);
+        if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
+            // A new document, or an editor's file that cannot or may not be written: the box
+            // folder holds it.
+            const documentio::FolderResult box = documentio::cloudBoxFolder(os);
+            if (!box.ok)
+                return fail(answer.writeWarning.isEmpty() ? box.error
+                                                          : answer.writeWarning + QStringLiteral(" ") + box.error
+                                + QStringLiteral(" Diskteki hâli gönderilmedi."));
+            answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now(), known);
         }
     }
+    if (!answer.ok)
+        return fail(answer.error);
+    lastAnswerFile = answer.path;
+    const bool newAnswerFile = answer.path != m_answerFile;
+    m_answerFile = answer.path;
+    if (!answer.instead) {
+        m_answerInsteadOf.clear();
+        parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
+    } else {
+        m_answerInsteadOf = editorFile;
+        if (newAnswerFile)
+            showError(plain(answer.writeWarning
+                            + (answer.changedOnDisk ? QStringLiteral("\nDiskteki hâli gönderilmiyor; kod editörünüzdeki "
+                                                                     "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
+                                                    : QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
+                                                                     "cevabınız şu dosyaya kaydedilip gönderiliyor: "))
+                            + answer.path));
+    }
+    QByteArray code;
+    QString error;
+    if (!productservice::readTextAsLf(answer.path, code, error))
+        return fail(error);
+    // A key names one content: the same answer again (an earlier sending may have arrived, or
+    // one refused for load asked to come again) is the same action with the same bytes; another
+    // answer is a new action.
+    const bool openAction = !m_finishKey.isEmpty() && (m_finishMayHaveArrived || m_finishKeyAfterLoad);
+    if (openAction && productservice::answerHash(code) == m_finishBody.answerHash) {
+        m_finishBodyIsCurrent = true;
+        return true;
+    }
+    if (m_finishMayHaveArrived)
+        m_earlierMayHaveArrived = true;
+    QByteArray logs;
+    if (!productservice::readTextAsLf(exam_file_to_write, logs, error))
+        return fail(error);
+    m_finishBody = productservice::examFinishBody(examcore::idText(questionInfo.value("exam_id", json())), code,
+                                                  productservice::baseName(answer.path), logs,
+                                                  productservice::baseName(exam_file_to_write));
+    if (!m_finishBody.ok)
+        return fail(m_finishBody.error);
+    m_finishKey = webrequest::newIdempotencyKey();
+    m_finishMayHaveArrived = false;
+    m_finishKeyAfterLoad = false;
+    m_uncertainCause.clear();
+    m_finishBodyIsCurrent = true;
+    return true;
+}
+
+void ExamWindow::sendFinish(bool second)
+{
+    const productservice::Client settings = productservice::Client::fromSettings(*c);
+    // The second sending of one submission gets what is left of its time.
+    const productservice::Client client = second
+        ? productservice::Client(settings.baseUrl(),
+                                 examcore::resendTimeoutMs(settings.timeoutMs(), m_sendingClock.elapsed()))
+        : settings;
+    if (m_endingWithMainWindow) {
+        // The program is closing: nothing would be left to take a reply later.
+        finishReplied(client.examFinish(sendingToken(), m_finishBody, m_finishKey), second);
+        return;
+    }
+    QPointer<ExamWindow> self(this);
+    client.examFinishAsync(sendingToken(), m_finishBody, m_finishKey, this,
+                           [self, second](const productservice::Result &r) {
+                               if (!self)
+                                   return;
+                               try {
+                                   self->finishReplied(r, second);
+                               } catch (const std::exception &e) {
+                                   printError(e);
+                                   self->lastFailureReason = QString::fromUtf8(e.what());
+                                   self->submissionEnded(false);
+                               }
+                           });
+}
+
+void ExamWindow::finishReplied(const productservice::Result &r, bool second)
+{
+    auto fail = [this](const QString &reason) {
+        lastFailureReason = reason;
+        printError(std::runtime_error(reason.toStdString()));
+        submissionEnded(false);
+    };
+    // A refusal for load is no word on the request: the service did none of it.
+    const bool refusedForLoad = r.retryAfterSeconds.has_value() && !r.gatewayReply;
+    if (r.mayHaveArrived && !m_finishMayHaveArrived) {
+        m_finishMayHaveArrived = true;
+        m_uncertainCause = r.timedOut ? QStringLiteral("yanıtı zamanında gelmedi")
+            : r.gatewayReply          ? QStringLiteral("yanıtı yerine yoldaki bir ağ geçidinin hata yanıtı geldi")
+                                      : QStringLiteral("yanıtı yolda kayboldu (bağlantı yanıt verilmeden kapandı)");
+    }
+    if (r.noReply && !second) {
+        // The service may have stored the answer after the wait ran out: the same answer once
+        // more says whether it is there (the service takes it as the one it keeps), within what
+        // is left of the submission's time, so that the window is never held much longer than
+        // the configured timeout.
+        sendFinish(true);
+        return;
+    }
+    if (r.noReply) {
+        // The text says the whole wait, both sendings.
+        // The exam's own words: its answer went twice (the request helper's text says the
+        // request was not sent again).
+        const QString why = r.timedOut ? webrequest::timeoutText(m_sendingClock.elapsed())
+            : r.mayHaveArrived
+            ? QStringLiteral("Cevabınız iki kez gönderildi; sunucu ikisinde de bağlantıyı yanıt vermeden kapattı.")
+            : r.error;
+        fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+        return;
+    }
+    if (r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
+        if (m_finishMayHaveArrived) {
+            // "Already submitted" to the same answer sent again: an earlier sending of it arrived.
+            m_finishMayHaveArrived = false;
+            lastStoredByFirstSending = true;
+            submissionEnded(true);
+            return;
+        }
+        if (m_earlierMayHaveArrived) {
+            // An earlier sending of another answer arrived: that one is graded, not this one.
+            lastChangesDidNotArrive = true;
+            submissionEnded(false);
+            return;
+        }
+    }
+    if (!r.gatewayReply && !refusedForLoad)
+        m_finishMayHaveArrived = false;
+    m_loadRetryAfter = r.retryAfterSeconds;
+    m_finishKeyAfterLoad = r.retryAfterSeconds.has_value();
+    if (r.kind == productservice::Result::Failed) {
+        fail(r.error);
+        return;
+    }
+    if (r.kind == productservice::Result::Refused) {
+        fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description);
+        return;
+    }
+    m_finishMayHaveArrived = false;
+    submissionEnded(true);
+}
+
+void ExamWindow::submissionEnded(bool ok)
+{
+    m_sending = false;
     lastSubmissionOk = ok;
     // While the exam's time lasts a failed submission can be sent again from this window (not
     // while the program is closing).
-    if (!ok && !m_endingWithMainWindow && run.sendFailed(uptime())) {
+    if (!ok && !lastChangesDidNotArrive && !m_endingWithMainWindow && run.sendFailed(uptime())) {
+        sendExamBtn->setEnabled(true);
         time_left_int = run.timeLeft();
         update_gui();
         timer->start(1000);
@@ -629,11 +851,12 @@ void ExamWindow::stopExam1()
             lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
         QStringList shown;
         for (const QString &line : lines)
-            shown << plain(line);
-        dialogs.tell(kSendAgain + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")),
+            shown << boxLine(line);
+        dialogs.tell(sendAgainText() + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")),
                      QMessageBox::Warning);
         return;
     }
+    ipInfo->setText(m_statusText);
     parent->clearOpenExam();
     run.finish();
     // A close question left open over the time-out is answered by the submission itself.
@@ -644,21 +867,35 @@ void ExamWindow::stopExam1()
     close();
     if (timerWindow)
         timerWindow->close();
-    if (ok) {
+    if (ok || lastChangesDidNotArrive) {
         try {
             parent->refreshExamImage();
         } catch (const std::exception &e) {
             printError(e);
         }
+    }
+    if (lastChangesDidNotArrive) {
+        // The service holds an earlier answer of this exam: the learner is told which, and where
+        // the later one is.
+        QStringList lines {kChangesDidNotArrive, QStringLiteral("Son cevabınız: ") + lastAnswerFile};
+        if (!exam_file_to_write.isEmpty())
+            lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
+        QStringList shown;
+        for (const QString &line : lines)
+            shown << boxLine(line);
+        dialogs.tell(shown.join(QStringLiteral("<br/>")), QMessageBox::Warning);
+    } else if (ok) {
         if (!lastStoredByFirstSending) {
             dialogs.tell(kSuccess, QMessageBox::Information);
         } else {
-            QStringList lines {kStoredByFirstSending, QStringLiteral("Cevap dosyanızın kopyası: ") + lastAnswerFile};
+            QStringList lines {storedByFirstSendingText(m_uncertainCause.isEmpty() ? QStringLiteral("yanıtı alınamadı")
+                                                                                   : m_uncertainCause),
+                               QStringLiteral("Cevap dosyanızın kopyası: ") + lastAnswerFile};
             if (!exam_file_to_write.isEmpty())
                 lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
             QStringList shown;
             for (const QString &line : lines)
-                shown << plain(line);
+                shown << boxLine(line);
             dialogs.tell(kSuccess + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")),
                          QMessageBox::Information);
         }
@@ -676,9 +913,15 @@ void ExamWindow::stopExam1()
             lines << kKeptForTheList;
         QStringList shown;
         for (const QString &line : lines)
-            shown << plain(line);
+            shown << boxLine(line);
         dialogs.tell(kFailure + QStringLiteral("<br/><br/>") + shown.join(QStringLiteral("<br/>")), QMessageBox::Critical);
     }
+}
+
+QString ExamWindow::sendAgainText() const
+{
+    // Why it failed decides what helps: a folder the learner cannot write is not the service's.
+    return m_failedBeforeSending ? kSendAgainOwnFolder : kSendAgain;
 }
 
 bool ExamWindow::retryAfterLoad()
@@ -704,8 +947,10 @@ void ExamWindow::sendAgainAfterLoad()
     try {
         // Not while a submission runs or after the exam ended; a close question left open is
         // answered by the submission, as at the time-out.
-        if (run.beginSubmit())
+        if (run.beginSubmit()) {
+            m_automaticSending = true;
             stopExam1();
+        }
     } catch (const std::exception &e) {
         printError(e, failedText("Sınav gönderilemedi", e));
     }
@@ -713,9 +958,8 @@ void ExamWindow::sendAgainAfterLoad()
 
 bool ExamWindow::keepForLater()
 {
-    // Both files are sent from the list, so both must be there.
-    if (lastAnswerFile.isEmpty() || exam_file_to_write.isEmpty() || !QFileInfo::exists(lastAnswerFile)
-        || !QFileInfo::exists(exam_file_to_write))
+    // The bytes of the last sending go with the entry: what the files hold later is not sent.
+    if (!m_finishBodyIsCurrent || !m_finishBody.ok || lastAnswerFile.isEmpty())
         return false;
     PendingSubmissions::Entry e;
     e.examId = questionInfo.value("exam_id", json());
@@ -723,112 +967,17 @@ bool ExamWindow::keepForLater()
     e.answerPath = lastAnswerFile;
     e.logPath = exam_file_to_write;
     e.actionKey = m_finishMayHaveArrived ? m_finishKey : QByteArray();
+    e.hasCopy = true;
+    e.answerName = m_finishBody.answerName;
+    e.answer = m_finishBody.answer;
+    e.answerHash = m_finishBody.answerHash;
+    e.logName = m_finishBody.logName;
+    e.log = m_finishBody.log;
     QString error;
     if (!PendingSubmissions(pendingExamsFile).add(e, error)) {
         printError(std::runtime_error(error.toStdString()));
         return false;
     }
-    return true;
-}
-
-bool ExamWindow::finishExam()
-{
-    QElapsedTimer spent;
-    spent.start();
-    lastFailureReason.clear();
-    lastAnswerFile.clear();
-    lastStoredByFirstSending = false;
-    m_loadRetryAfter.reset();
-    auto fail = [this](const QString &reason) {
-        lastFailureReason = reason;
-        printError(std::runtime_error(reason.toStdString()));
-        return false;
-    };
-    // The answer is the text of the editor the exam started on, whichever tab is current now.
-    const std::optional<QString> text = m_examEditor ? parent->editorText(m_examEditor) : std::nullopt;
-    if (!text)
-        return fail(QStringLiteral("Sınavın başladığı kod editörü artık açık değil; cevabınız okunamadı ve "
-                                   "gönderilmedi."));
-    const QString os = productservice::thisComputer().osName;
-    QString editorFile = parent->editorFileName(m_examEditor);
-    // A tab emptied after an earlier exam still names that exam's answer file: this exam makes
-    // its own and the earlier one is never written again.
-    if (!editorFile.isEmpty()) {
-        const documentio::FolderResult documents = documentio::documentsFolder(os);
-        if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
-            editorFile.clear();
-    }
-    examcore::AnswerFile answer;
-    if (!editorFile.isEmpty())
-        answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now());
-    if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
-        // A new document, or an editor's file that cannot be written: the box folder holds it.
-        const documentio::FolderResult box = documentio::cloudBoxFolder(os);
-        if (!box.ok)
-            return fail(answer.writeWarning.isEmpty() ? box.error
-                                                      : answer.writeWarning + QStringLiteral(" ") + box.error
-                            + QStringLiteral(" Diskteki eski hâli gönderilmedi."));
-        answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now());
-    }
-    if (!answer.ok)
-        return fail(answer.error);
-    lastAnswerFile = answer.path;
-    if (!answer.instead)
-        parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
-    else
-        showError(plain(answer.writeWarning + QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
-                                                             "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
-                        + answer.path));
-    const productservice::Client client = productservice::Client::fromSettings(*c);
-    const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
-    // A sending whose reply never came may have arrived, and one refused for load asked to come
-    // again: the next one is the same action.
-    const bool repeated = m_finishMayHaveArrived;
-    if (!repeated && !m_finishKeyAfterLoad)
-        m_finishKey = webrequest::newIdempotencyKey();
-    productservice::Result r = client.examFinish(token, examId, answer.path, exam_file_to_write, m_finishKey);
-    // A refusal for load is no word on the request: the service did none of it.
-    const auto refusedForLoad = [](const productservice::Result &result) {
-        return result.retryAfterSeconds.has_value();
-    };
-    if (r.noReply) {
-        m_finishMayHaveArrived = m_finishMayHaveArrived || r.mayHaveArrived;
-        // The service may have stored the answer after the wait ran out: the same answer once
-        // more says whether it is there (the service takes it as the one it keeps), within what
-        // is left of the submission's time, so that the window is never held much longer than
-        // the configured timeout.
-        const productservice::Client again(client.baseUrl(),
-                                           examcore::resendTimeoutMs(client.timeoutMs(), spent.elapsed()));
-        r = again.examFinish(token, examId, answer.path, exam_file_to_write, m_finishKey);
-        if (r.noReply) {
-            m_finishMayHaveArrived = m_finishMayHaveArrived || r.mayHaveArrived;
-            // The text says the whole wait, both sendings.
-            const QString why = r.timedOut ? webrequest::timeoutText(spent.elapsed()) : r.error;
-            return fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
-        }
-        const bool firstMayHaveArrived = m_finishMayHaveArrived;
-        if (!refusedForLoad(r))
-            m_finishMayHaveArrived = false;
-        // "Already submitted" to the same answer sent again: the first sending arrived.
-        if (firstMayHaveArrived && r.kind == productservice::Result::Refused
-            && examcore::saysAlreadySubmitted(r.description)) {
-            lastStoredByFirstSending = true;
-            return true;
-        }
-    } else {
-        if (!refusedForLoad(r))
-            m_finishMayHaveArrived = false;
-        if (repeated && r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
-            lastStoredByFirstSending = true;
-            return true;
-        }
-    }
-    m_loadRetryAfter = r.retryAfterSeconds;
-    m_finishKeyAfterLoad = refusedForLoad(r);
-    if (r.kind == productservice::Result::Failed)
-        return fail(r.error);
-    if (r.kind == productservice::Result::Refused)
-        return fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description);
     return true;
 }
 
@@ -843,13 +992,16 @@ void ExamWindow::loadQuestion()
         // A start whose earlier sending may have arrived goes again as the same action.
         if (!m_startKeyOpen || m_startKey.isEmpty())
             m_startKey = webrequest::newIdempotencyKey();
-        const productservice::Result start = client.examStart(token, examId, m_startKey);
+        const productservice::Result start = client.examStart(sendingToken(), examId, m_startKey);
         const bool repeated = m_startMayHaveArrived;
         // No reply, or one that could not be read: the service may have started the exam.
         if (start.mayHaveArrived || (start.kind == productservice::Result::Failed && !start.noReply))
             m_startMayHaveArrived = true;
         // The key goes on only while no answer at all came (an answer is the service's word on it).
-        m_startKeyOpen = start.noReply && start.mayHaveArrived;
+        // A gateway's reply is no answer of the service's either, and one refused for load did
+        // nothing: the same start goes again under its key.
+        const bool refusedForLoad = start.kind == productservice::Result::Refused && start.retryAfterSeconds;
+        m_startKeyOpen = ((start.noReply || start.gatewayReply) && start.mayHaveArrived) || refusedForLoad;
         if (start.kind == productservice::Result::Refused && repeated
             && examcore::saysAlreadyStarted(start.description)) {
             // An earlier sending of this start reached the service: the exam is this learner's
@@ -859,17 +1011,17 @@ void ExamWindow::loadQuestion()
                                      "ediyor; soruyu öğretmeninizden isteyiniz ve cevabınızı göndermeyi unutmayınız."));
             return;
         }
-        if (start.kind == productservice::Result::Refused) {
+        if (start.kind == productservice::Result::Refused && !refusedForLoad) {
             endWithoutSubmission(start.description);
             return;
         }
-        if (start.kind == productservice::Result::Failed) {
-            // The start never got an answer: it can be sent again from the window.
+        if (start.kind != productservice::Result::Success) {
+            // The start never got the service's word on it: it can be sent again from the window.
             reloadQuestionBtn->show();
             reloadQuestionBtn->raise();
             showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor. Soruyu yeniden "
                                      "istemek için \"%2\" düğmesine basınız.")
-                          .arg(plain(start.error), kReload));
+                          .arg(plain(longtext::forBox(refusedForLoad ? start.description : start.error)), kReload));
             return;
         }
         const examcore::Question question = examcore::readQuestion(start.data);
@@ -881,7 +1033,7 @@ void ExamWindow::loadQuestion()
                 images.append(QByteArray());
                 continue;
             }
-            const productservice::Result m = client.examMedia(token, *segment, examId, question.id);
+            const productservice::Result m = client.examMedia(sendingToken(), *segment, examId, question.id);
             if (!m.succeeded())
                 mediaErrors << m.error;
             images.append(m.content);
@@ -899,11 +1051,12 @@ void ExamWindow::loadQuestion()
             throw std::runtime_error(pageError.toStdString());
         examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
         if (!mediaErrors.isEmpty())
-            showError(CustomizeMessageBox_plain(QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(mediaErrors.first())));
+            showError(CustomizeMessageBox_plain(
+                QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(longtext::forBox(mediaErrors.first()))));
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
         showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı göndermeyi "
-                                 "unutmayınız.").arg(QString::fromUtf8(e.what()).toHtmlEscaped()));
+                                 "unutmayınız.").arg(plain(longtext::forBox(QString::fromUtf8(e.what())))));
     }
 }
 
@@ -920,7 +1073,7 @@ void ExamWindow::endWithoutSubmission(const QString &description)
     closeNow();
     const QString text = description.trimmed().isEmpty() ? QStringLiteral("Sunucu sınavı başlatmadı.") : description;
     // As plain text: marked up so that no box takes it for plain text and shows its entities.
-    dialogs.tell(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal), QMessageBox::Critical);
+    dialogs.tell(Qt::convertFromPlainText(longtext::forBox(text), Qt::WhiteSpaceNormal), QMessageBox::Critical);
 }
 
 void ExamWindow::foo_function(const QString &value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPoint>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "configuration.h"
 #include "examcore.h"
 #include "pendingsubmissions.h"
+#include "productservice.h"
 #include "imageviewer.h"
 
 class Backend;
@@ -124,6 +126,11 @@ public:
     // The first sending got no reply and the second was refused as already submitted: the
     // service holds the answer from the first.
     bool lastStoredByFirstSending = false;
+    // "Already submitted" came to an answer that differs from an earlier sending's that may have
+    // arrived: the service holds that earlier answer; the later changes did not arrive.
+    bool lastChangesDidNotArrive = false;
+    // A submission's sending is under way (off the GUI thread); the window answers meanwhile.
+    bool sending() const { return m_sending; }
 
     static QString secs_to_minsec(long long secs) { return examcore::clockText(secs); }
     QString initHtmlExamPath() const;
@@ -162,7 +169,18 @@ private:
     void askAndSubmit();
     // The submission: answer file, finish request, closing, outcome. Runs once.
     void stopExam1();
-    bool finishExam();
+    // The answer file and the finish's body and key; false (lastFailureReason) when nothing can
+    // be sent.
+    bool prepareFinish();
+    // Sends the kept body under its key (second: the one sending again after no reply), without
+    // waiting; finishReplied takes the reply.
+    void sendFinish(bool second);
+    void finishReplied(const productservice::Result &r, bool second);
+    // The submission's outcome: closing and telling, or the offer to send again.
+    void submissionEnded(bool ok);
+    QString sendAgainText() const;
+    // The token of each sending: the host's current one (a sign-in renewed meanwhile).
+    QString sendingToken() const;
     // After a submission refused for load while time is left: the same answer goes again by
     // itself after the service's wait, and the status line says so; false when it does not
     // (no wait was given, or too many in a row).
@@ -191,7 +209,21 @@ private:
     bool m_startMayHaveArrived = false; // an earlier start may have started the exam
     bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
     QByteArray m_finishKey;
-    bool m_finishMayHaveArrived = false; // a finish went out and no reply came
+    // The finish's body under m_finishKey: a sending again carries these bytes (the key names
+    // them); another answer makes a new body and key.
+    productservice::ExamFinishBody m_finishBody;
+    bool m_finishBodyIsCurrent = false; // the last preparation made or kept it
+    bool m_finishMayHaveArrived = false; // a finish of m_finishKey went out and no answer of the service came
+    bool m_earlierMayHaveArrived = false; // so did one of an earlier key (another answer)
+    QString m_uncertainCause; // why the first sending's answer was not had (for the later text)
+    bool m_failedBeforeSending = false; // the last submission failed on this computer, nothing was sent
+    bool m_sending = false;
+    bool m_automaticSending = false; // the next sending is the window's own after a refusal for load
+    QElapsedTimer m_sendingClock; // the submission's sendings together
+    // This exam's one answer file (made by it or the editor's own), and the editor's file it
+    // stands in for when that one could not or might not be written.
+    QString m_answerFile;
+    QString m_answerInsteadOf;
     // The last finish was refused for load: the service did none of it and asked to be sent the
     // same again after this many seconds.
     std::optional<int> m_loadRetryAfter;

@@ -4,16 +4,30 @@
 #include "logfailure.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSet>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "linetracking.h"
+#include "pystr.h"
+#include "runerrorfirst.h"
 #include "syntaxreport.h"
 #include "sqlitedb.h"
 #include "tracebackexplainer.h"
@@ -95,6 +109,7 @@ const QList<int> closedSizes{714, 0};
 
 writeLog::writeLog(const QString &data_folder_, Host host)
     : m_host(std::move(host))
+    , m_context(std::make_unique<QObject>())
 {
     data_folder = QDir(data_folder_).filePath(c.getLogFolder());
     const QString system = c.getSystem();
@@ -113,7 +128,11 @@ writeLog::writeLog(const QString &data_folder_, Host host)
 
 writeLog::~writeLog()
 {
+    // Nothing a worker delivers reaches this object any more; the workers end with their checker.
+    cancelPasses();
+    waitForPasses(5000);
     flushErrorLog();
+    waitForLogWrites(5000);
 }
 
 // --- the per-tab store ------------------------------------------------------------------
@@ -249,8 +268,88 @@ QString writeLog::checkerFailureMessage(const QString &siteBase, const QString &
     return text;
 }
 
-CheckerProcessResult writeLog::runChecker(const QString &program, const QStringList &arguments,
-                                          const QString &workingFolder, const std::function<void()> &started) const
+namespace {
+
+// The error log's writer: one thread, its writes in the order they were handed over.
+class LogWriter
+{
+public:
+    ~LogWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    void post(std::function<void()> write)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { loop(); });
+        m_queue.push_back(std::move(write));
+        m_wake.notify_all();
+    }
+    bool waitIdle(int boundMs)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_idle.wait_for(lock, std::chrono::milliseconds(std::max(0, boundMs)),
+                               [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // stopped, all written
+            std::function<void()> write = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            write();
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::function<void()>> m_queue;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+LogWriter &logWriter()
+{
+    static LogWriter writer;
+    return writer;
+}
+
+// Registry of the passes' threads, so that the program's end can stop and wait for them.
+QMutex s_passesLock;
+QSet<QThread *> s_passThreads;
+std::vector<std::weak_ptr<std::atomic<bool>>> s_passCancels;
+
+QString lookupTemplateIn(const QString &programFolder, const QVariant &key)
+{
+    SqliteDb db(programFolder + QStringLiteral("/Config/error_texts.db"), SqliteDb::Mode::ReadOnly);
+    const QVector<SqliteDb::Row> rows = db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+    if (rows.isEmpty() || rows.first().isEmpty() || rows.first().at(0).type() != QVariant::String)
+        throw DiagnosticsError(QStringLiteral("Hata açıklamaları tablosunda bu anahtar yok"));
+    return rows.first().at(0).toString();
+}
+
+// The checker, waited for in slices so that a cancelled pass stops it at once.
+CheckerProcessResult runChecker(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                                const std::function<void()> &started, int timeoutMs, const std::atomic<bool> *cancel)
 {
     CheckerProcessResult r;
     QProcess process;
@@ -269,7 +368,12 @@ CheckerProcessResult writeLog::runChecker(const QString &program, const QStringL
         return r;
     }
     r.started = true;
-    if (!process.waitForFinished(checkerTimeoutMs)) {
+    QElapsedTimer clock;
+    clock.start();
+    bool finished = false;
+    while (!finished && clock.elapsed() < timeoutMs && !(cancel && *cancel))
+        finished = process.waitForFinished(int(std::min<qint64>(50, std::max<qint64>(1, timeoutMs - clock.elapsed()))));
+    if (!finished) {
         r.timedOut = true;
         r.errorString = process.errorString();
         process.kill();
@@ -282,26 +386,83 @@ CheckerProcessResult writeLog::runChecker(const QString &program, const QStringL
     return r;
 }
 
-void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStarted)
+void registerPass(QThread *thread, const std::shared_ptr<std::atomic<bool>> &cancel)
 {
-    cmdControl = 0;
-    const QString programFolder = parentdir;
+    QMutexLocker lock(&s_passesLock);
+    s_passThreads.insert(thread);
+    s_passCancels.erase(std::remove_if(s_passCancels.begin(), s_passCancels.end(),
+                                       [](const std::weak_ptr<std::atomic<bool>> &c) { return c.expired(); }),
+                        s_passCancels.end());
+    s_passCancels.push_back(cancel);
+}
+
+// Runs `work` on a thread of its own, registered until it ends.
+void startWorker(std::function<void()> work, const std::shared_ptr<std::atomic<bool>> &cancel)
+{
+    QThread *thread = QThread::create(std::move(work));
+    registerPass(thread, cancel);
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        {
+            QMutexLocker lock(&s_passesLock);
+            s_passThreads.remove(thread);
+        }
+        thread->deleteLater();
+    });
+    thread->start();
+}
+
+} // namespace
+
+bool writeLog::waitForPasses(int boundMs)
+{
+    const QDeadlineTimer bound(std::max(0, boundMs));
+    QMutexLocker lock(&s_passesLock);
+    for (const std::weak_ptr<std::atomic<bool>> &c : s_passCancels)
+        if (const auto cancel = c.lock())
+            *cancel = true;
+    bool allEnded = true;
+    for (QThread *thread : qAsConst(s_passThreads)) {
+        if (thread->isRunning() && !thread->wait(bound))
+            allEnded = false;
+    }
+    return allEnded;
+}
+
+writeLog::PassInput writeLog::preparePass(QObject *textPad)
+{
+    PassInput in;
+    in.filename = m_host.filename ? m_host.filename(textPad) : QString();
+    in.programText = m_host.text ? m_host.text(textPad) : QString();
+    in.programFolder = parentdir;
+    in.pyright = pyright;
+    in.interpreter = c.getPythonInterpreter();
+    in.homeDir = Configuration::getHomeDir();
+    in.logEnabled = c.getLogEnabled() == QLatin1String("True");
+    in.checkerTimeoutMs = checkerTimeoutMs;
+    in.compileTimeoutMs = compileTimeoutMs;
+    in.rows = runtimeErrors();
+    return in;
+}
+
+writeLog::PassOutput writeLog::computePass(const PassInput &in, const std::function<void()> &started,
+                                           const std::atomic<bool> *cancel)
+{
+    PassOutput out;
     bool told = false;
-    const auto started = [&] {
-        if (!told && checkerStarted) {
+    const auto tell = [&] {
+        if (!told && started) {
             told = true;
-            checkerStarted();
+            started();
         }
     };
     try {
-        const QString filename = m_host.filename ? m_host.filename(textPad) : QString();
-        if (filename.isEmpty())
+        if (in.filename.isEmpty())
             throw DiagnosticsError(QStringLiteral("Denetlenecek dosyanın adı yok."));
-        const QFileInfo file(filename);
+        const QFileInfo file(in.filename);
         const QString folder = file.absolutePath();
-        const QString bin = programFolder + QStringLiteral("/Bin");
-        const QString executable = QDir(QDir::fromNativeSeparators(bin)).filePath(pyright);
-        if (pyright == QLatin1String("pyright-linux"))
+        const QString bin = in.programFolder + QStringLiteral("/Bin");
+        const QString executable = QDir(QDir::fromNativeSeparators(bin)).filePath(in.pyright);
+        if (in.pyright == QLatin1String("pyright-linux"))
             makeExecutable(executable);
         // Removed with its folder when the pass ends, whatever its outcome.
         const QTemporaryDir configDir(QDir::tempPath() + QStringLiteral("/talvo-denetim-XXXXXX"));
@@ -311,20 +472,58 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         const QString config = writePassConfig(QDir::fromNativeSeparators(bin) + QLatin1Char('/') + configName, folder,
                                                configDir.path());
         const QString stubs = QStringLiteral("--typeshed-path=")
-            + QDir::toNativeSeparators(Configuration::getHomeDir() + QStringLiteral("Bin/typeshed-fallback"));
+            + QDir::toNativeSeparators(in.homeDir + QStringLiteral("Bin/typeshed-fallback"));
         // The interpreter's compile of the same file runs beside the checker: its start-up is then
         // not waited for after the checker's end, before the rows are shown.
-        PendingCompileReport compile(c.getPythonInterpreter(), QDir::toNativeSeparators(file.absoluteFilePath()));
+        PendingCompileReport compile(in.interpreter, QDir::toNativeSeparators(file.absoluteFilePath()));
         // An absolute path, so that a file name starting with "-" is never read as an option.
-        result = runChecker(executable,
-                            {stubs, QStringLiteral("-p"), QDir::toNativeSeparators(config), QStringLiteral("--outputjson"),
-                             file.absoluteFilePath()},
-                            folder, started);
-        requireFinished(result, executable, checkerTimeoutMs);
-        parseData = decodeCheckerReport(result.stdOut);
+        out.result = runChecker(executable,
+                                {stubs, QStringLiteral("-p"), QDir::toNativeSeparators(config),
+                                 QStringLiteral("--outputjson"), file.absoluteFilePath()},
+                                folder, tell, in.checkerTimeoutMs, cancel);
+        if (cancel && *cancel) {
+            out.cancelled = true;
+            return out;
+        }
+        requireFinished(out.result, executable, in.checkerTimeoutMs);
+        DiagnosticsResult data = decodeCheckerReport(out.result.stdOut);
+        if (data.errorCount() != 0) {
+            // Compiled only, never run, through the learner's own interpreter.
+            const std::optional<QString> report = compile.result(in.compileTimeoutMs);
+            const QString programFolder = in.programFolder;
+            *data.diagnostics = ::firstReadRows(
+                *data.diagnostics, report, in.rows,
+                [programFolder](const QVariant &key) { return lookupTemplateIn(programFolder, key); },
+                QDir::toNativeSeparators(file.absoluteFilePath()), in.programText, in.interpreter);
+        }
+        out.parseData = std::move(data);
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        out.failure = QString::fromUtf8(e.what());
+    }
+    tell(); // before the failure box, which waits for the learner
+    return out;
+}
+
+void writeLog::applyPass(QObject *textPad, PassOutput out)
+{
+    result = out.result;
+    if (!out.parseData) {
+        // Without a checker the run's own traceback is still worth explaining.
+        cmdControl = kCheckerDidNotRun;
+        QString base;
+        try {
+            base = c.getWebServiceUrl();
+        } catch (const std::exception &urlFailure) {
+            TALVO_REPORT(urlFailure);
+        }
+        m_host.showCritical(checkerFailureMessage(base, parentdir, out.failure));
+        return;
+    }
+    parseData = std::move(out.parseData);
+    try {
         if (parseData->errorCount() != 0) {
             const QString text = m_host.text ? m_host.text(textPad) : QString();
-            *parseData->diagnostics = firstReadRows(*parseData->diagnostics, file.absoluteFilePath(), text, compile);
             if (c.getLogEnabled() == QLatin1String("True"))
                 m_host.errorgridlog(textPad, parseData->toJson());
             setEntry(textPad, parseData->diagnostics);
@@ -333,7 +532,7 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
             cmdControl = 1;
             // The rows as this pass found them: line tracking may move the listed ones later.
             const DiagnosticVector rows = *parseData->diagnostics;
-            const auto write = [this, rows, text] { dataBase.writePyrightError(rows, text); };
+            const auto write = [db = dataBase, rows, text]() mutable { db.writePyrightError(rows, text); };
             if (m_host.afterListShown) {
                 m_pendingLog.push_back(write);
                 const std::weak_ptr<int> alive = m_alive;
@@ -351,8 +550,6 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         }
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
-        started(); // before the failure box, which waits for the learner
-        // Without a checker the run's own traceback is still worth explaining.
         if (cmdControl == 0)
             cmdControl = kCheckerDidNotRun;
         QString base;
@@ -361,8 +558,84 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
         } catch (const std::exception &urlFailure) {
             TALVO_REPORT(urlFailure);
         }
-        m_host.showCritical(checkerFailureMessage(base, programFolder, QString::fromUtf8(e.what())));
+        m_host.showCritical(checkerFailureMessage(base, parentdir, QString::fromUtf8(e.what())));
     }
+}
+
+void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStarted)
+{
+    cmdControl = 0;
+    PassInput in;
+    try {
+        in = preparePass(textPad);
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        in.filename.clear();
+    }
+    applyPass(textPad, computePass(in, checkerStarted, nullptr));
+}
+
+void writeLog::parserAsync(QObject *textPad, std::function<void()> checkerStarted, std::function<void(bool)> done)
+{
+    cancelPasses();
+    cmdControl = 0;
+    const quint64 serial = ++m_passSerial;
+    PassInput in;
+    try {
+        in = preparePass(textPad);
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        in.filename.clear();
+    }
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    m_passCancel = cancel;
+    ++m_passesInFlight;
+    const QPointer<QObject> editor(textPad);
+    const QPointer<QObject> context(m_context.get());
+    const std::weak_ptr<int> alive = m_alive;
+    const auto deliver = [context](std::function<void()> f) {
+        if (context)
+            QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
+    };
+    auto job = [this, in, cancel, serial, editor, alive, deliver, checkerStarted = std::move(checkerStarted),
+                done = std::move(done)]() mutable {
+        const auto started = [&] {
+            deliver([this, alive, serial, checkerStarted] {
+                if (!alive.expired() && serial == m_passSerial && checkerStarted)
+                    checkerStarted();
+            });
+        };
+        PassOutput out = computePass(in, started, cancel.get());
+        deliver([this, alive, serial, editor, in, out = std::move(out), done]() mutable {
+            if (alive.expired())
+                return;
+            --m_passesInFlight;
+            bool applied = false;
+            if (serial == m_passSerial && !out.cancelled) {
+                m_passCancel.reset();
+                // The result belongs to the text it was made for: an editor that went or was
+                // edited since gets none (its run's error is still explained).
+                const QString now = editor && m_host.text ? m_host.text(editor) : QString();
+                if (editor && now == in.programText) {
+                    applyPass(editor, std::move(out));
+                    applied = true;
+                } else {
+                    cmdControl = kCheckerDidNotRun;
+                }
+            }
+            if (done)
+                done(applied);
+        });
+    };
+    startWorker(std::move(job), cancel);
+}
+
+void writeLog::cancelPasses()
+{
+    ++m_passSerial;
+    if (m_passCancel)
+        *m_passCancel = true;
+    m_passCancel.reset();
 }
 
 DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const QString &file,
@@ -413,56 +686,94 @@ void writeLog::transformRuntimeErrorList()
 
 QString writeLog::lookupTemplate(const QVariant &key) const
 {
-    SqliteDb db(parentdir + QStringLiteral("/Config/error_texts.db"), SqliteDb::Mode::ReadOnly);
-    const QVector<SqliteDb::Row> rows =
-        db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
-    if (rows.isEmpty() || rows.first().isEmpty() || rows.first().at(0).type() != QVariant::String)
-        throw DiagnosticsError(QStringLiteral("Hata açıklamaları tablosunda bu anahtar yok"));
-    return rows.first().at(0).toString();
+    return lookupTemplateIn(parentdir, key);
 }
 
 // --- the traceback explainer ------------------------------------------------------------
 
-std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject *textPad)
+writeLog::ExplainInput writeLog::prepareExplain(const QString &message, QObject *textPad,
+                                                const std::shared_ptr<const RunFacts> &facts)
 {
-    runtimeErrors(); // its failure is told below
-    const QString file = m_host.filename ? m_host.filename(textPad) : QString();
+    ExplainInput in;
+    in.message = message;
+    in.rows = runtimeErrors(); // its failure is told when the text is shown as it is
+    in.file = m_host.filename ? m_host.filename(textPad) : QString();
+    in.program = m_host.text ? m_host.text(textPad) : QString();
+    in.programFolder = parentdir;
+    in.facts = facts;
     try {
-        const QString program = m_host.text ? m_host.text(textPad) : QString();
-        const TracebackExplanation ex = explainRunReport(
-            message, runtimeErrors(), [this](const QVariant &key) { return lookupTemplate(key); }, file, program,
-            c.getPythonInterpreter());
-        DiagnosticsResult r = runtimeResultTemplate();
-        parseData = r;
-        setEntry(textPad, r.diagnostics);
-        Diagnostic &d = r.diagnostics->front();
-        d.severity = QStringLiteral("runtime error");
-        d.file = file;
-        d.message = ex.shown;
-        d.start.line = ex.positionLine + kTracebackLineToEditorLine;
-        d.end.line = d.start.line;
-        m_host.add(r.diagnostics, textPad, true);
-        m_host.setSizes(openSizes);
-        writeErrorLog([&] { dataBase.writeCmdError(file, ex.explanation, ex.positionLine, ex.rule, ex.errorValue); });
-        return ex.shown;
+        in.interpreter = c.getPythonInterpreter();
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
-        // Shown as it is, below.
+    }
+    return in;
+}
+
+std::optional<TracebackExplanation> writeLog::computeExplain(const ExplainInput &in)
+{
+    try {
+        const QString folder = in.programFolder;
+        return explainRunReport(
+            in.message, in.rows, [folder](const QVariant &key) { return lookupTemplateIn(folder, key); }, in.file,
+            in.program, in.interpreter, in.facts.get());
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        return std::nullopt; // shown as it is
+    }
+}
+
+std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInput &in,
+                                              const std::optional<TracebackExplanation> &ex)
+{
+    const QString &message = in.message;
+    const QString &file = in.file;
+    // This run's checker findings follow the run's own row; a pass that did not run left none.
+    DiagnosticVector checker;
+    if (cmdControl == 1) {
+        if (const DiagnosticList stored = storedDiagnostics(textPad)) {
+            for (const Diagnostic &d : *stored)
+                if (d.severity != QLatin1String("runtime error"))
+                    checker.push_back(d);
+        }
+    }
+    const QString errorLine = pystr::splitlines(message).value(pystr::splitlines(message).size() - 1);
+    const auto listed = [&](const Diagnostic &row) {
+        const QStringList lines = in.program.split(QLatin1Char('\n'));
+        const QString sourceLine = row.start.line >= 0 && row.start.line < lines.size() ? lines.at(row.start.line) : QString();
+        DiagnosticsResult r = runtimeResultTemplate();
+        *r.diagnostics = runErrorFirst(row, checker, errorLine, sourceLine, in.facts.get());
+        parseData = r;
+        setEntry(textPad, r.diagnostics);
+        return r.diagnostics;
+    };
+    if (ex) {
+        Diagnostic d = runtimeResultTemplate().diagnostics->front();
+        d.severity = QStringLiteral("runtime error");
+        d.file = file;
+        d.message = ex->shown;
+        d.start.line = ex->positionLine + kTracebackLineToEditorLine;
+        d.end.line = d.start.line;
+        d.facts = in.facts;
+        const DiagnosticList list = listed(d);
+        m_host.add(list, textPad, true);
+        m_host.setSizes(openSizes);
+        writeErrorLog([db = dataBase, file, explanation = ex->explanation, line = ex->positionLine, rule = ex->rule,
+                       value = ex->errorValue]() mutable { db.writeCmdError(file, explanation, line, rule, value); });
+        return ex->shown;
     }
 
-    DiagnosticsResult r = runtimeResultTemplate();
-    parseData = r;
-    setEntry(textPad, r.diagnostics);
-    Diagnostic &d = r.diagnostics->front();
+    Diagnostic d = runtimeResultTemplate().diagnostics->front();
     d.severity = QStringLiteral("runtime error");
     d.file = file;
     d.message = message;
+    d.facts = in.facts;
     // The line the traceback names, when it names one, instead of line 0.
     const int named = tracebackLine(message, file);
     if (named > 0) {
         d.start.line = named + kTracebackLineToEditorLine;
         d.end.line = d.start.line;
     }
+    const DiagnosticList list = listed(d);
     for (const QString &piece : message.split(QLatin1Char('\n'))) {
         if (piece == QLatin1String("turtle.Terminator")
             || piece == QLatin1String("_tkinter.TclError: invalid command name \".!canvas\""))
@@ -472,10 +783,49 @@ std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject 
         m_toldNoErrorTexts = true;
         m_host.explainerUnavailable(noErrorTextsNote);
     }
-    m_host.add(r.diagnostics, textPad, true);
+    m_host.add(list, textPad, true);
     m_host.setSizes(openSizes);
-    writeErrorLog([&] { dataBase.writeNewLog(file, message); });
+    writeErrorLog([db = dataBase, file, message]() mutable { db.writeNewLog(file, message); });
     return message;
+}
+
+std::optional<QString> writeLog::showCmdMessage(const QString &message, QObject *textPad,
+                                                const std::shared_ptr<const RunFacts> &facts)
+{
+    const ExplainInput in = prepareExplain(message, textPad, facts);
+    return applyExplain(textPad, in, computeExplain(in));
+}
+
+void writeLog::showCmdMessageAsync(const QString &message, QObject *textPad,
+                                   const std::shared_ptr<const RunFacts> &facts,
+                                   std::function<void(std::optional<QString>)> done)
+{
+    const ExplainInput in = prepareExplain(message, textPad, facts);
+    const QPointer<QObject> editor(textPad);
+    const QPointer<QObject> context(m_context.get());
+    const std::weak_ptr<int> alive = m_alive;
+    const quint64 serial = m_passSerial;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    startWorker(
+        [this, in, editor, context, alive, serial, done = std::move(done)]() mutable {
+            std::optional<TracebackExplanation> ex = computeExplain(in);
+            if (!context)
+                return;
+            QMetaObject::invokeMethod(
+                context,
+                [this, in, editor, alive, serial, ex = std::move(ex), done]() {
+                    if (alive.expired())
+                        return;
+                    // A later run began meanwhile, or the editor went: the row is nobody's.
+                    std::optional<QString> shown;
+                    if (editor && serial == m_passSerial)
+                        shown = applyExplain(editor, in, ex);
+                    if (done)
+                        done(shown);
+                },
+                Qt::QueuedConnection);
+        },
+        cancel);
 }
 
 void writeLog::flushErrorLog()
@@ -493,18 +843,55 @@ void writeLog::writeErrorLog(const std::function<void()> &write)
     runErrorLogWrite(write);
 }
 
+void writeLog::logRunError(const QString &file, const QString &text)
+{
+    writeErrorLog([db = dataBase, file, text]() mutable { db.writeNewLog(file, text); });
+}
+
+bool writeLog::waitForLogWrites(int boundMs)
+{
+    return logWriter().waitIdle(boundMs);
+}
+
 void writeLog::runErrorLogWrite(const std::function<void()> &write)
 {
-    QString detail;
-    try {
-        write();
+    const auto attempt = [write](QString *detail) {
+        try {
+            write();
+            return true;
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
+            *detail = QString::fromUtf8(e.what());
+        } catch (...) {
+            TALVO_REPORT_UNKNOWN();
+        }
+        return false;
+    };
+    if (m_host.logInBackground) {
+        // The disk's syncs are not the window's: one writer thread, in the order the rows came;
+        // a failure is told on the GUI thread.
+        const QPointer<QObject> context(m_context.get());
+        const std::weak_ptr<int> alive = m_alive;
+        logWriter().post([this, attempt, context, alive] {
+            QString detail;
+            if (attempt(&detail) || !context)
+                return;
+            QMetaObject::invokeMethod(
+                context, [this, alive, detail] {
+                    if (!alive.expired())
+                        tellLogFailure(detail);
+                },
+                Qt::QueuedConnection);
+        });
         return;
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        detail = QString::fromUtf8(e.what());
-    } catch (...) {
-        TALVO_REPORT_UNKNOWN();
     }
+    QString detail;
+    if (!attempt(&detail))
+        tellLogFailure(detail);
+}
+
+void writeLog::tellLogFailure(const QString &detail)
+{
     if (!logfailure::first())
         return;
     const QString text = logfailure::message(detail);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,11 @@
 #include "diagnostic.h"
 #include "error_outputs_to_db.h"
 #include "runtimeerrortable.h"
+#include "tracebackexplainer.h"
 
 class PendingCompileReport;
+class QObject;
+struct RunFacts;
 
 // The finished checker process of the last pass.
 struct CheckerProcessResult {
@@ -75,6 +79,9 @@ public:
         // Told once per start, at the first traceback shown as it is because the error texts
         // could not be loaded: the learner's note saying so.
         std::function<void(const QString &note)> explainerUnavailable;
+        // The error log is written on a thread of its own (in order), so that its disk syncs
+        // never hold the window; false: on the calling thread, before the call returns.
+        bool logInBackground = false;
     };
 
     // The note for Host::explainerUnavailable.
@@ -108,7 +115,19 @@ public:
     // called once per pass as soon as the checker process has been launched (or the pass knows
     // it will not launch one), before the pass waits for it or shows its failure box: work that
     // the checker does not need can start then without delaying the checker's own start.
+    // Waits for the checker on the calling thread.
     void parser(QObject *textPad, const std::function<void()> &checkerStarted = {});
+    // The same pass with the checker, the compile and the repair search on a thread of their own:
+    // the window goes on answering. `checkerStarted` and `done` come on the GUI thread, in that
+    // order; `done(true)` once the result is applied to textPad (list, marks, `cmdControl`),
+    // `done(false)` when it was dropped: textPad went, its text changed since the pass began
+    // (`cmdControl` is then kCheckerDidNotRun), or a later pass or cancelPasses() replaced it.
+    void parserAsync(QObject *textPad, std::function<void()> checkerStarted, std::function<void(bool applied)> done);
+    // A pass in flight is dropped (its checker stopped); its `done(false)` still comes.
+    void cancelPasses();
+    bool passRunning() const { return m_passesInFlight > 0; }
+    // At the program's end: every pass still running is stopped and waited for, `boundMs` at most.
+    static bool waitForPasses(int boundMs);
     // The error list's rows of a pass: the checker's findings with corrected texts; for a file
     // that does not compile, the interpreter's compile report of `file` explained first, in
     // place of the checker's parse findings and their follow-ons (listRows).
@@ -130,14 +149,28 @@ public:
 
     // Explains a run's error text; the explanation, the raw text (fallback), or none for the
     // two texts that closing a turtle window leaves. An error log that cannot be written changes
-    // none of this (Host::logWriteFailed is told once).
-    std::optional<QString> showCmdMessage(const QString &message, QObject *textPad);
+    // none of this (Host::logWriteFailed is told once). The interpreter is the authority on the
+    // run's error: its row comes first in textPad's list, on the line where the run stopped,
+    // followed by the findings of this run's checker pass but the one on that line about the
+    // same values (runErrorFirst). `facts` are the run's (none: explained from the text alone);
+    // the run's row keeps them.
+    std::optional<QString> showCmdMessage(const QString &message, QObject *textPad,
+                                          const std::shared_ptr<const RunFacts> &facts = {});
+    // The same with the explanation (and a syntax slip's repair search) on a thread of its own;
+    // `done` comes on the GUI thread with what showCmdMessage returns, once the row is listed (or
+    // with none, unlisted, when textPad went meanwhile).
+    void showCmdMessageAsync(const QString &message, QObject *textPad, const std::shared_ptr<const RunFacts> &facts,
+                             std::function<void(std::optional<QString>)> done);
 
     void updateLines(QObject *textPad, QPair<int, int> prev_position, QPair<int, int> position);
 
     // Writes the error-log rows that a pass left waiting (Host::afterListShown), in order. The
     // owner calls it before it writes an error-log row of its own.
     void flushErrorLog();
+    // The raw error text of a run as an error-log row, after the rows already handed over.
+    void logRunError(const QString &file, const QString &text);
+    // At the program's end: the error-log writes handed to the writer thread, `boundMs` at most.
+    static bool waitForLogWrites(int boundMs);
 
     // The tab's stored list, or null (no entry, or its editor is gone).
     DiagnosticList storedDiagnostics(QObject *textPad) const;
@@ -169,6 +202,50 @@ private:
     // no further.
     void writeErrorLog(const std::function<void()> &write);
     void runErrorLogWrite(const std::function<void()> &write);
-    CheckerProcessResult runChecker(const QString &program, const QStringList &arguments,
-                                    const QString &workingFolder, const std::function<void()> &started) const;
+    void tellLogFailure(const QString &detail);
+public:
+    // One pass in its parts: what it reads on the GUI thread, what it computes on any thread,
+    // what it applies on the GUI thread.
+    struct PassInput {
+        QString filename;
+        QString programText;  // the editor's text when the pass began
+        QString programFolder;
+        QString pyright;
+        QString interpreter;
+        QString homeDir;      // Configuration::getHomeDir()
+        bool logEnabled = false;
+        int checkerTimeoutMs = 60000;
+        int compileTimeoutMs = 10000;
+        RuntimeErrorList rows;
+    };
+    struct PassOutput {
+        CheckerProcessResult result;
+        std::optional<DiagnosticsResult> parseData; // none: the pass failed
+        QString failure;                            // why, for the box
+        bool cancelled = false;
+    };
+    static PassOutput computePass(const PassInput &in, const std::function<void()> &started,
+                                  const std::atomic<bool> *cancel);
+
+private:
+    PassInput preparePass(QObject *textPad);
+    void applyPass(QObject *textPad, PassOutput out);
+    struct ExplainInput {
+        QString message;
+        QString file;
+        QString program;
+        QString interpreter;
+        QString programFolder;
+        RuntimeErrorList rows;
+        std::shared_ptr<const RunFacts> facts;
+    };
+    ExplainInput prepareExplain(const QString &message, QObject *textPad, const std::shared_ptr<const RunFacts> &facts);
+    // The explanation; none when the text cannot be explained (it is then shown as it is).
+    static std::optional<TracebackExplanation> computeExplain(const ExplainInput &in);
+    std::optional<QString> applyExplain(QObject *textPad, const ExplainInput &in,
+                                        const std::optional<TracebackExplanation> &ex);
+    quint64 m_passSerial = 0;
+    int m_passesInFlight = 0;
+    std::shared_ptr<std::atomic<bool>> m_passCancel;
+    std::unique_ptr<QObject> m_context; // receives the workers' results on the GUI thread
 };

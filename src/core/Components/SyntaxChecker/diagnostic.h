@@ -18,6 +18,8 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+struct RunFacts;
+
 struct DiagnosticPosition {
     int line = 0;      // 0-based, as the editor counts lines; a run-time record may hold -1
     int character = 0; // 0-based column
@@ -33,6 +35,8 @@ struct Diagnostic {
     DiagnosticPosition end;
     std::optional<QString> rule; // a record may lack it (syntax errors have none)
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    // A run's error row: the run's facts (runfacts.h), for the walk-through and the fix check.
+    std::shared_ptr<const RunFacts> facts;
 
     // Throws DiagnosticsError for a record without "file", "severity", "message" or an integer
     // "range"."start"/"end" "line" and "character".

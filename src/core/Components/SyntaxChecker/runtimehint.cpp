@@ -1,6 +1,7 @@
 #include "runtimehint.h"
 
 #include "namehint.h"
+#include "runfacts.h"
 #include "syntaxhint.h"
 
 #include <QHash>
@@ -566,12 +567,85 @@ bool operandsOf(const QString &source, const QString &op, const QString &leftTyp
     return any;
 }
 
+// Which "+" of the line joined a text and a number, and so which operand is the text: the run's
+// facts (the operands' types) decide it, or the line's tokens (a text or number literal, a
+// conversion, the one "+" of the line). Nothing when neither does: a wrong side named is worse
+// than the row's own advice alone.
+bool decidedTextPlus(const QString &source, const QString &leftType, const QString &rightType, const Program &p,
+                     const RunFacts *facts, QString *left, QString *right)
+{
+    const QString m = masked(source);
+    // 1: the operand is of the type the error names; 0: nothing says; -1: it is not.
+    const auto fit = [&](const QString &operand, const QString &type) {
+        const QString fact = facts ? facts->typeOf(operand) : QString();
+        if (!fact.isEmpty())
+            return fact == type ? 1 : -1;
+        const QString guess = guessedType(operand, p);
+        if (guess == QLatin1String("str"))
+            return type == QLatin1String("str") ? 1 : -1;
+        if (guess == QLatin1String("number"))
+            return isNumberType(type) ? 1 : -1;
+        return 0;
+    };
+    int signs = 0;
+    int decided = 0;
+    QString onlyLeft, onlyRight, decidedLeft, decidedRight;
+    for (int from = 0;;) {
+        const int at = int(m.indexOf(QLatin1Char('+'), from));
+        if (at < 0)
+            break;
+        from = at + 1;
+        const QChar before = at > 0 ? m[at - 1] : QChar();
+        const QChar after = at + 1 < m.size() ? m[at + 1] : QChar();
+        static const QString longer = QStringLiteral("+-*/%<>=!&|eE");
+        if ((!before.isNull() && longer.contains(before)) || (!after.isNull() && longer.contains(after)))
+            continue;
+        const int ls = operandStart(m, at);
+        int le = at;
+        while (le > ls && m[le - 1] == QLatin1Char(' '))
+            --le;
+        const int re_ = operandEnd(m, at + 1);
+        const QString l = source.mid(ls, le - ls).trimmed();
+        const QString r = source.mid(at + 1, re_ - at - 1).trimmed();
+        if (l.isEmpty() || r.isEmpty())
+            continue; // a sign of a number
+        ++signs;
+        onlyLeft = l;
+        onlyRight = r;
+        const int fl = fit(l, leftType);
+        const int fr = fit(r, rightType);
+        if (fl >= 0 && fr >= 0 && (fl > 0 || fr > 0)) {
+            ++decided;
+            decidedLeft = l;
+            decidedRight = r;
+        }
+    }
+    if (decided == 1) {
+        *left = decidedLeft;
+        *right = decidedRight;
+        return true;
+    }
+    if (decided == 0 && signs == 1 && fit(onlyLeft, leftType) >= 0 && fit(onlyRight, rightType) >= 0) {
+        *left = onlyLeft;
+        *right = onlyRight;
+        return true;
+    }
+    return false;
+}
+
 QString operatorHint(const QString &op, const QString &leftType, const QString &rightType, const QString &source,
-                     const Program &p)
+                     const Program &p, const RunFacts *facts)
 {
     QString left, right;
-    if (!operandsOf(source, operatorSign(op), leftType, rightType, p, &left, &right))
+    const bool textPlusNumber = op == QLatin1String("+")
+        && (leftType == QLatin1String("str")) != (rightType == QLatin1String("str"))
+        && (isNumberType(leftType) || isNumberType(rightType));
+    if (textPlusNumber) {
+        if (!decidedTextPlus(source, leftType, rightType, p, facts, &left, &right))
+            return QString();
+    } else if (!operandsOf(source, operatorSign(op), leftType, rightType, p, &left, &right)) {
         return QString();
+    }
     QString text = QStringLiteral("Bu satırda %1 işaretinin solundaki %2 %3, sağındaki %4 %5.")
                        .arg(quoted(operatorSign(op)), quoted(left), typeWord(leftType), quoted(right), typeWord(rightType));
     const auto add = [&text](const QString &s) {
@@ -1519,7 +1593,8 @@ static QString lineSuffixes(const QString &text)
 
 namespace {
 
-QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine);
+QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine,
+                 const RunFacts *facts);
 
 // Of the names the failing line reads, the one that got its value last on another line, and
 // that line: a value's type is often settled where it was given.
@@ -1551,9 +1626,10 @@ QString valueOrigin(const QString &sourceLine, const Program &p)
 
 } // namespace
 
-static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourceLine, const QString &programText,
+                                  int failedLine, const RunFacts *facts)
 {
-    const QString hint = lineHint(errorLine, sourceLine, programText, failedLine);
+    const QString hint = lineHint(errorLine, sourceLine, programText, failedLine, facts);
     static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
     if (programText.isEmpty() || hint.contains(QStringLiteral("satır ")) || hint.contains(QStringLiteral("Satır "))
         || !typed.match(errorLine).hasMatch())
@@ -1569,7 +1645,8 @@ static QString runtimeErrorHintOf(const QString &errorLine, const QString &sourc
 
 namespace {
 
-QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+QString lineHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine,
+                 const RunFacts *facts)
 {
     if (sourceLine.trimmed().isEmpty())
         return QString();
@@ -1584,13 +1661,13 @@ QString lineHint(const QString &errorLine, const QString &sourceLine, const QStr
     };
     QRegularExpressionMatch x;
     if ((x = match("^TypeError: unsupported operand type\\(s\\) for (.+): '([\\w.]+)' and '([\\w.]+)'$")).hasMatch())
-        return operatorHint(x.captured(1), x.captured(2), x.captured(3), source, p);
+        return operatorHint(x.captured(1), x.captured(2), x.captured(3), source, p, facts);
     if ((x = match("^TypeError: can only concatenate (str|list|tuple) \\(not \"([\\w.]+)\"\\) to \\1$")).hasMatch())
-        return operatorHint(QStringLiteral("+"), x.captured(1), x.captured(2), source, p);
+        return operatorHint(QStringLiteral("+"), x.captured(1), x.captured(2), source, p, facts);
     if ((x = match("^TypeError: '(<|>|<=|>=)' not supported between instances of '([\\w.]+)' and '([\\w.]+)'$")).hasMatch())
-        return operatorHint(x.captured(1), x.captured(2), x.captured(3), source, p);
+        return operatorHint(x.captured(1), x.captured(2), x.captured(3), source, p, facts);
     if ((x = match("^TypeError: can't multiply sequence by non-int of type '([\\w.]+)'$")).hasMatch())
-        return operatorHint(QStringLiteral("*"), QStringLiteral("str"), x.captured(1), source, p);
+        return operatorHint(QStringLiteral("*"), QStringLiteral("str"), x.captured(1), source, p, facts);
     if ((x = match("^TypeError: (int|float|str)\\(\\) argument must be .*, not '(function|method|builtin_function_or_method)'$")).hasMatch())
         return uncalledHint(source, p, x.captured(1));
     if ((x = match("^TypeError: (?:object of type )?'(function|method|builtin_function_or_method)' (?:object )?(?:is not subscriptable|is not iterable|has no len\\(\\))")).hasMatch())
@@ -1694,7 +1771,8 @@ QString lineHint(const QString &errorLine, const QString &sourceLine, const QStr
 
 } // namespace
 
-QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine)
+QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText, int failedLine,
+                         const RunFacts *facts)
 {
-    return lineSuffixes(runtimeErrorHintOf(errorLine, sourceLine, programText, failedLine));
+    return lineSuffixes(runtimeErrorHintOf(errorLine, sourceLine, programText, failedLine, facts));
 }

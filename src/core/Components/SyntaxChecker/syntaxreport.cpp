@@ -558,9 +558,10 @@ QString repairedMessage(const SignRepair &repair, const TracebackExplanation &ex
 
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &file, const QString &programText, const QString &python)
+                                      const QString &file, const QString &programText, const QString &python,
+                                      const RunFacts *facts)
 {
-    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText);
+    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText, facts);
     const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
         || ex.rule == QLatin1String("TabError");
     if (!syntaxSlip || programText.isEmpty())

@@ -86,9 +86,11 @@ QString syntaxTokenSentence(const QString &programText, const QString &report, b
 // The run's explanation of `report` (explainTraceback); for a syntax or indentation report and with
 // `python`, it first names the missing or extra sign that one safe edit makes compile
 // (findSignRepair), as the error list's row does.
+// `facts` are the run's (runfacts.h), or none.
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &file, const QString &programText, const QString &python);
+                                      const QString &file, const QString &programText, const QString &python,
+                                      const RunFacts *facts = nullptr);
 
 // The error list's rows from the checker's findings and the compile report of `file` (as the
 // interpreter was given it; nullopt or empty: none): the report explained when it can be

@@ -1,5 +1,7 @@
 #include "tracebackexplainer.h"
 
+#include "runfacts.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -333,7 +335,7 @@ QString closerHint(const QString &line, const QString &errorLine)
 
 TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &learnerFile, const QString &programText)
+                                      const QString &learnerFile, const QString &programText, const RunFacts *facts)
 {
     const QString message = withoutGroupBoxes(report, false);
     const QStringList pieces = message.split(QLatin1Char('\n'));
@@ -541,7 +543,9 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // What the learner's own line and program say beyond the message's words.
     if (!programText.isEmpty() && !errorLine.startsWith(QLatin1String("SyntaxError")) && !errorLine.startsWith(QLatin1String("IndentationError"))
         && !errorLine.startsWith(QLatin1String("TabError"))) {
-        const QString hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine);
+        // The facts are of the learner's frame on this line only.
+        const RunFacts *lineFacts = inLearnerFile && facts && facts->line == result.positionLine ? facts : nullptr;
+        const QString hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine, lineFacts);
         if (!hint.isEmpty())
             result.explanation += QLatin1Char(' ') + hint;
     }

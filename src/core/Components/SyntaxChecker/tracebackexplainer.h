@@ -8,6 +8,8 @@
 
 #include "runtimeerrortable.h"
 
+struct RunFacts;
+
 // The run launcher runs the learner's file itself, so line N of a traceback is line N of the
 // editor (1-based): the record gets N - 1 (0-based) and the error-log row N.
 constexpr int kTracebackLineToEditorLine = -1;
@@ -57,10 +59,12 @@ QString fillMarks(const QString &turkish, TracebackValues &values);
 //
 // `programText`, the program that ran, tells a NameError's causes apart (nameErrorHint): a row
 // fits when it fits the error line or the error line with the hint added. With it, a run-time
-// error's explanation also gets what the learner's line and program say (runtimeErrorHint).
+// error's explanation also gets what the learner's line and program say (runtimeErrorHint), and
+// with the run's `facts` (runfacts.h) what the run saw on the line.
 TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
-                                      const QString &learnerFile = QString(), const QString &programText = QString());
+                                      const QString &learnerFile = QString(), const QString &programText = QString(),
+                                      const RunFacts *facts = nullptr);
 
 // The line number (1-based) of the frame explainTraceback marks; 0 when the text names none.
 int tracebackLine(const QString &message, const QString &learnerFile);
