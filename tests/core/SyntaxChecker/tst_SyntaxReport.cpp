@@ -783,10 +783,13 @@ void tst_SyntaxReport::slipClasses()
     QCOMPARE(proposalLines(first.json), lines);
     QCOMPARE(QString::fromStdString(first.json["slip"].value("class", std::string())), slip);
     QVERIFY(isNamedSlipEdit(first.json, at->first, fixed));
-    // The run's explanation of the same report says the same.
+    // The run's explanation of the same report says the same, and gives the same edit for its row.
+    std::optional<SignRepair> given;
     const TracebackExplanation ex = explainRunReport(*report, m_rows, [this](const QVariant &key) { return lookup(key); },
-                                                     file, source, m_python);
+                                                     file, source, m_python, nullptr, &given);
     QVERIFY2(ex.explanation.startsWith(sentence), qPrintable(ex.explanation));
+    QVERIFY(given);
+    QCOMPARE(repairedLines(source, *given), lines);
     QCOMPARE(ex.shown, ex.errorValue + QLatin1Char('\n') + ex.explanation);
 }
 

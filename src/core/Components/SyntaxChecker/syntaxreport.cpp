@@ -559,8 +559,10 @@ QString repairedMessage(const SignRepair &repair, const TracebackExplanation &ex
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &file, const QString &programText, const QString &python,
-                                      const RunFacts *facts)
+                                      const RunFacts *facts, std::optional<SignRepair> *repairOut)
 {
+    if (repairOut)
+        repairOut->reset();
     TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText, facts);
     const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
         || ex.rule == QLatin1String("TabError");
@@ -572,6 +574,8 @@ TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorL
     if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
         ex.explanation = repairedMessage(*repair, ex, programText);
         ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
+        if (repairOut)
+            *repairOut = repair;
     }
     return ex;
 }

@@ -84,18 +84,18 @@ DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<E
 QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport = false);
 
 // The run's explanation of `report` (explainTraceback); for a syntax or indentation report and with
-// `python`, it first names the missing or extra sign that one safe edit makes compile
-// (findSignRepair), as the error list's row does.
-// `facts` are the run's (runfacts.h), or none.
+// `python`, it names the slip's edit that makes the file compile (findSignRepair) as the error
+// list's row does, and gives that edit in `repair` (the row that shows the explanation carries it:
+// addRepairToRecord). `facts` are the run's (runfacts.h), or none.
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &file, const QString &programText, const QString &python,
-                                      const RunFacts *facts = nullptr);
+                                      const RunFacts *facts = nullptr, std::optional<SignRepair> *repair = nullptr);
 
 // The error list's rows from the checker's findings and the compile report of `file` (as the
 // interpreter was given it; nullopt or empty: none): the report explained when it can be
-// (explainSyntaxReport), then listRows. With `python`, the report's row first names the missing
-// or extra sign that one safe edit makes compile (findSignRepair). What the pass shows and what the
+// (explainSyntaxReport), then listRows. With `python`, the report's row first names the slip's edit
+// that makes the file compile (findSignRepair) and carries it (addRepairToRecord). What the pass shows and what the
 // benchmark measures.
 DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
                                const RuntimeErrorList &rows,
