@@ -146,9 +146,11 @@ QString slipSentence(const SignRepair &r, const QStringList &program)
             .arg(n)
             .arg(q(r.removed), q(r.inserted), shouldRead);
     if (c == QLatin1String("increment"))
-        return QStringLiteral("%1. satırda %2 var; Python'da bu işleç yok: bir değişken %3 ile artırılır ya da azaltılır (%4).%5")
+        return QStringLiteral("%1. satırda %2 var; Python'da bu işleç yok: bir değişken %3 ile %4 (%5).%6")
             .arg(n)
-            .arg(q(r.removed), q(r.inserted.left(2)), r.inserted, shouldRead);
+            .arg(q(r.removed), q(r.inserted.left(2)),
+                 r.inserted.startsWith(QLatin1Char('+')) ? QStringLiteral("artırılır") : QStringLiteral("azaltılır"), r.inserted,
+                 shouldRead);
     if (c == QLatin1String("print-brackets"))
         return QStringLiteral("%1. satırda print parantezsiz yazılmış: print bir fonksiyondur, yazdırılacak değerler parantez "
                               "(«(» ve «)») içine alınır.%2")
