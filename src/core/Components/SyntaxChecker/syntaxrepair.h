@@ -67,7 +67,8 @@ const std::vector<SyntaxSlipClass> &syntaxSlipClasses();
 // closing bracket that does not match its opening one, '==' for '=' in a call); a missing ':' at
 // the end of a line that opens a block; a missing closing bracket or quote on the reported line;
 // an extra closing bracket there, or its opening bracket left out after a name. Never an edit
-// that comments code out. At most `limit` edits.
+// that comments code out (a line begun with another language's "//" gets Python's "#"). At most
+// `limit` edits.
 std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit = 40);
 
 // The learner's file with the edit made.
