@@ -1108,12 +1108,6 @@ bool MainWindow::examStarted() const
     return examBadge->examStarted();
 }
 
-void MainWindow::showFirstRibbonPage()
-{
-    if (tab_widget && tab_widget->TalvoTabs)
-        tab_widget->TalvoTabs->setCurrentIndex(0);
-}
-
 void MainWindow::reportLogFailure(const QString &message) const
 {
     if (statusBar)
