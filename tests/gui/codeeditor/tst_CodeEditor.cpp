@@ -19,6 +19,46 @@
 #include "pystr.h"
 #include "pythonlexer.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+// What the process writes to its standard error while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_file.open()) {
+            m_saved = ::dup(STDERR_FILENO);
+            ::dup2(m_file.handle(), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture() { take(); }
+    QString take()
+    {
+        if (m_saved < 0)
+            return m_text;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+        m_file.seek(0);
+        m_text = QString::fromUtf8(m_file.readAll());
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QString m_text;
+};
+
+} // namespace
+
 class tst_CodeEditor : public QObject
 {
     Q_OBJECT
@@ -180,8 +220,13 @@ private slots:
         QFile::remove(path);
         if (present)
             QVERIFY(writeHelpKeywords(*m_home, content));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Yardım anahtar kelimeleri okunamadı")));
+        StderrCapture said;
         CodeEditor editor;
+        // The reason is reported with its place.
+        const QString reported = said.take();
+        QVERIFY2(QRegularExpression(QStringLiteral("(^|\\n)src/codeeditor\\.cpp:\\d+: Yardım anahtar kelimeleri okunamadı"))
+                     .match(reported).hasMatch(),
+                 qPrintable(reported));
         QVERIFY(editor.valueList.isEmpty());
         QVERIFY(!editor.helpKeywordError.isEmpty());
         editor.setText(QStringLiteral("print(x)"));

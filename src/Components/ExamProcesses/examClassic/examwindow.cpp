@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include <climits>
-#include <cstdio>
 
 #include "backend.h"
 #include "customizemessagebox.h"
@@ -103,7 +102,6 @@ QString plain(const QString &text)
 void printError(const std::exception &e, const QString &told = QString(), const char *file = __builtin_FILE(),
                 int line = __builtin_LINE())
 {
-    std::fprintf(stderr, "error: %s\n", e.what());
     failure::report(file, line, e, told, told.isEmpty() ? failure::Tell::Nobody : failure::Tell::StatusBar);
 }
 
