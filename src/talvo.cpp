@@ -364,28 +364,33 @@ void MainWindow::changeToolbarButtonActive(bool activeState)
     btnRun->setEnabled(activeState);
 }
 
+namespace {
+// An action of the editor library on the current editor; none without a tab.
+void onEditor(CodeEditor *editor, void (QsciScintilla::*action)())
+{
+    if (editor)
+        (editor->*action)();
+}
+} // namespace
+
 void MainWindow::undo()
 {
-    if (CodeEditor *editor = textPad())
-        editor->undo();
+    onEditor(textPad(), &QsciScintilla::undo);
 }
 
 void MainWindow::redo()
 {
-    if (CodeEditor *editor = textPad())
-        editor->redo();
+    onEditor(textPad(), &QsciScintilla::redo);
 }
 
 void MainWindow::zoomIn()
 {
-    if (CodeEditor *editor = textPad())
-        editor->zoomIn();
+    onEditor(textPad(), static_cast<void (QsciScintilla::*)()>(&QsciScintilla::zoomIn));
 }
 
 void MainWindow::zoomOut()
 {
-    if (CodeEditor *editor = textPad())
-        editor->zoomOut();
+    onEditor(textPad(), static_cast<void (QsciScintilla::*)()>(&QsciScintilla::zoomOut));
 }
 
 void MainWindow::closeChatBotView(QMouseEvent *)
@@ -740,30 +745,48 @@ bool MainWindow::save(CodeEditor *target)
     TALVO_CHECK(editor, return false);
     // Another tab may hold this file too (a link re-pointed behind the program): one tab per file
     // after this write as after any.
-    QPointer<CodeEditor> other;
-    if (!mayTakeFile(editor, filename, &other)) {
-        if (editor && notebook->indexOf(editor) >= 0)
-            statusBar->showMessage(saveCancelled, 3000);
+    switch (writeEditor(editor, filename, true)) {
+    case Written::Done:
+        return true;
+    case Written::Stopped:
         return false;
-    }
-    QString error;
-    documentio::DiskState written;
-    if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
-        // The text stays in its tab; the learner may put it elsewhere. The reason is said in a
-        // box before the save dialog, not only in the status bar behind it.
-        statusBar->showMessage(error, 3000);
-        showSaveFailure(error, true);
+    case Written::Failed:
+        // The text stays in its tab; the learner may put it elsewhere.
         if (!editor || notebook->indexOf(editor) < 0)
             return false;
         return saveAs(editor);
     }
-    tookFile(editor, filename, other);
-    editor->setFile(filename, written);
-    const QString name = documentio::fileNamePart(filename, plt());
+    return false;
+}
+
+MainWindow::Written MainWindow::writeEditor(CodeEditor *target, const QString &path, bool saveAsFollows)
+{
+    const QPointer<CodeEditor> editor = target;
+    const auto gone = [this, &editor] { return !editor || notebook->indexOf(editor) < 0; };
+    QPointer<CodeEditor> other;
+    if (!mayTakeFile(editor, path, &other)) {
+        if (!gone())
+            statusBar->showMessage(saveCancelled, 3000);
+        return Written::Stopped;
+    }
+    QString error;
+    documentio::DiskState written;
+    if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
+        // The reason is said in a box (before the save dialog when one follows), not only in the
+        // status bar behind it.
+        statusBar->showMessage(error, 3000);
+        showSaveFailure(error, saveAsFollows);
+        return Written::Failed;
+    }
+    tookFile(editor, path, other);
+    // Nothing ran since the last look (the other tab is never this one).
+    TALVO_CHECK(!gone(), return Written::Stopped);
+    editor->setFile(path, written);
+    const QString name = documentio::fileNamePart(path, plt());
     notebook->markSaved(editor, name);
     if (rm)
-        rm->addItem(name, filename);
-    return true;
+        rm->addItem(name, path);
+    return Written::Done;
 }
 
 bool MainWindow::saveAs(CodeEditor *target)
@@ -786,30 +809,11 @@ bool MainWindow::saveAs(CodeEditor *target)
             statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
-        QPointer<CodeEditor> other;
-        if (!mayTakeFile(editor, path, &other)) {
-            if (!gone())
-                statusBar->showMessage(saveCancelled, 3000);
+        if (writeEditor(editor, path, false) != Written::Done)
             return false;
-        }
-        QString error;
-        documentio::DiskState written;
-        if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
-            statusBar->showMessage(error, 3000);
-            showSaveFailure(error, false);
-            return false;
-        }
-        tookFile(editor, path, other);
-        // Nothing ran since the last look (the other tab is never this one).
-        TALVO_CHECK(!gone(), return false);
-        editor->setFile(path, written);
         // The title and working folder follow the current tab only.
         if (editor == textPad())
             refresh(editor);
-        const QString name = documentio::fileNamePart(path, plt());
-        notebook->markSaved(editor, name);
-        if (rm)
-            rm->addItem(name, path);
         return true;
     } catch (const std::exception &e) {
         TALVO_REPORT(e);

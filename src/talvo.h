@@ -273,6 +273,12 @@ private:
     // After that write: `other` goes, "kaydedildi" is told, and a tab of the file that was not
     // asked keeps its text, marked unsaved.
     void tookFile(CodeEditor *editor, const QString &path, const QPointer<CodeEditor> &other);
+    // The write of a save of `editor` to `path`, between the two: the editor then holds the file,
+    // its tab is marked saved and the recent files name it (Done); the learner or the editor's
+    // going stopped it (Stopped; the status bar says so while the tab is there); the write failed,
+    // said in a box (Failed).
+    enum class Written { Done, Stopped, Failed };
+    Written writeEditor(CodeEditor *editor, const QString &path, bool saveAsFollows);
     // A read settled a save of the file that another window left cut: the learner reads in a box
     // what became of it and where the copies went. Nothing for an empty notice.
     void tellSettledSave(const QString &notice);
