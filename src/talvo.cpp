@@ -504,18 +504,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
-        event->ignore();
-        return;
-    }
-    // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
-    // and then so does the window. The tabs are taken as their editors before the first
-    // question: a save as may close another tab of its file meanwhile (that one is gone, not a
-    // reason to skip the next), and tabs may move. A tab opened meanwhile is asked in a further
-    // round.
-    try {
+        // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
+        // and then so does the window. The tabs are taken as their editors before the first
+        // question: a save as may close another tab of its file meanwhile (that one is gone, not
+        // a reason to skip the next), and tabs may move. A tab opened meanwhile is asked in a
+        // further round.
         while (notebook->count() > 0) {
             QList<QPointer<QWidget>> editors;
             for (int i = 0; i < notebook->count(); ++i)
@@ -532,7 +525,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
-        // The save question could not be asked: keep the window and its tabs.
+        // The exam or the save question could not be asked: keep the window and its tabs.
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         event->ignore();
         return;

@@ -62,9 +62,8 @@ PushButton::PushButton(QWidget *parent)
 }
 
 PushButton::PushButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
+    : PushButton(QIcon(), text, parent)
 {
-    setObjectName(QStringLiteral("widgetPushButton"));
 }
 
 PushButton::PushButton(const QIcon &icon, const QString &text, QWidget *parent)
