@@ -164,6 +164,7 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 3. Logo; any mouse button released on it opens the guide.
     lbl_img_logo = new QLabel(header);
+    lbl_img_logo->setObjectName(QStringLiteral("lbl_img_logo"));
     lbl_img_logo->setPixmap(QPixmap(QStringLiteral(":/icon/images/headerLogo1.png")));
     lbl_img_logo->setScaledContents(true);
     lbl_img_logo->setMinimumSize(100, 95);
@@ -194,6 +195,7 @@ void MainWindow::initUI(QMainWindow *window)
     hBoxLayout->addWidget(examBadge->icon());
     // 8. User icon; its click shows the account popup under it.
     lbl_img_user = new UserLabel(header);
+    lbl_img_user->setObjectName(QStringLiteral("lbl_img_user"));
     lbl_img_user->setMinimumSize(55, 55);
     lbl_img_user->setMaximumSize(55, 55);
     lbl_img_user->setPixmap(QPixmap(QStringLiteral(":/icon/images/user.png")));
@@ -219,8 +221,10 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 11. Splitters with invisible dividers.
     splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("centralSplitter"));
     splitter->setStyleSheet(splitterSheet);
     splitterV = new QSplitter(Qt::Vertical);
+    splitterV->setObjectName(QStringLiteral("editorSplitter"));
     splitterV->setStyleSheet(splitterSheet);
 
     // 12. Components. The tab set and then the outline name the window; the outline's name stays.
