@@ -108,6 +108,7 @@ struct Placed {
 const QList<Placed> kPlaced = {
     {QStringLiteral("MainWindow::save"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("CodeEditor::setFile"), QStringLiteral("src/codeeditor.cpp")},
+    {QStringLiteral("MainWindow::editorTextChanged"), QStringLiteral("src/talvo_editor.cpp")},
     {QStringLiteral("MainWindow::saveAs"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("MainWindow::sendCloud"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("MainWindow::run"), QStringLiteral("src/talvo_run.cpp")},
