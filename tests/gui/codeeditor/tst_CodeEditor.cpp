@@ -19,45 +19,7 @@
 #include "pystr.h"
 #include "pythonlexer.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-
-namespace {
-
-// What the process writes to its standard error while it lives.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        if (m_file.open()) {
-            m_saved = ::dup(STDERR_FILENO);
-            ::dup2(m_file.handle(), STDERR_FILENO);
-        }
-    }
-    ~StderrCapture() { take(); }
-    QString take()
-    {
-        if (m_saved < 0)
-            return m_text;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-        m_file.seek(0);
-        m_text = QString::fromUtf8(m_file.readAll());
-        return m_text;
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-    QString m_text;
-};
-
-} // namespace
+#include "streamcapture.h"
 
 class tst_CodeEditor : public QObject
 {
@@ -220,10 +182,10 @@ private slots:
         QFile::remove(path);
         if (present)
             QVERIFY(writeHelpKeywords(*m_home, content));
-        StderrCapture said;
+        StreamCapture said(stderr);
         CodeEditor editor;
         // The reason is reported with its place.
-        const QString reported = said.take();
+        const QString reported = QString::fromUtf8(said.take());
         QVERIFY2(QRegularExpression(QStringLiteral("(^|\\n)src/codeeditor\\.cpp:\\d+: Yardım anahtar kelimeleri okunamadı"))
                      .match(reported).hasMatch(),
                  qPrintable(reported));
