@@ -49,9 +49,10 @@
 
 namespace {
 
-void say(const QString &line)
+// A start-up problem or notice on standard error, with the place that met it.
+void say(const QString &line, const char *file = __builtin_FILE(), int at = __builtin_LINE())
 {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    failure::report(file, at, line);
 }
 
 // Qt's own messages are not for the learner. TALVO_QT_MESSAGES=1 keeps them (tests rely on it).
@@ -231,7 +232,7 @@ void endThreads()
     };
     for (const Owner &owner : owners) {
         if (!owner.end())
-            std::fprintf(stderr, "Talvo: kapanışta süresi içinde bitmeyen iş parçacıkları var (%s).\n", owner.name);
+            say(QStringLiteral("Talvo: kapanışta süresi içinde bitmeyen iş parçacıkları var (%1).").arg(QString::fromUtf8(owner.name)));
     }
 }
 
@@ -319,7 +320,6 @@ int startUp(int argc, char *argv[])
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(restored), QMessageBox::Warning);
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
-            say(QString::fromUtf8(e.what()));
         }
     }
 
@@ -356,10 +356,8 @@ int main(int argc, char *argv[])
     try {
         return startUp(argc, argv);
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         say(QStringLiteral("Talvo başlatılamadı: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
-        TALVO_REPORT_UNKNOWN();
         say(QStringLiteral("Talvo başlatılamadı."));
     }
     return 1;

@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 #include "Messages.h"
 #include "balloontext.h"
@@ -408,7 +407,6 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
     try {
         dialog = titled ? pages->helpPageDialog(name) : pages->helpPageDialogForReference(target.reference);
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         appendNote(QStringLiteral("Yardım sayfası açılamadı: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
@@ -420,20 +418,20 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
 
 // --- balloons -------------------------------------------------------------------------------
 
-void UcChatBotView::appendNote(const QString &text)
+void UcChatBotView::appendNote(const QString &text, const char *file, int line)
 {
     ensureWelcome();
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    failure::report(file, line, text);
     if (textEdit_message)
         transcript::append(textEdit_message, QStringLiteral("<p style=\"color:#cf222e;\">%1</p>").arg(control(text)));
 }
 
-void UcChatBotView::sayOnce(const QString &key, const QString &text)
+void UcChatBotView::sayOnce(const QString &key, const QString &text, const char *file, int line)
 {
     if (m_said.contains(key))
         return;
     m_said.insert(key);
-    appendNote(text);
+    appendNote(text, file, line);
 }
 
 QString UcChatBotView::balloonTemplate(const QString &fileName)

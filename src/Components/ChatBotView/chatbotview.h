@@ -225,7 +225,7 @@ public:
     QPushButton *trushButton = nullptr;
 
     // A short note to the learner in the transcript (and on standard error), once per key.
-    void sayOnce(const QString &key, const QString &text);
+    void sayOnce(const QString &key, const QString &text, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -235,7 +235,8 @@ private:
     // The template file's text, or the built-in balloon (said once) when it cannot be used.
     QString balloonTemplate(const QString &fileName);
     QString fillBalloon(const QString &fileName, const QString &text);
-    void appendNote(const QString &text);
+    // A note in the transcript; the developer reads it with the place that wrote it.
+    void appendNote(const QString &text, const char *file = __builtin_FILE(), int line = __builtin_LINE());
     std::optional<QString> chatbotStatus() const;
     bool isCurrentRow(const QPushButton *button) const;
     // Writes the suggestion into the editor that ran; the reply for the learner.

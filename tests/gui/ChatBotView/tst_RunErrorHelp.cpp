@@ -22,6 +22,7 @@
 #include "talvo.h"
 #include "replace_emoji.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -1190,14 +1191,14 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         TestHome home;
         detectos().writeIni();
         MainWindow w;
-        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return MainWindowProbe::robotLabel(w); }});
+        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return windowPart<QLabel>(w, QStringLiteral("LabelFold")); }});
         PanelRecorder recorder;
         UcChatBotView::Services s = recorder.services();
         s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()"), {}}; };
         panel->setServices(s);
         QCOMPARE(panel->mainWindow.data(), static_cast<QWidget *>(&w));
         QVERIFY(MainWindowProbe::robotLabel(w));
-        MainWindowProbe::robotLabel(w)->clear();
+        windowPart<QLabel>(w, QStringLiteral("LabelFold"))->clear();
         QCOMPARE(panel->closeForm(), false);
         QVERIFY(!MainWindowProbe::robotLabel(w)->pixmap(Qt::ReturnByValue).isNull());
 
