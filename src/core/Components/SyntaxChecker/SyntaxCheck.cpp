@@ -756,6 +756,8 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
         d.start.line = ex->positionLine + kTracebackLineToEditorLine;
         d.end.line = d.start.line;
         d.facts = in.facts;
+        for (auto it = ex->record.begin(); it != ex->record.end(); ++it)
+            d.json[it.key()] = it.value();
         setProposal(d, ex->proposal);
         const DiagnosticList list = listed(d);
         m_host.add(list, textPad, true);
