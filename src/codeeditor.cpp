@@ -29,6 +29,7 @@
 #include "bracematch.h"
 #include "codeview.h"
 #include "editoraccessibility.h"
+#include "heaptrim.h"
 #include "failure.h"
 #include "loggingqsciapis.h"
 #include "outlinescan.h"
@@ -144,6 +145,9 @@ CodeEditor::~CodeEditor()
     QsciLexer *lex = lexer();
     setLexer(nullptr);
     releaseLexer(lex);
+    // The document, its word index and the editor library's tables go after this body: what
+    // they freed goes back to the system once they are gone.
+    heaptrim::giveBackLater();
 }
 
 void CodeEditor::setFile(const QString &fileName, const documentio::DiskState &disk)
