@@ -10,6 +10,7 @@ binary's figure in bench_Memory grows (a stale list only costs memory, never beh
 
 Usage: tools/startorder/write.py [build-dir]   (needs valgrind, Xvfb, openbox, dbus-daemon, xdotool)
 """
+import bisect
 import os
 import re
 import shutil
@@ -35,23 +36,51 @@ def wait_for_window(env, title, seconds):
 
 
 def executed_functions(profile, binary):
-    """The symbols callgrind saw run in the object `binary` (names are compressed: "(id) name"
-    the first time, "(id)" after)."""
-    objects, functions, current, run = {}, {}, None, set()
+    """The symbols of `binary` whose code callgrind saw run: every instruction address it counted
+    in the object, mapped to the symbol that holds it (so that the cold part of a function, which
+    the debugging information names as the function, is found as the piece it is)."""
+    symbols = []
+    listing = subprocess.run(['nm', '-n', '-S', '--defined-only', binary], stdout=subprocess.PIPE, text=True,
+                             check=True).stdout
+    for line in listing.splitlines():
+        fields = line.split()
+        if len(fields) == 4 and fields[2] in 'tTwW':
+            symbols.append((int(fields[0], 16), int(fields[1], 16), fields[3]))
+    starts = [s[0] for s in symbols]
+    by_name = {name: start for start, _, name in symbols}
+    objects, functions, current, function = {}, {}, None, None
+    addresses, main_addresses = set(), []
     pattern = re.compile(r'^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$')
     with open(profile, errors='replace') as f:
         for line in f:
-            m = pattern.match(line.rstrip('\n'))
-            if not m:
+            line = line.rstrip('\n')
+            m = pattern.match(line)
+            if m:
+                kind, ident, name = m.groups()
+                table = objects if kind.endswith('ob') else functions
+                if name:
+                    table[ident] = name
+                if kind == 'ob':
+                    current = objects.get(ident)
+                elif kind == 'fn':
+                    function = functions.get(ident)
                 continue
-            kind, ident, name = m.groups()
-            table = objects if kind.endswith('ob') else functions
-            if name:
-                table[ident] = name
-            if kind == 'ob':
-                current = objects.get(ident)
-            elif kind == 'fn' and current and os.path.realpath(current) == binary:
-                run.add(functions[ident])
+            if not current or os.path.realpath(current) != binary:
+                continue
+            m = re.match(r'^(?:calls=\d+ )?(0x[0-9a-f]+)', line)
+            if m and not line.startswith('calls='):
+                address = int(m.group(1), 16)
+                addresses.add(address)
+                if function == 'main':
+                    main_addresses.append(address)
+    if not main_addresses or 'main' not in by_name:
+        sys.exit('the profile holds no instruction of main')
+    base = min(main_addresses) - by_name['main']
+    run = set()
+    for address in addresses:
+        i = bisect.bisect_right(starts, address - base) - 1
+        if i >= 0 and address - base < symbols[i][0] + max(1, symbols[i][1]):
+            run.add(symbols[i][2])
     return run
 
 
@@ -92,8 +121,8 @@ def main():
         procs.append(bus)
         env['DBUS_SESSION_BUS_ADDRESS'] = bus.stdout.readline().strip()
         profile = os.path.join(work, 'callgrind.out')
-        talvo = subprocess.Popen(['valgrind', '--tool=callgrind', '--demangle=no', '--callgrind-out-file=' + profile,
-                                  binary, program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        talvo = subprocess.Popen(['valgrind', '--tool=callgrind', '--demangle=no', '--dump-instr=yes',
+                                  '--compress-pos=no', '--callgrind-out-file=' + profile, binary, program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         procs.append(talvo)
         if not wait_for_window(env, program, 600):
             sys.exit('the main window with the file did not show')
@@ -103,10 +132,6 @@ def main():
         run = executed_functions(profile, binary)
         if len(run) < 100:
             sys.exit('only %d functions seen: the profile is not the start' % len(run))
-        # Symbols only: callgrind names a recursion's levels "name'2" and also code it has no
-        # symbol for and frames of its own.
-        run = {re.sub(r"'[0-9]+$", '', name) for name in run}
-        run = {name for name in run if re.fullmatch(r'[A-Za-z_.$][A-Za-z0-9_.$]*', name)}
         order = os.path.join(HERE, 'talvo.order')
         with open(order, 'w') as f:
             f.write(''.join(name + '\n' for name in sorted(run)))
