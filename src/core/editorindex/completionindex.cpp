@@ -656,14 +656,21 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     });
 }
 
-CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QString &org, int refs)
+CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QString &org, int refs) const
 {
     Item item;
     item.refs = refs;
     item.org = org;
     item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
-    if (item.plain)
+    if (item.plain) {
         item.entry = completionwords::entry(word);
+        // The shown text of a name's item is the name: it shares the name table's copy (a
+        // large file's 170,000 names were each held twice).
+        const QHash<QString, int> &share = m_names[shareOf(item.entry.text)];
+        const auto held = share.constFind(item.entry.text);
+        if (held != share.cend())
+            item.entry.text = held.key();
+    }
     return item;
 }
 

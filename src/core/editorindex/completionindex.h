@@ -72,7 +72,7 @@ private:
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
-    static Item makeItem(const QString &word, const QString &org, int refs);
+    Item makeItem(const QString &word, const QString &org, int refs) const;
     void rebuildFromLines(const std::atomic_bool *stop = nullptr);
     void buildSnapshot();
     Result finish(const QStringList &words) const;
