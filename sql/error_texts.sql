@@ -186,7 +186,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: {''NoneType''} and ''@2''',
      'none_operand',
-     'İşlemin solundaki değer None (hiçbir şey). Çoğu zaman sebep, sonucunu print() ile ekrana yazan ama return ile geri vermeyen bir fonksiyondur. Fonksiyonda print() yerine return kullanın: return a + b');
+     'İşlemin solundaki değer None (hiçbir şey). Çoğu zaman sebep, sonucunu print() ile ekrana yazan ama return ile geri vermeyen bir fonksiyondur. Fonksiyonda print() yerine return kullanın, örneğin: return a + b');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: {''int''} and {''str''}',
      'int_str_operand',
@@ -194,7 +194,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: {''datetime.date''} and {''int''}',
      'date_int_operand',
-     'Bir tarihe sayı doğrudan eklenemez ya da çıkarılamaz. Gün eklemek ya da çıkarmak için timedelta kullanın: bugun - datetime.timedelta(days=5)');
+     'Bir tarihe sayı doğrudan eklenemez ya da çıkarılamaz. Gün eklemek ya da çıkarmak için timedelta kullanın, örneğin: bugun - datetime.timedelta(days=5)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: unsupported operand type(s) for ?: ''@1'' and ''@2''',
      'unsupported_operand',
@@ -254,7 +254,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: {''dict_keys''} object is not subscriptable',
      'dict_keys_not_subscriptable',
-     'keys() bir liste değildir, sırasıyla öğelerine erişilemez. Önce listeye çevirin: list(sozluk.keys())[0], ya da anahtarları bir for döngüsüyle gezin.');
+     'keys() bir liste değildir, sırasıyla öğelerine erişilemez. Önce listeye çevirin, örneğin: list(sozluk.keys())[0], ya da anahtarları bir for döngüsüyle gezin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''@1'' object is not subscriptable',
      'not_subscriptable',
@@ -346,7 +346,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: sequence item #: expected str instance, <TYPE> found',
      'join_item',
-     'join() yalnızca metinleri birleştirir; listenin bir öğesi <TYPE> türünde. Öğeleri önce metne çevirin: ", ".join(str(x) for x in liste)');
+     'join() yalnızca metinleri birleştirir; listenin bir öğesi <TYPE> türünde. Öğeleri önce metne çevirin, örneğin: ", ".join(str(x) for x in liste)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: can only join an iterable',
      'join_iterable',
@@ -354,7 +354,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: cannot unpack non-iterable <TYPE> object',
      'unpack_non_iterable',
-     'Birden çok değişkene dağıtılacak değer tek bir <TYPE> değeri; dağıtmak için bir liste ya da demet gerekir. a, b = 5 yerine a, b = 5, 6 yazın. for döngüsünde sıra numarasıyla birlikte gezmek için enumerate() kullanın: for sira, deger in enumerate(liste):');
+     'Birden çok değişkene dağıtılacak değer tek bir <TYPE> değeri; dağıtmak için bir liste ya da demet gerekir. a, b = 5 yerine a, b = 5, 6 yazın. for döngüsünde sıra numarasıyla birlikte gezmek için enumerate() kullanın, örneğin: for sira, deger in enumerate(liste):');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: not all arguments converted during string formatting',
      'percent_on_str',
@@ -374,11 +374,11 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() expected at least # arguments, got #',
      'expected_at_least',
-     'func() en az # argüman ister, ama # argümanla çağrıldı. Eksik argümanı ekleyin; örneğin replace() için eski ve yeni metni birlikte yazın: metin.replace("elma", "armut")');
+     'func() en az # argüman ister, ama # argümanla çağrıldı. Eksik argümanı ekleyin; replace() için eski ve yeni metni birlikte yazın, örneğin: metin.replace("elma", "armut")');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() expected # arguments, got #',
      'expected_exactly',
-     'func() tam # argüman ister, ama # argümanla çağrıldı. Örneğin insert() için önce sırayı sonra değeri yazın: liste.insert(0, 5)');
+     'func() tam # argüman ister, ama # argümanla çağrıldı. insert() için önce sırayı sonra değeri yazın, örneğin: liste.insert(0, 5)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() takes no arguments (# given)',
      'method_takes_no_arguments',
@@ -454,7 +454,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: ''in <string>'' requires string as left operand, not <TYPE>',
      'in_string_left',
-     'Bir metnin içinde yalnızca bir metin aranabilir, ama solda <TYPE> türünde bir değer var. Aranan değeri metne çevirin: str(sayi) in metin.');
+     'Bir metnin içinde yalnızca bir metin aranabilir, ama solda <TYPE> türünde bir değer var. Aranan değeri metne çevirin, örneğin: str(sayi) in metin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() expected string of length #, but <TYPE> found',
      'ord_type',
@@ -490,7 +490,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: sum() can''t sum strings [use ''''.join(seq) instead]',
      'sum_strings',
-     'sum() sayıları toplar, metinleri birleştirmez. Metinleri birleştirmek için join() kullanın: "".join(liste); sayıları topluyorsanız önce int() ile çevirin.');
+     'sum() sayıları toplar, metinleri birleştirmez. Metinleri birleştirmek için join() kullanın, örneğin: "".join(liste); sayıları topluyorsanız önce int() ile çevirin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: slice indices must be integers or None or have an __index__ method',
      'slice_indices_none',
@@ -522,7 +522,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: attribute name must be string, not ''@1''',
      'attribute_name_string',
-     'Nitelik adı bir metin olmalı, ama ''@1'' türünde bir değer verildi. Adı tırnak içinde yazın: getattr(nesne, "ad").');
+     'Nitelik adı bir metin olmalı, ama ''@1'' türünde bir değer verildi. Adı tırnak içinde yazın, örneğin: getattr(nesne, "ad").');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: The fill character must be a unicode character, not <TYPE>',
      'fill_character',
@@ -546,7 +546,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: string argument without an encoding',
      'string_without_encoding',
-     'Bir metni bayta çevirirken kodlamasını da yazın: bytes(metin, "utf-8") ya da metin.encode("utf-8").');
+     'Bir metni bayta çevirirken kodlamasını da yazın, örneğin: bytes(metin, "utf-8") ya da metin.encode("utf-8").');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: encoding without a string argument',
      'encoding_without_string',
@@ -630,7 +630,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: write() argument must be str, not <TYPE>',
      'write_type',
-     'Dosyaya yalnızca metin yazılabilir; burada <TYPE> türünde bir değer verildi. Sayıyı önce str() ile metne çevirin: dosya.write(str(sayi))');
+     'Dosyaya yalnızca metin yazılabilir; burada <TYPE> türünde bir değer verildi. Sayıyı önce str() ile metne çevirin, örneğin: dosya.write(str(sayi))');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: func() argument must be str, not <TYPE>',
      'argument_must_be_str',
@@ -686,7 +686,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: range() arg 3 must not be zero',
      'range_step_zero',
-     'range() fonksiyonunun üçüncü değeri adımdır ve sıfır olamaz; sıfır adımla sayılar hiç ilerlemez. Birer birer saymak için 1 yazın: range(0, 10, 1)');
+     'range() fonksiyonunun üçüncü değeri adımdır ve sıfır olamaz; sıfır adımla sayılar hiç ilerlemez. Birer birer saymak için 1 yazın, örneğin: range(0, 10, 1)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: factorial() not defined for negative values',
      'factorial_negative',
@@ -694,7 +694,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: Unknown format code ? for object of type {''str''}',
      'format_code_on_str',
-     'Biçim kodu (örneğin .2f) yalnızca sayılarda kullanılabilir; buradaki değer bir metin. Önce float() ya da int() ile sayıya çevirin: f"{float(fiyat):.2f}"');
+     'Biçim kodu (örneğin .2f) yalnızca sayılarda kullanılabilir; buradaki değer bir metin. Önce float() ya da int() ile sayıya çevirin, örneğin: f"{float(fiyat):.2f}"');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ValueError: I/O operation on closed file.',
      'closed_file',
@@ -890,15 +890,15 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''str''} object has no attribute {''reverse''}',
      'attr_str_reverse',
-     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın: metin[::-1]');
+     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın, örneğin: metin[::-1]');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''str''} object has no attribute {''ters''}',
      'attr_str_ters',
-     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın: metin[::-1]');
+     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın, örneğin: metin[::-1]');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''str''} object has no attribute {''tersle''}',
      'attr_str_tersle',
-     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın: metin[::-1]');
+     'Metinlerin reverse() yöntemi yoktur. Bir metni ters çevirmek için dilimleme kullanın, örneğin: metin[::-1]');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''str''} object has no attribute {''indexOf''}',
      'attr_str_indexOf',
@@ -978,15 +978,15 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''list''} object has no attribute {''sil''}',
      'attr_list_sil',
-     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın: liste.pop(0)');
+     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın, örneğin: liste.pop(0)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''list''} object has no attribute {''delete''}',
      'attr_list_delete',
-     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın: liste.pop(0)');
+     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın, örneğin: liste.pop(0)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''list''} object has no attribute {''removeAt''}',
      'attr_list_removeAt',
-     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın: liste.pop(0)');
+     'Listeden bir değeri çıkarmak için remove() kullanılır: liste.remove(5). Bir sıradaki öğeyi çıkarmak için pop() kullanın, örneğin: liste.pop(0)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''list''} object has no attribute {''sirala''}',
      'attr_list_sirala',
@@ -1082,35 +1082,35 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''length''}',
      'attr_int_length',
-     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin: len(str(sayi))');
+     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin, örneğin: len(str(sayi))');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''len''}',
      'attr_int_len',
-     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin: len(str(sayi))');
+     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin, örneğin: len(str(sayi))');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''size''}',
      'attr_int_size',
-     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin: len(str(sayi))');
+     'Sayıların uzunluğu olmaz. Basamak sayısını bulmak için önce metne çevirin, örneğin: len(str(sayi))');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''upper''}',
      'attr_int_upper',
-     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin, örneğin: str(sayi)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''lower''}',
      'attr_int_lower',
-     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin, örneğin: str(sayi)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''strip''}',
      'attr_int_strip',
-     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin, örneğin: str(sayi)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''split''}',
      'attr_int_split',
-     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin, örneğin: str(sayi)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''int''} object has no attribute {''replace''}',
      'attr_int_replace',
-     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin: str(sayi)');
+     'Bu bir metin yöntemidir, tam sayılarda (int) kullanılamaz. Değeri gerçekten metin olarak işleyecekseniz önce str() ile çevirin, örneğin: str(sayi)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: {''float''} object has no attribute {''round''}',
      'attr_float_round',
@@ -1167,6 +1167,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('AttributeError: module ''@1'' has no attribute ''@2''',
      'module_attribute',
      '''@1'' modülünde ''@2'' adında bir şey yok. Adı doğru yazdığınızdan emin olun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ModuleNotFoundError: No module named ''@1''; ''@2'' is not a package',
+     'module_not_a_package',
+     '''@2'' bir paket değil, bir modül: import ile yalnızca modülün kendisi alınır, içindeki bir fonksiyon ya da değer (''@1'') alınmaz. Modülü import ile alıp içindekini noktayla kullanın ya da from ile yalnızca o adı alın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ModuleNotFoundError: No module named ''@1''',
      'module_not_found',
@@ -1442,7 +1446,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('_csv.Error: iterable expected, not <TYPE>',
      'csv_row_type',
-     'writerow() bir satırın değerlerini bir liste olarak bekler; burada tek bir <TYPE> verildi. Değeri köşeli parantez içinde yazın: yazici.writerow([5])');
+     'writerow() bir satırın değerlerini bir liste olarak bekler; burada tek bir <TYPE> verildi. Değeri köşeli parantez içinde verin, örneğin: yazici.writerow([5])');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('_csv.Error: <TEXT>',
      'csv_error',
@@ -1510,7 +1514,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('OSError: [Errno #] File name too long: ''@1''',
      'file_name_too_long',
-     'Dosya adı çok uzun. Büyük ihtimalle open() içine dosyanın adı yerine yazılacak metnin kendisi verildi: önce dosyayı kısa bir adla açın, metni sonra write() ile yazın: dosya = open("notlar.txt", "w") ve dosya.write(not_metni)');
+     'Dosya adı çok uzun. Büyük ihtimalle open() içine dosyanın adı yerine yazılacak metnin kendisi verildi: önce dosyayı kısa bir adla açın, metni sonra write() ile yazın, örneğin: dosya = open("notlar.txt", "w") ve dosya.write(not_metni)');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('OverflowError: math range error',
      'math_range',
@@ -1578,7 +1582,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeEncodeError: ''@1'' codec ? encode character ''@2'' in position #: <TEXT>',
      'unicode_encode',
-     '''@2'' karakteri ''@1'' kodlamasıyla yazılamıyor; bu kodlamada Türkçe harfler yok. UTF-8 kullanın: metin.encode("utf-8") ya da open(ad, "w", encoding="utf-8")');
+     '''@2'' karakteri ''@1'' kodlamasıyla yazılamıyor; bu kodlamada Türkçe harfler yok. UTF-8 kullanın, örneğin: metin.encode("utf-8") ya da open(ad, "w", encoding="utf-8")');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('UnicodeTranslateError: <TEXT>',
      'unicode_translate',

@@ -1,13 +1,9 @@
 #include "codeeditor.h"
 
-#include <QScopeGuard>
-
 #include <Qsci/qsciapis.h>
 
 #include <QAction>
 #include <QColor>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,22 +11,16 @@
 #include <QPixmap>
 #include <QPaintEvent>
 #include <QPixmapCache>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <limits>
-#include <memory>
 
-#include "bracematch.h"
-#include "codeview.h"
 #include "editoraccessibility.h"
-#include "heaptrim.h"
+#include "editorhost.h"
 #include "failure.h"
+#include "heaptrim.h"
 #include "loggingqsciapis.h"
 #include "outlinescan.h"
 #include "pystr.h"
@@ -38,36 +28,8 @@
 #include "scintillatext.h"
 #include "webpages.h"
 #include "runthread.h"
-#include "tabwidget.h"
-#include "tabhost.h"
-
-const QString CodeEditor::comment_string = QStringLiteral("#");
-const QString CodeEditor::line_ending = QStringLiteral("\n");
 
 namespace {
-
-// Number of leading white-space characters; a blank line counts with its whole length.
-int indentationOf(const QString &line)
-{
-    int n = 0;
-    for (const uint cp : line.toUcs4()) {
-        if (!pystr::isspace(cp))
-            break;
-        ++n;
-    }
-    return n;
-}
-
-// UTF-16 index of code point number n of s (clamped to the end).
-int utf16Index(const QString &s, int n)
-{
-    int i = 0;
-    while (i < s.size() && n > 0) {
-        i += (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) ? 2 : 1;
-        --n;
-    }
-    return i;
-}
 
 // Deletes a lexer that no editor uses any more. Its word lists go first, while the lexer is
 // still whole: a list's destructor waits for its background preparation, which asks the lexer.
@@ -158,17 +120,17 @@ void CodeEditor::setFile(const QString &fileName, const documentio::DiskState &d
 
 void CodeEditor::initUi(QWidget *parent)
 {
-    mainWindow = dynamic_cast<TabHost *>(parent) ? parent : nullptr;
+    mainWindow = dynamic_cast<EditorHost *>(parent) ? parent : nullptr;
     debugging = false;
 
     verticalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarV"));
     horizontalScrollBar()->setObjectName(QStringLiteral("codeEditorScroolBarH"));
 
-    defineBraceIndicators();
+    braceMarks.defineIndicators();
     // The library's own matching searches to the text's end for every caret move; the editor's
-    // is bounded (see matchBraces).
+    // is bounded (see BraceMarks).
     setBraceMatching(QsciScintilla::NoBraceMatch);
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &CodeEditor::matchBraces);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] { braceMarks.match(); });
     setEdgeColumn(79);
 
     codeFont = QFont();
@@ -259,15 +221,15 @@ void CodeEditor::loadHelpKeywords()
 {
     valueList = HelpKeywordMarker::load(state.helpKeywordFile(), &helpKeywordError);
     if (!helpKeywordError.isEmpty())
-        qWarning("%s", qUtf8Printable(helpKeywordError));
+        TALVO_REPORT(helpKeywordError);
 }
 
 // --- focus, help links, text changes ---
 
 void CodeEditor::onFocusIn()
 {
-    if (TabHost *host = tabHost())
-        host->refresh(this);
+    if (EditorHost *window = host())
+        window->editorFocused(this);
 }
 
 void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
@@ -288,23 +250,8 @@ void CodeEditor::onIndicatorReleased(int line, int index, Qt::KeyboardModifiers)
 
 void CodeEditor::onTextChanged()
 {
-    TabHost *host = tabHost();
-    TabWidget *notebook = host ? host->documentTabs() : nullptr;
-    if (notebook) {
-        const int current = notebook->currentIndex();
-        if (current != 0 && debugging)
-            showStatus(QStringLiteral("Kod Editördeki  satırları silerseniz veya değiştirirseniz Kod Ekranını güncellemeyi unutmayın!"));
-        if (current != 0 && !notebook->currentWidget())
-            return;
-        // The unsaved mark goes on the tab that holds this editor, not on whichever tab is current.
-        const int own = notebook->indexOf(this);
-        if (own >= 0) {
-            const QString tabText = notebook->tabText(own);
-            const QString marked = state.unsavedTabText(tabText);
-            if (marked != tabText)
-                notebook->setTabText(own, marked);
-        }
-    }
+    if (EditorHost *window = host(); window && !window->editorTextChanged(this))
+        return;
     indicatorFill();
 }
 
@@ -428,7 +375,7 @@ void CodeEditor::indicatorFill()
         setIndicatorForegroundColor(QColor(QStringLiteral("#acd33b")));
         setIndicatorHoverForegroundColor(QColor(QStringLiteral("#00acea")));
         setIndicatorDrawUnder(true);
-        defineBraceIndicators(); // the colours above were set for every indicator
+        braceMarks.defineIndicators(); // the colours above were set for every indicator
         indicatorLook = indicatorSettings();
     }
     SendScintilla(SCI_SETINDICATORCURRENT, 0);
@@ -443,21 +390,15 @@ void CodeEditor::indicatorFill()
 
 // --- margin and context menu ---
 
-TabHost *CodeEditor::tabHost() const
+EditorHost *CodeEditor::host() const
 {
-    return dynamic_cast<TabHost *>(mainWindow.data());
-}
-
-QStatusBar *CodeEditor::mainStatusBar() const
-{
-    TabHost *host = tabHost();
-    return host ? host->mainStatusBar() : nullptr;
+    return dynamic_cast<EditorHost *>(mainWindow.data());
 }
 
 void CodeEditor::showStatus(const QString &text) const
 {
-    if (QStatusBar *bar = mainStatusBar())
-        bar->showMessage(text, 3000);
+    if (EditorHost *window = host())
+        window->editorStatus(text);
 }
 
 void CodeEditor::onMarginClicked(int, int line, Qt::KeyboardModifiers)
@@ -517,14 +458,14 @@ void CodeEditor::getContext()
 
 void CodeEditor::breakpointContext()
 {
-    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr)
-        view->onCode();
+    if (EditorHost *window = host())
+        window->findDeadCode(this);
 }
 
 void CodeEditor::styleCheckContext()
 {
-    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr)
-        view->onCodeCheck();
+    if (EditorHost *window = host())
+        window->checkStyle(this);
 }
 
 void CodeEditor::termContext()
@@ -717,40 +658,9 @@ void CodeEditor::setNoneAutocomplete()
 
 // --- painting ---
 
-// The editor library paints the bounding rectangle of what is dirty. A typed letter that changes
-// a fold level dirties its line and the margin strip below it, whose bounding rectangle is every
-// visible line: the parts of a region that is mostly clean are painted one by one instead.
 void CodeEditor::paintEvent(QPaintEvent *e)
 {
-    ++painting;
-    const auto done = qScopeGuard([this] { --painting; });
-    QRegion region = e->region();
-    if (!marginKept.isEmpty()) {
-        region -= marginKept;
-        marginKept = QRegion();
-        if (region.isEmpty())
-            return;
-        if (region != e->region()) {
-            QPaintEvent kept(region);
-            paintEvent(&kept);
-            return;
-        }
-    }
-    const int parts = region.rectCount();
-    if (parts > 1 && parts <= 8) {
-        const QRect bounds = region.boundingRect();
-        qint64 area = 0;
-        for (const QRect &r : region)
-            area += qint64(r.width()) * r.height();
-        if (area * 2 < qint64(bounds.width()) * bounds.height()) {
-            for (const QRect &r : region) {
-                QPaintEvent part(r);
-                QsciScintilla::paintEvent(&part);
-            }
-            return;
-        }
-    }
-    QsciScintilla::paintEvent(e);
+    repaint.paint(e, [this](QPaintEvent *p) { paintEvent(p); }, [this](QPaintEvent *p) { QsciScintilla::paintEvent(p); });
 }
 
 void CodeEditor::focusOutEvent(QFocusEvent *e)
@@ -771,237 +681,6 @@ void CodeEditor::hideEvent(QHideEvent *e)
     QsciScintilla::hideEvent(e);
 }
 
-// The editor library styles a changed line while painting it. When that changes a fold level
-// (a letter typed on a blank line or into the indentation), the library gives the paint up and
-// repaints the whole view. Styled here first, as far as that paint would style (the line after
-// the caret's too), the paint finds nothing to style: the line and the fold margin below it are
-// repainted, nothing else (see paintEvent). Asking for a line's last child styles exactly that
-// (up to the start of the line two below it), without the whole repaint that asking for styling
-// outright brings. When the style at the end of that changed (a string or comment opened that runs
-// on), the rest of the view is styled too, as the paint would have done.
-void CodeEditor::styleBeforePaint()
-{
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
-    const long lines = SendScintilla(SCI_GETLINECOUNT);
-    const long end = line + 2 < lines ? SendScintilla(SCI_POSITIONFROMLINE, line + 2) : SendScintilla(SCI_GETLENGTH);
-    if (end <= 0 || SendScintilla(SCI_GETENDSTYLED) >= end)
-        return;
-    // A line's last child is looked for (and styled to) below it only when a line follows it.
-    const auto styleTo = [&](long l) {
-        if (lines >= 2)
-            SendScintilla(SCI_GETLASTCHILD, ulong(std::min(l, lines - 2)), long(SC_FOLDLEVELNUMBERMASK));
-    };
-    const long styleAtEnd = SendScintilla(SCI_GETSTYLEAT, end - 1);
-    styleTo(line);
-    if (SendScintilla(SCI_GETSTYLEAT, end - 1) == styleAtEnd)
-        return;
-    const long height = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0));
-    const long lastShown = SendScintilla(SCI_GETFIRSTVISIBLELINE) + (viewport()->height() - 1) / height + 1;
-    const long lastLine = SendScintilla(SCI_DOCLINEFROMVISIBLE, lastShown);
-    if (lastLine - 1 > line)
-        styleTo(lastLine - 1);
-}
-
-// The editor library's sloppy brace matching, but its search for the partner stays within the
-// lines shown and a margin: a "(" typed into a large file searched to its end for a partner
-// that does not exist yet. A partner beyond that is not known, and nothing is marked.
-void CodeEditor::matchBraces()
-{
-    // The library tells of a caret move from inside its paint too, and a mark changed then outside
-    // the rectangle being painted makes it drop that paint and repaint the whole view: the braces
-    // are marked once the paint is over.
-    if (painting > 0) {
-        if (!bracesPending) {
-            bracesPending = true;
-            QMetaObject::invokeMethod(this, [this] {
-                bracesPending = false;
-                matchBraces();
-            }, Qt::QueuedConnection);
-        }
-        return;
-    }
-    QsciLexer *lex = lexer();
-    const int braceStyle = lex ? lex->braceStyle() : -1;
-    const bool python = lex && qstrcmp(lex->lexer(), "python") == 0;
-    bool colon = false;
-    const auto braceAt = [&](long pos) -> long {
-        const char ch = char(SendScintilla(SCI_GETCHARAT, ulong(pos)));
-        if (ch == ':' && python) {
-            colon = true;
-            return pos;
-        }
-        if (ch == '\0' || !std::strchr("[](){}", ch))
-            return -1;
-        return braceStyle < 0 || (SendScintilla(SCI_GETSTYLEAT, ulong(pos)) & 0x1f) == braceStyle ? pos : -1;
-    };
-    // The guide column is seen only where indentation guides are drawn, and the library redraws
-    // the whole view for every column but none.
-    const bool guides = SendScintilla(SCI_GETINDENTATIONGUIDES) != 0;
-    const auto highlightGuide = [this, guides](long column) {
-        if (guides)
-            SendScintilla(SCI_SETHIGHLIGHTGUIDE, ulong(column));
-    };
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
-    long brace = caret > 0 ? braceAt(caret - 1) : -1;
-    if (brace < 0)
-        brace = braceAt(caret);
-    if (brace < 0) {
-        markBraces(-1, -1);
-        highlightGuide(0);
-        return;
-    }
-    long other = -1;
-    if (colon) {
-        // The end of the block the colon opens, as the library marks it.
-        const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
-        other = SendScintilla(SCI_GETLINEENDPOSITION, ulong(SendScintilla(SCI_GETLASTCHILD, ulong(line), -1L)));
-    } else {
-        const long lineCount = SendScintilla(SCI_GETLINECOUNT);
-        const long shown = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
-        const long shownEnd = SendScintilla(SCI_DOCLINEFROMVISIBLE,
-                                            ulong(SendScintilla(SCI_GETFIRSTVISIBLELINE) + SendScintilla(SCI_LINESONSCREEN)));
-        const long caretLine = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
-        const long first = std::max(0L, std::min(shown, caretLine) - kBraceMarginLines);
-        const long last = std::max(shownEnd, caretLine) + kBraceMarginLines;
-        const int length = int(SendScintilla(SCI_GETLENGTH));
-        const int from = int(SendScintilla(SCI_POSITIONFROMLINE, ulong(first)));
-        const int to = last + 1 < lineCount ? int(SendScintilla(SCI_POSITIONFROMLINE, ulong(last + 1))) : length;
-        const auto *range = reinterpret_cast<const char *>(SendScintilla(SCI_GETRANGEPOINTER, ulong(from), long(to - from)));
-        const int found = bracematch::partner(range, from, to, length, int(brace), int(SendScintilla(SCI_GETENDSTYLED)),
-                                              [this](int pos) { return int(SendScintilla(SCI_GETSTYLEAT, ulong(pos))); });
-        if (found == bracematch::kBeyond) {
-            markBraces(-1, -1);
-            highlightGuide(0);
-            return;
-        }
-        other = found;
-    }
-    markBraces(int(brace), int(other));
-    if (other < 0) {
-        highlightGuide(0);
-        return;
-    }
-    long columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(brace));
-    long columnOpposite = SendScintilla(SCI_GETCOLUMN, ulong(other));
-    if (colon) {
-        const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(brace));
-        columnAtBrace = SendScintilla(SCI_GETCOLUMN, ulong(SendScintilla(SCI_GETLINEINDENTPOSITION, ulong(line))));
-        const long columnNext =
-            SendScintilla(SCI_GETCOLUMN, ulong(SendScintilla(SCI_GETLINEINDENTPOSITION, ulong(line + 1))));
-        const long indent = SendScintilla(SCI_GETINDENT);
-        if (columnNext - indent > 1)
-            columnAtBrace = columnNext - indent;
-        if (columnOpposite == 0)
-            columnOpposite = columnAtBrace;
-    }
-    highlightGuide(std::min(columnAtBrace, columnOpposite));
-}
-
-// A matched brace and its partner green, an unmatched one red, hovered or not.
-void CodeEditor::defineBraceIndicators()
-{
-    for (const auto &[indicator, colour] : {std::pair{kMatchedBraceIndicator, "green"}, std::pair{kUnmatchedBraceIndicator, "red"}}) {
-        indicatorDefine(QsciScintilla::TextColorIndicator, indicator);
-        setIndicatorForegroundColor(QColor(QLatin1String(colour)), indicator);
-        setIndicatorHoverForegroundColor(QColor(QLatin1String(colour)), indicator);
-    }
-}
-
-// The library's own brace highlight redraws the whole view whenever it changes; the marks of two
-// indicators redraw only the characters they cover. The old marks are found where they are now
-// (the text may have moved them), not where they were put.
-void CodeEditor::markBraces(int brace, int other)
-{
-    const std::pair<int, int> now{brace, other};
-    if (now == braces && textEdits == bracesEdits)
-        return;
-    const long length = SendScintilla(SCI_GETLENGTH);
-    for (const int indicator : {kMatchedBraceIndicator, kUnmatchedBraceIndicator}) {
-        SendScintilla(SCI_SETINDICATORCURRENT, indicator);
-        for (long at = 0; at < length;) {
-            const long end = SendScintilla(SCI_INDICATOREND, indicator, at);
-            if (end <= at)
-                break;
-            if (SendScintilla(SCI_INDICATORVALUEAT, indicator, at))
-                SendScintilla(SCI_INDICATORCLEARRANGE, ulong(at), end - at);
-            at = end;
-        }
-    }
-    braces = now;
-    bracesEdits = textEdits;
-    if (brace < 0)
-        return;
-    SendScintilla(SCI_SETINDICATORCURRENT, other < 0 ? kUnmatchedBraceIndicator : kMatchedBraceIndicator);
-    SendScintilla(SCI_INDICATORFILLRANGE, ulong(brace), 1L);
-    if (other >= 0 && other < length)
-        SendScintilla(SCI_INDICATORFILLRANGE, ulong(other), 1L);
-}
-
-// The fold levels of the lines shown and two lines either side, as the fold margin draws them
-// (a line's mark depends on its level, its neighbours' and whether it is unfolded).
-CodeEditor::FoldLook CodeEditor::foldLook() const
-{
-    FoldLook look;
-    if (folding() == NoFoldStyle)
-        return look;
-    const long height = std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL));
-    look.firstShown = SendScintilla(SCI_GETFIRSTVISIBLELINE);
-    look.lineCount = SendScintilla(SCI_GETLINECOUNT);
-    const long rows = viewport()->height() / height + 1;
-    const long first = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(look.firstShown));
-    const long last = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(look.firstShown + rows));
-    if (last - first > 4 * rows + 8) {
-        look.firstShown = -1; // folded blocks between: not worth it
-        return look;
-    }
-    look.firstLine = std::max(0L, first - 2);
-    const long end = std::min(look.lineCount, last + 3);
-    for (long line = look.firstLine; line < end; ++line) {
-        look.levels.push_back(SendScintilla(SCI_GETFOLDLEVEL, ulong(line)));
-        look.levels.push_back(SendScintilla(SCI_GETFOLDEXPANDED, ulong(line)));
-    }
-    return look;
-}
-
-// A key that changes a line's fold level (a blank or Backspace in its indentation) has the
-// editor library repaint the whole margin from that line to the bottom of the view. The rows of
-// the lines whose marks look as before stay as they are on the screen: the next paint leaves
-// their margin out. Only when the key added or removed no line and scrolled nothing.
-void CodeEditor::keepUnchangedMargin(const FoldLook &before)
-{
-    marginKept = QRegion();
-    if (before.firstShown < 0)
-        return;
-    // The lines shown are styled first, as the paint would style them: their levels are final.
-    const long lastHeld = before.firstLine + long(before.levels.size() / 2) - 1;
-    const long lines = SendScintilla(SCI_GETLINECOUNT);
-    if (lines >= 2)
-        SendScintilla(SCI_GETLASTCHILD, ulong(std::min(lastHeld, lines - 2)), long(SC_FOLDLEVELNUMBERMASK));
-    const FoldLook after = foldLook();
-    if (after.firstShown != before.firstShown || after.lineCount != before.lineCount
-        || after.firstLine != before.firstLine || after.levels.size() != before.levels.size())
-        return;
-    const long held = long(after.levels.size() / 2);
-    const auto same = [&](long i) {
-        return i < 0 || i >= held
-               || (after.levels[std::size_t(2 * i)] == before.levels[std::size_t(2 * i)]
-                   && after.levels[std::size_t(2 * i + 1)] == before.levels[std::size_t(2 * i + 1)]);
-    };
-    int margins = int(SendScintilla(SCI_GETMARGINLEFT)); // the blank strip before the text too
-    for (int m = 0; m <= 4; ++m)
-        margins += int(SendScintilla(SCI_GETMARGINWIDTHN, ulong(m)));
-    const int height = int(std::max(1L, SendScintilla(SCI_TEXTHEIGHT, 0UL)));
-    const long rows = viewport()->height() / height + 1;
-    for (long row = 0; row <= rows; ++row) {
-        const long line = SendScintilla(SCI_DOCLINEFROMVISIBLE, ulong(after.firstShown + row));
-        const long i = line - after.firstLine;
-        if (line >= after.lineCount || i < 2 || i + 2 >= held)
-            continue; // the edges of the held lines are repainted as the library asks
-        if (same(i - 2) && same(i - 1) && same(i) && same(i + 1) && same(i + 2))
-            marginKept += QRect(0, int(row) * height, margins, height);
-    }
-}
-
 // --- keys ---
 
 void CodeEditor::keyPressEvent(QKeyEvent *event)
@@ -1011,15 +690,15 @@ void CodeEditor::keyPressEvent(QKeyEvent *event)
         return;
     const int editsBefore = textEdits;
     const bool oneCharacter = typesOneCharacter(event) || deletesCharacter(event);
-    const FoldLook before = oneCharacter ? foldLook() : FoldLook();
+    const EditorRepaint::FoldLook before = oneCharacter ? repaint.foldLook() : EditorRepaint::FoldLook();
     if ((oneCharacter || breaksLine(event)) && !EditorAccessibility::isOn())
         typeCharacter(event);
     else
         libraryKeyPress(event);
     if (textEdits != editsBefore) {
-        styleBeforePaint();
+        repaint.styleBeforePaint();
         if (oneCharacter)
-            keepUnchangedMargin(before);
+            repaint.keepUnchangedMargin(before);
     }
     completion.keyHandled(listKey);
     if (event->key() == Qt::Key_K && event->modifiers() == Qt::ControlModifier)
@@ -1145,14 +824,14 @@ void CodeEditor::keyReleaseEvent(QKeyEvent *e)
 {
     // The outline of the whole text, as updateCodeView(text()) gives it: read from the document's
     // bytes once, then kept from change to change.
-    if (CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr) {
+    if (EditorHost *window = host(); window && window->outlineShown()) {
         if (!outlineKept) {
             const int length = int(SendScintilla(SCI_GETLENGTH));
             const char *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
             outline.rebuild(bytes, length);
             outlineKept = true;
         }
-        view->setOutline(outline.code(), outline.lines());
+        window->outlineChanged(this, outline.code(), outline.lines());
     }
     if (e->key() == Qt::Key_Return)
         updateAutoCompleteLater();
@@ -1169,155 +848,6 @@ void CodeEditor::resetBreakpoint()
 
 void CodeEditor::updateCodeView(const QString &text)
 {
-    CodeView *view = tabHost() ? tabHost()->outlineView() : nullptr;
-    if (!view)
-        return;
-    view->updateCodeView(view->makeDictForCodeView(text));
-}
-
-// --- comment toggling ---
-
-int CodeEditor::lineEndPosition(int line) const
-{
-    return int(const_cast<CodeEditor *>(this)->SendScintilla(SCI_GETLINEENDPOSITION, line));
-}
-
-QString CodeEditor::lineWithoutEnd(int line) const
-{
-    QString t = text(line);
-    if (t.endsWith(QLatin1String("\r\n")))
-        t.chop(2);
-    else if (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r')))
-        t.chop(1);
-    return t;
-}
-
-QString CodeEditor::lineEndOf(int line) const
-{
-    const QString t = text(line);
-    if (t.endsWith(QLatin1String("\r\n")))
-        return QStringLiteral("\r\n");
-    if (t.endsWith(QLatin1Char('\n')))
-        return QStringLiteral("\n");
-    if (t.endsWith(QLatin1Char('\r')))
-        return QStringLiteral("\r");
-    return QString();
-}
-
-QVector<CodeEditor::LineRange> CodeEditor::get_selections() const
-{
-    auto *self = const_cast<CodeEditor *>(this);
-    QVector<LineRange> ranges;
-    const int count = int(self->SendScintilla(SCI_GETSELECTIONS));
-    for (int i = 0; i < count; ++i) {
-        const int start = int(self->SendScintilla(SCI_GETSELECTIONNSTART, i));
-        const int end = int(self->SendScintilla(SCI_GETSELECTIONNEND, i));
-        int startLine, startIndex, endLine, endIndex;
-        lineIndexFromPosition(start, &startLine, &startIndex);
-        lineIndexFromPosition(end, &endLine, &endIndex);
-        ranges.append({startLine, endLine});
-    }
-    std::sort(ranges.begin(), ranges.end());
-    return ranges;
-}
-
-bool CodeEditor::merge_test(const QVector<LineRange> &selections)
-{
-    for (int i = 1; i < selections.size(); ++i) {
-        if (selections[i - 1].second == selections[i].first)
-            return true;
-    }
-    return false;
-}
-
-QVector<CodeEditor::LineRange> CodeEditor::merge_selections(const QVector<LineRange> &selections)
-{
-    if (selections.size() < 2)
-        return selections;
-    QVector<LineRange> merged;
-    bool skip_flag = false;
-    const int count = selections.size();
-    for (int i = 1; i < count; ++i) {
-        const LineRange &previous = selections[i - 1];
-        const LineRange &current = selections[i];
-        if (previous.second == current.first && !skip_flag) {
-            merged.append({previous.first, current.second});
-            skip_flag = true;
-        } else {
-            if (!skip_flag)
-                merged.append(previous);
-            if (i == count - 1)
-                merged.append(current);
-            skip_flag = false;
-        }
-    }
-    return merged;
-}
-
-QString CodeEditor::_comment(const QString &line, int indent_level) const
-{
-    if (pystr::strip(line).isEmpty())
-        return line;
-    QString result = line;
-    result.insert(utf16Index(line, indent_level), comment_string);
-    return result;
-}
-
-QString CodeEditor::_uncomment(const QString &line, int) const
-{
-    if (!pystr::strip(line).startsWith(comment_string))
-        return line;
-    QString result = line;
-    result.remove(result.indexOf(comment_string), comment_string.size());
-    return result;
-}
-
-void CodeEditor::set_commenting(int arg_from_line, int arg_to_line,
-                                QString (CodeEditor::*func)(const QString &, int) const)
-{
-    // Lines are taken without their own line ends and put back with them, so LF, CR LF and CR
-    // documents keep their line ends and every line has the same indentation rule.
-    QStringList pieces;
-    QStringList ends;
-    for (int line = arg_from_line; line <= arg_to_line; ++line) {
-        pieces.append(lineWithoutEnd(line));
-        ends.append(line < arg_to_line ? lineEndOf(line) : QString());
-    }
-    int min_indent_level = std::numeric_limits<int>::max();
-    for (const QString &piece : qAsConst(pieces))
-        min_indent_level = std::min(min_indent_level, indentationOf(piece));
-
-    QString replacement;
-    for (int i = 0; i < pieces.size(); ++i)
-        replacement += (this->*func)(pieces[i], min_indent_level) + ends[i];
-
-    const int start = int(SendScintilla(SCI_POSITIONFROMLINE, arg_from_line));
-    const int end = lineEndPosition(arg_to_line);
-    SendScintilla(SCI_SETSEL, start, end);
-    replaceSelectedText(replacement);
-}
-
-void CodeEditor::toggle_commenting()
-{
-    QVector<LineRange> selections = get_selections();
-    while (merge_test(selections))
-        selections = merge_selections(selections);
-
-    beginUndoAction();
-    for (const LineRange &range : qAsConst(selections)) {
-        const QString first = pystr::lstrip(lineWithoutEnd(range.first));
-        if (first.startsWith(comment_string))
-            set_commenting(range.first, range.second, &CodeEditor::_uncomment);
-        else
-            set_commenting(range.first, range.second, &CodeEditor::_comment);
-    }
-    SendScintilla(SCI_CLEARSELECTIONS);
-    bool firstRange = true;
-    for (const LineRange &range : qAsConst(selections)) {
-        const long start = SendScintilla(SCI_POSITIONFROMLINE, range.first);
-        const long end = lineEndPosition(range.second);
-        SendScintilla(firstRange ? SCI_SETSELECTION : SCI_ADDSELECTION, start, end);
-        firstRange = false;
-    }
-    endUndoAction();
+    if (EditorHost *window = host(); window && window->outlineShown())
+        window->outlineReadFrom(this, text);
 }

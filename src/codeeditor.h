@@ -19,18 +19,19 @@
 #include <utility>
 #include <vector>
 
+#include "bracemarks.h"
 #include "completionindex.h"
 #include "editorcompletion.h"
 #include "editorfilestate.h"
+#include "editorrepaint.h"
 #include "helpkeywordmarker.h"
 #include "outlinescan.h"
 #include "wordlistindex.h"
 
-class TabHost;
+class EditorHost;
 class PythonLexer;
 class QAction;
 class QsciAPIs;
-class QStatusBar;
 
 // The Python source editor of every document tab. The document is UTF-8 (code page 65001), so
 // every position is a byte offset into the text's UTF-8 bytes; line/index pairs count characters.
@@ -70,7 +71,7 @@ public:
     Q_INVOKABLE void setFile(const QString &fileName, const documentio::DiskState &disk);
 
     // --- state ---
-    QPointer<QWidget> mainWindow;     // the window given at construction, when it is a TabHost
+    QPointer<QWidget> mainWindow;     // the window given at construction, when it is an EditorHost
     bool debugging = false;           // true while the dead-code dialog runs for this editor
     QFont codeFont;                   // family from the settings, fixed pitch, pointSize points
     bool breakpoint = false;
@@ -154,16 +155,12 @@ public:
     // same names, which know only that list.
     bool isListActive() const { return completion.isActive(); }
 
-    // Brace matching (sloppy: the brace before the caret, else the one after it) searches the
-    // lines shown and this many lines either side of them and of the caret's line.
-    static constexpr int kBraceMarginLines = 100;
-    // The indicators of a matched brace pair and of an unmatched brace (0 marks help words, 1
-    // the error console's line).
-    static constexpr int kMatchedBraceIndicator = 2;
-    static constexpr int kUnmatchedBraceIndicator = 3;
-    // The brace the last matching marked and its partner: (-1, -1) for none, (brace, -1) for a
-    // brace marked as having no partner.
-    std::pair<int, int> markedBraces() const { return braces; }
+    // Brace matching (see BraceMarks): its margin of lines, its two indicators and the braces
+    // it marked last.
+    static constexpr int kBraceMarginLines = BraceMarks::kMarginLines;
+    static constexpr int kMatchedBraceIndicator = BraceMarks::kMatchedIndicator;
+    static constexpr int kUnmatchedBraceIndicator = BraceMarks::kUnmatchedIndicator;
+    std::pair<int, int> markedBraces() const { return braceMarks.marked(); }
     void cancelList() { completion.cancel(); }
 
     // Address of a help page: the help folder + page, as a local-file URL (a "#part" stays a fragment).
@@ -215,9 +212,8 @@ private:
     void initUi(QWidget *parent);
     void loadHelpKeywords();
     void applyPythonColours();
-    QStatusBar *mainStatusBar() const;
     // The window as a host; none without one.
-    TabHost *tabHost() const;
+    EditorHost *host() const;
     void showStatus(const QString &text) const;
     int lineEndPosition(int line) const;
     QString lineWithoutEnd(int line) const;
@@ -240,25 +236,6 @@ private:
     // number at the current zoom needs more, and goes back to it when it needs less.
     void fitLineNumberMargin();
     int lineNumberWidth = 0;
-    void styleBeforePaint();
-    void matchBraces();
-    // Marks `brace` and its partner `other` (-1: none, the brace is unmatched); -1, -1 marks none.
-    void markBraces(int brace, int other);
-    void defineBraceIndicators();
-    std::pair<int, int> braces{-1, -1};
-    int bracesEdits = -1; // textEdits when the braces were marked: an edit may have taken the marks
-    int painting = 0;           // paint calls under way
-    bool bracesPending = false; // braces to mark once the paint is over
-    // The fold margin as a key found it (see keepUnchangedMargin).
-    struct FoldLook {
-        long firstShown = -1; // the first display line shown
-        long firstLine = 0;   // the document lines whose levels are held: from this one
-        long lineCount = 0;   // the document's lines
-        std::vector<long> levels; // level and expanded state of each held line
-    };
-    FoldLook foldLook() const;
-    void keepUnchangedMargin(const FoldLook &before);
-    QRegion marginKept; // margin rows the next paint may leave as they are on the screen
     int textEdits = 0; // changes of the text so far (insertions and deletions)
     struct Insertion {
         int pos;
@@ -285,4 +262,6 @@ private:
     // The word list's index; it reads the document through a ScintillaText.
     WordListIndex words;
     EditorCompletion completion{*this, words}; // the autocompletion list (see isListActive)
+    EditorRepaint repaint{*this};
+    BraceMarks braceMarks{*this, [this] { return textEdits; }, [this] { return repaint.painting(); }};
 };

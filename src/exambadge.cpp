@@ -86,7 +86,8 @@ void takeExamReply(json &examList, productservice::Result &r)
 } // namespace
 
 ExamBadge::ExamBadge(QWidget *window, ExamHost *host, const Configuration &settings, std::function<void()> signIn)
-    : m_window(window)
+    : QObject(window)
+    , m_window(window)
     , m_host(host)
     , m_settings(settings)
     , m_signIn(std::move(signIn))
@@ -123,6 +124,16 @@ void ExamBadge::startCountdown()
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &ExamBadge::timerTimeout);
     timer->start(1000);
+}
+
+const QLabel *ExamBadge::listTitle() const
+{
+    return lbl_title_exam;
+}
+
+const QListWidget *ExamBadge::examListWidget() const
+{
+    return lw_exams;
 }
 
 bool ExamBadge::examStarted() const

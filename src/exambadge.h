@@ -32,7 +32,8 @@ inline constexpr int DURATION_INT = 180;
 // (refreshed at start-up, by the countdown, after a sign-in or a sent exam, on every click), the
 // popup of open exams and the one exam window it opens. It holds the learner's token as the
 // exam road reads it, the refresh's serial and the refusal the learner has already been told.
-// Made once by the main window, which places the icon in its header; GUI thread only.
+// Made once by the main window, which places the icon in its header and holds it (a child of the
+// window's object tree, deleted by the window before its other children); GUI thread only.
 class ExamBadge : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,27 @@ public:
     // their own.
     void setExamClock(examlist::Clock clock) { examClock = std::move(clock); }
     void setPendingExamsFile(const QString &path) { pendingExamsFile = path; }
+
+    // --- What the corner holds, as it stands (read by the window's probe)
+    // The name of the open exam; null when none (it outlives its window while its submission is
+    // pending).
+    const nlohmann::ordered_json &openExamName() const { return openExam; }
+    // The records of the last list that came.
+    const nlohmann::ordered_json &examRecords() const { return examList; }
+    // The badge's count and the countdown's ticks before the next refresh.
+    int examCount() const { return exCount; }
+    int ticksLeft() const { return time_left_int; }
+    // A refresh's reply is awaited.
+    bool refreshPending() const { return examRefreshesInFlight > 0; }
+    const QTimer *countdown() const { return timer; }
+    const QLabel *countLabel() const { return lbl_exam_text; }
+    // The popup of the latest click, its font, title and list; the refusal box of a background
+    // refresh. None where there is none (yet).
+    const QDialog *examListPopup() const { return examWindow.get(); }
+    QFont menuFont() const { return font_exam_menu; }
+    const QLabel *listTitle() const;
+    const QListWidget *examListWidget() const;
+    const QMessageBox *refusalNotice() const { return examRefusalBox; }
 
 public slots:
     // The exam icon's click: refreshes, then lists the open exams in a popup.
@@ -133,6 +155,4 @@ private:
     int examRefreshesInFlight = 0;
     examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
     QSet<QString> examTextsLogged;           // long record texts already written whole to the log
-
-    friend class MainWindowProbe;
 };

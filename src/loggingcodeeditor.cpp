@@ -21,7 +21,7 @@
 #include "activitylog.h"
 #include "configuration.h"
 #include "failure.h"
-#include "tabhost.h"
+#include "editorhost.h"
 #include "tabmenu.h"
 
 namespace {
@@ -282,7 +282,7 @@ void LoggingCodeEditor::shiftMarks(const QPair<int, int> &prev_position, const Q
 
 void LoggingCodeEditor::showFirstRibbonPage()
 {
-    if (auto *host = dynamic_cast<TabHost *>(mainParent.data()))
+    if (auto *host = dynamic_cast<EditorHost *>(mainParent.data()))
         host->showFirstRibbonPage();
 }
 

@@ -49,9 +49,10 @@
 
 namespace {
 
-void say(const QString &line)
+// A start-up problem or notice on standard error, with the place that met it.
+void say(const QString &line, const char *file = __builtin_FILE(), int at = __builtin_LINE())
 {
-    std::fprintf(stderr, "%s\n", qPrintable(line));
+    failure::report(file, at, line);
 }
 
 // Qt's own messages are not for the learner. TALVO_QT_MESSAGES=1 keeps them (tests rely on it).
@@ -219,8 +220,9 @@ void endThreads()
              const bool passes = writeLog::waitForPasses(kBoundMs);
              return writeLog::waitForLogWrites(kBoundMs) && passes;
          }},
-        // A fix check of the assistant runs the checker and the program: it has time to end.
-        {"düzeltme denetimi", [] { return fixcheck::waitForChecks(15000); }},
+        // A fix check of the assistant is cancelled (its checker or program process killed) and
+        // joined.
+        {"düzeltme denetimi", [] { return fixcheck::endChecks(kBoundMs); }},
         // Requests in flight are aborted.
         {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs); }},
         // Installers get a while to finish, then are stopped.
@@ -230,7 +232,7 @@ void endThreads()
     };
     for (const Owner &owner : owners) {
         if (!owner.end())
-            std::fprintf(stderr, "Talvo: kapanışta süresi içinde bitmeyen iş parçacıkları var (%s).\n", owner.name);
+            say(QStringLiteral("Talvo: kapanışta süresi içinde bitmeyen iş parçacıkları var (%1).").arg(QString::fromUtf8(owner.name)));
     }
 }
 
@@ -318,7 +320,6 @@ int startUp(int argc, char *argv[])
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(restored), QMessageBox::Warning);
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
-            say(QString::fromUtf8(e.what()));
         }
     }
 
@@ -364,10 +365,8 @@ int main(int argc, char *argv[])
     try {
         return startUp(argc, argv);
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         say(QStringLiteral("Talvo başlatılamadı: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
-        TALVO_REPORT_UNKNOWN();
         say(QStringLiteral("Talvo başlatılamadı."));
     }
     return 1;

@@ -5,9 +5,10 @@ class CodeView;
 class QStatusBar;
 class TabWidget;
 
-// What the document tab set, its editors, the outline and the check dialogs may touch of the main
-// window: files and tabs. The main window is its one implementation; the tab set and an editor
-// find it as the window they were given, the outline and the dialogs are given it. GUI thread only.
+// What the document tab set, the outline and the check dialogs may touch of the main window: files
+// and tabs. The main window is its one implementation; the tab set finds it as the window it was
+// given, the outline and the dialogs are given it. An editor asks its window through its own
+// EditorHost (editorhost.h) instead, and knows neither the tab set nor the outline. GUI thread only.
 class TabHost
 {
 public:
@@ -30,8 +31,6 @@ public:
     virtual bool saveForReading(CodeEditor *editor) = 0;
     // Enables or disables the editing actions and the run button.
     virtual void changeToolbarButtonActive(bool activeState) = 0;
-    // The ribbon shows its first page (the editor's Escape).
-    virtual void showFirstRibbonPage() = 0;
 
 protected:
     TabHost() = default;

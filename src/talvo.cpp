@@ -164,6 +164,7 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 3. Logo; any mouse button released on it opens the guide.
     lbl_img_logo = new QLabel(header);
+    lbl_img_logo->setObjectName(QStringLiteral("lbl_img_logo"));
     lbl_img_logo->setPixmap(QPixmap(QStringLiteral(":/icon/images/headerLogo1.png")));
     lbl_img_logo->setScaledContents(true);
     lbl_img_logo->setMinimumSize(100, 95);
@@ -194,6 +195,7 @@ void MainWindow::initUI(QMainWindow *window)
     hBoxLayout->addWidget(examBadge->icon());
     // 8. User icon; its click shows the account popup under it.
     lbl_img_user = new UserLabel(header);
+    lbl_img_user->setObjectName(QStringLiteral("lbl_img_user"));
     lbl_img_user->setMinimumSize(55, 55);
     lbl_img_user->setMaximumSize(55, 55);
     lbl_img_user->setPixmap(QPixmap(QStringLiteral(":/icon/images/user.png")));
@@ -219,8 +221,10 @@ void MainWindow::initUI(QMainWindow *window)
 
     // 11. Splitters with invisible dividers.
     splitter = new QSplitter(Qt::Horizontal);
+    splitter->setObjectName(QStringLiteral("centralSplitter"));
     splitter->setStyleSheet(splitterSheet);
     splitterV = new QSplitter(Qt::Vertical);
+    splitterV->setObjectName(QStringLiteral("editorSplitter"));
     splitterV->setStyleSheet(splitterSheet);
 
     // 12. Components. The tab set and then the outline name the window; the outline's name stays.
@@ -364,28 +368,33 @@ void MainWindow::changeToolbarButtonActive(bool activeState)
     btnRun->setEnabled(activeState);
 }
 
+namespace {
+// An action of the editor library on the current editor; none without a tab.
+void onEditor(CodeEditor *editor, void (QsciScintilla::*action)())
+{
+    if (editor)
+        (editor->*action)();
+}
+} // namespace
+
 void MainWindow::undo()
 {
-    if (CodeEditor *editor = textPad())
-        editor->undo();
+    onEditor(textPad(), &QsciScintilla::undo);
 }
 
 void MainWindow::redo()
 {
-    if (CodeEditor *editor = textPad())
-        editor->redo();
+    onEditor(textPad(), &QsciScintilla::redo);
 }
 
 void MainWindow::zoomIn()
 {
-    if (CodeEditor *editor = textPad())
-        editor->zoomIn();
+    onEditor(textPad(), static_cast<void (QsciScintilla::*)()>(&QsciScintilla::zoomIn));
 }
 
 void MainWindow::zoomOut()
 {
-    if (CodeEditor *editor = textPad())
-        editor->zoomOut();
+    onEditor(textPad(), static_cast<void (QsciScintilla::*)()>(&QsciScintilla::zoomOut));
 }
 
 void MainWindow::closeChatBotView(QMouseEvent *)
@@ -499,18 +508,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
-        event->ignore();
-        return;
-    }
-    // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
-    // and then so does the window. The tabs are taken as their editors before the first
-    // question: a save as may close another tab of its file meanwhile (that one is gone, not a
-    // reason to skip the next), and tabs may move. A tab opened meanwhile is asked in a further
-    // round.
-    try {
+        // Each tab is asked in turn, leftmost first; a tab whose work could not be saved stays,
+        // and then so does the window. The tabs are taken as their editors before the first
+        // question: a save as may close another tab of its file meanwhile (that one is gone, not
+        // a reason to skip the next), and tabs may move. A tab opened meanwhile is asked in a
+        // further round.
         while (notebook->count() > 0) {
             QList<QPointer<QWidget>> editors;
             for (int i = 0; i < notebook->count(); ++i)
@@ -527,7 +529,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
-        // The save question could not be asked: keep the window and its tabs.
+        // The exam or the save question could not be asked: keep the window and its tabs.
         statusBar->showMessage(QString::fromUtf8(e.what()), 3000);
         event->ignore();
         return;
@@ -740,30 +742,48 @@ bool MainWindow::save(CodeEditor *target)
     TALVO_CHECK(editor, return false);
     // Another tab may hold this file too (a link re-pointed behind the program): one tab per file
     // after this write as after any.
-    QPointer<CodeEditor> other;
-    if (!mayTakeFile(editor, filename, &other)) {
-        if (editor && notebook->indexOf(editor) >= 0)
-            statusBar->showMessage(saveCancelled, 3000);
+    switch (writeEditor(editor, filename, true)) {
+    case Written::Done:
+        return true;
+    case Written::Stopped:
         return false;
-    }
-    QString error;
-    documentio::DiskState written;
-    if (!documentio::writeDocumentBytes(filename, documentbytes::of(*editor), &error, &written)) {
-        // The text stays in its tab; the learner may put it elsewhere. The reason is said in a
-        // box before the save dialog, not only in the status bar behind it.
-        statusBar->showMessage(error, 3000);
-        showSaveFailure(error, true);
+    case Written::Failed:
+        // The text stays in its tab; the learner may put it elsewhere.
         if (!editor || notebook->indexOf(editor) < 0)
             return false;
         return saveAs(editor);
     }
-    tookFile(editor, filename, other);
-    editor->setFile(filename, written);
-    const QString name = documentio::fileNamePart(filename, plt());
+    return false;
+}
+
+MainWindow::Written MainWindow::writeEditor(CodeEditor *target, const QString &path, bool saveAsFollows)
+{
+    const QPointer<CodeEditor> editor = target;
+    const auto gone = [this, &editor] { return !editor || notebook->indexOf(editor) < 0; };
+    QPointer<CodeEditor> other;
+    if (!mayTakeFile(editor, path, &other)) {
+        if (!gone())
+            statusBar->showMessage(saveCancelled, 3000);
+        return Written::Stopped;
+    }
+    QString error;
+    documentio::DiskState written;
+    if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
+        // The reason is said in a box (before the save dialog when one follows), not only in the
+        // status bar behind it.
+        statusBar->showMessage(error, 3000);
+        showSaveFailure(error, saveAsFollows);
+        return Written::Failed;
+    }
+    tookFile(editor, path, other);
+    // Nothing ran since the last look (the other tab is never this one).
+    TALVO_CHECK(!gone(), return Written::Stopped);
+    editor->setFile(path, written);
+    const QString name = documentio::fileNamePart(path, plt());
     notebook->markSaved(editor, name);
     if (rm)
-        rm->addItem(name, filename);
-    return true;
+        rm->addItem(name, path);
+    return Written::Done;
 }
 
 bool MainWindow::saveAs(CodeEditor *target)
@@ -786,30 +806,11 @@ bool MainWindow::saveAs(CodeEditor *target)
             statusBar->showMessage(saveCancelled, 3000);
             return false;
         }
-        QPointer<CodeEditor> other;
-        if (!mayTakeFile(editor, path, &other)) {
-            if (!gone())
-                statusBar->showMessage(saveCancelled, 3000);
+        if (writeEditor(editor, path, false) != Written::Done)
             return false;
-        }
-        QString error;
-        documentio::DiskState written;
-        if (!documentio::writeDocumentBytes(path, documentbytes::of(*editor), &error, &written)) {
-            statusBar->showMessage(error, 3000);
-            showSaveFailure(error, false);
-            return false;
-        }
-        tookFile(editor, path, other);
-        // Nothing ran since the last look (the other tab is never this one).
-        TALVO_CHECK(!gone(), return false);
-        editor->setFile(path, written);
         // The title and working folder follow the current tab only.
         if (editor == textPad())
             refresh(editor);
-        const QString name = documentio::fileNamePart(path, plt());
-        notebook->markSaved(editor, name);
-        if (rm)
-            rm->addItem(name, path);
         return true;
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
@@ -1106,12 +1107,6 @@ QString MainWindow::startedExamLogFile() const
 bool MainWindow::examStarted() const
 {
     return examBadge->examStarted();
-}
-
-void MainWindow::showFirstRibbonPage()
-{
-    if (tab_widget && tab_widget->TalvoTabs)
-        tab_widget->TalvoTabs->setCurrentIndex(0);
 }
 
 void MainWindow::reportLogFailure(const QString &message) const

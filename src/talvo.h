@@ -16,6 +16,7 @@
 #include "activitylog.h"
 #include "configuration.h"
 #include "diagnostic.h"
+#include "editorhost.h"
 #include "error_outputs_to_db.h"
 #include "examhost.h"
 #include "mainwindowops.h"
@@ -55,14 +56,14 @@ class ToolBar;
 // The program's main window: the hub through which panels and dialogs reach each other. They
 // call its operations through the interfaces it implements, each saying what its caller may
 // touch: the toolbars' MainWindowOps, the start page's StartPageHost, the account popup's
-// AccountHost, the exam window's ExamHost, the run action's RunHost, the tab set's and the
-// editors' TabHost. Built once, hidden and without a tab, by the start-up; lives until the
+// AccountHost, the exam window's ExamHost, the run action's RunHost, the tab set's TabHost and
+// the editors' EditorHost. Built once, hidden and without a tab, by the start-up; lives until the
 // process ends. GUI thread only.
 //
 // The operations `new` and `close` are newFile() and closeFile() here: `new` is a
 // C++ keyword, and QWidget::close() must keep closing the window.
 class MainWindow : public QMainWindow, public activitylog::LogHost, public MainWindowOps, public StartPageHost,
-                   public AccountHost, public ExamHost, public RunHost, public TabHost
+                   public AccountHost, public ExamHost, public RunHost, public TabHost, public EditorHost
 {
     Q_OBJECT
 public:
@@ -231,9 +232,18 @@ private:
     void errorgridlog(const nlohmann::ordered_json &result);
     void chatbotAddErrorMessage(const DiagnosticVector &errorMessages);
 
-    // Tab host: what the tab set and its editors touch of the window.
+    // Tab host: what the tab set touches of the window.
     bool examStarted() const override;
+    // Editor host (talvo_editor.cpp): what an editor asks of the window.
+    void editorFocused(CodeEditor *editor) override;
+    bool editorTextChanged(CodeEditor *editor) override;
+    void editorStatus(const QString &text) override;
     void showFirstRibbonPage() override;
+    bool outlineShown() const override;
+    void outlineChanged(CodeEditor *editor, const QStringList &code, const QList<int> &lines) override;
+    void outlineReadFrom(CodeEditor *editor, const QString &text) override;
+    void findDeadCode(CodeEditor *editor) override;
+    void checkStyle(CodeEditor *editor) override;
     // Creates the run controller, with this window as its host.
     void wireRun();
     // Run host (talvo_run.cpp): what the run and its poll touch of the panels.
@@ -263,6 +273,12 @@ private:
     // After that write: `other` goes, "kaydedildi" is told, and a tab of the file that was not
     // asked keeps its text, marked unsaved.
     void tookFile(CodeEditor *editor, const QString &path, const QPointer<CodeEditor> &other);
+    // The write of a save of `editor` to `path`, between the two: the editor then holds the file,
+    // its tab is marked saved and the recent files name it (Done); the learner or the editor's
+    // going stopped it (Stopped; the status bar says so while the tab is there); the write failed,
+    // said in a box (Failed).
+    enum class Written { Done, Stopped, Failed };
+    Written writeEditor(CodeEditor *editor, const QString &path, bool saveAsFollows);
     // A read settled a save of the file that another window left cut: the learner reads in a box
     // what became of it and where the copies went. Nothing for an empty notice.
     void tellSettledSave(const QString &notice);

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
-#include <cstdio>
 #include <exception>
 
 #ifdef Q_OS_UNIX
@@ -41,15 +40,16 @@ fontDialog::fontDialog(QWidget *parent)
 namespace {
 
 // A message box that cannot be shown (a missing style sheet or setting) must not escape the
-// slot; the failure then goes to standard error.
-void showCritical(const QString &message)
+// slot; the failure is reported with its message and the place that asked for the box.
+void showCritical(const QString &message, const char *file = __builtin_FILE(), int line = __builtin_LINE())
 {
     try {
         CustomizeMessageBox_Ok(message, QMessageBox::Critical);
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+        const QString plain = QTextDocumentFragment::fromHtml(message).toPlainText();
         // The box was the learner's only word of it.
-        TALVO_REPORT_TELL(e, QTextDocumentFragment::fromHtml(message).toPlainText(), failure::Tell::StatusBar);
+        failure::report(file, line, QStringLiteral("%1 (%2)").arg(plain, QString::fromUtf8(e.what())), plain,
+                        failure::Tell::StatusBar);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include <cstdio>
 #include <exception>
 
 #ifdef Q_OS_UNIX
@@ -44,7 +43,7 @@ void allowRootWithoutSandbox()
 
 void showMessage(const QString &message)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(message));
+    failure::report(__FILE__, __LINE__, message);
     try {
         CustomizeMessageBox_Ok(message, QMessageBox::Critical);
     } catch (const std::exception &e) {

@@ -35,9 +35,8 @@ MessageBox::MessageBox(Icon icon, const QString &title, const QString &text, Sta
 }
 
 Label::Label(QWidget *parent, Qt::WindowFlags f)
-    : QLabel(parent, f)
+    : Label(QString(), parent, f)
 {
-    setObjectName(QStringLiteral("widgetLabel"));
 }
 
 Label::Label(const QString &text, QWidget *parent, Qt::WindowFlags f)
@@ -47,9 +46,8 @@ Label::Label(const QString &text, QWidget *parent, Qt::WindowFlags f)
 }
 
 WhiteLabel::WhiteLabel(QWidget *parent, Qt::WindowFlags f)
-    : QLabel(parent, f)
+    : WhiteLabel(QString(), parent, f)
 {
-    setObjectName(QStringLiteral("widgetWhiteLabel"));
 }
 
 WhiteLabel::WhiteLabel(const QString &text, QWidget *parent, Qt::WindowFlags f)
@@ -59,15 +57,13 @@ WhiteLabel::WhiteLabel(const QString &text, QWidget *parent, Qt::WindowFlags f)
 }
 
 PushButton::PushButton(QWidget *parent)
-    : QPushButton(parent)
+    : PushButton(QString(), parent)
 {
-    setObjectName(QStringLiteral("widgetPushButton"));
 }
 
 PushButton::PushButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
+    : PushButton(QIcon(), text, parent)
 {
-    setObjectName(QStringLiteral("widgetPushButton"));
 }
 
 PushButton::PushButton(const QIcon &icon, const QString &text, QWidget *parent)
@@ -77,9 +73,8 @@ PushButton::PushButton(const QIcon &icon, const QString &text, QWidget *parent)
 }
 
 RadioButton::RadioButton(QWidget *parent)
-    : QRadioButton(parent)
+    : RadioButton(QString(), parent)
 {
-    setObjectName(QStringLiteral("widgetRadioButton"));
 }
 
 RadioButton::RadioButton(const QString &text, QWidget *parent)

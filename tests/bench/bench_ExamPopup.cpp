@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTimer>
+#include <QtTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,8 @@
 #include "talvoresources.h"
 #include "testhome.h"
 #include "mainwindowprobe.h"
+#include "userlabel.h"
+#include "windowparts.h"
 
 namespace {
 
@@ -68,12 +71,13 @@ double openOnce(MainWindow &w, ServiceProcess &service, const QByteArray &reply,
             if (!MainWindowProbe::examListWidget(w) || MainWindowProbe::examListWidget(w)->count() != rows)
                 fail(QStringLiteral("the popup shows %1 rows, not %2").arg(MainWindowProbe::examListWidget(w) ? MainWindowProbe::examListWidget(w)->count() : -1).arg(rows));
             poll.stop();
-            MainWindowProbe::examListPopup(w)->hide();
+            if (QWidget *popup = openPopup())
+                popup->hide();
         }
     });
     poll.start();
     t.start();
-    MainWindowProbe::badge(w).exams();
+    QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
     poll.stop();
     if (ms < 0)
         fail(QStringLiteral("the popup did not open"));
@@ -106,7 +110,7 @@ int main(int argc, char **argv)
 
     MainWindow w;
     w.setAccountToken(token);
-    MainWindowProbe::examListTimer(w)->stop();
+    windowPart<QTimer>(*windowPart<ExamBadge>(w))->stop(); // the countdown's refresh would come between
     w.show();
 
     struct Case {

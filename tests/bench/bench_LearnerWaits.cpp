@@ -105,6 +105,9 @@ int main(int argc, char **argv)
         const productservice::Result r = client.fileList(token);
         return r.succeeded() && r.files.size() >= 30;
     });
+    const QString again = home.file(QStringLiteral("odev_00.py"));
+    measure("upload of a file (one line)", runs, [&] { return client.fileUpload(token, again, QString()).succeeded(); });
+    measure("exam list", runs, [&] { return client.examList(token).succeeded(); });
     service.stop();
 
     // --- the exam start: each start uses up the open demo exam, and every start of the service

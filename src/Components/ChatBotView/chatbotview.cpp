@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 #include "Messages.h"
 #include "balloontext.h"
@@ -147,20 +146,8 @@ void UcChatBotView::init()
     }
     defaults.checkSuggestion = [interpreter, home](const QStringList &text, int line, const QString &suggestion,
                                                    const Diagnostic &finding) {
-        if (!safeSuggestion(text, line, suggestion, interpreter))
-            return false;
-        fixcheck::Checks checks;
-        checks.checker = [home](const QString &source) { return fixcheck::runChecker(home, source); };
-        checks.run = [interpreter](const QString &source) { return fixcheck::runOnce(interpreter, source); };
-        fixcheck::Finding reported;
-        reported.line = line;
-        reported.rule = finding.rule.value_or(QString());
-        reported.severity = QStringLiteral("error");
-        const bool fromChecker = finding.severity == QLatin1String("error");
-        QString old = text.at(line);
-        if (old.endsWith(QLatin1Char('\r')))
-            old.chop(1);
-        return fixcheck::verify(checks, text, line, checkError::fixedLine(old, suggestion), reported, fromChecker)
+        return fixcheck::judge(fixcheck::programChecks(interpreter, home), checkQuestion(text, line, finding),
+                               suggestion)
                == fixcheck::Verdict::Offered;
     };
     const Services chosen = m_services;
@@ -420,7 +407,6 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
     try {
         dialog = titled ? pages->helpPageDialog(name) : pages->helpPageDialogForReference(target.reference);
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         appendNote(QStringLiteral("Yardım sayfası açılamadı: %1").arg(QString::fromUtf8(e.what())));
         return;
     }
@@ -432,20 +418,20 @@ void UcChatBotView::HelpLinkClicked(const QUrl &event)
 
 // --- balloons -------------------------------------------------------------------------------
 
-void UcChatBotView::appendNote(const QString &text)
+void UcChatBotView::appendNote(const QString &text, const char *file, int line)
 {
     ensureWelcome();
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    failure::report(file, line, text);
     if (textEdit_message)
         transcript::append(textEdit_message, QStringLiteral("<p style=\"color:#cf222e;\">%1</p>").arg(control(text)));
 }
 
-void UcChatBotView::sayOnce(const QString &key, const QString &text)
+void UcChatBotView::sayOnce(const QString &key, const QString &text, const char *file, int line)
 {
     if (m_said.contains(key))
         return;
     m_said.insert(key);
-    appendNote(text);
+    appendNote(text, file, line);
 }
 
 QString UcChatBotView::balloonTemplate(const QString &fileName)

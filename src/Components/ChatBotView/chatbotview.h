@@ -23,6 +23,7 @@
 #include "checkError.h"
 #include "configuration.h"
 #include "diagnostic.h"
+#include "fixcheck.h"
 
 class QDialog;
 class QFrame;
@@ -90,6 +91,9 @@ public:
     // with it put in the program compiles under `interpreter` (compiled only, never run).
     static bool safeSuggestion(const QStringList &text, int line, const QString &suggestion,
                                const QString &interpreter);
+    // What a line offered for `finding` on line `line` of the run's `text` is checked against:
+    // the row's finding, its proposal and slip class, the run's facts, the language words.
+    static fixcheck::Question checkQuestion(const QStringList &text, int line, const Diagnostic &finding);
 
     // Replaces the services (a function left empty keeps the current one).
     void setServices(const Services &services);
@@ -221,7 +225,7 @@ public:
     QPushButton *trushButton = nullptr;
 
     // A short note to the learner in the transcript (and on standard error), once per key.
-    void sayOnce(const QString &key, const QString &text);
+    void sayOnce(const QString &key, const QString &text, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -231,7 +235,8 @@ private:
     // The template file's text, or the built-in balloon (said once) when it cannot be used.
     QString balloonTemplate(const QString &fileName);
     QString fillBalloon(const QString &fileName, const QString &text);
-    void appendNote(const QString &text);
+    // A note in the transcript; the developer reads it with the place that wrote it.
+    void appendNote(const QString &text, const char *file = __builtin_FILE(), int line = __builtin_LINE());
     std::optional<QString> chatbotStatus() const;
     bool isCurrentRow(const QPushButton *button) const;
     // Writes the suggestion into the editor that ran; the reply for the learner.

@@ -17,11 +17,9 @@
 #include "transcriptappend.h"
 #include "chatlog.h"
 #include "checkError.h"
-#include "compilecheck.h"
 #include "failure.h"
 #include "fixcheck.h"
 #include "replace_emoji.h"
-#include "suggestioncheck.h"
 
 namespace {
 
@@ -62,24 +60,45 @@ QString withoutLineEnd(QString s)
 
 } // namespace
 
-bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QString &suggestion,
-                                   const QString &interpreter)
+namespace {
+
+QStringList languageWords()
 {
-    if (line < 0 || line >= text.size())
-        return false;
-    QStringList language;
     try {
-        language = checkError().wordList();
+        return checkError().wordList();
     } catch (const std::exception &e) {
         TALVO_REPORT(QStringLiteral("Python sözcük listeleri okunamadı: %1").arg(QString::fromUtf8(e.what())));
     }
-    const QString old = withoutLineEnd(text.at(line));
-    if (!suggestioncheck::keepsLearnersLine(old, suggestion, language))
-        return false;
-    const QString fixed = checkError::fixedLine(old, suggestion);
-    if (fixcheck::meaningChange(text, line, fixed) != fixcheck::Meaning::Kept)
-        return false;
-    return compilecheck::replacementCompiles(interpreter, text, line, fixed);
+    return {};
+}
+
+} // namespace
+
+bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QString &suggestion,
+                                   const QString &interpreter)
+{
+    fixcheck::Question q;
+    q.text = text;
+    q.line = line;
+    q.languageWords = languageWords();
+    fixcheck::Checks compiled;
+    compiled.compiles = fixcheck::programChecks(interpreter, QString()).compiles;
+    return fixcheck::judge(compiled, q, suggestion) == fixcheck::Verdict::Offered;
+}
+
+fixcheck::Question UcChatBotView::checkQuestion(const QStringList &text, int line, const Diagnostic &finding)
+{
+    fixcheck::Question q;
+    q.text = text;
+    q.line = line;
+    q.reported.line = line;
+    q.reported.rule = finding.rule.value_or(QString());
+    q.reported.severity = QStringLiteral("error");
+    q.fromChecker = finding.severity == QLatin1String("error");
+    q.proposal = fixcheck::rowProposal(finding.json, line);
+    q.facts = finding.facts;
+    q.languageWords = languageWords();
+    return q;
 }
 
 std::optional<bool> UcChatBotView::RunErrorMessage(const DiagnosticVector &runErrors, const QStringList &text,
@@ -269,10 +288,14 @@ void UcChatBotView::showRunErrorMessage()
         }
     }
     // A suggestion that would break the program, leave the line as it was or erase the learner's
-    // text is never offered: the first candidate that passes the check is, or none.
-    QStringList candidates = result.candidates;
-    if (candidates.isEmpty() && !result.suggestion.isEmpty())
-        candidates << result.suggestion;
+    // text is never offered: the first candidate that passes the check is, or none. The row's own
+    // proposal comes first.
+    QStringList candidates;
+    if (line >= 0 && line < walk->text.size()) {
+        fixcheck::Question q;
+        q.proposal = fixcheck::rowProposal(front.json, line);
+        candidates = fixcheck::candidatesFor(q, result.candidates, result.suggestion);
+    }
     if (candidates.isEmpty() || !m_services.checkSuggestion) {
         explainFront(walk, result, false, result.suggestion);
         return;

@@ -7,10 +7,9 @@
 #include <QMutexLocker>
 #include <QVector>
 
-#include <cstdio>
-
 #include <unicode/uchar.h>
 
+#include "failure.h"
 #include "programfolder.h"
 
 namespace chatlog {
@@ -78,9 +77,7 @@ bool ensureOpen(LogFile &f)
     }
     if (f.failedPath != path) {
         f.failedPath = path;
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Sohbet kaydı açılamadı, kayıt tutulmayacak: %1 (%2)")
-                                    .arg(path, f.file.errorString())));
+        TALVO_REPORT(QStringLiteral("Sohbet kaydı açılamadı, kayıt tutulmayacak: %1 (%2)").arg(path, f.file.errorString()));
     }
     return false;
 }

@@ -17,10 +17,10 @@
 #include <QScrollBar>
 #include <QTextCodec>
 
-#include <cstdio>
 #include <memory>
 
 #include "configuration.h"
+#include "failure.h"
 #include "screenfit.h"
 
 MessageBoxError::MessageBoxError(const QString &message)
@@ -179,14 +179,14 @@ struct BoxLook {
     QString styleSheet;
 };
 
-// One line on standard error per distinct fault, not one per box.
-void sayOnce(const QString &line)
+// One report per distinct fault, not one per box, with the place that met it.
+void sayOnce(const QString &line, const char *file = __builtin_FILE(), int at = __builtin_LINE())
 {
     static QString last;
     if (line == last)
         return;
     last = line;
-    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    failure::report(file, at, line);
 }
 
 // Reads the settings afresh for every box, so a change made by the settings dialog shows in

@@ -112,7 +112,7 @@ QByteArray TestProbe::dump()
 {
     QJsonArray windows;
     const auto tops = QApplication::topLevelWidgets();
-    for (QWidget *w : tops) {
+    for (const QWidget *w : tops) {
         if (w->isVisible())
             windows.append(describe(w, 0));
     }
@@ -126,7 +126,7 @@ QByteArray TestProbe::dump()
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-QJsonObject TestProbe::describe(QWidget *w, int depth)
+QJsonObject TestProbe::describe(const QWidget *w, int depth)
 {
     QJsonObject o{{QStringLiteral("class"), QString::fromLatin1(w->metaObject()->className())},
                   {QStringLiteral("objectName"), w->objectName()},
@@ -143,22 +143,22 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
         o.insert(QStringLiteral("frame"), rectJson(w->frameGeometry()));
     }
 
-    if (const auto *l = qobject_cast<QLabel *>(w))
+    if (const auto *l = qobject_cast<const QLabel *>(w))
         o.insert(QStringLiteral("text"), l->text());
-    else if (const auto *b = qobject_cast<QAbstractButton *>(w))
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
         o.insert(QStringLiteral("text"), b->text());
-    else if (const auto *e = qobject_cast<QLineEdit *>(w)) {
+    else if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
         // A password field shows dots to the learner: only its length is reported.
         if (e->echoMode() == QLineEdit::Normal)
             o.insert(QStringLiteral("text"), e->text());
         else
             o.insert(QStringLiteral("maskedLength"), e->text().size());
     }
-    else if (const auto *t = qobject_cast<QTextEdit *>(w))
+    else if (const auto *t = qobject_cast<const QTextEdit *>(w))
         o.insert(QStringLiteral("text"), t->toPlainText());
-    else if (const auto *p = qobject_cast<QPlainTextEdit *>(w))
+    else if (const auto *p = qobject_cast<const QPlainTextEdit *>(w))
         o.insert(QStringLiteral("text"), p->toPlainText());
-    else if (const auto *s = qobject_cast<QsciScintilla *>(w)) {
+    else if (const auto *s = qobject_cast<const QsciScintilla *>(w)) {
         o.insert(QStringLiteral("text"), s->text());
         o.insert(QStringLiteral("modified"), s->isModified());
         // The size the editor draws its text in (style 0), not what a setting says it should be.
@@ -167,12 +167,12 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
         int lineFrom = -1, indexFrom = -1, lineTo = -1, indexTo = -1;
         s->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
         o.insert(QStringLiteral("selection"), QJsonArray{lineFrom, indexFrom, lineTo, indexTo});
-    } else if (const auto *c = qobject_cast<QComboBox *>(w))
+    } else if (const auto *c = qobject_cast<const QComboBox *>(w))
         o.insert(QStringLiteral("text"), c->currentText());
-    else if (const auto *sb = qobject_cast<QStatusBar *>(w))
+    else if (const auto *sb = qobject_cast<const QStatusBar *>(w))
         o.insert(QStringLiteral("text"), sb->currentMessage());
 
-    if (const auto *tabs = qobject_cast<QTabBar *>(w)) {
+    if (const auto *tabs = qobject_cast<const QTabBar *>(w)) {
         QJsonArray names;
         for (int i = 0; i < tabs->count(); ++i)
             names.append(QJsonObject{{QStringLiteral("text"), tabs->tabText(i)},
@@ -180,7 +180,7 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
         o.insert(QStringLiteral("tabs"), names);
         o.insert(QStringLiteral("currentIndex"), tabs->currentIndex());
     }
-    if (const auto *menu = qobject_cast<QMenu *>(w)) {
+    if (const auto *menu = qobject_cast<const QMenu *>(w)) {
         // A popup menu's entries are actions, not widgets: their texts and places.
         QJsonArray actions;
         for (QAction *a : menu->actions()) {
@@ -192,9 +192,9 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
         }
         o.insert(QStringLiteral("actions"), actions);
     }
-    if (const auto *tw = qobject_cast<QTabWidget *>(w))
+    if (const auto *tw = qobject_cast<const QTabWidget *>(w))
         o.insert(QStringLiteral("currentIndex"), tw->currentIndex());
-    if (const auto *view = qobject_cast<QAbstractItemView *>(w)) {
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(w)) {
         if (view->model()) {
             QJsonArray rows;
             addRows(view, view->rootIndex(), 0, rows);
@@ -205,7 +205,7 @@ QJsonObject TestProbe::describe(QWidget *w, int depth)
     if (depth < kMaxDepth) {
         QJsonArray children;
         const auto kids = w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QWidget *child : kids) {
+        for (const QWidget *child : kids) {
             // Hidden children are left out: the driver checks what is on the screen.
             if (child->isVisible() && !child->isWindow())
                 children.append(describe(child, depth + 1));

@@ -25,7 +25,7 @@ public:
 private:
     void onConnection();
     void onReadyRead(QLocalSocket *socket);
-    static QJsonObject describe(QWidget *w, int depth);
+    static QJsonObject describe(const QWidget *w, int depth);
 
     QLocalServer *m_server = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <cstdio>
+#include "failure.h"
 
 TabMenu::TabMenu(QWidget *parent)
     : QWidget(parent)
@@ -80,8 +80,7 @@ QString TabMenu::readStyleSheet()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // The menu still works unstyled; say what is missing.
-        std::fprintf(stderr, "Stil dosyası okunamadı: %s (%s)\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+        TALVO_REPORT(QStringLiteral("Stil dosyası okunamadı: %1 (%2)").arg(path, file.errorString()));
         return QString();
     }
     QTextStream in(&file);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 namespace activitylog {
 namespace {
@@ -37,15 +36,17 @@ QByteArray lineBreak()
 #endif
 }
 
-void reportFailure(const LogHost *host, const QString &message)
+// Once per run: the developer reads it with the place of the write that failed, and the host
+// (the window) tells the learner.
+void reportFailure(const LogHost *host, const QString &message, const char *file = __builtin_FILE(),
+                   int line = __builtin_LINE())
 {
     if (s_failureReported)
         return;
     s_failureReported = true;
+    failure::report(file, line, message);
     if (host)
         host->reportLogFailure(message);
-    else
-        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
 QString failureText(const QString &path, const QString &reason)
@@ -130,9 +131,8 @@ EditorState EditorState::ofText(const QString &text, int lines)
     return EditorState{pystr::length(text), lines};
 }
 
-void LogHost::reportLogFailure(const QString &message) const
+void LogHost::reportLogFailure(const QString &) const
 {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
 void setMainPointer(const LogHost *host)

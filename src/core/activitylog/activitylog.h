@@ -30,7 +30,8 @@ public:
     virtual std::optional<EditorState> currentEditorState() const = 0;
     // exam_file_to_write of the open exam window once its exam has started; empty otherwise.
     virtual QString startedExamLogFile() const = 0;
-    // Told once when records cannot be written (until a record is written again).
+    // Told once when records cannot be written (until a record is written again), after the
+    // failure was reported with its place; the default tells nobody more.
     virtual void reportLogFailure(const QString &message) const;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -48,6 +49,9 @@ int length(const QString &s);
 int utf8Length(const char *bytes, int size);
 // The same for bytes that are valid UTF-8 without a NUL byte; none for any other bytes.
 std::optional<int> cleanUtf8Length(const char *bytes, int size);
+// Position of the first byte that breaks UTF-8 (as Python's strict decoder sees it: overlong
+// forms, surrogates and values above U+10FFFF are invalid), or -1 for valid UTF-8.
+int firstInvalidUtf8(const QByteArray &bytes);
 
 // int(text) for a base-10 text: surrounding whitespace, an optional sign, decimal digits
 // (any Unicode decimal digit) with single underscores between them. ok is false otherwise,

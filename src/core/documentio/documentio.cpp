@@ -15,47 +15,6 @@ namespace documentio {
 const QString exampleText = QStringLiteral("print(\"Merhaba D\u00fcnya\")");
 const QString exampleFileName = QStringLiteral("merhabadunya.py");
 
-int firstInvalidUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const int n = bytes.size();
-    int i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int len = 0;
-        unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            len = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            len = 3;
-            if (b == 0xE0)
-                lo = 0xA0;      // no overlong forms
-            else if (b == 0xED)
-                hi = 0x9F;      // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            len = 4;
-            if (b == 0xF0)
-                lo = 0x90;
-            else if (b == 0xF4)
-                hi = 0x8F;      // nothing above U+10FFFF
-        } else {
-            return i;
-        }
-        if (i + 1 >= n || p[i + 1] < lo || p[i + 1] > hi)
-            return i;
-        for (int k = 2; k < len; ++k) {
-            if (i + k >= n || p[i + k] < 0x80 || p[i + k] > 0xBF)
-                return i;
-        }
-        i += len;
-    }
-    return -1;
-}
-
 namespace {
 
 QString normaliseLineEnds(QString text)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "diskstate.h"
+#include "pystr.h"
 
 // Reading and writing the learner's source files, and the folders the file dialogs start in.
 // No widgets; every function may run on any thread, but the program calls them on the GUI thread.
@@ -37,9 +38,8 @@ bool writeDocument(const QString &path, const QString &text, QString *error = nu
 bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *error = nullptr,
                         DiskState *written = nullptr);
 
-// Position of the first byte that breaks UTF-8 (as Python's strict decoder sees it: overlong
-// forms, surrogates and values above U+10FFFF are invalid), or -1 for valid UTF-8.
-int firstInvalidUtf8(const QByteArray &bytes);
+// Position of the first byte that breaks UTF-8, or -1 (see pystr::firstInvalidUtf8).
+using pystr::firstInvalidUtf8;
 
 // The path made absolute against the current working folder and cleaned ("." and ".." resolved);
 // an empty path stays empty. Symbolic links are kept.

@@ -1,10 +1,37 @@
 #include "compilecheck.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace compilecheck {
+
+Wait waitFinished(QProcess &process, int timeoutMs, const Cancelled &cancelled)
+{
+    // Short steps only when someone may cancel: otherwise one wait.
+    const int step = cancelled ? 50 : timeoutMs;
+    QElapsedTimer waited;
+    waited.start();
+    Wait result = Wait::TimedOut;
+    while (process.state() != QProcess::NotRunning) {
+        if (cancelled && cancelled()) {
+            result = Wait::Cancelled;
+            break;
+        }
+        const qint64 left = timeoutMs - waited.elapsed();
+        if (left <= 0)
+            break;
+        process.waitForFinished(int(std::min<qint64>(step, left)));
+    }
+    if (process.state() == QProcess::NotRunning)
+        return Wait::Finished;
+    process.kill();
+    process.waitForFinished(5000);
+    return result;
+}
 
 bool compiles(const QString &interpreter, const QString &file, int timeoutMs)
 {
@@ -22,16 +49,13 @@ bool compiles(const QString &interpreter, const QString &file, int timeoutMs)
     python.start(interpreter, {QStringLiteral("-I"), QStringLiteral("-S"), QStringLiteral("-c"), script, file});
     if (!python.waitForStarted(timeoutMs))
         return false;
-    if (!python.waitForFinished(timeoutMs)) {
-        python.kill();
-        python.waitForFinished(1000);
+    if (waitFinished(python, timeoutMs) != Wait::Finished)
         return false;
-    }
     return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
 bool replacementCompiles(const QString &interpreter, const QStringList &text, int line, const QString &newLine,
-                         int timeoutMs)
+                         int timeoutMs, const Cancelled &cancelled)
 {
     static const QString script = QStringLiteral(
         "import json, sys\n"
@@ -79,11 +103,8 @@ bool replacementCompiles(const QString &interpreter, const QStringList &text, in
         return false;
     python.write(QJsonDocument(job).toJson(QJsonDocument::Compact));
     python.closeWriteChannel();
-    if (!python.waitForFinished(timeoutMs)) {
-        python.kill();
-        python.waitForFinished(1000);
+    if (waitFinished(python, timeoutMs, cancelled) != Wait::Finished)
         return false;
-    }
     return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 

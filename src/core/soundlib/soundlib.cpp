@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -127,7 +126,7 @@ void playsoundAsync(const QString &path, std::function<void(const QString &error
             error = QStringLiteral("bilinmeyen hata");
         }
         if (!error.isEmpty())
-            std::fprintf(stderr, "Ses çalınamadı (%s): %s\n", qUtf8Printable(path), qUtf8Printable(error));
+            TALVO_REPORT(QStringLiteral("Ses çalınamadı (%1): %2").arg(path, error));
         if (done)
             done(error);
         std::lock_guard<std::mutex> guard(s_asyncLock);

@@ -455,30 +455,30 @@ QUrl Client::address(const QByteArray &encodedPath) const
     return QUrl::fromEncoded(m_base.toUtf8() + "/api/v1/user/" + encodedPath, QUrl::StrictMode);
 }
 
-QString Client::prepare(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                        const QByteArray &body, webrequest::Request &r) const
+QString Client::prepare(const Call &call, webrequest::Request &r) const
 {
     r.method = "POST";
-    r.url = address(path);
+    r.url = address(call.path);
     if (!r.url.isValid() || r.url.host().isEmpty())
         return QStringLiteral("Ayarlardaki web servisi adresi geçersiz: \"%1\".").arg(m_base);
-    if (tokenHasControlCharacter(token))
+    if (tokenHasControlCharacter(call.token))
         return QStringLiteral("Oturum anahtarı geçersiz karakterler içeriyor; istek gönderilmedi. Lütfen "
                               "yeniden oturum açınız.");
-    if (!token.isNull())
-        r.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8()});
-    r.contentType = contentType;
-    r.body = body;
+    if (!call.token.isNull())
+        r.headers.append({QByteArrayLiteral("Authorization"), "Bearer " + call.token.toUtf8()});
+    r.contentType = call.contentType;
+    r.body = call.body;
     r.redirects = webrequest::Redirects::None;
     r.timeoutMs = m_timeoutMs;
+    if (call.actionKey)
+        r.idempotencyKey = call.actionKey->isEmpty() ? webrequest::newIdempotencyKey() : *call.actionKey;
     return QString();
 }
 
-webrequest::Reply Client::post(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                               const QByteArray &body) const
+webrequest::Reply Client::send(const Call &call) const
 {
     webrequest::Request r;
-    const QString problem = prepare(path, token, contentType, body, r);
+    const QString problem = prepare(call, r);
     if (!problem.isEmpty()) {
         webrequest::Reply bad;
         bad.error = problem;
@@ -487,18 +487,23 @@ webrequest::Reply Client::post(const QByteArray &path, const QString &token, con
     return webrequest::send(r);
 }
 
-webrequest::Reply Client::change(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                                 const QByteArray &body, const QByteArray &actionKey) const
+void Client::sendAsync(const Call &call, QObject *context, Result (*read)(const webrequest::Reply &),
+                       std::function<void(const Result &)> done) const
 {
+    if (!context)
+        return;
     webrequest::Request r;
-    const QString problem = prepare(path, token, contentType, body, r);
+    const QString problem = prepare(call, r);
     if (!problem.isEmpty()) {
-        webrequest::Reply bad;
-        bad.error = problem;
-        return bad;
+        // Told as a reply is: later, never from inside the call.
+        if (done)
+            QTimer::singleShot(0, context, [problem, done] { done(failed(problem)); });
+        return;
     }
-    r.idempotencyKey = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
-    return webrequest::send(r);
+    webrequest::sendAsync(r, context, [read, done](const webrequest::Reply &reply) {
+        if (done)
+            done(read(reply));
+    });
 }
 
 namespace {
@@ -515,7 +520,7 @@ Result Client::signIn(const QString &email, const QString &password, const Compu
                                                     {QStringLiteral("os_name"), computer.osName},
                                                     {QStringLiteral("os_version"), computer.osVersion},
                                                     {QStringLiteral("group"), QStringLiteral("student")}});
-    return readSignIn(change("login", QString(), kForm, body, actionKey));
+    return readSignIn(send({"login", QString(), kForm, body, actionKey}));
 }
 
 Result Client::signUp(const QString &fullName, const QString &email, const QString &password,
@@ -525,51 +530,36 @@ Result Client::signUp(const QString &fullName, const QString &email, const QStri
                                                     {QStringLiteral("user_fullname"), fullName},
                                                     {QStringLiteral("email"), email},
                                                     {QStringLiteral("password"), password}});
-    return readMessage(change("signup", QString(), kForm, body, actionKey));
+    return readMessage(send({"signup", QString(), kForm, body, actionKey}));
 }
 
 Result Client::userInfo(const QString &token) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    return readUserInfo(post("info", token, kForm, body));
+    return readUserInfo(send({"info", token, kForm, body, std::nullopt}));
 }
 
 Result Client::signOut(const QString &token) const
 {
-    return readMessage(post("logout", token, kForm, QByteArray()));
+    return readMessage(send({"logout", token, kForm, QByteArray(), std::nullopt}));
 }
 
 void Client::signOutAsync(const QString &token, QObject *context) const
 {
-    webrequest::Request r;
-    if (!context || token.isEmpty() || !prepare("logout", token, kForm, QByteArray(), r).isEmpty())
-        return;
-    webrequest::sendAsync(r, context, [](const webrequest::Reply &) {});
+    // Its reply is not awaited: nobody reads it.
+    if (!token.isEmpty())
+        sendAsync({"logout", token, kForm, QByteArray(), std::nullopt}, context, readMessage, nullptr);
 }
 
 void Client::userInfoAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const
 {
-    if (!context)
-        return;
-    webrequest::Request r;
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    const QString problem = prepare("info", token, kForm, body, r);
-    if (!problem.isEmpty()) {
-        QTimer::singleShot(0, context, [problem, done] {
-            if (done)
-                done(failed(problem));
-        });
-        return;
-    }
-    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
-        if (done)
-            done(readUserInfo(reply));
-    });
+    sendAsync({"info", token, kForm, body, std::nullopt}, context, readUserInfo, std::move(done));
 }
 
 Result Client::institutionInfo(const QString &token) const
 {
-    return readDataObject(post("institution/student/info", token, QByteArray(), QByteArray()));
+    return readDataObject(send({"institution/student/info", token, QByteArray(), QByteArray(), std::nullopt}));
 }
 
 Result Client::assignmentUpload(const QString &token, const QString &teacherId, const QString &filePath,
@@ -593,7 +583,7 @@ Result Client::assignmentUpload(const QString &token, const QString &teacherId, 
     m.addField(QStringLiteral("mac_address"), macAddress());
     m.addField(QStringLiteral("teacher_id"), teacherId);
     m.addFile(QStringLiteral("file"), fileName, "text/x-python", bytes);
-    return readEnvelope(change("student/assignments", token, m.contentType(), m.body(), key));
+    return readEnvelope(send({"student/assignments", token, m.contentType(), m.body(), key}));
 }
 
 Result Client::fileUpload(const QString &token, const QString &filePath, const QString &logPath,
@@ -612,50 +602,35 @@ Result Client::fileUpload(const QString &token, const QString &filePath, const Q
     m.addFile(QStringLiteral("file"), baseName(filePath), "text/x-python", code);
     if (withLog)
         m.addFile(QStringLiteral("logs"), baseName(logPath), "application/json", logs);
-    return readEnvelope(change("file/upload", token, m.contentType(), m.body(), actionKey));
+    return readEnvelope(send({"file/upload", token, m.contentType(), m.body(), actionKey}));
 }
 
 Result Client::fileList(const QString &token) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    return readFileList(post("file/uploadedFiles", token, kForm, body));
+    return readFileList(send({"file/uploadedFiles", token, kForm, body, std::nullopt}));
 }
 
 Result Client::fileDownload(const QString &token, const QString &fileName) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    return readDownload(post("file/download/" + webrequest::quotePlus(fileName), token, kForm, body));
+    return readDownload(send({"file/download/" + webrequest::quotePlus(fileName), token, kForm, body, std::nullopt}));
 }
 
 Result Client::fileRemove(const QString &token, const QString &fileName, const QByteArray &actionKey) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("mac_address"), macAddress()}});
-    return readMessage(change("file/remove/" + webrequest::quotePlus(fileName), token, kForm, body, actionKey));
+    return readMessage(send({"file/remove/" + webrequest::quotePlus(fileName), token, kForm, body, actionKey}));
 }
 
 Result Client::examList(const QString &token) const
 {
-    return readExamList(post("student/exams", token, QByteArray(), QByteArray()));
+    return readExamList(send({"student/exams", token, QByteArray(), QByteArray(), std::nullopt}));
 }
 
 void Client::examListAsync(const QString &token, QObject *context, std::function<void(const Result &)> done) const
 {
-    if (!context)
-        return;
-    webrequest::Request r;
-    const QString problem = prepare("student/exams", token, QByteArray(), QByteArray(), r);
-    if (!problem.isEmpty()) {
-        // Told as a reply is: later, never from inside the call.
-        QTimer::singleShot(0, context, [problem, done] {
-            if (done)
-                done(failed(problem));
-        });
-        return;
-    }
-    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
-        if (done)
-            done(readExamList(reply));
-    });
+    sendAsync({"student/exams", token, QByteArray(), QByteArray(), std::nullopt}, context, readExamList, std::move(done));
 }
 
 QString signInNoLongerValid()
@@ -713,7 +688,7 @@ Result readExamList(const webrequest::Reply &reply)
 Result Client::examStart(const QString &token, const QString &examId, const QByteArray &actionKey) const
 {
     const QByteArray body = webrequest::formEncode({{QStringLiteral("start_exam_id"), examId}});
-    return readDataObject(change("student/exams", token, kForm, body, actionKey));
+    return readDataObject(send({"student/exams", token, kForm, body, actionKey}));
 }
 
 Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, const QString &examId,
@@ -721,7 +696,7 @@ Result Client::examMedia(const QString &token, const QByteArray &mediaSegment, c
 {
     const QByteArray body = webrequest::formEncode(
         {{QStringLiteral("exam_id"), examId}, {QStringLiteral("question_id"), questionId}});
-    return readMedia(post("student/media/" + mediaSegment, token, kForm, body));
+    return readMedia(send({"student/media/" + mediaSegment, token, kForm, body, std::nullopt}));
 }
 
 QByteArray answerHash(const QByteArray &answer)
@@ -772,28 +747,20 @@ Result Client::examFinish(const QString &token, const ExamFinishBody &body, cons
 {
     if (!body.ok)
         return failed(body.error);
-    return readEnvelope(change("student/exams", token, body.contentType, body.body, actionKey));
+    return readEnvelope(send({"student/exams", token, body.contentType, body.body, actionKey}));
 }
 
 void Client::examFinishAsync(const QString &token, const ExamFinishBody &body, const QByteArray &actionKey,
                              QObject *context, std::function<void(const Result &)> done) const
 {
-    if (!context)
-        return;
-    webrequest::Request r;
-    const QString problem = body.ok ? prepare("student/exams", token, body.contentType, body.body, r) : body.error;
-    if (!problem.isEmpty()) {
-        QTimer::singleShot(0, context, [problem, done] {
+    if (context && !body.ok) {
+        QTimer::singleShot(0, context, [problem = body.error, done] {
             if (done)
                 done(failed(problem));
         });
         return;
     }
-    r.idempotencyKey = actionKey.isEmpty() ? webrequest::newIdempotencyKey() : actionKey;
-    webrequest::sendAsync(r, context, [done](const webrequest::Reply &reply) {
-        if (done)
-            done(readEnvelope(reply));
-    });
+    sendAsync({"student/exams", token, body.contentType, body.body, actionKey}, context, readEnvelope, std::move(done));
 }
 
 } // namespace productservice

@@ -220,14 +220,25 @@ public:
                          QObject *context, std::function<void(const Result &)> done) const;
 
 private:
+    // The shape every call shares: a POST to <base>/api/v1/user/<path>, as the learner of `token`
+    // (none: a null token), with its body. A call that changes something has an action key and
+    // is sent once under it (an empty key: a new one).
+    struct Call {
+        QByteArray path;
+        QString token;
+        QByteArray contentType;
+        QByteArray body;
+        std::optional<QByteArray> actionKey;
+    };
     // Fills the request; the Turkish reason when it may not be sent.
-    QString prepare(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                    const QByteArray &body, webrequest::Request &r) const;
-    webrequest::Reply post(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                           const QByteArray &body) const;
-    // A request that changes something: sent once, under the action key (a new one when empty).
-    webrequest::Reply change(const QByteArray &path, const QString &token, const QByteArray &contentType,
-                             const QByteArray &body, const QByteArray &actionKey) const;
+    QString prepare(const Call &call, webrequest::Request &r) const;
+    // Sent, waiting for the reply; a call that may not be sent is a reply without transport
+    // that carries the reason.
+    webrequest::Reply send(const Call &call) const;
+    // Sent without waiting: `done` gets what `read` makes of the reply later on context's
+    // thread (a call that may not be sent fails later too, never from inside this call).
+    void sendAsync(const Call &call, QObject *context, Result (*read)(const webrequest::Reply &),
+                   std::function<void(const Result &)> done) const;
     QString m_base;
     int m_timeoutMs;
 };

@@ -3,24 +3,32 @@
 #include "failure.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QHostAddress>
+#include <QLibrary>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslError>
-#include <QSslSocket>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
 
+#include <curl/curl.h>
+#include <openssl/x509_vfy.h>
+
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace webrequest {
 
@@ -166,6 +174,31 @@ QString tooManyHeadersText()
         .arg(kMaxHeaderBytes / 1024);
 }
 
+QString notHttpText()
+{
+    return QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil).");
+}
+
+QString badChunkText()
+{
+    return QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı).");
+}
+
+QString badCodingText()
+{
+    return QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (sıkıştırılmış içerik açılamadı).");
+}
+
+QString cutShortText()
+{
+    return QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+}
+
+QString abortedText()
+{
+    return QStringLiteral("Program kapanırken istek durduruldu.");
+}
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -182,15 +215,224 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // Raised by abortAllAndWait(): a request that began under an older value is aborted.
 std::atomic<quint64> g_abortEpoch{0};
 
-QString abortedText()
+// The transfers under way, so that abortAllAndWait() can wake each from its wait at once.
+QMutex g_transfersLock;
+QSet<CURLM *> g_transfers;
+
+// libcurl, opened once for the process at the first request and never closed: a session that
+// sends none maps neither it nor the many libraries it brings (TLS, name lookups, compression).
+struct Curl
 {
-    return QStringLiteral("Program kapanırken istek durduruldu.");
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_header) easyHeader = nullptr;
+    decltype(&curl_easy_nextheader) easyNextheader = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    QString error; // empty once every function was found and the library set up
+
+    Curl()
+    {
+        QLibrary library(QStringLiteral(TALVO_CURL_LIBRARY));
+        if (!library.load()) {
+            error = library.errorString();
+            return;
+        }
+        bool all = true;
+        auto find = [&library, &all](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            all = all && function;
+        };
+        find(globalInit, "curl_global_init");
+        find(easyInit, "curl_easy_init");
+        find(easyCleanup, "curl_easy_cleanup");
+        find(easySetopt, "curl_easy_setopt");
+        find(easyGetinfo, "curl_easy_getinfo");
+        find(easyHeader, "curl_easy_header");
+        find(easyNextheader, "curl_easy_nextheader");
+        find(slistAppend, "curl_slist_append");
+        find(slistFreeAll, "curl_slist_free_all");
+        find(multiInit, "curl_multi_init");
+        find(multiCleanup, "curl_multi_cleanup");
+        find(multiAddHandle, "curl_multi_add_handle");
+        find(multiRemoveHandle, "curl_multi_remove_handle");
+        find(multiPerform, "curl_multi_perform");
+        find(multiPoll, "curl_multi_poll");
+        find(multiInfoRead, "curl_multi_info_read");
+        find(multiWakeup, "curl_multi_wakeup");
+        if (!all)
+            error = QStringLiteral("%1: işlevleri eksik").arg(library.fileName());
+        else if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            error = QStringLiteral("%1 kurulamadı").arg(library.fileName());
+    }
+};
+
+const Curl &curl()
+{
+    static const Curl library;
+    return library;
 }
 
-// One HTTP/1.1 exchange on a connection of its own, its reply read here as it arrives: the head
-// is refused as soon as it passes kMaxHeaderBytes and the body as soon as it passes the cap, so a
-// flood of header lines costs no more than the cap (Qt's HTTP layer reads the whole head a byte
-// at a time before it tells anything). The request is written once and never sent again.
+// The size each chunk of a chunked reply announces, read from the reply's bytes as libcurl reads
+// them (its chunk reader's own states), so that a chunk past the cap, or a size no 63-bit number
+// holds, is refused when its size line comes rather than when its bytes have: libcurl tells its
+// caller no chunk size. libcurl decodes the chunks; this only follows them.
+class ChunkSizes
+{
+public:
+    enum class Verdict { Fine, TooLarge, Unreadable };
+
+    explicit ChunkSizes(qint64 cap)
+        : m_cap(cap)
+    {
+    }
+
+    Verdict take(const char *data, size_t size)
+    {
+        for (size_t i = 0; i < size && m_state != State::Done; ++i) {
+            const char c = data[i];
+            switch (m_state) {
+            case State::Digits:
+                if (hexValue(c) >= 0) {
+                    // 16 digits at most, as libcurl reads them; a 17th is refused there too.
+                    const int digit = hexValue(c);
+                    if (++m_digits > 16 || m_size > (std::numeric_limits<qint64>::max() - digit) / 16)
+                        return Verdict::Unreadable;
+                    m_size = m_size * 16 + digit;
+                    continue;
+                }
+                if (m_digits == 0)
+                    return Verdict::Unreadable;
+                if (m_size > m_cap - m_announced)
+                    return Verdict::TooLarge;
+                m_announced += m_size;
+                m_state = State::SizeLine; // this byte is already of the rest of the size line
+                [[fallthrough]];
+            case State::SizeLine:
+                if (c == '\n')
+                    m_state = m_size == 0 ? State::Done : State::Data; // trailers: libcurl's
+                continue;
+            case State::Data: {
+                const qint64 n = std::min<qint64>(m_size, qint64(size - i));
+                m_size -= n;
+                i += size_t(n) - 1;
+                if (m_size == 0)
+                    m_state = State::DataEnd;
+                continue;
+            }
+            case State::DataEnd:
+                if (c == '\n') {
+                    m_state = State::Digits;
+                    m_digits = 0;
+                    m_size = 0;
+                } else if (c != '\r') {
+                    return Verdict::Unreadable;
+                }
+                continue;
+            case State::Done:
+                break;
+            }
+        }
+        return Verdict::Fine;
+    }
+
+private:
+    enum class State { Digits, SizeLine, Data, DataEnd, Done };
+
+    static int hexValue(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    const qint64 m_cap;
+    qint64 m_announced = 0;
+    State m_state = State::Digits;
+    int m_digits = 0;
+    qint64 m_size = 0;
+};
+
+// Digits only, as a length; -1 when it is not one, the largest number when it is too long for one.
+qint64 lengthValue(const QByteArray &value)
+{
+    if (value.isEmpty())
+        return -1;
+    qint64 n = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9')
+            return -1;
+        if (n > (std::numeric_limits<qint64>::max() - (c - '0')) / 10)
+            n = std::numeric_limits<qint64>::max();
+        else
+            n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The proxy the system's network settings give for the host (Qt reads http_proxy, all_proxy and
+// no_proxy from the environment, and never sends an address of this computer through one), in
+// libcurl's form: empty for none.
+struct Proxy {
+    QByteArray url;
+    QByteArray user;
+    QByteArray password;
+};
+
+Proxy proxyFor(const QUrl &url, int port)
+{
+    if (isLoopbackHost(url.host()))
+        return Proxy();
+    const QNetworkProxyQuery query(url.host(), port, QString(), QNetworkProxyQuery::TcpSocket);
+    for (const QNetworkProxy &p : QNetworkProxyFactory::proxyForQuery(query)) {
+        QByteArray scheme;
+        if (p.type() == QNetworkProxy::NoProxy)
+            return Proxy();
+        if (p.type() == QNetworkProxy::HttpProxy)
+            scheme = "http";
+        else if (p.type() == QNetworkProxy::Socks5Proxy)
+            scheme = "socks5h"; // the proxy looks the name up, as Qt's SOCKS5 does
+        else
+            continue; // a caching proxy carries no tunnel
+        QByteArray host = QUrl::toAce(p.hostName());
+        if (host.isEmpty())
+            host = p.hostName().toLatin1();
+        if (host.contains(':'))
+            host = '[' + host + ']';
+        return {scheme + "://" + host + ':' + QByteArray::number(p.port()), p.user().toUtf8(), p.password().toUtf8()};
+    }
+    return Proxy();
+}
+
+// The certificates of authorities that Qt's default TLS configuration adds to the system's (none
+// unless the program adds some), in PEM.
+QByteArray addedAuthorities()
+{
+    QByteArray pem;
+    for (const QSslCertificate &c : QSslConfiguration::defaultConfiguration().caCertificates())
+        pem += c.toPem();
+    return pem;
+}
+
+// One HTTP/1.1 exchange through libcurl on a connection of its own: written once, its reply read
+// as it arrives. libcurl parses the reply; the callbacks hold the program's rules over it (the
+// caps as soon as they are passed, the forms of a reply refused that libcurl would take) and the
+// abort of the program's end.
 class Exchange
 {
 public:
@@ -199,426 +441,411 @@ public:
         , m_url(url)
         , m_deadline(deadline)
         , m_epoch(epoch)
+        , m_chunks(request.maxReplyBytes)
     {
+    }
+    Exchange(const Exchange &) = delete;
+    Exchange &operator=(const Exchange &) = delete;
+
+    ~Exchange()
+    {
+        if (m_multi) {
+            {
+                QMutexLocker lock(&g_transfersLock);
+                g_transfers.remove(m_multi);
+            }
+            if (m_easy)
+                curl().multiRemoveHandle(m_multi, m_easy);
+            curl().multiCleanup(m_multi);
+        }
+        if (m_easy)
+            curl().easyCleanup(m_easy);
+        curl().slistFreeAll(m_headerList);
     }
 
     // The reply, or its failure; `location` gets a redirect's Location header.
     Reply run(QByteArray &location)
     {
-        const bool tls = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-        const quint16 port = quint16(m_url.port(tls ? 443 : 80));
-        QSslSocket *ssl = nullptr;
-        std::unique_ptr<QTcpSocket> socket;
-        if (tls) {
-            ssl = new QSslSocket;
-            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-            config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-            ssl->setSslConfiguration(config);
-            socket.reset(ssl);
-        } else {
-            socket.reset(new QTcpSocket);
+        if (!curl().error.isEmpty()) {
+            failure::report(__FILE__, __LINE__, QStringLiteral("libcurl: %1").arg(curl().error));
+            Reply r;
+            r.error = QStringLiteral("Bağlantı hatası: ağ kitaplığı (libcurl) yüklenemedi; istek gönderilmedi.");
+            return r;
         }
-        m_socket = socket.get();
-        // Qt's own buffer stays small: what is read is taken at once.
-        socket->setReadBufferSize(qint64(256) * 1024);
-        QEventLoop loop;
-        QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
-            if (e == QAbstractSocket::RemoteHostClosedError)
-                return; // told by disconnected, after the last bytes are read
-            fail(e);
-            loop.quit();
-        });
-        QObject::connect(socket.get(), &QAbstractSocket::readyRead, &loop, [&] {
-            take();
-            if (m_done)
-                loop.quit();
-        });
-        QObject::connect(socket.get(), &QAbstractSocket::disconnected, &loop, [&] {
-            take();
-            closed();
-            loop.quit();
-        });
-        if (tls) {
-            QObject::connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), &loop,
-                             [this](const QList<QSslError> &errors) {
-                                 for (const QSslError &e : errors)
-                                     m_sslErrors << e.errorString();
-                             });
-            QObject::connect(ssl, &QSslSocket::encrypted, &loop, [this] { writeRequest(); });
-            ssl->connectToHostEncrypted(m_url.host(), port);
-        } else {
-            QObject::connect(socket.get(), &QAbstractSocket::connected, &loop, [this] { writeRequest(); });
-            socket->connectToHost(m_url.host(), port);
+        const qint64 left = m_deadline.remainingTime();
+        if (left == 0 || m_deadline.hasExpired())
+            return timedOut();
+        m_easy = curl().easyInit();
+        m_multi = curl().multiInit();
+        if (!m_easy || !m_multi || !configure(left)) {
+            Reply r;
+            r.error = QStringLiteral("Bağlantı hatası: istek hazırlanamadı.");
+            return r;
         }
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            if (!m_done) {
-                m_out = Reply();
-                m_out.error = timeoutText(m_request.timeoutMs);
-                m_out.timedOut = true;
-                m_out.mayHaveArrived = true;
-                m_done = true;
+        {
+            QMutexLocker lock(&g_transfersLock);
+            g_transfers.insert(m_multi);
+        }
+        curl().multiAddHandle(m_multi, m_easy);
+        CURLcode code = CURLE_OK;
+        bool ended = false;
+        int running = 1;
+        while (!aborted()) {
+            if (curl().multiPerform(m_multi, &running) != CURLM_OK)
+                break;
+            int queued = 0;
+            while (CURLMsg *msg = curl().multiInfoRead(m_multi, &queued)) {
+                if (msg->msg == CURLMSG_DONE) {
+                    code = msg->data.result;
+                    ended = true;
+                }
             }
-            loop.quit();
-        });
-        QTimer abortCheck;
-        QObject::connect(&abortCheck, &QTimer::timeout, &loop, [&] {
-            if (g_abortEpoch.load() != m_epoch && !m_done) {
-                m_out = Reply();
-                m_out.error = abortedText();
-                m_done = true;
-                loop.quit();
-            }
-        });
-        if (!m_done) {
-            timer.start(int(std::min<qint64>(std::max<qint64>(0, m_deadline.remainingTime()), INT_MAX)));
-            abortCheck.start(25);
-            loop.exec();
+            if (ended || !running)
+                break;
+            curl().multiPoll(m_multi, nullptr, 0, 1000, nullptr);
         }
-        timer.stop();
-        abortCheck.stop();
-        socket->disconnect(&loop);
-        socket->abort();
-        location = m_location;
-        return m_out;
+        if (aborted() && (!ended || code != CURLE_OK)) {
+            Reply r;
+            r.error = abortedText();
+            r.mayHaveArrived = m_sent;
+            return r;
+        }
+        if (m_refusal)
+            return refused();
+        if (!ended) {
+            Reply r;
+            r.error = QStringLiteral("Bağlantı hatası: istek tamamlanamadı.");
+            r.mayHaveArrived = m_sent;
+            return r;
+        }
+        if (code != CURLE_OK)
+            return failed(code);
+        if (!m_headDone) {
+            Reply r;
+            r.error = cutShortText();
+            r.mayHaveArrived = true;
+            return r;
+        }
+        Reply r;
+        r.transportOk = true;
+        r.status = m_status;
+        r.finalUrl = m_url;
+        for (curl_header *h = nullptr; (h = curl().easyNextheader(m_easy, CURLH_HEADER, -1, h));)
+            r.headers.append({QByteArray(h->name), QByteArray(h->value)});
+        curl_header *where = nullptr;
+        if (curl().easyHeader(m_easy, "Location", 0, CURLH_HEADER, -1, &where) == CURLHE_OK)
+            location = QByteArray(where->value);
+        r.body = std::move(m_body);
+        return r;
     }
 
 private:
-    void writeRequest()
+    bool configure(qint64 timeoutMs)
     {
-        QByteArray path = m_url.path(QUrl::FullyEncoded).toLatin1();
-        if (path.isEmpty())
-            path = "/";
-        if (m_url.hasQuery())
-            path += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
-        QByteArray host = m_url.host(QUrl::FullyEncoded).toLatin1();
-        if (host.contains(':'))
-            host = '[' + host + ']';
         const bool tls = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-        if (m_url.port() != -1 && m_url.port() != (tls ? 443 : 80))
-            host += ':' + QByteArray::number(m_url.port());
-        QByteArray head = m_request.method + ' ' + path + " HTTP/1.1\r\nHost: " + host + "\r\n";
+        const int port = m_url.port(tls ? 443 : 80);
+        // No user name or password of the address goes anywhere; the request is the caller's.
+        m_address = m_url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+        bool ok = true;
+        auto set = [&ok, this](CURLoption option, auto value) {
+            ok = ok && curl().easySetopt(m_easy, option, value) == CURLE_OK;
+        };
+        set(CURLOPT_URL, m_address.constData());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_PATH_AS_IS, 1L);
+        set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        // A connection of its own, closed after the reply: none is kept that a request could be
+        // sent again on (libcurl repeats a request whose kept connection turns out dead).
+        set(CURLOPT_FRESH_CONNECT, 1L);
+        set(CURLOPT_FORBID_REUSE, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L); // an abort does not wait for a name lookup to end
+        set(CURLOPT_TIMEOUT_MS, long(std::min<qint64>(std::max<qint64>(1, timeoutMs), LONG_MAX)));
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
+        // The system's store as its folder of certificates (/etc/ssl/certs), where OpenSSL looks
+        // up only the authorities a chain names: read whole, its bundle file cost 25 ms or more
+        // per request.
+        set(CURLOPT_CAINFO, static_cast<const char *>(nullptr));
+        m_authorities = tls ? addedAuthorities() : QByteArray();
+        if (!m_authorities.isEmpty()) {
+            curl_blob blob{m_authorities.data(), size_t(m_authorities.size()), CURL_BLOB_NOCOPY};
+            set(CURLOPT_CAINFO_BLOB, &blob);
+        }
+        // A gzip or deflate body is decoded here, so that the cap holds for the bytes the caller
+        // gets; but none is asked for ("Accept-Encoding:" below): the bundled service would
+        // compress every answer then, its time spent for nothing on this computer or a school's.
+        set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        const Proxy proxy = proxyFor(m_url, port);
+        set(CURLOPT_PROXY, proxy.url.constData()); // "" for none: libcurl reads no variable then
+        set(CURLOPT_NOPROXY, "");
+        if (!proxy.url.isEmpty()) {
+            set(CURLOPT_HTTPPROXYTUNNEL, 1L);
+            set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+            if (!proxy.user.isEmpty()) {
+                set(CURLOPT_PROXYUSERNAME, proxy.user.constData());
+                set(CURLOPT_PROXYPASSWORD, proxy.password.constData());
+            }
+        }
+
+        const QByteArray &method = m_request.method;
+        const bool withBody = !m_request.body.isEmpty() || method == "POST" || method == "PUT";
+        if (method == "HEAD") {
+            set(CURLOPT_NOBODY, 1L);
+        } else if (withBody) {
+            set(CURLOPT_POST, 1L);
+            set(CURLOPT_POSTFIELDS, m_request.body.constData());
+            set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_request.body.size()));
+            if (method != "POST")
+                set(CURLOPT_CUSTOMREQUEST, method.constData());
+        } else {
+            set(CURLOPT_HTTPGET, 1L);
+            if (method != "GET")
+                set(CURLOPT_CUSTOMREQUEST, method.constData());
+        }
         for (const Header &h : qAsConst(m_request.headers)) {
             if (h.first.compare("Host", Qt::CaseInsensitive) == 0
                 || h.first.compare("Connection", Qt::CaseInsensitive) == 0
                 || h.first.compare("Content-Length", Qt::CaseInsensitive) == 0)
                 continue;
-            head += h.first + ": " + h.second + "\r\n";
+            // "Name;" is libcurl's form of a header with an empty value ("Name:" would drop it).
+            addHeader(h.second.isEmpty() ? h.first + ';' : h.first + ": " + h.second);
         }
         if (!m_request.idempotencyKey.isEmpty())
-            head += "Idempotency-Key: " + m_request.idempotencyKey + "\r\n";
+            addHeader("Idempotency-Key: " + m_request.idempotencyKey);
         if (!m_request.contentType.isEmpty())
-            head += "Content-Type: " + m_request.contentType + "\r\n";
-        if (!m_request.body.isEmpty() || m_request.method == "POST" || m_request.method == "PUT")
-            head += "Content-Length: " + QByteArray::number(m_request.body.size()) + "\r\n";
-        head += "Connection: close\r\n\r\n";
-        m_socket->write(head);
-        if (!m_request.body.isEmpty())
-            m_socket->write(m_request.body);
-        m_written = true;
+            addHeader("Content-Type: " + m_request.contentType);
+        else if (withBody)
+            addHeader("Content-Type:"); // none of libcurl's own either
+        addHeader("Accept:");
+        addHeader("Accept-Encoding:");
+        // A large body goes at once, not after an interim answer: a 417 to it would have libcurl
+        // send the request again.
+        addHeader("Expect:");
+        addHeader("Connection: close");
+        set(CURLOPT_HTTPHEADER, m_headerList);
+
+        set(CURLOPT_HEADERFUNCTION, &Exchange::onHeader);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_WRITEFUNCTION, &Exchange::onBody);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Exchange::onProgress);
+        set(CURLOPT_XFERINFODATA, this);
+        // The reply's bytes before libcurl takes the chunks apart, and the moment the request goes.
+        set(CURLOPT_DEBUGFUNCTION, &Exchange::onTrace);
+        set(CURLOPT_DEBUGDATA, this);
+        set(CURLOPT_VERBOSE, 1L);
+        set(CURLOPT_ERRORBUFFER, m_errorText);
+        return ok && m_headerList;
     }
 
-    void fail(QAbstractSocket::SocketError e)
+    void addHeader(const QByteArray &line)
     {
-        if (m_done)
-            return;
-        m_done = true;
-        m_out = Reply();
-        const QString host = m_url.host();
-        switch (e) {
-        case QAbstractSocket::ConnectionRefusedError:
-            m_out.error = QStringLiteral("Sunucuya bağlanılamadı: %1 bağlantıyı reddetti.").arg(host);
-            return;
-        case QAbstractSocket::HostNotFoundError:
-            m_out.error = QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(host);
-            return;
-        case QAbstractSocket::SslHandshakeFailedError:
-        case QAbstractSocket::SslInternalError:
-        case QAbstractSocket::SslInvalidUserDataError:
-            if (!m_written) {
-                m_out.error = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
-                if (!m_sslErrors.isEmpty())
-                    m_out.error += QStringLiteral(" (%1)").arg(m_sslErrors.join(QStringLiteral("; ")));
-                return;
-            }
-            break;
-        case QAbstractSocket::NetworkError:
-            if (!m_written) {
-                m_out.error = QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz.");
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-        m_out.error = QStringLiteral("Bağlantı hatası: %1").arg(m_socket->errorString());
-        m_out.mayHaveArrived = m_written;
+        if (curl_slist *next = curl().slistAppend(m_headerList, line.constData()))
+            m_headerList = next;
     }
 
-    // The connection ended: a reply read to its close is whole, any other is cut.
-    void closed()
+    bool aborted() const { return g_abortEpoch.load() != m_epoch; }
+
+    static size_t onHeader(char *data, size_t size, size_t count, void *self)
     {
-        if (m_done)
-            return;
-        m_done = true;
-        if (!m_written) {
-            m_out.error = QStringLiteral("Sunucu bağlantıyı istek gönderilmeden kapattı.");
-            return;
-        }
-        if (m_inHead && m_head.isEmpty() && !m_anyByte) {
-            m_out.error = closedBeforeReplyText();
-            m_out.closedBeforeReply = true;
-            m_out.mayHaveArrived = m_written;
-            return;
-        }
-        if (m_inHead || m_bodyMode != UntilClose) {
-            m_out = Reply();
-            m_out.error = QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
-            m_out.mayHaveArrived = true;
-            return;
-        }
-        finishReply();
+        const size_t n = size * count;
+        return static_cast<Exchange *>(self)->header(QByteArray::fromRawData(data, int(n))) ? n : 0;
     }
 
-    void refuse(const QString &text)
+    static size_t onBody(char *data, size_t size, size_t count, void *self)
     {
-        m_out = Reply();
-        m_out.error = text;
-        m_out.mayHaveArrived = true; // a reply came, so the request arrived
-        m_done = true;
+        const size_t n = size * count;
+        return static_cast<Exchange *>(self)->body(data, n) ? n : 0;
     }
 
-    void finishReply()
+    static int onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        m_out.transportOk = true;
-        m_out.body = std::move(m_body);
-        m_out.finalUrl = m_url;
-        m_done = true;
+        const auto *e = static_cast<Exchange *>(self);
+        return e->m_refusal || e->aborted() ? 1 : 0;
     }
 
-    void take()
+    static int onTrace(CURL *, curl_infotype type, char *data, size_t size, void *self)
     {
-        while (!m_done && m_socket->bytesAvailable() > 0) {
-            const QByteArray piece = m_socket->read(qint64(64) * 1024);
-            if (piece.isEmpty())
-                return;
-            m_anyByte = true;
-            if (m_inHead) {
-                m_head += piece;
-                readHead();
-            } else {
-                readBody(piece);
-            }
-        }
+        auto *e = static_cast<Exchange *>(self);
+        if (type == CURLINFO_HEADER_OUT)
+            e->m_sent = true;
+        else if (type == CURLINFO_DATA_IN && e->m_watchChunks && !e->m_refusal)
+            e->chunkBytes(data, size);
+        return 0;
     }
 
-    // The head ends at its first empty line (CRLF or a bare LF).
-    static int headEnd(const QByteArray &bytes, int &endLength)
+    // One whole line of the reply's head (or of a chunked body's trailer), as libcurl hands it
+    // over after reading it; false refuses the reply.
+    bool header(const QByteArray &line)
     {
-        const int crlf = bytes.indexOf("\r\n\r\n");
-        const int lf = bytes.indexOf("\n\n");
-        if (crlf >= 0 && (lf < 0 || crlf < lf)) {
-            endLength = 4;
-            return crlf;
-        }
-        endLength = 2;
-        return lf;
-    }
-
-    void readHead()
-    {
-        while (m_inHead && !m_done) {
-            int endLength = 0;
-            const int end = headEnd(m_head, endLength);
-            if (end < 0 ? m_head.size() > kMaxHeaderBytes : end > kMaxHeaderBytes) {
-                refuse(tooManyHeadersText());
-                return;
-            }
-            if (end < 0)
-                return;
-            const QByteArray block = m_head.left(end);
-            QByteArray rest = m_head.mid(end + endLength);
-            m_head.clear();
-            const QList<QByteArray> lines = block.split('\n');
-            const QByteArray statusLine = lines.first().trimmed();
-            const QList<QByteArray> parts = statusLine.split(' ');
-            bool numeric = false;
-            const int status = parts.size() >= 2 ? parts.at(1).toInt(&numeric) : 0;
-            if (!statusLine.startsWith("HTTP/1.") || !numeric || status < 100 || status > 999) {
-                refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil)."));
-                return;
-            }
-            QList<Header> headers;
-            for (int i = 1; i < lines.size(); ++i) {
-                const QByteArray line = lines.at(i).endsWith('\r') ? lines.at(i).chopped(1) : lines.at(i);
-                if (line.isEmpty())
-                    continue;
-                if ((line.at(0) == ' ' || line.at(0) == '\t') && !headers.isEmpty()) {
-                    headers.last().second += ' ' + line.trimmed(); // a folded line goes on the last
-                    continue;
-                }
-                const int colon = line.indexOf(':');
-                if (colon <= 0)
-                    continue;
-                headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-            }
-            if (status < 200) {
-                m_head = rest; // 100 Continue and the like: the reply follows
-                continue;
-            }
-            m_inHead = false;
-            m_out.status = status;
-            m_out.headers = headers;
-            bool chunked = false;
-            bool known = false;
-            qint64 length = -1;
-            for (const Header &h : qAsConst(headers)) {
-                if (h.first.compare("Location", Qt::CaseInsensitive) == 0 && m_location.isEmpty())
-                    m_location = h.second;
-                if (h.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0
-                    && h.second.toLower().contains("chunked"))
-                    chunked = true;
-                if (h.first.compare("Content-Length", Qt::CaseInsensitive) == 0 && !known)
-                    length = h.second.toLongLong(&known);
-            }
-            if (m_request.method == "HEAD" || status == 204 || status == 304) {
-                m_bodyMode = Length;
-                m_left = 0;
-            } else if (chunked) {
-                m_bodyMode = Chunked;
-            } else if (known && length >= 0) {
-                if (length > m_request.maxReplyBytes) {
-                    refuse(tooLargeText(m_request.maxReplyBytes));
-                    return;
-                }
-                m_bodyMode = Length;
-                m_left = length;
-                m_body.reserve(int(length));
-            } else {
-                m_bodyMode = UntilClose;
-            }
-            if (m_bodyMode == Length && m_left == 0) {
-                finishReply();
-                return;
-            }
-            if (!rest.isEmpty())
-                readBody(rest);
-        }
-    }
-
-    bool append(const QByteArray &bytes)
-    {
-        if (m_body.size() + bytes.size() > m_request.maxReplyBytes) {
-            refuse(tooLargeText(m_request.maxReplyBytes));
+        if (m_refusal)
             return false;
+        m_lines = true;
+        m_headBytes += line.size();
+        if (m_headBytes > kMaxHeaderBytes)
+            return refuse(tooManyHeadersText());
+        if (m_headDone)
+            return true; // a trailer line: counted, passed over
+        if (!line.endsWith('\n'))
+            return refuse(notHttpText());
+        const bool crlf = line.endsWith("\r\n");
+        // Every line of a head ends alike, in CR LF or in a bare LF; a CR anywhere else is a
+        // line end libcurl does not see.
+        const LineEnd end = crlf ? LineEnd::CrLf : LineEnd::Lf;
+        if (m_lineEnd != LineEnd::Unknown && m_lineEnd != end)
+            return refuse(notHttpText());
+        m_lineEnd = end;
+        const QByteArray text = line.left(line.size() - (crlf ? 2 : 1));
+        if (text.contains('\r'))
+            return refuse(notHttpText());
+
+        if (m_expectStatus) {
+            m_expectStatus = false;
+            if (!text.trimmed().startsWith("HTTP/1."))
+                return refuse(notHttpText());
+            long status = 0;
+            curl().easyGetinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+            m_status = int(status);
+            m_length = -1;
+            m_chunked = false;
+            return true;
         }
-        m_body += bytes;
+        if (text.isEmpty()) {
+            if (m_status == 101)
+                return refuse(notHttpText()); // a switch of protocols nobody asked for
+            if (m_status < 200) {
+                m_expectStatus = true; // 100 Continue and the like: the reply follows
+                return true;
+            }
+            m_headDone = true;
+            const bool body = m_request.method != "HEAD" && m_status != 204 && m_status != 304;
+            if (body && !m_chunked && m_length > m_request.maxReplyBytes)
+                return refuse(tooLargeText(m_request.maxReplyBytes));
+            if (body && !m_chunked && m_length > 0)
+                m_body.reserve(int(m_length));
+            m_watchChunks = body && m_chunked;
+            return true;
+        }
+        if (text.startsWith(' ') || text.startsWith('\t'))
+            return true; // folded onto the line before (libcurl joins them)
+        const int colon = text.indexOf(':');
+        if (colon <= 0 || m_status < 200 || m_status == 204 || m_status == 304)
+            return true;
+        const QByteArray name = text.left(colon);
+        const QByteArray value = text.mid(colon + 1).trimmed();
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            const qint64 length = lengthValue(value);
+            if (length < 0 || (m_length >= 0 && length != m_length))
+                return refuse(notHttpText());
+            m_length = length;
+        } else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
+            for (const QByteArray &coding : value.split(','))
+                if (coding.trimmed().compare("chunked", Qt::CaseInsensitive) == 0)
+                    m_chunked = true;
+        }
         return true;
     }
 
-    void readBody(const QByteArray &piece)
+    bool body(const char *data, size_t size)
     {
-        switch (m_bodyMode) {
-        case UntilClose:
-            append(piece);
+        if (m_refusal)
+            return false;
+        if (qint64(m_body.size()) + qint64(size) > m_request.maxReplyBytes)
+            return refuse(tooLargeText(m_request.maxReplyBytes));
+        m_body.append(data, int(size));
+        return true;
+    }
+
+    void chunkBytes(const char *data, size_t size)
+    {
+        switch (m_chunks.take(data, size)) {
+        case ChunkSizes::Verdict::Fine:
             return;
-        case Length: {
-            const QByteArray mine = piece.left(int(std::min<qint64>(m_left, piece.size())));
-            if (!append(mine))
-                return;
-            m_left -= mine.size();
-            if (m_left == 0)
-                finishReply();
+        case ChunkSizes::Verdict::TooLarge:
+            refuse(tooLargeText(m_request.maxReplyBytes));
             return;
-        }
-        case Chunked:
-            m_chunkRaw += piece;
-            readChunks();
+        case ChunkSizes::Verdict::Unreadable:
+            refuse(badChunkText());
             return;
         }
     }
 
-    void readChunks()
+    bool refuse(const QString &text)
     {
-        while (!m_done) {
-            if (m_chunkLeft > 0) {
-                const int n = int(std::min<qint64>(m_chunkLeft, m_chunkRaw.size()));
-                if (n == 0)
-                    return;
-                if (!append(m_chunkRaw.left(n)))
-                    return;
-                m_chunkRaw.remove(0, n);
-                m_chunkLeft -= n;
-                if (m_chunkLeft == 0)
-                    m_chunkCrlf = true;
-                continue;
-            }
-            const int eol = m_chunkRaw.indexOf('\n');
-            if (eol < 0) {
-                if (m_chunkRaw.size() > 4096)
-                    refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı)."));
-                return;
-            }
-            const QByteArray line = m_chunkRaw.left(eol).trimmed();
-            m_chunkRaw.remove(0, eol + 1);
-            if (m_chunkCrlf) {
-                // The line end after a chunk's data.
-                m_chunkCrlf = false;
-                if (!line.isEmpty()) {
-                    refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı)."));
-                    return;
-                }
-                continue;
-            }
-            if (m_inTrailer) {
-                if (line.isEmpty())
-                    finishReply();
-                else if (m_chunkRaw.size() > kMaxHeaderBytes)
-                    refuse(tooManyHeadersText());
-                continue;
-            }
-            const int semicolon = line.indexOf(';');
-            bool ok = false;
-            const qint64 size = (semicolon >= 0 ? line.left(semicolon) : line).trimmed().toLongLong(&ok, 16);
-            if (!ok || size < 0) {
-                refuse(QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı)."));
-                return;
-            }
-            if (size == 0) {
-                m_inTrailer = true;
-                continue;
-            }
-            if (m_body.size() + size > m_request.maxReplyBytes) {
-                refuse(tooLargeText(m_request.maxReplyBytes));
-                return;
-            }
-            m_chunkLeft = size;
-        }
+        if (!m_refusal)
+            m_refusal = text;
+        return false;
     }
 
-    enum BodyMode { Length, Chunked, UntilClose };
+    Reply refused() const
+    {
+        Reply r;
+        r.error = *m_refusal;
+        r.mayHaveArrived = true; // a reply came, so the request arrived
+        return r;
+    }
+
+    Reply timedOut() const
+    {
+        Reply r;
+        r.error = timeoutText(m_request.timeoutMs);
+        r.timedOut = true;
+        r.mayHaveArrived = true;
+        return r;
+    }
+
+    Reply failed(CURLcode code) const
+    {
+        detail::Ended e;
+        e.code = int(code);
+        long value = 0;
+        if (curl().easyGetinfo(m_easy, CURLINFO_OS_ERRNO, &value) == CURLE_OK)
+            e.osError = int(value);
+        if (curl().easyGetinfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &value) == CURLE_OK)
+            e.verifyResult = value;
+        if (curl().easyGetinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &value) == CURLE_OK)
+            e.proxyStatus = int(value);
+        e.host = m_url.host();
+        e.timeoutMs = m_request.timeoutMs;
+        e.maxReplyBytes = m_request.maxReplyBytes;
+        e.sent = m_sent;
+        e.replyBegun = m_lines;
+        e.inHead = !m_headDone;
+        bool unforeseen = false;
+        const Reply r = detail::failure(e, &unforeseen);
+        if (unforeseen) // libcurl's own words, for the developer only
+            failure::report(__FILE__, __LINE__,
+                            QStringLiteral("libcurl %1: %2").arg(e.code).arg(QString::fromLocal8Bit(m_errorText)));
+        return r;
+    }
+
+    enum class LineEnd { Unknown, CrLf, Lf };
 
     const Request &m_request;
     const QUrl m_url;
     const QDeadlineTimer m_deadline;
     const quint64 m_epoch;
-    QTcpSocket *m_socket = nullptr;
-    QStringList m_sslErrors;
-    Reply m_out;
-    QByteArray m_location;
-    bool m_done = false;
-    bool m_written = false;
-    bool m_anyByte = false;
-    bool m_inHead = true;
-    QByteArray m_head;
-    BodyMode m_bodyMode = UntilClose;
-    qint64 m_left = 0;
+    CURL *m_easy = nullptr;
+    CURLM *m_multi = nullptr;
+    curl_slist *m_headerList = nullptr;
+    QByteArray m_address;
+    QByteArray m_authorities;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+    std::optional<QString> m_refusal;
+    bool m_sent = false;
+    bool m_lines = false;
+    qint64 m_headBytes = 0;
+    LineEnd m_lineEnd = LineEnd::Unknown;
+    bool m_expectStatus = true;
+    int m_status = 0;
+    qint64 m_length = -1;
+    bool m_chunked = false;
+    bool m_headDone = false;
+    bool m_watchChunks = false;
+    ChunkSizes m_chunks;
     QByteArray m_body;
-    QByteArray m_chunkRaw;
-    qint64 m_chunkLeft = 0;
-    bool m_chunkCrlf = false;
-    bool m_inTrailer = false;
 };
 
 Reply perform(Request request, quint64 epoch)
@@ -663,6 +890,173 @@ Reply perform(Request request, quint64 epoch)
         out = Reply();
     }
 }
+
+} // namespace
+
+namespace detail {
+
+namespace {
+
+QString certificateReason(long verifyResult)
+{
+    switch (verifyResult) {
+    case X509_V_OK: // libcurl checks the name itself, after the chain verified
+        return QStringLiteral("sertifika bu sunucunun adına verilmemiş");
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+        return QStringLiteral("sertifika kendi kendine imzalanmış");
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+        return QStringLiteral("sertifikayı veren kuruluş tanınmıyor");
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+        return QStringLiteral("sertifikanın süresi dolmuş");
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+        return QStringLiteral("sertifika henüz geçerli değil");
+    case X509_V_ERR_CERT_REVOKED:
+        return QStringLiteral("sertifika geri çekilmiş");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+Reply failure(const Ended &e, bool *unforeseen)
+{
+    if (unforeseen)
+        *unforeseen = false;
+    Reply r;
+    const auto code = CURLcode(e.code);
+    if (e.proxyStatus != 0 && e.proxyStatus / 100 != 2) {
+        // The proxy would not open the tunnel: nothing went to the service.
+        r.error = QStringLiteral("Ara sunucu (proxy) bağlantıya izin vermedi (yanıtı %1). Ağ ayarlarınızı kontrol "
+                                 "ediniz.")
+                      .arg(e.proxyStatus);
+        return r;
+    }
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        r.error = timeoutText(e.timeoutMs);
+        r.timedOut = true;
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        r.error = QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(e.host);
+        return r;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        r.error = QStringLiteral("Ara sunucu (proxy) bulunamadı. Ağ ayarlarınızı kontrol ediniz.");
+        return r;
+    case CURLE_COULDNT_CONNECT:
+        if (e.osError == ECONNREFUSED)
+            r.error = QStringLiteral("Sunucuya bağlanılamadı: %1 bağlantıyı reddetti.").arg(e.host);
+        else if (e.osError == ENETUNREACH || e.osError == EHOSTUNREACH || e.osError == ENETDOWN)
+            r.error = QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz.");
+        else
+            r.error = QStringLiteral("Sunucuya bağlanılamadı: %1.").arg(e.host);
+        return r;
+    case CURLE_PROXY:
+        r.error = QStringLiteral("Ara sunucu (proxy) ile bağlantı kurulamadı. Ağ ayarlarınızı kontrol ediniz.");
+        return r;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CLIENTCERT:
+    case CURLE_USE_SSL_FAILED:
+        if (!e.sent) {
+            r.error = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
+            const QString reason = code == CURLE_PEER_FAILED_VERIFICATION ? certificateReason(e.verifyResult) : QString();
+            if (!reason.isEmpty())
+                r.error += QStringLiteral(" (%1)").arg(reason);
+            return r;
+        }
+        r.error = QStringLiteral("Bağlantı hatası: güvenli bağlantı yanıt tamamlanmadan koptu.");
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_GOT_NOTHING:
+        r.error = closedBeforeReplyText();
+        r.closedBeforeReply = true;
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_RECV_ERROR:
+        if (!e.replyBegun) {
+            r.error = closedBeforeReplyText();
+            r.closedBeforeReply = true;
+        } else {
+            r.error = cutShortText();
+        }
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_PARTIAL_FILE:
+        r.error = cutShortText();
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_SEND_ERROR:
+    case CURLE_SEND_FAIL_REWIND:
+        if (!e.sent) {
+            r.error = QStringLiteral("Sunucu bağlantıyı istek gönderilmeden kapattı.");
+            return r;
+        }
+        r.error = QStringLiteral("Bağlantı hatası: istek gönderilirken bağlantı koptu.");
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        r.error = notHttpText();
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_BAD_CONTENT_ENCODING:
+        r.error = badCodingText();
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_FILESIZE_EXCEEDED:
+        r.error = tooLargeText(e.maxReplyBytes);
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_OUT_OF_MEMORY:
+        if (e.sent && e.inHead) {
+            // libcurl holds a line of a head up to 100 KB: one longer is past the cap too.
+            r.error = tooManyHeadersText();
+            r.mayHaveArrived = true;
+            return r;
+        }
+        r.error = QStringLiteral("Bağlantı hatası: yanıt için bellek yetmedi.");
+        r.mayHaveArrived = e.sent;
+        return r;
+    case CURLE_TOO_MANY_REDIRECTS:
+        r.error = QStringLiteral("Sunucu çok fazla yönlendirme yaptı; istek durduruldu.");
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_URL_MALFORMAT:
+        r.error = QStringLiteral("Geçersiz sunucu adresi: \"%1\".").arg(e.host);
+        return r;
+    default:
+        break;
+    }
+    // Whatever else the library can meet on the way: its own number, never its English.
+    if (unforeseen)
+        *unforeseen = true;
+    if (e.sent) {
+        r.error = QStringLiteral("Bağlantı hatası: istek tamamlanamadı (hata %1).").arg(e.code);
+        r.mayHaveArrived = true;
+    } else {
+        r.error = QStringLiteral("Bağlantı hatası: sunucuya ulaşılamadı (hata %1).").arg(e.code);
+    }
+    return r;
+}
+
+} // namespace detail
+
+namespace {
 
 struct Shared {
     QMutex mutex;
@@ -836,6 +1230,12 @@ int liveWorkers()
 bool abortAllAndWait(int boundMs)
 {
     ++g_abortEpoch;
+    {
+        // Each transfer waits in libcurl's poll: woken, it sees the new value at once.
+        QMutexLocker lock(&g_transfersLock);
+        for (CURLM *transfer : qAsConst(g_transfers))
+            curl().multiWakeup(transfer);
+    }
     const QDeadlineTimer bound(std::max(0, boundMs));
     // Held while waiting: a worker is removed (deleted) only after its thread has ended, so every
     // one listed here stays valid until it has been waited for.

@@ -28,10 +28,13 @@
 // the reply is handed to it when it comes.
 //
 // Every reply has a size cap (Request::maxReplyBytes): a reply that says or turns out to be larger
-// is aborted with a Turkish text, so no caller ever holds more than the cap; the reply's headers
-// have a cap of their own (kMaxHeaderBytes). The reply is read here as it arrives (HTTP/1.1 on a
-// socket of its own), so either cap ends the request as soon as it is passed; every request is
-// written once and never sent again below the caller.
+// is aborted with a Turkish text, so no caller ever holds more than the cap (gzip and deflate
+// bodies are decoded, and the cap holds for the decoded bytes); the reply's headers have a cap of
+// their own (kMaxHeaderBytes). The exchange is libcurl's (HTTP/1.1 on a connection of its own,
+// TLS checked against the system's certificate store), its reply read as it arrives, so either
+// cap ends the request as soon as it is passed; every request is written once and never sent
+// again below the caller. A reply libcurl would take but HTTP does not allow (a length that is not
+// one number, two lengths, mixed or bare-CR line ends) fails as one that is not HTTP.
 //
 // Form and multipart bodies: formEncode() (Python quote_plus rules) and Multipart.
 class QObject;
@@ -121,6 +124,25 @@ struct WaitHooks {
     std::function<void()> end;
 };
 void setWaitHooks(WaitHooks hooks);
+
+namespace detail {
+// Where one exchange stood when libcurl gave it up; the failure the caller gets (its Turkish text
+// and flags) is chosen from it. Here for the tests' table of libcurl's results.
+struct Ended {
+    int code = 0;             // libcurl's result (CURLcode)
+    int osError = 0;          // errno of a failed connect or read
+    long verifyResult = 0;    // the certificate chain's check (an X509_V_ value)
+    int proxyStatus = 0;      // a proxy's answer to the tunnel; 0 without one
+    QString host;
+    qint64 timeoutMs = 0;
+    qint64 maxReplyBytes = 0;
+    bool sent = false;        // (a part of) the request was written
+    bool replyBegun = false;  // a whole line of the reply came
+    bool inHead = true;       // the reply's head had not ended
+};
+// `unforeseen`, when given, is set for a result the table does not name (told by its number).
+Reply failure(const Ended &ended, bool *unforeseen = nullptr);
+} // namespace detail
 
 // Python urllib.parse.quote_plus(s, safe=''): letters, digits and "_.-~" stay, a blank becomes
 // "+", every other UTF-8 byte "%XX" with upper-case digits ("/" and "+" included).

@@ -1,8 +1,12 @@
-// Answering speed against the shipped chat database: load time, then the median and worst time of
-// one answer (dialog lookup with buttons, then the pattern engine) over 1,000 learner-style
-// messages. Run by hand: bench_ChatAnswer [message ...] also prints where given messages land.
-// Then the third learners' set, both halves, against its goals on the held-back half: the
-// program fails when they are missed.
+// Answering speed against the shipped chat database: load time, the first answer of the process,
+// then the median and worst time of one answer (dialog lookup with buttons, then the pattern
+// engine) over 1,000 learner-style messages, each against its goal. The first answer is the
+// slowest of a chat: a pattern is compiled the first time it is tried, and a first message that
+// no row answers tries every pattern (43-46 ms while QRegularExpression made each one machine
+// code). Of the later ones an error message typed in is the slowest: the explainer tries the
+// rows of the error texts one by one. Run by hand: bench_ChatAnswer [message ...] also prints
+// where given messages land. Then the third learners' set, both halves, against its goals on the
+// held-back half. The program fails when a goal is missed.
 #include "Messages.h"
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
@@ -38,7 +42,8 @@ QStringList learnerMessages()
                              "numpy nasıl kurulur", "pip install", "metinleri birleştirmek", "len ne yapar",
                              "range(1, 10)", "değişken nedir", "int ve float farkı", "Talvo'da kod nasıl çalıştırılır",
                              "teşekkürler", "nasılsın", ":) :D", "😀", "İSTANBUL'DA HAVA NASIL",
-                             "kodum çalışmıyor yardım et", "tür dönüşümü", "sınıf nedir", "qwerty"};
+                             "kodum çalışmıyor yardım et", "tür dönüşümü", "sınıf nedir", "qwerty",
+                             "IndexError: list index out of range", "name 'x' is not defined"};
     const QStringList closers{"", "?", " ???", " :)", " acil", "\n teşekkürler"};
     QStringList out;
     QRandomGenerator rng(2024);
@@ -66,21 +71,47 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Goals (ms), with room for a loaded machine of this kind: the first answer measured 11-20 ms,
+    // later answers at most 11 ms, their median 1.5-2.5 ms.
+    const double firstGoal = 60, worstGoal = 30, medianGoal = 5;
+    int status = 0;
+    {
+        const QString first = QStringLiteral("qwerty asdf zxcv");
+        QElapsedTimer t;
+        t.start();
+        answer(first);
+        const double firstMs = t.nsecsElapsed() / 1e6;
+        const bool met = firstMs <= firstGoal;
+        std::printf("first answer of the process ('%s', which no row answers, so each of the %d patterns is "
+                    "compiled and tried): %.3f ms, goal <= %.0f ms%s\n",
+                    qPrintable(first), int(chat::pairs.size()), firstMs, firstGoal, met ? "" : " MISSED");
+        status = met ? status : 1;
+    }
+
     QVector<double> ms;
+    double worst = -1;
+    QString worstMessage;
     const QStringList messages = learnerMessages();
     for (const QString &m : messages) {
         QElapsedTimer t;
         t.start();
         answer(m);
         ms.append(t.nsecsElapsed() / 1e6);
+        if (ms.last() > worst) {
+            worst = ms.last();
+            worstMessage = m;
+        }
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("%d messages: median %.3f ms, 95%% %.3f ms, worst %.3f ms\n", int(ms.size()), ms.at(ms.size() / 2),
-                ms.at(ms.size() * 95 / 100), ms.last());
+    const bool met = ms.last() <= worstGoal && ms.at(ms.size() / 2) <= medianGoal;
+    std::printf("%d messages after it: median %.3f ms (goal <= %.0f), 95%% %.3f ms, worst %.3f ms (goal <= %.0f) for "
+                "'%s'%s\n",
+                int(ms.size()), ms.at(ms.size() / 2), medianGoal, ms.at(ms.size() * 95 / 100), ms.last(), worstGoal,
+                qPrintable(QString(worstMessage).replace(QLatin1Char('\n'), QLatin1String("\\n"))), met ? "" : " MISSED");
+    status = met ? status : 1;
 
     std::printf("third learners' set; goals on the held-back half: >= 85%% of questions name the asked detail, "
                 ">= 95%% of other subjects brought back to Python, no question sent back\n");
-    int status = 0;
     const std::pair<chatlearnercases::Set, const char *> halves[] = {
         {chatlearnercases::Set::ThirdDevelopment, "development half"},
         {chatlearnercases::Set::ThirdHeldBack, "held-back half"}};
@@ -111,11 +142,14 @@ int main(int argc, char **argv)
                 qPrintable(share(held.named, held.onTopic)));
     std::printf("  %-36s %-22s %-22s\n", "other subjects brought back", qPrintable(share(dev.steered, dev.outside)),
                 qPrintable(share(held.steered, held.outside)));
+    std::printf("  %-36s %-22s %-22s\n", "letters given the way to ask", qPrintable(share(dev.askedAgain, dev.unclear)),
+                qPrintable(share(held.askedAgain, held.unclear)));
     std::printf("  %-36s %-22d %-22d\n", "questions sent back", dev.steeredOnTopic, held.steeredOnTopic);
     for (const QString &m : dev.misses)
         std::printf("    %s\n", qPrintable(m));
     // The same goals as the third set's, on the held-back kinds.
-    if (held.named * 100 < 85 * held.onTopic || held.steered * 100 < 95 * held.outside || held.steeredOnTopic > 0) {
+    if (held.named * 100 < 85 * held.onTopic || held.steered * 100 < 95 * held.outside || held.steeredOnTopic > 0
+        || held.askedAgain < held.unclear) {
         std::printf("  goals missed on the held-back kinds\n");
         status = 1;
     }

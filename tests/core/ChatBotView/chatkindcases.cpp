@@ -42,7 +42,7 @@ const QVector<Kind> &kinds()
          {{"bugun hangi kiyafeti giysem", kOutside}, {"saclarimi hangi renge boyatayim", kOutside},
           {"yeni bir bisiklet almak istiyorum", kOutside}, {"odami nasil toplarim", kOutside},
           {"bahcede domates nasil yetistirilir", kOutside}, {"ruyamda deniz gordum", kOutside},
-          {"en guzel cicek hangisi", kOutside}, {"qwerty asdf", kOutside}}},
+          {"en guzel cicek hangisi", kOutside}, {"qwerty asdf", chatlearnercases::kAskAgain}}},
 
         // Held back whole: nobody reads their misses or their own figures.
         {"module math", true,
@@ -80,7 +80,8 @@ const QVector<Kind> &kinds()
           {"burcum ne anlama geliyor", kOutside}, {"tatile nereye gideyim", kOutside},
           {"kombin onerir misin", kOutside}, {"ev nasil temizlenir", kOutside},
           {"yarin dugune gidecegim", kOutside}, {"kanepe mi koltuk mu", kOutside},
-          {"trafik cok yogun", kOutside}, {"zzzz", kOutside}, {"asdfgh jkl", kOutside},
+          {"trafik cok yogun", kOutside}, {"zzzz", chatlearnercases::kAskAgain},
+          {"asdfgh jkl", chatlearnercases::kAskAgain},
           {"annemin dogum gunu hediyesi", kOutside}}},
     };
     return all;
@@ -100,8 +101,11 @@ chatlearnercases::Tally answerAll(Part part)
             cases.append(&c);
     }
     chatlearnercases::Tally t = chatlearnercases::answerCases(cases);
-    if (part == Part::HeldBack)
+    if (part == Part::HeldBack) {
         t.misses.clear();
+        t.sentAway.clear();
+        t.notSteered.clear();
+    }
     return t;
 }
 

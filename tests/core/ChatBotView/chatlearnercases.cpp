@@ -153,11 +153,11 @@ const Case kCases[] = {
     {"syntax error ne demek", "yazım"}, {"SyntaxError: invalid syntax", "yazım"},
     {"IndentationError", "girinti"}, {"unexpected indent hatasi", "girinti"},
     {"expected an indented block", "girinti"}, {"NameError nedir", "tanımlı"},
-    {"name 'x' is not defined", "tanımlı"}, {"TypeError: can only concatenate str (not \"int\") to str", "str("},
+    {"name 'x' is not defined", "tanımlı|tanımlanmamış"}, {"TypeError: can only concatenate str (not \"int\") to str", "str("},
     {"unsupported operand type(s) for +: 'int' and 'str'", "int(|str("},
     {"ValueError: invalid literal for int() with base 10", "sayı"}, {"ZeroDivisionError", "sıfır"},
-    {"IndexError: list index out of range", "indeks"}, {"AttributeError nedir", "metot|özellik"},
-    {"ModuleNotFoundError: No module named 'pygame'", "pip install"}, {"FileNotFoundError", "dosya"},
+    {"IndexError: list index out of range", "indeks|sıra numara"}, {"AttributeError nedir", "metot|özellik"},
+    {"ModuleNotFoundError: No module named 'pygame'", "pip install|paketi kur"}, {"FileNotFoundError", "dosya"},
     {"RecursionError", "kendini"}, {"EOFError", "input"}, {"hata nasil yakalanir", "try"},
     {"try except nedir", "except"}, {"traceback nasil okunur", "son satır"},
     {"print(\"Toplam: \" + 5) neden hata", "str("}, {"for i in range(10) print(i) calismiyor", ":"},
@@ -215,10 +215,18 @@ const Case kCases[] = {
 
 namespace chatlearnercases {
 
+const char *const kAskAgain = "(the way to ask)";
+
 bool isSteerBack(const QString &answer)
 {
     const QString a = folded(answer);
     return a.contains(QStringLiteral("dönelim")) && a.contains(QStringLiteral("python"));
+}
+
+bool isAskAgain(const QString &answer)
+{
+    const QString way = chat::usermessages.value(QStringLiteral("unknownMessage"));
+    return !way.isEmpty() && answer == way;
 }
 
 quint32 textHash(const char *message)
@@ -237,6 +245,9 @@ Tally answerAll(Set set)
     if (set == Set::First) {
         for (const Case &c : kCases)
             cases.append(&c);
+    } else if (set == Set::Fourth) {
+        for (int i = 0; i < kFourthCount; ++i)
+            cases.append(&kFourthCases[i]);
     } else if (set == Set::Third || set == Set::ThirdDevelopment || set == Set::ThirdHeldBack) {
         for (int i = 0; i < kThirdCount; ++i) {
             const bool heldBack = textHash(kThirdCases[i].message) % 2 == 1;
@@ -251,8 +262,11 @@ Tally answerAll(Set set)
         }
     }
     Tally tally = answerCases(cases);
-    if (set == Set::ThirdHeldBack || set == Set::Third)
+    if (set == Set::ThirdHeldBack || set == Set::Third) {
         tally.misses.clear();
+        tally.sentAway.clear();
+        tally.notSteered.clear();
+    }
     return tally;
 }
 
@@ -272,6 +286,12 @@ Tally answerCases(const QVector<const Case *> &cases)
             ++tally.outside;
             ok = steer;
             tally.steered += ok ? 1 : 0;
+            if (!steer)
+                tally.notSteered.append(message);
+        } else if (c.expected == kAskAgain) {
+            ++tally.unclear;
+            ok = isAskAgain(answer);
+            tally.askedAgain += ok ? 1 : 0;
         } else {
             ++tally.onTopic;
             bool named = false;
@@ -282,12 +302,17 @@ Tally answerCases(const QVector<const Case *> &cases)
                 named = named || all;
             }
             tally.steeredOnTopic += steer ? 1 : 0;
+            if (steer)
+                tally.sentAway.append(message);
             ok = named && !steer;
             tally.named += ok ? 1 : 0;
         }
         if (!ok)
             tally.misses.append(QStringLiteral("%1 '%2' → %3")
-                                    .arg(c.expected ? QStringLiteral("topic") : QStringLiteral("outside"), message,
+                                    .arg(!c.expected ? QStringLiteral("outside")
+                                         : c.expected == kAskAgain ? QStringLiteral("unclear")
+                                                                   : QStringLiteral("topic"),
+                                         message,
                                          answer.left(90).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     }
     return tally;

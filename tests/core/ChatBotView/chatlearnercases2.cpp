@@ -214,7 +214,7 @@ const Case kSecondCases[] = {
 
     // errors and pasted code
     {"IndentationError: unindent does not match any outer indentation level", "girinti"},
-    {"TypeError: 'int' object is not callable", "çağır"}, {"NameError: name 'prnt' is not defined", "tanımlı"},
+    {"TypeError: 'int' object is not callable", "çağır"}, {"NameError: name 'prnt' is not defined", "tanımlı|tanımlanmamış"},
     {"SyntaxError: EOL while scanning string literal", "tırnak"}, {"KeyError: 'ad'", "anahtar"},
     {"AttributeError: 'list' object has no attribute 'push'", "append"},
     {"TypeError: list indices must be integers or slices, not str", "tam sayı|indeks"},

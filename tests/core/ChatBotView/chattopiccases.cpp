@@ -14,6 +14,7 @@ const char *const kGreet = "Merhaba!|Selam!|Sana da!|İyiyim|Harikayım";
 const char *const kThanks = "Rica ederim|Ne demek";
 const char *const kBye = "Görüşmek üzere";
 const char *const kSteer = "dönelim";
+const char *const kAskAgain = "şöyle sorabilirsin";
 const char *const kLoop = "döngü|for|while|range|break|continue|tekrar";
 const char *const kList = "liste|append|sort|len|indeks|sil";
 const char *const kFile = "Dosyalarla|open|FileNotFoundError";
@@ -139,8 +140,8 @@ const Case kCases[] = {
     {"salak robot", kSteer}, {"çok saçma", kSteer}, {"işe yaramıyorsun", kSteer}, {"berbat bir robot", kSteer},
     {"sus", kSteer}, {"hava nasıl", kSteer}, {"bugün yağmur yağacak mı", kSteer}, {"dolar kaç", kSteer},
     {"bitcoin", kSteer},
-    // nothing matches and no Python marker: the way back to Python
-    {"qwerty", kSteer}, {"asdfgh jkl", kSteer}, {"xyz 123", kSteer},
+    // nothing matches and no word of another subject: the way to ask
+    {"qwerty", kAskAgain}, {"asdfgh jkl", kAskAgain}, {"xyz 123", kAskAgain},
 };
 } // namespace
 

@@ -2,7 +2,7 @@
 // (the built-ins, keywords and error classes, the public methods of str, list, dict, set and
 // tuple) and from a fixed list of the modules' common functions. Each is asked in two ways, as
 // the chat panel answers a typed message, and the answer must name it and show it in code. The
-// examples of the name answers run; a message about nothing in Python gets the way back.
+// examples of the name answers run; a message no row knows gets the way to ask.
 #include "Messages.h"
 #include "chatbot_engine.h"
 #include "chatbotanswer.h"
@@ -153,8 +153,8 @@ private slots:
     void cleanupTestCase();
     void everyNameHasItsAnswer();
     void nameExamplesRun();
-    void noMarkerNoRowIsSteeredBack_data();
-    void noMarkerNoRowIsSteeredBack();
+    void noRowIsAskedAgain_data();
+    void noRowIsAskedAgain();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -290,26 +290,32 @@ print('\n'.join(bad))
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
-void tst_ChatCoverage::noMarkerNoRowIsSteeredBack_data()
+void tst_ChatCoverage::noRowIsAskedAgain_data()
 {
+    // Only a word of another subject steers a message back to Python; letters no row knows get
+    // the way to ask, whether they are Python or nothing at all.
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("kind"); // "steer", "general" or "not steer"
-    QTest::newRow("letters typed at random") << "qwerty asdf" << "steer";
-    QTest::newRow("another script") << "Привет merhaba" << "steer";
+    QTest::addColumn<QString>("kind"); // "ask", "steer", "general" or "not steer"
+    QTest::newRow("letters typed at random") << "qwerty asdf" << "ask";
+    QTest::newRow("another script") << "Привет merhaba" << "ask";
+    QTest::newRow("one word") << "zzzz" << "ask";
+    QTest::newRow("a Python question no row knows") << "yigin ve kuyruk farki" << "ask";
     QTest::newRow("an everyday question") << "kanepe mi koltuk mu" << "steer";
-    QTest::newRow("one word") << "zzzz" << "steer";
     QTest::newRow("no word") << "?!?!" << "general";
     QTest::newRow("digits only") << "12345" << "general";
     QTest::newRow("a Python marker") << "qwerty.asdf() calismiyor" << "not steer";
+    QTest::newRow("a Python word beside another subject") << "python ile hava durumu" << "not steer";
 }
 
-void tst_ChatCoverage::noMarkerNoRowIsSteeredBack()
+void tst_ChatCoverage::noRowIsAskedAgain()
 {
     QFETCH(QString, message);
     QFETCH(QString, kind);
     const QString answer = panelAnswer(message);
     if (kind == QLatin1String("general"))
         QCOMPARE(answer, generalAnswer);
+    else if (kind == QLatin1String("ask"))
+        QVERIFY2(chatlearnercases::isAskAgain(answer), qPrintable(answer.left(120)));
     else if (kind == QLatin1String("steer"))
         QVERIFY2(chatlearnercases::isSteerBack(answer), qPrintable(answer.left(120)));
     else

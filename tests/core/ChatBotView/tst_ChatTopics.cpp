@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 using namespace chat;
 
 class tst_ChatTopics : public QObject
@@ -29,6 +31,10 @@ private slots:
     void kindsHold();
     void oneSharedWordIsNoTopic_data();
     void oneSharedWordIsNoTopic();
+    void pythonQuestionsNeverSentAway_data();
+    void pythonQuestionsNeverSentAway();
+    void outsideSubjectsSteeredBack_data();
+    void outsideSubjectsSteeredBack();
 
 private:
     std::unique_ptr<TestHome> m_home;
@@ -80,6 +86,7 @@ void tst_ChatTopics::learnersQuestionsHold_data()
     QTest::addColumn<int>("minOutside");
     QTest::newRow("first set") << int(chatlearnercases::Set::First) << 240 << 60;
     QTest::newRow("second set") << int(chatlearnercases::Set::Second) << 150 << 150;
+    QTest::newRow("fourth set") << int(chatlearnercases::Set::Fourth) << 60 << 15;
 }
 
 void tst_ChatTopics::learnersQuestionsHold()
@@ -150,7 +157,8 @@ void tst_ChatTopics::kindsHold()
           dev.named, dev.onTopic, dev.steered, dev.outside, held.named, held.onTopic, held.steered, held.outside);
     const QString misses = dev.misses.join('\n');
     QVERIFY2(dev.named * 100 >= 95 * dev.onTopic, qPrintable(misses));
-    QVERIFY2(dev.steered == dev.outside && dev.steeredOnTopic == 0, qPrintable(misses));
+    QVERIFY2(dev.steered == dev.outside && dev.askedAgain == dev.unclear && dev.steeredOnTopic == 0,
+             qPrintable(misses));
     QVERIFY(held.named * 100 >= 85 * held.onTopic);
     QVERIFY(held.steered * 100 >= 95 * held.outside && held.steeredOnTopic == 0);
 }
@@ -196,6 +204,83 @@ void tst_ChatTopics::oneSharedWordIsNoTopic()
     const QString answer = nav.robotBalloonMessage() ? *nav.robotBalloonMessage()
                                                      : ChatbotEngine(message).robotBalloonMessage();
     QVERIFY2(chatlearnercases::isSteerBack(answer) == steered, qPrintable(answer.left(120)));
+}
+
+namespace {
+// Every table of learners' messages, each part on its own; a held-back part is seen in its totals.
+struct Part
+{
+    const char *name;
+    std::function<chatlearnercases::Tally()> answer;
+    bool heldBack;
+};
+
+const QVector<Part> &parts()
+{
+    using chatlearnercases::Set;
+    static const QVector<Part> all{
+        {"first set", [] { return chatlearnercases::answerAll(Set::First); }, false},
+        {"second set, mended part", [] { return chatlearnercases::answerAll(Set::SecondMended); }, false},
+        {"second set, held-back fifth", [] { return chatlearnercases::answerAll(Set::SecondHeldBack); }, true},
+        {"third set, development half", [] { return chatlearnercases::answerAll(Set::ThirdDevelopment); }, false},
+        {"third set, held-back half", [] { return chatlearnercases::answerAll(Set::ThirdHeldBack); }, true},
+        {"kinds, development", [] { return chatkindcases::answerAll(chatkindcases::Part::Development); }, false},
+        {"kinds, held back", [] { return chatkindcases::answerAll(chatkindcases::Part::HeldBack); }, true},
+        {"fourth set", [] { return chatlearnercases::answerAll(Set::Fourth); }, false},
+    };
+    return all;
+}
+
+void addParts()
+{
+    QTest::addColumn<int>("part");
+    for (int i = 0; i < parts().size(); ++i)
+        QTest::newRow(parts().at(i).name) << i;
+}
+} // namespace
+
+void tst_ChatTopics::pythonQuestionsNeverSentAway_data()
+{
+    addParts();
+}
+
+void tst_ChatTopics::pythonQuestionsNeverSentAway()
+{
+    // A real Python question is never told it is about something else, whether the chat knows
+    // its answer or not (then it gets the way to ask).
+    QFETCH(int, part);
+    const Part &p = parts().at(part);
+    const chatlearnercases::Tally t = p.answer();
+    QVERIFY(t.onTopic > 0);
+    QVERIFY(!p.heldBack || t.sentAway.isEmpty());
+    QVERIFY2(t.steeredOnTopic == 0,
+             qPrintable(QStringLiteral("%1 of %2 questions sent away: %3")
+                            .arg(t.steeredOnTopic)
+                            .arg(t.onTopic)
+                            .arg(p.heldBack ? QStringLiteral("(held back)") : t.sentAway.join(QStringLiteral(" | ")))));
+}
+
+void tst_ChatTopics::outsideSubjectsSteeredBack_data()
+{
+    addParts();
+}
+
+void tst_ChatTopics::outsideSubjectsSteeredBack()
+{
+    // Another subject, with a word of it and no word or sign of Python, is still brought back to
+    // Python: every one of the parts the data was written on, at least 95 % of a held-back part.
+    QFETCH(int, part);
+    const Part &p = parts().at(part);
+    const chatlearnercases::Tally t = p.answer();
+    QVERIFY(t.outside > 0);
+    const QString missed = QStringLiteral("%1 of %2 other subjects not brought back: %3")
+                               .arg(t.outside - t.steered)
+                               .arg(t.outside)
+                               .arg(p.heldBack ? QStringLiteral("(held back)") : t.notSteered.join(QStringLiteral(" | ")));
+    if (p.heldBack)
+        QVERIFY2(t.steered * 100 >= 95 * t.outside, qPrintable(missed));
+    else
+        QVERIFY2(t.steered == t.outside, qPrintable(missed));
 }
 
 QTEST_GUILESS_MAIN(tst_ChatTopics)

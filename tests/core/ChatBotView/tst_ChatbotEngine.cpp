@@ -26,8 +26,10 @@ private slots:
     void translate_data();
     void translate();
     void engineRoutes();
-    void unansweredWordsSteeredBack_data();
-    void unansweredWordsSteeredBack();
+    void unansweredWordsAskedAgain_data();
+    void unansweredWordsAskedAgain();
+    void outsideRowsOnlyWithoutPython_data();
+    void outsideRowsOnlyWithoutPython();
     void outsideSubjectWords_data();
     void outsideSubjectWords();
     void outsideRowBeforeTopics_data();
@@ -229,36 +231,63 @@ void tst_ChatbotEngine::engineRoutes()
     QVERIFY(!ChatbotEngine(QStringLiteral("x")).robotButtonOptions().has_value());
 }
 
-void tst_ChatbotEngine::unansweredWordsSteeredBack_data()
+void tst_ChatbotEngine::unansweredWordsAskedAgain_data()
 {
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("steered");
+    QTest::addColumn<bool>("asked");
     QTest::newRow("everyday words") << "kanepe mi koltuk mu" << true;
     QTest::newRow("letters at random") << "qwerty asdf" << true;
     QTest::newRow("Turkish capitals") << "ŞEMSİYE ALDIM" << true;
-    QTest::newRow("a keyword") << "yield nedir" << false;
-    QTest::newRow("a word shared with a topic") << "tablo nasil cizilir" << false;
-    QTest::newRow("a call") << "hesapla() bozuldu" << false;
-    QTest::newRow("an error name") << "PermissionError aldim" << false;
+    QTest::newRow("a keyword") << "yield nedir" << true;
+    QTest::newRow("a word shared with a topic") << "tablo nasil cizilir" << true;
+    QTest::newRow("a call") << "hesapla() bozuldu" << true;
+    QTest::newRow("an error name") << "PermissionError aldim" << true;
     QTest::newRow("no letter") << "?!." << false;
     QTest::newRow("digits") << "12345" << false;
     QTest::newRow("an emoji without row") << "👋" << false;
     QTest::newRow("empty") << "" << false;
 }
 
-void tst_ChatbotEngine::unansweredWordsSteeredBack()
+void tst_ChatbotEngine::unansweredWordsAskedAgain()
 {
-    // A message no row answers gets the shipped way back when it has words and no Python marker;
-    // a Python question without a row, or a message without words, keeps the general answer.
+    // A message no row answers gets the shipped way to ask when it has letters, never the way
+    // back to Python (only a row for another subject steers); without letters, or with no way to
+    // ask shipped, the general answer.
     QFETCH(QString, message);
-    QFETCH(bool, steered);
+    QFETCH(bool, asked);
     ChatFixture f;
     pairs = {{QStringLiteral("merhaba"), {QStringLiteral("Selam :)")}}};
-    QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), generalAnswer); // no way back shipped
     const QString back = QStringLiteral("Hadi Python'a dönelim.");
     usermessages.insert(QStringLiteral("outsideMessage"), back);
-    QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), steered ? back : generalAnswer);
+    QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), generalAnswer); // no way to ask shipped
+    const QString ask = QStringLiteral("Şöyle sorabilirsin: <i>for döngüsü</i>");
+    usermessages.insert(QStringLiteral("unknownMessage"), ask);
+    QCOMPARE(ChatbotEngine(message).robotBalloonMessage(), asked ? ask : generalAnswer);
     QCOMPARE(ChatbotEngine(QStringLiteral("merhaba")).robotBalloonMessage(), QStringLiteral("Selam :)"));
+}
+
+void tst_ChatbotEngine::outsideRowsOnlyWithoutPython_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("outside");
+    QTest::newRow("the subject alone") << "hava durumu nasil" << true;
+    QTest::newRow("python named") << "python ile hava durumu" << false;
+    QTest::newRow("a program written") << "hava durumu programi nasil yazilir" << false;
+    QTest::newRow("code asked for") << "hava durumu kodu" << false;
+    QTest::newRow("a sign of code") << "hava == 'gunesli'" << false;
+}
+
+void tst_ChatbotEngine::outsideRowsOnlyWithoutPython()
+{
+    // A row for another subject answers only a message with no Python word or sign, also when it
+    // is the first row that matches and no other row answers, and only then keeps the dialogs out.
+    QFETCH(QString, message);
+    QFETCH(bool, outside);
+    ChatFixture f;
+    const QString back = QStringLiteral("Hava durumunu bilemem; Python'a dönelim.");
+    pairs = {{QStringLiteral("(?#before dialogs)(?#outside)(.*)hava"), {back}}};
+    QCOMPARE(ChatbotEngine(message).robotBalloonMessage() == back, outside);
+    QCOMPARE(answeredBeforeDialogs(message), outside);
 }
 
 void tst_ChatbotEngine::outsideSubjectWords_data()

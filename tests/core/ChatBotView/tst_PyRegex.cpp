@@ -81,6 +81,16 @@ void tst_PyRegex::matchLikePython()
         QVERIFY2(m.hasMatch(), qPrintable(re.pattern()));
         QCOMPARE(m.captured(0), matched);
     }
+    // The interpreted form the chat uses matches the same, group by group.
+    const pyre::Pattern p = pyre::Pattern::compile(pattern, true, &error);
+    QVERIFY2(p.isValid() && error.isEmpty(), qPrintable(error));
+    QCOMPARE(p.captureCount(), re.captureCount());
+    const pyre::Match pm = p.match(subject);
+    QCOMPARE(pm.hasMatch(), m.hasMatch());
+    for (int g = 0; g <= re.captureCount(); ++g) {
+        QCOMPARE(pm.capturedStart(g), m.capturedStart(g));
+        QCOMPARE(pm.captured(g), m.captured(g));
+    }
 }
 
 void tst_PyRegex::groups()
@@ -91,6 +101,12 @@ void tst_PyRegex::groups()
     QCOMPARE(re.captureCount(), 2);
     QCOMPARE(m.capturedStart(1), -1); // took no part, as Python's None
     QCOMPARE(m.captured(2), QStringLiteral("b"));
+    const pyre::Match pm = pyre::Pattern::compile(QStringLiteral("(a)|(b)"), true).match(QStringLiteral("b"));
+    QVERIFY(pm.hasMatch());
+    QCOMPARE(pm.capturedStart(1), -1);
+    QVERIFY(pm.captured(1).isNull());
+    QCOMPARE(pm.captured(2), QStringLiteral("b"));
+    QCOMPARE(pm.capturedStart(3), -1); // no such group
 
     // A group name holding an i is not rewritten.
     const QRegularExpression named = pyre::compile(QStringLiteral("(?P<isim>ad)"), true);
@@ -122,6 +138,10 @@ void tst_PyRegex::rejectedLikePython()
     QString checkError;
     QVERIFY(!pyre::check(pattern, true, &checkError)); // check agrees with compile
     QVERIFY(!checkError.isEmpty());
+    QString patternError;
+    const pyre::Pattern p = pyre::Pattern::compile(pattern, true, &patternError);
+    QVERIFY(!p.isValid() && !patternError.isEmpty());
+    QVERIFY(!p.match(QStringLiteral("a")).hasMatch());
 }
 
 void tst_PyRegex::caseSensitive()
@@ -130,6 +150,12 @@ void tst_PyRegex::caseSensitive()
     QVERIFY(pyre::match(re, QStringLiteral("i")).hasMatch());
     QVERIFY(!pyre::match(re, QStringLiteral("I")).hasMatch());
     QVERIFY(!pyre::match(re, QStringLiteral("ı")).hasMatch());
+    const pyre::Pattern p = pyre::Pattern::compile(QStringLiteral("i"), false);
+    QVERIFY(p.match(QStringLiteral("i")).hasMatch());
+    QVERIFY(!p.match(QStringLiteral("I")).hasMatch());
+    QVERIFY(!p.match(QStringLiteral("ı")).hasMatch());
+    // A lone surrogate is no text: it matches nothing, as with QRegularExpression.
+    QVERIFY(!p.match(QString(QChar(0xD800))).hasMatch());
 }
 
 QTEST_GUILESS_MAIN(tst_PyRegex)

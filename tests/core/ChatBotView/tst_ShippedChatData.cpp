@@ -82,6 +82,7 @@ private slots:
     void loadsCleanly();
     void loadingCompilesNoPattern();
     void staticMessages();
+    void askAgainExamplesAreAnswered();
     void noQuestionSwallowed();
     void examplesReachThePatternEngine();
     void scriptsFollowTheFormat();
@@ -145,7 +146,7 @@ void tst_ShippedChatData::loadingCompilesNoPattern()
     QVERIFY2(m_codeKbAfter - m_codeKbBefore < 256,
              qPrintable(QStringLiteral("%1 kB of machine code after loading").arg(m_codeKbAfter - m_codeKbBefore)));
     QVERIFY(!pairs.isEmpty());
-    const QRegularExpression *re = compiledPattern(pairs.first().pattern);
+    const pyre::Pattern *re = compiledPattern(pairs.first().pattern);
     QVERIFY(re && re->isValid());
     QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
@@ -155,6 +156,26 @@ void tst_ShippedChatData::staticMessages()
     QVERIFY(!usermessages.value(QStringLiteral("startMessage")).isEmpty());
     QVERIFY(!usermessages.value(QStringLiteral("dialogEndMessage")).isEmpty());
     QVERIFY(chatlearnercases::isSteerBack(usermessages.value(QStringLiteral("outsideMessage"))));
+}
+
+void tst_ShippedChatData::askAgainExamplesAreAnswered()
+{
+    // The way to ask shows two questions: each gets an answer with code, as the panel answers it.
+    const QString way = usermessages.value(QStringLiteral("unknownMessage"));
+    QVERIFY(!way.isEmpty());
+    QVERIFY(!chatlearnercases::isSteerBack(way));
+    static const QRegularExpression example(QStringLiteral("<i>([^<]+)</i>"));
+    QStringList examples;
+    for (auto it = example.globalMatch(way); it.hasNext();)
+        examples.append(it.next().captured(1));
+    QCOMPARE(examples.size(), 2);
+    for (const QString &e : qAsConst(examples)) {
+        ChatbotAnswer nav(e);
+        const QString answer = nav.robotBalloonMessage() ? *nav.robotBalloonMessage() : ChatbotEngine(e).robotBalloonMessage();
+        QVERIFY2(answer != way && answer != generalAnswer && !chatlearnercases::isSteerBack(answer)
+                     && answer.contains(QLatin1String("<code>")),
+                 qPrintable(e + QStringLiteral(" → ") + answer.left(100)));
+    }
 }
 
 void tst_ShippedChatData::noQuestionSwallowed()
@@ -169,7 +190,7 @@ void tst_ShippedChatData::noQuestionSwallowed()
         for (const QString &example : q.examples) {
             int first = -1;
             for (int k = 0; k < pairs.size() && first < 0; ++k) {
-                const QRegularExpression *re = compiledPattern(pairs.at(k).pattern);
+                const pyre::Pattern *re = compiledPattern(pairs.at(k).pattern);
                 if (re && pyre::match(*re, example).hasMatch())
                     first = k;
             }
@@ -396,11 +417,11 @@ void tst_ShippedChatData::routing_data()
     QTest::newRow("greeting") << "Merhaba" << "";
     QTest::newRow("emoticons") << ":) :)" << "😄 😄";
     QTest::newRow("single emoticon by name") << ":)" << "";
-    QTest::newRow("unknown words") << "qwerty asdf" << "Bu konuda sana yardımcı olamam";
+    QTest::newRow("unknown words") << "qwerty asdf" << "Ne sorduğunu tam anlayamadım";
     QTest::newRow("empty") << "" << "Ne dediğinizi anlayamadım.";
     QTest::newRow("punctuation only") << "?!?!" << "Ne dediğinizi anlayamadım.";
-    QTest::newRow("mixed script") << "Привет merhaba" << "Bu konuda sana yardımcı olamam";
-    QTest::newRow("another script only") << "Привет" << "Ne dediğinizi anlayamadım.";
+    QTest::newRow("mixed script") << "Привет merhaba" << "Ne sorduğunu tam anlayamadım";
+    QTest::newRow("another script only") << "Привет" << "Ne sorduğunu tam anlayamadım";
     QTest::newRow("reflection") << "ben oyun yapmak istiyorum" << "";
 }
 

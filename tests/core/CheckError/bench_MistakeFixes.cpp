@@ -195,13 +195,11 @@ int main(int argc, char **argv)
     }
     struct Work
     {
-        QStringList text;
-        int line = 0;
-        fixcheck::Finding reported;
-        bool fromChecker = false;
-        QStringList fixed;     // candidates, as they would stand in the editor, in order
-        QVector<bool> keeps;   // the words check
-        QVector<int> compiled; // index into the compile batch, -1 none
+        fixcheck::Question question;
+        QStringList candidates; // as the engine gives them, in order
+        QStringList fixed;      // the same as they would stand in the editor
+        QVector<bool> keeps;    // the words check
+        QVector<int> compiled;  // index into the compile batch, -1 none
     };
     QVector<Work> works(mutants.size());
     const checkError engine(home);
@@ -213,46 +211,50 @@ int main(int argc, char **argv)
         return 1;
     }
     QStringList compileSources;
+    QHash<QString, int> compileIndex;
     for (int i = 0; i < mutants.size(); ++i) {
         const Mutant &m = mutants[i];
         Work &w = works[i];
-        w.text = m.source.split(QLatin1Char('\n'));
-        w.line = m.line;
+        fixcheck::Question &q = w.question;
+        q.text = m.source.split(QLatin1Char('\n'));
+        q.line = m.line;
+        q.languageWords = language;
         for (const fixcheck::Finding &f : firstFindings[i]) {
             if (f.severity == QLatin1String("error")) {
-                w.reported = f;
-                w.fromChecker = true;
-                w.line = f.line;
+                q.reported = f;
+                q.fromChecker = true;
+                q.line = f.line;
                 break;
             }
         }
-        if (!w.fromChecker) {
+        if (!q.fromChecker) {
             const int at = fixcheck::failingLine(m.report.toUtf8(), m.program);
             if (at >= 0)
-                w.line = at;
-            w.reported.line = w.line;
-            w.reported.severity = QStringLiteral("error");
+                q.line = at;
+            q.reported.line = q.line;
+            q.reported.severity = QStringLiteral("error");
         }
-        if (w.line < 0 || w.line >= w.text.size())
+        if (q.line < 0 || q.line >= q.text.size())
             continue;
         FixSuggestion s;
         try {
-            s = engine.run(w.text, w.line);
+            s = engine.run(q.text, q.line);
         } catch (const std::exception &) {
             continue;
         }
-        QStringList candidates = s.candidates;
-        if (candidates.isEmpty() && !s.suggestion.isEmpty())
-            candidates << s.suggestion;
-        const QString old = w.text[w.line];
-        for (const QString &c : candidates) {
+        const QString old = q.text[q.line];
+        for (const QString &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
             const QString fixed = checkError::fixedLine(old, c);
+            w.candidates << c;
             w.fixed << fixed;
             const bool keeps = suggestioncheck::keepsLearnersLine(old, c, language);
             w.keeps << keeps;
-            w.compiled << (keeps ? int(compileSources.size()) : -1);
-            if (keeps)
-                compileSources << suggestioncheck::replacedSource(w.text, w.line, fixed);
+            const QString src = suggestioncheck::replacedSource(q.text, q.line, fixed);
+            if (keeps && !compileIndex.contains(src)) {
+                compileIndex.insert(src, compileSources.size());
+                compileSources << src;
+            }
+            w.compiled << compileIndex.value(src, -1);
         }
     }
     QVector<bool> compiles;
@@ -260,45 +262,46 @@ int main(int argc, char **argv)
         out() << error << "\n";
         return 1;
     }
+    const auto compiled = [&](const QStringList &text, int line, const QString &newLine) {
+        const int at = compileIndex.value(suggestioncheck::replacedSource(text, line, newLine), -1);
+        return at >= 0 && compiles[at];
+    };
 
-    // The full check's slow parts, in batches: one checker run, one run per safe program.
+    // The full check is the walk-through's own (fixcheck::judge); its slow parts in batches: one
+    // checker run over every program that passes the rest, one run per safe program.
     QStringList checkSources;
     QHash<QString, int> checkIndex;
-    for (int i = 0; i < works.size(); ++i) {
-        const Work &w = works[i];
-        for (int k = 0; k < w.fixed.size(); ++k) {
-            if (w.compiled[k] < 0 || !compiles[w.compiled[k]]
-                || fixcheck::meaningChange(w.text, w.line, w.fixed[k]) != fixcheck::Meaning::Kept)
-                continue;
-            const QString src = compileSources[w.compiled[k]];
-            if (!checkIndex.contains(src)) {
-                checkIndex.insert(src, checkSources.size());
-                checkSources << src;
-            }
+    fixcheck::Checks screening;
+    screening.compiles = compiled;
+    screening.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
+        if (!checkIndex.contains(source)) {
+            checkIndex.insert(source, checkSources.size());
+            checkSources << source;
         }
-    }
+        return QVector<fixcheck::Finding>();
+    };
+    for (const Work &w : works)
+        for (const QString &c : w.candidates)
+            fixcheck::judge(screening, w.question, c);
     QVector<QVector<fixcheck::Finding>> checked;
     if (!checkSources.isEmpty() && !checkAll(home, checkSources, &checked)) {
         out() << "the checker did not run on the fixed programs\n";
         return 1;
     }
     QHash<QString, fixcheck::RunOutcome> runs;
-    for (const QString &src : checkSources)
-        if (fixcheck::safeToRerun(src))
-            runs.insert(src, fixcheck::runOnce(python, src));
-    // The programs as the learner ran them, for how they failed.
-    for (const Mutant &m : mutants)
-        if (fixcheck::safeToRerun(m.source) && !runs.contains(m.source))
-            runs.insert(m.source, fixcheck::runOnce(python, m.source));
-
     fixcheck::Checks batched;
+    batched.compiles = compiled;
     batched.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
         const int at = checkIndex.value(source, -1);
         if (at < 0)
             return std::nullopt;
         return checked[at];
     };
-    batched.run = [&](const QString &source) { return runs.value(source); };
+    batched.run = [&](const QString &source) {
+        if (!runs.contains(source))
+            runs.insert(source, fixcheck::runOnce(python, source));
+        return runs.value(source);
+    };
 
     // Classify before and after.
     std::map<QString, std::map<QString, Counts>> byKind[2]; // development part → kind → counts
@@ -320,19 +323,18 @@ int main(int argc, char **argv)
     for (int i = 0; i < works.size(); ++i) {
         const Mutant &m = mutants[i];
         const Work &w = works[i];
+        const QStringList &text = w.question.text;
+        const int line = w.question.line;
         QString chosen[2];
         QStringList refused; // the development half's: why each candidate was withheld
-        static const char *const verdicts[] = {"offered", "meaning", "compile", "finding stays", "checker", "fails again"};
+        static const char *const verdicts[] = {"offered", "meaning", "compile", "finding stays", "checker",
+                                               "fails again", "words"};
         for (int k = 0; k < w.fixed.size(); ++k) {
-            if (w.compiled[k] < 0 || !compiles[w.compiled[k]]) {
-                refused << QStringLiteral("%1 [%2]").arg(w.fixed[k], w.keeps[k] ? QStringLiteral("compile")
-                                                                                  : QStringLiteral("words"));
-                continue;
-            }
-            if (chosen[0].isNull())
+            // Before the full check: the first line that keeps the learner's words and compiles.
+            if (chosen[0].isNull() && w.compiled[k] >= 0 && compiles[w.compiled[k]])
                 chosen[0] = w.fixed[k];
             if (chosen[1].isNull()) {
-                const fixcheck::Verdict v = fixcheck::verify(batched, w.text, w.line, w.fixed[k], w.reported, w.fromChecker);
+                const fixcheck::Verdict v = fixcheck::judge(batched, w.question, w.candidates[k]);
                 if (v == fixcheck::Verdict::Offered)
                     chosen[1] = w.fixed[k];
                 else
@@ -340,15 +342,15 @@ int main(int argc, char **argv)
             }
         }
         if (m.half == QLatin1String("gelistirme") && chosen[1].isNull())
-            caseText << "withheld\t" << m.kind << "\t" << m.program << ":" << (w.line + 1) << "\t" << w.text.value(w.line)
+            caseText << "withheld\t" << m.kind << "\t" << m.program << ":" << (line + 1) << "\t" << text.value(line)
                      << "\t=> " << refused.join(QStringLiteral(" | ")) << "\n";
         for (int when = 0; when < 2; ++when) {
             Class c = Withheld;
             if (!chosen[when].isNull()) {
-                if (w.line == m.line && sameLine(chosen[when], m.originalLine)) {
+                if (line == m.line && sameLine(chosen[when], m.originalLine)) {
                     c = Equal;
                 } else {
-                    const QString src = suggestioncheck::replacedSource(w.text, w.line, chosen[when]);
+                    const QString src = suggestioncheck::replacedSource(text, line, chosen[when]);
                     if (!classOf.contains(src)) {
                         const fixcheck::RunOutcome r = runWithInput(python, src, m.stdinText);
                         // Restores only when it agrees on all three inputs; decided below.
@@ -368,7 +370,7 @@ int main(int argc, char **argv)
                 }
             }
             decided.push_back({i, when, c, chosen[when].isNull() ? QString()
-                                   : suggestioncheck::replacedSource(w.text, w.line, chosen[when])});
+                                   : suggestioncheck::replacedSource(text, line, chosen[when])});
         }
     }
 
@@ -411,10 +413,12 @@ int main(int argc, char **argv)
         Counts &t = totals[d.when][part];
         ++t.total;
         ++t.c[c];
-        if (m.half == QLatin1String("gelistirme") && d.when == 1 && c != Equal && c != Withheld)
-            caseText << kClassNames[c] << "\t" << m.kind << "\t" << m.program << ":" << (w.line + 1) << "\t"
-                     << w.text.value(w.line) << "\t=> " << w.text.value(w.line) << " -> "
-                     << d.source.split(QLatin1Char('\n')).value(w.line) << "\t(original: " << m.originalLine << ")\n";
+        if (m.half == QLatin1String("gelistirme") && d.when == 1 && c != Equal && c != Withheld) {
+            const int line = w.question.line;
+            caseText << kClassNames[c] << "\t" << m.kind << "\t" << m.program << ":" << (line + 1) << "\t"
+                     << w.question.text.value(line) << "\t=> " << w.question.text.value(line) << " -> "
+                     << d.source.split(QLatin1Char('\n')).value(line) << "\t(original: " << m.originalLine << ")\n";
+        }
     }
 
     const QStringList parts = {QStringLiteral("tur/gelistirme"), QStringLiteral("tur/saklanan"),

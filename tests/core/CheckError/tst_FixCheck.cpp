@@ -1,10 +1,15 @@
+#include "checkError.h"
 #include "fixcheck.h"
+#include "runfacts.h"
+#include "slipclass.h"
 #include "testhome.h"
 
 #include <QtTest>
 
 #include <QStandardPaths>
 #include <QThread>
+
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <stdexcept>
@@ -22,6 +27,17 @@ class tst_FixCheck : public QObject
 private slots:
     void meaningChange_data();
     void meaningChange();
+    void valuesDecide_data();
+    void valuesDecide();
+    void slipClass_data();
+    void slipClass();
+    void judge_data();
+    void judge();
+    void rowProposal_data();
+    void rowProposal();
+    void candidatesFor();
+    void failsAgain_data();
+    void failsAgain();
     void safeToRerun_data();
     void safeToRerun();
     void sameFinding_data();
@@ -33,7 +49,29 @@ private slots:
     void firstPassingInOrder();
     void checkedOffTheCallersThread();
     void resultDroppedWithItsContext();
+    void cancelledAtTheEndAndJoined();
 };
+
+namespace {
+
+// "expr|type|repr;…" as the run's facts of line `line` (0-based).
+RunFacts factsOf(const QString &spec, int line)
+{
+    RunFacts facts;
+    facts.line = line + 1;
+    for (const QString &one : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = one.split(QLatin1Char('|'));
+        RunValue v;
+        v.expr = parts.value(0);
+        v.type = parts.value(1);
+        if (parts.size() > 2)
+            v.repr = parts.value(2);
+        facts.values.push_back(v);
+    }
+    return facts;
+}
+
+} // namespace
 
 void tst_FixCheck::meaningChange_data()
 {
@@ -257,6 +295,8 @@ void tst_FixCheck::meaningChange_data()
         << Meaning::NoEffect;
     QTest::newRow("a method's bracket taken out") << "h = \"a\"\nif h.isalpha( and h.isascii():\n" << 1
         << "if h.isalpha and h.isascii():" << Meaning::NoEffect;
+    QTest::newRow("a method's dot made a comma") << "s = 3\ni = 1\nprint(\"{} x {} = {}\".format(s, i))\n" << 2
+        << "print(\"{} x {} = {}\", format(s , i))" << Meaning::CodeDropped;
     QTest::newRow("a call taken out whole") << "class K:\n    pass\nk = K()\nprint(k.())\n" << 3 << "print(k)"
         << Meaning::CodeDropped;
     QTest::newRow("a function the line does not name") << "def ekok(a, b):\n    return a\nprint(\"E:\", finally(4, 6))\n"
@@ -272,6 +312,17 @@ void tst_FixCheck::meaningChange_data()
         << "s = int(input(\"Sayı  0 biter : \"))" << Meaning::TextChanged;
     QTest::newRow("= for a name that holds a value") << "toplam = 0\nfor f in [1]:\n    toplam  f\n" << 2 << "    toplam = f"
         << Meaning::Ambiguous;
+    // Two statements run together: the fix keeps the value the line gives.
+    QTest::newRow("an assignment dropped") << "yas = 3prnt(yas)\n" << 0 << "print(yas)" << Meaning::AssignmentDropped;
+    QTest::newRow("an assignment kept") << "toplam = sum(1, 2\n" << 0 << "toplam = sum(1, 2)" << Meaning::Kept;
+    QTest::newRow("an expression assigns nothing") << "a = 1\nb = 2\na + b = c\n" << 2 << "c = a + b"
+        << Meaning::Kept;
+    // The None of a method that changes its object, kept as the line's value.
+    QTest::newRow("sort's None assigned") << "notlar = [3, 1]\nsirali = notlar.srt()\n" << 1 << "sirali = notlar.sort()"
+        << Meaning::NoneAssigned;
+    QTest::newRow("append's None assigned") << "l = [1]\nyeni = l.apend(2)\n" << 1 << "yeni = l.append(2)"
+        << Meaning::NoneAssigned;
+    QTest::newRow("a method's value assigned") << "s = 'a'\nb = s.uper()\n" << 1 << "b = s.upper()" << Meaning::Kept;
 }
 
 void tst_FixCheck::meaningChange()
@@ -281,6 +332,265 @@ void tst_FixCheck::meaningChange()
     QFETCH(QString, suggestion);
     QFETCH(Meaning, expected);
     QCOMPARE(int(fixcheck::meaningChange(program.split(QLatin1Char('\n')), line, suggestion)), int(expected));
+}
+
+void tst_FixCheck::valuesDecide_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<QString>("facts"); // "expr|type|repr;…" of the line, empty: no facts
+    QTest::addColumn<Meaning>("expected");
+    // The line's own literals decide which operand is the text.
+    QTest::newRow("the number made a text beside digits") << "sonuc = int('3') + '4'\n" << 0 << "sonuc = str(int('3')) + '4'"
+        << "" << Meaning::WrongOperand;
+    QTest::newRow("the digits made a number") << "sonuc = int('3') + '4'\n" << 0 << "sonuc = int('3') + int('4')" << ""
+        << Meaning::Kept;
+    QTest::newRow("the number made a text beside words") << "n = 3\nm = \"Adet:\" + n\n" << 1 << "m = \"Adet:\" + str(n)"
+        << "" << Meaning::Kept;
+    QTest::newRow("input made a number") << "t = 1\nt = t + input()\n" << 1 << "t = t + int(input())" << ""
+        << Meaning::Kept;
+    // A name's value: only the run's facts decide.
+    QTest::newRow("a text beside a name, no facts") << "ad = input()\nyas = 3\nm = ad[0] + yas\n" << 2
+        << "m = ad[0] + str(yas)" << "" << Meaning::WrongOperand;
+    QTest::newRow("a text beside a name of words") << "ad = input()\nyas = 3\nm = ad[0] + yas\n" << 2
+        << "m = ad[0] + str(yas)" << "ad[0]|str|'A';yas|int|3" << Meaning::Kept;
+    QTest::newRow("a name of digits converted, no facts") << "s = input()\nprint(s + 1)\n" << 1 << "print(int(s) + 1)"
+        << "" << Meaning::WrongOperand;
+    QTest::newRow("a name of digits converted") << "s = input()\nprint(s + 1)\n" << 1 << "print(int(s) + 1)"
+        << "s|str|'12'" << Meaning::Kept;
+    QTest::newRow("a name of words converted") << "s = input()\nprint(s + 1)\n" << 1 << "print(int(s) + 1)"
+        << "s|str|'on iki'" << Meaning::WrongOperand;
+    QTest::newRow("a name of digits joined") << "s = input()\nprint(s[0:2] + 1)\n" << 1 << "print(s[0:2] + str(1))"
+        << "s[0:2]|str|'12'" << Meaning::WrongOperand;
+    QTest::newRow("the facts of another line") << "s = input()\nprint(s + 1)\n" << 1 << "print(int(s) + 1)"
+        << "s|str|'12'@0" << Meaning::WrongOperand;
+}
+
+void tst_FixCheck::valuesDecide()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, suggestion);
+    QFETCH(QString, facts);
+    QFETCH(Meaning, expected);
+    int factsLine = line;
+    if (facts.contains(QLatin1Char('@'))) {
+        factsLine = facts.section(QLatin1Char('@'), 1).toInt();
+        facts = facts.section(QLatin1Char('@'), 0, 0);
+    }
+    const RunFacts run = factsOf(facts, factsLine);
+    QCOMPARE(int(fixcheck::meaningChange(program.split(QLatin1Char('\n')), line, suggestion, facts.isEmpty() ? nullptr : &run)),
+             int(expected));
+}
+
+void tst_FixCheck::slipClass_data()
+{
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("fixed");
+    QTest::addColumn<bool>("isEdit");
+    QTest::addColumn<bool>("decided"); // the line's form decides the token, without the row's line
+    QTest::newRow("in put in") << "keyword-missing" << "for i range(3):" << "for i in range(3):" << true << false;
+    QTest::newRow("in put in, and more") << "keyword-missing" << "for i range(3):" << "for i in range(4):" << false << false;
+    QTest::newRow("two keywords put in") << "keyword-missing" << "for i range(3)" << "for i in range(3) if" << false << false;
+    QTest::newRow("parts in their order") << "parts-order" << "import sqrt from math" << "from math import sqrt" << true
+                                          << false;
+    QTest::newRow("parts and a word") << "parts-order" << "import sqrt from math" << "from math import sqrt, pi" << false
+                                      << false;
+    QTest::newRow("eğer") << "turkish-keyword" << "eğer x > 3:" << "if x > 3:" << true << true;
+    QTest::newRow("Eğer") << "turkish-keyword" << "Eğer x > 3:" << "if x > 3:" << true << true;
+    QTest::newRow("değilse eğer") << "turkish-keyword" << "değilse eğer x > 3:" << "elif x > 3:" << true << true;
+    QTest::newRow("için") << "turkish-keyword" << "için i in range(3):" << "for i in range(3):" << true << true;
+    QTest::newRow("a built-in's Turkish name called") << "turkish-keyword" << "if uzunluk(k) > 3:" << "if len(k) > 3:"
+                                                      << true << true;
+    QTest::newRow("a built-in's Turkish name as a value") << "turkish-keyword" << "n = uzunluk" << "n = len" << true
+                                                          << false;
+    QTest::newRow("ve inside") << "turkish-keyword" << "if x > 1 ve y > 2:" << "if x > 1 and y > 2:" << true << false;
+    QTest::newRow("another keyword") << "turkish-keyword" << "eğer x > 3:" << "while x > 3:" << false << false;
+    QTest::newRow("eğer, and more") << "turkish-keyword" << "eğer x > 3:" << "if x >= 3:" << false << false;
+    QTest::newRow(": for = in a dictionary") << "dict-equals" << "d = {\"a\" = 1, \"b\" = 2}" << "d = {\"a\": 1, \"b\": 2}"
+                                             << true << true;
+    QTest::newRow(": for = outside one") << "dict-equals" << "x = 1" << "x: 1" << false << false;
+    QTest::newRow("return's assignment out") << "return-assignment" << "return x = a + b" << "return a + b" << true << true;
+    QTest::newRow("return's value out") << "return-assignment" << "return x = a + b" << "return x" << false << false;
+    QTest::newRow("elif for else") << "else-condition" << "else x > 3:" << "elif x > 3:" << true << true;
+    QTest::newRow("else's condition out") << "else-condition" << "else x > 3:" << "else:" << true << false;
+    QTest::newRow("a keyword as a name") << "keyword-as-name" << "class = \"9A\"" << "sinif = \"9A\"" << true << false;
+    QTest::newRow("an operator put in") << "operator-missing" << "toplam = a b" << "toplam = a + b" << true << false;
+    QTest::newRow("a comma put in") << "operator-missing" << "toplam = a b" << "toplam = a, b" << false << false;
+    QTest::newRow("// for /") << "floor-division" << "orta = liste[n / 2]" << "orta = liste[n // 2]" << true << true;
+    QTest::newRow("* for /") << "floor-division" << "orta = n / 2" << "orta = n * 2" << false << false;
+    QTest::newRow("an unknown class") << "yeni-sinif" << "eğer x > 3:" << "if x > 3:" << false << false;
+    QTest::newRow("no change") << "turkish-keyword" << "if x > 3:" << "if x > 3:" << false << false;
+}
+
+void tst_FixCheck::slipClass()
+{
+    QFETCH(QString, slip);
+    QFETCH(QString, line);
+    QFETCH(QString, fixed);
+    QFETCH(bool, isEdit);
+    QFETCH(bool, decided);
+    QCOMPARE(slipclass::isEditOf(slip, line, fixed), isEdit);
+    QCOMPARE(slipclass::decidedByForm(slip, line, fixed), decided);
+}
+
+void tst_FixCheck::judge_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("slip");     // the row's class, empty: none
+    QTest::addColumn<QString>("proposal"); // the row's line, empty: none
+    QTest::addColumn<Verdict>("verdict");
+    const QString eger = QStringLiteral("x = 5\neğer x > 3:\n    print(x)\n");
+    const QString sum = QStringLiteral("a = 1\nb = 2\ntoplam = a b\n");
+    // Exactly the slipped token of the row's class, and nothing else, is excused.
+    QTest::newRow("the class's keyword") << eger << 1 << "if x > 3:" << "turkish-keyword" << "" << Verdict::Offered;
+    QTest::newRow("the keyword without a class") << eger << 1 << "if x > 3:" << "" << "" << Verdict::WordsDropped;
+    QTest::newRow("the class's keyword and more") << eger << 1 << "if x >= 3:" << "turkish-keyword" << ""
+                                                  << Verdict::WordsDropped;
+    QTest::newRow("the keyword of another class") << eger << 1 << "if x > 3:" << "dict-equals" << ""
+                                                  << Verdict::WordsDropped;
+    QTest::newRow("the learner's comment dropped") << "x = 5\neğer x > 3:  # büyük\n" << 1 << "if x > 3:"
+                                                   << "turkish-keyword" << "" << Verdict::WordsDropped;
+    QTest::newRow("the row's operator") << sum << 2 << "toplam = a + b" << "operator-missing" << "toplam = a + b"
+                                        << Verdict::Offered;
+    QTest::newRow("an operator the row does not name") << sum << 2 << "toplam = a + b" << "operator-missing"
+                                                       << "toplam = a * b" << Verdict::MeaningChanged;
+    QTest::newRow("an operator with no row's line") << sum << 2 << "toplam = a + b" << "operator-missing" << ""
+                                                    << Verdict::MeaningChanged;
+    QTest::newRow("a line outside the text") << sum << 7 << "toplam = a + b" << "" << "" << Verdict::WordsDropped;
+}
+
+void tst_FixCheck::judge()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, candidate);
+    QFETCH(QString, slip);
+    QFETCH(QString, proposal);
+    QFETCH(Verdict, verdict);
+    TestHome home;
+    fixcheck::Question q;
+    q.text = program.split(QLatin1Char('\n'));
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    if (!slip.isEmpty() || !proposal.isEmpty())
+        q.proposal = fixcheck::RowProposal{proposal, slip};
+    q.languageWords = checkError().wordList();
+    fixcheck::Checks checks;
+    QStringList compiled;
+    checks.compiles = [&](const QStringList &, int, const QString &newLine) {
+        compiled << newLine;
+        return true;
+    };
+    QString offered;
+    QCOMPARE(int(fixcheck::judge(checks, q, candidate, &offered)), int(verdict));
+    if (verdict == Verdict::Offered)
+        QCOMPARE(compiled, QStringList{offered});
+}
+
+void tst_FixCheck::rowProposal_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("slip");
+    QTest::newRow("one edit and its class") << R"({"proposal": {"line": 2, "text": "if x > 3:"}, "slip": "turkish-keyword"})"
+                                            << 2 << true << "if x > 3:" << "turkish-keyword";
+    QTest::newRow("one edit in an array") << R"({"proposal": [{"line": 2, "text": "if x > 3:", "insert": false}]})" << 2
+                                          << true << "if x > 3:" << "";
+    QTest::newRow("an edit of another line") << R"({"proposal": {"line": 1, "text": "x = 1"}, "slip": "dict-equals"})"
+                                             << 2 << true << "" << "dict-equals";
+    QTest::newRow("a line put in") << R"({"proposal": {"line": 2, "text": "x = 1", "insert": true}})" << 2 << false << ""
+                                   << "";
+    QTest::newRow("two edits") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}]})" << 2 << false
+                               << "" << "";
+    QTest::newRow("a text that is no text") << R"({"proposal": {"line": 2, "text": 5}})" << 2 << false << "" << "";
+    QTest::newRow("none") << R"({"message": "x"})" << 2 << false << "" << "";
+}
+
+void tst_FixCheck::rowProposal()
+{
+    QFETCH(QString, record);
+    QFETCH(int, line);
+    QFETCH(bool, present);
+    QFETCH(QString, text);
+    QFETCH(QString, slip);
+    const auto p = fixcheck::rowProposal(nlohmann::ordered_json::parse(record.toStdString()), line);
+    QCOMPARE(p.has_value(), present);
+    if (p) {
+        QCOMPARE(p->text, text);
+        QCOMPARE(p->slip, slip);
+    }
+}
+
+void tst_FixCheck::candidatesFor()
+{
+    fixcheck::Question q;
+    QCOMPARE(fixcheck::candidatesFor(q, {"a", "b"}, "c"), (QStringList{"a", "b"}));
+    QCOMPARE(fixcheck::candidatesFor(q, {}, "c"), QStringList{"c"});
+    q.proposal = fixcheck::RowProposal{QStringLiteral("b"), QStringLiteral("turkish-keyword")};
+    // The row's own line first, once.
+    QCOMPARE(fixcheck::candidatesFor(q, {"a", "b"}, "c"), (QStringList{"b", "a"}));
+    QCOMPARE(fixcheck::candidatesFor(q, {}, QString()), QStringList{"b"});
+}
+
+void tst_FixCheck::failsAgain_data()
+{
+    QTest::addColumn<QString>("errors"); // what the run with the fix wrote, empty: it ended well
+    QTest::addColumn<int>("failsAt");    // its traceback's line, 0-based
+    QTest::addColumn<QString>("before"); // the error the program without the fix ended with, empty: not asked
+    QTest::addColumn<bool>("again");     // judged for line 1
+    QTest::newRow("the same line, another error") << "NameError: name 'yas' is not defined" << 1 << "" << true;
+    QTest::newRow("the same line, the same error") << "ZeroDivisionError: division by zero" << 1 << "" << true;
+    QTest::newRow("a later line") << "NameError: name 'yas' is not defined" << 2 << "" << false;
+    QTest::newRow("ends well") << "" << -1 << "" << false;
+    // Input the check does not give: the line ran only when it did not compile before, or failed
+    // on the line before it read.
+    QTest::newRow("input on the line, it did not compile") << "EOFError: EOF when reading a line" << 1
+                                                           << "SyntaxError: '(' was never closed" << false;
+    QTest::newRow("input on the line, a name put right") << "EOFError: EOF when reading a line" << 1
+                                                         << "NameError: name 'Input' is not defined" << false;
+    QTest::newRow("input on the line, it ran before too") << "EOFError: EOF when reading a line" << 1
+                                                          << "EOFError: EOF when reading a line" << true;
+    QTest::newRow("input on the line, nothing known") << "EOFError: EOF when reading a line" << 1 << "" << true;
+    QTest::newRow("input on a later line") << "EOFError: EOF when reading a line" << 2 << "" << false;
+}
+
+void tst_FixCheck::failsAgain()
+{
+    QFETCH(QString, errors);
+    QFETCH(int, failsAt);
+    QFETCH(QString, before);
+    QFETCH(bool, again);
+    const auto failed = [](const QString &error, int at) {
+        fixcheck::RunOutcome r;
+        r.started = true;
+        if (!error.isEmpty()) {
+            r.exitCode = 1;
+            r.errors = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/x/%1\", line %2, in <module>\n%3\n")
+                           .arg(fixcheck::programFileName())
+                           .arg(at + 1)
+                           .arg(error)
+                           .toUtf8();
+        }
+        return r;
+    };
+    fixcheck::RunOutcome r = failed(errors, failsAt);
+    std::function<fixcheck::RunOutcome()> unfixed;
+    if (!before.isEmpty())
+        unfixed = [&] { return failed(before, 1); };
+    QCOMPARE(fixcheck::failsAgain(r, 1, unfixed), again);
+    // A run that did not end, or was stopped, tells nothing: it counts as failing.
+    r.timedOut = true;
+    QVERIFY(fixcheck::failsAgain(r, 1));
+    r.timedOut = false;
+    r.cancelled = true;
+    QVERIFY(fixcheck::failsAgain(r, 1));
 }
 
 void tst_FixCheck::safeToRerun_data()
@@ -365,8 +675,9 @@ void tst_FixCheck::verify_data()
                                                   << Verdict::Offered << false;
     QTest::newRow("a run-time finding skips the checker") << safe << 1 << "print(sayi + 1)" << false << true << true
                                                           << -1 << "ZeroDivisionError" << Verdict::Offered << true;
+    // Another error on the same line is no fix: a syntax error traded for a NameError there.
     QTest::newRow("the run fails on the line otherwise") << safe << 1 << "print(sayi + 1)" << true << true << false << 1
-                                                         << "NameError" << Verdict::Offered << true;
+                                                         << "NameError" << Verdict::FailsAgain << true;
     QTest::newRow("meaning changed, nothing run") << safe << 1 << "print(sayi - 1)" << true << true << false << -1 << "ZeroDivisionError"
                                                   << Verdict::MeaningChanged << false;
 }
@@ -438,8 +749,8 @@ void tst_FixCheck::runOnceIsThrowawayAndClosed()
     QVERIFY(read.errors.contains("EOFError"));
     QCOMPARE(fixcheck::failingLine(read.errors, fixcheck::programFileName()), 2);
     QCOMPARE(fixcheck::exceptionName(read.errors), QStringLiteral("EOFError"));
-    QVERIFY(fixcheck::failsTheSameWay(read, read, 2));
-    QVERIFY(!fixcheck::failsTheSameWay(read, read, 1));
+    QVERIFY(fixcheck::failsAgain(read, 2)); // stopped on the line for input: nothing known of it
+    QVERIFY(!fixcheck::failsAgain(read, 1));
     // The folder it ran in is gone afterwards.
     const QString ranIn = QFileInfo(QString::fromUtf8(read.output.trimmed())).absolutePath();
     QVERIFY(!ranIn.isEmpty());
@@ -447,10 +758,10 @@ void tst_FixCheck::runOnceIsThrowawayAndClosed()
     // A loop without end is stopped at the time limit.
     const fixcheck::RunOutcome loop = fixcheck::runOnce(python, QStringLiteral("while True:\n    pass\n"), 1000);
     QVERIFY(loop.timedOut);
-    QVERIFY(fixcheck::failsTheSameWay(read, loop, 5));
+    QVERIFY(fixcheck::failsAgain(loop, 5));
     const fixcheck::RunOutcome good = fixcheck::runOnce(python, QStringLiteral("print(1)\n"));
     QCOMPARE(good.exitCode, 0);
-    QVERIFY(!fixcheck::failsTheSameWay(read, good, 0));
+    QVERIFY(!fixcheck::failsAgain(good, 0));
 }
 
 void tst_FixCheck::pinnedCheckerFindsAndForgets()
@@ -533,6 +844,42 @@ void tst_FixCheck::resultDroppedWithItsContext()
     QVERIFY(fixcheck::waitForChecks(20000));
     QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
     QCOMPARE(delivered, 0);
+}
+
+void tst_FixCheck::cancelledAtTheEndAndJoined()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    // A check that runs a program of minutes: the end of the program cancels it, kills the program
+    // and joins the worker; the next candidate is never tried.
+    QObject context;
+    std::atomic<bool> running{false};
+    QStringList tried;
+    fixcheck::RunOutcome slow;
+    QStringList delivered;
+    fixcheck::firstPassingAsync(
+        {"yavaş", "sonraki"},
+        [&](const QString &candidate) {
+            tried << candidate;
+            running = true;
+            slow = fixcheck::runOnce(python, QStringLiteral("import time\ntime.sleep(600)\n"), 900000);
+            return true;
+        },
+        &context, [&](const QString &chosen) { delivered << chosen; });
+    QTRY_VERIFY_WITH_TIMEOUT(running, 20000);
+    QVERIFY(fixcheck::endChecks(60000));
+    QCOMPARE(tried, QStringList{"yavaş"});
+    QVERIFY(slow.cancelled);
+    QVERIFY(!slow.timedOut);
+    // Its verdict is no line: what was cut short is not offered.
+    QTRY_COMPARE_WITH_TIMEOUT(delivered, QStringList{QString()}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
+    // Later checks start and run as before.
+    bool again = false;
+    fixcheck::firstPassingAsync({"x"}, [](const QString &) { return true; }, &context,
+                                [&](const QString &chosen) { again = chosen == QLatin1String("x"); });
+    QTRY_VERIFY_WITH_TIMEOUT(again, 20000);
 }
 
 QTEST_GUILESS_MAIN(tst_FixCheck)

@@ -1,5 +1,6 @@
 #include "checkError.h"
 #include "suggestioncheck.h"
+#include "wordedit.h"
 #include "testhome.h"
 
 #include <QtTest>
@@ -39,6 +40,9 @@ void tst_SuggestionCheck::droppedWords_data()
     QTest::newRow("a conversion of input dropped") << "yas = int(input(\"Yaş: \")" << "yas = input(\"Yaş: \")"
                                                    << QStringList{"int"};
     QTest::newRow("a misspelt conversion corrected") << "x = itn(\"5\")" << "x = int(\"5\")" << QStringList();
+    QTest::newRow("a misspelt name written as the line writes it") << "o = sum(ogrenciler[a]) / len(ogrenciller[a])"
+        << "o = sum(ogrenciler[a]) / len(ogrenciler[a])" << QStringList();
+    QTest::newRow("a short name is no misspelling of another") << "print(a, b)" << "print(a, a)" << QStringList{"b"};
     QTest::newRow("a number erased that a text also holds") << "print(\"EKOK(4, 6) =\", ekok(4, 6, 1))"
         << "print(\"EKOK(4, 6) =\", ekok(6 , 1))" << QStringList{"4"};
 }
@@ -99,8 +103,8 @@ void tst_SuggestionCheck::replacedSource()
     const QStringList text{QStringLiteral("x = 1"), QStringLiteral("prnt(x"), QString()};
     QCOMPARE(suggestioncheck::replacedSource(text, 1, QStringLiteral("print(x)")), QStringLiteral("x = 1\nprint(x)\n"));
     QCOMPARE(suggestioncheck::replacedSource(text, 7, QStringLiteral("y")), QStringLiteral("x = 1\nprnt(x\n"));
-    QCOMPARE(suggestioncheck::editDistance(QStringLiteral("improt"), QStringLiteral("import")), 1);
-    QCOMPARE(suggestioncheck::editDistance(QStringLiteral("fr"), QStringLiteral("for")), 1);
+    QCOMPARE(textdist::editDistance(QStringLiteral("improt"), QStringLiteral("import")), 1);
+    QCOMPARE(textdist::editDistance(QStringLiteral("fr"), QStringLiteral("for")), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_SuggestionCheck)

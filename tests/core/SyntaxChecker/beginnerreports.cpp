@@ -1,5 +1,7 @@
 #include "beginnerreports.h"
 
+#include "codeproposal.h"
+
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
@@ -36,6 +38,43 @@ int pythonLine(const QString &report, const QString &file)
     return line;
 }
 } // namespace
+
+QString codeAdviceFault(const QString &explanation, const CodeProposal &proposal, const QString &program)
+{
+    for (const CodeEdit &e : proposal.edits)
+        if (!explanation.contains(e.text.trimmed()))
+            return QStringLiteral("the text does not state the proposed line «%1»").arg(e.text.trimmed());
+    if (!proposal.isEmpty())
+        return QString();
+    // The program's names, read from its code (not its texts or comments).
+    static const QRegularExpression text(QStringLiteral("\"[^\"\\n]*\"|'[^'\\n]*'|#[^\\n]*"));
+    QString code = program;
+    code.replace(text, QStringLiteral(" "));
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d]\\w*"), QRegularExpression::UseUnicodePropertiesOption);
+    QSet<QString> names;
+    for (auto it = word.globalMatch(code); it.hasNext();)
+        names.insert(it.next().captured(0));
+    static const QSet<QString> common{QStringLiteral("if"), QStringLiteral("in"), QStringLiteral("for"), QStringLiteral("not"),
+                                      QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("else"), QStringLiteral("import"),
+                                      QStringLiteral("return"), QStringLiteral("def"), QStringLiteral("print"), QStringLiteral("input"),
+                                      QStringLiteral("int"), QStringLiteral("float"), QStringLiteral("str"), QStringLiteral("len"),
+                                      QStringLiteral("list"), QStringLiteral("range"), QStringLiteral("x"), QStringLiteral("i")};
+    static const QRegularExpression advice(
+        QStringLiteral("(?:şöyle olmalı|satırı ekleyin|satırı yazın|yazın|ekleyin|koyun|kurun|kullanın|çevirin|değiştirin): "
+                       "(.+?)(?=\\.(?:\\s|$)|\\s«|$)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (auto it = advice.globalMatch(explanation); it.hasNext();) {
+        const QString code = it.next().captured(1).trimmed();
+        if (code.contains(QLatin1String("...")) || code.contains(QChar(0x2026)) || code.startsWith(QLatin1String("örneğin")))
+            continue;
+        for (auto w = word.globalMatch(code); w.hasNext();) {
+            const QString n = w.next().captured(0);
+            if (names.contains(n) && !common.contains(n))
+                return QStringLiteral("code advice without a proposal: «%1»").arg(code);
+        }
+    }
+    return QString();
+}
 
 Tally explainAll(const QString &dataDir, const QString &db)
 {
@@ -86,6 +125,13 @@ Tally explainAll(const QString &dataDir, const QString &db)
             else
                 ++tally.explained;
             tally.exceptions.insert(ex.rule);
+            tally.proposals += !ex.proposal.isEmpty();
+            // The syntax reports' code advice is the syntax rows' (their repair carries it).
+            const bool syntax = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
+                || ex.rule == QLatin1String("TabError");
+            const QString fault = syntax ? QString() : codeAdviceFault(ex.explanation, ex.proposal, readText(programs.filePath(name)));
+            if (!fault.isEmpty())
+                tally.proposalFaults.append(QStringLiteral("%1: %2 (%3)").arg(base, fault, ex.explanation));
             tally.explanations.append(QStringLiteral("%1 [%2] %3").arg(base, ex.key.toString(), ex.explanation));
         } catch (const std::exception &e) {
             tally.faults.append(QStringLiteral("%1: raw text (%2) for %3")

@@ -13,6 +13,7 @@ class tst_BeginnerErrors : public QObject
 private slots:
     void everyReportExplained();
     void everyExceptionFamily();
+    void proposalsStatedInTheText();
 };
 
 void tst_BeginnerErrors::everyReportExplained()
@@ -60,6 +61,17 @@ void tst_BeginnerErrors::everyExceptionFamily()
     }
     qInfo("exception families: %d, error-text rows: %d", int(families.size()), int(templates.size()));
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+}
+
+// The code an explanation tells the learner to write is carried as its proposal, and a proposal's
+// line is stated in the text.
+void tst_BeginnerErrors::proposalsStatedInTheText()
+{
+    const beginnerreports::Tally t = beginnerreports::explainAll(
+        QStringLiteral(TEST_DATA_DIR "beginner"), TestHome::buildHome() + QStringLiteral("Config/error_texts.db"));
+    qInfo("beginner errors: %d explanations carry a proposal", t.proposals);
+    QVERIFY(t.proposals > 0);
+    QVERIFY2(t.proposalFaults.isEmpty(), qPrintable(t.proposalFaults.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_BeginnerErrors)

@@ -131,7 +131,8 @@ void tst_RunErrorFirst::textPlusNumber_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("errorLine");
-    QTest::addColumn<QByteArray>("values"); // the facts' values; empty: no facts
+    QTest::addColumn<QByteArray>("values"); // the facts' values; empty: no facts. A text's value
+                                            // (its repr) tells words, to be joined, from a number
     QTest::addColumn<QString>("says");      // a part the hint has; empty: the row's advice alone
     QTest::addColumn<QString>("never");     // a part it never has
 
@@ -147,7 +148,7 @@ void tst_RunErrorFirst::textPlusNumber_data()
     QTest::newRow("the number on the left: the facts decide the first sign")
         << QStringLiteral("def oku(): return 17\nyas = oku()\nmetin = oku()\nprint(yas + metin + yas)\n")
         << QStringLiteral("TypeError: unsupported operand type(s) for +: 'int' and 'str'")
-        << QByteArray(R"([{"expr": "metin", "type": "str"}, {"expr": "yas", "type": "int"}])")
+        << QByteArray(R"([{"expr": "metin", "type": "str", "repr": "'a'"}, {"expr": "yas", "type": "int"}])")
         << QStringLiteral("str(yas)") << QStringLiteral("str(metin)");
     QTest::newRow("a text literal decides it without facts")
         << QStringLiteral("def oku(): return 17\nyas = oku()\nprint('Yaş: ' + yas)\n") << concat << QByteArray()
@@ -159,11 +160,11 @@ void tst_RunErrorFirst::textPlusNumber_data()
         << QStringLiteral("def oku(): return 17\ndef bicim(): return 'a'\nx = bicim()\nmetin = bicim()\nyas = oku()\n"
                           "print(x + metin + yas)\n")
         << concat
-        << QByteArray(R"([{"expr": "x", "type": "str"}, {"expr": "metin", "type": "str"}, {"expr": "yas", "type": "int"}])")
+        << QByteArray(R"([{"expr": "x", "type": "str", "repr": "'a'"}, {"expr": "metin", "type": "str", "repr": "'a'"}, {"expr": "yas", "type": "int"}])")
         << QStringLiteral("str(yas)") << QStringLiteral("str(metin)");
     QTest::newRow("a fact that contradicts the tokens' guess wins")
         << QStringLiteral("def oku(): return 17\nyas = oku()\nad = oku()\nprint(ad + yas + ad)\n") << concat
-        << QByteArray(R"([{"expr": "ad", "type": "str"}, {"expr": "yas", "type": "int"}])")
+        << QByteArray(R"([{"expr": "ad", "type": "str", "repr": "'Ali'"}, {"expr": "yas", "type": "int"}])")
         << QStringLiteral("str(yas)") << QStringLiteral("str(ad)");
 }
 
@@ -181,7 +182,7 @@ void tst_RunErrorFirst::textPlusNumber()
             failed = i + 1;
     const Facts facts = values.isEmpty() ? Facts() : factsAt(failed, std::nullopt, std::nullopt, values);
     QVERIFY(values.isEmpty() || facts);
-    const QString hint = runtimeErrorHint(errorLine, lines.at(failed - 1), program, failed, facts.get());
+    const QString hint = runtimeErrorHint(errorLine, lines.at(failed - 1), program, failed, facts.get()).text;
     if (says.isEmpty())
         QVERIFY2(!hint.contains(QStringLiteral("str(")), qPrintable(hint));
     else

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
@@ -42,6 +45,20 @@ private slots:
     void signRepairOnlySafeEdits_data();
     void signRepairOnlySafeEdits();
     void signRepairWithoutInterpreter();
+    void slipClasses_data();
+    void slipClasses();
+    void slipInWordsOnly_data();
+    void slipInWordsOnly();
+    void lineEndingWithColon_data();
+    void lineEndingWithColon();
+    void keywordWrittenOtherwise_data();
+    void keywordWrittenOtherwise();
+    void twoSlips_data();
+    void twoSlips();
+    void namedSlipEditOnly();
+    void caretCountedInBytes();
+    void searchBounded();
+    void hintsFromThreads();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -55,6 +72,8 @@ private:
     RuntimeErrorList m_rows;
     std::unique_ptr<SqliteDb> m_db;
     QString lookup(const QVariant &key) const;
+    // `source` as the learner's file in `dir`, compiled: false unless it gives a syntax report.
+    bool compiled(QTemporaryDir &dir, const QString &source, QString *file, std::optional<QString> *report) const;
 };
 
 namespace {
@@ -121,6 +140,15 @@ void tst_SyntaxReport::initTestCase()
     m_rows = readRuntimeErrorRows(db);
     transformRuntimeErrorRows(m_rows);
     m_db = std::make_unique<SqliteDb>(db, SqliteDb::Mode::ReadOnly);
+}
+
+bool tst_SyntaxReport::compiled(QTemporaryDir &dir, const QString &source, QString *file, std::optional<QString> *report) const
+{
+    *file = writeProgram(dir, source);
+    if (file->isEmpty())
+        return false;
+    *report = compileReport(m_python, *file);
+    return *report && !(*report)->isEmpty();
 }
 
 QString tst_SyntaxReport::lookup(const QVariant &key) const
@@ -426,10 +454,9 @@ void tst_SyntaxReport::firstReadRows()
     QFETCH(int, line);
     QFETCH(QString, names);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     // The checker's parse finding names another line and another slip.
     const DiagnosticVector checker{finding(0, QStringLiteral("İfade bekleniyordu"))};
     const DiagnosticVector rows = ::firstReadRows(
@@ -468,10 +495,9 @@ void tst_SyntaxReport::signRepairNamesTheSign()
     QFETCH(int, line);
     QFETCH(QString, names);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
     QVERIFY2(repair, qPrintable(*report));
     QCOMPARE(repair->line + 1, line);
@@ -495,13 +521,12 @@ void tst_SyntaxReport::signRepairNamesTheSign()
     }
 }
 
-// Slips whose only compiling one-token edits comment code out, swap a word or change an operator:
-// no repair is named, the report's explanation stays as it is.
+// Slips whose only compiling one-token edits comment code out, swap a word or change an operator,
+// and that no class's form fits: no repair is named, the report's explanation stays as it is.
 void tst_SyntaxReport::signRepairOnlySafeEdits_data()
 {
     QTest::addColumn<QString>("source");
     QTest::newRow("keyword dropped before a condition") << "x = 3\nx > 2:\n    print(x)\n";
-    QTest::newRow("keyword misspelt") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n";
     QTest::newRow("operator dropped") << "a = 2\nb = a a\nprint(b)\n";
     QTest::newRow("stray word") << "n = 5\nprint(n) ise\n";
 }
@@ -510,10 +535,9 @@ void tst_SyntaxReport::signRepairOnlySafeEdits()
 {
     QFETCH(QString, source);
     QTemporaryDir dir;
-    const QString file = writeProgram(dir, source);
-    QVERIFY(!file.isEmpty());
-    const std::optional<QString> report = compileReport(m_python, file);
-    QVERIFY(report && !report->isEmpty());
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
     for (const SignRepair &r : signRepairCandidates(source, *report)) {
         for (const QString &piece : {r.removed, r.inserted}) {
             QVERIFY2(!piece.contains(QLatin1Char('#')), qPrintable(piece));
@@ -537,6 +561,487 @@ void tst_SyntaxReport::signRepairWithoutInterpreter()
     QVERIFY(!findSignRepair(QString(), source, report));
     QVERIFY(!findSignRepair(QStringLiteral("/yok/python3"), source, report));
     QVERIFY(!compilingTexts(QStringLiteral("/yok/python3"), {source}, 1000));
+}
+
+namespace {
+
+// The edits of `record`'s proposal, as (0-based line, text).
+std::vector<std::pair<int, QString>> proposalLines(const nlohmann::ordered_json &record)
+{
+    std::vector<std::pair<int, QString>> lines;
+    if (!record.contains("proposal"))
+        return lines;
+    const auto &p = record["proposal"];
+    const auto one = [&lines](const nlohmann::ordered_json &e) {
+        lines.push_back({e.value("line", -1), QString::fromStdString(e.value("text", std::string()))});
+    };
+    if (p.is_array())
+        for (const auto &e : p)
+            one(e);
+    else
+        one(p);
+    return lines;
+}
+
+} // namespace
+
+// Each slip class: the slipped line, the edit the search names (the class and the line as it
+// should read), the sentence, and the row that carries the edit as its proposal.
+void tst_SyntaxReport::slipClasses_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");        // 1-based line the interpreter names
+    QTest::addColumn<QString>("slip");    // the class
+    QTest::addColumn<QString>("fixed");   // the slipped line as it should read
+    QTest::addColumn<int>("changed");     // how many lines the edit changes
+    QTest::addColumn<QStringList>("names");
+    // A keyword the statement's form needs between its parts.
+    QTest::newRow("in left out of a for") << "ogrenciler = ['Ali']\nfor ogrenci ogrenciler:\n    print(ogrenci)\n" << 2
+        << "keyword-missing" << "for ogrenci in ogrenciler:" << 1 << QStringList{"«in»"};
+    QTest::newRow("import left out of a from-import") << "from math sqrt\nprint(sqrt(4))\n" << 1 << "keyword-missing"
+        << "from math import sqrt" << 1 << QStringList{"«import»"};
+    QTest::newRow("def left out") << "topla(a, b):\n    return a + b\nprint(topla(1, 2))\n" << 1 << "keyword-missing"
+        << "def topla(a, b):" << 1 << QStringList{"«def»"};
+    // A statement's parts in their order.
+    QTest::newRow("import before from") << "import sqrt from math\nprint(sqrt(9))\n" << 1 << "import-order"
+        << "from math import sqrt" << 1 << QStringList{"«from»", "«import»"};
+    QTest::newRow("a value assigned the wrong way round") << "0 = toplam\nprint(toplam)\n" << 1 << "assignment-order"
+        << "toplam = 0" << 1 << QStringList{"«toplam»", "«=»"};
+    QTest::newRow("an update the wrong way round") << "n = 1\nn + 1 = n\nprint(n)\n" << 2 << "assignment-order"
+        << "n = n + 1" << 1 << QStringList{"«n»"};
+    QTest::newRow("a call assigned to") << "sayi = '4'\nint(sayi) = sayi\nprint(sayi + 1)\n" << 2 << "assignment-order"
+        << "sayi = int(sayi)" << 1 << QStringList{"«sayi»"};
+    QTest::newRow("plain values after one given by name") << "x = 3\nprint('Sonuç', sep=': ', x)\n" << 2
+        << "argument-order" << "print('Sonuç', x, sep=': ')" << 1 << QStringList{"«sep=': '»"};
+    QTest::newRow("values given by name in the parameters' order")
+        << "def ekle(ad, yas, sehir='Ankara'):\n    print(ad, yas, sehir)\nekle(ad='Can', 19, sehir='Bursa')\n" << 3
+        << "argument-order" << "ekle('Can', 19, sehir='Bursa')" << 1 << QStringList{"«ad='Can'»"};
+    QTest::newRow("a default before a plain parameter") << "def selamla(mesaj='Merhaba', ad):\n    print(mesaj, ad)\nselamla('Ece')\n"
+        << 1 << "parameter-order" << "def selamla(ad, mesaj='Merhaba'):" << 1 << QStringList{"«mesaj='Merhaba'»", "«ad»"};
+    // A Turkish word where a keyword must stand.
+    QTest::newRow("eğer") << "puan = 60\neğer puan >= 50:\n    print('geçti')\n" << 2 << "turkish-keyword"
+        << "if puan >= 50:" << 1 << QStringList{"«eğer»", "«if»"};
+    QTest::newRow("eger without its Turkish letter") << "x = 3\neger x > 2:\n    print(x)\n" << 2 << "turkish-keyword"
+        << "if x > 2:" << 1 << QStringList{"«eger»", "«if»"};
+    QTest::newRow("Eğer with a capital, the colon left out too") << "x = 3\nEğer x > 2\n    print(x)\n" << 2
+        << "turkish-keyword" << "if x > 2:" << 1 << QStringList{"«Eğer»", "«if»"};
+    QTest::newRow("değilse") << "x = 1\nif x > 2:\n    print(1)\ndeğilse:\n    print(2)\n" << 4 << "turkish-keyword"
+        << "else:" << 1 << QStringList{"«değilse»", "«else»"};
+    QTest::newRow("yoksa eğer") << "x = 1\nif x > 2:\n    print(1)\nyoksa eğer x > 0:\n    print(2)\n" << 4
+        << "turkish-keyword" << "elif x > 0:" << 1 << QStringList{"«yoksa eğer»", "«elif»"};
+    QTest::newRow("iken") << "sayac = 0\niken sayac < 3:\n    sayac += 1\n" << 2 << "turkish-keyword"
+        << "while sayac < 3:" << 1 << QStringList{"«iken»", "«while»"};
+    QTest::newRow("iken doğru") << "n = 0\niken doğru:\n    n += 1\n    break\n" << 2 << "turkish-keyword" << "while True:" << 1
+        << QStringList{"«iken»", "«while»"};
+    QTest::newRow("için") << "için i in range(3):\n    print(i)\n" << 1 << "turkish-keyword" << "for i in range(3):" << 1
+        << QStringList{"«için»", "«for»"};
+    QTest::newRow("tanımla") << "tanımla selamla(ad):\n    print(ad)\nselamla('Ece')\n" << 1 << "turkish-keyword"
+        << "def selamla(ad):" << 1 << QStringList{"«tanımla»", "«def»"};
+    QTest::newRow("sınıf") << "sınıf Kedi:\n    pass\n" << 1 << "turkish-keyword" << "class Kedi:" << 1
+        << QStringList{"«sınıf»", "«class»"};
+    QTest::newRow("döndür") << "def kare(n):\n    döndür n * n\nprint(kare(3))\n" << 2 << "turkish-keyword"
+        << "    return n * n" << 1 << QStringList{"«döndür»", "«return»"};
+    QTest::newRow("yazdır without brackets") << "ad = 'Ali'\nyazdır 'Merhaba', ad\n" << 2 << "turkish-keyword"
+        << "print('Merhaba', ad)" << 1 << QStringList{"«yazdır»", "«print»", "parantez"};
+    QTest::newRow("ve") << "a = 3\nb = 5\nif a > 1 ve b < 9:\n    print(a)\n" << 3 << "turkish-keyword"
+        << "if a > 1 and b < 9:" << 1 << QStringList{"«ve»", "«and»"};
+    QTest::newRow("veya") << "a = 3\nif a < 1 veya a > 2:\n    print(a)\n" << 2 << "turkish-keyword" << "if a < 1 or a > 2:" << 1
+        << QStringList{"«veya»", "«or»"};
+    QTest::newRow("değil") << "bitti = False\nif değil bitti:\n    print(1)\n" << 2 << "turkish-keyword" << "if not bitti:" << 1
+        << QStringList{"«değil»", "«not»"};
+    // A keyword one slip away, else forms.
+    QTest::newRow("whiel") << "sayi = 3\nwhiel sayi > 0:\n    sayi -= 1\n" << 2 << "misspelt-keyword" << "while sayi > 0:" << 1
+        << QStringList{"«whiel»", "«while»"};
+    QTest::newRow("If with a capital") << "x = 3\nIf x > 2:\n    print(x)\n" << 2 << "misspelt-keyword" << "if x > 2:" << 1
+        << QStringList{"«If»", "«if»"};
+    QTest::newRow("esle") << "x = 3\nif x > 5:\n    print(1)\nesle:\n    print(2)\n" << 4 << "misspelt-keyword" << "else:" << 1
+        << QStringList{"«esle»", "«else»"};
+    QTest::newRow("else if") << "n = 4\nif n > 5:\n    print(1)\nelse if n > 2:\n    print(2)\n" << 4 << "else-if"
+        << "elif n > 2:" << 1 << QStringList{"«else if»", "«elif»"};
+    QTest::newRow("a condition after else") << "n = 4\nif n > 5:\n    print(1)\nelse n <= 5:\n    print(2)\n" << 4
+        << "else-condition" << "elif n <= 5:" << 1 << QStringList{"«else»", "«elif»"};
+    // Signs of other languages, and other slips of one token.
+    QTest::newRow("= for : in a dictionary") << "fiyat = {'elma' = 12, 'armut' = 15}\nprint(fiyat['elma'])\n" << 1 << "dict-colon"
+        << "fiyat = {'elma': 12, 'armut': 15}" << 1 << QStringList{"«=»", "(«:»)"};
+    QTest::newRow("= for : in a dictionary over lines") << "notlar = {\n    'Ali' = 70,\n}\nprint(notlar)\n" << 2 << "dict-colon"
+        << "    'Ali': 70," << 1 << QStringList{"«=»"};
+    QTest::newRow("an assignment inside return") << "def alan(a, b):\n    return s = a * b\nprint(alan(2, 3))\n" << 2
+        << "return-assignment" << "    return a * b" << 1 << QStringList{"«return»", "«s =»"};
+    QTest::newRow("a keyword as a name") << "class = '9-A'\nprint('Şube:', class)\n" << 1 << "keyword-name" << "class_ = '9-A'" << 2
+        << QStringList{"«class»", "«class_»", "satır 2"};
+    QTest::newRow("a keyword as a parameter") << "def kare(lambda):\n    return lambda * lambda\nprint(kare(3))\n" << 1
+        << "keyword-name" << "def kare(lambda_):" << 2 << QStringList{"«lambda»"};
+    QTest::newRow("&&") << "a = 3\nif a > 1 && a < 5:\n    print(a)\n" << 2 << "operator-word" << "if a > 1 and a < 5:" << 1
+        << QStringList{"«&&»", "«and»"};
+    QTest::newRow("||") << "a = 3\nwhile a < 0 || a > 9:\n    a -= 1\n" << 2 << "operator-word" << "while a < 0 or a > 9:" << 1
+        << QStringList{"«||»", "«or»"};
+    QTest::newRow("!") << "bitti = True\nif !bitti:\n    print(1)\n" << 2 << "operator-word" << "if not bitti:" << 1
+        << QStringList{"«!»", "«not»"};
+    QTest::newRow("=>") << "puan = 70\nif puan => 50:\n    print('geçti')\n" << 2 << "comparison-sign" << "if puan >= 50:" << 1
+        << QStringList{"«=>»", "«>=»"};
+    QTest::newRow("++") << "sayac = 0\nsayac++\nprint(sayac)\n" << 2 << "increment" << "sayac += 1" << 1
+        << QStringList{"«++»", "«+=»"};
+    QTest::newRow("print without brackets") << "ad = 'Ece'\nprint 'Merhaba', ad\n" << 2 << "print-brackets"
+        << "print('Merhaba', ad)" << 1 << QStringList{"parantez"};
+    QTest::newRow("input without brackets") << "ad = input 'Adın: '\nprint(ad)\n" << 1 << "call-brackets"
+        << "ad = input('Adın: ')" << 1 << QStringList{"«input»", "parantez"};
+    QTest::newRow("def without brackets") << "def selamla:\n    print('merhaba')\nselamla()\n" << 1 << "def-brackets"
+        << "def selamla():" << 1 << QStringList{"parantez"};
+    QTest::newRow("a method without brackets") << "class K:\n    def ses:\n        print(1)\n" << 2 << "def-brackets"
+        << "    def ses(self):" << 1 << QStringList{"self"};
+    QTest::newRow("a name starting with a digit") << "2kat = 4 * 2\nprint(2kat)\n" << 1 << "name-digit" << "kat2 = 4 * 2" << 2
+        << QStringList{"«2kat»", "«kat2»"};
+    QTest::newRow("a name with a blank") << "ilk sayi = 5\nprint(ilk sayi + 1)\n" << 1 << "name-blank" << "ilk_sayi = 5" << 2
+        << QStringList{"«ilk sayi»", "«_»", "boşluk"};
+    QTest::newRow("smart quotes") << "print(“Merhaba”)\n" << 1 << "smart-quote" << "print(\"Merhaba\")" << 1
+        << QStringList{"«“»", "tırnak"};
+    QTest::newRow("a dash for minus") << "a = 5 – 2\nprint(a)\n" << 1 << "invalid-character" << "a = 5 - 2" << 1
+        << QStringList{"«–»", "«-»"};
+    QTest::newRow("a text closed with the other quote") << "print(\"Ben', 3, \"yaşında\")\n" << 1 << "mixed-quote"
+        << "print(\"Ben\", 3, \"yaşında\")" << 1 << QStringList{"«\"»", "«'»"};
+    QTest::newRow("an f-string's brace") << "ad = 'Ece'\nprint(f'Merhaba {ad, hoş geldin')\n" << 2 << "fstring-brace"
+        << "print(f'Merhaba {ad}, hoş geldin')" << 1 << QStringList{"«}»"};
+    QTest::newRow("an f-string's brace after a sum") << "i = 2\nprint(f'{i} x 3 = {i * 3')\n" << 2 << "fstring-brace"
+        << "print(f'{i} x 3 = {i * 3}')" << 1 << QStringList{"«}»"};
+    QTest::newRow("a block's line not indented") << "for n in [1]:\n    if n > 0:\n    print(n)\n    else:\n        print(0)\n" << 3
+        << "indent" << "        print(n)" << 1 << QStringList{"girinti", "8 boşluk"};
+    QTest::newRow("a line indented where no block opens") << "a = 1\n    b = 2\nprint(a, b)\n" << 2 << "indent" << "b = 2" << 1
+        << QStringList{"girinti"};
+    QTest::newRow("ise after the condition") << "x = 6\neğer x > 5 ise:\n    print(x)\n" << 2 << "extra-word" << "if x > 5:" << 1
+        << QStringList{"«ise»", "«eğer»", "«if»"};
+    QTest::newRow("Turkish keywords throughout") << "x = 4\neğer x > 5:\n    yazdır('büyük')\ndeğilse:\n    yazdır('küçük')\n" << 2
+        << "turkish-keyword" << "if x > 5:" << 4 << QStringList{"«eğer»", "satır 3, 4, 5"};
+    QTest::newRow("a Turkish built-in on the keyword's line") << "l = [1, 2]\neğer uzunluk(l) > 1:\n    print(l)\n" << 2
+        << "turkish-keyword" << "if len(l) > 1:" << 1 << QStringList{"«eğer»"};
+    QTest::newRow("a dictionary's key without its colon") << "d = {'a': 1, 'b' 2}\nprint(d)\n" << 1 << "dict-colon"
+        << "d = {'a': 1, 'b': 2}" << 1 << QStringList{"(«:»)"};
+    QTest::newRow("an apostrophe in single quotes") << "print('Ali'nin kitabı')\n" << 1 << "apostrophe"
+        << "print(\"Ali'nin kitabı\")" << 1 << QStringList{"«'»", "«\"»"};
+    QTest::newRow("===") << "a = 1\nif a === 1:\n    print(a)\n" << 2 << "comparison-sign" << "if a == 1:" << 1
+        << QStringList{"«===»", "«==»"};
+    QTest::newRow("elseif") << "x = 4\nif x > 5:\n    print(1)\nelseif x > 3:\n    print(2)\n" << 4 << "other-language"
+        << "elif x > 3:" << 1 << QStringList{"«elseif»", "«elif»"};
+    QTest::newRow("var") << "var x = 5\nprint(x)\n" << 1 << "other-language" << "x = 5" << 1 << QStringList{"«var»"};
+    QTest::newRow("elif without a condition") << "x = 4\nif x > 5:\n    print(1)\nelif:\n    print(2)\n" << 4 << "else-condition"
+        << "else:" << 1 << QStringList{"«elif»", "«else»"};
+    QTest::newRow("an import with brackets") << "from math import sqrt()\nprint(sqrt(4))\n" << 1 << "import-brackets"
+        << "from math import sqrt" << 1 << QStringList{"«()»"};
+    QTest::newRow("tabs with blanks") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3 << "indent" << "        x = 1" << 1
+        << QStringList{"girinti", "Tab"};
+    // One sign, the line as it should read with it.
+    QTest::newRow("a colon") << "for i in range(3)\n    print(i)\n" << 1 << "sign" << "for i in range(3):" << 1
+        << QStringList{"(«:») eksik"};
+    QTest::newRow("an index closed before its comma") << "u = ['a']\nf = [3]\nprint(0, u[0, f[0], 'TL')\n" << 3 << "sign"
+        << "print(0, u[0], f[0], 'TL')" << 1 << QStringList{"(«]») eksik"};
+    QTest::newRow("a text run on over its comma") << "s = {'a': 'x', 'b': 'y, 'c': 'z'}\nprint(s)\n" << 1 << "sign"
+        << "s = {'a': 'x', 'b': 'y', 'c': 'z'}" << 1 << QStringList{"(«'») eksik"};
+    QTest::newRow("a text's opening quote") << "print(Merhaba dünya\")\n" << 1 << "sign" << "print(\"Merhaba dünya\")" << 1
+        << QStringList{"(«\"») eksik"};
+    QTest::newRow("a one-line block's colon") << "for i in range(3) print(i)\n" << 1 << "sign" << "for i in range(3): print(i)" << 1
+        << QStringList{"(«:») eksik"};
+}
+
+void tst_SyntaxReport::slipClasses()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(QString, slip);
+    QFETCH(QString, fixed);
+    QFETCH(int, changed);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(repair, qPrintable(*report));
+    QCOMPARE(repair->slip.isEmpty() ? QStringLiteral("sign") : repair->slip, slip);
+    QCOMPARE(repair->line + 1, line);
+    QVERIFY(!repair->wordsOnly);
+    QVERIFY(repair->compiles);
+    const std::vector<std::pair<int, QString>> lines = repairedLines(source, *repair);
+    QCOMPARE(int(lines.size()), changed);
+    // The slipped line as it should read (a tab may stand a line above where the interpreter stops).
+    const auto at = std::find_if(lines.begin(), lines.end(), [&fixed](const auto &l) { return l.second == fixed; });
+    QVERIFY2(at != lines.end(), qPrintable(lines.front().second));
+    // With the edit the file compiles, as the search found.
+    const std::optional<std::vector<int>> ok = compilingTexts(m_python, {repairedText(source, *repair)}, 30000);
+    QVERIFY(ok && ok->size() == 1);
+    // The sentence names the class in the learner's words, with the line as it should read.
+    const QString sentence = signRepairSentence(*repair, source);
+    for (const QString &w : names)
+        QVERIFY2(sentence.contains(w), qPrintable(w + QStringLiteral(" not in: ") + sentence));
+    QVERIFY2(sentence.contains(QStringLiteral("şöyle olmalı: ") + fixed.trimmed()), qPrintable(sentence));
+    QVERIFY2(!sentence.contains(QStringLiteral("başına «")), qPrintable(sentence));
+    // The row says it first and carries the edit: every changed line, and the class.
+    const DiagnosticVector rows = ::firstReadRows({finding(0, QStringLiteral("İfade bekleniyordu"))}, report, m_rows,
+                                                  [this](const QVariant &key) { return lookup(key); }, file, source, m_python);
+    QVERIFY(!rows.empty());
+    const Diagnostic &first = rows.front();
+    QCOMPARE(first.start.line + 1, line);
+    QVERIFY2(first.message.startsWith(sentence), qPrintable(first.message));
+    QCOMPARE(proposalLines(first.json), lines);
+    QCOMPARE(QString::fromStdString(first.json["slip"].value("class", std::string())), slip);
+    QVERIFY(isNamedSlipEdit(first.json, at->first, fixed));
+    // The run's explanation of the same report says the same, and gives the same edit for its row.
+    std::optional<SignRepair> given;
+    const TracebackExplanation ex = explainRunReport(*report, m_rows, [this](const QVariant &key) { return lookup(key); },
+                                                     file, source, m_python, nullptr, &given);
+    QVERIFY2(ex.explanation.startsWith(sentence), qPrintable(ex.explanation));
+    QVERIFY(given);
+    QCOMPARE(repairedLines(source, *given), lines);
+    QCOMPARE(ex.shown, ex.errorValue + QLatin1Char('\n') + ex.explanation);
+}
+
+// Where the class is certain but not the code the learner meant (which value an else gives,
+// which text goes in quotes, which variable an equation computes, which lines a block holds),
+// the class is named without a line to write, and the row proposes none.
+void tst_SyntaxReport::slipInWordsOnly_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a conditional expression without its else") << "x = 4\ny = 'çift' if x % 2 == 0\nprint(y)\n" << 2
+        << "conditional-else" << QStringList{"«else»", "«if x % 2 == 0»"};
+    QTest::newRow("a text without quotes") << "print(Merhaba sevgili dünya)\n" << 1 << "unquoted-text"
+        << QStringList{"«Merhaba sevgili dünya»", "tırnak"};
+    QTest::newRow("an equation") << "f = 50.0\nc * 9 / 5 + 32 = f\nprint(c)\n" << 2 << "assignment-order"
+        << QStringList{"«=»", "«c * 9 / 5 + 32»"};
+    QTest::newRow("which lines the block holds") << "for u in [1, 2]:\nprint(u)\nprint('bitti')\n" << 2 << "indent"
+        << QStringList{"girinti"};
+}
+
+void tst_SyntaxReport::slipInWordsOnly()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(QString, slip);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(repair, qPrintable(*report));
+    QCOMPARE(repair->slip, slip);
+    QVERIFY(repair->wordsOnly);
+    const QString sentence = signRepairSentence(*repair, source);
+    for (const QString &w : names)
+        QVERIFY2(sentence.contains(w), qPrintable(w + QStringLiteral(" not in: ") + sentence));
+    QVERIFY2(!sentence.contains(QStringLiteral("şöyle olmalı")), qPrintable(sentence));
+    const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, [this](const QVariant &key) { return lookup(key); },
+                                                  file, source, m_python);
+    QVERIFY(!rows.empty());
+    QCOMPARE(rows.front().start.line + 1, line);
+    QCOMPARE(rows.front().message, sentence);
+    QVERIFY(rows.front().json.contains("slip"));
+    QVERIFY(!rows.front().json.contains("proposal"));
+    for (int l = 0; l < 4; ++l)
+        QVERIFY(!isNamedSlipEdit(rows.front().json, l, source.split(QLatin1Char('\n')).value(l)));
+}
+
+// Python says "expected ':'" also where the line ends with its colon; the row never tells the
+// learner that this line's colon is missing, with the interpreter or without it.
+void tst_SyntaxReport::lineEndingWithColon_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");
+    QTest::newRow("else if") << "n = 4\nif n > 5:\n    print(1)\nelse if n > 2:\n    print(2)\n" << 4;
+    QTest::newRow("a word after a def's brackets") << "def f(a) b:\n    pass\n" << 1;
+    QTest::newRow("a word after try") << "try x:\n    pass\nexcept ValueError:\n    pass\n" << 1;
+    QTest::newRow("a condition after else") << "n = 4\nif n > 5:\n    print(1)\nelse n <= 5:\n    print(2)\n" << 4;
+}
+
+void tst_SyntaxReport::lineEndingWithColon()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QTemporaryDir dir;
+    const QString file = writeProgram(dir, source);
+    QVERIFY(!file.isEmpty());
+    const std::optional<QString> report = compileReport(m_python, file);
+    QVERIFY(report && report->contains(QStringLiteral("expected ':'")));
+    const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
+    for (const QString &python : {m_python, QString()}) {
+        const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, lookupKey, file, source, python);
+        QVERIFY(!rows.empty());
+        const QString text = rows.front().message;
+        QCOMPARE(rows.front().start.line + 1, line);
+        for (const char *colon : {"sonunda iki nokta", "(«:») eksik", "iki nokta (:) eksik"})
+            QVERIFY2(!text.contains(QString::fromUtf8(colon)), qPrintable(text));
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(*report));
+        const TracebackExplanation ex = explainRunReport(*report, m_rows, lookupKey, file, source, python);
+        for (const char *colon : {"sonunda iki nokta", "(«:») eksik", "iki nokta (:) eksik"})
+            QVERIFY2(!ex.explanation.contains(QString::fromUtf8(colon)), qPrintable(ex.explanation));
+    }
+}
+
+// A misspelt or Turkish keyword is that keyword written otherwise: the row never tells the learner
+// to put another keyword in front of it, with the interpreter or without it; with it, the row
+// names the keyword.
+void tst_SyntaxReport::keywordWrittenOtherwise_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("keyword");
+    QTest::newRow("eğer") << "x = 3\neğer x > 2:\n    print(x)\n" << "if";
+    QTest::newRow("değilse") << "x = 3\nif x > 5:\n    print(1)\ndeğilse:\n    print(2)\n" << "else";
+    QTest::newRow("yoksa") << "x = 3\nif x > 5:\n    print(1)\nyoksa:\n    print(2)\n" << "else";
+    QTest::newRow("iken") << "x = 3\niken x > 0:\n    x -= 1\n" << "while";
+    QTest::newRow("için") << "için harf in 'abc':\n    print(harf)\n" << "for";
+    QTest::newRow("tanımla") << "tanımla f(x):\n    return x\n" << "def";
+    QTest::newRow("sınıf") << "sınıf Kedi:\n    pass\n" << "class";
+    QTest::newRow("whiel") << "x = 3\nwhiel x > 0:\n    x -= 1\n" << "while";
+    QTest::newRow("esle") << "x = 3\nif x > 5:\n    print(1)\nesle:\n    print(2)\n" << "else";
+}
+
+void tst_SyntaxReport::keywordWrittenOtherwise()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, keyword);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
+    for (const QString &python : {QString(), m_python}) {
+        const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, lookupKey, file, source, python);
+        QVERIFY(!rows.empty());
+        const QString text = rows.front().message;
+        QVERIFY2(!text.contains(QStringLiteral("başına «")), qPrintable(text));
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\((if|for|while|def|elif) (eğer|değilse|yoksa|iken|için|tanımla|sınıf|whiel|esle)"))),
+                 qPrintable(text));
+        if (!python.isEmpty())
+            QVERIFY2(text.contains(QStringLiteral("«%1»").arg(keyword)), qPrintable(text));
+    }
+}
+
+// Two slips in one file: the interpreter stops at the first, and the edit of that one is named
+// (the file does not compile with it alone, but the interpreter reads on past it).
+void tst_SyntaxReport::twoSlips_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QString>("fixed");
+    QTest::newRow("a Turkish keyword, then for without in")
+        << "x = 3\neğer x > 2:\n    print(x)\nfor i liste:\n    print(i)\n" << 2 << "turkish-keyword" << "if x > 2:";
+    QTest::newRow("a colon, then yazdır") << "x = 3\nif x > 2\n    print(x)\nyazdır x\n" << 2 << "sign" << "if x > 2:";
+    QTest::newRow("import order, then a name with a blank")
+        << "import sqrt from math\nilk sayi = sqrt(4)\nprint(ilk sayi)\n" << 1 << "import-order" << "from math import sqrt";
+}
+
+void tst_SyntaxReport::twoSlips()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(QString, slip);
+    QFETCH(QString, fixed);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(repair, qPrintable(*report));
+    QCOMPARE(repair->line + 1, line);
+    QCOMPARE(repair->slip.isEmpty() ? QStringLiteral("sign") : repair->slip, slip);
+    QVERIFY(!repair->compiles);
+    QCOMPARE(repairedLines(source, *repair).front().second, fixed);
+    const QString sentence = signRepairSentence(*repair, source);
+    QVERIFY2(!sentence.contains(QStringLiteral("bu dosyayı")), qPrintable(sentence));
+    // The second slip is the interpreter's first once the first is mended.
+    const std::optional<std::vector<int>> verdicts = compileVerdicts(m_python, {repairedText(source, *repair)}, 30000);
+    QVERIFY(verdicts && verdicts->size() == 1);
+    QVERIFY2(verdicts->front() > line, qPrintable(QString::number(verdicts->front())));
+}
+
+// The fix check may take a syntax row's edit for exactly the line its proposal names, and no
+// other change of that line or another.
+void tst_SyntaxReport::namedSlipEditOnly()
+{
+    const QString source = QStringLiteral("puan = 60\neğer puan >= 50:\n    print('geçti')\n");
+    const QString report = QStringLiteral("  File \"odev.py\", line 2\n    eğer puan >= 50:\n          ^^^^\nSyntaxError: invalid syntax\n");
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, report, 30000);
+    QVERIFY(repair);
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    addRepairToRecord(record, *repair, source);
+    QCOMPARE(QString::fromStdString(record["slip"].value("removed", std::string())), QStringLiteral("eğer"));
+    QCOMPARE(QString::fromStdString(record["slip"].value("inserted", std::string())), QStringLiteral("if"));
+    QVERIFY(isNamedSlipEdit(record, 1, QStringLiteral("if puan >= 50:")));
+    QVERIFY(isNamedSlipEdit(record, 1, QStringLiteral("if puan>=50 :")));
+    QVERIFY(!isNamedSlipEdit(record, 1, QStringLiteral("if puan > 50:")));
+    QVERIFY(!isNamedSlipEdit(record, 1, QStringLiteral("while puan >= 50:")));
+    QVERIFY(!isNamedSlipEdit(record, 1, QStringLiteral("    if puan >= 50:")));
+    QVERIFY(!isNamedSlipEdit(record, 0, QStringLiteral("if puan >= 50:")));
+    QVERIFY(!isNamedSlipEdit(nlohmann::ordered_json::object(), 1, QStringLiteral("if puan >= 50:")));
+    nlohmann::ordered_json noSlip = record;
+    noSlip.erase("slip");
+    QVERIFY(!isNamedSlipEdit(noSlip, 1, QStringLiteral("if puan >= 50:")));
+    // A rename: each line it changes, as it should read.
+    const QString renamed = QStringLiteral("class = '9-A'\nprint('Şube:', class)\n");
+    const QString classReport = QStringLiteral("  File \"odev.py\", line 1\n    class = '9-A'\n          ^\nSyntaxError: invalid syntax\n");
+    const std::optional<SignRepair> rename = findSignRepair(m_python, renamed, classReport, 30000);
+    QVERIFY(rename);
+    nlohmann::ordered_json both = nlohmann::ordered_json::object();
+    addRepairToRecord(both, *rename, renamed);
+    QVERIFY(both["proposal"].is_array());
+    QVERIFY(isNamedSlipEdit(both, 0, QStringLiteral("class_ = '9-A'")));
+    QVERIFY(isNamedSlipEdit(both, 1, QStringLiteral("print('Şube:', class_)")));
+    QVERIFY(!isNamedSlipEdit(both, 1, QStringLiteral("print('Şube', class_)")));
+}
+
+// The interpreter may count the caret's place in bytes: a line with Turkish letters before the
+// caret is read at the token the caret is under.
+void tst_SyntaxReport::caretCountedInBytes()
+{
+    const QString program = QStringLiteral("eğer puan >= 50:\n");
+    for (const QString &caret : {QStringLiteral("          ^^^^"), QStringLiteral("         ^^^^")}) {
+        const QString report = QStringLiteral("  File \"odev.py\", line 1\n    eğer puan >= 50:\n%1\nSyntaxError: invalid syntax\n").arg(caret);
+        const ReportPlace place = reportPlace(report, program.split(QLatin1Char('\n')));
+        QCOMPARE(place.line, 0);
+        QCOMPARE(place.column, 5);
+        const QString hint = syntaxPositionHint(QStringLiteral("    eğer puan >= 50:"), caret, QStringLiteral("SyntaxError: invalid syntax"));
+        QVERIFY2(hint.contains(QStringLiteral("«puan»")), qPrintable(hint));
+    }
+}
+
+// The search stays within its bound: at most `limit` edits, the classes the line's form points to
+// first.
+void tst_SyntaxReport::searchBounded()
+{
+    QString line = QStringLiteral("if a > 0");
+    for (int i = 0; i < 60; ++i)
+        line += QStringLiteral(" && a < %1").arg(i);
+    const QString source = QStringLiteral("a = 1\n") + line + QStringLiteral(":\n    print(a)\n");
+    const QString report = QStringLiteral("  File \"odev.py\", line 2\n    %1:\n             ^\nSyntaxError: invalid syntax\n").arg(line);
+    QVERIFY(signRepairCandidates(source, report).size() <= 40);
+    const std::vector<SignRepair> one = signRepairCandidates(source, report, 1);
+    QCOMPARE(one.size(), std::size_t(1));
+    QCOMPARE(one.front().slip, QStringLiteral("operator-word"));
+    QVERIFY(!repairedLines(source, one.front()).front().second.contains(QStringLiteral("&&")));
+}
+
+// The rows are read off the GUI thread too: two readings at once each name their own program's
+// words (a pattern shared between them once crashed the program).
+void tst_SyntaxReport::hintsFromThreads()
+{
+    const QString split = QStringLiteral("metin = 'a b'\nkelimeler = metin.split()\nx = .split()\nprint(x, kelimeler)\n");
+    const QString upper = QStringLiteral("ad = 'ece'\nbuyuk = ad.upper()\ny = .upper()\nprint(y, buyuk)\n");
+    const QString error = QStringLiteral("SyntaxError: invalid syntax");
+    QVERIFY(slipShapeHint(split, 2, error).contains(QStringLiteral("metin.split")));
+    QVERIFY(slipShapeHint(upper, 2, error).contains(QStringLiteral("ad.upper")));
+    std::atomic<int> wrong{0};
+    const auto read = [&](const QString &program, const QString &owner) {
+        for (int i = 0; i < 1500; ++i)
+            if (!slipShapeHint(program, 2, error).contains(owner))
+                ++wrong;
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back(read, i % 2 ? upper : split, i % 2 ? QStringLiteral("ad.upper") : QStringLiteral("metin.split"));
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 void tst_SyntaxReport::invalidSyntaxHint_data()

@@ -416,7 +416,7 @@ void tst_TracebackExplainer::learnersLine_data()
         << "TypeError: 'int' object is not callable" << QStringList{"«taban»", "satır 1"} << QStringList{};
     QTest::newRow("a type's name given as a value") << "sayac = range\nwhile sayac > 0:\n    sayac -= 1\n" << 2
         << "TypeError: '>' not supported between instances of 'type' and 'int'"
-        << QStringList{"«sayac»", "satır 1", "range"} << QStringList{};
+        << QStringList{"«sayac»", "range"} << QStringList{}; // where it got range: the run's facts (tst_RuntimeRules)
     QTest::newRow("the number got its value on another line") << "class K:\n    def __init__(self, ad, sayfa):\n        self.yazar = sayfa\n    def yaz(self):\n        print(\" - \" + self.yazar)\n" << 5
         << "TypeError: can only concatenate str (not \"int\") to str" << QStringList{"satır 3", "self.yazar = sayfa"} << QStringList{};
     QTest::newRow("input read in brackets") << "a = (input(\"Sayı: \"))\nprint(a * 2.5)\n" << 2
@@ -430,6 +430,10 @@ void tst_TracebackExplainer::learnersLine_data()
         << "NameError: name 'mathsqrt' is not defined" << QStringList{"(.)", "math.sqrt"} << QStringList{};
     QTest::newRow("a dot left out after self") << "class U:\n    def __init__(self):\n        self.adet = 2\n    def f(self):\n        return selfadet\n" << 5
         << "NameError: name 'selfadet' is not defined" << QStringList{"(.)", "self.adet"} << QStringList{};
+    QTest::newRow("no guess from inside a text") << "print(\"Sonuç:\", sonuc)\n" << 1
+        << "NameError: name 'sonuc' is not defined. Did you mean: 'Sonuç'?" << QStringList{"sonuc"} << QStringList{"'Sonuç'"};
+    QTest::newRow("a module not imported, not another name") << "path = \"a\"\nprint(math.sqrt(4))\n" << 2
+        << "NameError: name 'math' is not defined. Did you mean: 'path'?" << QStringList{"import math"} << QStringList{"'path'"};
     QTest::newRow("a value given with another sign") << "pozitif / 0\nprint(pozitif)\n" << 1
         << "NameError: name 'pozitif' is not defined" << QStringList{"'='", "pozitif = 0", "«/»"} << QStringList{};
     QTest::newRow("a first value given with %=") << "tekrarlar %= []\n" << 1

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "SyntaxCheck.h"
+#include "codeproposal.h"
 #include "configuration.h"
 #include "sqlitedb.h"
 #include "logfailure.h"
@@ -103,6 +104,7 @@ private slots:
     void tabOperations();
     void vanishedEditorCountsAsNone();
     void explainedTraceback();
+    void explainedTracebackCarriesItsProposal();
     void runErrorFirstAfterCheckerFindings_data();
     void runErrorFirstAfterCheckerFindings();
     void asyncPassAppliesToItsEditor();
@@ -448,6 +450,27 @@ void tst_writeLog::explainedTraceback()
     QCOMPARE(rows[0][4].toString(), QStringLiteral("KeyError"));
     QCOMPARE(rows[0][5].toString(), QStringLiteral("print(notlar[\"ayşe\"])"));
     QVERIFY(rows[0][6].isNull());
+}
+
+// The code the explanation tells the learner to write reaches the error list's row as its record's
+// "proposal", the line as it should read.
+void tst_writeLog::explainedTracebackCarriesItsProposal()
+{
+    auto log = controller();
+    m_window.texts.insert(m_editor.get(), QStringLiteral("notlar = [72, 85]\nprint(notlar(0))\n"));
+    const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line 2, in <module>\n"
+                                      "    print(notlar(0))\nTypeError: 'list' object is not callable\n").arg(m_file);
+    QVERIFY(log->showCmdMessage(tb, m_editor.get()));
+    const Diagnostic &d = m_window.lastAdd->front();
+    QVERIFY2(d.message.contains(QStringLiteral("print(notlar[0])")), qPrintable(d.message));
+    const auto record = d.toJson();
+    QVERIFY(record.contains("proposal"));
+    QCOMPARE(record["proposal"]["line"].get<int>(), 1);
+    QCOMPARE(QString::fromStdString(record["proposal"]["text"].get<std::string>()), QStringLiteral("print(notlar[0])"));
+    const CodeProposal read = proposalOf(d);
+    QCOMPARE(read.edits.size(), size_t(1));
+    QCOMPARE(read.appliedTo(QStringLiteral("notlar = [72, 85]\nprint(notlar(0))\n")),
+             QStringLiteral("notlar = [72, 85]\nprint(notlar[0])\n"));
 }
 
 void tst_writeLog::runErrorFirstAfterCheckerFindings_data()

@@ -108,6 +108,7 @@ struct Placed {
 const QList<Placed> kPlaced = {
     {QStringLiteral("MainWindow::save"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("CodeEditor::setFile"), QStringLiteral("src/codeeditor.cpp")},
+    {QStringLiteral("MainWindow::editorTextChanged"), QStringLiteral("src/talvo_editor.cpp")},
     {QStringLiteral("MainWindow::saveAs"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("MainWindow::sendCloud"), QStringLiteral("src/talvo.cpp")},
     {QStringLiteral("MainWindow::run"), QStringLiteral("src/talvo_run.cpp")},
@@ -147,6 +148,54 @@ QStringList misplaced(const QString &text, const QString &root, const QList<Plac
     return wrong;
 }
 
+// Headers that the files of a part of the tree never include.
+struct IncludeRule {
+    QString files; // the repository paths the rule covers, as a regular expression
+    QStringList headers;
+    QString why;
+};
+
+// The editor asks its window through its own host (src/editorhost.h) and knows neither the tab
+// set nor the outline: they include the editor, and it includes neither of them, nor the window.
+const QList<IncludeRule> kIncludeRules = {
+    {QStringLiteral("^src/(codeeditor\\w*|editor\\w*|bracemarks|loggingcodeeditor|completionlist|pythonlexer|"
+                    "loggingqsciapis)\\.(h|cpp)$"),
+     {QStringLiteral("tabwidget.h"), QStringLiteral("codeview.h"), QStringLiteral("tabhost.h"), QStringLiteral("talvo.h")},
+     QStringLiteral("the editor includes neither the tab set nor the outline")},
+};
+
+// Each include that breaks a rule, as "file includes header (why)", over the files below
+// `root`'s src folder.
+QStringList forbiddenIncludes(const QString &root, const QList<IncludeRule> &rules)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[<\"]([^>\"]+)[>\"]"),
+                                            QRegularExpression::MultilineOption);
+    QStringList wrong;
+    const QDir base(root);
+    QDirIterator it(root + QStringLiteral("src"), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    QStringList files;
+    while (it.hasNext())
+        files << base.relativeFilePath(it.next());
+    files.sort();
+    for (const QString &file : qAsConst(files)) {
+        QFile source(root + file);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(source.readAll());
+        for (const IncludeRule &rule : rules) {
+            if (!QRegularExpression(rule.files).match(file).hasMatch())
+                continue;
+            for (auto m = include.globalMatch(text); m.hasNext();) {
+                const QString header = QFileInfo(m.next().captured(1)).fileName();
+                if (rule.headers.contains(header))
+                    wrong << QStringLiteral("%1 includes %2 (%3)").arg(file, header, rule.why);
+            }
+        }
+    }
+    return wrong;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -173,6 +222,8 @@ private slots:
     void namedFunctionsAreWhereTheMapSays();
     void theMapIsOnePage();
     void theReadmeLinksToTheMap();
+    void aForbiddenIncludeIsNamed();
+    void theTreeKeepsItsIncludeRules();
 };
 
 void tst_ArchitectureMap::pathsAreCollected_data()
@@ -332,6 +383,32 @@ void tst_ArchitectureMap::theReadmeLinksToTheMap()
     QVERIFY(!readme.isEmpty());
     QVERIFY2(readme.contains(QStringLiteral("](docs/architecture.md)")),
              "README.md has no link to docs/architecture.md");
+}
+
+void tst_ArchitectureMap::aForbiddenIncludeIsNamed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/codeeditor.cpp")),
+                      "#include \"codeeditor.h\"\n  #  include <tabwidget.h>\n// #include \"codeview.h\" is a comment\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/editorpart.h")), "#include \"sub/codeview.h\"\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/tabwidget.cpp")), "#include \"codeview.h\"\n"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/x/codeeditor.cpp")), "#include \"codeview.h\"\n"));
+    const QList<IncludeRule> rules = {{QStringLiteral("^src/(codeeditor|editor\\w*)\\.(h|cpp)$"),
+                                       {QStringLiteral("tabwidget.h"), QStringLiteral("codeview.h")},
+                                       QStringLiteral("untied")}};
+    QCOMPARE(forbiddenIncludes(root.path() + QLatin1Char('/'), rules),
+             (QStringList{QStringLiteral("src/codeeditor.cpp includes tabwidget.h (untied)"),
+                          QStringLiteral("src/editorpart.h includes codeview.h (untied)")}));
+}
+
+void tst_ArchitectureMap::theTreeKeepsItsIncludeRules()
+{
+    // The rule covers the editor's files: a rule whose pattern names none would pass unseen.
+    QVERIFY(QFileInfo::exists(kSourceDir + QStringLiteral("src/codeeditor.cpp")));
+    QVERIFY(QRegularExpression(kIncludeRules.first().files).match(QStringLiteral("src/codeeditor.cpp")).hasMatch());
+    const QStringList wrong = forbiddenIncludes(kSourceDir, kIncludeRules);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_ArchitectureMap)

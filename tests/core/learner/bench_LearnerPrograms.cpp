@@ -19,6 +19,7 @@
 // held-back totals and the program exits 1 when one is missed.
 #include "SyntaxCheck.h"
 #include "checkError.h"
+#include "codeproposal.h"
 #include "compilecheck.h"
 #include "diagnostic.h"
 #include "fixcheck.h"
@@ -303,61 +304,14 @@ bool hasTypeNotation(const QString &text)
     return notation.match(text).hasMatch();
 }
 
-// The advice as code, when a row proposes code: the edits of the learner's file ("line" 0-based;
-// "insert" puts "text" in as a new line before it, else the line reads "text").
-struct CodeEdit
-{
-    int line = 0;
-    QString text;
-    bool insert = false;
-};
-
-std::vector<CodeEdit> proposalOf(const nlohmann::ordered_json &record)
-{
-    std::vector<CodeEdit> edits;
-    if (!record.is_object() || !record.contains("proposal"))
-        return edits;
-    const auto &p = record["proposal"];
-    const auto one = [&edits](const nlohmann::ordered_json &e) {
-        if (!e.is_object() || !e.contains("line") || !e.contains("text") || !e["line"].is_number_integer()
-            || !e["text"].is_string())
-            return;
-        edits.push_back({e["line"].get<int>(), QString::fromStdString(e["text"].get<std::string>()),
-                         e.value("insert", false)});
-    };
-    if (p.is_array())
-        for (const auto &e : p)
-            one(e);
-    else
-        one(p);
-    return edits;
-}
-
-QString applied(const QString &source, const std::vector<CodeEdit> &edits)
-{
-    QStringList lines = source.split(QLatin1Char('\n'));
-    std::vector<CodeEdit> sorted = edits;
-    std::sort(sorted.begin(), sorted.end(), [](const CodeEdit &a, const CodeEdit &b) { return a.line > b.line; });
-    for (const CodeEdit &e : sorted) {
-        if (e.line < 0 || e.line > lines.size())
-            return QString();
-        if (e.insert)
-            lines.insert(e.line, e.text);
-        else if (e.line < lines.size())
-            lines[e.line] = e.text;
-        else
-            return QString();
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 struct Read
 {
     bool present = false;
     bool fromChecker = false;
     int line = 0; // 1-based
     QString text;
-    std::vector<CodeEdit> proposal;
+    CodeProposal proposal; // the row's "proposal", as the core reads and writes it
+    nlohmann::ordered_json record = nlohmann::ordered_json::object(); // the row's JSON, for the walk-through
     // judged
     bool onLine = false;
     bool names = false;
@@ -378,9 +332,9 @@ void judge(Read &r, const Program &p, const QString &python, QHash<QString, bool
     r.names = namesSlip(r.text, p.keys);
     r.english = looksEnglish(r.text);
     r.notation = hasTypeNotation(r.text);
-    r.proposes = !r.proposal.empty();
+    r.proposes = !r.proposal.isEmpty();
     if (r.proposes) {
-        const QString src = applied(p.source, r.proposal);
+        const QString src = r.proposal.appliedTo(p.source);
         r.proposalRight = !src.isEmpty() && runsAsFixed(python, p, src, memo);
     }
 }
@@ -402,11 +356,24 @@ Read rowsAfterRun(const DiagnosticVector &checkerRows, bool checkerFoundErrors, 
             first.fromChecker = !(d.rule && !d.rule->startsWith(QLatin1String("report")));
             first.line = d.start.line + 1;
             first.text = d.message;
-            first.proposal = proposalOf(d.json);
+            first.proposal = proposalOf(d);
+            first.record = d.json;
             return first;
         }
     }
     return Read();
+}
+
+// A text's proposal as the misses list shows it.
+QString proposalNote(const Read &r)
+{
+    if (!r.proposes)
+        return QString();
+    QStringList edits;
+    for (const CodeEdit &e : r.proposal.edits)
+        edits << QStringLiteral("%1%2: %3").arg(e.insert ? QStringLiteral("+") : QString()).arg(e.line + 1).arg(e.text.trimmed());
+    return QStringLiteral(" [proposal %1: %2]").arg(edits.join(QStringLiteral("; ")),
+                                                    r.proposalRight ? QStringLiteral("runs right") : QStringLiteral("WRONG"));
 }
 
 // --- counting --------------------------------------------------------------------------------
@@ -418,6 +385,16 @@ struct Counts
         firstChecker = 0, firstProposes = 0, firstProposalRight = 0, firstWordsOnly = 0;
     int runPresent = 0, runLine = 0, runNames = 0, runRight = 0, runProposes = 0, runProposalRight = 0;
     int offered = 0, offeredRight = 0, offeredWrong = 0;
+    // The checker's first row as the list shows it before the run's error arrives.
+    int checkerPresent = 0, checkerRight = 0, checkerPlainless = 0, checkerProposes = 0, checkerProposalRight = 0;
+    void addChecker(const Read &c)
+    {
+        checkerPresent += c.present;
+        checkerRight += c.right();
+        checkerPlainless += c.present && (c.english || c.notation);
+        checkerProposes += c.proposes;
+        checkerProposalRight += c.proposes && c.proposalRight;
+    }
     void add(const Read &first, const Read &run, bool offeredLine, bool offeredOk)
     {
         ++total;
@@ -533,20 +510,39 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // First: the texts, and the candidates the assistant would check for the first row.
+    // First: the texts, and the candidates the assistant would check for the first row. The
+    // assistant's check is the walk-through's own (fixcheck::judge); its slow parts go in batches:
+    // the compile checks kept, one checker run over every program that passes the rest, one run
+    // per safe program.
     QHash<QString, bool> sameAsFixed;
     struct Work
     {
-        Read first, run;
-        int line = -1; // 0-based line of the first row
-        fixcheck::Finding reported;
-        bool fromChecker = false;
-        QStringList text;
-        QStringList candidates; // as they would stand in the editor, past the safe-line check
+        Read first, run, checker;
+        fixcheck::Question question;
+        QStringList candidates; // as the engine and the row give them, past all but the checker and the run
+        QStringList refused;    // the others, each with why (the development part's offers file)
     };
+    static const char *const verdictNames[] = {"offered", "meaning", "compile", "finding stays", "checker",
+                                                "fails again", "words"};
     QVector<Work> works(programs.size());
     QStringList checkSources;
     QHash<QString, int> checkIndex;
+    QHash<QString, bool> compiled;
+    const auto compiles = [&](const QStringList &text, int line, const QString &newLine) {
+        const QString src = suggestioncheck::replacedSource(text, line, newLine);
+        if (!compiled.contains(src))
+            compiled.insert(src, compilecheck::replacementCompiles(python, text, line, newLine));
+        return compiled.value(src);
+    };
+    fixcheck::Checks screening; // all but the slow parts; the checker's sources are collected
+    screening.compiles = compiles;
+    screening.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
+        if (!checkIndex.contains(source)) {
+            checkIndex.insert(source, checkSources.size());
+            checkSources << source;
+        }
+        return QVector<fixcheck::Finding>();
+    };
     for (int i = 0; i < programs.size(); ++i) {
         Program &p = programs[i];
         Work &w = works[i];
@@ -559,6 +555,7 @@ int main(int argc, char **argv)
                 w.run.present = true;
                 w.run.line = ex.positionLine;
                 w.run.text = ex.explanation;
+                w.run.proposal = ex.proposal;
             } catch (const std::exception &) {
                 w.run.present = true; // shown as it is: Python's English
                 w.run.line = tracebackLine(p.report, p.file);
@@ -583,50 +580,49 @@ int main(int argc, char **argv)
         }
         w.first = rowsAfterRun(listed, errors > 0, w.run);
         judge(w.first, p, python, &sameAsFixed);
+        w.checker = rowsAfterRun(listed, errors > 0, Read());
+        judge(w.checker, p, python, &sameAsFixed);
         judge(w.run, p, python, &sameAsFixed);
 
         // The walk through the errors starts from the first row.
-        w.text = p.source.split(QLatin1Char('\n'));
-        w.line = w.first.present ? w.first.line - 1 : -1;
-        w.fromChecker = w.first.fromChecker;
-        w.reported.line = w.line;
-        w.reported.severity = QStringLiteral("error");
-        if (w.fromChecker) {
+        fixcheck::Question &q = w.question;
+        q.text = p.source.split(QLatin1Char('\n'));
+        q.line = w.first.present ? w.first.line - 1 : -1;
+        q.fromChecker = w.first.fromChecker;
+        q.reported.line = q.line;
+        q.reported.severity = QStringLiteral("error");
+        if (q.fromChecker) {
             for (const Diagnostic &d : listed)
                 if (d.severity == QLatin1String("error")) {
-                    w.reported.rule = d.rule.value_or(QString());
+                    q.reported.rule = d.rule.value_or(QString());
                     break;
                 }
         }
-        if (w.line < 0 || w.line >= w.text.size())
+        q.proposal = fixcheck::rowProposal(w.first.record, q.line);
+        if (facts && w.run.present) // the first row is the run's: the walk has its facts
+            q.facts = std::make_shared<const RunFacts>(*facts);
+        q.languageWords = language;
+        if (q.line < 0 || q.line >= q.text.size())
             continue;
         FixSuggestion s;
         try {
-            s = engine.run(w.text, w.line);
+            s = engine.run(q.text, q.line);
         } catch (const std::exception &) {
-            continue;
+            s = FixSuggestion();
         }
-        QStringList candidates = s.candidates;
-        if (candidates.isEmpty() && !s.suggestion.isEmpty())
-            candidates << s.suggestion;
-        const QString old = w.text[w.line];
-        for (const QString &c : candidates) {
-            if (!suggestioncheck::keepsLearnersLine(old, c, language))
-                continue;
-            const QString fixed = checkError::fixedLine(old, c);
-            if (fixcheck::meaningChange(w.text, w.line, fixed) != fixcheck::Meaning::Kept
-                || !compilecheck::replacementCompiles(python, w.text, w.line, fixed))
-                continue;
-            w.candidates << fixed;
-            const QString src = suggestioncheck::replacedSource(w.text, w.line, fixed);
-            if (!checkIndex.contains(src)) {
-                checkIndex.insert(src, checkSources.size());
-                checkSources << src;
-            }
+        for (const QString &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
+            QString line;
+            const fixcheck::Verdict v = fixcheck::judge(screening, q, c, &line);
+            if (v == fixcheck::Verdict::Offered)
+                w.candidates << c;
+            else
+                w.refused << QStringLiteral("%1 [%2%3]").arg(line, QString::fromLatin1(verdictNames[int(v)]),
+                                                            v == fixcheck::Verdict::MeaningChanged
+                                                                ? QStringLiteral(" %1").arg(int(fixcheck::meaningChange(q.text, q.line, line, q.facts.get())))
+                                                                : QString());
         }
     }
 
-    // The assistant's check, its slow parts in batches: one checker run, one run per safe program.
     QVector<QVector<fixcheck::Finding>> checked(checkSources.size());
     if (!checkSources.isEmpty()) {
         QTemporaryDir batch;
@@ -667,6 +663,7 @@ int main(int argc, char **argv)
     }
     QHash<QString, fixcheck::RunOutcome> runs;
     fixcheck::Checks batched;
+    batched.compiles = compiles;
     batched.checker = [&](const QString &source) -> std::optional<QVector<fixcheck::Finding>> {
         const int at = checkIndex.value(source, -1);
         if (at < 0)
@@ -682,6 +679,11 @@ int main(int argc, char **argv)
     std::map<QString, Counts> byClass; // development part
     std::map<QString, Counts> totals;  // part
     std::map<QString, Counts> byKind;  // part/kind
+    // The development part's candidates and why each was withheld: where the check refuses a right line.
+    QFile offers(QCoreApplication::applicationDirPath() + QStringLiteral("/learner-gelistirme-offers.txt"));
+    offers.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream offerText(&offers);
+    offerText.setCodec("UTF-8");
     QFile misses(QCoreApplication::applicationDirPath() + QStringLiteral("/learner-gelistirme-misses.txt"));
     misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream missText(&misses);
@@ -695,31 +697,47 @@ int main(int argc, char **argv)
         const Program &p = programs[i];
         const Work &w = works[i];
         QString chosen;
+        QStringList why = w.refused;
         for (const QString &c : w.candidates) {
-            if (fixcheck::verify(batched, w.text, w.line, c, w.reported, w.fromChecker) == fixcheck::Verdict::Offered) {
-                chosen = c;
+            QString line;
+            const fixcheck::Verdict v = fixcheck::judge(batched, w.question, c, &line);
+            if (v == fixcheck::Verdict::Offered) {
+                chosen = line;
                 break;
             }
+            why << QStringLiteral("%1 [%2]").arg(line, QString::fromLatin1(verdictNames[int(v)]));
         }
+        if (p.part == QLatin1String("gelistirme"))
+            offerText << p.id << " (satır " << (w.question.line + 1) << ": " << w.question.text.value(w.question.line).trimmed()
+                      << (w.question.proposal ? QStringLiteral("; row: %1 [%2]").arg(w.question.proposal->text, w.question.proposal->slip)
+                                              : QString())
+                      << ")\n  fixed: " << p.fixed.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
+                      << "\n  offered: " << (chosen.isNull() ? QStringLiteral("-") : chosen.trimmed())
+                      << "\n  withheld: " << why.join(QStringLiteral(" | ")) << "\n";
         bool offeredOk = false;
         if (!chosen.isNull()) {
             const QStringList fixedLines = p.fixed.split(QLatin1Char('\n'));
-            const bool oneLineFix = fixedLines.size() == w.text.size();
-            if (oneLineFix && w.line < fixedLines.size() && w.text.value(w.line) != fixedLines[w.line]
-                && sameLine(chosen, fixedLines[w.line]))
+            const QStringList &text = w.question.text;
+            const int line = w.question.line;
+            const bool oneLineFix = fixedLines.size() == text.size();
+            if (oneLineFix && line < fixedLines.size() && text.value(line) != fixedLines[line]
+                && sameLine(chosen, fixedLines[line]))
                 offeredOk = true;
             else
-                offeredOk = runsAsFixed(python, p, suggestioncheck::replacedSource(w.text, w.line, chosen), &sameAsFixed);
+                offeredOk = runsAsFixed(python, p, suggestioncheck::replacedSource(text, line, chosen), &sameAsFixed);
         }
         if (p.part == QLatin1String("gelistirme"))
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
         totals[p.part].add(w.first, w.run, !chosen.isNull(), offeredOk);
         byKind[p.part + QLatin1Char('/') + p.kind].add(w.first, w.run, !chosen.isNull(), offeredOk);
+        totals[p.part].addChecker(w.checker);
+        byKind[p.part + QLatin1Char('/') + p.kind].addChecker(w.checker);
         if (p.part == QLatin1String("gelistirme"))
             (!w.first.right() || !w.run.right() || (!chosen.isNull() && !offeredOk) ? missText : rightText) << p.id << QStringLiteral(" (satır ") << p.line << ": " << p.source.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
                      << "; anahtar " << p.keys.join(QLatin1Char('|')) << QStringLiteral(")\n  first: satır ") << w.first.line
-                     << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << QStringLiteral("\n  run: satır ")
-                     << w.run.line << " " << w.run.text.simplified() << "\n  offered: "
+                     << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << proposalNote(w.first)
+                     << QStringLiteral("\n  run: satır ")
+                     << w.run.line << " " << w.run.text.simplified() << proposalNote(w.run) << "\n  offered: "
                      << (chosen.isNull() ? QStringLiteral("-") : chosen + (offeredOk ? QStringLiteral(" [right]")
                                                                                       : QStringLiteral(" [WRONG]")))
                      << "\n";
@@ -763,6 +781,10 @@ int main(int argc, char **argv)
         {"line offered", [](const Counts &c) { return share(c.offered, c.total); }},
         {"offered and right (of programs)", [](const Counts &c) { return share(c.offeredRight, c.total); }},
         {"offered and wrong (of programs)", [](const Counts &c) { return share(c.offeredWrong, c.total); }},
+        {"checker's first row right (before the run)", [](const Counts &c) { return share(c.checkerRight, c.checkerPresent); }},
+        {"checker's first row English or notation", [](const Counts &c) { return QString::number(c.checkerPlainless); }},
+        {"checker's first row code: runs right",
+         [](const Counts &c) { return share(c.checkerProposalRight, c.checkerProposes); }},
     };
     out() << "\nside by side (development and held-back classes):\n  " << QStringLiteral("measure").leftJustified(40);
     for (const QString &p : parts)

@@ -11,9 +11,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QtTest>
 
+#include <curl/curl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -90,13 +94,15 @@ private:
 };
 
 // A server on a thread of its own that answers every request, after delayMs, with the same raw
-// reply bytes and then closes the connection.
+// reply bytes and then closes the connection (or, holding, keeps it open until the client goes).
 class CannedServer : public QThread
 {
 public:
-    CannedServer(QByteArray reply, int delayMs = 0)
+    enum class After { Close, Hold };
+    CannedServer(QByteArray reply, int delayMs = 0, After after = After::Close)
         : m_reply(std::move(reply))
         , m_delayMs(delayMs)
+        , m_after(after)
     {
     }
     ~CannedServer() override
@@ -129,7 +135,8 @@ protected:
                     return;
                 QTimer::singleShot(m_delayMs, socket, [this, socket] {
                     socket->write(m_reply);
-                    socket->disconnectFromHost();
+                    if (m_after == After::Close)
+                        socket->disconnectFromHost();
                 });
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -147,6 +154,7 @@ protected:
 private:
     const QByteArray m_reply;
     const int m_delayMs;
+    const After m_after;
     QMutex m_mutex;
     QWaitCondition m_readyChanged;
     bool m_ready = false;
@@ -226,6 +234,126 @@ private:
     quint16 m_port = 0;
 };
 
+// A server on a thread of its own that keeps every connection open and answers each whole
+// request on it (its head and the body its Content-Length gives) with the same reply: it counts
+// the connections and records each request's head.
+class KeepAliveServer : public QThread
+{
+public:
+    explicit KeepAliveServer(QByteArray reply)
+        : m_reply(std::move(reply))
+    {
+    }
+    ~KeepAliveServer() override
+    {
+        quit();
+        wait();
+    }
+    QUrl start_()
+    {
+        start();
+        QMutexLocker lock(&m_mutex);
+        while (!m_ready)
+            m_readyChanged.wait(&m_mutex);
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(m_port));
+    }
+    int connections() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_connections;
+    }
+    QList<QByteArray> heads() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_heads;
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        const bool listening = server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                {
+                    QMutexLocker lock(&m_mutex);
+                    ++m_connections;
+                }
+                auto seen = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, seen] {
+                    seen->append(socket->readAll());
+                    for (;;) {
+                        const int end = seen->indexOf("\r\n\r\n");
+                        if (end < 0)
+                            return;
+                        const QByteArray head = seen->left(end);
+                        qint64 length = 0;
+                        for (const QByteArray &line : head.split('\n'))
+                            if (line.toLower().startsWith("content-length:"))
+                                length = line.mid(15).trimmed().toLongLong();
+                        if (seen->size() < end + 4 + length)
+                            return;
+                        seen->remove(0, int(end + 4 + length));
+                        {
+                            QMutexLocker lock(&m_mutex);
+                            m_heads << head;
+                        }
+                        socket->write(m_reply);
+                    }
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        {
+            QMutexLocker lock(&m_mutex);
+            m_port = listening ? server.serverPort() : 0;
+            m_ready = true;
+            m_readyChanged.wakeAll();
+        }
+        if (listening)
+            exec();
+    }
+
+private:
+    const QByteArray m_reply;
+    mutable QMutex m_mutex;
+    QWaitCondition m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+    int m_connections = 0;
+    QList<QByteArray> m_heads;
+};
+
+// Sets an environment variable for one scope and puts back what was there.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
 // A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 where there is none.
 qint64 statusBytes(const char *name)
 {
@@ -279,6 +407,22 @@ class TestWebRequest : public QObject
 {
     Q_OBJECT
 private slots:
+    // libcurl and the libraries it brings are mapped at the first request, not before: a session
+    // that sends none does not carry them (some megabytes of the program's memory).
+    void libcurlIsOpenedAtTheFirstRequest()
+    {
+        auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcurl");
+        };
+        QVERIFY(!mapped());
+        const webrequest::Reply refused = webrequest::send(
+            getFrom(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(ServiceProcess::closedPort()))));
+        QVERIFY(!refused.transportOk);
+        QVERIFY2(refused.error.contains(QStringLiteral("reddetti")), qPrintable(refused.error));
+        QVERIFY(mapped());
+    }
+
     void quotePlus_data()
     {
         QTest::addColumn<QString>("text");
@@ -368,10 +512,17 @@ private slots:
     // Reply headers are capped as the body is: 2 MB of header lines fail the request as soon as
     // the cap is passed, and none of them reaches the caller (Qt's HTTP layer read them all, a
     // byte at a time, for 0.7 to 3 s, while the caller waited).
+    void headersPastTheCapAreRefused_data()
+    {
+        QTest::addColumn<int>("lineLength");
+        QTest::newRow("many lines") << 1000;
+        QTest::newRow("one long line") << 2 * 1024 * 1024;
+    }
     void headersPastTheCapAreRefused()
     {
+        QFETCH(int, lineLength);
         QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
-        const QByteArray line = "X-Filler: " + QByteArray(1000, 'a') + "\r\n";
+        const QByteArray line = "X-Filler: " + QByteArray(lineLength, 'a') + "\r\n";
         while (head.size() < 2 * 1024 * 1024)
             head += line;
         CannedServer server(head + "Content-Length: 2\r\nConnection: close\r\n\r\n{}");
@@ -420,6 +571,176 @@ private slots:
                                             << 0 << QByteArray() << QStringLiteral("boyutunu aşıyor");
         QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n\r\n") << 0 << QByteArray()
                                   << QStringLiteral("HTTP değil");
+        // Content codings are undone: the caller gets the body itself.
+        const QByteArray gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xcb\x4d\x2d\xca\x48\x4c\x4a\x54\x48\xaf"
+                              "\xca\x2c\x00\x00\x16\x6a\x00\xe0\x0c\x00\x00\x00",
+                              32);
+        QTest::newRow("gzip") << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 32\r\n\r\n")
+                + gzip << 200 << QByteArray("merhaba gzip") << QString();
+        const QByteArray deflate = qCompress(QByteArray("merhaba deflate")).mid(4); // the zlib stream
+        QTest::newRow("deflate in chunks")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n")
+                + QByteArray::number(deflate.size(), 16) + "\r\n" + deflate + "\r\n0\r\n\r\n"
+            << 200 << QByteArray("merhaba deflate") << QString();
+        QTest::newRow("gzip that is none") << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n"
+                                                         "Content-Length: 5\r\n\r\nhello")
+                                           << 0 << QByteArray() << QStringLiteral("Sunucudan anlaşılamayan");
+        // The head ends at its empty line: one cut before it is not a reply.
+        QTest::newRow("head cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n") << 0
+                                        << QByteArray() << QStringLiteral("yanıt tamamlanmadan");
+        QTest::newRow("head cut after the status") << QByteArray("HTTP/1.1 200 OK\r\n") << 0 << QByteArray()
+                                                   << QStringLiteral("yanıt tamamlanmadan");
+        QTest::newRow("a status line of HTTP/2") << QByteArray("HTTP/2 200 OK\r\nContent-Length: 2\r\n\r\nok") << 0
+                                                 << QByteArray() << QStringLiteral("HTTP değil");
+    }
+
+    // Malformed replies are refused as soon as they are seen, with the Turkish text of a reply
+    // that is not HTTP (or of a chunk past the cap), however long the server keeps the connection
+    // open: never read to a deadline, never taken by a guess (the first of two lengths, a length
+    // read as far as its digits go).
+    void malformedRepliesAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("error");
+        const QString notHttp = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil).");
+        QTest::newRow("length -1") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\nok") << notHttp;
+        QTest::newRow("length with letters") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 12abc\r\n\r\n"
+                                                           "okokokokokokok")
+                                             << notHttp;
+        QTest::newRow("two lengths") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 4\r\n\r\n"
+                                                   "okok")
+                                     << notHttp;
+        QTest::newRow("bare CR line ends") << QByteArray("HTTP/1.1 200 OK\rContent-Length: 2\r\r\nok") << notHttp;
+        QTest::newRow("LF lines ended by CRLF") << QByteArray("HTTP/1.1 200 OK\nContent-Length: 2\n\r\nok") << notHttp;
+        QTest::newRow("CRLF lines ended by LF") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\nok")
+                                                << notHttp;
+        QTest::newRow("unasked switch of protocols")
+            << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")
+            << notHttp;
+        QTest::newRow("chunk size of 2^63") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                          "1\r\na\r\n8000000000000000\r\nabc")
+                                            << QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı).");
+        QTest::newRow("chunk size near 2^63 after a chunk")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n7FFFFFFFFFFFFFFF\r\nabc")
+            << webrequest::tooLargeText(webrequest::kMaxReplyBytes);
+        QTest::newRow("chunk data not closed by its line end")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcdef\r\n")
+            << QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı).");
+    }
+    void malformedRepliesAreRefusedAtOnce()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, error);
+        CannedServer server(raw, 0, CannedServer::After::Hold);
+        QVERIFY(server.startListening() != 0);
+        const webrequest::Reply reply = webrequest::send(getFrom(server.url(), 5000));
+        QVERIFY(!reply.transportOk);
+        QCOMPARE(reply.error, error);
+        QVERIFY(!reply.timedOut);
+        QVERIFY(reply.mayHaveArrived);
+        QVERIFY(!reply.closedBeforeReply);
+        QVERIFY(reply.body.isEmpty());
+        QVERIFY(reply.headers.isEmpty());
+    }
+
+    // The cap holds for the body the caller gets: a small compressed body that opens past the cap
+    // is refused, so no caller holds more than the cap whatever the reply's coding.
+    void theCapHoldsForTheDecodedBody()
+    {
+        const QByteArray deflate = qCompress(QByteArray(3 << 20, 'a'), 9).mid(4);
+        QVERIFY(deflate.size() < 64 * 1024);
+        CannedServer server("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: "
+                            + QByteArray::number(deflate.size()) + "\r\n\r\n" + deflate);
+        QVERIFY(server.startListening() != 0);
+        webrequest::Request r = getFrom(server.url());
+        r.maxReplyBytes = 1 << 20;
+        const webrequest::Reply reply = webrequest::send(r);
+        QVERIFY(!reply.transportOk);
+        QCOMPARE(reply.error, webrequest::tooLargeText(1 << 20));
+        QVERIFY(reply.body.isEmpty());
+    }
+
+    // Every request has a connection of its own, opened for it and closed after it, and is
+    // written once: no connection is kept for the next (a request on a kept connection that
+    // died would be sent again unseen), and a large body is not held back for an interim answer
+    // that could have it sent again (a 417 to "Expect: 100-continue").
+    void everyRequestHasAConnectionOfItsOwn()
+    {
+        KeepAliveServer server("HTTP/1.1 417 Expectation Failed\r\nContent-Length: 2\r\n\r\n{}");
+        const QUrl url = server.start_();
+        QVERIFY(url.port() > 0);
+        webrequest::Request r = getFrom(url);
+        r.method = "POST";
+        r.contentType = "application/octet-stream";
+        r.body = QByteArray(3 << 20, 'x');
+        for (int i = 0; i < 2; ++i) {
+            const webrequest::Reply reply = webrequest::send(r);
+            QVERIFY2(reply.transportOk, qPrintable(reply.error));
+            QCOMPARE(reply.status, 417);
+            QCOMPARE(reply.body, QByteArray("{}"));
+        }
+        QCOMPARE(server.connections(), 2);
+        const QList<QByteArray> heads = server.heads();
+        QCOMPARE(heads.size(), 2);
+        for (const QByteArray &head : heads) {
+            QVERIFY2(!head.toLower().contains("\nexpect:"), head.constData());
+            QVERIFY2(head.toLower().contains("\nconnection: close"), head.constData());
+            // Nor is a compressed answer asked for: a service would spend its time compressing.
+            QVERIFY2(!head.toLower().contains("\naccept-encoding:"), head.constData());
+        }
+    }
+
+    // Proxies come from the environment as the system's network settings give them: an address
+    // outside this computer goes through all_proxy or http_proxy (a tunnel), unless no_proxy
+    // names it; an address on this computer never goes through one.
+    void proxiesComeFromTheEnvironment()
+    {
+        QTcpServer proxy;
+        QVERIFY(proxy.listen(QHostAddress::LocalHost));
+        QByteArray asked;
+        connect(&proxy, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *socket = proxy.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [&asked, socket] {
+                asked += socket->readAll();
+                if (asked.contains("\r\n\r\n")) {
+                    socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+                    socket->disconnectFromHost();
+                }
+            });
+        });
+        const QByteArray proxyUrl = "http://127.0.0.1:" + QByteArray::number(proxy.serverPort());
+        const ScopedEnv noAll("all_proxy", QByteArray());
+        const ScopedEnv noHttps("https_proxy", QByteArray());
+        const ScopedEnv noList("no_proxy", QByteArray());
+        const ScopedEnv http("http_proxy", proxyUrl);
+        const webrequest::Request outside = getFrom(QUrl(QStringLiteral("https://okul.example/api")), 4000);
+        webrequest::Reply reply;
+        {
+            QThread *caller = QThread::create([&] { reply = webrequest::send(outside); });
+            caller->start();
+            QTRY_VERIFY_WITH_TIMEOUT(caller->isFinished(), 10000);
+            delete caller;
+        }
+        QVERIFY(!reply.transportOk);
+        QVERIFY2(asked.startsWith("CONNECT okul.example:443 HTTP/1."), asked.constData());
+        QVERIFY(!reply.error.isEmpty());
+
+        CannedServer local(httpReply("yerel", true));
+        QVERIFY(local.startListening() != 0);
+        asked.clear();
+        const webrequest::Reply direct = webrequest::send(getFrom(local.url()));
+        QVERIFY2(direct.transportOk, qPrintable(direct.error));
+        QCOMPARE(direct.body, QByteArray("yerel"));
+
+        const ScopedEnv listed("no_proxy", "okul.example");
+        {
+            QThread *caller = QThread::create([&] { reply = webrequest::send(outside); });
+            caller->start();
+            QTRY_VERIFY_WITH_TIMEOUT(caller->isFinished(), 10000);
+            delete caller;
+        }
+        QVERIFY(!reply.transportOk);
+        QCOMPARE(asked, QByteArray());
     }
     void repliesAreReadAsTheyCome()
     {
@@ -439,6 +760,156 @@ private slots:
         QVERIFY2(reply.transportOk, qPrintable(reply.error));
         QCOMPARE(reply.status, status);
         QCOMPARE(reply.body, body);
+    }
+
+    // Each way libcurl can give an exchange up, as the caller gets it: the Turkish text the
+    // learner reads (today's text for each failure) and the flags the callers act on.
+    void everyLibraryResultIsToldInTurkish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("osError");
+        QTest::addColumn<int>("verifyResult");
+        QTest::addColumn<int>("proxyStatus");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<bool>("replyBegun");
+        QTest::addColumn<bool>("inHead");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("mayHaveArrived");
+        QTest::addColumn<bool>("closedBeforeReply");
+        QTest::addColumn<bool>("timedOut");
+        const QString certificate = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
+        const QString closedBefore = QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı; isteğin sunucuya ulaşıp "
+                                                    "ulaşmadığı bilinmiyor. İstek kendiliğinden yeniden gönderilmedi.");
+        const QString cut = QStringLiteral("Sunucu bağlantıyı yanıt tamamlanmadan kapattı.");
+        const QString notHttp = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil).");
+        const QString proxy = QStringLiteral("Ağ ayarlarınızı kontrol ediniz.");
+        auto row = [](const char *name, CURLcode code, int osError, int verify, int proxyStatus, bool sent,
+                      bool replyBegun, bool inHead, const QString &text, bool may, bool closed, bool timedOut) {
+            QTest::newRow(name) << int(code) << osError << verify << proxyStatus << sent << replyBegun << inHead << text
+                                << may << closed << timedOut;
+        };
+        row("wait ran out", CURLE_OPERATION_TIMEDOUT, 0, 0, 0, true, true, false, webrequest::timeoutText(15000), true,
+            false, true);
+        row("wait ran out while connecting", CURLE_OPERATION_TIMEDOUT, 0, 0, 0, false, false, true,
+            webrequest::timeoutText(15000), true, false, true);
+        row("no such host", CURLE_COULDNT_RESOLVE_HOST, 0, 0, 0, false, false, true,
+            QStringLiteral("Sunucu bulunamadı: okul.example. İnternet bağlantınızı kontrol ediniz."), false, false, false);
+        row("refused", CURLE_COULDNT_CONNECT, ECONNREFUSED, 0, 0, false, false, true,
+            QStringLiteral("Sunucuya bağlanılamadı: okul.example bağlantıyı reddetti."), false, false, false);
+        row("no network", CURLE_COULDNT_CONNECT, ENETUNREACH, 0, 0, false, false, true,
+            QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz."), false, false, false);
+        row("host unreachable", CURLE_COULDNT_CONNECT, EHOSTUNREACH, 0, 0, false, false, true,
+            QStringLiteral("Ağ bağlantısı yok. İnternet bağlantınızı kontrol ediniz."), false, false, false);
+        row("no connection otherwise", CURLE_COULDNT_CONNECT, ETIMEDOUT, 0, 0, false, false, true,
+            QStringLiteral("Sunucuya bağlanılamadı: okul.example."), false, false, false);
+        row("no such proxy", CURLE_COULDNT_RESOLVE_PROXY, 0, 0, 0, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) bulunamadı. ") + proxy, false, false, false);
+        row("proxy refused the tunnel", CURLE_RECV_ERROR, 0, 0, 407, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) bağlantıya izin vermedi (yanıtı 407). ") + proxy, false, false, false);
+        row("proxy handshake", CURLE_PROXY, 0, 0, 0, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) ile bağlantı kurulamadı. ") + proxy, false, false, false);
+        row("certificate for another name", CURLE_PEER_FAILED_VERIFICATION, 0, 0, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifika bu sunucunun adına verilmemiş)"), false, false, false);
+        row("self-signed certificate", CURLE_PEER_FAILED_VERIFICATION, 0, 18, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifika kendi kendine imzalanmış)"), false, false, false);
+        row("unknown authority", CURLE_PEER_FAILED_VERIFICATION, 0, 20, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifikayı veren kuruluş tanınmıyor)"), false, false, false);
+        row("expired certificate", CURLE_PEER_FAILED_VERIFICATION, 0, 10, 0, false, false, true,
+            certificate + QStringLiteral(" (sertifikanın süresi dolmuş)"), false, false, false);
+        row("other certificate fault", CURLE_PEER_FAILED_VERIFICATION, 0, 50, 0, false, false, true, certificate, false,
+            false, false);
+        row("handshake failed", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, false, false, true, certificate, false, false, false);
+        row("authorities unreadable", CURLE_SSL_CACERT_BADFILE, 0, 0, 0, false, false, true, certificate, false, false,
+            false);
+        row("secure connection broke after sending", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, true, true, false,
+            QStringLiteral("Bağlantı hatası: güvenli bağlantı yanıt tamamlanmadan koptu."), true, false, false);
+        row("closed before any reply", CURLE_GOT_NOTHING, 0, 0, 0, true, false, true, closedBefore, true, true, false);
+        row("reset before any reply", CURLE_RECV_ERROR, ECONNRESET, 0, 0, true, false, true, closedBefore, true, true,
+            false);
+        row("reset in the reply", CURLE_RECV_ERROR, ECONNRESET, 0, 0, true, true, false, cut, true, false, false);
+        row("cut short", CURLE_PARTIAL_FILE, 0, 0, 0, true, true, false, cut, true, false, false);
+        row("closed before sending", CURLE_SEND_ERROR, EPIPE, 0, 0, false, false, true,
+            QStringLiteral("Sunucu bağlantıyı istek gönderilmeden kapattı."), false, false, false);
+        row("broke while sending", CURLE_SEND_ERROR, EPIPE, 0, 0, true, false, true,
+            QStringLiteral("Bağlantı hatası: istek gönderilirken bağlantı koptu."), true, false, false);
+        row("weird reply", CURLE_WEIRD_SERVER_REPLY, 0, 0, 0, true, true, true, notHttp, true, false, false);
+        row("HTTP/0.9", CURLE_UNSUPPORTED_PROTOCOL, 0, 0, 0, true, false, true, notHttp, true, false, false);
+        row("content coding broken", CURLE_BAD_CONTENT_ENCODING, 0, 0, 0, true, true, false,
+            QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (sıkıştırılmış içerik açılamadı)."), true, false, false);
+        row("past the cap", CURLE_FILESIZE_EXCEEDED, 0, 0, 0, true, true, false, webrequest::tooLargeText(1 << 20), true,
+            false, false);
+        row("a head line past what libcurl holds", CURLE_OUT_OF_MEMORY, 0, 0, 0, true, true, true,
+            QStringLiteral("Sunucunun yanıt başlıkları izin verilen 64 KB boyutunu aşıyor; yanıt alınmadı."), true, false,
+            false);
+        row("memory for the body", CURLE_OUT_OF_MEMORY, 0, 0, 0, true, true, false,
+            QStringLiteral("Bağlantı hatası: yanıt için bellek yetmedi."), true, false, false);
+        row("address libcurl cannot read", CURLE_URL_MALFORMAT, 0, 0, 0, false, false, true,
+            QStringLiteral("Geçersiz sunucu adresi: \"okul.example\"."), false, false, false);
+        row("any other after sending", CURLE_HTTP2, 0, 0, 0, true, true, false,
+            QStringLiteral("Bağlantı hatası: istek tamamlanamadı (hata 16)."), true, false, false);
+        row("any other before sending", CURLE_HTTP2, 0, 0, 0, false, false, true,
+            QStringLiteral("Bağlantı hatası: sunucuya ulaşılamadı (hata 16)."), false, false, false);
+    }
+    void everyLibraryResultIsToldInTurkish()
+    {
+        QFETCH(int, code);
+        QFETCH(int, osError);
+        QFETCH(int, verifyResult);
+        QFETCH(int, proxyStatus);
+        QFETCH(bool, sent);
+        QFETCH(bool, replyBegun);
+        QFETCH(bool, inHead);
+        QFETCH(QString, text);
+        QFETCH(bool, mayHaveArrived);
+        QFETCH(bool, closedBeforeReply);
+        QFETCH(bool, timedOut);
+        webrequest::detail::Ended e;
+        e.code = code;
+        e.osError = osError;
+        e.verifyResult = verifyResult;
+        e.proxyStatus = proxyStatus;
+        e.host = QStringLiteral("okul.example");
+        e.timeoutMs = 15000;
+        e.maxReplyBytes = 1 << 20;
+        e.sent = sent;
+        e.replyBegun = replyBegun;
+        e.inHead = inHead;
+        bool unforeseen = true;
+        const webrequest::Reply r = webrequest::detail::failure(e, &unforeseen);
+        QVERIFY(!r.transportOk);
+        QCOMPARE(r.error, text);
+        QCOMPARE(unforeseen, r.error.contains(QStringLiteral("(hata ")));
+        QCOMPARE(r.mayHaveArrived, mayHaveArrived);
+        QCOMPARE(r.closedBeforeReply, closedBeforeReply);
+        QCOMPARE(r.timedOut, timedOut);
+    }
+
+    // Whatever libcurl's result and wherever the exchange stood, the learner reads a Turkish
+    // text and never libcurl's own English.
+    void noLibraryResultReachesTheLearnerInEnglish()
+    {
+        QLibrary library(QStringLiteral("curl"), 4);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        const auto strerror = reinterpret_cast<decltype(&curl_easy_strerror)>(library.resolve("curl_easy_strerror"));
+        QVERIFY(strerror);
+        for (int code = 1; code < CURL_LAST; ++code) {
+            const QString english = QString::fromLatin1(strerror(CURLcode(code)));
+            for (int stage = 0; stage < 4; ++stage) {
+                webrequest::detail::Ended e;
+                e.code = code;
+                e.host = QStringLiteral("okul.example");
+                e.timeoutMs = 10000;
+                e.maxReplyBytes = webrequest::kMaxReplyBytes;
+                e.sent = stage >= 1;
+                e.replyBegun = stage >= 2;
+                e.inHead = stage < 3;
+                const webrequest::Reply r = webrequest::detail::failure(e);
+                QVERIFY(!r.transportOk);
+                QVERIFY2(!r.error.isEmpty(), qPrintable(english));
+                QVERIFY2(!r.error.contains(english, Qt::CaseInsensitive), qPrintable(r.error));
+                QVERIFY2(r.error.contains(QRegularExpression(QStringLiteral("[çğıöşüİ]"))), qPrintable(r.error));
+            }
+        }
     }
 
     // The text of a wait says the wait it had.

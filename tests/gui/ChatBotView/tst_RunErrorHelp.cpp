@@ -22,6 +22,9 @@
 #include "talvo.h"
 #include "replace_emoji.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -203,6 +206,8 @@ private slots:
     void conversationLog();
     void handOverFromTheMainWindow();
     void realEngineSuggestion();
+    void realWalkWithTheRealCheck_data();
+    void realWalkWithTheRealCheck();
     void aMovedLineShowsItsDepth();
     void examplesAreShownOnce();
     void panelOfTheMainWindow();
@@ -1078,6 +1083,63 @@ void tst_RunErrorHelp::realEngineSuggestion()
     QCOMPARE(f.editor->text(1).chopped(1), checkError::fixedLine(lines.at(1), offered));
 }
 
+void tst_RunErrorHelp::realWalkWithTheRealCheck_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("record");   // the row's JSON beside its message: its proposal and slip class
+    QTest::addColumn<QString>("refused");  // a candidate of the engine that must not be offered
+    QTest::addColumn<QString>("offered");  // the line the walk offers and writes, empty: none
+    // Two statements run together: the engine's print(yas) would drop the assignment.
+    QTest::newRow("an assignment is never dropped") << "yas = 3prnt(yas)\n" << 0 << "{}" << "print(yas)" << "";
+    // The row names the slip's class and puts the line right: offered, and written.
+    QTest::newRow("the row's proposal of a slip class")
+        << "x = 5\neğer x > 3:\n    print(x)\n" << 1
+        << R"({"proposal": {"line": 1, "text": "if x > 3:"}, "slip": "turkish-keyword"})" << "" << "if x > 3:";
+}
+
+void tst_RunErrorHelp::realWalkWithTheRealCheck()
+{
+    // The panel's own engine and its whole check: compile, the pinned checker, a run.
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, record);
+    QFETCH(QString, refused);
+    QFETCH(QString, offered);
+    PanelFixture f;
+    if (!QFileInfo::exists(f.home.file(QStringLiteral("Bin/pyright-linux"))))
+        QSKIP("no pinned checker in the program folder");
+    auto *editor = new QsciScintilla(&f.window);
+    editor->setUtf8(true);
+    editor->setText(program);
+    const QStringList lines = editor->text().split(QLatin1Char('\n'));
+    if (!refused.isEmpty()) {
+        // The engine does propose the line this walk must refuse.
+        const FixSuggestion s = checkError().run(lines, line);
+        QVERIFY2(s.candidates.contains(refused) || s.suggestion == refused, qPrintable(s.candidates.join(" | ")));
+    }
+    Diagnostic d = diag(line, QStringLiteral("bozuk"));
+    d.json = nlohmann::ordered_json::parse(record.toStdString());
+    f.panel->offerRunErrorHelp({d}, editor);
+    f.recorder.runPending(); // the offer's pause
+    QPushButton *yes = f.rowButton(QStringLiteral("Evet"));
+    QVERIFY(yes);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    f.recorder.runPending();
+    for (int i = 0; i < 3; ++i)
+        f.panel->timerTimeout();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.panel->checkPending(), 60000);
+    QVERIFY(f.panel->robot_message.startsWith(QStringLiteral("1. Hata")));
+    if (offered.isEmpty()) {
+        QVERIFY2(f.panel->walk().trueData.isEmpty(), qPrintable(f.panel->walk().trueData));
+        QVERIFY(!f.rowButton(UcChatBotView::fixedBtnTxt));
+        return;
+    }
+    QCOMPARE(f.panel->walk().trueData, offered);
+    QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
+    QCOMPARE(editor->text(line), checkError::fixedLine(lines.at(line), offered) + QLatin1Char('\n'));
+}
+
 void tst_RunErrorHelp::aMovedLineShowsItsDepth()
 {
     // A repair that only moves the line: the balloon keeps the blanks in front of it, or the
@@ -1129,19 +1191,20 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
         TestHome home;
         detectos().writeIni();
         MainWindow w;
-        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return MainWindowProbe::robotLabel(w); }});
+        auto *panel = new UcChatBotView(&w, {[&w]() -> QLabel * { return windowPart<QLabel>(w, QStringLiteral("LabelFold")); }});
         PanelRecorder recorder;
         UcChatBotView::Services s = recorder.services();
         s.suggestFix = [](const QStringList &, int) { return FixSuggestion{{}, QStringLiteral("x = foo()"), {}}; };
         panel->setServices(s);
         QCOMPARE(panel->mainWindow.data(), static_cast<QWidget *>(&w));
         QVERIFY(MainWindowProbe::robotLabel(w));
-        MainWindowProbe::robotLabel(w)->clear();
+        windowPart<QLabel>(w, QStringLiteral("LabelFold"))->clear();
         QCOMPARE(panel->closeForm(), false);
         QVERIFY(!MainWindowProbe::robotLabel(w)->pixmap(Qt::ReturnByValue).isNull());
 
         auto *editor = new CodeEditor(&w);
-        editor->setText(QStringLiteral("a = 1\nx = foo(\n"));
+        // foo names something: the fixed line runs (a NameError on it would be no fix).
+        editor->setText(QStringLiteral("foo = list\nx = foo(\n"));
         const std::optional<bool> unfolded =
             panel->offerRunErrorHelp({diag(1, QStringLiteral("\"(\" was not closed"))}, editor);
         QVERIFY(unfolded && *unfolded);
@@ -1152,9 +1215,9 @@ void tst_RunErrorHelp::panelOfTheMainWindow()
             panel->timerTimeout();
         QTRY_VERIFY_WITH_TIMEOUT(!panel->checkPending(), 20000);
         panel->errorButtonClicked(UcChatBotView::fixedBtnTxt);
-        QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo()\n"));
+        QCOMPARE(editor->text(), QStringLiteral("foo = list\nx = foo()\n"));
         editor->undo();
-        QCOMPARE(editor->text(), QStringLiteral("a = 1\nx = foo(\n"));
+        QCOMPARE(editor->text(), QStringLiteral("foo = list\nx = foo(\n"));
     }
     qputenv("HOME", oldHome);
 }

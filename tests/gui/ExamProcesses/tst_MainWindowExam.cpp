@@ -22,6 +22,7 @@
 #include "talvoresources.h"
 #include "testhome.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 class tst_MainWindowExam : public QObject
 {
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(host.editorText(&stranger), std::optional<QString>());
 
         QWidget exam;
-        MainWindowProbe::badge(w).examWindowOpened(&exam, nlohmann::ordered_json::object({{"exam_id", 7}}));
+        windowPart<ExamBadge>(w)->examWindowOpened(&exam, nlohmann::ordered_json::object({{"exam_id", 7}}));
         host.examWindowClosed(&exam, true);
         QVERIFY(!MainWindowProbe::activeExam(w));
         QVERIFY(!MainWindowProbe::openExamName(w).is_null());
@@ -132,7 +133,7 @@ private slots:
         QWidget exam;
         exam.setProperty("isStarted", started);
         exam.setProperty("exam_file_to_write", log);
-        MainWindowProbe::badge(w).examWindowOpened(&exam, "Döngüler");
+        windowPart<ExamBadge>(w)->examWindowOpened(&exam, "Döngüler");
         QCOMPARE(w.startedExamLogFile(), started ? log : QString());
 
         w.log_messenger(QStringLiteral("Eylem: Çalıştır"));

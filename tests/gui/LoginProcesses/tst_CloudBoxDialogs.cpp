@@ -116,11 +116,14 @@ private:
         return e;
     }
     void upload(const QString &name, const QByteArray &bytes);
-    // Points the program's settings at another base address (a gateway, a closed port).
+    // Points the program's settings at another base address (a gateway, a closed port). A busy
+    // machine must not turn the service's answer into a timeout: the tests' gateways answer or
+    // drop at once.
     static void pointAt(const QString &base)
     {
         IniContent ini = Configuration().config;
         ini.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base);
+        ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("60"));
         Configuration::writeFile(ini);
     }
 };

@@ -23,6 +23,7 @@
 #include "talvoresources.h"
 #include "toolbar.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(typeName(QStringLiteral("odev"))).then(ModalScript::click(QStringLiteral("Tamam")));
-        MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
+        windowPart<ToolBar>(w)->sendCloud->trigger();
         QCOMPARE(script.seen.size(), 2);
         QVERIFY2(script.seen[1].text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(script.seen[1].text));
     }
@@ -157,7 +158,7 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonOpen)).then(ModalScript::click(QStringLiteral("Tamam")));
-        MainWindowProbe::mainToolBar(w)->installCloud->trigger();
+        windowPart<ToolBar>(w)->installCloud->trigger();
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[0].className, QStringLiteral("FilesWindow"));
     }
@@ -172,7 +173,7 @@ void tst_CloudMainWindow::cloudRoad()
     {
         CloudScript script;
         script.then(ModalScript::click(QStringLiteral("Evet"))).then(ModalScript::click(QStringLiteral("Tamam")));
-        MainWindowProbe::mainToolBar(w)->sendTeacher->trigger();
+        windowPart<ToolBar>(w)->sendTeacher->trigger();
         QCOMPARE(script.seen.size(), 2);
         QCOMPARE(script.seen[1].text, QStringLiteral("<b>Başarılı!<br></b>odev.py adlı dosya öğretmene gönderildi."));
     }
@@ -188,7 +189,7 @@ void tst_CloudMainWindow::cloudRoad()
         script.then(press(QStringLiteral("odev.py"), &FilesWindow::buttonDel))
             .then(ModalScript::click(QStringLiteral("Evet")))
             .then(ModalScript::click(QStringLiteral("Tamam")));
-        MainWindowProbe::mainToolBar(w)->installCloud->trigger();
+        windowPart<ToolBar>(w)->installCloud->trigger();
         QCOMPARE(script.seen.size(), 3);
     }
     QCOMPARE(w.documentTabs()->count(), before);
@@ -214,7 +215,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     script.then(typeName(QStringLiteral("red")))
         .then(ModalScript::click(QStringLiteral("Tamam")))
         .then(ModalScript::reject());
-    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
+    windowPart<ToolBar>(w)->sendCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
     QVERIFY(editor->filename().isEmpty());
     QVERIFY(!QFileInfo::exists(m_fx->box + QStringLiteral("red.py")));
@@ -230,7 +231,7 @@ void tst_CloudMainWindow::refusedNewUploadUnnamesTheDocument()
     editor->setFile(own, documentio::DiskState());
     QVERIFY(m_service.script(QStringLiteral("file/upload"), 200, R"({"ok":false,"description":"Reddedildi"})"));
     CloudScript again;
-    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
+    windowPart<ToolBar>(w)->sendCloud->trigger();
     QCOMPARE(again.seen.size(), 1);
     QCOMPARE(editor->filename(), own);
     QVERIFY(QFileInfo::exists(own));
@@ -262,7 +263,7 @@ void tst_CloudMainWindow::refusedNewFileThatCannotBeRemovedIsTold()
         })
         .then(ModalScript::reject())
         .then(ModalScript::click(QStringLiteral("Tamam")));
-    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
+    windowPart<ToolBar>(w)->sendCloud->trigger();
     QVERIFY(swapped);
     QCOMPARE(script.seen.size(), 4);
     QCOMPARE(script.seen[1].text, QStringLiteral("Reddedildi"));
@@ -309,7 +310,7 @@ void tst_CloudMainWindow::namedDocumentSentIsSavedWithoutItsMark()
     if (teacher)
         script.then(ModalScript::click(QStringLiteral("Evet")));
     script.then(ModalScript::click(QStringLiteral("Tamam")));
-    (teacher ? MainWindowProbe::mainToolBar(w)->sendTeacher : MainWindowProbe::mainToolBar(w)->sendCloud)->trigger();
+    (teacher ? windowPart<ToolBar>(w)->sendTeacher : windowPart<ToolBar>(w)->sendCloud)->trigger();
     QCOMPARE(script.seen.size(), teacher ? 2 : 1);
     QCOMPARE(script.seen.last().icon, refused ? QMessageBox::Critical : QMessageBox::Information);
     QCOMPARE(bytesOf(own), QByteArray("x = 2\n"));
@@ -349,7 +350,7 @@ void tst_CloudMainWindow::sendOverAChangedFileAsksFirst()
     script.then(ModalScript::click(answer));
     if (sends)
         script.then(ModalScript::click(QStringLiteral("Tamam")));
-    (teacher ? MainWindowProbe::mainToolBar(w)->sendTeacher : MainWindowProbe::mainToolBar(w)->sendCloud)->trigger();
+    (teacher ? windowPart<ToolBar>(w)->sendTeacher : windowPart<ToolBar>(w)->sendCloud)->trigger();
     QVERIFY(!script.seen.isEmpty());
     QVERIFY2(script.seen.first().text.startsWith(QStringLiteral("<b>ortak.py</b> bu sekmede açıldıktan ya da son "
                                                                 "kaydedildikten sonra diskte değişti")),
@@ -386,9 +387,9 @@ void tst_CloudMainWindow::signedOutRefusesWithoutTouchingTheDocument()
     editor->setText(QStringLiteral("print(1)\n"));
     const QString tabText = w.documentTabs()->tabText(w.documentTabs()->indexOf(editor));
     CloudScript script;
-    MainWindowProbe::mainToolBar(w)->sendCloud->trigger();
-    MainWindowProbe::mainToolBar(w)->sendTeacher->trigger();
-    MainWindowProbe::mainToolBar(w)->installCloud->trigger();
+    windowPart<ToolBar>(w)->sendCloud->trigger();
+    windowPart<ToolBar>(w)->sendTeacher->trigger();
+    windowPart<ToolBar>(w)->installCloud->trigger();
     QCOMPARE(script.seen.size(), 3);
     QCOMPARE(script.seen[2].text,
              QStringLiteral("Dosyalarınızı Görebilmeniz için sisteme giriş yapmış olmanız gerekmektedir."));
@@ -415,7 +416,7 @@ void tst_CloudMainWindow::talvoBoxOpensTheFolder()
     qputenv("PATH", QFile::encodeName(bin) + ':' + oldPath);
     {
         MainWindow w;
-        MainWindowProbe::mainToolBar(w)->talvoBox->trigger();
+        windowPart<ToolBar>(w)->talvoBox->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     }
     qputenv("PATH", oldPath);
@@ -453,7 +454,7 @@ void tst_CloudMainWindow::talvoBoxFailureIsShown()
     {
         MainWindow w;
         qputenv("PATH", QFile::encodeName(bin) + ':' + QFile::encodeName(plain));
-        MainWindowProbe::mainToolBar(w)->talvoBox->trigger();
+        windowPart<ToolBar>(w)->talvoBox->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(script2.seen.size(), 1, 20000);
         qputenv("PATH", oldPath);
     }

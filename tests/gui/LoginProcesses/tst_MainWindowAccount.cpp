@@ -15,6 +15,7 @@
 #include "userlabel.h"
 #include "windowtestsupport.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 class TestMainWindowAccount : public QObject
 {
@@ -35,9 +36,16 @@ class TestMainWindowAccount : public QObject
         ModalDriver::clickLater(login->button);
     }
 
+    // The shown account popup's button that reads `text`, as the learner finds it.
+    static QAbstractButton *popupButton(const QString &text)
+    {
+        LoginWindow *popup = shownWindow<LoginWindow>();
+        return popup ? buttonReading(*popup, text) : nullptr;
+    }
+
     void openPopup(MainWindow &w)
     {
-        QTest::mouseClick(MainWindowProbe::userLabel(w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_img_user")), Qt::LeftButton);
         QVERIFY(MainWindowProbe::accountPopup(w));
         QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
         QCOMPARE(MainWindowProbe::accountPopup(w)->pos(), QPoint(w.x() + w.width() - MainWindowProbe::accountPopup(w)->width(),
@@ -87,7 +95,7 @@ private slots:
                 ModalDriver driver(&TestMainWindowAccount::signInAnswer);
                 openPopup(w);
                 QCOMPARE(MainWindowProbe::accountPopup(w)->btn_signIn->text(), QStringLiteral("Oturum Aç"));
-                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
+                QTest::mouseClick(popupButton(QStringLiteral("Oturum Aç")), Qt::LeftButton);
                 QVERIFY(driver.boxes.isEmpty());
             }
             QCOMPARE(MainWindowProbe::accountToken(w).size(), 64);
@@ -98,7 +106,7 @@ private slots:
             // Sign out: the file goes, the icon shows the picture again.
             openPopup(w);
             QCOMPARE(MainWindowProbe::accountPopup(w)->btn_signIn->text(), QStringLiteral("Çıkış Yap"));
-            QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
+            QTest::mouseClick(popupButton(QStringLiteral("Çıkış Yap")), Qt::LeftButton);
             QVERIFY(MainWindowProbe::accountToken(w).isNull());
             QVERIFY(!QFileInfo::exists(tokenPath()));
             QVERIFY(MainWindowProbe::userLabel(w)->text().isEmpty());
@@ -127,7 +135,7 @@ private slots:
                 });
                 openPopup(w);
                 QVERIFY(!MainWindowProbe::accountPopup(w)->btn_register->isHidden());
-                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_register, Qt::LeftButton);
+                QTest::mouseClick(popupButton(QStringLiteral("Kayıt Ol")), Qt::LeftButton);
                 QCOMPARE(driver.boxes.size(), 1);
                 QVERIFY(driver.boxes[0].text.contains(QStringLiteral("Tebrikler!")));
             }
@@ -143,7 +151,7 @@ private slots:
                     ModalDriver::clickLater(login->button);
                 });
                 openPopup(w);
-                QTest::mouseClick(MainWindowProbe::accountPopup(w)->btn_signIn, Qt::LeftButton);
+                QTest::mouseClick(popupButton(QStringLiteral("Oturum Aç")), Qt::LeftButton);
             }
             QCOMPARE(MainWindowProbe::userLabel(w)->text(), QStringLiteral("YÖ"));
             QCOMPARE(MainWindowProbe::accountPopup(w)->lbl_user_account->text(), QStringLiteral("Hoşgeldin Yeni Öğrenci"));

@@ -16,6 +16,7 @@
 #include "testhome.h"
 #include "toolbar.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 namespace {
 // A main window that keeps the records its toolbar hands over, with the zoom of the current
@@ -76,7 +77,7 @@ void TestToolBar::cleanupTestCase()
 void TestToolBar::toolbarsAndTheirButtons()
 {
     MainWindow w;
-    ToolBar *t = MainWindowProbe::mainToolBar(w);
+    const ToolBar *t = MainWindowProbe::mainToolBar(w);
     QCOMPARE(t->parent.data(), static_cast<QWidget *>(&w));
     QCOMPARE(t->operations(), static_cast<MainWindowOps *>(&w));
     QCOMPARE(t->parentWidget(), static_cast<QWidget *>(&w));
@@ -112,7 +113,7 @@ void TestToolBar::toolbarsAndTheirButtons()
     QVERIFY(t->actions().contains(t->closeAction));
     // Every action belongs to the component, not to a toolbar.
     for (LoggedAction *a : t->findChildren<LoggedAction *>(QString(), Qt::FindDirectChildrenOnly))
-        QCOMPARE(a->parent(), static_cast<QObject *>(t));
+        QCOMPARE(a->parent(), static_cast<const QObject *>(t));
     QCOMPARE(t->findChildren<LoggedAction *>(QString(), Qt::FindDirectChildrenOnly).size(), 21);
 }
 
@@ -150,7 +151,7 @@ void TestToolBar::actionsTable()
     QFETCH(QString, text);
     QFETCH(QString, shortcut);
     MainWindow w;
-    ToolBar *t = MainWindowProbe::mainToolBar(w);
+    const ToolBar *t = MainWindowProbe::mainToolBar(w);
     const QMap<QString, LoggedAction *> byMember = {
         {"newAction", t->newAction}, {"closeAction", t->closeAction}, {"openAction", t->openAction},
         {"historyAction", t->historyAction}, {"saveAction", t->saveAction}, {"saveAsAction", t->saveAsAction},
@@ -173,7 +174,7 @@ void TestToolBar::recordComesBeforeTheOperation()
     RecordingWindow w;
     CodeEditor *editor = addTab(w, QStringLiteral("/tmp/a.py"));
     const int zoom = int(editor->SendScintilla(QsciScintillaBase::SCI_GETZOOM));
-    MainWindowProbe::mainToolBar(w)->zoomInAction->trigger();
+    windowPart<ToolBar>(w)->zoomInAction->trigger();
     QCOMPARE(w.records.size(), 1);
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Yakınlaştır"));
     QCOMPARE(w.records[0].zoom, zoom); // recorded while the editor was still unzoomed
@@ -189,7 +190,7 @@ void TestToolBar::recordComesBeforeTheOperation()
             }
     });
     closer.start(10);
-    MainWindowProbe::mainToolBar(w)->findAction->trigger();
+    windowPart<ToolBar>(w)->findAction->trigger();
     closer.stop();
     QCOMPARE(findDialogs, 1);
     QCOMPARE(w.records.last().text, QStringLiteral("Eylem: Bul & Değiştir")); // the "&" stays
@@ -199,9 +200,9 @@ void TestToolBar::openIsNotRecorded()
 {
     RecordingWindow w;
     ModalCatcher dismiss; // the open dialog and the recent-files popup are closed unanswered
-    MainWindowProbe::mainToolBar(w)->openAction->trigger();
+    windowPart<ToolBar>(w)->openAction->trigger();
     QVERIFY(w.records.isEmpty());
-    MainWindowProbe::mainToolBar(w)->historyAction->trigger();
+    windowPart<ToolBar>(w)->historyAction->trigger();
     QCOMPARE(w.records.size(), 1);
     QCOMPARE(w.records[0].text, QStringLiteral("Eylem: Son Kullanılan Dosyalar"));
 }
@@ -220,7 +221,7 @@ void TestToolBar::shortcutsAnswerOnTheirPageOnly()
     QTest::keyClick(&w, Qt::Key_F9);
     QCOMPARE(settings.count(), 0); // "Ayarlar" page not shown
 
-    MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(1);
+    windowPart<TabMenu>(w)->TalvoTabs->setCurrentIndex(1);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(save.count(), 1);
     ModalCatcher dismiss; // the settings dialog and the package manager open modally
@@ -244,7 +245,7 @@ void TestToolBar::closeShortcutOnEveryPage()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     for (int page = 0; page < 4; ++page) {
         addTab(w, QStringLiteral("/tmp/a.py"));
-        MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(page);
+        windowPart<TabMenu>(w)->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(w.documentTabs()->count(), 0);
     }
@@ -279,15 +280,15 @@ void TestToolBar::editorKeysTriggerTheirActions()
 {
     QFETCH(int, page);
     RecordingWindow w;
-    auto *editor = new LoggingCodeEditor(&w, MainWindowProbe::diagnostics(w), MainWindowProbe::leftMenu(w));
+    // The window's own new tab: its editor wired to the window's diagnostics and menus.
+    w.newFile();
+    auto *editor = qobject_cast<LoggingCodeEditor *>(w.textPad());
+    QVERIFY(editor);
     if (editor->autocomplete) {
         QSignalSpy prepared(editor->autocomplete.data(), &QsciAPIs::apiPreparationFinished);
         prepared.wait(5000);
     }
     editor->setFile(QStringLiteral("/tmp/a.py"), documentio::DiskState());
-    w.documentTabs()->newTab(editor);
-    w.documentTabs()->setCurrentWidget(editor);
-    w.changeToolbarButtonActive(true);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     editor->setFocus();
@@ -310,7 +311,7 @@ void TestToolBar::editorKeysTriggerTheirActions()
     QList<int> zooms;
     QList<int> pages;
     for (const Key &k : keys) {
-        MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(page);
+        windowPart<TabMenu>(w)->TalvoTabs->setCurrentIndex(page);
         QTest::keyClick(editor, Qt::Key(k.key), k.modifiers);
         pages << MainWindowProbe::tabMenu(w)->TalvoTabs->currentIndex();
         texts << editor->text();

@@ -19,6 +19,8 @@
 #include "pystr.h"
 #include "pythonlexer.h"
 
+#include "streamcapture.h"
+
 class tst_CodeEditor : public QObject
 {
     Q_OBJECT
@@ -180,8 +182,13 @@ private slots:
         QFile::remove(path);
         if (present)
             QVERIFY(writeHelpKeywords(*m_home, content));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Yardım anahtar kelimeleri okunamadı")));
+        StreamCapture said(stderr);
         CodeEditor editor;
+        // The reason is reported with its place.
+        const QString reported = QString::fromUtf8(said.take());
+        QVERIFY2(QRegularExpression(QStringLiteral("(^|\\n)src/codeeditor\\.cpp:\\d+: Yardım anahtar kelimeleri okunamadı"))
+                     .match(reported).hasMatch(),
+                 qPrintable(reported));
         QVERIFY(editor.valueList.isEmpty());
         QVERIFY(!editor.helpKeywordError.isEmpty());
         editor.setText(QStringLiteral("print(x)"));

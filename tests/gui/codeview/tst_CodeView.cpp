@@ -18,42 +18,8 @@
 #include "pycodecheckerdialog.h"
 #include "toplevelwatcher.h"
 #include "widgets.h"
+#include "streamcapture.h"
 
-namespace {
-
-// What the process writes to its standard output while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        if (m_file.open()) {
-            m_saved = ::dup(STDOUT_FILENO);
-            ::dup2(m_file.handle(), STDOUT_FILENO);
-        }
-    }
-    ~StdoutCapture() { take(); }
-    QByteArray take()
-    {
-        if (m_saved < 0)
-            return m_text;
-        std::fflush(stdout);
-        ::dup2(m_saved, STDOUT_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-        m_file.seek(0);
-        m_text = m_file.readAll();
-        return m_text;
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-    QByteArray m_text;
-};
-
-} // namespace
 
 using Outline = QMap<int, QString>;
 Q_DECLARE_METATYPE(Outline)
@@ -299,7 +265,7 @@ private slots:
 
         QVERIFY(writeMissingToolPython(python, "vulture"));
         qputenv("TALVO_CHECKER_PYTHON", python.toLocal8Bit());
-        StdoutCapture out;
+        StreamCapture out(stdout);
         f.window.outlineView()->onCode();
         const QByteArray printed = out.take();
         QCOMPARE(QString::fromUtf8(printed),

@@ -49,6 +49,7 @@
 #include "webpages.h"
 #include "xtestserver.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     PaintWatch watch;
-    watch.table = MainWindowProbe::errorList(w)->tableWidget;
+    watch.table = windowPart<ErrorConsole>(w)->tableWidget; // watched: its viewport gets a filter
     watch.clock = &clock;
     watch.table->viewport()->installEventFilter(&watch);
 
@@ -305,7 +306,7 @@ int main(int argc, char *argv[])
     ScreenWatch screen(x.display());
     double screenMs = -1;
     const auto f12 = [&](double *own, double *before) {
-        MainWindowProbe::errorList(w)->clear();
+        windowPart<ErrorConsole>(w)->clear();
         QCoreApplication::processEvents();
         QTest::qWait(150); // the cleared list on the screen: the "before" of the screen's side
         watch.painted = false;

@@ -19,6 +19,8 @@
 #include <QtWebEngineWidgets/QWebEngineView>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "chatbotview.h"
 #include "chatdata.h"
@@ -36,6 +38,59 @@
 #include "toolbar.h"
 #include "windowtestsupport.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
+
+// The probe only reads: what it hands out of a const window is a const view or a value.
+template <typename T>
+constexpr bool readOnlyView = (!std::is_pointer_v<T> && !std::is_reference_v<T>)
+                              || std::is_const_v<std::remove_pointer_t<std::remove_reference_t<T>>>;
+#define TALVO_PROBE_READS(part)                                                                    \
+    static_assert(readOnlyView<decltype(MainWindowProbe::part(std::declval<const MainWindow &>()))>, \
+                  #part " hands out a mutable part")
+TALVO_PROBE_READS(runButton);
+TALVO_PROBE_READS(headerLayout);
+TALVO_PROBE_READS(logoLabel);
+TALVO_PROBE_READS(tabMenu);
+TALVO_PROBE_READS(centralSplitter);
+TALVO_PROBE_READS(editorSplitter);
+TALVO_PROBE_READS(robotLabel);
+TALVO_PROBE_READS(mainToolBar);
+TALVO_PROBE_READS(errorList);
+TALVO_PROBE_READS(diagnostics);
+TALVO_PROBE_READS(chatPanel);
+TALVO_PROBE_READS(leftMenu);
+TALVO_PROBE_READS(userLabel);
+TALVO_PROBE_READS(accountPopup);
+TALVO_PROBE_READS(historyPopup);
+TALVO_PROBE_READS(settings);
+TALVO_PROBE_READS(badge);
+TALVO_PROBE_READS(activeExam);
+TALVO_PROBE_READS(examListTimer);
+TALVO_PROBE_READS(examLabel);
+TALVO_PROBE_READS(examBadge);
+TALVO_PROBE_READS(examListPopup);
+TALVO_PROBE_READS(examListTitle);
+TALVO_PROBE_READS(examListWidget);
+TALVO_PROBE_READS(examRefusalNotice);
+#undef TALVO_PROBE_READS
+
+// The explanation of a program's error text for `editor`, as the run asks for it through the
+// window's run host, once it is listed (none when it did not come within 20 s).
+std::optional<QString> explained(MainWindow &w, const QString &text, QObject *editor)
+{
+    struct Answer {
+        bool came = false;
+        std::optional<QString> text;
+    };
+    const auto answer = std::make_shared<Answer>();
+    static_cast<RunHost &>(w).explainError(text, editor, nullptr, [answer](std::optional<QString> explanation) {
+        answer->came = true;
+        answer->text = std::move(explanation);
+    });
+    if (!QTest::qWaitFor([&answer] { return answer->came; }, 20000))
+        qWarning("no explanation came within 20 s");
+    return answer->text;
+}
 
 class TestMainWindow : public QObject
 {
@@ -101,7 +156,7 @@ void TestMainWindow::constructionLeavesWindowHiddenWithoutTab()
     QCOMPARE(w.documentTabs()->count(), 0);
     QVERIFY(!w.textPad());
     QVERIFY(MainWindowProbe::accountToken(w).isNull());
-    QVERIFY(MainWindowProbe::activeExam(w).isNull());
+    QVERIFY(!MainWindowProbe::activeExam(w));
     QVERIFY(MainWindowProbe::openExamName(w).is_null());
     QCOMPARE(MainWindowProbe::examCount(w), 0);
     const RunController *run = w.findChild<RunController *>();
@@ -144,15 +199,15 @@ void TestMainWindow::layoutOfHeaderAndColumn()
     QVERIFY(!MainWindowProbe::robotLabel(w)->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(MainWindowProbe::logoLabel(w)->size(), QSize(85, 95));
     // Header row: logo, spacer, top menu, run button, in this order.
-    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(0)->widget(), static_cast<QWidget *>(MainWindowProbe::logoLabel(w)));
+    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(0)->widget(), static_cast<const QWidget *>(MainWindowProbe::logoLabel(w)));
     QVERIFY(MainWindowProbe::headerLayout(w)->itemAt(1)->spacerItem());
-    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(2)->widget(), static_cast<QWidget *>(MainWindowProbe::tabMenu(w)));
-    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(3)->widget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
+    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(2)->widget(), static_cast<const QWidget *>(MainWindowProbe::tabMenu(w)));
+    QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(3)->widget(), static_cast<const QWidget *>(MainWindowProbe::runButton(w)));
     // Central row: the editor column takes all extra width; no divider beside it moves.
-    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(MainWindowProbe::centralSplitter(w)));
-    const int column = MainWindowProbe::centralSplitter(w)->indexOf(MainWindowProbe::editorSplitter(w));
+    QCOMPARE(w.centralWidget(), static_cast<const QWidget *>(MainWindowProbe::centralSplitter(w)));
+    const int column = MainWindowProbe::centralSplitter(w)->indexOf(windowPart<QSplitter>(w, QStringLiteral("editorSplitter")));
     QVERIFY(column >= 0);
-    QCOMPARE(MainWindowProbe::centralSplitter(w)->indexOf(MainWindowProbe::robotLabel(w)), column + 1);
+    QCOMPARE(MainWindowProbe::centralSplitter(w)->indexOf(windowPart<QLabel>(w, QStringLiteral("LabelFold"))), column + 1);
     QVERIFY(!MainWindowProbe::centralSplitter(w)->handle(column + 1)->isEnabled());
     QCOMPARE(MainWindowProbe::editorSplitter(w)->indexOf(w.documentTabs()), 0);
     // The outline is never placed anywhere.
@@ -169,7 +224,7 @@ void TestMainWindow::layoutOfHeaderAndColumn()
 void TestMainWindow::documentActionsFollowTabs()
 {
     MainWindow w;
-    ToolBar *t = MainWindowProbe::mainToolBar(w);
+    const ToolBar *t = MainWindowProbe::mainToolBar(w);
     const QList<QAction *> documentActions = {t->saveAction, t->saveAsAction, t->printAction,
                                               t->undoAction, t->redoAction, t->zoomInAction,
                                               t->zoomOutAction, t->interpreterAction, t->findAction};
@@ -226,7 +281,7 @@ void TestMainWindow::runButtonAndF12()
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 1);
     // From a page other than "Dosya" as well.
-    MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(2);
+    windowPart<TabMenu>(w)->TalvoTabs->setCurrentIndex(2);
     QTest::keyClick(&w, Qt::Key_F12);
     QCOMPARE(clicked.count(), 2);
 }
@@ -245,8 +300,8 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
     d.severity = QStringLiteral("error");
     d.message = QStringLiteral("\"x\" is not defined");
     diagnostics->push_back(d);
-    MainWindowProbe::errorList(w)->add(diagnostics, w.textPad(), false);
-    MainWindowProbe::editorSplitter(w)->setSizes({500, 214}); // the list opened, as the checker pass opens it
+    windowPart<ErrorConsole>(w)->add(diagnostics, w.textPad(), false);
+    windowPart<QSplitter>(w, QStringLiteral("editorSplitter"))->setSizes({500, 214}); // the list opened, as the checker pass opens it
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QVERIFY(MainWindowProbe::errorList(w)->isVisible() && MainWindowProbe::errorList(w)->height() > 100);
 
@@ -258,7 +313,7 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
             return false;
         }
     } seen;
-    MainWindowProbe::errorList(w)->tableWidget->viewport()->installEventFilter(&seen);
+    windowPart<ErrorConsole>(w)->tableWidget->viewport()->installEventFilter(&seen);
     QList<bool> paintedAtPause;
     UcChatBotView::Services services;
     // The pause is a timer now (the window answers meanwhile); the rows are drawn when it starts.
@@ -267,7 +322,7 @@ void TestMainWindow::errorRowsAreDrawnBeforeTheAssistantsPause()
             paintedAtPause << seen.painted;
     };
     services.sleep = [&](int) { paintedAtPause << false; }; // never a sleep of the window
-    MainWindowProbe::chatPanel(w)->setServices(services);
+    windowPart<UcChatBotView>(w)->setServices(services);
     RunController *run = w.findChild<RunController *>();
     QVERIFY(run);
     run->state.activeErrorCount = 1;
@@ -319,7 +374,7 @@ void TestMainWindow::f1OpensGuideOnEveryPage()
 {
     QFETCH(int, page);
     MainWindow w;
-    MainWindowProbe::tabMenu(w)->TalvoTabs->setCurrentIndex(page);
+    windowPart<TabMenu>(w)->TalvoTabs->setCurrentIndex(page);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QUrl url;
@@ -350,7 +405,7 @@ void TestMainWindow::logoReleaseOpensGuide()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ModalCatcher catcher;
-    QTest::mouseClick(MainWindowProbe::logoLabel(w), Qt::MouseButton(button));
+    QTest::mouseClick(windowPart<QLabel>(w, QStringLiteral("lbl_img_logo")), Qt::MouseButton(button));
     QCOMPARE(catcher.seen.size(), 1);
     QCOMPARE(catcher.seen[0].className, QStringLiteral("HelpDialog"));
 }
@@ -433,7 +488,7 @@ void TestMainWindow::closingATabForgetsOnlyItsOwnDiagnostics()
     CodeEditor *b = addTab(w, QStringLiteral("/tmp/b.py"));
     CodeEditor *c = addTab(w, QStringLiteral("/tmp/c.py"));
     for (CodeEditor *e : {a, b, c})
-        MainWindowProbe::diagnostics(w)->showCmdMessage(QStringLiteral("NameError: name 'x' is not defined"), e);
+        explained(w, QStringLiteral("NameError: name 'x' is not defined"), e);
     QVERIFY(MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(a) && MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(b)
             && MainWindowProbe::diagnostics(w)->hasStoredDiagnostics(c));
     QCOMPARE(w.textPad(), c);
@@ -507,8 +562,8 @@ void TestMainWindow::failedLogWriteIsSaidOnce()
                 said << m;
         });
         for (int i = 0; i < 3; ++i)
-            MainWindowProbe::mainToolBar(w)->zoomInAction->trigger();
-        MainWindowProbe::mainToolBar(w)->zoomOutAction->trigger();
+            windowPart<ToolBar>(w)->zoomInAction->trigger();
+        windowPart<ToolBar>(w)->zoomOutAction->trigger();
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains(QStringLiteral("engel")));
     }
@@ -525,8 +580,8 @@ void TestMainWindow::missingErrorTextsAreSaidOnceInTheChatPanel()
         QVERIFY(MainWindowProbe::chatPanel(w)->form->isHidden()); // folded at the start
         const QString tb = QStringLiteral("Traceback (most recent call last):\n  File \"/tmp/a.py\", line 1, in <module>\n"
                                           "    1/0\nZeroDivisionError: division by zero\n");
-        QCOMPARE(MainWindowProbe::diagnostics(w)->showCmdMessage(tb, editor), std::optional<QString>(tb));
-        QCOMPARE(MainWindowProbe::diagnostics(w)->showCmdMessage(tb, editor), std::optional<QString>(tb));
+        QCOMPARE(explained(w, tb, editor), std::optional<QString>(tb));
+        QCOMPARE(explained(w, tb, editor), std::optional<QString>(tb));
         const QString transcript = MainWindowProbe::chatPanel(w)->textEdit_message->toPlainText();
         QCOMPARE(transcript.count(writeLog::noErrorTextsNote), 1);
         // The welcome, held back while the panel was folded, comes first.
@@ -563,12 +618,12 @@ void TestMainWindow::chatTablesAreReadWhenThePanelUnfolds()
     {
         MainWindow w;
         addTab(w, QStringLiteral("/tmp/a.py"));
-        UcChatBotView *panel = MainWindowProbe::chatPanel(w);
+        const UcChatBotView *panel = MainWindowProbe::chatPanel(w);
         QVERIFY(panel->form->isHidden());
         QVERIFY(!chat::chatDataLoaded());
         QVERIFY(panel->textEdit_message->toPlainText().isEmpty());
 
-        QTest::mousePress(MainWindowProbe::robotLabel(w), Qt::LeftButton);
+        QTest::mousePress(windowPart<QLabel>(w, QStringLiteral("LabelFold")), Qt::LeftButton);
         QVERIFY(!panel->form->isHidden());
         QVERIFY(chat::chatDataLoaded());
         QCOMPARE(chat::chatDataStatus().ok, database.isEmpty());
@@ -579,8 +634,8 @@ void TestMainWindow::chatTablesAreReadWhenThePanelUnfolds()
             QVERIFY(transcript.indexOf(welcome) < transcript.indexOf(note));
 
         // Folded and unfolded again: the welcome is not repeated.
-        QTest::mousePress(MainWindowProbe::robotLabel(w), Qt::LeftButton);
-        QTest::mousePress(MainWindowProbe::robotLabel(w), Qt::LeftButton);
+        QTest::mousePress(windowPart<QLabel>(w, QStringLiteral("LabelFold")), Qt::LeftButton);
+        QTest::mousePress(windowPart<QLabel>(w, QStringLiteral("LabelFold")), Qt::LeftButton);
         QCOMPARE(panel->textEdit_message->toPlainText().count(welcome), 1);
     }
     QVERIFY(m_home->write(name, shipped));

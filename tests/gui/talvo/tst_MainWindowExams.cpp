@@ -29,6 +29,7 @@
 #include "userlabel.h"
 #include "windowtestsupport.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 using json = nlohmann::ordered_json;
 
@@ -87,7 +88,7 @@ class TestMainWindowExams : public QObject
         return n;
     }
     static QImage picture(const QString &resource) { return QPixmap(resource).toImage(); }
-    static QImage shown(QLabel *label) { return label->pixmap(Qt::ReturnByValue).toImage(); }
+    static QImage shown(const QLabel *label) { return label->pixmap(Qt::ReturnByValue).toImage(); }
 
     // A signed-in window without a stored sign-in: the token is handed over as sign-in does.
     std::unique_ptr<MainWindow> signedIn()
@@ -106,8 +107,9 @@ class TestMainWindowExams : public QObject
             if (MainWindowProbe::examListPopup(*w) && MainWindowProbe::examListPopup(*w)->isVisible()) {
                 *ran = true;
                 inside();
-                if (MainWindowProbe::examListPopup(*w) && MainWindowProbe::examListPopup(*w)->isVisible())
-                    MainWindowProbe::examListPopup(*w)->hide();
+                // Closed as the learner sees it: the popup that is open.
+                if (QWidget *popup = openPopup(); popup && popup == MainWindowProbe::examListPopup(*w))
+                    popup->hide();
                 return;
             }
             if (--*tries > 0)
@@ -126,8 +128,15 @@ class TestMainWindowExams : public QObject
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return fired ? t.elapsed() : 20000;
     }
+    // The list of the exam popup that is open, as the learner sees it; none without one.
+    static QListWidget *shownExamList()
+    {
+        QWidget *popup = openPopup();
+        return popup ? popup->findChild<QListWidget *>() : nullptr;
+    }
     static void clickRow(QListWidget *list, int row)
     {
+        QVERIFY(list);
         QListWidgetItem *item = list->item(row);
         QVERIFY(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
@@ -172,10 +181,10 @@ private slots:
         QFile::remove(home->file(QStringLiteral("Config/token")));
         MainWindow w;
         // The icon sits between the run button and the user icon.
-        const int at = MainWindowProbe::headerLayout(w)->indexOf(MainWindowProbe::examLabel(w));
+        const int at = MainWindowProbe::headerLayout(w)->indexOf(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")));
         QVERIFY(at > 0);
         QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at + 1)->widget(), MainWindowProbe::userLabel(w));
-        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at - 1)->widget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
+        QCOMPARE(MainWindowProbe::headerLayout(w)->itemAt(at - 1)->widget(), static_cast<const QWidget *>(MainWindowProbe::runButton(w)));
         QCOMPARE(MainWindowProbe::examLabel(w)->size(), QSize(55, 55));
         QCOMPARE(MainWindowProbe::examLabel(w)->toolTip(), QStringLiteral("Sınavlarınız"));
         QCOMPARE(MainWindowProbe::examBadge(w)->parentWidget(), MainWindowProbe::examLabel(w));
@@ -189,7 +198,7 @@ private slots:
 
         // Signed in: the demo learner's one open exam.
         w.setAccountToken(demoToken);
-        MainWindowProbe::badge(w).setExamImage();
+        windowPart<ExamBadge>(w)->setExamImage();
         QCOMPARE(examRequests(), 1);
         QCOMPARE(MainWindowProbe::examRecords(w).size(), size_t(4));
         QCOMPARE(MainWindowProbe::examCount(w), 1);
@@ -198,7 +207,7 @@ private slots:
 
         // An empty list shows the digit zero.
         QVERIFY(serve(json::array()));
-        MainWindowProbe::badge(w).setExamImage();
+        windowPart<ExamBadge>(w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(w), 0);
         QCOMPARE(MainWindowProbe::examBadge(w)->text(), QStringLiteral("0"));
 
@@ -208,14 +217,14 @@ private slots:
                                  record(5, QStringLiteral("E"), -60, 600)});
         list[4]["start_date"] = local(-60).replace(QLatin1Char('T'), QLatin1Char(' ')).toStdString();
         QVERIFY(serve(list));
-        MainWindowProbe::badge(w).setExamImage();
+        windowPart<ExamBadge>(w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(w), 2);
         QCOMPARE(MainWindowProbe::examBadge(w)->text(), QStringLiteral("2"));
 
         // Sign-out: no request, the plain picture, but the list and count are kept.
         const int before = examRequests();
         w.setAccountToken(QString());
-        MainWindowProbe::badge(w).setExamImage();
+        windowPart<ExamBadge>(w)->setExamImage();
         QCOMPARE(examRequests(), before);
         QVERIFY(MainWindowProbe::examBadge(w)->text().isEmpty());
         QCOMPARE(shown(MainWindowProbe::examLabel(w)), picture(QStringLiteral(":/icon/images/exam.png")));
@@ -227,15 +236,15 @@ private slots:
     {
         auto w = signedIn();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         const json held = MainWindowProbe::examRecords(*w);
 
         // No list: nothing changes, the failure reaches the caller.
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "<html>hata</html>"));
-        QVERIFY_EXCEPTION_THROWN(MainWindowProbe::badge(*w).setExamImage(), std::exception);
+        QVERIFY_EXCEPTION_THROWN(windowPart<ExamBadge>(*w)->setExamImage(), std::exception);
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{"data":{}}})"));
-        QVERIFY_EXCEPTION_THROWN(MainWindowProbe::badge(*w).setExamImage(), std::exception);
+        QVERIFY_EXCEPTION_THROWN(windowPart<ExamBadge>(*w)->setExamImage(), std::exception);
         QCOMPARE(MainWindowProbe::examRecords(*w), held);
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("1"));
@@ -244,7 +253,7 @@ private slots:
         json bad = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)});
         bad[1]["due_date"] = (local(600) + QStringLiteral(".5")).toStdString();
         QVERIFY(serve(bad));
-        QVERIFY_EXCEPTION_THROWN(MainWindowProbe::badge(*w).setExamImage(), std::exception);
+        QVERIFY_EXCEPTION_THROWN(windowPart<ExamBadge>(*w)->setExamImage(), std::exception);
         QCOMPARE(MainWindowProbe::examRecords(*w), bad);
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
@@ -257,20 +266,20 @@ private slots:
         QVERIFY(MainWindowProbe::examListTimer(*w) && MainWindowProbe::examListTimer(*w)->isActive());
         QCOMPARE(MainWindowProbe::examListTimer(*w)->interval(), 1000);
         QVERIFY(!MainWindowProbe::examListTimer(*w)->isSingleShot());
-        MainWindowProbe::examListTimer(*w)->stop(); // the test gives the ticks itself
+        windowPart<QTimer>(*windowPart<ExamBadge>(*w))->stop(); // the test gives the ticks itself
         QCOMPARE(MainWindowProbe::examListTicksLeft(*w), DURATION_INT);
 
         for (int i = 0; i < 179; ++i)
-            MainWindowProbe::badge(*w).timerTimeout();
+            windowPart<ExamBadge>(*w)->timerTimeout();
         QCOMPARE(examRequests(), 0);
         QCOMPARE(MainWindowProbe::examListTicksLeft(*w), 1);
         // A refresh from elsewhere leaves the countdown alone.
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QCOMPARE(examRequests(), 1);
         QCOMPARE(MainWindowProbe::examListTicksLeft(*w), 1);
         // The periodic refresh is not waited for: its reply is applied when it comes.
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600)})));
-        MainWindowProbe::badge(*w).timerTimeout();
+        windowPart<ExamBadge>(*w)->timerTimeout();
         QCOMPARE(MainWindowProbe::examListTicksLeft(*w), DURATION_INT);
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QCOMPARE(examRequests(), 2);
@@ -281,14 +290,14 @@ private slots:
         QVERIFY(service.script(QStringLiteral("student/exams"), 500, "kapalı"));
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         for (int i = 0; i < 180; ++i)
-            MainWindowProbe::badge(*w).timerTimeout();
+            windowPart<ExamBadge>(*w)->timerTimeout();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QCOMPARE(examRequests(), 3);
         QCOMPARE(MainWindowProbe::examListTicksLeft(*w), DURATION_INT);
         QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("2"));
         QVERIFY(!MainWindowProbe::examRefusalNotice(*w));
         for (int i = 0; i < 180; ++i)
-            MainWindowProbe::badge(*w).timerTimeout();
+            windowPart<ExamBadge>(*w)->timerTimeout();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QCOMPARE(examRequests(), 4);
     }
@@ -327,11 +336,11 @@ private slots:
         QVERIFY(service.reset());
         QVERIFY(service.script(QStringLiteral("student/exams"), 200,
                                reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), 2500));
-        MainWindowProbe::examListTimer(*w)->stop(); // the test gives the ticks itself
+        windowPart<QTimer>(*windowPart<ExamBadge>(*w))->stop(); // the test gives the ticks itself
         while (MainWindowProbe::examListTicksLeft(*w) > 1)
-            MainWindowProbe::badge(*w).timerTimeout(); // the ticks before the refreshing one
+            windowPart<ExamBadge>(*w)->timerTimeout(); // the ticks before the refreshing one
         clock.restart();
-        MainWindowProbe::badge(*w).timerTimeout();
+        windowPart<ExamBadge>(*w)->timerTimeout();
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(MainWindowProbe::examRefreshPending(*w));
         QVERIFY2(answerTime() < 200, "the window does not answer during a refresh");
@@ -344,9 +353,9 @@ private slots:
 
         // Signed out while a refresh is on its way: its reply changes nothing.
         QVERIFY(service.script(QStringLiteral("student/exams"), 200, reply(json::array()), 1000));
-        MainWindowProbe::badge(*w).refreshExamsInBackground(false);
+        windowPart<ExamBadge>(*w)->refreshExamsInBackground(false);
         w->setAccountToken(QString());
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
         QVERIFY(MainWindowProbe::examBadge(*w)->text().isEmpty());
         QCOMPARE(shown(MainWindowProbe::examLabel(*w)), picture(QStringLiteral(":/icon/images/exam.png")));
@@ -407,14 +416,14 @@ private slots:
     void aRefusedListIsToldOnce()
     {
         auto w = signedIn();
-        MainWindowProbe::examListTimer(*w)->stop();
+        windowPart<QTimer>(*windowPart<ExamBadge>(*w))->stop();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         const QByteArray closed = R"({"ok":false,"description":"Sınavlar bakımda.","result":{"data":[]}})";
         // One background refresh; the text of the box it opened, or nothing.
         auto refresh = [&]() -> QString {
-            MainWindowProbe::badge(*w).refreshExamsInBackground(false);
+            windowPart<ExamBadge>(*w)->refreshExamsInBackground(false);
             if (!QTest::qWaitFor([&] { return !MainWindowProbe::examRefreshPending(*w); }, 20000))
                 return QStringLiteral("(no reply)");
             if (!MainWindowProbe::examRefusalNotice(*w))
@@ -422,7 +431,9 @@ private slots:
             const QString text = MainWindowProbe::examRefusalNotice(*w)->text();
             if (!MainWindowProbe::examRefusalNotice(*w)->isVisible())
                 return QStringLiteral("(hidden) ") + text;
-            MainWindowProbe::examRefusalNotice(*w)->close();
+            // Closed as the learner closes it: the box that is shown.
+            if (QMessageBox *box = shownWindow<QMessageBox>(); box && box == MainWindowProbe::examRefusalNotice(*w))
+                box->close();
             if (!QTest::qWaitFor([&] { return !MainWindowProbe::examRefusalNotice(*w); }, 5000))
                 return QStringLiteral("(not closed) ") + text;
             return text;
@@ -445,8 +456,8 @@ private slots:
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
             QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 2));
-            QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
-            QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+            QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+            QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         }
         QCOMPARE(boxes.size(), 2);
         for (const QString &b : boxes)
@@ -469,7 +480,7 @@ private slots:
         boxes.clear();
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
-            QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+            QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         }
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(boxes[0]));
@@ -491,7 +502,7 @@ private slots:
         QVERIFY(serve(list));
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QListWidget *rows = MainWindowProbe::examListWidget(*w);
+            QListWidget *rows = shownExamList();
             QCOMPARE(rows->count(), 5001);
             auto rowAt = [rows](int i) { return qobject_cast<UcSpExamItem *>(rows->itemWidget(rows->item(i))); };
             QVERIFY(rowAt(0) && rowAt(1) && rowAt(2));
@@ -511,7 +522,7 @@ private slots:
             QTRY_VERIFY(rowAt(5000)->isVisible());
             QVERIFY(rows->visualItemRect(rows->item(5000)).intersects(rows->viewport()->rect()));
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -533,7 +544,7 @@ private slots:
         MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QDialog *popup = MainWindowProbe::examListPopup(*w);
+            const QDialog *popup = MainWindowProbe::examListPopup(*w);
             QCOMPARE(popup->windowFlags() & (Qt::FramelessWindowHint | Qt::Popup), Qt::FramelessWindowHint | Qt::Popup);
             QVERIFY(!popup->parentWidget());
             QCOMPARE(popup->size(), QSize(315, 260));
@@ -563,8 +574,8 @@ private slots:
 
             // A click opens the exam's window (the window system then closes the popup, as any
             // popup closes when another window comes up).
-            clickRow(MainWindowProbe::examListWidget(*w), 0);
-            auto *exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
+            clickRow(shownExamList(), 0);
+            auto *exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
             QVERIFY(exam);
             QVERIFY(exam->isVisible());
             QCOMPARE(exam->lesson, QStringLiteral("Sınav A"));
@@ -573,19 +584,19 @@ private slots:
             QCOMPARE(MainWindowProbe::openExamName(*w), json("Sınav A"));
             QVERIFY(boxes.isEmpty());
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
-        QPointer<QWidget> exam = MainWindowProbe::activeExam(*w);
+        QPointer<QWidget> exam = windowPart<ExamBadge>(*w)->activeExam();
         QVERIFY(exam);
 
         // Another exam while one is open: the popup closes, the refusal is shown, nothing new opens.
         ran = false;
         whenPopup(w.get(), [&] {
-            clickRow(MainWindowProbe::examListWidget(*w), 1);
+            clickRow(shownExamList(), 1);
             QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
-            QCOMPARE(MainWindowProbe::activeExam(*w).data(), exam.data());
+            QCOMPARE(windowPart<ExamBadge>(*w)->activeExam().data(), exam.data());
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek "
@@ -596,11 +607,11 @@ private slots:
         boxes.clear();
         ran = false;
         whenPopup(w.get(), [&] {
-            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            clickRow(shownExamList(), 0);
             QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
-            QCOMPARE(MainWindowProbe::activeExam(*w).data(), exam.data());
+            QCOMPARE(windowPart<ExamBadge>(*w)->activeExam().data(), exam.data());
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QVERIFY(boxes.isEmpty());
 
@@ -623,11 +634,11 @@ private slots:
         bool ran = false;
         whenPopup(w.get(), [&] {
             QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
-            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            clickRow(shownExamList(), 0);
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
-        auto *exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
+        auto *exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
         QCOMPARE(exam->questionInfo, list[1]);
         QCOMPARE(MainWindowProbe::openExamName(*w), json("Tekrar"));
@@ -672,7 +683,7 @@ private slots:
             QCOMPARE(qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(2)))->shownTitle(),
                      QStringLiteral("Kısa"));
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -687,10 +698,10 @@ private slots:
         w->newFile();
         QVERIFY(serve(json::array({record(21, QStringLiteral("Kapanış"), -60, 600)})));
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
-        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
         QVector<QString> told;
         exam->dialogs.ask = [](const QString &) { return true; };
@@ -759,23 +770,23 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         // No open exam at the refresh.
         QVERIFY(serve(json::array({record(1, QStringLiteral("B"), 600, 1200)})));
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QCOMPARE(MainWindowProbe::examCount(*w), 0);
         QVERIFY(!MainWindowProbe::examListPopup(*w));
 
         // Open at the count, closed by the time the rows are made: no popup either.
         const QDateTime now = QDateTime::currentDateTime();
         int reads = 0;
-        MainWindowProbe::badge(*w).setExamClock([&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); });
+        windowPart<ExamBadge>(*w)->setExamClock([&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); });
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         QVERIFY(MainWindowProbe::examListPopup(*w));
         QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
         QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 0);
 
         // A record the rows cannot read ends the listing there: the rows before it stay.
-        MainWindowProbe::badge(*w).setExamClock(examlist::systemClock);
+        windowPart<ExamBadge>(*w)->setExamClock(examlist::systemClock);
         json list = json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600),
                                  record(3, QStringLiteral("C"), -60, 600)});
         // Yesterday at 0:00:00: read by the count, but no ISO date and time for the row.
@@ -787,7 +798,7 @@ private slots:
             QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
             QCOMPARE(MainWindowProbe::examListWidget(*w)->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
     }
 
@@ -799,7 +810,7 @@ private slots:
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600), record(2, QStringLiteral("B"), -60, 600),
                                    record(3, QStringLiteral("C"), -60, 600)})));
         w.setAccountToken(demoToken);
-        MainWindowProbe::badge(w).setExamImage();
+        windowPart<ExamBadge>(w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(w), 3);
         w.setAccountToken(QString());
         QVERIFY(service.reset());
@@ -811,7 +822,7 @@ private slots:
                 boxes.push_back(box->text());
                 buttonWithText(box, QStringLiteral("Hayır"))->click();
             });
-            QTest::mouseClick(MainWindowProbe::examLabel(w), Qt::LeftButton);
+            QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         }
         QCOMPARE(boxes, QVector<QString>{QStringLiteral("Sınavlarınızı görebilmek için <b>giriş</b> yapmanız "
                                                         "gerekmektedir. Giriş yapmak istermisiniz?")});
@@ -819,12 +830,13 @@ private slots:
         QVERIFY(!MainWindowProbe::accountPopup(w)->isVisible());
         {
             MessageBoxWatcher watcher([](QMessageBox *box) { buttonWithText(box, QStringLiteral("Evet"))->click(); });
-            QTest::mouseClick(MainWindowProbe::examLabel(w), Qt::LeftButton);
+            QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         }
         QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
         QVERIFY(!MainWindowProbe::examListPopup(w));
         QCOMPARE(examRequests(), 0);
-        MainWindowProbe::accountPopup(w)->hide();
+        if (LoginWindow *popup = shownWindow<LoginWindow>())
+            popup->hide();
     }
 
     void theExamDataSwitchOffRefusesToOpen()
@@ -847,8 +859,8 @@ private slots:
             texts.push_back(box->text());
         });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QCOMPARE(texts, QVector<QString>{QStringLiteral("Sınava Başlayabilmek için Ayarlar penceresi altındaki 'Sınav "
                                                         "verilerini kaydet' alanını seçmelisiniz'")});
@@ -862,7 +874,7 @@ private slots:
     {
         auto w = signedIn();
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(*w), 1); // an older list with an open exam is held
         QVERIFY(service.script(QStringLiteral("student/exams"), 502, "<b>ağ geçidi</b>"));
         QVector<QString> texts;
@@ -871,7 +883,7 @@ private slots:
             texts.push_back(box->text());
             icons.push_back(box->icon());
         });
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(!MainWindowProbe::examListPopup(*w));
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(texts[0]));
@@ -911,7 +923,7 @@ private slots:
                 shown.push_back(doc.toPlainText());
             }
         });
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(shown[0]));
         QVERIFY2(shown[0].contains(quoted), qPrintable(shown[0]));
@@ -938,9 +950,9 @@ private slots:
         for (int i = 0; i < count; ++i)
             list.push_back(record(i + 1, QStringLiteral("S%1").arg(i), -60, 600));
         QVERIFY(serve(list));
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(*w), count);
-        QLabel *badge = MainWindowProbe::examBadge(*w);
+        const QLabel *badge = MainWindowProbe::examBadge(*w);
         QCOMPARE(badge->text(), text);
         badge->ensurePolished();
         QVERIFY2(badge->fontMetrics().horizontalAdvance(text) <= badge->width(),
@@ -956,7 +968,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
         QFile::remove(file);
-        MainWindowProbe::badge(*w).setPendingExamsFile(file);
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
         const QString answer = userHome.filePath(QStringLiteral("Döngüler_2024-03-05 14-07-09.py"));
         const QString log = userHome.filePath(QStringLiteral("Döngüler-2024_03_05-14_07_09.123.json"));
         for (const auto &f : {std::make_pair(answer, QByteArray("cevap = 1\n")), std::make_pair(log, QByteArray("[\n]"))}) {
@@ -995,9 +1007,9 @@ private slots:
             auto *row = qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(0)));
             QVERIFY(row);
             QVERIFY2(row->lbl_title->text().startsWith(QStringLiteral("Gönderilmedi: ")), qPrintable(row->lbl_title->text()));
-            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            clickRow(shownExamList(), 0);
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QTRY_COMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
@@ -1023,14 +1035,14 @@ private slots:
         text["exam_time"] = "abc";
         const json list = json::array({none, record(1, QStringLiteral("A"), -60, 600), negative, text});
         QVERIFY(serve(list));
-        MainWindowProbe::badge(*w).setExamImage();
+        windowPart<ExamBadge>(*w)->setExamImage();
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         QVERIFY(serve(list));
         QVector<QString> boxes;
         MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
         bool ran = false;
         whenPopup(w.get(), [&] {
-            QListWidget *rows = MainWindowProbe::examListWidget(*w);
+            QListWidget *rows = shownExamList();
             QCOMPARE(rows->count(), 4);
             for (int i : {0, 2, 3}) {
                 auto *row = qobject_cast<UcSpExamItem *>(rows->itemWidget(rows->item(i)));
@@ -1040,7 +1052,7 @@ private slots:
             }
             clickRow(rows, 3);
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QTRY_COMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("süresi geçersiz")) && boxes[0].contains(QStringLiteral("abc")),
@@ -1057,11 +1069,11 @@ private slots:
         whenPopup(w.get(), [&] {
             // A periodic refresh replaced the list while the popup was open.
             QVERIFY(serve(json::array({record(2, QStringLiteral("B"), -60, 600)})));
-            MainWindowProbe::badge(*w).setExamImage();
-            clickRow(MainWindowProbe::examListWidget(*w), 0);
+            windowPart<ExamBadge>(*w)->setExamImage();
+            clickRow(shownExamList(), 0);
             QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
         }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QVERIFY(!MainWindowProbe::activeExam(*w));
         QVERIFY(MainWindowProbe::openExamName(*w).is_null());
@@ -1075,8 +1087,8 @@ private slots:
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
         QVERIFY(!MainWindowProbe::activeExam(*w));
     }
@@ -1087,16 +1099,16 @@ private slots:
         {
             // Its window closed while its submission was pending.
             QWidget before;
-            MainWindowProbe::badge(*w).examWindowOpened(&before, "Önceki");
+            windowPart<ExamBadge>(*w)->examWindowOpened(&before, "Önceki");
             w->examWindowClosed(&before, true);
         }
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
-        whenPopup(w.get(), [&] { clickRow(MainWindowProbe::examListWidget(*w), 0); }, &ran);
-        QTest::mouseClick(MainWindowProbe::examLabel(*w), Qt::LeftButton);
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
         QVERIFY(ran);
-        auto *exam = qobject_cast<ExamWindow *>(MainWindowProbe::activeExam(*w).data());
+        auto *exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
         QCOMPARE(exam->lesson, QStringLiteral("A"));
         QCOMPARE(MainWindowProbe::openExamName(*w), json("A"));

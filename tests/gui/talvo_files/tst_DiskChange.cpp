@@ -17,6 +17,7 @@
 #include "runhost.h"
 #include "filesfixture.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 #include "savejournal.h"
 #include "startpagefixture.h"
 #include "tabwidget.h"
@@ -502,7 +503,7 @@ void tst_DiskChange::questionNamesThisProgramsOwnOtherTab()
     second->setText(QStringLiteral("ikinci\n"));
     QWidget exam;
     exam.setProperty("isStarted", true);
-    MainWindowProbe::badge(w).examWindowOpened(&exam, "Döngüler");
+    windowPart<ExamBadge>(w)->examWindowOpened(&exam, "Döngüler");
     QVERIFY(w.save(second));
     QVERIFY(first);
     // The tab that did not write keeps its text, marked: neither its close nor its save passes unasked.

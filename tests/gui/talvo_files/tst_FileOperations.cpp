@@ -32,6 +32,7 @@
 #include "testhome.h"
 #include "toolbar.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 namespace {
 
@@ -196,8 +197,8 @@ void tst_FileOperations::newTabTakesTheKeyboard()
     }
     CodeEditor *before = current(w);
     QVERIFY(before);
-    MainWindowProbe::runButton(w)->setFocus();
-    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(MainWindowProbe::runButton(w)));
+    windowPart<HoverButton>(w)->setFocus();
+    QCOMPARE(w.focusWidget(), static_cast<const QWidget *>(MainWindowProbe::runButton(w)));
     ModalScript script;
     if (way == QLatin1String("new")) {
         w.newFile();
@@ -937,7 +938,7 @@ void tst_FileOperations::examRefusal()
     QVERIFY(putFile(work(QStringLiteral("a.py")), "x"));
     MainWindow w;
     auto exam = examWindow(true);
-    MainWindowProbe::badge(w).examWindowOpened(exam.get(), "Döngüler");
+    windowPart<ExamBadge>(w)->examWindowOpened(exam.get(), "Döngüler");
     ModalScript script;
     for (int i = 0; i < 3; ++i)
         script.then(ModalScript::click(QStringLiteral("Tamam")));

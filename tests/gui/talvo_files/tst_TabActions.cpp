@@ -23,6 +23,7 @@
 #include "talvoresources.h"
 #include "testhome.h"
 #include "mainwindowprobe.h"
+#include "windowparts.h"
 
 namespace {
 
@@ -224,10 +225,10 @@ void tst_TabActions::composedActionsLoseNothing()
             return fix;
         };
         services.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
-        MainWindowProbe::chatPanel(w)->setServices(services);
-        MainWindowProbe::chatPanel(w)->offerRunErrorHelp(DiagnosticVector{runError()}, y);
+        windowPart<UcChatBotView>(w)->setServices(services);
+        windowPart<UcChatBotView>(w)->offerRunErrorHelp(DiagnosticVector{runError()}, y);
         QCOMPARE(MainWindowProbe::chatPanel(w)->walk().runErrors.size(), size_t(1));
-        MainWindowProbe::chatPanel(w)->errorButtonClicked(QStringLiteral("Evet"));
+        windowPart<UcChatBotView>(w)->errorButtonClicked(QStringLiteral("Evet"));
         // Its countdown runs (the typing robot is shown first).
         QTRY_VERIFY(MainWindowProbe::chatPanel(w)->robottimer->isActive());
         QVERIFY(!MainWindowProbe::chatPanel(w)->walk().runErrors.empty());
@@ -331,7 +332,7 @@ void tst_TabActions::composedActionsLoseNothing()
     QTRY_VERIFY_WITH_TIMEOUT(explained(), 20000);
     if (!remaining.contains(QStringLiteral("y")))
         QTRY_VERIFY(!y);
-    MainWindowProbe::chatPanel(w)->errorButtonClicked(UcChatBotView::fixedBtnTxt);
+    windowPart<UcChatBotView>(w)->errorButtonClicked(UcChatBotView::fixedBtnTxt);
     if (y) {
         QCOMPARE(y->text(), QStringLiteral("y = 2\nprint(y)\n"));
     } else {

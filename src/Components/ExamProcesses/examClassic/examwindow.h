@@ -18,6 +18,7 @@
 #include "examcore.h"
 #include "pendingsubmissions.h"
 #include "productservice.h"
+#include "examwindowlayout.h"
 #include "imageviewer.h"
 
 class Backend;
@@ -33,43 +34,6 @@ class QWebChannel;
 class QWebEngineView;
 class QuestionPage;
 class TimerWindow;
-
-// The frameless, translucent widget base of the exam window.
-class ShadowWindow : public QWidget
-{
-    Q_OBJECT
-public:
-    ShadowWindow();
-};
-
-// The widgets of the exam window and their build.
-class UI_Exam
-{
-public:
-    void setupUi(ExamWindow *Exam);
-    void retranslateUi(ExamWindow *Exam);
-
-    QVBoxLayout *verticalLayout = nullptr;
-    QWidget *titleBar = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    QLabel *title_label = nullptr;
-    QPushButton *maxBtn = nullptr;
-    QPushButton *closeBtn = nullptr;
-    QStackedWidget *centerStackedWidget = nullptr;
-    QWidget *examPage = nullptr;
-    QWebEngineView *textQuestionHtmlView = nullptr;
-    QuestionPage *questionPage = nullptr;
-    QPushButton *startExamBtn = nullptr;
-    QPushButton *sendExamBtn = nullptr;
-    QPushButton *reloadQuestionBtn = nullptr; // shown while a start could not reach the service
-    QLabel *timerLabel = nullptr;
-    QWidget *statusBarExam = nullptr;
-    QHBoxLayout *horizontalLayout_3 = nullptr;
-    QLabel *ipInfo = nullptr;
-    QWebChannel *channel = nullptr;
-    Backend *backend = nullptr;
-    std::unique_ptr<Configuration> c;
-};
 
 // The window in which the learner takes one timed exam: start with its checks, question page,
 // countdown, exam log and exactly one submission. Top level without a Qt parent; the main

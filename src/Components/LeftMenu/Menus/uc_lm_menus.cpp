@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <iostream>
 
 #include "customizemessagebox.h"
 #include "helptitles.h"
@@ -240,7 +239,7 @@ QString UcLMMenus::fileProblem(const QString &file, const QString &why)
 
 void UcLMMenus::noteStartupProblem(const QString &file, const QString &why)
 {
-    std::cerr << "Talvo: menü dosyası yüklenemedi: " << file.toStdString() << ": " << why.toStdString() << std::endl;
+    TALVO_REPORT(QStringLiteral("Talvo: menü dosyası yüklenemedi: %1: %2").arg(file, why));
     m_startupProblems.append(fileProblem(file, why));
     if (isVisible())
         scheduleStartupReport();

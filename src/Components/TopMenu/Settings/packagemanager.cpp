@@ -160,13 +160,13 @@ void PMDialog::initUI()
     startWorker([this, interpreter] {
         const pip::RunResult result = pip::runCollect(interpreter, pip::listArguments());
         if (!result.succeeded()) {
-            std::fprintf(stderr, "%s\n", qUtf8Printable(pip::describeFailure(result)));
+            TALVO_REPORT(pip::describeFailure(result));
             return;
         }
         QString error;
         const std::optional<pip::PackageList> entries = pip::parseList(result.output, &error);
         if (!entries) {
-            std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+            TALVO_REPORT(error);
             return;
         }
         emit _listSignal(*entries);

@@ -9,6 +9,7 @@
 #include "pyregex.h"
 #include "pystr.h"
 #include "replace_emoji.h"
+#include "typederror.h"
 
 #include <QRandomGenerator>
 
@@ -66,7 +67,7 @@ namespace {
 
 struct Compiled
 {
-    QRegularExpression re;
+    pyre::Pattern re;
     bool ok = false;
     bool made = false; // re is compiled (checked only, until the pattern's first use)
 };
@@ -79,8 +80,8 @@ QHash<QString, Compiled> &patternCache()
 
 } // namespace
 
-// Checked without being compiled: compiled patterns are machine code, megabytes for the chat
-// tables, held from start-up whether the learner chats or not.
+// Checked without being kept: the compiled tables would be held from start-up whether the learner
+// chats or not.
 void checkPattern(const QString &pattern)
 {
     QHash<QString, Compiled> &cache = patternCache();
@@ -94,7 +95,7 @@ void checkPattern(const QString &pattern)
     cache.insert(pattern, entry);
 }
 
-const QRegularExpression *compiledPattern(const QString &pattern)
+const pyre::Pattern *compiledPattern(const QString &pattern)
 {
     QHash<QString, Compiled> &cache = patternCache();
     auto it = cache.find(pattern);
@@ -102,7 +103,7 @@ const QRegularExpression *compiledPattern(const QString &pattern)
     if (known && (it->made || !it->ok))
         return it->ok ? &it->re : nullptr;
     QString error;
-    QRegularExpression re = pyre::compile(pattern, true, &error);
+    pyre::Pattern re = pyre::Pattern::compile(pattern, true, &error);
     const bool ok = re.isValid() && error.isEmpty();
     if (!ok && (!known || it->ok))
         report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));
@@ -116,8 +117,12 @@ const QRegularExpression *compiledPattern(const QString &pattern)
 
 bool answeredBeforeDialogs(const QString &message)
 {
+    // A row for another subject never takes a message that speaks of Python.
+    const bool outsideRows = OutsideSubject::mayBeOutside(message);
     for (const PairEntry &e : qAsConst(pairs)) {
-        const QRegularExpression *re = compiledPattern(e.pattern);
+        if (!outsideRows && e.pattern.contains(QLatin1String("(?#outside)")))
+            continue;
+        const pyre::Pattern *re = compiledPattern(e.pattern);
         if (re && pyre::match(*re, message).hasMatch())
             return e.pattern.startsWith(QLatin1String("(?#before dialogs)"));
     }
@@ -132,7 +137,7 @@ int outsideSubjectRow(const QString &message)
         const PairEntry &e = pairs.at(k);
         if (!e.pattern.contains(QLatin1String("(?#outside)")))
             continue;
-        const QRegularExpression *re = compiledPattern(e.pattern);
+        const pyre::Pattern *re = compiledPattern(e.pattern);
         if (re && pyre::match(*re, message).hasMatch())
             return k;
     }
@@ -142,12 +147,25 @@ int outsideSubjectRow(const QString &message)
 Chat::Chat(const QVector<PairEntry> &entries, QRandomGenerator *random)
     : m_random(random ? random : QRandomGenerator::global())
 {
-    keys.reserve(entries.size());
+    m_patterns.reserve(entries.size());
     values.reserve(entries.size());
     for (const PairEntry &e : entries) {
-        keys.append(compiledPattern(e.pattern));
+        m_patterns.append(e.pattern);
         values.append(e.answers);
     }
+    m_keys.fill(nullptr, int(entries.size()));
+    m_made.fill(false, int(entries.size()));
+}
+
+const pyre::Pattern *Chat::key(int i) const
+{
+    if (i < 0 || i >= m_keys.size())
+        return nullptr;
+    if (!m_made.at(i)) {
+        m_keys[i] = compiledPattern(m_patterns.at(i));
+        m_made[i] = true;
+    }
+    return m_keys.at(i);
 }
 
 QString Chat::translate(const QString &str, const QHash<QString, QString> &dict)
@@ -161,10 +179,13 @@ QString Chat::translate(const QString &str, const QHash<QString, QString> &dict)
     return words.join(QLatin1Char(' '));
 }
 
-int Chat::firstMatch(const QString &str) const
+int Chat::firstMatch(const QString &str, bool outsideRows) const
 {
-    for (int i = 0; i < keys.size(); ++i) {
-        if (keys.at(i) && pyre::match(*keys.at(i), str).hasMatch())
+    for (int i = 0; i < m_patterns.size(); ++i) {
+        if (!outsideRows && m_patterns.at(i).contains(QLatin1String("(?#outside)")))
+            continue;
+        const pyre::Pattern *re = key(i);
+        if (re && pyre::match(*re, str).hasMatch())
             return i;
     }
     return -1;
@@ -177,9 +198,10 @@ std::optional<QString> Chat::respond(const QString &str)
 
 std::optional<QString> Chat::respondWith(int i, const QString &str)
 {
-    if (i < 0 || i >= keys.size() || !keys.at(i))
+    const pyre::Pattern *re = key(i);
+    if (!re)
         return std::nullopt;
-    const QRegularExpressionMatch m = pyre::match(*keys.at(i), str);
+    const pyre::Match m = re->match(str);
     if (!m.hasMatch())
         return std::nullopt;
     const QStringList &answers = values.at(i);
@@ -198,7 +220,7 @@ std::optional<QString> Chat::respondWith(int i, const QString &str)
         }
         const int group = chosen.at(++p).digitValue();
         // A group the pattern lacks, or one that took no part, inserts nothing.
-        if (group <= keys.at(i)->captureCount() && m.capturedStart(group) >= 0) {
+        if (group <= re->captureCount() && m.capturedStart(group) >= 0) {
             // The learner's words go back into HTML: with their "<" escaped they open no tag.
             resp += translate(m.captured(group), reflections).replace(QLatin1Char('<'), QStringLiteral("&lt;"));
         }
@@ -211,22 +233,17 @@ std::optional<QString> Chat::respondWith(int i, const QString &str)
 }
 
 namespace {
-// What a message that no row answers gets: the shipped way back to Python ("outsideMessage") when
-// it has words, no Python marker and no word it shares with a Python topic (a question with
-// "dosya" or "liste" in it may be one no row knows), since it is about something else; otherwise
-// generalAnswer.
+// What a message that no row answers gets: the way to ask ("unknownMessage", with two questions
+// the chat answers) when it has letters; generalAnswer otherwise, and when the data has no such
+// text. Only a row for another subject steers a message back to Python: a question no row knows
+// ("yığın nedir", "özyineleme") is no other subject.
 QString unanswered(const QString &message)
 {
-    const QString steer = usermessages.value(QStringLiteral("outsideMessage"));
-    if (steer.isEmpty() || OutsideSubject::foldedWords(message).isEmpty()
-        || OutsideSubject::sharedWordCount(message) > 0)
-        return generalAnswer;
     bool letters = false;
     for (const QChar c : message)
         letters = letters || c.isLetter();
-    if (!letters || OutsideSubject::hasPythonMarker(message))
-        return generalAnswer;
-    return steer;
+    const QString unknown = usermessages.value(QStringLiteral("unknownMessage"));
+    return letters && !unknown.isEmpty() ? unknown : generalAnswer;
 }
 } // namespace
 
@@ -234,6 +251,9 @@ QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
 {
     Chat chat(pairs, random);
     if (!user_message.isEmpty()) {
+        // An error message typed or pasted in is explained as the error list explains it.
+        if (const auto explained = TypedError::answer(user_message))
+            return *explained;
         // Another subject gets its own row, not a Python topic's (whose answers teach code). With
         // no shared word a greeting or a word about the assistant keeps its row ("ne haber").
         const int outside = outsideSubjectRow(user_message);
@@ -246,7 +266,9 @@ QString ChatbotEngine::robotBalloonMessage(QRandomGenerator *random) const
                     return *answer;
             }
         }
-        if (const auto answer = chat.respond(user_message))
+        // A message with a Python word or sign is never answered by a row for another subject.
+        const int first = chat.firstMatch(user_message, OutsideSubject::mayBeOutside(user_message));
+        if (const auto answer = chat.respondWith(first, user_message))
             return *answer;
     }
     const auto name = getEmojiText(user_message);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "buttonmap.h"
+#include "pyregex.h"
 #include "sqlitedb.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -35,9 +35,10 @@ void LoadReflections(SqliteDb &c);
 // Index of the first entry of pairs whose pattern text contains sentence, or -1.
 int Search(const QString &sentence);
 
-// The compiled form of a pattern, case-insensitive as Python's re.IGNORECASE; compiled once per
-// process and reported once ("Error: …") when it does not compile, then null.
-const QRegularExpression *compiledPattern(const QString &pattern);
+// The compiled form of a pattern, case-insensitive as Python's re.IGNORECASE, never machine code
+// (pyre::Pattern); compiled once per process and reported once ("Error: …") when it does not
+// compile, then null.
+const pyre::Pattern *compiledPattern(const QString &pattern);
 // Checks a pattern as compiledPattern does (and reports it once the same way), leaving its
 // compiling to its first use.
 void checkPattern(const QString &pattern);
@@ -61,17 +62,24 @@ public:
 
     // The answer of the first pattern that matches the beginning of str, or nothing.
     std::optional<QString> respond(const QString &str);
-    // Index of the first pattern that matches the beginning of str, or -1.
-    int firstMatch(const QString &str) const;
+    // Index of the first pattern that matches the beginning of str, or -1. Without outsideRows
+    // the rows for other subjects ("(?#outside)") are passed over.
+    int firstMatch(const QString &str, bool outsideRows = true) const;
     // The answer of pattern i when it matches the beginning of str, or nothing.
     std::optional<QString> respondWith(int i, const QString &str);
     // Default lower-casing, split at white space, each word through dict, joined by blanks.
     static QString translate(const QString &str, const QHash<QString, QString> &dict);
 
-    QVector<const QRegularExpression *> keys; // null for a pattern that does not compile
+    // The compiled pattern i, null for one that does not compile; compiled when first tried.
+    const pyre::Pattern *key(int i) const;
+    int size() const { return int(values.size()); }
+
     QVector<QStringList> values;
 
 private:
+    QStringList m_patterns;
+    mutable QVector<const pyre::Pattern *> m_keys;
+    mutable QVector<bool> m_made;
     QRandomGenerator *m_random;
 };
 
@@ -79,9 +87,9 @@ class ChatbotEngine
 {
 public:
     explicit ChatbotEngine(const QString &pUserMessage) : user_message(pUserMessage) {}
-    // Always a text: an answer, an answer through the message's emoticon name, the shipped way
-    // back to Python ("outsideMessage") for words without a Python marker or a word shared with a
-    // Python topic, or generalAnswer.
+    // Always a text: the explanation of an error message typed in (TypedError), an answer, an
+    // answer through the message's emoticon name, the way to ask ("unknownMessage") for words no
+    // row answers, or generalAnswer.
     QString robotBalloonMessage(QRandomGenerator *random = nullptr) const;
     // This engine offers no buttons.
     std::optional<ButtonMap> robotButtonOptions() const { return std::nullopt; }

@@ -5,6 +5,7 @@
 #include "chatdatabase.h"
 #include "failure.h"
 #include "Messages.h"
+#include "typederror.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -94,6 +95,7 @@ void clearChatTables()
     reflections.clear();
     usermessages.clear();
     dialogButtons.clear();
+    TypedError::clear();
     status() = ChatLoadResult();
     loaded() = false;
 }

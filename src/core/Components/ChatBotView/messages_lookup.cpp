@@ -5,6 +5,7 @@
 #include "chatreport.h"
 #include "failure.h"
 #include "pystr.h"
+#include "typederror.h"
 
 namespace chat {
 
@@ -77,7 +78,7 @@ std::optional<QVariant> GetSentenceId(SqliteDb &conn_cur, const QStringList &wor
 std::optional<QString> LoadDialog(const QString &sentenceORJ)
 {
     try {
-        if (answeredBeforeDialogs(sentenceORJ) || outsideSubjectRow(sentenceORJ) >= 0)
+        if (TypedError::answer(sentenceORJ) || answeredBeforeDialogs(sentenceORJ) || outsideSubjectRow(sentenceORJ) >= 0)
             return std::nullopt;
         const QString sentence = cleanStopWords(sentenceORJ).join(QLatin1Char(' '));
         if (pystr::length(sentence) == 1)

@@ -33,7 +33,8 @@ QString loweredText(const QString &message)
 }
 
 // Whole words that only Python talk uses. Short English words that are also Turkish ("not" a
-// mark, "is" for "iş", "in", "as", "bin" a thousand, "set" of a match) are left out.
+// mark, "is" for "iş", "in", "as", "bin" a thousand, "set" of a match) or of everyday talk ("pop"
+// music) are left out.
 const QSet<QString> &markerWords()
 {
     static const QSet<QString> words{
@@ -48,7 +49,7 @@ const QSet<QString> &markerWords()
         // built-ins and methods
         "print", "input", "len", "range", "int", "str", "float", "bool", "list", "dict", "tuple", "type", "sum",
         "max", "min", "abs", "round", "sorted", "reversed", "open", "enumerate", "zip", "filter", "isinstance",
-        "append", "extend", "insert", "pop", "remove", "sort", "split", "join", "strip", "replace", "upper",
+        "append", "extend", "insert", "remove", "sort", "split", "join", "strip", "replace", "upper",
         "lower", "keys", "values", "items", "update", "find", "count", "index", "isdigit", "startswith",
         "endswith", "readline", "readlines", "write", "read", "init",
         // programming words learners use in English
@@ -98,8 +99,9 @@ bool startsWithAny(const QString &word, const QStringList &stems)
     return false;
 }
 
-// "kod", "program", "dosya" are the learner's code when something is done with them ("kod
-// çalışmıyor", "dosya nasıl açılır", "bu program"); "indirim kodu" or "akşamki program" are not.
+// "program", "dosya" are the learner's code when something is done with them ("dosya nasıl
+// açılır", "bu program"); "akşamki program" is not. "kod" is code unless an everyday word names
+// another kind ("indirim kodu", "posta kodu"): "hava durumu kodu" asks for a program.
 bool isComputingWord(const QString &w)
 {
     return w.startsWith(QLatin1String("kod")) || w.startsWith(QLatin1String("program"))
@@ -116,6 +118,8 @@ bool computingUse(const QStringList &words, int i)
                                         "antrenman", "diyet", "tatil", "gezi", "yarisma", "dava", "evrak", "saglik"};
     if (i > 0 && everyday.contains(words.at(i - 1)))
         return false;
+    if (words.at(i).startsWith(QLatin1String("kod")))
+        return true;
     if (i > 0 && pointing.contains(words.at(i - 1)))
         return true;
     for (int k = i + 1; k < words.size() && k <= i + 2; ++k) {

@@ -332,13 +332,14 @@ QRegularExpression compile(const QString &pythonPattern, bool ignoreCase, QStrin
     return re;
 }
 
-bool check(const QString &pythonPattern, bool ignoreCase, QString *error)
+Pattern Pattern::compile(const QString &pythonPattern, bool ignoreCase, QString *error)
 {
+    Pattern result;
     const Translation t = translate(pythonPattern, ignoreCase);
     if (!t.ok) {
         if (error)
             *error = t.error;
-        return false;
+        return result;
     }
     // The options QRegularExpression gives PCRE2 for those of compile.
     uint32_t options = PCRE2_UTF | PCRE2_UCP;
@@ -355,12 +356,60 @@ bool check(const QString &pythonPattern, bool ignoreCase, QString *error)
             *error = length > 0 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(message), length)
                                 : QStringLiteral("invalid pattern");
         }
-        return false;
+        return result;
     }
-    pcre2_code_free(re);
+    uint32_t groups = 0;
+    pcre2_pattern_info(re, PCRE2_INFO_CAPTURECOUNT, &groups);
+    result.m_captureCount = int(groups);
+    result.m_code = std::shared_ptr<void>(re, [](void *p) { pcre2_code_free(static_cast<pcre2_code *>(p)); });
     if (error)
         error->clear();
-    return true;
+    return result;
+}
+
+Match Pattern::match(const QString &subject) const
+{
+    Match m;
+    if (!m_code)
+        return m;
+    const auto *re = static_cast<const pcre2_code *>(m_code.get());
+    pcre2_match_data *data = pcre2_match_data_create_from_pattern(re, nullptr);
+    if (!data)
+        return m;
+    const int rc = pcre2_match(re, reinterpret_cast<PCRE2_SPTR>(subject.utf16()), PCRE2_SIZE(subject.size()), 0,
+                               PCRE2_ANCHORED, data, nullptr);
+    // Below 0: no match, or a subject that is not valid UTF-16, which matches nothing.
+    if (rc > 0) {
+        const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(data);
+        m.m_subject = subject;
+        for (int g = 0; g <= m_captureCount; ++g) {
+            const bool set = g < rc && ovector[2 * g] != PCRE2_UNSET;
+            m.m_offsets.append(set ? int(ovector[2 * g]) : -1);
+            m.m_offsets.append(set ? int(ovector[2 * g + 1]) : -1);
+        }
+    }
+    pcre2_match_data_free(data);
+    return m;
+}
+
+QString Match::captured(int n) const
+{
+    const int start = capturedStart(n);
+    if (start < 0)
+        return QString();
+    return m_subject.mid(start, m_offsets.at(2 * n + 1) - start);
+}
+
+int Match::capturedStart(int n) const
+{
+    if (n < 0 || 2 * n + 1 >= m_offsets.size())
+        return -1;
+    return m_offsets.at(2 * n);
+}
+
+bool check(const QString &pythonPattern, bool ignoreCase, QString *error)
+{
+    return Pattern::compile(pythonPattern, ignoreCase, error).isValid();
 }
 
 QRegularExpressionMatch match(const QRegularExpression &re, const QString &subject)

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QObject;
+struct RunFacts;
 
 // Whether a suggested line may be offered: it keeps what the learner's line means, and the
 // learner would find it fixes the mistake (the program compiles, the checker no longer reports
@@ -34,10 +39,19 @@ enum class Meaning {
     TextChanged,        // a sign inside the learner's text left out
     Ambiguous,          // a comma put where an operator, or the deletion of a word, reads the line as well
     ValueMade,          // a bracket put in that makes a list, set, tuple or index the learner never wrote
+    AssignmentDropped,  // a name the learner's line gives a value to no longer gets it
+    NoneAssigned,       // the result of a method that changes its object and returns None is kept
+    WrongOperand,       // a conversion put around the operand that was right, or around one no fact decides
 };
 
 // What `suggestion` does to line `line` (0-based) of `text` (the editor's text split at "\n").
-Meaning meaningChange(const QStringList &text, int line, const QString &suggestion);
+// The run's `facts`, when they are of that line, decide which operand a conversion belongs to.
+Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts = nullptr);
+
+// The rules that read what the line's values are, beside the token rules of meaningChange: a name
+// the line assigns is kept, no None result is assigned, a conversion goes to the operand that
+// needs it. `original` and `suggestion` are the learner's line and the fix.
+Meaning valueChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts);
 
 // The names the program defines outside line `skip`: assignment targets, def/class names and
 // parameters, for/with/except targets, imports.
@@ -72,6 +86,7 @@ struct RunOutcome
 {
     bool started = false;
     bool timedOut = false;
+    bool cancelled = false; // stopped because the check was cancelled
     int exitCode = 0;
     QByteArray output;
     QByteArray errors;
@@ -87,11 +102,14 @@ QString programFileName();
 // The exception that ended a run ("NameError"), empty when none.
 QString exceptionName(const QByteArray &errors);
 
-// Whether the run with the fix, `after`, still fails at line `line` (0-based) with the exception
-// the run without it (`before`) ended with, or cannot tell (it did not finish).
-bool failsTheSameWay(const RunOutcome &before, const RunOutcome &after, int line);
+// Whether the run with the fix, `after`, fails again at line `line` (0-based), with any error
+// (a syntax error traded for a NameError there is no fix), or cannot tell (it did not finish, or
+// was cancelled). A run that stops on the line for input the check does not give tells nothing of
+// the line, unless the program without the fix (`before`, run only then) did not compile, or
+// failed on that line before it read: then the fix made the line run.
+bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before = {});
 
-// The checks, each replaceable (tests, the benchmark's batches).
+// The checks, each replaceable (tests, the benchmark's batches). An empty one is not made.
 struct Checks
 {
     std::function<bool(const QStringList &text, int line, const QString &newLine)> compiles;
@@ -99,13 +117,54 @@ struct Checks
     std::function<RunOutcome(const QString &source)> run;
 };
 
+// The program's own checks: `interpreter` compiles and runs, the checker of program folder `home`
+// (with "/") checks; each stops when the check running on its thread is cancelled.
+Checks programChecks(const QString &interpreter, const QString &home);
+
 // Why a suggestion is withheld, or Offered.
-enum class Verdict { Offered, MeaningChanged, DoesNotCompile, FindingStays, CheckerFailed, FailsAgain };
+enum class Verdict { Offered, MeaningChanged, DoesNotCompile, FindingStays, CheckerFailed, FailsAgain, WordsDropped };
 
 // The whole check of `newLine` (the line as it would stand in the editor) for line `line` of
 // `text`, whose reported finding is `reported` (a run-time error: no rule, line only).
 Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
-               const Finding &reported, bool fromChecker);
+               const Finding &reported, bool fromChecker, const RunFacts *facts = nullptr);
+
+// A row's proposal for its own line: the line as it should read, and the slip class the row names
+// (empty when none). Read from the row's JSON record: "proposal" (one edit, or an array of
+// edits) with "line" (0-based), "text" and "insert", and "slip" beside it.
+struct RowProposal
+{
+    QString text;
+    QString slip;
+};
+
+// The proposal of `record` for line `line`: one edit that puts "text" in place of that line (an
+// edit that inserts a line, or more than one edit, is no line to offer). The slip class stands
+// also without a usable proposal.
+std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record, int line);
+
+// What one line offered for an error is checked against: the run's text and the error's row.
+struct Question
+{
+    QStringList text;          // the run's text, split at "\n"
+    int line = -1;             // 0-based faulty line
+    Finding reported;          // the row's finding (a run-time error: no rule)
+    bool fromChecker = false;  // the row is the checker's (its finding must go)
+    std::optional<RowProposal> proposal; // the row's own proposal and slip class
+    std::shared_ptr<const RunFacts> facts; // the run's facts of its failing line, when the row is the run's
+    QStringList languageWords; // checkError::wordList()
+};
+
+// The candidates to check for `q`, best first: the row's proposal, then the engine's candidates
+// (or its suggestion alone), each once.
+QStringList candidatesFor(const Question &q, const QStringList &engineCandidates, const QString &engineSuggestion);
+
+// Whether `candidate` (as the engine or the row gives it) may be offered for `q`: the learner's
+// words kept, the line's meaning kept (the slipped token of the row's class excused, nothing
+// else), the program compiles, the checker's finding goes, the program run again does not fail
+// on the line. `offeredLine` gets the line as it would stand in the editor. The one road of the
+// walk-through and of the benchmarks.
+Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine = nullptr);
 
 // The first of `candidates` that `passes` accepts, tried in order; empty when none does. A check
 // that throws counts as refused.
@@ -121,7 +180,16 @@ void firstPassingAsync(const QStringList &candidates, std::function<bool(const Q
 // over (or dropped).
 int liveChecks();
 
-// Waits at most `ms` for the running checks to end (the program's shutdown); whether none runs.
+// Waits at most `ms` for the running checks to end; whether none runs.
 bool waitForChecks(int ms);
+
+// Whether the check running on this thread was asked to stop (endChecks); false outside a worker.
+// The program checks ask it while they wait for a process, firstPassing between candidates.
+bool cancelRequested();
+
+// The program's end, on the thread that starts the checks: cancels every check (between
+// candidates, and the checker or program process it waits for is killed) and joins the workers,
+// at most `ms` in all. Whether every worker's thread has ended.
+bool endChecks(int ms);
 
 } // namespace fixcheck

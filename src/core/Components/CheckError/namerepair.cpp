@@ -3,6 +3,7 @@
 #include "fixcheck.h"
 #include "linerepair.h"
 #include "suggestioncheck.h"
+#include "wordedit.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -202,8 +203,8 @@ QStringList nearest(const QString &word, const QVector<QPair<QStringList, bool>>
             // The learner's own name in other case may be a word meant as text: no guess.
             if (!foldCase && name.toLower() == word.toLower())
                 continue;
-            const int d = foldCase ? suggestioncheck::editDistance(word.toLower(), name.toLower())
-                                   : suggestioncheck::editDistance(word, name);
+            const int d = foldCase ? textdist::editDistance(word.toLower(), name.toLower())
+                                   : textdist::editDistance(word, name);
             // A capital where Python has none is the slip itself (Print, True): no second one.
             if (foldCase && d > 0 && word.toLower() != word && name.toLower() == name)
                 continue;

@@ -3,6 +3,7 @@
 #include "checkError.h"
 #include "linerepair.h"
 #include "pystr.h"
+#include "wordedit.h"
 
 #include <QHash>
 #include <QSet>
@@ -48,7 +49,7 @@ bool misspeltAs(const QString &learner, const QString &word)
     const QString b = word.toLower();
     if (a == b)
         return true;
-    const int d = editDistance(a, b);
+    const int d = textdist::editDistance(a, b);
     return d <= 2 && d <= std::max(1, int(a.size()) / 2);
 }
 
@@ -89,26 +90,6 @@ bool isBuiltinName(const QString &word)
     return builtinNames().contains(word);
 }
 
-int editDistance(const QString &a, const QString &b)
-{
-    const int n = a.size();
-    const int m = b.size();
-    QVector<QVector<int>> d(n + 1, QVector<int>(m + 1, 0));
-    for (int i = 0; i <= n; ++i)
-        d[i][0] = i;
-    for (int j = 0; j <= m; ++j)
-        d[0][j] = j;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= m; ++j) {
-            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[n][m];
-}
-
 QStringList droppedWords(const QString &line, const QString &suggestion, const QStringList &languageWords)
 {
     const QSet<QString> language(languageWords.cbegin(), languageWords.cend());
@@ -117,9 +98,12 @@ QStringList droppedWords(const QString &line, const QString &suggestion, const Q
     QStringList added; // language words the suggestion brings that the line lacks
     const QStringList own = words(line);
     const QSet<QString> ownSet(own.cbegin(), own.cend());
-    // Language words, and names (a misspelt name put right: ortalaa -> ortalama).
+    // Language words, and names (a misspelt name put right: ortalaa -> ortalama), also a name the
+    // line already writes right elsewhere (ogrenciler[ad] … ogrenciller[ad]): then it stands once
+    // more. A short name is too near other short names for that.
     for (const QString &w : offered) {
-        if (!ownSet.contains(w) && !added.contains(w) && (language.contains(w) || isName(w)))
+        const bool more = w.size() >= 4 && offered.count(w) > own.count(w);
+        if ((!ownSet.contains(w) || more) && !added.contains(w) && (language.contains(w) || isName(w)))
             added << w;
     }
     QStringList dropped;

@@ -47,7 +47,4 @@ bool keepsLearnersLine(const QString &line, const QString &suggestion, const QSt
 // The editor text (`text`, split at "\n") with line `line` replaced by `newLine`, joined again.
 QString replacedSource(const QStringList &text, int line, const QString &newLine);
 
-// The edit distance of two words with adjacent transpositions (optimal string alignment).
-int editDistance(const QString &a, const QString &b);
-
 } // namespace suggestioncheck

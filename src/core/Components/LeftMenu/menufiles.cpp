@@ -7,6 +7,7 @@
 
 #include "failure.h"
 #include "orderedjson.h"
+#include "pystr.h"
 
 namespace menufiles {
 
@@ -21,47 +22,6 @@ void fail(QString *error, const QString &why)
 QString nameText(const std::string &s)
 {
     return QStringLiteral("“%1”").arg(orderedjson::fromStd(s));
-}
-
-// Offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing above U+10FFFF); -1 when all is well.
-int firstInvalidUtf8(const QByteArray &bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const int n = bytes.size();
-    int i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        int extra = 0;
-        unsigned int lo = 0x80, hi = 0xBF; // allowed range of the second byte
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        } else {
-            return i;
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= n)
-                return i;
-            const unsigned char c = p[i + k];
-            const unsigned int low = k == 1 ? lo : 0x80;
-            const unsigned int high = k == 1 ? hi : 0xBF;
-            if (c < low || c > high)
-                return i;
-        }
-        i += extra + 1;
-    }
-    return -1;
 }
 
 bool checkContent(const Json &value, const std::string &owner, QString *error)
@@ -93,7 +53,7 @@ std::optional<Json> parseStrict(const QByteArray &bytes, QString *error)
         fail(error, QStringLiteral("dosya bayt sırası işaretiyle (BOM) başlıyor"));
         return std::nullopt;
     }
-    const int bad = firstInvalidUtf8(bytes);
+    const int bad = pystr::firstInvalidUtf8(bytes);
     if (bad >= 0) {
         fail(error, QStringLiteral("dosya UTF-8 değil (%1. bayt)").arg(bad + 1));
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "SyntaxCheck.h"
 
+#include "codeproposal.h"
+
 #include "failure.h"
 #include "logfailure.h"
 
@@ -754,6 +756,7 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
         d.start.line = ex->positionLine + kTracebackLineToEditorLine;
         d.end.line = d.start.line;
         d.facts = in.facts;
+        setProposal(d, ex->proposal);
         const DiagnosticList list = listed(d);
         m_host.add(list, textPad, true);
         m_host.setSizes(openSizes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -10,16 +11,19 @@
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 
-// The checker's findings about mistakes the learner's run would also hit, said as the explainer
-// says the run's error: the error line the interpreter would print is made from the finding's
-// values and explained with the learner's line and program, so the first text reads in beginner
-// words and the learner's names, without the checker's type notation (Literal[...], list[int]).
+// The checker's findings in a beginner's words. A finding about a mistake the learner's run would
+// also hit is said as the explainer says the run's error: the error line the interpreter would
+// print is made from the finding's values and explained with the learner's line and program.
+// Every other finding is said in plain words: its types as Turkish words with the learner's names
+// ("bir ondalıklı sayı (float)", "None olabilir"), special methods as what they mean ("sıra
+// numarasıyla okunamaz"), never the checker's type notation (Literal[...], list[int], int | None,
+// SupportsIndex, __getitem__).
 //
-// Findings are matched only by the templates of the pinned checker's own Turkish catalogue (the
-// messages the checker gives under its Turkish texts); a test holds the templates to the pinned
-// catalogue.
+// Findings are read only through the templates of the pinned checker's own catalogue
+// (checkercatalogue.h); a test holds the templates to the pinned catalogue.
 
-// One catalogue template in use: its key, the English and the shipped Turkish text with {marks}.
+// One catalogue template the findings are said as the interpreter's error by: its key, the
+// English and the text the checker gives under its Turkish texts, with {marks}.
 struct CheckerTemplate {
     QString key;
     QString english;
@@ -36,8 +40,27 @@ std::optional<std::vector<std::pair<QString, QString>>> matchCheckerTemplate(con
 QString interpreterLineFor(const QString &message, const QString &sourceLine, int column,
                            const QString &programText = QString());
 
-// The explainer's text for a checker finding on `line` (0-based) at `column` of `programText`;
-// empty when the finding is not one of the templates or cannot be explained.
+// The explainer's text for a checker finding on `line` (0-based) at `column` of `programText`, or
+// its plain words when the run would not say it; empty when the finding is not the checker's.
 QString plainCheckerText(const QString &message, int line, int column, const QString &programText,
                          const RuntimeErrorList &rows, const std::function<QString(const QVariant &key)> &lookupTemplate,
                          const QString &file);
+
+// Every finding of the list in plain words, in its place: the message rewritten, and where the
+// words propose code (the name the interpreter would guess, the import that is missing, the
+// parameter a method lacks, brackets for parentheses), the edits of the learner's file as the
+// record's "proposal" (one edit or an array: {"line": 0-based, "text": the whole line, "insert":
+// true to put it in before "line"}), stated by the text as well. The findings' order stays.
+void plainCheckerRows(DiagnosticVector &findings, const QString &programText, const RuntimeErrorList &rows,
+                      const std::function<QString(const QVariant &key)> &lookupTemplate, const QString &file);
+
+// The name the interpreter would propose for an undefined `name` on `line` (0-based) of the
+// program, as it proposes it ("Did you mean"): of the names the program gives a value to and
+// can see there (its variables, functions, classes, parameters and imports) and the built-ins,
+// never a word inside a text or a comment, and never for a module that is not imported; empty
+// when none is near enough.
+QString guessedName(const QString &name, const QString &programText, int line);
+
+// Whether `name` is a module of Python's standard library that the program uses (name.x) without
+// importing it.
+bool isModuleNotImported(const QString &name, const QString &programText);

@@ -1,28 +1,14 @@
 #include "namehint.h"
 
+#include "hintlines.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-int indentOf(const QString &line)
-{
-    int n = 0;
-    for (const QChar c : line) {
-        if (c == QLatin1Char(' '))
-            ++n;
-        else if (c == QLatin1Char('\t'))
-            n += 8 - n % 8;
-        else
-            break;
-    }
-    return n;
-}
-
-} // namespace
+using hint::indentOf;
 
 QString nameErrorHint(const QString &name, const QString &programText, int failedLine)
 {

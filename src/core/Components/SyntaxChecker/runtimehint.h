@@ -2,7 +2,23 @@
 
 #include <QString>
 
+#include "codeproposal.h"
+
 struct RunFacts;
+
+// A rule's sentences and, when they tell the learner to write specific code, that code (stated in
+// the sentences too).
+struct HintAdvice
+{
+    QString text;
+    CodeProposal proposal;
+    QString statement; // the sentence of `text` that states the proposal, when one does
+
+    HintAdvice() = default;
+    HintAdvice(const QString &sentence) : text(sentence) {} // a sentence without code
+    HintAdvice(const QString &sentence, CodeProposal code) : text(sentence), proposal(std::move(code)) {}
+    bool isEmpty() const { return text.isEmpty(); }
+};
 
 // What the learner's own line and program say about a run-time error, as Turkish sentences the
 // explainer adds after the table's text. The table reads the message's words; this reads its
@@ -15,10 +31,17 @@ struct RunFacts;
 //
 // `errorLine` is the traceback's last line ("TypeError: ..."), `sourceLine` the failing line as
 // the traceback shows it, `programText` the program that ran (may be empty) and `failedLine` its
-// 1-based number. Empty when the line shows nothing more than the message. `facts` are the run's
-// for this line (runfacts.h), or none.
-QString runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText,
-                         int failedLine, const RunFacts *facts = nullptr);
+// 1-based number; `facts` the run's report of that line, or none. Empty when the line shows
+// nothing more than the message.
+HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine, const QString &programText,
+                            int failedLine, const RunFacts *facts = nullptr);
+
+// Whether `name` is a standard module the program uses (name.something) without importing it.
+bool moduleNotImported(const QString &name, const QString &programText);
+
+// The program's code without its texts and comments (each replaced by '~', lines kept), for
+// looking up the names the program itself uses.
+QString programCode(const QString &programText);
 
 // The length of the shortest edit between two words (insert, delete, replace, swap of two
 // neighbours), for the nearest key or method.

@@ -1,5 +1,6 @@
 #include "syntaxhint.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -112,30 +113,48 @@ QString invalidSyntaxHint(const QString &sourceLine)
                                               QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch m = firstWord.match(stripped);
     if (m.hasMatch()) {
-        static const QStringList keywords{
-            QStringLiteral("while"), QStringLiteral("for"),    QStringLiteral("if"),     QStringLiteral("elif"),
-            QStringLiteral("else"),  QStringLiteral("def"),    QStringLiteral("return"), QStringLiteral("import"),
-            QStringLiteral("from"),  QStringLiteral("class"),  QStringLiteral("try"),    QStringLiteral("except"),
-            QStringLiteral("with"),  QStringLiteral("global"), QStringLiteral("break"),  QStringLiteral("continue"),
-            QStringLiteral("pass"),  QStringLiteral("lambda"), QStringLiteral("finally"), QStringLiteral("raise")};
         const QString word = m.captured(1);
-        for (const QString &k : keywords) {
-            if (word == k)
-                continue;
-            const bool capital = word.compare(k, Qt::CaseInsensitive) == 0;
-            // A two-letter keyword is one slip from ordinary names ("of", "is"): only its
-            // capital or its swapped letters count.
-            const bool slip = k.size() < 3 ? word == QString(k).replace(0, 2, QString(k[1]) + k[0]) : oneSlipAway(word, k);
-            if (capital || (slip && word.size() >= 2))
-                return QStringLiteral(" It has the keyword '%1' misspelt as '%2'.").arg(k, word);
-        }
+        if (const QString k = keywordMisspeltAs(word); !k.isEmpty())
+            return QStringLiteral(" It has the keyword '%1' misspelt as '%2'.").arg(k, word);
     }
     return QString();
 }
 
+QString keywordMisspeltAs(const QString &word)
+{
+    static const QStringList keywords{
+        QStringLiteral("while"), QStringLiteral("for"),    QStringLiteral("if"),     QStringLiteral("elif"),
+        QStringLiteral("else"),  QStringLiteral("def"),    QStringLiteral("return"), QStringLiteral("import"),
+        QStringLiteral("from"),  QStringLiteral("class"),  QStringLiteral("try"),    QStringLiteral("except"),
+        QStringLiteral("with"),  QStringLiteral("global"), QStringLiteral("break"),  QStringLiteral("continue"),
+        QStringLiteral("pass"),  QStringLiteral("lambda"), QStringLiteral("finally"), QStringLiteral("raise")};
+    for (const QString &k : keywords) {
+        if (word == k)
+            continue;
+        const bool capital = word.compare(k, Qt::CaseInsensitive) == 0;
+        // A two-letter keyword is one slip from ordinary names ("of", "is"): only its
+        // capital or its swapped letters count.
+        const bool slip = k.size() < 3 ? word == QString(k).replace(0, 2, QString(k[1]) + k[0]) : oneSlipAway(word, k);
+        if (capital || (slip && word.size() >= 2))
+            return k;
+    }
+    return QString();
+}
+
+namespace {
+
+// The words of a blank-separated list, to look names up in.
+QSet<QString> wordSet(const QString &words)
+{
+    const QStringList list = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
+
+} // namespace
+
 bool isPythonBuiltin(const QString &name)
 {
-    static const QStringList names = QStringLiteral(
+    static const QSet<QString> names = wordSet(QStringLiteral(
         "ArithmeticError AssertionError AttributeError BaseException BaseExceptionGroup BlockingIOError "
         "BrokenPipeError BufferError BytesWarning ChildProcessError ConnectionAbortedError ConnectionError "
         "ConnectionRefusedError ConnectionResetError DeprecationWarning EOFError Ellipsis EncodingWarning "
@@ -152,8 +171,7 @@ bool isPythonBuiltin(const QString &name)
         "dict dir divmod enumerate eval exec exit filter float format frozenset getattr globals hasattr hash "
         "help hex id input int isinstance issubclass iter len license list locals map max memoryview min next "
         "object oct open ord pow print property quit range repr reversed round set setattr slice sorted "
-        "staticmethod str sum super tuple type vars zip")
-                                         .split(QLatin1Char(' '));
+        "staticmethod str sum super tuple type vars zip"));
     return names.contains(name);
 }
 
@@ -217,9 +235,10 @@ QString tokenBefore(const QString &line, int at)
 
 QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece, const QString &errorLine)
 {
-    const int col = int(caretPiece.indexOf(QLatin1Char('^')));
-    if (col < 0 || caretPiece.trimmed().isEmpty() || caretPiece.trimmed().count(QLatin1Char('^')) != caretPiece.trimmed().size())
+    const int caret = int(caretPiece.indexOf(QLatin1Char('^')));
+    if (caret < 0 || caretPiece.trimmed().isEmpty() || caretPiece.trimmed().count(QLatin1Char('^')) != caretPiece.trimmed().size())
         return QString();
+    const int col = caretColumn(sourcePiece, caret);
     const int width = int(caretPiece.count(QLatin1Char('^')));
     const QString line = sourcePiece;
     const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
@@ -276,15 +295,20 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
                           "eksik%2.").arg(q(token), before.isEmpty() ? QString() : QStringLiteral(" (önündeki: %1)").arg(q(before)));
 }
 
+bool isPythonKeyword(const QString &w)
+{
+    static const QSet<QString> words = wordSet(QStringLiteral(
+        "False None True and as assert async await break class continue def del elif else except finally for "
+        "from global if import in is lambda nonlocal not or pass raise return try while with yield"));
+    return words.contains(w);
+}
+
 namespace {
 
+// The soft keywords too: a name "match" or "case" is never offered as the learner's name.
 bool isKeyword(const QString &w)
 {
-    static const QStringList words = QStringLiteral(
-        "False None True and as assert async await break class continue def del elif else except finally for "
-        "from global if import in is lambda nonlocal not or pass raise return try while with yield match case")
-                                         .split(QLatin1Char(' '));
-    return words.contains(w);
+    return isPythonKeyword(w) || w == QLatin1String("match") || w == QLatin1String("case");
 }
 
 int indentOf(const QString &line)
@@ -295,18 +319,25 @@ int indentOf(const QString &line)
     return i;
 }
 
-QStringList namesIn(const QString &list)
+// The names `text` holds that `name` finds (its first capture), in order, without keywords and,
+// unless `withBuiltins`, without the built-ins.
+QStringList namesMatching(const QRegularExpression &name, const QString &text, bool withBuiltins)
 {
     QStringList out;
-    static const QRegularExpression name(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}][\\w]*)"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
-    auto it = name.globalMatch(list);
+    auto it = name.globalMatch(text);
     while (it.hasNext()) {
         const QString n = it.next().captured(1);
-        if (!isKeyword(n))
+        if (!isKeyword(n) && (withBuiltins || !isPythonBuiltin(n)))
             out << n;
     }
     return out;
+}
+
+QStringList namesIn(const QString &list)
+{
+    static const QRegularExpression name(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}][\\w]*)"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return namesMatching(name, list, true);
 }
 
 // The names the program gives a value: assigned, looped over, defined, imported, parameters.
@@ -357,16 +388,23 @@ QSet<QString> boundNames(const QStringList &code)
 // The names read in `code` (not after a '.', not a keyword argument's name), in order.
 QStringList usedNames(const QString &code)
 {
-    QStringList out;
     static const QRegularExpression name(QStringLiteral("(?<![\\w.])([A-Za-z_\\p{L}]\\w*)(?!\\w)(?!\\s*=(?!=))"),
                                          QRegularExpression::UseUnicodePropertiesOption);
-    auto it = name.globalMatch(code);
-    while (it.hasNext()) {
-        const QString n = it.next().captured(1);
-        if (!isKeyword(n) && !isPythonBuiltin(n))
-            out << n;
+    return namesMatching(name, code, false);
+}
+
+// The lines of the block that `line` opens, joined (the lines after it indented deeper).
+QString blockBody(const QStringList &code, int line)
+{
+    QString body;
+    for (int i = line + 1; i < code.size(); ++i) {
+        if (code[i].trimmed().isEmpty())
+            continue;
+        if (indentOf(code[i]) <= indentOf(code[line]))
+            break;
+        body += code[i] + QLatin1Char('\n');
     }
-    return out;
+    return body;
 }
 
 // The one name among `names` that the program never gives a value, in the order read; empty when
@@ -422,6 +460,68 @@ QString enclosingFirstParameter(const QStringList &code, int line)
 
 } // namespace
 
+QSet<QString> namesGivenAValue(const QStringList &lines)
+{
+    QStringList code;
+    for (const QString &l : lines)
+        code << textsBlanked(l);
+    return boundNames(code);
+}
+
+QString keywordForTurkishWord(const QString &word)
+{
+    // The words a learner writes for a keyword, with and without the Turkish letters, and with a
+    // capital first letter.
+    static const QHash<QString, QString> words = [] {
+        const char *const table[][2] = {
+            {"eğer", "if"},       {"eger", "if"},         {"değilse", "else"}, {"degilse", "else"},
+            {"yoksa", "else"},    {"iken", "while"},      {"için", "for"},     {"icin", "for"},
+            {"yazdır", "print"},  {"yazdir", "print"},    {"döndür", "return"}, {"dondur", "return"},
+            {"tanımla", "def"},   {"tanimla", "def"},     {"sınıf", "class"},  {"sinif", "class"},
+            {"ve", "and"},        {"veya", "or"},         {"değil", "not"},    {"degil", "not"},
+            {"doğru", "True"},    {"dogru", "True"},      {"yanlış", "False"}, {"yanlis", "False"},
+            {"içinde", "in"},     {"icinde", "in"},       {"dene", "try"},     {"kır", "break"},
+            {"boş", "None"},      {"hiçbiri", "None"},    {"dön", "return"},   {"aktar", "import"},
+            {"fonksiyon", "def"}, {"yakala", "except"},   {"hariç", "except"}};
+        QHash<QString, QString> h;
+        for (const auto &row : table) {
+            const QString w = QString::fromUtf8(row[0]);
+            h.insert(w, QString::fromLatin1(row[1]));
+            h.insert(w.left(1).toUpper() + w.mid(1), QString::fromLatin1(row[1]));
+        }
+        return h;
+    }();
+    return words.value(word);
+}
+
+int caretColumn(const QString &shown, int caret)
+{
+    // The interpreter may count the caret's place in the line's UTF-8 bytes (3.11 does): read as
+    // bytes, the place that starts a token wins over the one read as characters.
+    const auto tokenStart = [&shown](int at) {
+        if (at <= 0 || at >= shown.size())
+            return at == 0 || at == shown.size();
+        const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+        return !shown[at].isSpace() && !(word(shown[at]) && word(shown[at - 1]));
+    };
+    int bytes = 0;
+    int asBytes = -1;
+    for (int i = 0; i <= shown.size(); ++i) {
+        if (bytes == caret) {
+            asBytes = i;
+            break;
+        }
+        if (i == shown.size() || bytes > caret)
+            break;
+        bytes += shown.mid(i, 1).toUtf8().size();
+    }
+    if (asBytes >= 0 && asBytes != caret && tokenStart(asBytes))
+        return asBytes;
+    if (tokenStart(caret) || asBytes < 0)
+        return caret;
+    return asBytes;
+}
+
 QString slipShapeHint(const QString &programText, int line, const QString &errorLine)
 {
     QStringList code;
@@ -450,8 +550,10 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
     const QChar lead = stripped[0];
     const bool startsWithValue = lead.isLetterOrNumber() || lead == QLatin1Char('_') || lead == QLatin1Char('(')
         || lead == QLatin1Char('[') || lead == QLatin1Char('"') || lead == QLatin1Char('\'') || stripped == QLatin1String(":");
+    // A misspelt or Turkish keyword is that keyword written otherwise, not a word left out before it.
+    const bool keywordOtherwise = !keywordMisspeltAs(firstWord).isEmpty() || !keywordForTurkishWord(firstWord).isEmpty();
     if (stripped.endsWith(QLatin1Char(':')) && startsWithValue && !openers.contains(firstWord) && !stripped.contains(QLatin1String("lambda"))
-        && invalidSyntaxHint(source).isEmpty()) {
+        && !keywordOtherwise && invalidSyntaxHint(source).isEmpty()) {
         const QString head = stripped.left(stripped.size() - 1).trimmed();
         const QString headShown = shown.left(shown.size() - 1).trimmed();
         const QString start = QStringLiteral("Bu satır «:» ile bitiyor, yani bir blok açıyor, ama başında bloğu açan sözcük yok.");
@@ -490,15 +592,7 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
     // A loop without its variable: the name its body reads that nothing gives a value.
     static const QRegularExpression loopWithoutName(QStringLiteral("^for\\s+in\\b"), QRegularExpression::UseUnicodePropertiesOption);
     if (loopWithoutName.match(stripped).hasMatch()) {
-        QString body;
-        for (int i = line + 1; i < code.size(); ++i) {
-            if (code[i].trimmed().isEmpty())
-                continue;
-            if (indentOf(code[i]) <= indentOf(code[line]))
-                break;
-            body += code[i] + QLatin1Char('\n');
-        }
-        const QString name = onlyUnbound(usedNames(body), bound);
+        const QString name = onlyUnbound(usedNames(blockBody(code, line)), bound);
         const QString sentence = QStringLiteral("«for» ile «in» arasında döngü değişkeninin adı eksik.");
         if (name.isEmpty())
             return sentence + QStringLiteral(" Her turda sıradaki değeri alacak bir ad yazın (for ad in ...:).");
@@ -579,9 +673,10 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
             // The value given a name but never read again, or the one used with the same method elsewhere.
             name = single(unreadNames(code));
             if (name.isEmpty()) {
-                static QRegularExpression owner;
-                owner = QRegularExpression(QStringLiteral("(?<![\\w.])(\\w+)\\.") + QRegularExpression::escape(attribute) + QStringLiteral("\\b"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
+                // Made for this attribute, never shared: the hints are read off the GUI thread too.
+                const QRegularExpression owner(QStringLiteral("(?<![\\w.])(\\w+)\\.") + QRegularExpression::escape(attribute)
+                                                   + QStringLiteral("\\b"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
                 QStringList owners;
                 for (auto o = owner.globalMatch(wholeCode); o.hasNext();) {
                     const QString n = o.next().captured(1);
@@ -662,15 +757,7 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
         static const QRegularExpression defHeader(QStringLiteral("^def\\s+\\w+\\s*\\("), QRegularExpression::UseUnicodePropertiesOption);
         if (defHeader.match(stripped).hasMatch()) {
             // A parameter left out: the name the function's body reads that nothing gives a value.
-            QString body;
-            for (int i = line + 1; i < code.size(); ++i) {
-                if (code[i].trimmed().isEmpty())
-                    continue;
-                if (indentOf(code[i]) <= indentOf(code[line]))
-                    break;
-                body += code[i] + QLatin1Char('\n');
-            }
-            name = onlyUnbound(usedNames(body), bound);
+            name = onlyUnbound(usedNames(blockBody(code, line)), bound);
         }
         if (!name.isEmpty()) {
             const int at = int(m.capturedEnd(1));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 // What the source line under a bare "invalid syntax" report shows, as a sentence the explainer
 // adds to the error line before it looks for a row (as it does for an undefined name), so that a
@@ -32,3 +34,21 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
 // defined, the value given but never used, the method's own first parameter. Empty when the
 // line shows none of these. `line` is 0-based.
 QString slipShapeHint(const QString &programText, int line, const QString &errorLine);
+
+// The keyword `word` is one slip away from (a letter changed, added, dropped or two swapped; a
+// capital), for the keywords that start a statement; empty when it is none ("whiel" -> "while").
+QString keywordMisspeltAs(const QString &word);
+
+// A keyword of Python (not the soft ones, match and case).
+bool isPythonKeyword(const QString &word);
+
+// The keyword a learner's Turkish word stands for ("eğer" -> "if", "değilse" -> "else", "yazdır" ->
+// "print", "doğru" -> "True"), with or without the Turkish letters and with a capital; else empty.
+QString keywordForTurkishWord(const QString &word);
+
+// The names `lines` give a value: assigned, looped over, defined, imported, parameters.
+QSet<QString> namesGivenAValue(const QStringList &lines);
+
+// The column (in characters) of `shown` that a caret at `caret` under it points at: the
+// interpreter may count the caret's place in bytes.
+int caretColumn(const QString &shown, int caret);

@@ -1,6 +1,7 @@
 #include "syntaxreport.h"
 
 #include "checkerplain.h"
+#include "syntaxtokens.h"
 
 #include "failure.h"
 
@@ -429,12 +430,41 @@ QString correctCheckerText(const QString &message)
     return changed ? lines.join(QLatin1Char('\n')) : message;
 }
 
+namespace {
+
+// The explainer's reading of a compile report. Python says "expected ':'" also where the line ends
+// with its colon ("else if x:"): there the row's missing-colon sentence is not said, and where
+// Python stopped is named instead.
+TracebackExplanation explainedReport(const QString &report, const RuntimeErrorList &rows,
+                                     const std::function<QString(const QVariant &key)> &lookupTemplate,
+                                     const QString &file, const QString &programText)
+{
+    TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText);
+    if (ex.key != QLatin1String("expected_colon") || programText.isEmpty())
+        return ex;
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = reportPlace(report, program);
+    const QStringList tokens = codeTokens(program.value(place.line));
+    if (tokens.isEmpty() || tokens.last() != QLatin1String(":"))
+        return ex;
+    for (const RuntimeErrorRow &row : rows)
+        if (row.value(1).toString() == QLatin1String("expected_colon"))
+            ex.explanation.remove(row.value(2).toString());
+    const QString token = syntaxTokenSentence(programText, report, true);
+    ex.explanation = (token + QLatin1Char(' ') + ex.explanation.trimmed()).trimmed();
+    ex.partnerSentence.clear();
+    ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
+    return ex;
+}
+
+} // namespace
+
 ExplainedSyntaxReport explainSyntaxReport(const QString &report, const RuntimeErrorList &rows,
                                           const std::function<QString(const QVariant &key)> &lookupTemplate,
                                           const QString &file, const QString &programText)
 {
     ExplainedSyntaxReport r;
-    r.explanation = explainTraceback(report, rows, lookupTemplate, file, programText);
+    r.explanation = explainedReport(report, rows, lookupTemplate, file, programText);
     Diagnostic &d = r.row;
     d.file = file;
     d.severity = QStringLiteral("error");
@@ -513,21 +543,39 @@ QString withoutPartnerSentence(const TracebackExplanation &ex, const SignRepair 
     return text;
 }
 
+// The repair named first. A sign's sentence goes before the report's explanation; a class's
+// sentence names the slip and what to write on its own (the report's words, read from the line's
+// tokens, would name another slip).
+QString repairedMessage(const SignRepair &repair, const TracebackExplanation &ex, const QString &programText)
+{
+    const QString sentence = signRepairSentence(repair, programText);
+    if (!repair.slip.isEmpty() && repair.slip != QLatin1String("sign"))
+        return sentence;
+    return sentence + QLatin1Char(' ') + withoutPartnerSentence(ex, repair);
+}
+
 } // namespace
 
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &file, const QString &programText, const QString &python,
-                                      const RunFacts *facts)
+                                      const RunFacts *facts, std::optional<SignRepair> *repairOut)
 {
+    if (repairOut)
+        repairOut->reset();
     TracebackExplanation ex = explainTraceback(report, rows, lookupTemplate, file, programText, facts);
     const bool syntaxSlip = ex.rule == QLatin1String("SyntaxError") || ex.rule == QLatin1String("IndentationError")
         || ex.rule == QLatin1String("TabError");
-    if (!syntaxSlip || python.isEmpty() || programText.isEmpty())
+    if (!syntaxSlip || programText.isEmpty())
+        return ex;
+    ex = explainedReport(report, rows, lookupTemplate, file, programText);
+    if (python.isEmpty())
         return ex;
     if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
-        ex.explanation = signRepairSentence(*repair, programText) + QLatin1Char(' ') + withoutPartnerSentence(ex, *repair);
+        ex.explanation = repairedMessage(*repair, ex, programText);
         ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
+        if (repairOut)
+            *repairOut = repair;
     }
     return ex;
 }
@@ -544,11 +592,11 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             // The file named as the checker names it, as the list and the log expect.
             if (!checker.empty())
                 syntax->row.file = checker.front().file;
-            // The sign one safe edit puts right, named before the report's own explanation.
-            if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report))
-                syntax->row.message = signRepairSentence(*repair, programText) + QLatin1Char(' ')
-                    + withoutPartnerSentence(syntax->explanation, *repair);
-            else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
+            // The edit that makes the file compile, named first; the row carries the line it gives.
+            if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report)) {
+                syntax->row.message = repairedMessage(*repair, syntax->explanation, programText);
+                addRepairToRecord(syntax->row.json, *repair, programText);
+            } else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));
                      !token.isEmpty() && !syntax->row.message.contains(token))
                 syntax->row.message += QLatin1Char(' ') + token;
         } catch (const std::exception &e) {
@@ -556,405 +604,9 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             syntax.reset(); // not explained: the checker's findings stay as they are
         }
     }
-    // The checker's findings about mistakes the run would also hit, in the explainer's words (read
-    // from the checker's own texts, before any correction of them).
+    // The checker's findings in plain words, those about mistakes the run would also hit in the
+    // explainer's words (read from the checker's own texts, before any correction of them).
     DiagnosticVector plain = checker;
-    for (Diagnostic &d : plain) {
-        if (!d.rule || !d.rule->startsWith(QLatin1String("report")))
-            continue;
-        const QString text = plainCheckerText(d.message, d.start.line, d.start.character, programText, rows,
-                                              lookupTemplate, file);
-        if (!text.isEmpty())
-            d.message = text;
-    }
+    plainCheckerRows(plain, programText, rows, lookupTemplate, file);
     return listRows(plain, syntax);
-}
-
-// --- the one-sign edits that make a file compile ------------------------------------------
-
-namespace {
-
-QChar closerOf(QChar opener)
-{
-    if (opener == QLatin1Char('('))
-        return QLatin1Char(')');
-    if (opener == QLatin1Char('['))
-        return QLatin1Char(']');
-    return QLatin1Char('}');
-}
-
-// The line with what stands inside texts replaced by '~' and a comment cut off (same length up to
-// the comment); `openQuote` gets the position of a quote whose text the line never closes.
-QString maskedCode(const QString &line, int *openQuote = nullptr)
-{
-    QString out = line;
-    if (openQuote)
-        *openQuote = -1;
-    QChar quote;
-    int quoteAt = -1;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
-                out[i] = out[i + 1] = QLatin1Char('~');
-                ++i;
-                continue;
-            }
-            if (c == quote) {
-                quote = QChar();
-                continue;
-            }
-            out[i] = QLatin1Char('~');
-            continue;
-        }
-        if (c == QLatin1Char('#'))
-            return out.left(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            quoteAt = i;
-        }
-    }
-    if (!quote.isNull() && openQuote)
-        *openQuote = quoteAt;
-    return out;
-}
-
-int endOfCode(const QString &masked)
-{
-    int e = int(masked.size());
-    while (e > 0 && masked[e - 1].isSpace())
-        --e;
-    return e;
-}
-
-struct ReportPlace {
-    int line = -1; // 0-based
-    int column = -1;
-    int width = 0;
-    QString message; // after "SyntaxError: "
-};
-
-ReportPlace placeOf(const QString &report, const QStringList &program)
-{
-    ReportPlace p;
-    const QStringList lines = report.split(QLatin1Char('\n'));
-    static const QRegularExpression fileLine(QStringLiteral("^\\s*File \".*\", line (\\d+)"));
-    int at = -1;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRegularExpressionMatch m = fileLine.match(lines[i]);
-        if (m.hasMatch()) {
-            at = i;
-            p.line = m.captured(1).toInt() - 1;
-        }
-    }
-    for (int i = int(lines.size()) - 1; i >= 0; --i) {
-        const QString l = lines[i].trimmed();
-        if (l.isEmpty())
-            continue;
-        const int colon = int(l.indexOf(QLatin1String(": ")));
-        p.message = colon >= 0 ? l.mid(colon + 2) : QString();
-        break;
-    }
-    if (at < 0 || p.line < 0 || p.line >= program.size())
-        return p;
-    const QString shown = lines.value(at + 1);
-    const QString caret = lines.value(at + 2);
-    static const QRegularExpression carets(QStringLiteral("^\\s*[\\^~]+\\s*$"));
-    if (shown.trimmed().isEmpty() || !carets.match(caret).hasMatch())
-        return p;
-    const int shownLead = int(shown.size() - QString(shown).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
-    const QString &actual = program[p.line];
-    const int actualLead = int(actual.size() - QString(actual).remove(QRegularExpression(QStringLiteral("^\\s+"))).size());
-    const int first = int(caret.indexOf(QRegularExpression(QStringLiteral("[\\^~]"))));
-    p.column = std::clamp(actualLead + first - shownLead, 0, int(actual.size()));
-    p.width = int(caret.trimmed().size());
-    return p;
-}
-
-bool opensBlock(const QString &masked)
-{
-    static const QRegularExpression block(
-        QStringLiteral("^\\s*(if|elif|else|for|while|def|class|try|except|finally|with)\\b"));
-    return block.match(masked).hasMatch();
-}
-
-} // namespace
-
-std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit)
-{
-    std::vector<SignRepair> out;
-    const QStringList program = programText.split(QLatin1Char('\n'));
-    const ReportPlace place = placeOf(report, program);
-    if (place.line < 0 || place.line >= program.size())
-        return out;
-    const auto add = [&out, &program, limit](int line, int column, const QString &removed, const QString &inserted) {
-        if (int(out.size()) >= limit || line < 0 || line >= program.size() || column < 0
-            || column + removed.size() > program[line].size() || program[line].mid(column, removed.size()) != removed)
-            return;
-        for (const SignRepair &r : out)
-            if (r.line == line && r.column == column && r.removed == removed && r.inserted == inserted)
-                return;
-        out.push_back({line, column, removed, inserted});
-    };
-    const int L = place.line;
-    const QString &line = program[L];
-    int openQuote = -1;
-    const QString code = maskedCode(line, &openQuote);
-    const int end = endOfCode(code);
-    const QString &msg = place.message;
-    const int col = place.column;
-
-    // The sign the interpreter's own message names.
-    static const QRegularExpression mismatch(
-        QStringLiteral("^closing parenthesis '(.)' does not match opening parenthesis '(.)'"));
-    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
-    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
-    if (msg.startsWith(QLatin1String("expected ':'"))) {
-        add(L, col, QString(), QStringLiteral(":"));
-        add(L, end, QString(), QStringLiteral(":"));
-    }
-    if (msg.startsWith(QLatin1String("expression cannot contain assignment, perhaps you meant \"==\"?"))
-        && col >= 0) {
-        const int eq = int(line.indexOf(QLatin1Char('='), col));
-        if (eq >= 0 && line.mid(eq, 2) != QLatin1String("=="))
-            add(L, eq, QStringLiteral("="), QStringLiteral("=="));
-    }
-    if (msg.contains(QLatin1String("Perhaps you forgot a comma?")) && col >= 0) {
-        for (int p = col + 1; p < std::min(int(code.size()), col + place.width); ++p) {
-            if (code[p].isSpace() || !code[p - 1].isSpace())
-                continue;
-            int q = p - 1;
-            while (q > col && code[q - 1].isSpace())
-                --q;
-            add(L, q, QString(), QStringLiteral(","));
-        }
-    }
-    if (const QRegularExpressionMatch m = mismatch.match(msg); m.hasMatch() && col >= 0) {
-        add(L, col, m.captured(1), QString(closerOf(m.captured(2)[0])));
-        add(L, col, QString(), QString(closerOf(m.captured(2)[0])));
-    }
-    if (msg.startsWith(QLatin1String("invalid syntax. Maybe you meant '=='")) || msg.contains(QLatin1String("Maybe you meant '==' instead of '='"))) {
-        if (col >= 0 && line.mid(col, 1) == QLatin1String("="))
-            add(L, col, QStringLiteral("="), QStringLiteral("=="));
-    }
-    if (const QRegularExpressionMatch m = unmatched.match(msg); m.hasMatch() && col >= 0)
-        add(L, col, m.captured(1), QString());
-
-    // A block's opening line without its ':' (the reported line or the one above it).
-    for (int l : {L, L - 1}) {
-        if (l < 0)
-            continue;
-        const QString c = maskedCode(program[l]);
-        const int e = endOfCode(c);
-        if (e > 0 && opensBlock(c) && c[e - 1] != QLatin1Char(':'))
-            add(l, e, QString(), QStringLiteral(":"));
-    }
-
-    // Brackets of the reported line: the closers of those left open, an extra closer taken out.
-    std::vector<int> open;
-    std::vector<int> extra;
-    for (int i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
-            open.push_back(i);
-        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
-            if (open.empty())
-                extra.push_back(i);
-            else
-                open.pop_back();
-        }
-    }
-    const bool neverClosedHere = neverClosed.match(msg).hasMatch();
-    if (!open.empty()) {
-        const QString closer(closerOf(code[open.back()]));
-        const int beforeColon = end > 0 && code[end - 1] == QLatin1Char(':') ? end - 1 : end;
-        add(L, beforeColon, QString(), closer);
-        add(L, end, QString(), closer);
-        if (col > open.back())
-            add(L, col, QString(), closer);
-        if (neverClosedHere) {
-            // Where the open bracket's value may end: before each later comma, bracket or word.
-            for (int p = open.back() + 2; p < end; ++p)
-                if (code[p - 1] != QLatin1Char(' ') && (code[p] == QLatin1Char(' ') || code[p] == QLatin1Char(',')))
-                    add(L, p, QString(), closer);
-        }
-    }
-    for (int i : extra)
-        add(L, i, QString(code[i]), QString());
-    // A closer nobody opened: the call's opening bracket left out after a name before it.
-    if (!extra.empty()) {
-        const QChar opener = code[extra.front()] == QLatin1Char(')') ? QLatin1Char('(')
-            : code[extra.front()] == QLatin1Char(']')              ? QLatin1Char('[')
-                                                                    : QLatin1Char('{');
-        for (int p = 1; p < extra.front(); ++p) {
-            const bool nameEnds = (code[p - 1].isLetterOrNumber() || code[p - 1] == QLatin1Char('_'))
-                && !(code[p].isLetterOrNumber() || code[p] == QLatin1Char('_'));
-            if (nameEnds && code[p] != opener)
-                add(L, p, QString(), QString(opener));
-        }
-    }
-    if (col >= 0 && col < code.size() && QStringLiteral(")]}").contains(code[col]))
-        add(L, col, QString(code[col]), QString());
-
-    // A text the line never closes: its quote before a later comma or bracket, or at the end.
-    if (openQuote >= 0) {
-        const QString q(line[openQuote]);
-        int stop = -1;
-        for (int p = openQuote + 1; p < line.size() && stop < 0; ++p)
-            if (line[p] == QLatin1Char(',') || line[p] == QLatin1Char(')'))
-                stop = p;
-        if (stop >= 0)
-            add(L, stop, QString(), q);
-        add(L, int(line.size() - (line.size() - endOfCode(line))), QString(), q);
-    }
-    return out;
-}
-
-std::optional<std::vector<int>> compilingTexts(const QString &python, const std::vector<QString> &texts, int timeoutMs)
-{
-    if (python.trimmed().isEmpty())
-        return std::nullopt;
-    // The texts go over stdin as one JSON list; the indexes that compile come back as one.
-    static const char *const script =
-        "import sys,json\nok=[]\nfor i,s in enumerate(json.loads(sys.stdin.buffer.read().decode('utf-8'))):\n"
-        "    try:\n        compile(s,'<file>','exec')\n        ok.append(i)\n"
-        "    except (SyntaxError,ValueError,OverflowError,MemoryError,RecursionError):\n        pass\n"
-        "sys.stdout.write(json.dumps(ok))\n";
-    nlohmann::json list = nlohmann::json::array();
-    for (const QString &t : texts)
-        list.push_back(t.toStdString());
-    QProcess p;
-    p.setProgram(python);
-    p.setArguments({QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(script)});
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    p.start();
-    if (!p.waitForStarted(std::min(timeoutMs, 10000)))
-        return std::nullopt;
-    p.write(QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(2000);
-        return std::nullopt;
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    const auto doc = nlohmann::json::parse(p.readAllStandardOutput().toStdString(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_array())
-        return std::nullopt;
-    std::vector<int> ok;
-    for (const auto &v : doc)
-        if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < int(texts.size()))
-            ok.push_back(v.get<int>());
-    return ok;
-}
-
-std::optional<SignRepair> findSignRepair(const QString &python, const QString &programText, const QString &report,
-                                         int timeoutMs)
-{
-    // Bounded: a large file is not searched, and the candidates are few.
-    if (programText.size() > 200000)
-        return std::nullopt;
-    const std::vector<SignRepair> candidates = signRepairCandidates(programText, report);
-    if (candidates.empty())
-        return std::nullopt;
-    QStringList program = programText.split(QLatin1Char('\n'));
-    std::vector<QString> texts;
-    for (const SignRepair &r : candidates) {
-        QStringList edited = program;
-        edited[r.line] = edited[r.line].left(r.column) + r.inserted + edited[r.line].mid(r.column + r.removed.size());
-        texts.push_back(edited.join(QLatin1Char('\n')));
-    }
-    const std::optional<std::vector<int>> ok = compilingTexts(python, texts, timeoutMs);
-    if (!ok || ok->empty())
-        return std::nullopt;
-    return candidates[size_t(*std::min_element(ok->begin(), ok->end()))];
-}
-
-QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport)
-{
-    const QStringList program = programText.split(QLatin1Char('\n'));
-    const ReportPlace place = placeOf(report, program);
-    if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
-        return QString();
-    const QString line = program[place.line];
-    const QChar at = line[place.column];
-    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
-    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
-    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
-    if (const QRegularExpressionMatch m = neverClosed.match(place.message); m.hasMatch())
-        return QStringLiteral("Python %1 işaretinde durdu: bu satırda onu kapatan %2 işareti yok.")
-            .arg(q(m.captured(1)), q(QString(closerOf(m.captured(1)[0]))));
-    if (const QRegularExpressionMatch m = unmatched.match(place.message); m.hasMatch()) {
-        const QChar c = m.captured(1)[0];
-        const QString opener = c == QLatin1Char(')') ? QStringLiteral("(") : c == QLatin1Char(']') ? QStringLiteral("[") : QStringLiteral("{");
-        return QStringLiteral("Python %1 işaretinde durdu: önünde onu açan bir %2 yok. Bir fonksiyon çağrısıysa "
-                              "fonksiyonun adından hemen sonra %2 gelir: print(...).")
-            .arg(q(QString(c)), q(opener));
-    }
-    if (place.message.startsWith(QLatin1String("unterminated string literal"))
-        && (at == QLatin1Char('"') || at == QLatin1Char('\'')))
-        return QStringLiteral("Python %1 tırnağında durdu: bu tırnakla başlayan metin, aynı tırnakla (%1) kapanmalı.")
-            .arg(q(QString(at)));
-    if (!anyReport || at.isSpace())
-        return QString();
-    // Any other report: the token under the caret.
-    int e = place.column + 1;
-    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
-    if (word(at)) {
-        while (e < line.size() && word(line[e]))
-            ++e;
-        return QStringLiteral("Python bu satırda %1 sözcüğünde durdu: yanlışlık bu sözcükte ya da hemen önünde.")
-            .arg(q(line.mid(place.column, e - place.column)));
-    }
-    if (e < line.size() && QStringLiteral("=<>!*/+-").contains(at) && line[e] == QLatin1Char('='))
-        ++e;
-    return QStringLiteral("Python bu satırda %1 işaretinde durdu: yanlışlık bu işarette ya da hemen önünde.")
-        .arg(q(line.mid(place.column, e - place.column)));
-}
-
-QString signRepairSentence(const SignRepair &r, const QString &programText)
-{
-    const QString line = programText.split(QLatin1Char('\n')).value(r.line);
-    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
-    const auto name = [](const QString &sign) {
-        if (sign == QLatin1String(":"))
-            return QStringLiteral("iki nokta ");
-        if (sign == QLatin1String(","))
-            return QStringLiteral("virgül ");
-        if (sign == QLatin1String("\"") || sign == QLatin1String("'"))
-            return QStringLiteral("tırnak ");
-        if (sign.size() == 1 && QStringLiteral(")]}").contains(sign))
-            return QStringLiteral("kapatma işareti ");
-        if (sign.size() == 1 && QStringLiteral("([{").contains(sign))
-            return QStringLiteral("açma işareti ");
-        return QString();
-    };
-    if (r.removed.isEmpty()) {
-        const QString rest = maskedCode(line);
-        const bool atEnd = r.column >= endOfCode(rest);
-        QString where;
-        if (atEnd) {
-            where = QStringLiteral("satırın sonuna");
-        } else {
-            int b = r.column;
-            while (b > 0 && line[b - 1].isSpace())
-                --b;
-            int a = b;
-            while (a > 0 && !line[a - 1].isSpace())
-                --a;
-            const QString before = line.mid(a, b - a).right(20);
-            where = before.isEmpty() ? QStringLiteral("satırın başına") : q(before) + QStringLiteral(" sonrasına");
-        }
-        return QStringLiteral("%1. satırda bir %2(%3) eksik: Python bu dosyayı, %4 %3 eklenince okuyabiliyor.")
-            .arg(r.line + 1)
-            .arg(name(r.inserted), q(r.inserted), where);
-    }
-    if (r.inserted.isEmpty())
-        return QStringLiteral("%1. satırda fazla bir %2(%3) var: Python bu dosyayı, bu %3 silinince okuyabiliyor.")
-            .arg(r.line + 1)
-            .arg(name(r.removed), q(r.removed));
-    return QStringLiteral("%1. satırda %2 yerine %3 olmalı: Python bu dosyayı, %2 yerine %3 yazılınca okuyabiliyor.")
-        .arg(r.line + 1)
-        .arg(q(r.removed), q(r.inserted));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "syntaxrepair.h"
 #include "runtimeerrortable.h"
 #include "tracebackexplainer.h"
 
@@ -76,36 +77,6 @@ ExplainedSyntaxReport explainSyntaxReport(const QString &report, const RuntimeEr
 // is kept.
 DiagnosticVector listRows(const DiagnosticVector &checker, const std::optional<ExplainedSyntaxReport> &syntax);
 
-// One edit of a sign on one line that makes the whole file compile: `removed` taken out at
-// `column` (0-based, of `line`, 0-based) and `inserted` put there.
-struct SignRepair {
-    int line = 0;
-    int column = 0;
-    QString removed;
-    QString inserted;
-};
-
-// The edits worth trying for the compile report `report` of `programText`, in the order they are
-// preferred. Only safe classes: the sign the interpreter's own message names (a ':' expected, a
-// comma forgotten, a closing bracket that does not match its opening one, '==' for '=' in a call);
-// a missing ':' at the end of a line that opens a block; a missing closing bracket or quote on the
-// reported line; an extra closing bracket there, or its opening bracket left out after a name. Never an edit that comments code out, swaps a word or changes an
-// operator. At most `limit` edits.
-std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit = 40);
-
-// The indexes of `texts` that compile, through `python` as compileReport compiles (-I, never run),
-// all in one process; nullopt when the interpreter could not be asked within `timeoutMs`.
-std::optional<std::vector<int>> compilingTexts(const QString &python, const std::vector<QString> &texts,
-                                               int timeoutMs);
-
-// The first candidate edit (signRepairCandidates) with which the file compiles; nullopt when none
-// does, the file is large or the interpreter does not answer within `timeoutMs`.
-std::optional<SignRepair> findSignRepair(const QString &python, const QString &programText, const QString &report,
-                                         int timeoutMs = 3000);
-
-// The sentence that names the repair for the learner ("Satır 3'ün sonunda iki nokta («:») eksik…").
-QString signRepairSentence(const SignRepair &repair, const QString &programText);
-
 // What the token at the report's position is and what stands with it, for a report whose row
 // does not name it ("'(' was never closed": its closer; "unmatched ')'": its opener; an
 // unterminated text: its quote); with `anyReport`, for any other report the token under its caret;
@@ -113,18 +84,18 @@ QString signRepairSentence(const SignRepair &repair, const QString &programText)
 QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport = false);
 
 // The run's explanation of `report` (explainTraceback); for a syntax or indentation report and with
-// `python`, it first names the missing or extra sign that one safe edit makes compile
-// (findSignRepair), as the error list's row does.
-// `facts` are the run's (runfacts.h), or none.
+// `python`, it names the slip's edit that makes the file compile (findSignRepair) as the error
+// list's row does, and gives that edit in `repair` (the row that shows the explanation carries it:
+// addRepairToRecord). `facts` are the run's (runfacts.h), or none.
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &file, const QString &programText, const QString &python,
-                                      const RunFacts *facts = nullptr);
+                                      const RunFacts *facts = nullptr, std::optional<SignRepair> *repair = nullptr);
 
 // The error list's rows from the checker's findings and the compile report of `file` (as the
 // interpreter was given it; nullopt or empty: none): the report explained when it can be
-// (explainSyntaxReport), then listRows. With `python`, the report's row first names the missing
-// or extra sign that one safe edit makes compile (findSignRepair). What the pass shows and what the
+// (explainSyntaxReport), then listRows. With `python`, the report's row first names the slip's edit
+// that makes the file compile (findSignRepair) and carries it (addRepairToRecord). What the pass shows and what the
 // benchmark measures.
 DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optional<QString> &report,
                                const RuntimeErrorList &rows,

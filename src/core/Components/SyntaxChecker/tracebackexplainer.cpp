@@ -1,7 +1,5 @@
 #include "tracebackexplainer.h"
 
-#include "runfacts.h"
-
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -9,6 +7,7 @@
 
 #include "diagnostic.h"
 #include "namehint.h"
+#include "runfacts.h"
 #include "runtimehint.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
@@ -397,12 +396,18 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     // program or is a built-in; otherwise the line is read as if Python had not guessed.
     static const QRegularExpression guessed(QStringLiteral("^(NameError: name '.+' is not defined)\\. Did you mean: '(\\w+)'\\?$"),
                                             QRegularExpression::UseUnicodePropertiesOption);
+    // The guess counts when the program's code names it (a word inside a text or a comment is no
+    // name), and never for a module the program uses without importing it: that is to be imported.
     const QRegularExpressionMatch guess = guessed.match(errorLine);
-    if (guess.hasMatch() && !programText.isEmpty() && !isPythonBuiltin(guess.captured(2))) {
+    if (guess.hasMatch() && !programText.isEmpty()) {
+        static const QRegularExpression undefinedGuessed(QStringLiteral("^NameError: name '(.+)' is not defined$"),
+                                                         QRegularExpression::UseUnicodePropertiesOption);
+        const QString name = undefinedGuessed.match(guess.captured(1)).captured(1);
         const QRegularExpression word(QStringLiteral("(?<![\\w.])") + QRegularExpression::escape(guess.captured(2))
                                           + QStringLiteral("(?!\\w)"),
                                       QRegularExpression::UseUnicodePropertiesOption);
-        if (!word.match(programText).hasMatch())
+        if (moduleNotImported(name, programText)
+            || (!isPythonBuiltin(guess.captured(2)) && !word.match(programCode(programText)).hasMatch()))
             errorLine = guess.captured(1);
     }
 
@@ -545,10 +550,24 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         && !errorLine.startsWith(QLatin1String("TabError"))) {
         // The facts are of the learner's frame on this line only.
         const RunFacts *lineFacts = inLearnerFile && facts && facts->line == result.positionLine ? facts : nullptr;
-        const QString hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine, lineFacts);
-        if (!hint.isEmpty())
-            result.explanation += QLatin1Char(' ') + hint;
+        const HintAdvice hint = runtimeErrorHint(errorLine, result.errorValue, programText, result.positionLine, lineFacts);
+        QString said = hint.text;
+        // The row's text already tells the learner to write the proposal's code: said once.
+        if (!hint.statement.isEmpty() && !hint.proposal.isEmpty()
+            && result.explanation.contains(hint.proposal.edits.front().text.trimmed()))
+            said = said.remove(hint.statement).trimmed();
+        if (!said.isEmpty())
+            result.explanation += QLatin1Char(' ') + said;
+        result.proposal = hint.proposal;
     }
+
+    // A proposal is the code the text tells the learner to write: a sentence taken out above takes
+    // its code with it.
+    for (const CodeEdit &e : result.proposal.edits)
+        if (!result.explanation.contains(e.text.trimmed())) {
+            result.proposal = CodeProposal();
+            break;
+        }
 
     // 7. What the list shows. The source line exists only when a "File" line was found.
     if (!found)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "codeproposal.h"
 #include "runtimeerrortable.h"
 
 struct RunFacts;
@@ -24,6 +25,7 @@ struct TracebackExplanation {
     QVariant key;         // the key (`hash`) of the row that explained it
     QString partnerSentence; // the added sentence that names the slipped sign's partner or the token
                              // at the caret (a part of explanation); empty when none was added
+    CodeProposal proposal; // the code the explanation tells the learner to write (it states it too)
 };
 
 // The five value lists that the words of the word line fill.
@@ -60,7 +62,7 @@ QString fillMarks(const QString &turkish, TracebackValues &values);
 // `programText`, the program that ran, tells a NameError's causes apart (nameErrorHint): a row
 // fits when it fits the error line or the error line with the hint added. With it, a run-time
 // error's explanation also gets what the learner's line and program say (runtimeErrorHint), and
-// with the run's `facts` (runfacts.h) what the run saw on the line.
+// with the run's `facts` what the run saw on the line.
 TracebackExplanation explainTraceback(const QString &message, const RuntimeErrorList &rows,
                                       const std::function<QString(const QVariant &key)> &lookupTemplate,
                                       const QString &learnerFile = QString(), const QString &programText = QString(),

@@ -1,137 +1,22 @@
+// Whether a fix keeps what the learner's line means: the rules over the tokens of the line and of
+// the fix, each returning the first way the fix changes the meaning.
 #include "fixcheck.h"
 
 #include "linerepair.h"
+#include "linetokens.h"
 #include "suggestioncheck.h"
+#include "wordedit.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QThread>
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <memory>
 
 namespace fixcheck {
 
+using namespace linetokens;
+
 namespace {
-
-struct Tok
-{
-    enum Kind { Name, Number, String, Op, Other } kind;
-    QString text;
-    int pos = 0;
-};
-
-// A forgiving lexer: a faulty line (an open quote, a stray bracket) still gets its tokens.
-QVector<Tok> lex(const QString &line)
-{
-    static const QStringList ops{"**=", "//=", ">>=", "<<=", "==", "!=", "<=", ">=", "=>", "=<", "<>", "**", "//",
-                                 "<<",  ">>",  "+=",  "-=",  "*=", "/=", "%=", "->", ":=", "+",  "-",  "*",  "/",
-                                 "%",   "<",   ">",   "=",   "&",  "|",  "^",  "~",  "@"};
-    QVector<Tok> out;
-    int i = 0;
-    const int n = line.size();
-    while (i < n) {
-        const QChar c = line[i];
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == QLatin1Char('#')) {
-            break;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            int j = i + 1;
-            while (j < n && line[j] != c) {
-                if (line[j] == QLatin1Char('\\'))
-                    ++j;
-                ++j;
-            }
-            j = std::min(n, j + 1);
-            out.push_back({Tok::String, line.mid(i, j - i), i});
-            i = j;
-        } else if (c.isLetter() || c == QLatin1Char('_')) {
-            int j = i;
-            while (j < n && (line[j].isLetterOrNumber() || line[j] == QLatin1Char('_') || line[j].isMark()))
-                ++j;
-            const QString word = line.mid(i, j - i);
-            // A string prefix (f"", r'') belongs to the string.
-            if (j < n && (line[j] == QLatin1Char('"') || line[j] == QLatin1Char('\'')) && word.size() <= 2
-                && QStringLiteral("frbuFRBU").contains(word[0])) {
-                const QChar q = line[j];
-                int k = j + 1;
-                while (k < n && line[k] != q) {
-                    if (line[k] == QLatin1Char('\\'))
-                        ++k;
-                    ++k;
-                }
-                k = std::min(n, k + 1);
-                out.push_back({Tok::String, line.mid(i, k - i), i});
-                i = k;
-                continue;
-            }
-            const bool wordOp = word == QLatin1String("and") || word == QLatin1String("or")
-                                || word == QLatin1String("not") || word == QLatin1String("is")
-                                || word == QLatin1String("in");
-            out.push_back({wordOp ? Tok::Op : Tok::Name, word, i});
-            i = j;
-        } else if (c.isDigit()) {
-            int j = i;
-            while (j < n && (line[j].isLetterOrNumber() || line[j] == QLatin1Char('.') || line[j] == QLatin1Char('_')))
-                ++j;
-            out.push_back({Tok::Number, line.mid(i, j - i), i});
-            i = j;
-        } else {
-            bool matched = false;
-            for (const QString &op : ops) {
-                if (line.midRef(i, op.size()) == op) {
-                    out.push_back({Tok::Op, op, i});
-                    i += op.size();
-                    matched = true;
-                    break;
-                }
-            }
-            if (!matched) {
-                out.push_back({Tok::Other, QString(c), i});
-                ++i;
-            }
-        }
-    }
-    return out;
-}
-
-// The tokens of `a` and of `b` outside their longest common subsequence.
-void diff(const QVector<Tok> &a, const QVector<Tok> &b, QVector<int> *removed, QVector<int> *added)
-{
-    const int n = a.size();
-    const int m = b.size();
-    QVector<QVector<int>> l(n + 1, QVector<int>(m + 1, 0));
-    for (int i = n - 1; i >= 0; --i)
-        for (int j = m - 1; j >= 0; --j)
-            l[i][j] = a[i].text == b[j].text ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
-    int i = 0;
-    int j = 0;
-    while (i < n && j < m) {
-        if (a[i].text == b[j].text) {
-            ++i;
-            ++j;
-        } else if (l[i + 1][j] >= l[i][j + 1]) {
-            removed->push_back(i++);
-        } else {
-            added->push_back(j++);
-        }
-    }
-    while (i < n)
-        removed->push_back(i++);
-    while (j < m)
-        added->push_back(j++);
-}
 
 bool onlyEquals(const QString &s)
 {
@@ -144,115 +29,12 @@ QString sortedChars(QString s)
     return s;
 }
 
-const QSet<QString> &conversions()
-{
-    static const QSet<QString> names{"int", "float", "str", "bool", "list", "tuple", "set", "dict", "round", "abs"};
-    return names;
-}
-
-// The index just past the bracket that closes the one at `open`, or the end.
-int closing(const QVector<Tok> &t, int open)
-{
-    int depth = 0;
-    for (int k = open; k < t.size(); ++k) {
-        if (t[k].text == QLatin1String("(") || t[k].text == QLatin1String("[") || t[k].text == QLatin1String("{"))
-            ++depth;
-        else if (t[k].text == QLatin1String(")") || t[k].text == QLatin1String("]") || t[k].text == QLatin1String("}"))
-            if (--depth == 0)
-                return k + 1;
-    }
-    return t.size();
-}
-
-// The bracket still open at token k of `t` (its index), or -1 at the line's own level.
-int holder(const QVector<Tok> &t, int k)
-{
-    int depth = 0;
-    for (int j = k - 1; j >= 0; --j) {
-        const QString &x = t[j].text;
-        if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
-            ++depth;
-        else if ((x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{")) && depth-- == 0)
-            return j;
-    }
-    return -1;
-}
-
-// Whether tokens from..to-1 of `t` hold a comma outside any bracket of their own: a tuple.
-bool commaAtTop(const QVector<Tok> &t, int from, int to)
-{
-    int depth = 0;
-    for (int j = from; j < to; ++j) {
-        const QString &x = t[j].text;
-        if (x == QLatin1String("(") || x == QLatin1String("[") || x == QLatin1String("{"))
-            ++depth;
-        else if (x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}"))
-            --depth;
-        else if (depth == 0 && x == QLatin1String(","))
-            return true;
-    }
-    return false;
-}
-
 bool textLike(const QVector<Tok> &t, int k)
 {
     if (k < 0 || k >= t.size())
         return false;
     return t[k].kind == Tok::String || t[k].text == QLatin1String("str") || t[k].text == QLatin1String(")")
            || t[k].text == QLatin1String("]");
-}
-
-// Which characters of `b` are not in a longest common subsequence with `a`: put in.
-QVector<bool> insertedChars(const QString &a, const QString &b)
-{
-    const int n = a.size();
-    const int m = b.size();
-    // One character put in place of another (a quote made like the opening one): that one, not
-    // a longest common subsequence that may pair it with a later quote of the line.
-    if (n == m) {
-        QVector<bool> changed(m, false);
-        int count = 0;
-        for (int i = 0; i < n; ++i) {
-            changed[i] = a[i] != b[i];
-            count += changed[i] ? 1 : 0;
-        }
-        if (count == 1)
-            return changed;
-    }
-    QVector<QVector<short>> l(n + 1, QVector<short>(m + 1, 0));
-    for (int i = n - 1; i >= 0; --i)
-        for (int j = m - 1; j >= 0; --j)
-            l[i][j] = a[i] == b[j] ? short(l[i + 1][j + 1] + 1) : std::max(l[i + 1][j], l[i][j + 1]);
-    QVector<bool> inserted(m, true);
-    int i = 0;
-    int j = 0;
-    while (i < n && j < m) {
-        if (a[i] == b[j]) {
-            inserted[j] = false;
-            ++i;
-            ++j;
-        } else if (l[i + 1][j] >= l[i][j + 1]) {
-            ++i;
-        } else {
-            ++j;
-        }
-    }
-    return inserted;
-}
-
-bool isQuote(QChar c)
-{
-    return c == QLatin1Char('"') || c == QLatin1Char('\'');
-}
-
-bool isKeyword(const QString &w)
-{
-    static const QSet<QString> words{"False", "None",   "True",    "and",    "as",   "assert", "async",  "await",
-                                     "break", "class",  "continue", "def",   "del",  "elif",   "else",   "except",
-                                     "finally", "for",  "from",    "global", "if",   "import", "in",     "is",
-                                     "lambda", "nonlocal", "not",  "or",     "pass", "raise",  "return", "try",
-                                     "while", "with",   "yield",   "self"};
-    return words.contains(w);
 }
 
 } // namespace
@@ -303,7 +85,7 @@ QStringList definedNames(const QStringList &text, int skip)
     return QStringList(names.cbegin(), names.cend());
 }
 
-Meaning meaningChange(const QStringList &text, int line, const QString &suggestion)
+Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts)
 {
     if (line < 0 || line >= text.size())
         return Meaning::Kept;
@@ -330,7 +112,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             continue;
         for (int j = 0; j < removed.size(); ++j) {
             const Tok &word = a[removed[j]];
-            if (word.kind == Tok::Name && suggestioncheck::editDistance(word.text, op.text) <= 1
+            if (word.kind == Tok::Name && textdist::editDistance(word.text, op.text) <= 1
                 && !suggestioncheck::isBuiltinName(word.text)) {
                 removed.remove(j);
                 added.remove(i);
@@ -475,7 +257,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     for (int k : added)
         if ((b[k].text == QLatin1String("True") || b[k].text == QLatin1String("False") || b[k].text == QLatin1String("None"))
             && std::none_of(a.cbegin(), a.cend(), [&](const Tok &t) {
-                   return t.kind == Tok::Name && suggestioncheck::editDistance(t.text.toLower(), b[k].text.toLower()) <= 1;
+                   return t.kind == Tok::Name && textdist::editDistance(t.text.toLower(), b[k].text.toLower()) <= 1;
                }))
             return Meaning::NameAdded;
     // A lone bracket or quote closed at once: the value that stood there is missing, not its end.
@@ -548,6 +330,12 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             && std::all_of(a.cbegin(), a.cend(), [](const Tok &x) { return x.kind != Tok::String || (x.text.size() > 1 && x.text.back() == x.text.front()); }))
             return Meaning::CodeDropped; // a closed text of the learner's left out
     }
+    // A method's dot taken out: the method the learner called on a value becomes a call of its own.
+    for (int k : removed)
+        if (a[k].text == QLatin1String(".") && k > 0 && k + 2 < a.size() && a[k + 1].kind == Tok::Name
+            && a[k + 2].text == QLatin1String("(") && !removed.contains(k + 1)
+            && (a[k - 1].kind == Tok::Name || a[k - 1].kind == Tok::String || isCloser(a[k - 1].text)))
+            return Meaning::CodeDropped;
     // A call's brackets taken out: the call the learner wrote is gone.
     if (added.isEmpty() && std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String("("); })
         && std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String(")"); }))
@@ -738,7 +526,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             if (!control.contains(w) || std::any_of(a.cbegin(), a.cend(), [&w](const Tok &t) { return t.text == w; }))
                 continue;
             const bool spelt = std::any_of(removedWords.cbegin(), removedWords.cend(), [&w](const QString &r) {
-                return r.front().isLetter() && suggestioncheck::editDistance(r.toLower(), w) <= std::max(1, int(w.size()) / 2);
+                return r.front().isLetter() && textdist::editDistance(r.toLower(), w) <= std::max(1, int(w.size()) / 2);
             });
             const bool elseIf = w == QLatin1String("elif") && removedWords.contains(QStringLiteral("else"))
                 && removedWords.contains(QStringLiteral("if"));
@@ -827,7 +615,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const bool near = std::any_of(removed.cbegin(), removed.cend(), [&](int r) {
             const QString w = a[r].text.toLower();
             return a[r].kind == Tok::Name
-                && (w.contains(n) || suggestioncheck::editDistance(w, n) <= std::max(2, int(n.size()) / 2));
+                && (w.contains(n) || textdist::editDistance(w, n) <= std::max(2, int(n.size()) / 2));
         });
         if (near)
             continue;
@@ -1025,269 +813,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
                 return Meaning::ConversionJoins;
         }
     }
-    return Meaning::Kept;
-}
-
-bool safeToRerun(const QString &source)
-{
-    static const QRegularExpression risky(QStringLiteral(
-        "^\\s*(?:from|import)\\s+(?:[\\w.]+\\s*,\\s*)*(?:os|shutil|subprocess|socket|urllib|http|requests|ftplib|"
-        "smtplib|pathlib|tempfile|multiprocessing|asyncio|webbrowser|ctypes|sqlite3|pickle|shelve|glob)\\b"),
-        QRegularExpression::MultilineOption);
-    static const QRegularExpression dynamic(QStringLiteral("\\b(?:__import__|exec|eval|compile)\\s*\\("));
-    static const QRegularExpression openCall(QStringLiteral("\\bopen\\s*\\(([^)]*)\\)?"));
-    if (risky.match(source).hasMatch() || dynamic.match(source).hasMatch())
-        return false;
-    auto it = openCall.globalMatch(source);
-    while (it.hasNext()) {
-        const QString args = it.next().captured(1);
-        // Only a plain read keeps the disk as it was.
-        static const QRegularExpression readMode(QStringLiteral(",\\s*(?:mode\\s*=\\s*)?[rfbu]*[\"']r[tb]?[\"']\\s*"
-                                                                "(?:,\\s*encoding\\s*=\\s*[\"'][\\w-]+[\"']\\s*)?$"));
-        const bool onlyPath = !args.contains(QLatin1Char(','));
-        const bool pathAndEncoding =
-            QRegularExpression(QStringLiteral("^[^,]*,\\s*encoding\\s*=\\s*[\"'][\\w-]+[\"']\\s*$")).match(args).hasMatch();
-        if (!onlyPath && !pathAndEncoding && !readMode.match(args).hasMatch())
-            return false;
-    }
-    return true;
-}
-
-bool sameFinding(const Finding &reported, const QVector<Finding> &after)
-{
-    return std::any_of(after.cbegin(), after.cend(), [&reported](const Finding &f) {
-        return f.line == reported.line && f.severity == QLatin1String("error") && f.rule == reported.rule;
-    });
-}
-
-QVector<Finding> parseCheckerReport(const QByteArray &json, bool *ok)
-{
-    QVector<Finding> out;
-    const auto doc = nlohmann::json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("generalDiagnostics")
-        || !doc["generalDiagnostics"].is_array()) {
-        if (ok)
-            *ok = false;
-        return out;
-    }
-    for (const auto &d : doc["generalDiagnostics"]) {
-        Finding f;
-        f.severity = QString::fromStdString(d.value("severity", std::string()));
-        f.rule = QString::fromStdString(d.value("rule", std::string()));
-        if (d.contains("range") && d["range"].contains("start"))
-            f.line = d["range"]["start"].value("line", -1);
-        out << f;
-    }
-    if (ok)
-        *ok = true;
-    return out;
-}
-
-QString programFileName()
-{
-    return QStringLiteral("program.py");
-}
-
-std::optional<QVector<Finding>> runChecker(const QString &home, const QString &source, int timeoutMs)
-{
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/talvo-oneri-XXXXXX"));
-    if (!dir.isValid())
-        return std::nullopt;
-    const QString file = dir.filePath(programFileName());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0)
-        return std::nullopt;
-    out.close();
-    QFile::copy(home + QStringLiteral("Bin/pyrightconfig.json"), dir.filePath(QStringLiteral("pyrightconfig.json")));
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start(home + QStringLiteral("Bin/pyright-linux"),
-            {QStringLiteral("--typeshed-path=") + home + QStringLiteral("Bin/typeshed-fallback"),
-             QStringLiteral("-p"), dir.filePath(QStringLiteral("pyrightconfig.json")), QStringLiteral("--outputjson"),
-             file});
-    if (!p.waitForStarted(30000))
-        return std::nullopt;
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(5000);
-        return std::nullopt;
-    }
-    bool ok = false;
-    const QVector<Finding> found = parseCheckerReport(p.readAllStandardOutput(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return found;
-}
-
-RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs)
-{
-    RunOutcome r;
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/talvo-deneme-XXXXXX"));
-    if (!dir.isValid())
-        return r;
-    const QString file = dir.filePath(programFileName());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(source.toUtf8()) < 0)
-        return r;
-    out.close();
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start(python, {QStringLiteral("-I"), file});
-    if (!p.waitForStarted(30000))
-        return r;
-    r.started = true;
-    p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
-        r.timedOut = true;
-        p.kill();
-        p.waitForFinished(5000);
-    }
-    r.exitCode = p.exitCode();
-    r.output = p.readAllStandardOutput();
-    r.errors = p.readAllStandardError();
-    return r;
-}
-
-int failingLine(const QByteArray &errors, const QString &fileName)
-{
-    static const QRegularExpression frame(QStringLiteral("File \"([^\"]*)\", line (\\d+)"));
-    int line = -1;
-    auto it = frame.globalMatch(QString::fromUtf8(errors));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (QFileInfo(m.captured(1)).fileName() == fileName)
-            line = m.captured(2).toInt() - 1;
-    }
-    return line;
-}
-
-QString exceptionName(const QByteArray &errors)
-{
-    static const QRegularExpression last(QStringLiteral("^(\\w+(?:\\.\\w+)*)(?::|$)"));
-    const QStringList lines = QString::fromUtf8(errors).trimmed().split(QLatin1Char('\n'));
-    if (lines.isEmpty())
-        return QString();
-    const auto m = last.match(lines.last().trimmed());
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-bool failsTheSameWay(const RunOutcome &before, const RunOutcome &after, int line)
-{
-    if (!after.started || after.timedOut)
-        return true;
-    if (after.exitCode == 0)
-        return false;
-    return failingLine(after.errors, programFileName()) == line
-           && exceptionName(after.errors) == exceptionName(before.errors);
-}
-
-Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
-               const Finding &reported, bool fromChecker)
-{
-    if (meaningChange(text, line, newLine) != Meaning::Kept)
-        return Verdict::MeaningChanged;
-    if (checks.compiles && !checks.compiles(text, line, newLine))
-        return Verdict::DoesNotCompile;
-    const QString source = suggestioncheck::replacedSource(text, line, newLine);
-    if (fromChecker && checks.checker) {
-        const auto found = checks.checker(source);
-        if (!found)
-            return Verdict::CheckerFailed;
-        if (sameFinding(reported, *found))
-            return Verdict::FindingStays;
-    }
-    if (checks.run && safeToRerun(source)
-        && failsTheSameWay(checks.run(text.join(QLatin1Char('\n'))), checks.run(source), line))
-        return Verdict::FailsAgain;
-    return Verdict::Offered;
-}
-
-QString firstPassing(const QStringList &candidates, const std::function<bool(const QString &candidate)> &passes)
-{
-    for (const QString &candidate : candidates) {
-        try {
-            if (passes && passes(candidate))
-                return candidate;
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "Öneri denetlenemedi: %s\n", e.what());
-        } catch (...) {
-            std::fprintf(stderr, "Öneri denetlenemedi.\n");
-        }
-    }
-    return QString();
-}
-
-namespace {
-
-std::atomic<int> g_runningChecks{0}; // inside run()
-std::atomic<int> g_liveChecks{0};    // worker objects not yet deleted
-
-// One firstPassingAsync call. Its object lives on the caller's thread and deletes itself once the
-// thread has ended; the result is read there only after `finished`.
-class CheckWorker : public QThread
-{
-public:
-    CheckWorker(QStringList candidates, std::function<bool(const QString &)> passes)
-        : m_candidates(std::move(candidates))
-        , m_passes(std::move(passes))
-        , m_chosen(std::make_shared<QString>())
-    {
-        ++g_liveChecks;
-        QObject::connect(this, &QThread::finished, this, &QObject::deleteLater);
-    }
-    ~CheckWorker() override { --g_liveChecks; }
-    std::shared_ptr<const QString> chosen() const { return m_chosen; }
-
-protected:
-    void run() override
-    {
-        *m_chosen = firstPassing(m_candidates, m_passes);
-        --g_runningChecks;
-    }
-
-private:
-    QStringList m_candidates;
-    std::function<bool(const QString &)> m_passes;
-    std::shared_ptr<QString> m_chosen;
-};
-
-} // namespace
-
-void firstPassingAsync(const QStringList &candidates, std::function<bool(const QString &candidate)> passes,
-                       QObject *context, std::function<void(const QString &chosen)> done)
-{
-    if (!context)
-        return;
-    auto *worker = new CheckWorker(candidates, std::move(passes));
-    const std::shared_ptr<const QString> chosen = worker->chosen();
-    // Queued to context's thread, and dropped with context.
-    QObject::connect(worker, &QThread::finished, context, [chosen, done = std::move(done)] {
-        try {
-            if (done)
-                done(*chosen);
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "Öneri iletilemedi: %s\n", e.what());
-        } catch (...) {
-            std::fprintf(stderr, "Öneri iletilemedi.\n");
-        }
-    });
-    ++g_runningChecks;
-    worker->start();
-}
-
-int liveChecks()
-{
-    return g_liveChecks.load();
-}
-
-bool waitForChecks(int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (g_runningChecks.load() > 0 && waited.elapsed() < ms)
-        QThread::msleep(5);
-    return g_runningChecks.load() == 0;
+    return valueChange(text[line], suggestion, line, facts);
 }
 
 } // namespace fixcheck

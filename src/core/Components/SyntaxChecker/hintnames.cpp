@@ -1,0 +1,99 @@
+#include "hintrules.h"
+
+#include "namehint.h"
+
+// The name family: a name the program never gives a value, told from the line and the program.
+namespace hint {
+
+namespace {
+
+// A NameError that the line or the program explains: two names written without the dot between
+// them, a value given with another sign than '=', a built-in's name given the value meant for it.
+QString nameHint(const QString &name, const QString &source, const Program &p)
+{
+    if (givenValue(name, p))
+        return QString();
+    const QString m = masked(source);
+    // "mathsqrt", "girdistrip", "selfadet": a name, a dot left out, then its method or attribute.
+    for (int k = 1; k + 1 < name.size(); ++k) {
+        const QString owner = name.left(k);
+        const QString member = name.mid(k);
+        if (owner.endsWith(QLatin1Char('_')) || member.startsWith(QLatin1Char('_')))
+            continue;
+        const bool known = owner == QLatin1String("self") || givenValue(owner, p) || p.importsModule(owner);
+        if (!known)
+            continue;
+        bool real = typeMethodName(member) || typeMethods().value(QStringLiteral("module ") + owner).contains(member);
+        const QRegularExpression used = re(QStringLiteral("\\.%1\\b").arg(QRegularExpression::escape(member)));
+        for (const QString &l : p.lines)
+            real = real || used.match(masked(l)).hasMatch();
+        if (real)
+            return QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş olabilir: %2.%3.")
+                .arg(quoted(name), owner, member);
+    }
+    const QString n = QRegularExpression::escape(name);
+    // A keyword argument written with "==".
+    const QRegularExpression argument = re(QStringLiteral("[(,]\\s*%1\\s*==(?!=)\\s*([^,)]+)").arg(n));
+    const QRegularExpressionMatch am = argument.match(m);
+    if (am.hasMatch())
+        return QStringLiteral("%1: bir argümana adıyla değer vermek için tek '=' yazılır: %2=%3.")
+            .arg(quoted(source.mid(am.capturedStart(0) + 1, am.capturedLength(0) - 1)), name, am.captured(1).trimmed());
+    // The line starts with the name and another sign where '=' gives it its value.
+    const QRegularExpression statement = re(QStringLiteral("^\\s*%1\\s*(\\*\\*=|//=|[-+*/%]=|==|!=|<=|>=|\\*\\*|//|[-+*/%<>])\\s*(.+)$").arg(n));
+    const QRegularExpressionMatch sm = statement.match(m);
+    if (sm.hasMatch()) {
+        const QString sign = sm.captured(1);
+        const QString rest = source.mid(sm.capturedStart(2)).trimmed();
+        if (sign.endsWith(QLatin1Char('=')) && sign != QLatin1String("==") && sign != QLatin1String("!=")
+            && sign != QLatin1String("<=") && sign != QLatin1String(">="))
+            return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. İlk değeri "
+                                  "vermek için '=' yazın: %3 = %4.")
+                .arg(quoted(sign), quoted(name), name, rest);
+        return QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da karşılaştırma "
+                              "yapılıyor. Değer vermek için '=' yazın: %3 = %4.")
+            .arg(quoted(name), quoted(sign), name, rest);
+    }
+    // A built-in's name given a value above, in the place where this name should have got it.
+    static const QRegularExpression assignedBuiltin = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=(?!=)"));
+    static const QRegularExpression loopBuiltin = re(QStringLiteral("^\\s*for\\s+([\\w\\s,]+?)\\s+in\\b"));
+    const int from = p.failed >= 0 && p.failed < p.lines.size() ? p.failed - 1 : int(p.lines.size()) - 1;
+    for (int i = from; i >= 0; --i) {
+        QStringList targets;
+        const QRegularExpressionMatch a = assignedBuiltin.match(p.lines[i]);
+        if (a.hasMatch())
+            targets << a.captured(1);
+        const QRegularExpressionMatch f = loopBuiltin.match(p.lines[i]);
+        if (f.hasMatch())
+            for (const QString &t : f.captured(1).split(QLatin1Char(',')))
+                targets << t.trimmed();
+        for (const QString &t : targets)
+            if (isBuiltinFunction(t))
+                return QStringLiteral("Satır %1'de Python'un kendi fonksiyonu %2 adına değer veriliyor (%3); %4 ise hiçbir "
+                                      "yerde değer almıyor. Orada %4 yazmak istemiş olabilirsiniz.")
+                    .arg(QString::number(i + 1), quoted(t), p.lines[i].trimmed(), quoted(name));
+    }
+    return QString();
+}
+
+} // namespace
+
+HintAdvice undefinedNameRule(const Case &c)
+{
+    return nameHint(c.message.captured(1), c.source, c.program);
+}
+
+// A value the object keeps, written in a method without self.
+HintAdvice selfLeftOutRule(const Case &c)
+{
+    const QString name = c.message.captured(1);
+    if (nameErrorHint(name, c.programText, c.failedLine) != QLatin1String(" It is an attribute of the object."))
+        return QString();
+    const QRegularExpression kept = re(QStringLiteral("\\bself\\.%1\\s*=(?!=)").arg(name));
+    for (int i = 0; i < c.program.lines.size(); ++i)
+        if (kept.match(c.program.lines[i]).hasMatch())
+            return QStringLiteral("%1, satır %2'de self.%3 olarak nesneye kondu; burada da self.%3 yazın.")
+                .arg(quoted(name), QString::number(i + 1), name);
+    return QString();
+}
+
+} // namespace hint

@@ -1,0 +1,640 @@
+#include "syntaxrepair.h"
+
+#include "syntaxhint.h"
+#include "syntaxreport.h"
+#include "syntaxslips.h"
+#include "syntaxtokens.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QChar closerOf(QChar opener)
+{
+    if (opener == QLatin1Char('('))
+        return QLatin1Char(')');
+    if (opener == QLatin1Char('['))
+        return QLatin1Char(']');
+    return QLatin1Char('}');
+}
+
+// The line with what stands inside texts replaced by '~' and a comment cut off (same length up to
+// the comment); `openQuote` gets the position of a quote whose text the line never closes.
+QString maskedCode(const QString &line, int *openQuote = nullptr)
+{
+    QString out = line;
+    if (openQuote)
+        *openQuote = -1;
+    QChar quote;
+    int quoteAt = -1;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull()) {
+            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
+                out[i] = out[i + 1] = QLatin1Char('~');
+                ++i;
+                continue;
+            }
+            if (c == quote) {
+                quote = QChar();
+                continue;
+            }
+            out[i] = QLatin1Char('~');
+            continue;
+        }
+        if (c == QLatin1Char('#'))
+            return out.left(i);
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            quoteAt = i;
+        }
+    }
+    if (!quote.isNull() && openQuote)
+        *openQuote = quoteAt;
+    return out;
+}
+
+int endOfCode(const QString &masked)
+{
+    int e = int(masked.size());
+    while (e > 0 && masked[e - 1].isSpace())
+        --e;
+    return e;
+}
+
+// The '[' of an index (after a name or a closing bracket) that the line leaves open, innermost last.
+std::vector<int> openSubscripts(const QString &code)
+{
+    std::vector<int> open;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            int b = i;
+            while (b > 0 && code[b - 1] == QLatin1Char(' '))
+                --b;
+            const bool index = c == QLatin1Char('[') && b > 0
+                && (code[b - 1].isLetterOrNumber() || code[b - 1] == QLatin1Char('_') || code[b - 1] == QLatin1Char(')')
+                    || code[b - 1] == QLatin1Char(']'));
+            open.push_back(index ? i : -i - 1);
+        } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && !open.empty()
+                   && closerOf(code[open.back() >= 0 ? open.back() : -open.back() - 1]) == c) {
+            open.pop_back(); // a closer of another kind closes nothing
+        }
+    }
+    std::vector<int> subscripts;
+    for (const int o : open)
+        if (o >= 0)
+            subscripts.push_back(o);
+    return subscripts;
+}
+
+bool opensBlock(const QString &masked)
+{
+    static const QRegularExpression block(
+        QStringLiteral("^\\s*(if|elif|else|for|while|def|class|try|except|finally|with)\\b"));
+    return block.match(masked).hasMatch();
+}
+
+void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program, const ReportPlace &place, int limit)
+{
+    const auto add = [&out, &program, limit](int line, int column, const QString &removed, const QString &inserted) {
+        if (int(out.size()) >= limit || line < 0 || line >= program.size() || column < 0
+            || column + removed.size() > program[line].size() || program[line].mid(column, removed.size()) != removed)
+            return;
+        for (const SignRepair &r : out)
+            if (r.lines.empty() && r.line == line && r.column == column && r.removed == removed && r.inserted == inserted)
+                return;
+        out.push_back(signEdit(line, column, removed, inserted));
+    };
+    const int L = place.line;
+    const QString &line = program[L];
+    int openQuote = -1;
+    const QString code = maskedCode(line, &openQuote);
+    const int end = endOfCode(code);
+    const QString &msg = place.message;
+    const int col = place.column;
+
+    // The sign the interpreter's own message names.
+    static const QRegularExpression mismatch(
+        QStringLiteral("^closing parenthesis '(.)' does not match opening parenthesis '(.)'"));
+    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
+    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
+    if (msg.startsWith(QLatin1String("expected ':'"))) {
+        add(L, col, QString(), QStringLiteral(":"));
+        add(L, end, QString(), QStringLiteral(":"));
+    }
+    if (msg.startsWith(QLatin1String("expression cannot contain assignment, perhaps you meant \"==\"?"))
+        && col >= 0) {
+        const int eq = int(line.indexOf(QLatin1Char('='), col));
+        if (eq >= 0 && line.mid(eq, 2) != QLatin1String("=="))
+            add(L, eq, QStringLiteral("="), QStringLiteral("=="));
+    }
+    if (msg.contains(QLatin1String("Perhaps you forgot a comma?")) && col >= 0) {
+        for (int p = col + 1; p < std::min(int(code.size()), col + place.width); ++p) {
+            if (code[p].isSpace() || !code[p - 1].isSpace())
+                continue;
+            int q = p - 1;
+            while (q > col && code[q - 1].isSpace())
+                --q;
+            add(L, q, QString(), QStringLiteral(","));
+        }
+    }
+    // An index left open: "urunler[i, ..." reads as the index closed before its first comma.
+    if (mismatch.match(msg).hasMatch() || neverClosed.match(msg).hasMatch())
+        for (const int at : openSubscripts(code)) {
+            int depth = 0;
+            for (int p = at + 1; p < end; ++p) {
+                const QChar c = code[p];
+                if (QStringLiteral("([{").contains(c))
+                    ++depth;
+                else if (QStringLiteral(")]}").contains(c) && --depth < 0)
+                    break;
+                if (depth == 0 && c == QLatin1Char(',')) {
+                    add(L, p, QString(), QStringLiteral("]"));
+                    break;
+                }
+            }
+        }
+    if (const QRegularExpressionMatch m = mismatch.match(msg); m.hasMatch() && col >= 0) {
+        add(L, col, m.captured(1), QString(closerOf(m.captured(2)[0])));
+        add(L, col, QString(), QString(closerOf(m.captured(2)[0])));
+    }
+    if (msg.startsWith(QLatin1String("invalid syntax. Maybe you meant '=='")) || msg.contains(QLatin1String("Maybe you meant '==' instead of '='"))) {
+        if (col >= 0 && line.mid(col, 1) == QLatin1String("="))
+            add(L, col, QStringLiteral("="), QStringLiteral("=="));
+        // A condition's '=' after the place the caret marks ("if sayi % i = 0:").
+        static const QRegularExpression condition(QStringLiteral("^\\s*(if|elif|while)\\b"));
+        static const QRegularExpression single(QStringLiteral("(?<![=!<>+\\-*/%&|^:])=(?!=)"));
+        if (condition.match(code).hasMatch())
+            if (const QRegularExpressionMatch m = single.match(code, std::max(0, col)); m.hasMatch())
+                add(L, int(m.capturedStart()), QStringLiteral("="), QStringLiteral("=="));
+    }
+    if (const QRegularExpressionMatch m = unmatched.match(msg); m.hasMatch() && col >= 0)
+        add(L, col, m.captured(1), QString());
+
+    // A one-line block without its ':' before its statement ("for i in x print(i)").
+    if (opensBlock(code) && !code.contains(QLatin1Char(':')) && col > 0 && col < end) {
+        int b = col;
+        while (b > 0 && code[b - 1].isSpace())
+            --b;
+        add(L, b, QString(), QStringLiteral(":"));
+    }
+    // A block's opening line without its ':' (the reported line or the one above it).
+    for (int l : {L, L - 1}) {
+        if (l < 0)
+            continue;
+        const QString c = maskedCode(program[l]);
+        const int e = endOfCode(c);
+        if (e > 0 && opensBlock(c) && c[e - 1] != QLatin1Char(':'))
+            add(l, e, QString(), QStringLiteral(":"));
+    }
+
+    // Brackets of the reported line: the closers of those left open, an extra closer taken out.
+    std::vector<int> open;
+    std::vector<int> extra;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+            open.push_back(i);
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (open.empty())
+                extra.push_back(i);
+            else
+                open.pop_back();
+        }
+    }
+    const bool neverClosedHere = neverClosed.match(msg).hasMatch();
+    if (!open.empty()) {
+        const QString closer(closerOf(code[open.back()]));
+        const int beforeColon = end > 0 && code[end - 1] == QLatin1Char(':') ? end - 1 : end;
+        add(L, beforeColon, QString(), closer);
+        add(L, end, QString(), closer);
+        if (col > open.back())
+            add(L, col, QString(), closer);
+        if (neverClosedHere) {
+            // Where the open bracket's value may end: before each later comma, bracket or word.
+            for (int p = open.back() + 2; p < end; ++p)
+                if (code[p - 1] != QLatin1Char(' ') && (code[p] == QLatin1Char(' ') || code[p] == QLatin1Char(',')))
+                    add(L, p, QString(), closer);
+        }
+    }
+    for (int i : extra)
+        add(L, i, QString(code[i]), QString());
+    // A closer nobody opened: the call's opening bracket left out after a name before it.
+    if (!extra.empty()) {
+        const QChar opener = code[extra.front()] == QLatin1Char(')') ? QLatin1Char('(')
+            : code[extra.front()] == QLatin1Char(']')              ? QLatin1Char('[')
+                                                                    : QLatin1Char('{');
+        for (int p = 1; p < extra.front(); ++p) {
+            const bool nameEnds = (code[p - 1].isLetterOrNumber() || code[p - 1] == QLatin1Char('_'))
+                && !(code[p].isLetterOrNumber() || code[p] == QLatin1Char('_'));
+            if (nameEnds && code[p] != opener)
+                add(L, p, QString(), QString(opener));
+        }
+    }
+    if (col >= 0 && col < code.size() && QStringLiteral(")]}").contains(code[col]))
+        add(L, col, QString(code[col]), QString());
+
+    // A text the line never closes: its quote before a later comma or bracket, or at the end.
+    if (openQuote >= 0) {
+        const QString q(line[openQuote]);
+        int stop = -1;
+        for (int p = openQuote + 1; p < line.size() && stop < 0; ++p)
+            if (line[p] == QLatin1Char(',') || line[p] == QLatin1Char(')'))
+                stop = p;
+        if (stop >= 0)
+            add(L, stop, QString(), q);
+        add(L, int(line.size() - (line.size() - endOfCode(line))), QString(), q);
+        // A text's opening quote left out ("print(Merhaba")"): the words before the quote are the
+        // text, from the bracket, comma or '=' before them.
+        if (endOfCode(line.mid(openQuote + 1).remove(QRegularExpression(QStringLiteral("[\\s)\\],]")))) == 0) {
+            int b = openQuote;
+            while (b > 0 && !QStringLiteral("(,=[").contains(code[b - 1]))
+                --b;
+            while (b < openQuote && code[b].isSpace())
+                ++b;
+            if (b > 0 && b < openQuote)
+                add(L, b, QString(), QString(line[openQuote]));
+        }
+        // An earlier text that runs on over a comma into the next value ("book, "okul"): its quote
+        // left out before the comma, so that its closing quote opened the rest.
+        for (int p = 0; p < openQuote; ++p) {
+            if (code[p] != QLatin1Char('"') && code[p] != QLatin1Char('\''))
+                continue;
+            const int close = int(code.indexOf(code[p], p + 1));
+            if (close < 0 || close >= openQuote)
+                break;
+            const int comma = int(line.lastIndexOf(QLatin1Char(','), close));
+            if (comma > p && close + 1 < line.size() && (line[close + 1].isLetter() || line[close + 1] == QLatin1Char('_')))
+                add(L, comma, QString(), QString(line[p]));
+            p = close;
+        }
+    }
+}
+
+} // namespace
+
+SignRepair signEdit(int line, int column, const QString &removed, const QString &inserted)
+{
+    SignRepair r;
+    r.line = line;
+    r.column = column;
+    r.removed = removed;
+    r.inserted = inserted;
+    return r;
+}
+
+ReportPlace reportPlace(const QString &report, const QStringList &program)
+{
+    ReportPlace p;
+    const QStringList lines = report.split(QLatin1Char('\n'));
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*File \".*\", line (\\d+)"));
+    int at = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = fileLine.match(lines[i]);
+        if (m.hasMatch()) {
+            at = i;
+            p.line = m.captured(1).toInt() - 1;
+        }
+    }
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        const QString l = lines[i].trimmed();
+        if (l.isEmpty())
+            continue;
+        const int colon = int(l.indexOf(QLatin1String(": ")));
+        p.message = colon >= 0 ? l.mid(colon + 2) : QString();
+        p.exception = colon >= 0 ? l.left(colon) : l;
+        break;
+    }
+    if (at < 0 || p.line < 0 || p.line >= program.size())
+        return p;
+    const QString shown = lines.value(at + 1);
+    const QString caret = lines.value(at + 2);
+    static const QRegularExpression carets(QStringLiteral("^\\s*[\\^~]+\\s*$"));
+    if (shown.trimmed().isEmpty() || !carets.match(caret).hasMatch())
+        return p;
+    static const QRegularExpression lead(QStringLiteral("^\\s+"));
+    const int shownLead = int(shown.size() - QString(shown).remove(lead).size());
+    const QString &actual = program[p.line];
+    const int actualLead = int(actual.size() - QString(actual).remove(lead).size());
+    const int first = int(caret.indexOf(QRegularExpression(QStringLiteral("[\\^~]"))));
+    const int width = int(caret.trimmed().size());
+    const int from = caretColumn(shown, first);
+    p.column = std::clamp(actualLead + from - shownLead, 0, int(actual.size()));
+    p.width = std::max(1, caretColumn(shown, first + width) - from);
+    return p;
+}
+
+const std::vector<SyntaxSlipClass> &syntaxSlipClasses()
+{
+    static const std::vector<SyntaxSlipClass> classes{
+        {QStringLiteral("sign"), QStringLiteral("bir işaret eksik ya da fazla")},
+        {QStringLiteral("keyword-missing"), QStringLiteral("deyimin parçaları arasında bir anahtar sözcük eksik")},
+        {QStringLiteral("conditional-else"), QStringLiteral("koşullu ifadenin else kısmı eksik")},
+        {QStringLiteral("import-order"), QStringLiteral("from ile import ters sırada")},
+        {QStringLiteral("assignment-order"), QStringLiteral("atama ters yazılmış")},
+        {QStringLiteral("argument-order"), QStringLiteral("adıyla verilen değerden sonra adsız değer")},
+        {QStringLiteral("parameter-order"), QStringLiteral("varsayılanlı parametreden sonra varsayılansız parametre")},
+        {QStringLiteral("turkish-keyword"), QStringLiteral("anahtar sözcüğün yerinde Türkçe bir sözcük")},
+        {QStringLiteral("misspelt-keyword"), QStringLiteral("anahtar sözcük yanlış yazılmış")},
+        {QStringLiteral("else-if"), QStringLiteral("elif yerine else if")},
+        {QStringLiteral("else-condition"), QStringLiteral("else bir koşulla yazılmış")},
+        {QStringLiteral("dict-colon"), QStringLiteral("sözlükte iki nokta yerine eşittir")},
+        {QStringLiteral("return-assignment"), QStringLiteral("return'ün içinde atama")},
+        {QStringLiteral("extra-word"), QStringLiteral("koşuldan sonra başka bir dilin sözcüğü (ise, then)")},
+        {QStringLiteral("other-language"), QStringLiteral("başka bir programlama dilinin sözcüğü ya da işareti")},
+        {QStringLiteral("import-brackets"), QStringLiteral("import'ta yüklenen adın arkasında parantez")},
+        {QStringLiteral("apostrophe"), QStringLiteral("tek tırnaklı metnin içinde kesme işareti")},
+        {QStringLiteral("keyword-name"), QStringLiteral("anahtar sözcük değişken adı olarak kullanılmış")},
+        {QStringLiteral("operator-word"), QStringLiteral("and, or, not yerine başka bir dilin işareti")},
+        {QStringLiteral("comparison-sign"), QStringLiteral("karşılaştırma işareti ters yazılmış")},
+        {QStringLiteral("increment"), QStringLiteral("++ ya da -- ile artırma")},
+        {QStringLiteral("print-brackets"), QStringLiteral("print parantezsiz")},
+        {QStringLiteral("call-brackets"), QStringLiteral("bir fonksiyon parantezsiz çağrılmış")},
+        {QStringLiteral("def-brackets"), QStringLiteral("def satırında parantez yok")},
+        {QStringLiteral("name-digit"), QStringLiteral("rakamla başlayan değişken adı")},
+        {QStringLiteral("name-blank"), QStringLiteral("değişken adında boşluk")},
+        {QStringLiteral("smart-quote"), QStringLiteral("eğik tırnak")},
+        {QStringLiteral("invalid-character"), QStringLiteral("Python'un tanımadığı bir karakter")},
+        {QStringLiteral("mixed-quote"), QStringLiteral("metin bir tırnakla açılıp ötekiyle kapatılmış")},
+        {QStringLiteral("fstring-brace"), QStringLiteral("f-metninde süslü parantez kapatılmamış")},
+        {QStringLiteral("indent"), QStringLiteral("girinti yanlış")},
+        {QStringLiteral("unquoted-text"), QStringLiteral("metin tırnaksız yazılmış")},
+    };
+    return classes;
+}
+
+namespace {
+
+// The sentence of a sign put in or taken out.
+QString signSentence(const SignRepair &r, const QString &programText)
+{
+    const QString line = programText.split(QLatin1Char('\n')).value(r.line);
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    const auto name = [](const QString &sign) {
+        if (sign == QLatin1String(":"))
+            return QStringLiteral("iki nokta ");
+        if (sign == QLatin1String(","))
+            return QStringLiteral("virgül ");
+        if (sign == QLatin1String("\"") || sign == QLatin1String("'"))
+            return QStringLiteral("tırnak ");
+        if (sign.size() == 1 && QStringLiteral(")]}").contains(sign))
+            return QStringLiteral("kapatma işareti ");
+        if (sign.size() == 1 && QStringLiteral("([{").contains(sign))
+            return QStringLiteral("açma işareti ");
+        return QString();
+    };
+    if (r.removed.isEmpty()) {
+        const QString rest = maskedCode(line);
+        const bool atEnd = r.column >= endOfCode(rest);
+        QString where;
+        if (atEnd) {
+            where = QStringLiteral("satırın sonuna");
+        } else {
+            int b = r.column;
+            while (b > 0 && line[b - 1].isSpace())
+                --b;
+            int a = b;
+            while (a > 0 && !line[a - 1].isSpace())
+                --a;
+            const QString before = line.mid(a, b - a).right(20);
+            where = before.isEmpty() ? QStringLiteral("satırın başına") : q(before) + QStringLiteral(" sonrasına");
+        }
+        return QStringLiteral("%1. satırda bir %2(%3) eksik: Python bu dosyayı, %4 %3 eklenince okuyabiliyor.")
+            .arg(r.line + 1)
+            .arg(name(r.inserted), q(r.inserted), where);
+    }
+    if (r.inserted.isEmpty())
+        return QStringLiteral("%1. satırda fazla bir %2(%3) var: Python bu dosyayı, bu %3 silinince okuyabiliyor.")
+            .arg(r.line + 1)
+            .arg(name(r.removed), q(r.removed));
+    return QStringLiteral("%1. satırda %2 yerine %3 olmalı: Python bu dosyayı, %2 yerine %3 yazılınca okuyabiliyor.")
+        .arg(r.line + 1)
+        .arg(q(r.removed), q(r.inserted));
+}
+
+} // namespace
+
+std::vector<SignRepair> signRepairCandidates(const QString &programText, const QString &report, int limit)
+{
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = reportPlace(report, program);
+    if (place.line < 0 || place.line >= program.size())
+        return {};
+    // The classes the line's form points to come first: where one of them fits, a sign put in
+    // elsewhere that also compiles is seldom what was meant.
+    std::vector<SignRepair> out = slipCandidates(program, place);
+    if (int(out.size()) > limit)
+        out.resize(size_t(std::max(0, limit)));
+    addSignCandidates(out, program, place, limit);
+    return out;
+}
+
+std::vector<std::pair<int, QString>> repairedLines(const QString &programText, const SignRepair &r)
+{
+    if (!r.lines.empty())
+        return r.lines;
+    const QString line = programText.split(QLatin1Char('\n')).value(r.line);
+    return {{r.line, line.left(r.column) + r.inserted + line.mid(r.column + r.removed.size())}};
+}
+
+QString repairedText(const QString &programText, const SignRepair &r)
+{
+    QStringList program = programText.split(QLatin1Char('\n'));
+    for (const auto &[line, text] : repairedLines(programText, r))
+        if (line >= 0 && line < program.size())
+            program[line] = text;
+    return program.join(QLatin1Char('\n'));
+}
+
+std::optional<std::vector<int>> compileVerdicts(const QString &python, const std::vector<QString> &texts, int timeoutMs)
+{
+    if (python.trimmed().isEmpty())
+        return std::nullopt;
+    // The texts go over stdin as one JSON list; for each, 0 or the line of its first syntax error
+    // comes back, in one list.
+    static const char *const script =
+        "import sys,json\nout=[]\nfor s in json.loads(sys.stdin.buffer.read().decode('utf-8')):\n"
+        "    try:\n        compile(s,'<file>','exec')\n        out.append(0)\n"
+        "    except SyntaxError as e:\n        out.append(e.lineno if isinstance(e.lineno,int) and e.lineno>0 else -1)\n"
+        "    except (ValueError,OverflowError,MemoryError,RecursionError):\n        out.append(-1)\n"
+        "sys.stdout.write(json.dumps(out))\n";
+    nlohmann::json list = nlohmann::json::array();
+    for (const QString &t : texts)
+        list.push_back(t.toStdString());
+    QProcess p;
+    p.setProgram(python);
+    p.setArguments({QStringLiteral("-I"), QStringLiteral("-c"), QString::fromLatin1(script)});
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start();
+    if (!p.waitForStarted(std::min(timeoutMs, 10000)))
+        return std::nullopt;
+    p.write(QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+    p.closeWriteChannel();
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(2000);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    const auto doc = nlohmann::json::parse(p.readAllStandardOutput().toStdString(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_array() || doc.size() != texts.size())
+        return std::nullopt;
+    std::vector<int> verdicts;
+    for (const auto &v : doc)
+        verdicts.push_back(v.is_number_integer() ? v.get<int>() : -1);
+    return verdicts;
+}
+
+std::optional<std::vector<int>> compilingTexts(const QString &python, const std::vector<QString> &texts, int timeoutMs)
+{
+    const std::optional<std::vector<int>> verdicts = compileVerdicts(python, texts, timeoutMs);
+    if (!verdicts)
+        return std::nullopt;
+    std::vector<int> ok;
+    for (size_t i = 0; i < verdicts->size(); ++i)
+        if ((*verdicts)[i] == 0)
+            ok.push_back(int(i));
+    return ok;
+}
+
+std::optional<SignRepair> findSignRepair(const QString &python, const QString &programText, const QString &report,
+                                         int timeoutMs)
+{
+    // Bounded: a large file is not searched, and the candidates are few.
+    if (programText.size() > 200000)
+        return std::nullopt;
+    const std::vector<SignRepair> candidates = signRepairCandidates(programText, report);
+    if (candidates.empty())
+        return std::nullopt;
+    std::vector<QString> texts;
+    for (const SignRepair &r : candidates)
+        texts.push_back(repairedText(programText, r));
+    const std::optional<std::vector<int>> verdicts = compileVerdicts(python, texts, timeoutMs);
+    if (!verdicts)
+        return std::nullopt;
+    const int reported = reportPlace(report, programText.split(QLatin1Char('\n'))).line;
+    // It compiles; or, in a file with another slip further down, the interpreter reads on past the
+    // edited lines and the reported one.
+    const auto works = [&](size_t i, bool whole) {
+        const int v = (*verdicts)[i];
+        if (whole)
+            return v == 0;
+        int last = reported;
+        for (const auto &edited : repairedLines(programText, candidates[i]))
+            last = std::max(last, edited.first);
+        return v > 0 && v - 1 > last;
+    };
+    for (const bool whole : {true, false}) {
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (!works(i, whole))
+                continue;
+            SignRepair found = candidates[i];
+            found.compiles = whole;
+            for (size_t j = 0; j < candidates.size() && found.group > 0; ++j)
+                if (j != i && candidates[j].group == found.group && texts[j] != texts[i] && works(j, whole))
+                    found.wordsOnly = true;
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport)
+{
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = reportPlace(report, program);
+    if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
+        return QString();
+    const QString line = program[place.line];
+    const QChar at = line[place.column];
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
+    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
+    if (const QRegularExpressionMatch m = neverClosed.match(place.message); m.hasMatch())
+        return QStringLiteral("Python %1 işaretinde durdu: bu satırda onu kapatan %2 işareti yok.")
+            .arg(q(m.captured(1)), q(QString(closerOf(m.captured(1)[0]))));
+    if (const QRegularExpressionMatch m = unmatched.match(place.message); m.hasMatch()) {
+        const QChar c = m.captured(1)[0];
+        const QString opener = c == QLatin1Char(')') ? QStringLiteral("(") : c == QLatin1Char(']') ? QStringLiteral("[") : QStringLiteral("{");
+        return QStringLiteral("Python %1 işaretinde durdu: önünde onu açan bir %2 yok. Bir fonksiyon çağrısıysa "
+                              "fonksiyonun adından hemen sonra %2 gelir: print(...).")
+            .arg(q(QString(c)), q(opener));
+    }
+    if (place.message.startsWith(QLatin1String("unterminated string literal"))
+        && (at == QLatin1Char('"') || at == QLatin1Char('\'')))
+        return QStringLiteral("Python %1 tırnağında durdu: bu tırnakla başlayan metin, aynı tırnakla (%1) kapanmalı.")
+            .arg(q(QString(at)));
+    if (!anyReport || at.isSpace())
+        return QString();
+    // Any other report: the token under the caret.
+    int e = place.column + 1;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (word(at)) {
+        while (e < line.size() && word(line[e]))
+            ++e;
+        return QStringLiteral("Python bu satırda %1 sözcüğünde durdu: yanlışlık bu sözcükte ya da hemen önünde.")
+            .arg(q(line.mid(place.column, e - place.column)));
+    }
+    if (e < line.size() && QStringLiteral("=<>!*/+-").contains(at) && line[e] == QLatin1Char('='))
+        ++e;
+    return QStringLiteral("Python bu satırda %1 işaretinde durdu: yanlışlık bu işarette ya da hemen önünde.")
+        .arg(q(line.mid(place.column, e - place.column)));
+}
+
+
+QString signRepairSentence(const SignRepair &r, const QString &programText)
+{
+    if (!r.slip.isEmpty() && r.slip != QLatin1String("sign"))
+        return slipSentence(r, programText.split(QLatin1Char('\n')));
+    QString sentence = signSentence(r, programText);
+    if (!r.compiles)
+        sentence.replace(QStringLiteral("Python bu dosyayı"), QStringLiteral("Python bu satırı"));
+    const QString fixed = repairedLines(programText, r).front().second.trimmed();
+    return sentence + QStringLiteral(" Satır şöyle olmalı: %1").arg(fixed);
+}
+
+void addRepairToRecord(nlohmann::ordered_json &record, const SignRepair &r, const QString &programText)
+{
+    if (!record.is_object())
+        record = nlohmann::ordered_json::object();
+    record["slip"] = {{"class", (r.slip.isEmpty() ? QStringLiteral("sign") : r.slip).toStdString()},
+                      {"line", r.line},
+                      {"column", r.column},
+                      {"removed", r.removed.toStdString()},
+                      {"inserted", r.inserted.toStdString()}};
+    record.erase("proposal");
+    if (r.wordsOnly)
+        return;
+    nlohmann::ordered_json edits = nlohmann::ordered_json::array();
+    for (const auto &[line, text] : repairedLines(programText, r))
+        edits.push_back({{"line", line}, {"text", text.toStdString()}});
+    record["proposal"] = edits.size() == 1 ? edits.front() : edits;
+}
+
+bool isNamedSlipEdit(const nlohmann::ordered_json &record, int line, const QString &fixedLine)
+{
+    if (!record.is_object() || !record.contains("slip") || !record.contains("proposal"))
+        return false;
+    const auto leading = [](const QString &s) {
+        int i = 0;
+        while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+            ++i;
+        return s.left(i);
+    };
+    const auto same = [&](const nlohmann::ordered_json &e) {
+        if (!e.is_object() || !e.contains("line") || !e.contains("text") || !e["line"].is_number_integer()
+            || !e["text"].is_string() || e["line"].get<int>() != line || e.value("insert", false))
+            return false;
+        const QString text = QString::fromStdString(e["text"].get<std::string>());
+        return leading(text) == leading(fixedLine) && codeTokens(text) == codeTokens(fixedLine);
+    };
+    const auto &p = record["proposal"];
+    if (p.is_array())
+        return std::any_of(p.begin(), p.end(), same);
+    return same(p);
+}

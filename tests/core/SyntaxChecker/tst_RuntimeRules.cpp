@@ -1,0 +1,405 @@
+// The run-time rules, one table per error family. Each case is a learner's failing program, run
+// through the program's own runner (so the report is the interpreter's and the facts are the
+// runner's), or without the facts, as an old report or another interpreter leaves it; what the
+// explanation must say and never say, and the line it proposes. A proposal is applied and run:
+// the program then gets past the line that failed.
+#include <QtTest>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "beginnerreports.h"
+#include "codeproposal.h"
+#include "diagnostic.h"
+#include "runfacts.h"
+#include "runtimeerrortable.h"
+#include "sqlitedb.h"
+#include "testhome.h"
+#include "tracebackexplainer.h"
+
+namespace {
+
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
+struct Shipped
+{
+    RuntimeErrorList rows;
+    QString path;
+};
+
+const Shipped &shipped()
+{
+    static const Shipped s = [] {
+        Shipped t;
+        t.path = TestHome::buildHome() + QStringLiteral("Config/error_texts.db");
+        t.rows = readRuntimeErrorRows(t.path);
+        transformRuntimeErrorRows(t.rows);
+        return t;
+    }();
+    return s;
+}
+
+QString lookup(const QVariant &key)
+{
+    SqliteDb db(shipped().path, SqliteDb::Mode::ReadOnly);
+    const auto found = db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
+    if (found.isEmpty())
+        throw DiagnosticsError(QStringLiteral("no row"));
+    return found.first().at(0).toString();
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString report;
+    std::optional<RunFacts> facts;
+};
+
+// The program run as the program runs it: the runner writes the interpreter's report and, for a
+// run with an id, the facts of the failing line.
+Run run(const QString &file, const QString &program, const QString &input)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    f.write(program.toUtf8());
+    f.close();
+    const QString errorFile = QFileInfo(file).absolutePath() + QStringLiteral("/hata.txt");
+    QFile::remove(errorFile);
+    QFile::remove(runfacts::factsPath(errorFile));
+    QProcess python;
+    python.setWorkingDirectory(QFileInfo(file).absolutePath());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    env.insert(QStringLiteral("TALVO_RUN_ID"), QStringLiteral("kural"));
+    python.setProcessEnvironment(env);
+    python.start(kPython, {TestHome::buildHome() + QStringLiteral("Bin/run/talvo_run.py"), errorFile, file});
+    if (!python.waitForStarted(30000))
+        return {};
+    python.write(input.toUtf8());
+    python.closeWriteChannel();
+    if (!python.waitForFinished(30000)) {
+        python.kill();
+        python.waitForFinished();
+        return {};
+    }
+    QFile report(errorFile);
+    const QString text = report.open(QIODevice::ReadOnly) ? QString::fromUtf8(report.readAll()) : QString();
+    return {python.exitCode(), text, runfacts::take(runfacts::factsPath(errorFile), QStringLiteral("kural"))};
+}
+
+// "N: line" of a proposal's edit (1-based, "+N: line" for a line put in before N + 1).
+QString shown(const CodeProposal &p)
+{
+    QStringList out;
+    for (const CodeEdit &e : p.edits)
+        out << QStringLiteral("%1%2: %3").arg(e.insert ? QStringLiteral("+") : QString()).arg(e.line + 1).arg(e.text);
+    return out.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+class tst_RuntimeRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void operators_data();
+    void operators() { check(); }
+    void none_data();
+    void none() { check(); }
+    void calls_data();
+    void calls() { check(); }
+    void attributes_data();
+    void attributes() { check(); }
+    void indexes_data();
+    void indexes() { check(); }
+    void values_data();
+    void values() { check(); }
+    void sequences_data();
+    void sequences() { check(); }
+    void imports_data();
+    void imports() { check(); }
+
+private:
+    static void columns();
+    void check();
+};
+
+void tst_RuntimeRules::initTestCase()
+{
+    if (!QFileInfo(kPython).isExecutable())
+        QSKIP("no /usr/bin/python3");
+    QVERIFY(!shipped().rows.isEmpty());
+}
+
+void tst_RuntimeRules::columns()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("facts");        // false: a report without the run's facts
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("never");
+    QTest::addColumn<QString>("proposed"); // shown(): empty when no line is proposed
+}
+
+void tst_RuntimeRules::check()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, input);
+    QFETCH(bool, facts);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, never);
+    QFETCH(QString, proposed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("odev.py"));
+    const Run failed = run(file, program, input);
+    QVERIFY2(failed.exitCode != 0, qPrintable(QStringLiteral("the program does not fail")));
+    const int line = tracebackLine(failed.report, file);
+    QVERIFY2(line > 0, qPrintable(failed.report));
+    QVERIFY2(!facts || failed.facts, "the runner left no facts");
+    const TracebackExplanation ex =
+        explainTraceback(failed.report, shipped().rows, lookup, file, program, facts ? &*failed.facts : nullptr);
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+    for (const QString &w : never)
+        QVERIFY2(!ex.explanation.contains(w), qPrintable(w + QStringLiteral(" in: ") + ex.explanation));
+    QCOMPARE(shown(ex.proposal), proposed);
+    const QString fault = beginnerreports::codeAdviceFault(ex.explanation, ex.proposal, program);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral(": ") + ex.explanation));
+    if (ex.proposal.isEmpty())
+        return;
+    // With the proposal the program gets past the line: it runs through, or fails elsewhere.
+    const Run fixed = run(file, ex.proposal.appliedTo(program), input);
+    QVERIFY2(fixed.exitCode == 0 || tracebackLine(fixed.report, file) != line, qPrintable(fixed.report));
+}
+
+void tst_RuntimeRules::operators_data()
+{
+    columns();
+    QTest::newRow("a number joined to words") << "ad = input(\"Adın ne? \")\nyas = int(input(\"Kaç yaşındasın? \"))\nprint(\"Merhaba \" + ad + \", \" + yas + \" yaşındasın.\")\n"
+        << "Elif\n15\n" << true << QStringList{"«yas»", "str(yas)"} << QStringList{"int(input(...))"}
+        << "3: print(\"Merhaba \" + ad + \", \" + str(yas) + \" yaşındasın.\")";
+    QTest::newRow("a product joined to words") << "fiyat = float(input(\"Fiyat: \"))\nprint(\"Toplam: \" + fiyat * 2)\n" << "12.5\n"
+        << true << QStringList{"«fiyat * 2»", "str(fiyat * 2)"} << QStringList{"str(fiyat) * 2"}
+        << "2: print(\"Toplam: \" + str(fiyat * 2))";
+    QTest::newRow("a number read as text, added to") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
+        << true << QStringList{"«yas»", "satır 1", "int(input"} << QStringList{"str(10)"} << QString();
+    QTest::newRow("a word where a number was meant") << "kelime = input(\"Bir kelime girin: \")\nson = kelime - 1\nprint(kelime[son])\n"
+        << "elma\n" << true << QStringList{"'elma'", "len(kelime)"} << QStringList{"int(input"}
+        << "2: son = len(kelime) - 1";
+    QTest::newRow("two signs and nothing decides") << "def topla(x, y):\n    return x + y + 1\n\nprint(topla(\"a\", \"b\"))\n"
+        << "" << false << QStringList{} << QStringList{"solundaki", "str(1)"} << QString();
+    QTest::newRow("one value put at a list's end") << "notlar = []\nfor i in range(3):\n    puan = int(input(\"Not: \"))\n    notlar = notlar + puan\nprint(notlar)\n"
+        << "50\n60\n70\n" << true << QStringList{"append"} << QStringList{}
+        << "4:     notlar.append(puan)";
+    QTest::newRow("the list for its item, in a loop over its indexes") << "notlar = [62, 45]\nfor i in range(len(notlar)):\n    notlar[i] = notlar + 5\nprint(notlar)\n"
+        << "" << true << QStringList{"notlar[i]"} << QStringList{"notlar.append"}
+        << "3:     notlar[i] = notlar[i] + 5";
+    QTest::newRow("a type's name given as a value") << "sayac = range\nwhile sayac > 0:\n    sayac -= 1\n" << ""
+        << true << QStringList{"«sayac»", "satır 1", "sayac = range"} << QStringList{} << QString();
+    QTest::newRow("a text times a float") << "fiyat = input(\"Fiyat: \")\nkdvli = fiyat * 1.20\nprint(kdvli)\n" << "100\n"
+        << true << QStringList{"«fiyat» bir metin (str)", "input()"} << QStringList{"bir liste"} << QString();
+    QTest::newRow("a list times a float, in a loop over its indexes") << "fiyatlar = [120, 45.5]\nzamli = []\nfor i in range(len(fiyatlar)):\n    zamli.append(fiyatlar * 1.1)\nprint(zamli)\n"
+        << "" << true << QStringList{"«fiyatlar» bir liste", "fiyatlar[i]"} << QStringList{"bir metin (str)"}
+        << "4:     zamli.append(fiyatlar[i] * 1.1)";
+}
+
+void tst_RuntimeRules::none_data()
+{
+    columns();
+    QTest::newRow("sort's None kept") << "puanlar = [67, 92, 45]\nsirali = puanlar.sort()\nprint(sirali[0])\n" << ""
+        << true << QStringList{"«sirali»", "sorted(puanlar)"} << QStringList{} << "2: sirali = sorted(puanlar)";
+    QTest::newRow("sort's None kept, the list read again") << "puanlar = [67, 92, 45]\nsirali = puanlar.sort()\nprint(puanlar)\nprint(sirali[0])\n" << ""
+        << true << QStringList{"«sirali»", "sorted(puanlar)"} << QStringList{} << QString();
+    QTest::newRow("a list given sort's None") << "isimler = [\"b\", \"a\"]\nisimler = isimler.sort()\nfor isim in isimler:\n    print(isim)\n"
+        << "" << true << QStringList{"«isimler»"} << QStringList{} << "2: isimler.sort()";
+    QTest::newRow("a function returns sort's None") << "def sirala(liste):\n    return liste.sort(reverse=True)\n\n\nsirali = sirala([3, 1, 2])\nprint(sirali[0])\n"
+        << "" << true << QStringList{"«sirala»", "satır 2"} << QStringList{"bazı durumlarda"}
+        << "2:     return sorted(liste, reverse=True)";
+    QTest::newRow("a function prints its result") << "def kdv(fiyat):\n    print(fiyat * 0.20)\n\n\ntoplam = 350 + kdv(350)\nprint(toplam)\n"
+        << "" << false << QStringList{"«kdv»", "return"} << QStringList{} << "2:     return fiyat * 0.20";
+    QTest::newRow("a function builds a list and returns nothing") << "def ciftler(liste):\n    sonuc = []\n    for s in liste:\n        if s % 2 == 0:\n            sonuc.append(s)\n\n\nfor s in ciftler([1, 2, 4]):\n    print(s)\n"
+        << "" << false << QStringList{"«ciftler»"} << QStringList{} << "+6:     return sonuc";
+    QTest::newRow("append's None kept, then used") << "l = []\nl = l.append(4)\nl.append(5)\n" << ""
+        << true << QStringList{"«l»", "l.append(4)"} << QStringList{} << "2: l.append(4)";
+    QTest::newRow("which value is None: nothing decides") << "l = []\nif len(l) > 5:\n    l = [1]\nelse:\n    l = l.append(4)\nl.append(5)\n"
+        << "" << false << QStringList{} << QStringList{"«l» None"} << QString();
+    QTest::newRow("which value is None: the run names the line") << "l = []\nif len(l) > 5:\n    l = [1]\nelse:\n    l = l.append(4)\nl.append(5)\n"
+        << "" << true << QStringList{"«l» None", "l.append(4)"} << QStringList{} << "5:     l.append(4)";
+    QTest::newRow("a search that found nothing") << "import re\nm = re.match(r\"\\d+\", \"abc\")\nprint(m.group())\n" << ""
+        << true << QStringList{"«m»", "re.match", "if m:"} << QStringList{} << QString();
+}
+
+void tst_RuntimeRules::calls_data()
+{
+    columns();
+    QTest::newRow("a list called") << "notlar = [72, 85]\nprint(\"İlk:\", notlar(0))\n" << "" << true 
+        << QStringList{"«notlar» bir liste", "köşeli parantez"} << QStringList{"başka bir ad"} << "2: print(\"İlk:\", notlar[0])";
+    QTest::newRow("a dictionary called") << "fiyatlar = {\"elma\": 25}\nprint(fiyatlar(\"elma\"))\n" << "" << true 
+        << QStringList{"«fiyatlar» bir sözlük"} << QStringList{} << "2: print(fiyatlar[\"elma\"])";
+    QTest::newRow("a built-in's name given a number") << "sum = 0\nfor n in [1, 2]:\n    sum = sum + n\nprint(sum([1, 2]))\n" << ""
+        << true << QStringList{"«sum»", "başka bir ad"} << QStringList{"köşeli"} << QString();
+    QTest::newRow("a function used without calling it") << "def indirim_orani():\n    return 10\n\n\nfiyat = 200\nindirim = fiyat * indirim_orani / 100\nprint(indirim)\n"
+        << "" << true << QStringList{"«indirim_orani»"} << QStringList{}
+        << "6: indirim = fiyat * indirim_orani() / 100";
+    QTest::newRow("a method converted, not called") << "yas = int(input(\"Yaşınız: \").strip)\nprint(yas)\n" << "14\n" << false 
+        << QStringList{"strip"} << QStringList{} << "1: yas = int(input(\"Yaşınız: \").strip())";
+    QTest::newRow("a method called on its class") << "class Kitap:\n    def bilgi(self):\n        print(\"kitap\")\n\n\nkitap = Kitap()\nKitap.bilgi()\n"
+        << "" << false << QStringList{"nesne"} << QStringList{} << "7: kitap.bilgi()";
+    QTest::newRow("a method without self") << "class Ogrenci:\n    def goster():\n        print(\"öğrenci\")\n\n\no = Ogrenci()\no.goster()\n"
+        << "" << false << QStringList{"self"} << QStringList{} << "2:     def goster(self):";
+    QTest::newRow("the object given again") << "class Hesap:\n    def __init__(self):\n        self.bakiye = 0\n\n    def yatir(self, miktar):\n        self.bakiye += miktar\n\n\nh = Hesap()\nh.yatir(h, 500)\nprint(h.bakiye)\n"
+        << "" << false << QStringList{"«h»", "self"} << QStringList{} << "10: h.yatir(500)";
+    QTest::newRow("__init__ misspelt") << "class Hayvan:\n    def _init_(self, ad):\n        self.ad = ad\n\n\nh = Hayvan(\"Pamuk\")\nprint(h.ad)\n"
+        << "" << false << QStringList{"__init__"} << QStringList{} << "2:     def __init__(self, ad):";
+    QTest::newRow("a keyword argument misspelt") << "print(29, 10, 1923, seperator=\".\")\n" << "" << false 
+        << QStringList{"sep"} << QStringList{} << "1: print(29, 10, 1923, sep=\".\")";
+    QTest::newRow("randint with one end") << "import random\nzar = random.randint(6)\nprint(zar)\n" << "" << false 
+        << QStringList{"1, 6"} << QStringList{} << "2: zar = random.randint(1, 6)";
+}
+
+void tst_RuntimeRules::attributes_data()
+{
+    columns();
+    QTest::newRow("a built-in function written as a method") << "notlar = [50, 60]\nprint(notlar.sum())\n" << "" << false 
+        << QStringList{"sum(notlar)"} << QStringList{} << "2: print(sum(notlar))";
+    QTest::newRow("another language's method") << "l = [1]\nl.push(2)\nprint(l)\n" << "" << false 
+        << QStringList{"append"} << QStringList{} << "2: l.append(2)";
+    QTest::newRow("the interpreter's own guess") << "s = \"abc\"\nprint(s.uper())\n" << "" << false 
+        << QStringList{"upper"} << QStringList{} << "2: print(s.upper())";
+    QTest::newRow("a text sorted with the list's method") << "kelime = input(\"Kelime: \")\nharfler = kelime.sort()\nprint(harfler)\n"
+        << "elma\n" << true << QStringList{"sorted(kelime)"} << QStringList{} << "2: harfler = sorted(kelime)";
+    QTest::newRow("a text given append") << "sonuc = \"\"\nfor h in \"abc\":\n    sonuc.append(h)\n" << "" << true 
+        << QStringList{"«sonuc» bir metin"} << QStringList{"sonuc.append(h) yaz"} << QString();
+    QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\n\no = O()\no.ekle(3)\n"
+        << "" << false << QStringList{"«notlar»", "satır 3"} << QStringList{} << "3:         self.notlar = []";
+}
+
+void tst_RuntimeRules::indexes_data()
+{
+    columns();
+    QTest::newRow("the length as the last index") << "sehirler = [\"A\", \"B\"]\nson = sehirler[len(sehirler)]\nprint(son)\n" << ""
+        << true << QStringList{"«-1»", "uzunluğu 2"}
+        << QStringList{} << "2: son = sehirler[-1]";
+    QTest::newRow("a range one longer") << "sayilar = [1, 2]\nfor i in range(len(sayilar) + 1):\n    print(sayilar[i])\n" << ""
+        << true << QStringList{"«+ 1»"} << QStringList{}
+        << "2: for i in range(len(sayilar)):";
+    QTest::newRow("a while loop to the length") << "notlar = [1, 2]\ni = 0\nwhile i <= len(notlar):\n    print(notlar[i])\n    i += 1\n"
+        << "" << true << QStringList{"«<=»", "«<»"} << QStringList{}
+        << "3: while i < len(notlar):";
+    QTest::newRow("a choice counted from 1") << "yemekler = [\"a\", \"b\"]\nsecim = int(input(\"Seçim (1-2): \"))\nprint(yemekler[secim])\n"
+        << "2\n" << true 
+        << QStringList{"«- 1»"} << QStringList{} << "3: print(yemekler[secim - 1])";
+    QTest::newRow("two subscripts, the run names one") << "a = [1]\nb = [1, 2]\nprint(b[1], a[1])\n" << ""
+        << true << QStringList{"«a[1]»", "uzunluğu 1"} << QStringList{"«b[1]»"} << QString();
+    QTest::newRow("two subscripts, nothing decides") << "a = [1]\nb = [1, 2]\nprint(b[1], a[1])\n" << "" << false 
+        << QStringList{} << QStringList{"«a[1]»", "«b[1]»"} << QString();
+    QTest::newRow("a key counted before it is there") << "sayac = {}\nfor k in \"aba\":\n    sayac[k] = sayac[k] + 1\n" << ""
+        << false << QStringList{"get"} << QStringList{} << "3:     sayac[k] = sayac.get(k, 0) + 1";
+    QTest::newRow("a key written without its letters") << "ders = {\"Türkçe\": 4}\nprint(ders[\"Turkce\"])\n" << "" << false 
+        << QStringList{"\"Türkçe\""} << QStringList{} << "2: print(ders[\"Türkçe\"])";
+    QTest::newRow("a number key read as text") << "menu = {1: \"a\", 2: \"b\"}\nsecim = input(\"No: \")\nprint(menu[secim])\n" << "2\n"
+        << true << QStringList{"int()"}
+        << QStringList{} << "2: secim = int(input(\"No: \"))";
+    QTest::newRow("a text's last letter replaced") << "kelime = \"ne\"\nkelime[-1] = \"?\"\nprint(kelime)\n" << "" << false 
+        << QStringList{"kelime[:-1]"} << QStringList{} << "2: kelime = kelime[:-1] + \"?\"";
+}
+
+void tst_RuntimeRules::values_data()
+{
+    columns();
+    QTest::newRow("a question converted, not asked") << "derece = float((\"Sıcaklık: \"))\nprint(derece)\n" << "20\n" << false 
+        << QStringList{"input"} << QStringList{} << "1: derece = float(input(\"Sıcaklık: \"))";
+    QTest::newRow("a word converted is no question") << "sayi = int(\"abc\")\nprint(sayi)\n" << "" << false 
+        << QStringList{"'abc'"} << QStringList{"input("} << QString();
+    QTest::newRow("a decimal for a whole number") << "boy = int(input(\"Boy: \"))\nprint(boy)\n" << "1.75\n" << false 
+        << QStringList{"float()"} << QStringList{} << "1: boy = float(input(\"Boy: \"))";
+    QTest::newRow("a decimal comma") << "tutar = float(input(\"Tutar: \"))\nprint(tutar)\n" << "3,5\n" << false 
+        << QStringList{"replace"} << QStringList{} << "1: tutar = float(input(\"Tutar: \").replace(\",\", \".\"))";
+    QTest::newRow("a dictionary gone over with two names") << "notlar = {\"Ayşe\": 85}\nfor ad, puan in notlar:\n    print(ad, puan)\n" << ""
+        << true << QStringList{"items()"} << QStringList{} << "2: for ad, puan in notlar.items():";
+    QTest::newRow("a dictionary of numbers gone over with two names") << "ogrenciler = {101: \"Ali\"}\nfor numara, ad in ogrenciler:\n    print(numara, ad)\n"
+        << "" << false << QStringList{"items()"} << QStringList{} << "2: for numara, ad in ogrenciler.items():";
+    QTest::newRow("more values than names, a loop over triples") << "ogrenciler = [(\"Ayşe\", \"Demir\", 88)]\nfor ad, puan in ogrenciler:\n    print(ad, puan)\n"
+        << "" << true << QStringList{"3 parça (üç)"} << QStringList{} << QString();
+    QTest::newRow("more values than names, a text split") << "metin = input(\"Üç sayı: \")\na, b = metin.split()\nprint(a, b)\n" << "3 4 5\n"
+        << true << QStringList{"3 parça (üç)"} << QStringList{} << QString();
+    QTest::newRow("more values than names, a function's return") << "def f(x):\n    return x, x, x\n\n\na, b = f(1)\n" << ""
+        << false << QStringList{"3 parça (üç)"} << QStringList{} << QString();
+    QTest::newRow("a value for a placeholder, given a name and never read") << "def kart(ad, yas):\n    return \"{} {}\".format(ad)\n\n\nprint(kart(\"Ali\", 3))\n"
+        << "" << false << QStringList{"«yas»"} << QStringList{} << QString();
+    QTest::newRow("a number given remove for a place") << "kuyruk = [\"Ayşe\", \"Can\"]\nkuyruk.remove(0)\n" << ""
+        << true << QStringList{"pop(0)"} << QStringList{} << "2: kuyruk.pop(0)";
+    QTest::newRow("a number read as text, removed from numbers") << "sayilar = [3, 5]\nsil = input(\"Sil: \")\nsayilar.remove(sil)\n" << "5\n"
+        << true << QStringList{"int()"} << QStringList{} << "3: sayilar.remove(int(sil))";
+    QTest::newRow("a word sought without its comma") << "kelimeler = \"Ben Python, Java\".split()\nyer = kelimeler.index(\"Python\")\n" << ""
+        << true << QStringList{"'Python,'"} << QStringList{} << QString();
+    QTest::newRow("a capital sought in small letters") << "alfabe = \"abc\"\nharf = \"B\"\nyer = alfabe.index(harf)\n" << ""
+        << true << QStringList{"lower()"} << QStringList{} << "3: yer = alfabe.index(harf.lower())";
+    QTest::newRow("the divisor the run saw as zero") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << ""
+        << true << QStringList{"«b»", "satır 2"} << QStringList{"«c»"} << QString();
+    QTest::newRow("two divisors, nothing decides") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << "" << false 
+        << QStringList{} << QStringList{"«b»", "«c»"} << QString();
+}
+
+void tst_RuntimeRules::sequences_data()
+{
+    columns();
+    QTest::newRow("range of a list") << "notlar = [78, 92]\nfor i in range(notlar):\n    print(notlar[i])\n" << ""
+        << true << QStringList{"len(notlar)"} << QStringList{} << "2: for i in range(len(notlar)):";
+    QTest::newRow("range of a list whose items the loop adds") << "notlar = [78, 92]\ntoplam = 0\nfor n in range(notlar):\n    toplam = toplam + n\nprint(toplam)\n"
+        << "" << true << QStringList{"for n in notlar:"} << QStringList{} << "3: for n in notlar:";
+    QTest::newRow("range of a count read as text") << "toplam = 0\nadet = input(\"Kaç sayı? \")\nfor i in range(adet):\n    toplam += i\nprint(toplam)\n"
+        << "3\n" << true << QStringList{"satır 2", "int()"} << QStringList{"for i in adet"} << "3: for i in range(int(adet)):";
+    QTest::newRow("range from 1 to a list") << "s = [3, 4]\nfor i in range(1, s):\n    print(s[i])\n" << "" << true 
+        << QStringList{"len(s)"} << QStringList{} << "2: for i in range(1, len(s)):";
+    QTest::newRow("a loop over a number") << "for i in 10:\n    print(i)\n" << "" << false << QStringList{"range(10)"} << QStringList{}
+        << "1: for i in range(10):";
+    QTest::newRow("the length of a number") << "n = 1234\nprint(len(n))\n" << "" << true << QStringList{"len(str(n))"}
+        << QStringList{} << "2: print(len(str(n)))";
+    QTest::newRow("the length of a number read as one") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\n"
+        << "0042\n" << true << QStringList{"«pin»"} << QStringList{} << QString();
+    QTest::newRow("a range of a number's length") << "ogrenci_sayisi = 3\nfor i in range(len(ogrenci_sayisi)):\n    print(i)\n" << ""
+        << true << QStringList{"range(ogrenci_sayisi)"} << QStringList{} << "2: for i in range(ogrenci_sayisi):";
+    QTest::newRow("a number's digits by index, its text at hand") << "def toplam(n):\n    t = 0\n    metin = str(n)\n    for i in range(len(metin)):\n        t = t + int(n[i])\n    return t\n\n\nprint(toplam(125))\n"
+        << "" << true << QStringList{"«metin»"} << QStringList{} << "5:         t = t + int(metin[i])";
+    QTest::newRow("a number's digit by index") << "sayi = 2023\nprint(sayi[0])\n" << "" << true << QStringList{"str(sayi)"}
+        << QStringList{} << "2: print(str(sayi)[0])";
+    QTest::newRow("a division as an index") << "l = [1, 2, 3]\nprint(l[len(l) / 2])\n" << "" << true 
+        << QStringList{"«//»"} << QStringList{} << "2: print(l[len(l) // 2])";
+    QTest::newRow("an index that got a division") << "l = [1, 2, 3]\norta = (0 + 2) / 2\nprint(l[orta])\n" << ""
+        << true << QStringList{"satır 2", "«//»"} << QStringList{} << "2: orta = (0 + 2) // 2";
+    QTest::newRow("a map read by index") << "sayilar = map(int, \"1 2\".split())\nprint(sayilar[0])\n" << ""
+        << true << QStringList{"list("} << QStringList{} << "1: sayilar = list(map(int, \"1 2\".split()))";
+    QTest::newRow("a dictionary's keys read by index") << "d = {\"a\": 1}\nprint(d.keys()[0])\n" << "" << true 
+        << QStringList{"list("} << QStringList{} << "2: print(list(d.keys())[0])";
+    QTest::newRow("the largest of nothing") << "notlar = []\nprint(max(notlar))\n" << "" << true 
+        << QStringList{"«notlar» boş", "if notlar:"} << QStringList{} << QString();
+    QTest::newRow("choice from a list a loop empties, a length never below 0") << "import random\nadlar = [\"a\", \"b\"]\nwhile len(adlar) >= 0:\n    s = random.choice(adlar)\n    adlar.remove(s)\n"
+        << "" << true << QStringList{"«>=»", "Satır 3'teki"} << QStringList{} << "3: while len(adlar) > 0:";
+    QTest::newRow("choice from a list a loop empties, more turns than items") << "import random\nsorular = [\"a\", \"b\"]\nfor t in range(3):\n    s = random.choice(sorular)\n    sorular.remove(s)\n"
+        << "" << true << QStringList{"Satır 3'teki", "range(len(sorular))"} << QStringList{}
+        << "3: for t in range(len(sorular)):";
+    QTest::newRow("sum of letters") << "harfler = [\"k\", \"i\"]\nkelime = sum(harfler)\nprint(kelime)\n" << ""
+        << true << QStringList{"join"} << QStringList{} << "2: kelime = \"\".join(harfler)";
+    QTest::newRow("sum of the numbers' texts, their numbers at hand") << "parcalar = \"1 2\".split()\nsayilar = []\nfor p in parcalar:\n    sayilar.append(int(p))\ntoplam = sum(parcalar)\nprint(toplam)\n"
+        << "" << true << QStringList{"«sayilar»"} << QStringList{} << "5: toplam = sum(sayilar)";
+    QTest::newRow("a dictionary changed in its loop") << "d = {\"a\": 1, \"b\": 2}\nfor k in d:\n    del d[k]\n" << ""
+        << true << QStringList{"list(d)"} << QStringList{} << "2: for k in list(d):";
+}
+
+void tst_RuntimeRules::imports_data()
+{
+    columns();
+    QTest::newRow("a function imported dotted, used through the module") << "import math.sqrt\nprint(math.sqrt(16))\n" << ""
+        << false << QStringList{"import math"} << QStringList{} << "1: import math";
+    QTest::newRow("a function imported dotted, used bare") << "import math.factorial\nprint(factorial(5))\n" << "" << false 
+        << QStringList{"from math import factorial"} << QStringList{} << "1: from math import factorial";
+    QTest::newRow("a module used without import") << "print(math.sqrt(16))\n" << "" << false << QStringList{"import math"}
+        << QStringList{} << "+1: import math";
+}
+
+QTEST_GUILESS_MAIN(tst_RuntimeRules)
+#include "tst_RuntimeRules.moc"

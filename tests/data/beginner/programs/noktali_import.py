@@ -1,0 +1,2 @@
+import math.sqrt
+print(math.sqrt(16))
