@@ -7,7 +7,7 @@
 // - the program's own figure, which does not depend on what else runs: every mapped file counted
 //   whole (its resident pages), except a file that the benchmark's own X server maps, which counts
 //   by the share it has on a quiet machine (its resident pages over the two processes that map
-//   it); memory that is no file's counts by its PSS. The goal (at most 40 MiB; a miss ends the
+//   it); memory that is no file's counts by its PSS. The goal (at most 38 MiB; a miss ends the
 //   program with 1) holds on this figure;
 // - the same beside the window manager (openbox, which maps what any desktop session maps: GLib,
 //   Pango with HarfBuzz, FreeType, fontconfig, Xlib, and no Qt), the files it maps shared with it
