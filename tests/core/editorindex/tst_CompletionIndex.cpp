@@ -137,7 +137,7 @@ private slots:
     void keptLinesReadAgainAsTheText()
     {
         const QByteArray text = "class Sinif(object):\n"
-                                "    def hesapla(self, de\xffer):  # yorum\n"
+                                "    def hesapla(self, de\xff" "er):  # yorum\n"
                                 "deger = hesapla(x, 'metin')\n"
                                 "deger = hesapla(x, 'metin')\n"
                                 "# and or if\n"
