@@ -35,6 +35,8 @@ private slots:
     void judge();
     void rowProposal_data();
     void rowProposal();
+    void syntaxRowsEdit_data();
+    void syntaxRowsEdit();
     void candidatesFor();
     void failsAgain_data();
     void failsAgain();
@@ -526,6 +528,52 @@ void tst_FixCheck::rowProposal()
         QCOMPARE(p->text, text);
         QCOMPARE(p->slip, slip);
     }
+}
+
+// The syntax rows name their slip as an object beside the line as it should read (the edit their
+// repair search found to make the file compile): exactly that line is excused, whatever the class,
+// and any other change is judged as the learner's line.
+void tst_FixCheck::syntaxRowsEdit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<Verdict>("verdict");
+    const QString dict = QStringLiteral("notlar = {\"Ali\" = 90}\nprint(notlar)\n");
+    const QString dictRecord = QStringLiteral(
+        R"({"slip": {"class": "dict-colon", "line": 0, "column": 15, "removed": "=", "inserted": ":"},)"
+        R"( "proposal": {"line": 0, "text": "notlar = {\"Ali\": 90}"}})");
+    QTest::newRow("the row's own line") << dict << dictRecord << "notlar = {\"Ali\": 90}" << Verdict::Offered;
+    QTest::newRow("the row's line and more") << dict << dictRecord << "notlar = {\"Ali\": 91}"
+                                             << Verdict::WordsDropped;
+    const QString eger = QStringLiteral("x = 5\neğer x > 3:\n    print(x)\n");
+    const QString egerRecord = QStringLiteral(
+        R"({"slip": {"class": "turkish-keyword", "line": 1, "column": 0, "removed": "eğer", "inserted": "if"},)"
+        R"( "proposal": {"line": 1, "text": "if x > 3:"}})");
+    QTest::newRow("the keyword the row names") << eger << egerRecord << "if x > 3:" << Verdict::Offered;
+    QTest::newRow("another keyword") << eger << egerRecord << "while x > 3:" << Verdict::WordsDropped;
+    QTest::newRow("a class in words only") << eger << QStringLiteral(R"({"slip": {"class": "turkish-keyword"}})")
+                                           << "if x > 3:" << Verdict::WordsDropped;
+}
+
+void tst_FixCheck::syntaxRowsEdit()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, record);
+    QFETCH(QString, candidate);
+    QFETCH(Verdict, verdict);
+    TestHome home;
+    fixcheck::Question q;
+    q.text = program.split(QLatin1Char('\n'));
+    const auto parsed = nlohmann::ordered_json::parse(record.toStdString());
+    q.line = parsed["slip"].value("line", 1);
+    q.reported = {q.line, QString(), QStringLiteral("error")};
+    q.proposal = fixcheck::rowProposal(parsed, q.line);
+    QVERIFY(q.proposal && q.proposal->namedEdit);
+    q.languageWords = checkError().wordList();
+    fixcheck::Checks checks;
+    checks.compiles = [](const QStringList &, int, const QString &) { return true; };
+    QCOMPARE(int(fixcheck::judge(checks, q, candidate, nullptr)), int(verdict));
 }
 
 void tst_FixCheck::candidatesFor()

@@ -556,6 +556,8 @@ int main(int argc, char **argv)
                 w.run.line = ex.positionLine;
                 w.run.text = ex.explanation;
                 w.run.proposal = ex.proposal;
+                w.run.record = ex.record; // the row's record as the pass writes it (its slip)
+                w.run.record["proposal"] = ex.proposal.toJson();
             } catch (const std::exception &) {
                 w.run.present = true; // shown as it is: Python's English
                 w.run.line = tracebackLine(p.report, p.file);

@@ -136,6 +136,10 @@ struct RowProposal
 {
     QString text;
     QString slip;
+    // The syntax row's own edit: "slip" an object ({"class", "line", "column", "removed",
+    // "inserted"}) that the row's repair search found to make the file compile. Its line is the
+    // one edit excused, whatever its class.
+    bool namedEdit = false;
 };
 
 // The proposal of `record` for line `line`: one edit that puts "text" in place of that line (an

@@ -4,6 +4,7 @@
 
 #include "checkError.h"
 #include "compilecheck.h"
+#include "indentrepair.h"
 #include "linetokens.h"
 #include "pystr.h"
 #include "slipclass.h"
@@ -37,8 +38,13 @@ QString commentOf(const QString &line)
 // slipped token, the row's own line must be the one offered.
 bool slipExcused(const Question &q, const QString &old, const QString &fixed)
 {
-    if (!q.proposal || q.proposal->slip.isEmpty() || commentOf(old) != commentOf(fixed)
-        || !slipclass::isEditOf(q.proposal->slip, old, fixed))
+    if (!q.proposal || q.proposal->slip.isEmpty() || commentOf(old) != commentOf(fixed))
+        return false;
+    // The syntax row's edit: exactly its line, nothing else.
+    if (q.proposal->namedEdit)
+        return !q.proposal->text.isEmpty() && !suggestioncheck::changesLine(checkError::fixedLine(old, q.proposal->text), fixed)
+               && indentrepair::leadingSpace(checkError::fixedLine(old, q.proposal->text)) == indentrepair::leadingSpace(fixed);
+    if (!slipclass::isEditOf(q.proposal->slip, old, fixed))
         return false;
     if (slipclass::decidedByForm(q.proposal->slip, old, fixed))
         return true;
@@ -93,6 +99,11 @@ std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record, int
     RowProposal p;
     if (record.contains("slip") && record["slip"].is_string())
         p.slip = QString::fromStdString(record["slip"].get<std::string>());
+    if (record.contains("slip") && record["slip"].is_object() && record["slip"].contains("class")
+        && record["slip"]["class"].is_string()) {
+        p.slip = QString::fromStdString(record["slip"]["class"].get<std::string>());
+        p.namedEdit = true;
+    }
     if (record.contains("proposal")) {
         const nlohmann::ordered_json &edits = record["proposal"];
         const nlohmann::ordered_json *one = &edits;

@@ -756,6 +756,8 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
         d.start.line = ex->positionLine + kTracebackLineToEditorLine;
         d.end.line = d.start.line;
         d.facts = in.facts;
+        for (auto it = ex->record.begin(); it != ex->record.end(); ++it)
+            d.json[it.key()] = it.value();
         setProposal(d, ex->proposal);
         const DiagnosticList list = listed(d);
         m_host.add(list, textPad, true);
@@ -898,7 +900,7 @@ void writeLog::tellLogFailure(const QString &detail)
     if (!logfailure::first())
         return;
     const QString text = logfailure::message(detail);
-    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    failure::report(__FILE__, __LINE__, text);
     if (m_host.logWriteFailed)
         m_host.logWriteFailed(text);
 }

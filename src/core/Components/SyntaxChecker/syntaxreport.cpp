@@ -574,6 +574,9 @@ TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorL
     if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
         ex.explanation = repairedMessage(*repair, ex, programText);
         ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
+        // The run's row carries the edit it names, as the pass's row of the same report does.
+        addRepairToRecord(ex.record, *repair, programText);
+        ex.proposal = CodeProposal::fromJson(ex.record.value("proposal", nlohmann::ordered_json()));
         if (repairOut)
             *repairOut = repair;
     }

@@ -26,6 +26,9 @@ struct TracebackExplanation {
     QString partnerSentence; // the added sentence that names the slipped sign's partner or the token
                              // at the caret (a part of explanation); empty when none was added
     CodeProposal proposal; // the code the explanation tells the learner to write (it states it too)
+    // What the row's record carries beside its text: for a syntax report, the slip's edit the
+    // explanation names ("slip", and its "proposal"), so that the walk-through can offer exactly it.
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
 };
 
 // The five value lists that the words of the word line fill.
