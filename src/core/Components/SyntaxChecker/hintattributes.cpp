@@ -1,5 +1,7 @@
 #include "hintrules.h"
 
+#include "wordedit.h"
+
 // The attribute family: a name after a dot that the value does not have (a method of another
 // language, a built-in function written as a method, a typo, an attribute kept without self), and
 // a dot after a literal where a comma stood.
@@ -203,7 +205,7 @@ HintAdvice attributeHint(const QString &type, const QString &attribute, const Ca
     if (nearest.isEmpty()) {
         int best = 3, ties = 0;
         for (const QString &r : real) {
-            const int d = wordDistance(r.toLower(), attribute.toLower());
+            const int d = textdist::editDistance(r.toLower(), attribute.toLower());
             if (d < best) {
                 best = d;
                 nearest = r;

@@ -1,6 +1,7 @@
 #include "hintrules.h"
 
 #include "syntaxhint.h"
+#include "wordedit.h"
 
 // The call family: a function used without calling it, a value called as a function, a call
 // with the wrong arguments, a module called.
@@ -389,7 +390,7 @@ HintAdvice initMisspeltRule(const Case &c)
         const QString name = m.captured(1);
         QString letters = name;
         letters.remove(QLatin1Char('_'));
-        if (name == QLatin1String("__init__") || wordDistance(letters.toLower(), QStringLiteral("init")) > 1
+        if (name == QLatin1String("__init__") || textdist::editDistance(letters.toLower(), QStringLiteral("init")) > 1
             || !isMethod(p, i))
             continue;
         const QString header = p.lines[i].trimmed();
@@ -434,7 +435,7 @@ HintAdvice keywordHint(const QString &function, const QString &keyword, const Ca
     QString nearest;
     int best = 3, ties = 0;
     for (const QString &n : names) {
-        const int d = wordDistance(n.toLower(), keyword.toLower());
+        const int d = textdist::editDistance(n.toLower(), keyword.toLower());
         const bool prefix = keyword.startsWith(n) || n.startsWith(keyword);
         const int score = prefix ? std::min(d, 1) : d;
         if (score < best) {

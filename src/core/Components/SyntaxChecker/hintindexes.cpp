@@ -1,5 +1,7 @@
 #include "hintrules.h"
 
+#include "wordedit.h"
+
 // The index and key family: an index past a sequence's end, a key a dictionary does not have, an
 // item of a text or a tuple given a new value.
 namespace hint {
@@ -280,7 +282,7 @@ HintAdvice keyRule(const Case &c)
         for (const QString &k : keys) {
             const QString a = unquoted(k);
             const QString b = unquoted(value);
-            const int d = a.compare(b, Qt::CaseInsensitive) == 0 ? 0 : wordDistance(a, b);
+            const int d = a.compare(b, Qt::CaseInsensitive) == 0 ? 0 : textdist::editDistance(a, b);
             if (a == b)
                 continue;
             if (d < bestDistance) {

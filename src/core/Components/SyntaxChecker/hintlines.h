@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "codemask.h"
+
 // Reading the learner's failing line and program for the run-time rules (hintrules.h): the code
 // of a line without its texts and comments, the operands around an operator, what a literal or a
 // name is, and where a name last got its value. Text in, text out; no rule's sentence is here.
@@ -15,7 +17,10 @@ QRegularExpression re(const QString &pattern); // with Unicode classes, as every
 
 // The line with the inside of every string and any comment replaced by '~', same length, so
 // that the signs and names found in it are code.
-QString masked(const QString &line);
+inline QString masked(const QString &line)
+{
+    return codemask::maskedLine(line, codemask::Comment::Masked);
+}
 
 int indentOf(const QString &line); // a tab counts to the next multiple of eight
 bool wordChar(QChar c);
@@ -32,7 +37,7 @@ bool isNumberType(const QString &type);
 int operandStart(const QString &m, int end);
 int operandEnd(const QString &m, int from);
 // The bracket that closes the one at `at` in the masked line; -1 when the line has none.
-int closingBracket(const QString &m, int at);
+using codemask::closingBracket;
 // The parts of `text` between its top-level commas, trimmed (a call's arguments, a display's
 // items), and where each starts in `text`.
 QStringList topLevelParts(const QString &text, QList<int> *starts = nullptr);

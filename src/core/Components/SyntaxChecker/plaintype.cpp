@@ -1,5 +1,7 @@
 #include "plaintype.h"
 
+#include "codemask.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -12,34 +14,12 @@ QRegularExpression re(const QString &p)
     return QRegularExpression(p, QRegularExpression::UseUnicodePropertiesOption);
 }
 
-// `text` cut at `sep` where no bracket or quote is open.
+// `text` cut at `sep` where no bracket or quote is open, its parts trimmed.
 QStringList splitTop(const QString &text, QChar sep)
 {
     QStringList parts;
-    int depth = 0;
-    QChar quote;
-    int from = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            --depth;
-        else if (c == sep && depth == 0) {
-            parts << text.mid(from, i - from).trimmed();
-            from = i + 1;
-        }
-    }
-    parts << text.mid(from).trimmed();
+    for (const QString &p : codemask::topLevelSplit(text, codemask::maskedLine(text, codemask::Comment::Kept), sep))
+        parts << p.trimmed();
     parts.removeAll(QString());
     return parts;
 }
