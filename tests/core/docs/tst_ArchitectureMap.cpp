@@ -1,6 +1,7 @@
 // docs/architecture.md stays true to the tree: a file moved or renamed without the map is named
 // here, as is a module folder that has no line on it, and a function the map places in a file
-// that does not define it.
+// that does not define it. And the tree keeps the shape the map relies on: no source file past a
+// length one reads at one sitting, the editor untied from the tab set and the outline.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -196,6 +197,29 @@ QStringList forbiddenIncludes(const QString &root, const QList<IncludeRule> &rul
     return wrong;
 }
 
+// The most lines a file of src/ has: past it, its logic goes into files of their own.
+constexpr int kMaxFileLines = 1200;
+
+// Each file below `root`'s src folder with more than `maxLines` lines, as "path: N lines".
+QStringList longFiles(const QString &root, int maxLines)
+{
+    QStringList wrong;
+    const QDir base(root);
+    QDirIterator it(root + QStringLiteral("src"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        // A last line without its line end counts too.
+        const int lines = int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+        if (lines > maxLines)
+            wrong << QStringLiteral("%1: %2 lines").arg(base.relativeFilePath(file.fileName())).arg(lines);
+    }
+    wrong.sort();
+    return wrong;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -224,6 +248,8 @@ private slots:
     void theReadmeLinksToTheMap();
     void aForbiddenIncludeIsNamed();
     void theTreeKeepsItsIncludeRules();
+    void aLongFileIsNamed();
+    void noSourceFileIsTooLong();
 };
 
 void tst_ArchitectureMap::pathsAreCollected_data()
@@ -409,6 +435,30 @@ void tst_ArchitectureMap::theTreeKeepsItsIncludeRules()
     QVERIFY(QRegularExpression(kIncludeRules.first().files).match(QStringLiteral("src/codeeditor.cpp")).hasMatch());
     const QStringList wrong = forbiddenIncludes(kSourceDir, kIncludeRules);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void tst_ArchitectureMap::aLongFileIsNamed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/a/long.cpp")), QByteArray("x\n").repeated(4)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/a/b/longer.h")), QByteArray("x\n").repeated(5)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/fits.cpp")), QByteArray("x\n").repeated(3)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/unended.txt")), "x\nx\nx\nx"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("tests/outside.cpp")), QByteArray("x\n").repeated(9)));
+    QCOMPARE(longFiles(root.path() + QLatin1Char('/'), 3),
+             (QStringList{QStringLiteral("src/a/b/longer.h: 5 lines"), QStringLiteral("src/a/long.cpp: 4 lines"),
+                          QStringLiteral("src/unended.txt: 4 lines")}));
+}
+
+void tst_ArchitectureMap::noSourceFileIsTooLong()
+{
+    // The walk reaches the tree's files: one that read nothing would pass unseen.
+    QVERIFY(!longFiles(kSourceDir, 100).isEmpty());
+    const QStringList wrong = longFiles(kSourceDir, kMaxFileLines);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("files of src/ past %1 lines:\n  %2")
+                                             .arg(kMaxFileLines)
+                                             .arg(wrong.join(QStringLiteral("\n  ")))));
 }
 
 QTEST_GUILESS_MAIN(tst_ArchitectureMap)
