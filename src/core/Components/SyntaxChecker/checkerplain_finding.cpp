@@ -133,4 +133,24 @@ QString quoteName(const QString &s)
     return QStringLiteral("«%1»").arg(s);
 }
 
+std::optional<QString> lineWithExpr(const Finding &f, const QString &text)
+{
+    const int at = int(f.source.indexOf(f.expr, f.column()));
+    if (at < 0)
+        return std::nullopt;
+    QString fixed = f.source;
+    fixed.replace(at, f.expr.size(), text);
+    return fixed;
+}
+
+bool operandsOf(const Finding &f, const QString &op, QString *left, QString *right)
+{
+    const int at = int(maskedCode(f.expr).indexOf(QLatin1Char(' ') + op + QLatin1Char(' ')));
+    if (at < 0)
+        return false;
+    *left = f.expr.left(at).trimmed();
+    *right = f.expr.mid(at + op.size() + 2).trimmed();
+    return true;
+}
+
 } // namespace checkerplain

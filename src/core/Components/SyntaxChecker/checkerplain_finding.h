@@ -64,5 +64,11 @@ QStringList keywordArguments(const QString &line, const QString &function);
 QString pythonClass(const QString &type); // plaintype::pythonClass
 // The argument types a call's finding names (its detail line, or a sibling's argument type).
 QStringList argumentTypes(const Finding &f);
+// The learner's line with what the finding's range covers written as `text`; none when that
+// stretch is not on the line from the finding's column.
+std::optional<QString> lineWithExpr(const Finding &f, const QString &text);
+// The operands either side of the operator `op` (blanks around it) in the finding's range, as
+// written and trimmed; false when the range's code has no such operator.
+bool operandsOf(const Finding &f, const QString &op, QString *left, QString *right);
 
 } // namespace checkerplain

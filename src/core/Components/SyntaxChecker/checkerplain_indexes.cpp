@@ -136,13 +136,10 @@ std::optional<Words> wrongIndex(const Finding &f)
             const int slash = int(slashes[0].size());
             const QString fixedIndex = index.left(slash) + QLatin1Char('/') + index.mid(slash);
             const QString element = base + QLatin1Char('[') + fixedIndex + QLatin1Char(']');
-            const int at = int(f.source.indexOf(f.expr, f.column()));
-            if (at >= 0) {
-                QString fixed = f.source;
-                fixed.replace(at, f.expr.size(), element);
+            if (const std::optional<QString> fixed = lineWithExpr(f, element)) {
                 w.text += QStringLiteral(" / ile bölme her zaman ondalıklı sayı verir; tam sayı bölmesi için // kullanın: %1")
                               .arg(element);
-                w.proposal = edit(f.line(), fixed);
+                w.proposal = edit(f.line(), *fixed);
                 return w;
             }
         }
@@ -195,12 +192,10 @@ std::optional<Words> listInIndexLoop(const Finding &f)
     const bool rightList = r == QLatin1String("list") && numbers.contains(l);
     if (!leftList && !rightList)
         return std::nullopt;
-    const QString masked = maskedCode(f.expr);
-    const int at = int(masked.indexOf(QLatin1Char(' ') + op + QLatin1Char(' ')));
-    if (at < 0)
+    QString left;
+    QString right;
+    if (!operandsOf(f, op, &left, &right))
         return std::nullopt;
-    const QString left = f.expr.left(at).trimmed();
-    const QString right = f.expr.mid(at + op.size() + 2).trimmed();
     const QString list = leftList ? left : right;
     if (!isIdentifier(list))
         return std::nullopt;
@@ -210,16 +205,14 @@ std::optional<Words> listInIndexLoop(const Finding &f)
     const QString element = list + QLatin1Char('[') + index + QLatin1Char(']');
     const QString fixedExpr = leftList ? element + QLatin1Char(' ') + op + QLatin1Char(' ') + right
                                        : left + QLatin1Char(' ') + op + QLatin1Char(' ') + element;
-    const int where = int(f.source.indexOf(f.expr, f.column()));
-    if (where < 0)
+    const std::optional<QString> fixed = lineWithExpr(f, fixedExpr);
+    if (!fixed)
         return std::nullopt;
-    QString fixed = f.source;
-    fixed.replace(where, f.expr.size(), fixedExpr);
     Words w;
     w.text = QStringLiteral("%1 bir liste (list); bir listeyle bir sayı arasında «%2» işlemi yapılamaz. Bu döngü %1 "
                             "listesinin sıra numaralarını («%3») dolaşıyor; öğenin kendisi için %4 yazın: %5")
                  .arg(quoteName(list), op, index, element, fixedExpr);
-    w.proposal = edit(f.line(), fixed);
+    w.proposal = edit(f.line(), *fixed);
     return w;
 }
 

@@ -58,11 +58,11 @@ std::optional<Words> maybeNone(const Finding &f)
             && plaintype::unionParts(f.value("rightType")).size() > 1;
         if (!left && !right)
             return std::nullopt;
-        const QString masked = maskedCode(f.expr);
-        const int at = int(masked.indexOf(QLatin1Char(' ') + op + QLatin1Char(' ')));
-        if (at < 0)
+        QString before;
+        QString after;
+        if (!operandsOf(f, op, &before, &after))
             return std::nullopt;
-        side = left ? f.expr.left(at).trimmed() : f.expr.mid(at + op.size() + 2).trimmed();
+        side = left ? before : after;
         type = left ? f.value("leftType") : f.value("rightType");
     } else if (f.key() == QLatin1String("noneOperator")) {
         side = f.expr;

@@ -43,12 +43,8 @@ QString maskedCode(const QString &text)
 int bracketChange(const QString &maskedLine)
 {
     int d = 0;
-    for (const QChar c : maskedLine) {
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++d;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            --d;
-    }
+    for (const QChar c : maskedLine)
+        d += codemask::isOpener(c) ? 1 : codemask::isCloser(c) ? -1 : 0;
     return d;
 }
 
@@ -269,9 +265,9 @@ void Program::readBindings()
         int from = 0;
         for (int k = 0; k < s.size(); ++k) {
             const QChar c = s[k];
-            if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+            if (codemask::isOpener(c))
                 ++depth;
-            else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
+            else if (codemask::isCloser(c))
                 --depth;
             else if (c == QLatin1Char('=') && depth == 0) {
                 const QChar before = k > 0 ? s[k - 1] : QChar();

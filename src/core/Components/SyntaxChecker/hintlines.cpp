@@ -421,21 +421,46 @@ bool Program::importsModule(const QString &name) const
     return anyLine(re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\b").arg(QRegularExpression::escape(name))));
 }
 
-int Program::enclosingDef(int at) const
+QList<int> Program::blockHeads(int at, bool withItself) const
 {
+    QList<int> heads;
     if (at < 0 || at >= lines.size())
-        return -1;
-    static const QRegularExpression def = re(QStringLiteral("^\\s*(?:async\\s+)?def\\b"));
-    int depth = indentOf(lines[at]);
-    for (int i = at - 1; i >= 0 && depth > 0; --i) {
+        return heads;
+    int depth = indentOf(lines[at]) + (withItself ? 1 : 0);
+    for (int i = withItself ? at : at - 1; i >= 0 && depth > 0; --i) {
         const QString t = lines[i].trimmed();
         if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(lines[i]) >= depth)
             continue;
         depth = indentOf(lines[i]);
-        if (def.match(lines[i]).hasMatch())
-            return i;
+        heads << i;
     }
+    return heads;
+}
+
+int Program::enclosingDef(int at) const
+{
+    static const QRegularExpression def = re(QStringLiteral("^\\s*(?:async\\s+)?def\\b"));
+    for (const int h : blockHeads(at))
+        if (def.match(lines[h]).hasMatch())
+            return h;
     return -1;
+}
+
+QString nearestWord(const QStringList &candidates, const std::function<int(const QString &candidate)> &distance, int limit)
+{
+    QString nearest;
+    int best = limit, ties = 0;
+    for (const QString &c : candidates) {
+        const int d = distance(c);
+        if (d < best) {
+            best = d;
+            nearest = c;
+            ties = 1;
+        } else if (d == best) {
+            ++ties;
+        }
+    }
+    return ties > 1 ? QString() : nearest;
 }
 
 } // namespace hint

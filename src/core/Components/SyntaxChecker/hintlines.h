@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "codemask.h"
 
 // Reading the learner's failing line and program for the run-time rules (hintrules.h): the code
@@ -95,6 +97,9 @@ struct Program
     bool anyLine(const QRegularExpression &c) const;
     bool definesClass(const QString &name) const;
     bool importsModule(const QString &name) const;
+    // The lines that open the blocks around line `at` (0-based), innermost first; blank and
+    // comment lines are passed over. With `withItself`, `at` comes first (it may open a block).
+    QList<int> blockHeads(int at, bool withItself = false) const;
     // The line of the def whose body holds line `at` (0-based), -1 at the module's level.
     int enclosingDef(int at) const;
 };
@@ -108,5 +113,10 @@ QList<int> bindingLines(const QString &name, const Program &p);
 // The line of the for loop that gives `name` its values, -1 when none does.
 int loopTarget(const QString &name, const Program &p);
 bool isBuiltinFunction(const QString &name); // print, len, ... (not a type's or exception's name)
+
+// Of `candidates`, the one nearest by `distance` (below `limit`) when no other is as near; else
+// empty. A candidate whose distance is `limit` or more is none.
+QString nearestWord(const QStringList &candidates, const std::function<int(const QString &candidate)> &distance,
+                    int limit = 3);
 
 } // namespace hint
