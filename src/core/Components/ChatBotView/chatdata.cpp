@@ -27,12 +27,6 @@ bool &loaded()
     return l;
 }
 
-void sayOnce(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fprintf(stderr, "%s\n", bytes.constData());
-    std::fflush(stderr);
-}
 } // namespace
 
 ChatLoadResult loadChatData()
@@ -59,12 +53,11 @@ ChatLoadResult loadChatData()
         LoadUserMessages();
         LoadDialogButtons();
     } catch (const std::exception &e) {
-        TALVO_REPORT(e);
         result.ok = false;
         result.error = QStringLiteral("Sohbet veritabanı okunamadı (%1); sohbet yardımcısı yerleşik metinlerle "
                                       "başlıyor.")
                            .arg(QString::fromUtf8(e.what()));
-        sayOnce(result.error);
+        failure::report(__FILE__, __LINE__, result.error);
     }
     result.elapsedMs = timer.elapsed();
     status() = result;

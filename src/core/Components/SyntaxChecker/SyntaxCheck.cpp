@@ -892,7 +892,7 @@ void writeLog::tellLogFailure(const QString &detail)
     if (!logfailure::first())
         return;
     const QString text = logfailure::message(detail);
-    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    failure::report(__FILE__, __LINE__, text);
     if (m_host.logWriteFailed)
         m_host.logWriteFailed(text);
 }
