@@ -1,7 +1,8 @@
 // docs/architecture.md stays true to the tree: a file moved or renamed without the map is named
 // here, as is a module folder that has no line on it, and a function the map places in a file
 // that does not define it. And the tree keeps the shape the map relies on: no source file past a
-// length one reads at one sitting, the editor untied from the tab set and the outline.
+// length one reads at one sitting, the editor untied from the tab set and the outline. Each file of
+// the rooms split by what they do has its place on the map.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -220,6 +221,40 @@ QStringList longFiles(const QString &root, int maxLines)
     return wrong;
 }
 
+// A folder whose files of one kind each have their place on the map: the rooms split by what
+// they do, where a newcomer looks for the one file of one task.
+struct Room {
+    QString folder;  // a repository path
+    QString pattern; // the files' names, as a wildcard
+};
+
+const QList<Room> kRooms = {
+    {QStringLiteral("src/core/webrequest"), QStringLiteral("*.cpp")},
+    {QStringLiteral("src/core/textdist"), QStringLiteral("*.cpp")},
+    {QStringLiteral("src/core/Components/SyntaxChecker"), QStringLiteral("checkerplain*.cpp")},
+    {QStringLiteral("src/core/Components/SyntaxChecker"), QStringLiteral("hint*.cpp")},
+    {QStringLiteral("data/Bin/run"), QStringLiteral("*.py")},
+};
+
+// The files of the rooms below `root` that the map `text` does not name, as repository paths; a
+// room that holds no such file is named too (a room mistyped would pass unseen).
+QStringList unnamedFiles(const QString &text, const QString &root, const QList<Room> &rooms)
+{
+    const QStringList named = namedPaths(text);
+    QStringList wrong;
+    for (const Room &room : rooms) {
+        const QStringList files = QDir(root + room.folder).entryList({room.pattern}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            wrong << QStringLiteral("%1/%2: no file").arg(room.folder, room.pattern);
+        for (const QString &file : files) {
+            const QString path = room.folder + QLatin1Char('/') + file;
+            if (!named.contains(path))
+                wrong << path;
+        }
+    }
+    return wrong;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -248,6 +283,8 @@ private slots:
     void theReadmeLinksToTheMap();
     void aForbiddenIncludeIsNamed();
     void theTreeKeepsItsIncludeRules();
+    void anUnnamedFileOfARoomIsNamed();
+    void everyFileOfTheRoomsIsOnTheMap();
     void aLongFileIsNamed();
     void noSourceFileIsTooLong();
 };
@@ -435,6 +472,31 @@ void tst_ArchitectureMap::theTreeKeepsItsIncludeRules()
     QVERIFY(QRegularExpression(kIncludeRules.first().files).match(QStringLiteral("src/codeeditor.cpp")).hasMatch());
     const QStringList wrong = forbiddenIncludes(kSourceDir, kIncludeRules);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void tst_ArchitectureMap::anUnnamedFileOfARoomIsNamed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const char *file : {"src/a/named.cpp", "src/a/unnamed.cpp", "src/a/unnamed.h", "src/a/sub/deeper.cpp",
+                             "src/b/other.cpp"})
+        QVERIFY(writeFile(root.filePath(QString::fromLatin1(file)), "// x\n"));
+    const QString text = QStringLiteral("`src/a/named.cpp`, the header `src/a/unnamed.h`, `src/b` and `src/a/sub/deeper.cpp`");
+    const QList<Room> rooms = {{QStringLiteral("src/a"), QStringLiteral("*.cpp")},
+                               {QStringLiteral("src/b"), QStringLiteral("*.cpp")},
+                               {QStringLiteral("src/c"), QStringLiteral("*.cpp")}};
+    QCOMPARE(unnamedFiles(text, root.path() + QLatin1Char('/'), rooms),
+             (QStringList{QStringLiteral("src/a/unnamed.cpp"), QStringLiteral("src/b/other.cpp"),
+                          QStringLiteral("src/c/*.cpp: no file")}));
+}
+
+void tst_ArchitectureMap::everyFileOfTheRoomsIsOnTheMap()
+{
+    const QString map = readSource(kMap);
+    QVERIFY(!map.isEmpty());
+    const QStringList wrong = unnamedFiles(map, kSourceDir, kRooms);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("files %1 does not name:\n  %2")
+                                             .arg(kMap, wrong.join(QStringLiteral("\n  ")))));
 }
 
 void tst_ArchitectureMap::aLongFileIsNamed()
