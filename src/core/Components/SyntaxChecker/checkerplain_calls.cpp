@@ -120,15 +120,10 @@ std::optional<Words> randintOneValue(const Finding &f)
         return std::nullopt;
     const QString top = m.captured(2).trimmed();
     const QString element = QStringLiteral("%1(1, %2)").arg(m.captured(1), top);
-    const std::optional<QString> fixed = lineWithExpr(f, element);
-    if (!fixed)
-        return std::nullopt;
-    Words w;
-    w.text = QStringLiteral("randint() iki değer ister: aralığın en küçük ve en büyük sayısı (ikisi de dahil); burada "
-                            "yalnızca biri, %1 verildi. 1 ile %2 arasında bir sayı için şöyle yazın: %3")
-                 .arg(quoteName(top), top, element);
-    w.proposal = edit(f.line(), *fixed);
-    return w;
+    return rewritingExpr(f, element,
+                         QStringLiteral("randint() iki değer ister: aralığın en küçük ve en büyük sayısı (ikisi de dahil); "
+                                        "burada yalnızca biri, %1 verildi. 1 ile %2 arasında bir sayı için şöyle yazın: %3")
+                             .arg(quoteName(top), top, element));
 }
 
 } // namespace checkerplain

@@ -143,6 +143,17 @@ std::optional<QString> lineWithExpr(const Finding &f, const QString &text)
     return fixed;
 }
 
+std::optional<Words> rewritingExpr(const Finding &f, const QString &expr, const QString &text)
+{
+    const std::optional<QString> fixed = lineWithExpr(f, expr);
+    if (!fixed)
+        return std::nullopt;
+    Words w;
+    w.text = text;
+    w.proposal = edit(f.line(), *fixed);
+    return w;
+}
+
 bool operandsOf(const Finding &f, const QString &op, QString *left, QString *right)
 {
     const int at = int(maskedCode(f.expr).indexOf(QLatin1Char(' ') + op + QLatin1Char(' ')));

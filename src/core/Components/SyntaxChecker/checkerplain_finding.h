@@ -69,6 +69,9 @@ QStringList argumentTypes(const Finding &f);
 std::optional<QString> lineWithExpr(const Finding &f, const QString &text);
 // The operands either side of the operator `op` (blanks around it) in the finding's range, as
 // written and trimmed; false when the range's code has no such operator.
+// `text` said with the edit that writes `expr` over the finding's range on its line; none when
+// that stretch is not on the line from the finding's column.
+std::optional<Words> rewritingExpr(const Finding &f, const QString &expr, const QString &text);
 bool operandsOf(const Finding &f, const QString &op, QString *left, QString *right);
 
 } // namespace checkerplain

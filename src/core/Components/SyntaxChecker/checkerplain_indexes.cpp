@@ -205,15 +205,11 @@ std::optional<Words> listInIndexLoop(const Finding &f)
     const QString element = list + QLatin1Char('[') + index + QLatin1Char(']');
     const QString fixedExpr = leftList ? element + QLatin1Char(' ') + op + QLatin1Char(' ') + right
                                        : left + QLatin1Char(' ') + op + QLatin1Char(' ') + element;
-    const std::optional<QString> fixed = lineWithExpr(f, fixedExpr);
-    if (!fixed)
-        return std::nullopt;
-    Words w;
-    w.text = QStringLiteral("%1 bir liste (list); bir listeyle bir sayı arasında «%2» işlemi yapılamaz. Bu döngü %1 "
-                            "listesinin sıra numaralarını («%3») dolaşıyor; öğenin kendisi için %4 yazın: %5")
-                 .arg(quoteName(list), op, index, element, fixedExpr);
-    w.proposal = edit(f.line(), *fixed);
-    return w;
+    return rewritingExpr(f, fixedExpr,
+                         QStringLiteral("%1 bir liste (list); bir listeyle bir sayı arasında «%2» işlemi yapılamaz. Bu "
+                                        "döngü %1 listesinin sıra numaralarını («%3») dolaşıyor; öğenin kendisi için %4 "
+                                        "yazın: %5")
+                             .arg(quoteName(list), op, index, element, fixedExpr));
 }
 
 // A map, zip, filter, generator or a dictionary's view read by position or measured: its items
