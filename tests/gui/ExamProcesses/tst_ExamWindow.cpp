@@ -114,13 +114,14 @@ class TestExamWindow : public QObject
         return w;
     }
     QString pendingFile() const { return fx->home.file(QStringLiteral("Config/pending_exams.json")); }
-    // The sending a step began has its reply (the window sends off the GUI thread).
-    static void settle(ExamWindow *w)
+    // The sending a step began has its reply (the window sends off the GUI thread). A guarded
+    // pointer: the window may close and go while the reply is awaited.
+    static void settle(const QPointer<ExamWindow> &w)
     {
         QTRY_VERIFY_WITH_TIMEOUT(!w || !w->sending(), 60000);
     }
     // The exam's time runs out (a 40-minute exam) and the countdown ticks.
-    void expire(ExamWindow *w)
+    void expire(const QPointer<ExamWindow> &w)
     {
         uptime += 41 * 60 * 1000;
         w->timerTimeout();
