@@ -73,6 +73,23 @@ RunFacts factsOf(const QString &spec, int line)
     return facts;
 }
 
+// Edits of line 0 with the given texts, as candidates.
+QVector<fixcheck::Edit> edits(const QStringList &texts)
+{
+    QVector<fixcheck::Edit> out;
+    for (const QString &t : texts)
+        out << fixcheck::Edit{0, t, false};
+    return out;
+}
+
+QStringList textsOf(const QVector<fixcheck::Edit> &edits)
+{
+    QStringList out;
+    for (const fixcheck::Edit &e : edits)
+        out << e.text;
+    return out;
+}
+
 } // namespace
 
 void tst_FixCheck::meaningChange_data()
@@ -480,7 +497,7 @@ void tst_FixCheck::judge()
     q.line = line;
     q.reported = {line, QString(), QStringLiteral("error")};
     if (!slip.isEmpty() || !proposal.isEmpty())
-        q.proposal = fixcheck::RowProposal{proposal, slip};
+        q.proposal = fixcheck::RowProposal{proposal, slip, false, proposal.isEmpty() ? -1 : line};
     q.languageWords = checkError().wordList();
     fixcheck::Checks checks;
     QStringList compiled;
@@ -497,36 +514,47 @@ void tst_FixCheck::judge()
 void tst_FixCheck::rowProposal_data()
 {
     QTest::addColumn<QString>("record");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("line"); // the edit's line, -1: no edit
+    QTest::addColumn<bool>("insert");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("slip");
     QTest::newRow("one edit and its class") << R"({"proposal": {"line": 2, "text": "if x > 3:"}, "slip": "turkish-keyword"})"
-                                            << 2 << true << "if x > 3:" << "turkish-keyword";
+                                            << 2 << false << true << "if x > 3:" << "turkish-keyword";
     QTest::newRow("one edit in an array") << R"({"proposal": [{"line": 2, "text": "if x > 3:", "insert": false}]})" << 2
-                                          << true << "if x > 3:" << "";
+                                          << false << true << "if x > 3:" << "";
     QTest::newRow("an edit of another line") << R"({"proposal": {"line": 1, "text": "x = 1"}, "slip": "dict-equals"})"
-                                             << 2 << true << "" << "dict-equals";
-    QTest::newRow("a line put in") << R"({"proposal": {"line": 2, "text": "x = 1", "insert": true}})" << 2 << false << ""
-                                   << "";
-    QTest::newRow("two edits") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}]})" << 2 << false
-                               << "" << "";
-    QTest::newRow("a text that is no text") << R"({"proposal": {"line": 2, "text": 5}})" << 2 << false << "" << "";
-    QTest::newRow("none") << R"({"message": "x"})" << 2 << false << "" << "";
+                                             << 1 << false << true << "x = 1" << "dict-equals";
+    QTest::newRow("a line put in") << R"({"proposal": {"line": 2, "text": "x = 1\n", "insert": true}})" << 2 << true
+                                   << true << "x = 1" << "";
+    QTest::newRow("two edits") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}]})" << -1 << false
+                               << false << "" << "";
+    QTest::newRow("two edits and a class") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}], "slip": "x"})"
+                                           << -1 << false << true << "" << "x";
+    QTest::newRow("a text that is no text") << R"({"proposal": {"line": 2, "text": 5}})" << -1 << false << false << "" << "";
+    QTest::newRow("a line before the first") << R"({"proposal": {"line": -1, "text": "x = 1"}})" << -1 << false << false
+                                             << "" << "";
+    QTest::newRow("an insert that is no flag") << R"({"proposal": {"line": 2, "text": "x = 1", "insert": "evet"}})" << -1
+                                               << false << false << "" << "";
+    QTest::newRow("none") << R"({"message": "x"})" << -1 << false << false << "" << "";
 }
 
 void tst_FixCheck::rowProposal()
 {
     QFETCH(QString, record);
     QFETCH(int, line);
+    QFETCH(bool, insert);
     QFETCH(bool, present);
     QFETCH(QString, text);
     QFETCH(QString, slip);
-    const auto p = fixcheck::rowProposal(nlohmann::ordered_json::parse(record.toStdString()), line);
+    const auto p = fixcheck::rowProposal(nlohmann::ordered_json::parse(record.toStdString()));
     QCOMPARE(p.has_value(), present);
     if (p) {
         QCOMPARE(p->text, text);
         QCOMPARE(p->slip, slip);
+        QCOMPARE(p->line, line);
+        QCOMPARE(p->insert, insert);
+        QCOMPARE(p->edit().isNull(), text.isEmpty());
     }
 }
 
@@ -568,7 +596,7 @@ void tst_FixCheck::syntaxRowsEdit()
     const auto parsed = nlohmann::ordered_json::parse(record.toStdString());
     q.line = parsed["slip"].value("line", 1);
     q.reported = {q.line, QString(), QStringLiteral("error")};
-    q.proposal = fixcheck::rowProposal(parsed, q.line);
+    q.proposal = fixcheck::rowProposal(parsed);
     QVERIFY(q.proposal && q.proposal->namedEdit);
     q.languageWords = checkError().wordList();
     fixcheck::Checks checks;
@@ -579,12 +607,30 @@ void tst_FixCheck::syntaxRowsEdit()
 void tst_FixCheck::candidatesFor()
 {
     fixcheck::Question q;
-    QCOMPARE(fixcheck::candidatesFor(q, {"a", "b"}, "c"), (QStringList{"a", "b"}));
-    QCOMPARE(fixcheck::candidatesFor(q, {}, "c"), QStringList{"c"});
-    q.proposal = fixcheck::RowProposal{QStringLiteral("b"), QStringLiteral("turkish-keyword")};
+    q.text = QStringList{"x", "y", "z"};
+    q.line = 0;
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {"a", "b"}, "c")), (QStringList{"a", "b"}));
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {}, "c")), QStringList{"c"});
+    q.proposal = fixcheck::RowProposal{QStringLiteral("b"), QStringLiteral("turkish-keyword"), false, 0};
     // The row's own line first, once.
-    QCOMPARE(fixcheck::candidatesFor(q, {"a", "b"}, "c"), (QStringList{"b", "a"}));
-    QCOMPARE(fixcheck::candidatesFor(q, {}, QString()), QStringList{"b"});
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {"a", "b"}, "c")), (QStringList{"b", "a"}));
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {}, QString())), QStringList{"b"});
+    // A proposal of another line, or a line put in, comes first only for the run's own row; the
+    // engine's candidates are of the row's line.
+    const fixcheck::Edit other{2, QStringLiteral("z = 1"), false};
+    const fixcheck::Edit put{3, QStringLiteral("w = 1"), true};
+    for (const fixcheck::Edit &e : {other, put}) {
+        q.proposal = fixcheck::RowProposal{e.text, QString(), false, e.line, e.insert};
+        q.fromRun = false;
+        QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
+        q.fromRun = true;
+        QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), (QVector<fixcheck::Edit>{e} + edits({"a"})));
+    }
+    // Nor a syntax row's edit of another line, nor one outside the text.
+    q.proposal = fixcheck::RowProposal{other.text, QStringLiteral("dict-colon"), true, other.line};
+    QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
+    q.proposal = fixcheck::RowProposal{put.text, QString(), false, 5, true};
+    QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
 }
 
 void tst_FixCheck::failsAgain_data()
@@ -756,7 +802,7 @@ void tst_FixCheck::verify()
         return QVector<fixcheck::Finding>{};
     };
     const QString unfixed = program;
-    checks.run = [&](const QString &source) {
+    checks.run = [&](const QString &source, const QByteArray &) {
         fixcheck::RunOutcome r;
         r.started = true;
         if (source == unfixed) { // the program as the learner ran it
@@ -829,17 +875,17 @@ void tst_FixCheck::pinnedCheckerFindsAndForgets()
 void tst_FixCheck::firstPassingInOrder()
 {
     QStringList tried;
-    const auto passes = [&](const QString &candidate) {
-        tried << candidate;
-        if (candidate == QLatin1String("atar"))
+    const auto passes = [&](const fixcheck::Edit &candidate) {
+        tried << candidate.text;
+        if (candidate.text == QLatin1String("atar"))
             throw std::runtime_error("denetleyici çöktü");
-        return candidate.startsWith(QLatin1Char('b'));
+        return candidate.text.startsWith(QLatin1Char('b'));
     };
     // A check that throws counts as refused; the first that passes is taken and the rest untried.
-    QCOMPARE(fixcheck::firstPassing({"a", "atar", "b1", "b2"}, passes), QStringLiteral("b1"));
+    QCOMPARE(fixcheck::firstPassing(edits({"a", "atar", "b1", "b2"}), passes).text, QStringLiteral("b1"));
     QCOMPARE(tried, (QStringList{"a", "atar", "b1"}));
-    QCOMPARE(fixcheck::firstPassing({"a", "atar"}, passes), QString());
-    QCOMPARE(fixcheck::firstPassing({}, passes), QString());
+    QVERIFY(fixcheck::firstPassing(edits({"a", "atar"}), passes).isNull());
+    QVERIFY(fixcheck::firstPassing({}, passes).isNull());
 }
 
 void tst_FixCheck::checkedOffTheCallersThread()
@@ -850,17 +896,17 @@ void tst_FixCheck::checkedOffTheCallersThread()
     QThread *doneOn = nullptr;
     QStringList results;
     fixcheck::firstPassingAsync(
-        {"x", "y"},
-        [&](const QString &candidate) {
+        edits({"x", "y"}),
+        [&](const fixcheck::Edit &candidate) {
             checkedOn = QThread::currentThread();
             for (int i = 0; i < 20000 && !release; ++i)
                 QThread::msleep(1);
-            return candidate == QLatin1String("y");
+            return candidate.text == QLatin1String("y");
         },
         &context,
-        [&](const QString &chosen) {
+        [&](const fixcheck::Edit &chosen) {
             doneOn = QThread::currentThread();
-            results << chosen;
+            results << chosen.text;
         });
     // The call came back while the check still waits: the caller's thread goes on.
     QVERIFY(results.isEmpty());
@@ -879,13 +925,13 @@ void tst_FixCheck::resultDroppedWithItsContext()
     std::atomic<bool> release{false};
     int delivered = 0;
     fixcheck::firstPassingAsync(
-        {"x"},
-        [&](const QString &) {
+        edits({"x"}),
+        [&](const fixcheck::Edit &) {
             for (int i = 0; i < 20000 && !release; ++i)
                 QThread::msleep(1);
             return true;
         },
-        context, [&](const QString &) { ++delivered; });
+        context, [&](const fixcheck::Edit &) { ++delivered; });
     QVERIFY(!fixcheck::waitForChecks(20)); // still running
     delete context;
     release = true;
@@ -907,14 +953,14 @@ void tst_FixCheck::cancelledAtTheEndAndJoined()
     fixcheck::RunOutcome slow;
     QStringList delivered;
     fixcheck::firstPassingAsync(
-        {"yavaş", "sonraki"},
-        [&](const QString &candidate) {
-            tried << candidate;
+        edits({"yavaş", "sonraki"}),
+        [&](const fixcheck::Edit &candidate) {
+            tried << candidate.text;
             running = true;
             slow = fixcheck::runOnce(python, QStringLiteral("import time\ntime.sleep(600)\n"), 900000);
             return true;
         },
-        &context, [&](const QString &chosen) { delivered << chosen; });
+        &context, [&](const fixcheck::Edit &chosen) { delivered << chosen.text; });
     QTRY_VERIFY_WITH_TIMEOUT(running, 20000);
     QVERIFY(fixcheck::endChecks(60000));
     QCOMPARE(tried, QStringList{"yavaş"});
@@ -925,8 +971,8 @@ void tst_FixCheck::cancelledAtTheEndAndJoined()
     QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
     // Later checks start and run as before.
     bool again = false;
-    fixcheck::firstPassingAsync({"x"}, [](const QString &) { return true; }, &context,
-                                [&](const QString &chosen) { again = chosen == QLatin1String("x"); });
+    fixcheck::firstPassingAsync(edits({"x"}), [](const fixcheck::Edit &) { return true; }, &context,
+                                [&](const fixcheck::Edit &chosen) { again = chosen.text == QLatin1String("x"); });
     QTRY_VERIFY_WITH_TIMEOUT(again, 20000);
 }
 

@@ -430,6 +430,17 @@ QString share(int part, int whole)
     return QStringLiteral("%1/%2 (%3%)").arg(part).arg(whole).arg(pct(part, whole), 0, 'f', 1);
 }
 
+// An offered edit as the development part's files show it: the line alone when it is the row's,
+// else its place too (1-based; "+" for a line put in before that line).
+QString editNote(const fixcheck::Edit &e, int rowLine)
+{
+    if (e.isNull())
+        return QStringLiteral("-");
+    if (!e.insert && e.line == rowLine)
+        return e.text;
+    return QStringLiteral("%1%2: %3").arg(e.insert ? QStringLiteral("+") : QString()).arg(e.line + 1).arg(e.text);
+}
+
 // The same line: the same tokens at the same depth.
 bool sameLine(const QString &a, const QString &b)
 {
@@ -519,11 +530,11 @@ int main(int argc, char **argv)
     {
         Read first, run, checker;
         fixcheck::Question question;
-        QStringList candidates; // as the engine and the row give them, past all but the checker and the run
+        QVector<fixcheck::Edit> candidates; // as the engine and the row give them, past all but the checker and the run
         QStringList refused;    // the others, each with why (the development part's offers file)
     };
     static const char *const verdictNames[] = {"offered", "meaning", "compile", "finding stays", "checker",
-                                                "fails again", "words"};
+                                                "fails again", "words", "untold"};
     QVector<Work> works(programs.size());
     QStringList checkSources;
     QHash<QString, int> checkIndex;
@@ -600,8 +611,9 @@ int main(int argc, char **argv)
                     break;
                 }
         }
-        q.proposal = fixcheck::rowProposal(w.first.record, q.line);
-        if (facts && w.run.present) // the first row is the run's: the walk has its facts
+        q.proposal = fixcheck::rowProposal(w.first.record);
+        q.fromRun = w.run.present; // the first row is the run's
+        if (facts && w.run.present) // the walk has its facts
             q.facts = std::make_shared<const RunFacts>(*facts);
         q.languageWords = language;
         if (q.line < 0 || q.line >= q.text.size())
@@ -612,15 +624,15 @@ int main(int argc, char **argv)
         } catch (const std::exception &) {
             s = FixSuggestion();
         }
-        for (const QString &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
-            QString line;
+        for (const fixcheck::Edit &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
+            fixcheck::Edit line;
             const fixcheck::Verdict v = fixcheck::judge(screening, q, c, &line);
             if (v == fixcheck::Verdict::Offered)
                 w.candidates << c;
             else
-                w.refused << QStringLiteral("%1 [%2%3]").arg(line, QString::fromLatin1(verdictNames[int(v)]),
-                                                            v == fixcheck::Verdict::MeaningChanged
-                                                                ? QStringLiteral(" %1").arg(int(fixcheck::meaningChange(q.text, q.line, line, q.facts.get())))
+                w.refused << QStringLiteral("%1 [%2%3]").arg(editNote(line, q.line), QString::fromLatin1(verdictNames[int(v)]),
+                                                            v == fixcheck::Verdict::MeaningChanged && line.line == q.line && !line.insert
+                                                                ? QStringLiteral(" %1").arg(int(fixcheck::meaningChange(q.text, q.line, line.text, q.facts.get())))
                                                                 : QString());
         }
     }
@@ -672,10 +684,11 @@ int main(int argc, char **argv)
             return std::nullopt;
         return checked[at];
     };
-    batched.run = [&](const QString &source) {
-        if (!runs.contains(source))
-            runs.insert(source, fixcheck::runOnce(python, source));
-        return runs.value(source);
+    batched.run = [&](const QString &source, const QByteArray &input) {
+        const QString key = source + QLatin1Char('\0') + QString::fromUtf8(input);
+        if (!runs.contains(key))
+            runs.insert(key, fixcheck::runOnce(python, source, 5000, input));
+        return runs.value(key);
     };
 
     std::map<QString, Counts> byClass; // development part
@@ -698,35 +711,36 @@ int main(int argc, char **argv)
     for (int i = 0; i < programs.size(); ++i) {
         const Program &p = programs[i];
         const Work &w = works[i];
-        QString chosen;
+        fixcheck::Edit chosen;
         QStringList why = w.refused;
-        for (const QString &c : w.candidates) {
-            QString line;
+        for (const fixcheck::Edit &c : w.candidates) {
+            fixcheck::Edit line;
             const fixcheck::Verdict v = fixcheck::judge(batched, w.question, c, &line);
             if (v == fixcheck::Verdict::Offered) {
                 chosen = line;
                 break;
             }
-            why << QStringLiteral("%1 [%2]").arg(line, QString::fromLatin1(verdictNames[int(v)]));
+            why << QStringLiteral("%1 [%2]").arg(editNote(line, w.question.line), QString::fromLatin1(verdictNames[int(v)]));
         }
         if (p.part == QLatin1String("gelistirme"))
-            offerText << p.id << " (satır " << (w.question.line + 1) << ": " << w.question.text.value(w.question.line).trimmed()
-                      << (w.question.proposal ? QStringLiteral("; row: %1 [%2]").arg(w.question.proposal->text, w.question.proposal->slip)
+            offerText << p.id << QStringLiteral(" (satır ") << (w.question.line + 1) << ": " << w.question.text.value(w.question.line).trimmed()
+                      << (w.question.proposal ? QStringLiteral("; row: %1 [%2]").arg(editNote(w.question.proposal->edit(), w.question.line), w.question.proposal->slip)
                                               : QString())
                       << ")\n  fixed: " << p.fixed.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
-                      << "\n  offered: " << (chosen.isNull() ? QStringLiteral("-") : chosen.trimmed())
+                      << "\n  offered: " << (chosen.isNull() ? QStringLiteral("-") : editNote(chosen, w.question.line))
                       << "\n  withheld: " << why.join(QStringLiteral(" | ")) << "\n";
         bool offeredOk = false;
         if (!chosen.isNull()) {
+            // Right when it is the fix's line, or the program with it prints what the fixed one does.
             const QStringList fixedLines = p.fixed.split(QLatin1Char('\n'));
             const QStringList &text = w.question.text;
-            const int line = w.question.line;
+            const int line = chosen.line;
             const bool oneLineFix = fixedLines.size() == text.size();
-            if (oneLineFix && line < fixedLines.size() && text.value(line) != fixedLines[line]
-                && sameLine(chosen, fixedLines[line]))
+            if (!chosen.insert && oneLineFix && line < fixedLines.size() && text.value(line) != fixedLines[line]
+                && sameLine(chosen.text, fixedLines[line]))
                 offeredOk = true;
             else
-                offeredOk = runsAsFixed(python, p, suggestioncheck::replacedSource(text, line, chosen), &sameAsFixed);
+                offeredOk = runsAsFixed(python, p, fixcheck::applied(text, chosen).value_or(text).join(QLatin1Char('\n')), &sameAsFixed);
         }
         if (p.part == QLatin1String("gelistirme"))
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
@@ -740,7 +754,7 @@ int main(int argc, char **argv)
                      << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << proposalNote(w.first)
                      << QStringLiteral("\n  run: satır ")
                      << w.run.line << " " << w.run.text.simplified() << proposalNote(w.run) << "\n  offered: "
-                     << (chosen.isNull() ? QStringLiteral("-") : chosen + (offeredOk ? QStringLiteral(" [right]")
+                     << (chosen.isNull() ? QStringLiteral("-") : editNote(chosen, w.question.line) + (offeredOk ? QStringLiteral(" [right]")
                                                                                       : QStringLiteral(" [WRONG]")))
                      << "\n";
     }

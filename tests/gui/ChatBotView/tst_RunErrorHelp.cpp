@@ -76,7 +76,7 @@ public:
             return suggestions.value(line);
         };
         // The made-up suggestions are taken as safe; unsafeSuggestionsAreNotOffered checks the real test.
-        s.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
+        s.checkSuggestion = [](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) { return true; };
         panel->setServices(s);
         suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()"), {}});
         suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)"), {}});
@@ -765,7 +765,7 @@ void tst_RunErrorHelp::slowCheckKeepsWindowAnswering()
     std::atomic<bool> answered{false};
     QString seenMessage;
     UcChatBotView::Services s;
-    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &finding) {
+    s.checkSuggestion = [&](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &finding) {
         seenMessage = finding.message;
         started = true;
         for (int i = 0; i < 6000 && !answered; ++i)
@@ -831,7 +831,7 @@ void tst_RunErrorHelp::whileTheFixIsChecked()
     std::atomic<bool> release{false};
     UcChatBotView::Services s;
     s.suggestFix = suggestionByLine;
-    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &) {
+    s.checkSuggestion = [&](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) {
         ++checking;
         for (int i = 0; i < 20000 && !release; ++i)
             QThread::msleep(1);
@@ -944,7 +944,7 @@ void tst_RunErrorHelp::panelGoneWhileTheFixIsChecked()
     std::atomic<bool> started{false};
     std::atomic<bool> release{false};
     UcChatBotView::Services s;
-    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &) {
+    s.checkSuggestion = [&](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) {
         started = true;
         for (int i = 0; i < 20000 && !release; ++i)
             QThread::msleep(1);
@@ -1003,8 +1003,8 @@ void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
     f.editor->setText(text);
     f.suggestions[1] = {{QStringLiteral("x = topla(1, 2)")}, suggestion, {}};
     UcChatBotView::Services s;
-    s.checkSuggestion = [](const QStringList &t, int line, const QString &sug, const Diagnostic &) {
-        return UcChatBotView::safeSuggestion(t, line, sug, QStringLiteral("python3"));
+    s.checkSuggestion = [](const QStringList &t, int line, const fixcheck::Edit &sug, const Diagnostic &) {
+        return sug.line == line && !sug.insert && UcChatBotView::safeSuggestion(t, line, sug.text, QStringLiteral("python3"));
     };
     f.panel->setServices(s);
     f.start({diag(1, QStringLiteral("bozuk"))});
