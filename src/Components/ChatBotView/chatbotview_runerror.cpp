@@ -31,6 +31,9 @@ const QString kHead = QStringLiteral(
 const QString kHeadNoSafeSuggestion = QStringLiteral(
     "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu satır için güvenli bir düzeltme önerim yok; "
     "önerebileceğim satır programı bozardı ya da yazdıklarınızın bir kısmını silerdi.</p>");
+// No candidate at all: nothing was refused, there was nothing to offer.
+const QString kHeadNoSuggestion = QStringLiteral(
+    "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu satır için bir düzeltme önerim yok.</p>");
 const QString kHeadTextChanged = QStringLiteral(
     "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Kodlar çalıştırmadan sonra değiştirildiği için bu "
     "satır için bir düzeltme önermiyorum; kodları tekrar çalıştırırsan yeniden yardımcı olabilirim.</p>");
@@ -405,7 +408,11 @@ void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const Fix
         shown = kOtherLine.arg(walk->fixLine + 1) + shown;
     walk->runErrors.erase(walk->runErrors.begin());
 
-    const QString &head = textChanged ? kHeadTextChanged : unsafe ? kHeadNoSafeSuggestion : kHead;
+    // The head that offers a line only with a line to offer.
+    const QString &head = textChanged                 ? kHeadTextChanged
+                          : unsafe                    ? kHeadNoSafeSuggestion
+                          : walk->trueData.isEmpty() ? kHeadNoSuggestion
+                                                      : kHead;
     QString explanation = balloontext::formatTemplate(head, {QString::number(walk->errorNo), description, shown});
     explanation += kExamplesHeading;
     for (const QString &example : result.examples)

@@ -48,10 +48,16 @@ const QString kConfirmation = QStringLiteral("Hatalı satır düzeltildi kodlar�
 QString explanation(int no, const QString &description, const QString &suggestion, const QStringList &examples,
                     bool more)
 {
-    QString s = QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu hatayı düzeltmek için "
-                               "önerimiz şöyle:</p>&#9989;&nbsp; %3 <br/>")
-                    .arg(no)
-                    .arg(description, suggestion);
+    // Without a line to offer the head says so: no empty offer.
+    QString s = suggestion.isEmpty()
+                    ? QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu satır için bir "
+                                     "düzeltme önerim yok.</p>")
+                          .arg(no)
+                          .arg(description)
+                    : QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu hatayı düzeltmek için "
+                                     "önerimiz şöyle:</p>&#9989;&nbsp; %3 <br/>")
+                          .arg(no)
+                          .arg(description, suggestion);
     s += QStringLiteral("<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri "
                         "inceleyebilirsiniz</p>");
     for (const QString &e : examples)
@@ -193,6 +199,8 @@ private slots:
     void staleRowClicksAreIgnored();
     void buttonsClearKeepsCountdown();
     void lineOutsideTextHasNoSuggestion();
+    void noLineNoOfferHead_data();
+    void noLineNoOfferHead();
     void engineFailureStillExplains();
     void failuresSayWhere_data();
     void failuresSayWhere();
@@ -672,6 +680,35 @@ void tst_RunErrorHelp::lineOutsideTextHasNoSuggestion()
     f.answerAndWait(QStringLiteral("Evet"));
     QVERIFY(f.plain().contains(QStringLiteral("uzak.")));
     QVERIFY(f.panel->frame_userButton->isHidden());
+}
+
+void tst_RunErrorHelp::noLineNoOfferHead_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("no candidate") << 0;
+    QTest::newRow("the engine failed") << 2;
+    QTest::newRow("a line outside the text") << 3;
+}
+
+void tst_RunErrorHelp::noLineNoOfferHead()
+{
+    // Whatever the road to no line, the explanation never offers an empty one.
+    QFETCH(int, how);
+    RunFixture f;
+    f.suggestions[1] = {{}, QString(), {}};
+    UcChatBotView::Services s;
+    s.suggestFix = [&f](const QStringList &, int line) { return f.suggestions.value(line); };
+    if (how == 2)
+        s.suggestFix = [](const QStringList &, int) -> FixSuggestion { throw checkError::Failure("okunamadı"); };
+    f.panel->setServices(s);
+    f.start({diag(how == 3 ? 99 : 1, QStringLiteral("bozuk"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString shown = f.panel->robot_message;
+    QVERIFY2(shown.startsWith(QStringLiteral("1. Hata")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("önerimiz şöyle")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Bu satır için bir düzeltme önerim yok.")), qPrintable(shown));
+    QVERIFY(f.panel->walk().trueData.isEmpty());
+    QVERIFY(!f.rowButton(UcChatBotView::fixedBtnTxt));
 }
 
 void tst_RunErrorHelp::engineFailureStillExplains()
