@@ -38,6 +38,9 @@ private slots:
     void syntaxRowsEdit_data();
     void syntaxRowsEdit();
     void candidatesFor();
+    void runRowsEdit_data();
+    void runRowsEdit();
+    void inputGuesses();
     void failsAgain_data();
     void failsAgain();
     void safeToRerun_data();
@@ -631,6 +634,128 @@ void tst_FixCheck::candidatesFor()
     QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
     q.proposal = fixcheck::RowProposal{put.text, QString(), false, 5, true};
     QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
+}
+
+// The run row's own proposal, of any line or a line put in: judged by what a run of the program
+// with stand-ins for the learner's input shows, and by the value rules its facts decide.
+void tst_FixCheck::runRowsEdit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");        // the run's failing line, 0-based
+    QTest::addColumn<QString>("facts");   // "expr|type|repr;…" of that line, empty: none
+    QTest::addColumn<QString>("exception");
+    QTest::addColumn<QString>("proposal"); // the row's proposal (JSON)
+    QTest::addColumn<Verdict>("verdict");
+    const QString sorted = QStringLiteral("sayilar = [3, 1, 2]\nsirali = sayilar.sort()\nprint(sirali[0])\n");
+    QTest::newRow("another line that fixes") << sorted << 2 << "" << "TypeError"
+                                             << R"j({"line": 1, "text": "sirali = sorted(sayilar)"})j" << Verdict::Offered;
+    QTest::newRow("a None result kept") << sorted << 2 << "" << "TypeError"
+                                        << R"j({"line": 1, "text": "sirali = sayilar.reverse()"})j"
+                                        << Verdict::MeaningChanged;
+    QTest::newRow("the learner's comment dropped")
+        << "sayilar = [3, 1, 2]\nsirali = sayilar.sort()  # sıralı\nprint(sirali[0])\n" << 2 << "" << "TypeError"
+        << R"j({"line": 1, "text": "sirali = sorted(sayilar)"})j" << Verdict::WordsDropped;
+    const QString math = QStringLiteral("sayi = 16\nprint(math.sqrt(sayi))\n");
+    QTest::newRow("a line put in that fixes") << math << 1 << "" << "NameError"
+                                              << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                              << Verdict::Offered;
+    QTest::newRow("a line put in, the line fails again") << math << 1 << "" << "NameError"
+                                                         << R"j({"line": 0, "text": "import cmath", "insert": true})j"
+                                                         << Verdict::FailsAgain;
+    QTest::newRow("the line put in fails") << math << 1 << "" << "NameError"
+                                           << R"j({"line": 0, "text": "import mathh", "insert": true})j"
+                                           << Verdict::FailsAgain;
+    QTest::newRow("a later line fails otherwise")
+        << "sayi = 16\nprint(math.sqrt(sayi))\nprint(sayi / 0)\n" << 1 << "" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::FailsAgain;
+    QTest::newRow("another name missing later")
+        << "sayi = 16\nprint(math.sqrt(sayi))\nprint(mat.pi)\n" << 1 << "" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::FailsAgain;
+    // The very error again on a later line is the same slip there: the line offered is right.
+    QTest::newRow("the same slip again later")
+        << "yas = 17\nprint('Yaş: ' + yas)\nprint('Yıl: ' + yas)\n" << 1 << "'Yaş: '|str|'Yaş: ';yas|int|17"
+        << "TypeError" << R"j({"line": 1, "text": "print('Yaş: ' + str(yas))"})j" << Verdict::Offered;
+    // The learner's failure must come back before the edit tells anything.
+    QTest::newRow("the failure does not come back") << math << 1 << "" << "TypeError"
+                                                    << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                                    << Verdict::Untold;
+    QTest::newRow("input the check cannot know")
+        << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2 << "" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::Untold;
+    // The run's facts give what the learner typed: the failure comes back, and the fix is seen.
+    QTest::newRow("input the facts give")
+        << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2 << "ad|str|'Ali'" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::Offered;
+    QTest::newRow("a program that may not run again") << "import os\nprint(math.pi)\n" << 1 << "" << "NameError"
+                                                      << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                                      << Verdict::Untold;
+    // A conversion the facts put around the wrong operand.
+    QTest::newRow("the wrong operand converted")
+        << "yas = 17\nprint('Yaş: ' + yas)\n" << 1 << "'Yaş: '|str|'Yaş: ';yas|int|17" << "TypeError"
+        << R"j({"line": 1, "text": "print(int('Yaş: ') + yas)"})j" << Verdict::MeaningChanged;
+    QTest::newRow("the right operand converted")
+        << "yas = 17\nprint('Yaş: ' + yas)\n" << 1 << "'Yaş: '|str|'Yaş: ';yas|int|17" << "TypeError"
+        << R"j({"line": 1, "text": "print('Yaş: ' + str(yas))"})j" << Verdict::Offered;
+}
+
+void tst_FixCheck::runRowsEdit()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, facts);
+    QFETCH(QString, exception);
+    QFETCH(QString, proposal);
+    QFETCH(Verdict, verdict);
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    TestHome home;
+    fixcheck::Question q;
+    q.text = program.split(QLatin1Char('\n'));
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    q.fromRun = true;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["proposal"] = nlohmann::ordered_json::parse(proposal.toStdString());
+    q.proposal = fixcheck::rowProposal(record);
+    QVERIFY(q.proposal);
+    RunFacts f = factsOf(facts, line);
+    f.exception = exception;
+    q.facts = std::make_shared<const RunFacts>(f);
+    q.languageWords = checkError().wordList();
+    const QVector<fixcheck::Edit> candidates = fixcheck::candidatesFor(q, {}, QString());
+    QCOMPARE(candidates.size(), 1);
+    fixcheck::Edit offered;
+    QCOMPARE(int(fixcheck::judge(fixcheck::programChecks(python, home.path() + QLatin1Char('/')), q, candidates.front(),
+                                 &offered)),
+             int(verdict));
+    QCOMPARE(offered, q.proposal->edit());
+    // Not the run's row: an edit of another line is no line of the row.
+    q.fromRun = false;
+    if (q.proposal->line != line || q.proposal->insert)
+        QCOMPARE(int(fixcheck::judge(fixcheck::Checks(), q, candidates.front())), int(Verdict::WordsDropped));
+}
+
+void tst_FixCheck::inputGuesses()
+{
+    // What the learner typed, in the order the program read it, comes first; then each value
+    // alone, then plain stand-ins; each a whole input that lasts a program reading on.
+    const QStringList text = QStringLiteral("ad = input()\nyas = input()\nprint(ad + yas + 1)\n").split(QLatin1Char('\n'));
+    RunFacts f = factsOf(QStringLiteral("yas|str|'17';ad|str|'Ali';x|list|[1]"), 2);
+    f.assigned.insert(QStringLiteral("ad"), 1);
+    f.assigned.insert(QStringLiteral("yas"), 2);
+    const QVector<QByteArray> guesses = fixcheck::inputGuesses(text, &f);
+    QVERIFY(guesses.size() >= 4);
+    QVERIFY(guesses[0].startsWith("Ali\n17\nAli\n17\n"));
+    QVERIFY(guesses[1].startsWith("17\n17\n"));
+    QVERIFY(guesses[2].startsWith("Ali\nAli\n"));
+    QVERIFY(guesses.back().startsWith("a\na\n"));
+    for (const QByteArray &g : guesses)
+        QVERIFY(g.count('\n') >= 10);
+    // Without facts only the plain stand-ins, and a text that is no line typed is none.
+    QCOMPARE(fixcheck::inputGuesses(text, nullptr).size(), 3);
+    const RunFacts odd = factsOf(QStringLiteral("ad|str|'a\\nb'"), 2);
+    QCOMPARE(fixcheck::inputGuesses(text, &odd).size(), 3);
 }
 
 void tst_FixCheck::failsAgain_data()

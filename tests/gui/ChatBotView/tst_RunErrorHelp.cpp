@@ -4,6 +4,7 @@
 #include "chatpanelfixture.h"
 
 #include <QMovie>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
@@ -216,6 +217,8 @@ private slots:
     void realEngineSuggestion();
     void realWalkWithTheRealCheck_data();
     void realWalkWithTheRealCheck();
+    void runRowsProposalReachesTheEditor_data();
+    void runRowsProposalReachesTheEditor();
     void aMovedLineShowsItsDepth();
     void examplesAreShownOnce();
     void panelOfTheMainWindow();
@@ -1175,6 +1178,80 @@ void tst_RunErrorHelp::realWalkWithTheRealCheck()
     QCOMPARE(f.panel->walk().trueData, offered);
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
     QCOMPARE(editor->text(line), checkError::fixedLine(lines.at(line), offered) + QLatin1Char('\n'));
+}
+
+void tst_RunErrorHelp::runRowsProposalReachesTheEditor_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");        // the run's failing line, 0-based
+    QTest::addColumn<QString>("proposal"); // the run row's proposal
+    QTest::addColumn<QString>("fixed");    // the editor's text once the learner accepts, empty: nothing offered
+    QTest::addColumn<QString>("place");    // what the balloon says of where the line goes
+    const QString sorted = QStringLiteral("sayilar = [3, 1, 2]\nsirali = sayilar.sort()\nprint(sirali[0])\n");
+    QTest::newRow("another line") << sorted << 2 << R"j({"line": 1, "text": "sirali = sorted(sayilar)"})j"
+                                  << "sayilar = [3, 1, 2]\nsirali = sorted(sayilar)\nprint(sirali[0])\n"
+                                  << "2. satırı şöyle yazın: ";
+    QTest::newRow("a method that returns None") << sorted << 2 << R"j({"line": 1, "text": "sirali = sayilar.reverse()"})j"
+                                                << "" << "";
+    const QString math = QStringLiteral("sayi = 16\nprint(math.sqrt(sayi))\n");
+    QTest::newRow("a line put in") << math << 1 << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                   << "import math\nsayi = 16\nprint(math.sqrt(sayi))\n"
+                                   << "1. satırın üstüne şu satırı ekleyin: ";
+    QTest::newRow("a line put in that does not fix") << math << 1
+                                                     << R"j({"line": 0, "text": "import cmath", "insert": true})j" << ""
+                                                     << "";
+    // The program reads what the check cannot know before the line: the failure never comes back.
+    QTest::newRow("input the check cannot give")
+        << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << "" << "";
+}
+
+void tst_RunErrorHelp::runRowsProposalReachesTheEditor()
+{
+    // Run error → walk-through → accept: the edit the check verified is what the editor gets, as
+    // one undo step.
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, proposal);
+    QFETCH(QString, fixed);
+    QFETCH(QString, place);
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    RunFixture f;
+    f.editor->setText(program);
+    f.suggestions.clear(); // the engine has nothing: only the row's proposal is checked
+    UcChatBotView::Services s;
+    const QString home = f.home.path() + QLatin1Char('/');
+    s.checkSuggestion = [python, home](const QStringList &text, int at, const fixcheck::Edit &edit,
+                                       const Diagnostic &finding) {
+        return fixcheck::judge(fixcheck::programChecks(python, home), UcChatBotView::checkQuestion(text, at, finding),
+                               edit)
+               == fixcheck::Verdict::Offered;
+    };
+    f.panel->setServices(s);
+    Diagnostic d = diag(line, QStringLiteral("çalışırken hata"));
+    d.severity = QStringLiteral("runtime error");
+    d.json = nlohmann::ordered_json::object();
+    d.json["proposal"] = nlohmann::ordered_json::parse(proposal.toStdString());
+    f.start({d});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString shown = f.panel->robot_message;
+    if (fixed.isEmpty()) {
+        QVERIFY2(f.panel->walk().trueData.isEmpty(), qPrintable(f.panel->walk().trueData));
+        QVERIFY(!f.rowButton(UcChatBotView::fixedBtnTxt));
+        QVERIFY2(shown.contains(QStringLiteral("güvenli bir düzeltme önerim yok")), qPrintable(shown));
+        QCOMPARE(f.editor->text(), program);
+        return;
+    }
+    QVERIFY2(shown.contains(place), qPrintable(shown));
+    QPushButton *accept = f.rowButton(UcChatBotView::fixedBtnTxt);
+    QVERIFY(accept);
+    QTest::mouseClick(accept, Qt::LeftButton);
+    QCOMPARE(f.editor->text(), fixed);
+    QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kConfirmation));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), program);
 }
 
 void tst_RunErrorHelp::aMovedLineShowsItsDepth()
