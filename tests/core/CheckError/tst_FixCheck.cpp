@@ -747,8 +747,9 @@ void tst_FixCheck::inputGuesses()
     const QVector<QByteArray> guesses = fixcheck::inputGuesses(text, &f);
     QVERIFY(guesses.size() >= 4);
     QVERIFY(guesses[0].startsWith("Ali\n17\nAli\n17\n"));
-    QVERIFY(guesses[1].startsWith("17\n17\n"));
-    QVERIFY(guesses[2].startsWith("Ali\nAli\n"));
+    QVERIFY(guesses[1].startsWith("Ali\n17\n1\n1\n"));
+    QVERIFY(guesses[2].startsWith("17\n17\n"));
+    QVERIFY(guesses[3].startsWith("Ali\nAli\n"));
     QVERIFY(guesses.back().startsWith("a\na\n"));
     for (const QByteArray &g : guesses)
         QVERIFY(g.count('\n') >= 10);

@@ -45,6 +45,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -708,16 +709,21 @@ int main(int argc, char **argv)
     rights.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream rightText(&rights);
     rightText.setCodec("UTF-8");
+    // part → right/wrong of: a syntax row's edit, the engine's line for a syntax row, a run row's
+    // edit, the engine's line for a run row.
+    std::map<QString, std::array<int, 8>> offerSources;
     for (int i = 0; i < programs.size(); ++i) {
         const Program &p = programs[i];
         const Work &w = works[i];
         fixcheck::Edit chosen;
+        bool rowsOwn = false; // the line offered is the row's own proposal, not the engine's
         QStringList why = w.refused;
         for (const fixcheck::Edit &c : w.candidates) {
             fixcheck::Edit line;
             const fixcheck::Verdict v = fixcheck::judge(batched, w.question, c, &line);
             if (v == fixcheck::Verdict::Offered) {
                 chosen = line;
+                rowsOwn = w.question.proposal && c == w.question.proposal->edit();
                 break;
             }
             why << QStringLiteral("%1 [%2]").arg(editNote(line, w.question.line), QString::fromLatin1(verdictNames[int(v)]));
@@ -741,6 +747,11 @@ int main(int argc, char **argv)
                 offeredOk = true;
             else
                 offeredOk = runsAsFixed(python, p, fixcheck::applied(text, chosen).value_or(text).join(QLatin1Char('\n')), &sameAsFixed);
+        }
+        if (!chosen.isNull()) {
+            // Where the offered line came from: the row's edit or the engine's, syntax or run-time.
+            const bool runRow = p.kind == QLatin1String("calisma");
+            ++offerSources[p.part][(rowsOwn ? 0 : 2) + (runRow ? 4 : 0) + (offeredOk ? 0 : 1)];
         }
         if (p.part == QLatin1String("gelistirme"))
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
@@ -814,6 +825,14 @@ int main(int argc, char **argv)
         for (const QString &p : parts)
             out() << " " << m.value(countsOf(p)).rightJustified(20);
         out() << "\n";
+    }
+
+    out() << "offered lines by where they came from (right/wrong):\n";
+    for (const auto &entry : offerSources) {
+        const std::array<int, 8> &n = entry.second;
+        out() << "  " << entry.first.leftJustified(12)
+              << QStringLiteral(" syntax: row's %1/%2, engine's %3/%4; run-time: row's %5/%6, engine's %7/%8\n")
+                     .arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]).arg(n[5]).arg(n[6]).arg(n[7]);
     }
 
     struct Goal

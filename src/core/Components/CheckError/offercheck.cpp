@@ -108,7 +108,9 @@ Verdict programVerdict(const Checks &checks, const Question &q, const Edit &edit
     if (!safeToRerun(source))
         return premise ? Verdict::Untold : Verdict::Offered;
     const int faulty = lineAfter(edit, q.line);
-    if (premise)
+    // The run's own error: only a run that brings it back tells whether the line runs now (a run
+    // that stops before the line, for input the check does not give, tells nothing).
+    if (premise || q.fromRun)
         return rerunVerdict(checks, q, source, faulty, edit.insert ? edit.line : lineAfter(edit, edit.line));
     const auto unfixed = [&checks, &q] { return checks.run(q.text.join(QLatin1Char('\n')), QByteArray()); };
     return failsAgain(checks.run(source, QByteArray()), faulty, unfixed, q.line) ? Verdict::FailsAgain

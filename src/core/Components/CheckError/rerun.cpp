@@ -100,6 +100,11 @@ QVector<QByteArray> inputGuesses(const QStringList &text, const RunFacts *facts)
         for (const auto &entry : read)
             inOrder << entry.second;
         out << repeated(inOrder);
+        // What was typed, then plain numbers for what the program reads after it.
+        QByteArray then;
+        for (const QString &l : inOrder)
+            then += l.toUtf8() + '\n';
+        out << then + repeated({QStringLiteral("1")});
     }
     for (const QString &v : values.mid(0, 3))
         if (!out.contains(repeated({v})))
@@ -136,10 +141,19 @@ Verdict rerunVerdict(const Checks &checks, const Question &q, const QString &sou
         if (after.exitCode == 0)
             return Verdict::Offered;
         const int at = failingLine(after.errors, programFileName());
-        if (at == faulty || at == edited)
+        const QString error = exceptionName(after.errors);
+        // The line now reads more than the stand-in has, or a value the stand-in gave that the
+        // fixed line cannot take (int("a")) where the learner's error was another: this input
+        // tells nothing, the next may.
+        const bool onTheLine = at == faulty || at == edited;
+        if (onTheLine
+            && (error == QLatin1String("EOFError")
+                || (error == QLatin1String("ValueError") && !learners.isEmpty() && learners != error && !input.isEmpty())))
+            continue;
+        if (onTheLine)
             return Verdict::FailsAgain;
         // Past the line, the program waits for more input than the stand-in has.
-        if (exceptionName(after.errors) == QLatin1String("EOFError"))
+        if (error == QLatin1String("EOFError"))
             return Verdict::Offered;
         // A later line fails: only the very error again is the same slip elsewhere.
         return errorLine(after.errors) == errorLine(before.errors) ? Verdict::Offered : Verdict::FailsAgain;
