@@ -41,6 +41,8 @@ private slots:
     void runRowsEdit_data();
     void runRowsEdit();
     void inputGuesses();
+    void enginesLine_data();
+    void enginesLine();
     void failsAgain_data();
     void failsAgain();
     void safeToRerun_data();
@@ -734,6 +736,81 @@ void tst_FixCheck::runRowsEdit()
     q.fromRun = false;
     if (q.proposal->line != line || q.proposal->insert)
         QCOMPARE(int(fixcheck::judge(fixcheck::Checks(), q, candidates.front())), int(Verdict::WordsDropped));
+}
+
+// The engine's line, beside the row's own: where the learner's line ran, only its slipped name is
+// put right; a depth only where one depth will do.
+void tst_FixCheck::enginesLine_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("fromRun");
+    QTest::addColumn<QString>("own");  // the row's own line, empty: none
+    QTest::addColumn<QString>("facts"); // of the failing line, empty: none (a compile error)
+    QTest::addColumn<Verdict>("verdict");
+    const QString join = QStringLiteral("yas = 5\nprint('Yaş: ' + yas)\n");
+    const QString joinFacts = QStringLiteral("'Yaş: '|str|'Yaş: ';yas|int|5");
+    QTest::newRow("a line that ran, the engine's change") << join << 1 << "print('Yaş: ' + str(yas))" << true << ""
+                                                         << joinFacts << Verdict::MeaningChanged;
+    QTest::newRow("a line that ran, the row's own") << join << 1 << "print('Yaş: ' + str(yas))" << true
+                                                   << "print('Yaş: ' + str(yas))" << joinFacts << Verdict::Offered;
+    QTest::newRow("a checker's row, the engine's change") << join << 1 << "print('Yaş: ' + str(yas))" << false << ""
+                                                         << joinFacts << Verdict::Offered;
+    QTest::newRow("a line that ran, its name put right") << "toplam = 5\nprint(topalm)\n" << 1 << "print(toplam)"
+                                                        << true << "" << "" << Verdict::Offered;
+    const QString between = QStringLiteral("for i in range(2):\n    if i:\n        a = 1\n  print(i)\n");
+    QTest::newRow("a depth where two would do") << between << 3 << "    print(i)" << true << "" << ""
+                                                << Verdict::MeaningChanged;
+    QTest::newRow("a depth the row says") << between << 3 << "    print(i)" << true << "    print(i)" << ""
+                                          << Verdict::Offered;
+    QTest::newRow("the one depth a block needs") << "for i in range(2):\nprint(i)\n" << 1 << "    print(i)" << true
+                                                 << "" << "" << Verdict::Offered;
+}
+
+void tst_FixCheck::enginesLine()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, candidate);
+    QFETCH(bool, fromRun);
+    QFETCH(QString, own);
+    QFETCH(QString, facts);
+    QFETCH(Verdict, verdict);
+    TestHome home;
+    fixcheck::Question q;
+    q.text = program.split(QLatin1Char('\n'));
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    q.fromRun = fromRun;
+    if (!own.isEmpty())
+        q.proposal = fixcheck::RowProposal{own, QStringLiteral("indent"), false, line};
+    if (!facts.isEmpty()) {
+        RunFacts f = factsOf(facts, line);
+        f.exception = QStringLiteral("TypeError");
+        q.facts = std::make_shared<const RunFacts>(f);
+    }
+    q.languageWords = checkError().wordList();
+    // The learner's program fails on its line; any other ends well.
+    const QString unfixed = program;
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    fixcheck::Checks checks;
+    checks.compiles = fixcheck::programChecks(python, home.path() + QLatin1Char('/')).compiles;
+    checks.run = [unfixed, line](const QString &source, const QByteArray &) {
+        fixcheck::RunOutcome r;
+        r.started = true;
+        if (source == unfixed) {
+            r.exitCode = 1;
+            r.errors = QStringLiteral("  File \"/tmp/x/%1\", line %2, in <module>\nTypeError: x\n")
+                           .arg(fixcheck::programFileName())
+                           .arg(line + 1)
+                           .toUtf8();
+        }
+        return r;
+    };
+    QCOMPARE(int(fixcheck::judge(checks, q, candidate, nullptr)), int(verdict));
 }
 
 void tst_FixCheck::inputGuesses()

@@ -24,6 +24,7 @@
 #include "diagnostic.h"
 #include "fixcheck.h"
 #include "indentrepair.h"
+#include "namerepair.h"
 #include "runfacts.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
@@ -712,6 +713,7 @@ int main(int argc, char **argv)
     // part → right/wrong of: a syntax row's edit, the engine's line for a syntax row, a run row's
     // edit, the engine's line for a run row.
     std::map<QString, std::array<int, 8>> offerSources;
+    std::map<QString, std::array<int, 6>> engineKinds; // the engine's: a name put right, a depth, another line
     for (int i = 0; i < programs.size(); ++i) {
         const Program &p = programs[i];
         const Work &w = works[i];
@@ -752,6 +754,18 @@ int main(int argc, char **argv)
             // Where the offered line came from: the row's edit or the engine's, syntax or run-time.
             const bool runRow = p.kind == QLatin1String("calisma");
             ++offerSources[p.part][(rowsOwn ? 0 : 2) + (runRow ? 4 : 0) + (offeredOk ? 0 : 1)];
+            if (!rowsOwn) {
+                const QStringList &t = w.question.text;
+                const int l = w.question.line;
+                const auto among = [&](const QStringList &lines) {
+                    for (const QString &x : lines)
+                        if (checkError::fixedLine(t.value(l), x) == chosen.text)
+                            return true;
+                    return false;
+                };
+                const int kind = among(namerepair::repairs(t, l)) ? 0 : among(indentrepair::reindented(t, l)) ? 2 : 4;
+                ++engineKinds[p.part][kind + (offeredOk ? 0 : 1)];
+            }
         }
         if (p.part == QLatin1String("gelistirme"))
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
@@ -833,6 +847,10 @@ int main(int argc, char **argv)
         out() << "  " << entry.first.leftJustified(12)
               << QStringLiteral(" syntax: row's %1/%2, engine's %3/%4; run-time: row's %5/%6, engine's %7/%8\n")
                      .arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]).arg(n[5]).arg(n[6]).arg(n[7]);
+        const std::array<int, 6> &k = engineKinds[entry.first];
+        out() << "  " << QString().leftJustified(12)
+              << QStringLiteral(" the engine's: a name put right %1/%2, a depth %3/%4, another line %5/%6\n")
+                     .arg(k[0]).arg(k[1]).arg(k[2]).arg(k[3]).arg(k[4]).arg(k[5]);
     }
 
     struct Goal

@@ -6,6 +6,7 @@
 #include "compilecheck.h"
 #include "indentrepair.h"
 #include "linetokens.h"
+#include "namerepair.h"
 #include "pystr.h"
 #include "slipclass.h"
 #include "suggestioncheck.h"
@@ -58,6 +59,24 @@ bool slipExcused(const Question &q, const QString &old, const QString &fixed)
     if (slipclass::decidedByForm(q.proposal->slip, old, fixed))
         return true;
     return !own.isEmpty() && !suggestioncheck::changesLine(checkError::fixedLine(old, own), fixed);
+}
+
+// Whether `fixed` is the row's line with one word that names nothing put right.
+bool namedRight(const Question &q, const QString &fixed)
+{
+    const QString old = withoutReturn(q.text.at(q.line));
+    for (const QString &r : namerepair::repairs(q.text, q.line))
+        if (checkError::fixedLine(old, r) == fixed)
+            return true;
+    return false;
+}
+
+// Whether the run's failing line was Python that ran (a run-time error, not one of compiling).
+bool ran(const Checks &checks, const Question &q, const QString &old)
+{
+    if (q.facts)
+        return true;
+    return checks.compiles && checks.compiles(q.text, q.line, old);
 }
 
 // Whether `candidate` is the run's own proposal: an edit the explainer made because a fact of the
@@ -236,6 +255,15 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
     if (candidate.insert || candidate.line != q.line)
         return Verdict::WordsDropped;
     const QString old = withoutReturn(q.text.at(q.line));
+    // A line moved to a depth where more than one would do: the block it belongs to is the
+    // learner's to say, unless the row's own edit says it.
+    if (old.trimmed() == fixed.text.trimmed() && old != fixed.text && ownLine(q).isEmpty()
+        && indentrepair::reindented(q.text, q.line).size() > 1)
+        return Verdict::MeaningChanged;
+    // A line that ran: only its slipped name may be put right (or the row's own line offered);
+    // any other line in its place changes code that is already Python.
+    if (q.fromRun && ownLine(q).isEmpty() && !namedRight(q, fixed.text) && ran(checks, q, old))
+        return Verdict::MeaningChanged;
     if (!slipExcused(q, old, fixed.text)) {
         if (!suggestioncheck::keepsLearnersLine(old, candidate.text, q.languageWords))
             return Verdict::WordsDropped;
