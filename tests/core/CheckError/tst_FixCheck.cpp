@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -831,9 +832,12 @@ void tst_FixCheck::inputGuesses()
     for (const QByteArray &g : guesses)
         QVERIFY(g.count('\n') >= 10);
     // Without facts only the plain stand-ins, and a text that is no line typed is none.
-    QCOMPARE(fixcheck::inputGuesses(text, nullptr).size(), 3);
+    const QVector<QByteArray> plain = fixcheck::inputGuesses(text, nullptr);
+    QVERIFY(plain.contains(QByteArray("1\n1\n1\n")) || plain.front().startsWith("1\n1\n1\n"));
+    QVERIFY(std::any_of(plain.cbegin(), plain.cend(), [](const QByteArray &g) { return g.startsWith("1\n1\n1.5\n1.5\n"); }));
+    QVERIFY(std::any_of(plain.cbegin(), plain.cend(), [](const QByteArray &g) { return g.startsWith("1,5\n"); }));
     const RunFacts odd = factsOf(QStringLiteral("ad|str|'a\\nb'"), 2);
-    QCOMPARE(fixcheck::inputGuesses(text, &odd).size(), 3);
+    QCOMPARE(fixcheck::inputGuesses(text, &odd), plain);
 }
 
 void tst_FixCheck::failsAgain_data()

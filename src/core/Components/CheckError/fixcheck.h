@@ -142,8 +142,9 @@ bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcom
 // Stand-ins for the input the learner gave the run, each the whole of a standard input, best
 // first: the values the run's facts show on the failing line, in the order the program read them
 // (the names given a value by an input() line of `text`), then those once and plain numbers
-// after them, then each of those values alone, then plain small numbers and a letter, each line
-// repeated so that a program that reads on gets more.
+// after them, then each of those values alone, then plain small numbers, numbers with a fraction
+// or a decimal comma after up to three whole ones, and a letter, each line repeated so that a
+// program that reads on gets more.
 QVector<QByteArray> inputGuesses(const QStringList &text, const RunFacts *facts);
 
 // The checks, each replaceable (tests, the benchmark's batches). An empty one is not made.

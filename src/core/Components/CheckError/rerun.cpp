@@ -15,6 +15,7 @@ namespace fixcheck {
 namespace {
 
 constexpr int kRepeats = 30; // lines of a stand-in input: a program that reads on gets more
+constexpr int kLeadingReads = 4; // whole numbers read before a fraction, at most
 
 // The text a str representation stands for; none for one cut short or not plainly quoted.
 std::optional<QString> unquoted(const QString &repr)
@@ -109,9 +110,22 @@ QVector<QByteArray> inputGuesses(const QStringList &text, const RunFacts *facts)
     for (const QString &v : values.mid(0, 3))
         if (!out.contains(repeated({v})))
             out << repeated({v});
-    for (const char *plain : {"1", "2", "a"})
-        if (!out.contains(repeated({QLatin1String(plain)})))
-            out << repeated({QLatin1String(plain)});
+    const auto add = [&out](const QByteArray &input) {
+        if (!out.contains(input))
+            out << input;
+    };
+    for (const char *plain : {"1", "2"})
+        add(repeated({QLatin1String(plain)}));
+    // A number with a fraction (or a decimal comma) where the program reads whole numbers, at the
+    // first reads or a later one.
+    for (const char *fraction : {"1.5", "1,5"}) {
+        QByteArray before;
+        for (int k = 0; k < kLeadingReads; ++k) {
+            add(before + repeated({QLatin1String(fraction)}));
+            before += "1\n";
+        }
+    }
+    add(repeated({QStringLiteral("a")}));
     return out;
 }
 
