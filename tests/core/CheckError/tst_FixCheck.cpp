@@ -42,6 +42,7 @@ private slots:
     void runRowsEdit_data();
     void runRowsEdit();
     void inputGuesses();
+    void loopingProgramEndsTheRuns();
     void enginesLine_data();
     void enginesLine();
     void failsAgain_data();
@@ -812,6 +813,30 @@ void tst_FixCheck::enginesLine()
         return r;
     };
     QCOMPARE(int(fixcheck::judge(checks, q, candidate, nullptr)), int(verdict));
+}
+
+void tst_FixCheck::loopingProgramEndsTheRuns()
+{
+    // The learner's program runs past the time limit with a stand-in: nothing is told, and no
+    // other stand-in is tried (each would keep the learner waiting as long).
+    fixcheck::Question q;
+    q.text = QStringLiteral("sayi = 16\nprint(math.sqrt(sayi))\n").split(QLatin1Char('\n'));
+    q.line = 1;
+    q.fromRun = true;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["proposal"] = {{"line", 0}, {"text", "import math"}, {"insert", true}};
+    q.proposal = fixcheck::rowProposal(record);
+    int runs = 0;
+    fixcheck::Checks checks;
+    checks.run = [&runs](const QString &, const QByteArray &) {
+        ++runs;
+        fixcheck::RunOutcome r;
+        r.started = true;
+        r.timedOut = true;
+        return r;
+    };
+    QCOMPARE(int(fixcheck::judge(checks, q, q.proposal->edit())), int(Verdict::Untold));
+    QCOMPARE(runs, 1);
 }
 
 void tst_FixCheck::inputGuesses()

@@ -147,6 +147,10 @@ Verdict rerunVerdict(const Checks &checks, const Question &q, const QString &sou
         if (cancelRequested())
             return Verdict::FailsAgain;
         const RunOutcome before = checks.run(unfixed, input);
+        // A program that runs on past the time limit with a stand-in: the next ones would keep
+        // the learner waiting as long, for nothing better.
+        if (before.timedOut)
+            return Verdict::Untold;
         if (!asTheLearners(before))
             continue;
         const RunOutcome after = checks.run(source, input);
