@@ -166,7 +166,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: can only concatenate str (not "@1") to str',
      'concat_str',
-     'Bir metne (str) + işaretiyle yalnızca başka bir metin eklenebilir. Burada metne (türü "@1") olan bir değer eklenmeye çalışıldı. Sayıyı metne eklemek için önce str() ile metne çevirin.');
+     'Bir metne (str) + işaretiyle yalnızca başka bir metin eklenebilir. Burada metne (türü "@1") olan bir değer eklenmeye çalışıldı. İki yanın türü aynı olmalı: ya sayıyı str() ile metne ya da metni int() ile sayıya çevirin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('TypeError: can only concatenate list (not "@1") to list',
      'concat_list',

@@ -20,6 +20,7 @@
 #include "editoraccessibility.h"
 #include "editorhost.h"
 #include "failure.h"
+#include "heaptrim.h"
 #include "loggingqsciapis.h"
 #include "outlinescan.h"
 #include "pystr.h"
@@ -106,6 +107,9 @@ CodeEditor::~CodeEditor()
     QsciLexer *lex = lexer();
     setLexer(nullptr);
     releaseLexer(lex);
+    // The document, its word index and the editor library's tables go after this body: what
+    // they freed goes back to the system once they are gone.
+    heaptrim::giveBackLater();
 }
 
 void CodeEditor::setFile(const QString &fileName, const documentio::DiskState &disk)

@@ -352,6 +352,15 @@ int startUp(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // The C library's own thresholds, held: it otherwise raises both after the first large block
+    // it frees (a large document's text, 20 MB), and from then on keeps up to twice that free at
+    // the top of every thread's heap. And one heap for all the threads beside the GUI thread's:
+    // a large document's word index is read on a few threads at once, and each thread's heap
+    // kept the pages its part freed once the document was closed (about 120 MB of a 10 MB file).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     startupLog("main");
     try {
         return startUp(argc, argv);

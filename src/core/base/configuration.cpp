@@ -431,6 +431,7 @@ QString Configuration::getRun(const QString &system) const { return config.get(Q
 QString Configuration::getTerminal(const QString &system) const { return config.get(QStringLiteral("Terminal"), system); }
 QString Configuration::getInterpreter(const QString &system) const { return config.get(QStringLiteral("Interpreter"), system); }
 QString Configuration::getSystem() const { return config.get(QStringLiteral("System"), QStringLiteral("system")); }
+bool Configuration::hasSystem() const { return config.has(QStringLiteral("System"), QStringLiteral("system")); }
 QString Configuration::getTab() const { return config.get(QStringLiteral("Tab"), QStringLiteral("tab")); }
 QString Configuration::getFontSize() const { return config.get(QStringLiteral("Size"), QStringLiteral("size")); }
 int Configuration::getEditorFontSize() const { return intValue(QStringLiteral("Size"), QStringLiteral("editorsize")); }

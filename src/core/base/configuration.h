@@ -100,6 +100,7 @@ public:
     QString getTerminal(const QString &system) const;
     QString getInterpreter(const QString &system) const;
     QString getSystem() const;
+    bool hasSystem() const; // whether the file holds the system tag getSystem reads
     QString getTab() const;
     QString getFontSize() const;
     int getEditorFontSize() const;

@@ -662,6 +662,23 @@ bool isSafePlace(const QString &place)
 
 } // namespace
 
+namespace {
+
+// Whether a journal file's name is "kayit-*<suffix>" (or "kayit-*.json.*" for `partJson`), letters
+// of either case, as QDir's name filters match it: read at every start, before any regular
+// expression is needed (the pattern engine and its tables would stay mapped for the session).
+bool journalNamed(const QString &name, const QString &suffix, bool partJson = false)
+{
+    const QLatin1String prefix("kayit-");
+    if (!name.startsWith(prefix, Qt::CaseInsensitive))
+        return false;
+    if (partJson)
+        return name.indexOf(QLatin1String(".json."), prefix.size(), Qt::CaseInsensitive) >= 0;
+    return name.size() >= prefix.size() + suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive);
+}
+
+} // namespace
+
 QStringList restoreInterrupted()
 {
     QStringList sentences;
@@ -673,7 +690,10 @@ QStringList restoreInterrupted()
     for (const QString &journals : places) {
         moveKeptCopies(journals, &sentences);
         const QDir dir(journals);
-        for (const QString &name : dir.entryList({QStringLiteral("kayit-*.json")}, QDir::Files, QDir::Name)) {
+        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+        for (const QString &name : files) {
+            if (!journalNamed(name, QStringLiteral(".json")))
+                continue;
             QString sentence;
             const Recovery r = recoverOne(journalAt(journals + QLatin1Char('/') + name.chopped(5)), &sentence);
             if (r == Recovery::Restored || r == Recovery::Kept || r == Recovery::Failed)
@@ -681,9 +701,10 @@ QStringList restoreInterrupted()
         }
         // A copy without its description, or a description never finished: the save stopped
         // before it touched the file.
-        for (const QString &name : dir.entryList({QStringLiteral("kayit-*.eski"), QStringLiteral("kayit-*.yeni"),
-                                                  QStringLiteral("kayit-*.json.*")},
-                                                 QDir::Files, QDir::Name)) {
+        for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (!journalNamed(name, QStringLiteral(".eski")) && !journalNamed(name, QStringLiteral(".yeni"))
+                && !journalNamed(name, QString(), true))
+                continue;
             const QString base = journals + QLatin1Char('/') + name.left(name.indexOf(QLatin1Char('.')));
             if (!name.contains(QLatin1String(".json")) && QFileInfo::exists(base + QStringLiteral(".json")))
                 continue;

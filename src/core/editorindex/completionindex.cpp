@@ -107,14 +107,21 @@ bool isSimplified(const QString &s)
     return true;
 }
 
-// What one line gives the full scan: `entry` receives the line with the separators blanked and
-// its picture number, `name` each name it gives (the items of "def" and "class" first, then its
-// words unless it is a comment), as often as it gives it; a name may point into the line's text,
-// so what is kept of it is a copy.
-template <typename EntryFn, typename NameFn>
-void scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+// Whether a line's items of "def" and "class" are read from it: then the index keeps the line
+// itself, else only its entry (the line with the separators blanked), which holds all else the
+// line gives.
+bool hasItems(const QByteArray &line)
 {
-    const QString text = QString::fromUtf8(line);
+    return line.contains("def") || line.contains("class");
+}
+
+// The names a line gives, from its text (null when it holds neither "def" nor "class") and its
+// entry (the line with the separators blanked, then its picture number): the items of "def" and
+// "class" first, then its words unless it is a comment, as often as it gives them. A name may
+// point into the entry, so what is kept of it is a copy.
+template <typename NameFn>
+void scanNames(const QString &text, const QString &replaced, const QSet<QString> &keywords, NameFn &&name)
+{
     if (text.contains(QLatin1String("def")) || text.contains(QLatin1String("class"))) {
         for (const QString &piece : pystr::splitlines(text)) {
             QString item;
@@ -127,15 +134,7 @@ void scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&e
             name(item.remove(QLatin1Char(':')));
         }
     }
-    const int n = text.size();
-    QString replaced(n + kImage.size(), Qt::Uninitialized);
-    QChar *out = replaced.data();
-    const QChar *in = text.constData();
-    for (int c = 0; c < n; ++c)
-        out[c] = separatesNames(in[c]) ? QChar(QLatin1Char(' ')) : in[c];
-    for (int c = 0; c < kImage.size(); ++c)
-        out[n + c] = kImage.at(c);
-    entry(replaced);
+    const int n = replaced.size() - kImage.size();
     const QChar *chars = replaced.constData(); // the line's n characters, then the picture number
     int i = 0;
     while (i < n && pystr::isspace(chars[i]))
@@ -177,6 +176,43 @@ void scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&e
         }
         name(word);
     }
+}
+
+// The entry of a line's text: the line with the separators blanked, then its picture number.
+QString entryOf(const QString &text)
+{
+    const int n = text.size();
+    QString replaced(n + kImage.size(), Qt::Uninitialized);
+    QChar *out = replaced.data();
+    const QChar *in = text.constData();
+    for (int c = 0; c < n; ++c)
+        out[c] = separatesNames(in[c]) ? QChar(QLatin1Char(' ')) : in[c];
+    for (int c = 0; c < kImage.size(); ++c)
+        out[n + c] = kImage.at(c);
+    return replaced;
+}
+
+// What one line gives the full scan: `entry` receives its entry, `name` each name it gives (see
+// scanNames). Returns what the index keeps of the line.
+template <typename EntryFn, typename NameFn>
+CompletionIndex::Line scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+{
+    const QString text = QString::fromUtf8(line);
+    CompletionIndex::Line kept;
+    kept.entry = entryOf(text);
+    if (hasItems(line))
+        kept.original = line;
+    scanNames(hasItems(line) ? text : QString(), kept.entry, keywords, name);
+    entry(kept.entry);
+    return kept;
+}
+
+// The same for a line the index keeps.
+template <typename EntryFn, typename NameFn>
+void scanKept(const CompletionIndex::Line &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+{
+    scanNames(line.original.isNull() ? QString() : QString::fromUtf8(line.original), line.entry, keywords, name);
+    entry(line.entry);
 }
 
 // The name of an entry without what follows its first "(", blanks made single.
@@ -263,14 +299,17 @@ void CompletionIndex::setKeywords(const QStringList &pieces)
 void CompletionIndex::setText(const QByteArray &text, const std::atomic_bool *stop)
 {
     m_lines.clear();
+    m_lines.reserve(text.count('\n') + 1);
     int start = 0;
     for (;;) {
         const int end = text.indexOf('\n', start);
-        if (end < 0) {
-            m_lines.append(text.mid(start));
+        Line line;
+        // Each line's bytes are only read here (rebuildFromLines makes its entry) and kept only
+        // when its items are read from them.
+        line.original = end < 0 ? text.mid(start) : text.mid(start, end - start);
+        m_lines.append(line);
+        if (end < 0)
             break;
-        }
-        m_lines.append(text.mid(start, end - start));
         start = end + 1;
     }
     rebuildFromLines(stop);
@@ -284,16 +323,12 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
     for (int i = first; i < first + count; ++i)
         addLine(m_lines.at(i), -1);
     const int common = std::min(count, int(lines.size()));
-    for (int i = 0; i < common; ++i)
-        m_lines[first + i] = lines.at(i);
     if (count > common)
         m_lines.remove(first + common, count - common);
     else
-        m_lines.insert(first + common, int(lines.size()) - common, QByteArray());
-    for (int i = common; i < lines.size(); ++i)
-        m_lines[first + i] = lines.at(i);
-    for (const QByteArray &line : lines)
-        addLine(line, 1);
+        m_lines.insert(first + common, int(lines.size()) - common, Line());
+    for (int i = 0; i < lines.size(); ++i)
+        m_lines[first + i] = addLine(lines.at(i), 1);
     buildSnapshot();
     resetContext();
 }
@@ -418,6 +453,7 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     m_partial.clear();
     m_next.clear();
     const int lineCount = int(m_lines.size());
+    Line *lines = m_lines.data(); // each part writes its own lines only
     const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
     const int parts = lineCount >= kPartLines ? std::min(kParts, hardware) : 1;
     const auto stopped = [stop] { return stop && stop->load(); };
@@ -430,19 +466,23 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         std::vector<QString> &mine = entries[std::size_t(p)];
         std::array<QHash<QString, int>, kNameShares> &counts = names[std::size_t(p)];
         mine.reserve(range.second - range.first);
+        const auto entry = [&](const QString &e) { mine.push_back(e); };
+        const auto name = [&](const QString &name) {
+            QHash<QString, int> &share = counts[shareOf(name)];
+            const auto it = share.find(name);
+            if (it != share.end())
+                ++*it;
+            else
+                share.insert(QString(name.constData(), name.size()), 1);
+        };
         for (std::size_t i = range.first; i < range.second; ++i) {
             if ((i & 1023) == 0 && stopped())
                 return;
-            scanLine(
-                m_lines.at(int(i)), m_keywordSet, [&](const QString &entry) { mine.push_back(entry); },
-                [&](const QString &name) {
-                    QHash<QString, int> &share = counts[shareOf(name)];
-                    const auto it = share.find(name);
-                    if (it != share.end())
-                        ++*it;
-                    else
-                        share.insert(QString(name.constData(), name.size()), 1);
-                });
+            Line &line = lines[i];
+            if (line.entry.isNull()) // a line just set: its bytes are read once, then kept only if needed
+                line = scanLine(line.original, m_keywordSet, entry, name);
+            else
+                scanKept(line, m_keywordSet, entry, name);
         }
     });
     if (stopped())
@@ -606,9 +646,22 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     resetContext();
 }
 
-void CompletionIndex::addLine(const QByteArray &line, int delta)
+CompletionIndex::Line CompletionIndex::addLine(const QByteArray &line, int delta)
 {
-    scanLine(
+    Line kept = scanLine(
+        line, m_keywordSet, [](const QString &) {},
+        [&](const QString &name) { addName(QString(name.constData(), name.size()), delta); });
+    addEntry(kept.entry, delta);
+    // The entry table's copy, when it holds one: a line the same as another is not held twice.
+    const auto held = m_raw.find(kept.entry);
+    if (held != m_raw.end())
+        kept.entry = held->first;
+    return kept;
+}
+
+void CompletionIndex::addLine(const Line &line, int delta)
+{
+    scanKept(
         line, m_keywordSet, [&](const QString &entry) { addEntry(entry, delta); },
         [&](const QString &name) { addName(QString(name.constData(), name.size()), delta); });
 }
@@ -656,14 +709,21 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     });
 }
 
-CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QString &org, int refs)
+CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QString &org, int refs) const
 {
     Item item;
     item.refs = refs;
     item.org = org;
     item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
-    if (item.plain)
+    if (item.plain) {
         item.entry = completionwords::entry(word);
+        // The shown text of a name's item is the name: it shares the name table's copy (a
+        // large file's 170,000 names were each held twice).
+        const QHash<QString, int> &share = m_names[shareOf(item.entry.text)];
+        const auto held = share.constFind(item.entry.text);
+        if (held != share.cend())
+            item.entry.text = held.key();
+    }
     return item;
 }
 

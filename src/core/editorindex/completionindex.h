@@ -37,7 +37,14 @@ public:
     // Lines [first, first + count) become `lines` (each without its "\n").
     void replaceLines(int first, int count, const QVector<QByteArray> &lines);
     int lineCount() const { return int(m_lines.size()); }
-    const QVector<QByteArray> &lines() const { return m_lines; }
+
+    // What the index keeps of a line: its entry (the line with the separators blanked, then its
+    // picture number, shared with the entry table), and the line itself only when its items of
+    // "def" and "class" are read from it (null otherwise): a large file's lines are not held twice.
+    struct Line {
+        QString entry;
+        QByteArray original;
+    };
 
     // Every entry, each as often as it is held, sorted: what the full scan adds, as a set of
     // lines and names (a name is held once however many lines give it).
@@ -68,11 +75,12 @@ private:
     };
     using ItemMap = std::map<QString, Item>;
 
-    void addLine(const QByteArray &line, int delta);
+    Line addLine(const QByteArray &line, int delta);
+    void addLine(const Line &line, int delta);
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
-    static Item makeItem(const QString &word, const QString &org, int refs);
+    Item makeItem(const QString &word, const QString &org, int refs) const;
     void rebuildFromLines(const std::atomic_bool *stop = nullptr);
     void buildSnapshot();
     Result finish(const QStringList &words) const;
@@ -82,7 +90,7 @@ private:
     QStringList m_keywords;
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
-    QVector<QByteArray> m_lines;
+    QVector<Line> m_lines;
     // name -> times the lines give it, in shares by the name's hash (a large text's are made at once)
     static constexpr int kNameShares = 4;
     static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }

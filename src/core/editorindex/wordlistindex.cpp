@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "failure.h"
+#include "heaptrim.h"
 #include "pystr.h"
 
 namespace {
@@ -203,21 +204,24 @@ void WordListIndex::sync(const Text &text, int asideFrom)
 void WordListIndex::startWorker(const Text &text)
 {
     m_wanted = false;
-    const QByteArray bytes(text.bytes(), text.length());
+    QByteArray bytes(text.bytes(), text.length());
     const QStringList pieces = m_keywords;
     auto built = std::make_shared<std::pair<CompletionIndex, bool>>();
     m_stop = std::make_shared<std::atomic_bool>(false);
     // Changes from here on are changes to the copy.
     m_linesDirty = false;
-    m_worker = QThread::create([bytes, pieces, built, stop = m_stop] {
+    m_worker = QThread::create([bytes, pieces, built, stop = m_stop]() mutable {
         built->first.setKeywords(pieces);
         built->first.setText(bytes, stop.get());
         built->second = hasLoneCR(bytes.constData(), bytes.size());
+        bytes = QByteArray(); // the copy goes with the worker's reading, not with its thread object
     });
     connect(m_worker, &QThread::finished, this, [this, built] {
         m_worker->deleteLater();
         m_worker = nullptr;
         m_index = std::move(built->first);
+        // The old index and what the reading freed on its threads' heaps go back to the system.
+        heaptrim::giveBack();
         m_loneCR = built->second;
         m_built = true;
         if (m_wanted) {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -261,15 +260,39 @@ QString RecentManager::formatOpenDate(const QDateTime &moment)
 
 std::optional<std::array<int, 6>> RecentManager::parseOpenDate(const QString &text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4}) ([0-9]{1,2}):([0-9]{1,2}):([0-9]{1,2})$"));
-    const QRegularExpressionMatch m = form.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
+    // "D/M/YYYY h:m:s" (one or two digits, the year four), read by hand: the list is sorted at
+    // every start, and a regular expression would map the pattern engine for the session. A
+    // final line feed is allowed, as "$" allowed it.
+    QStringRef rest(&text);
+    if (rest.endsWith(QLatin1Char('\n')))
+        rest.chop(1);
+    const char after[6] = {'/', '/', ' ', ':', ':', '\0'};
+    const int widest[6] = {2, 2, 4, 2, 2, 2};
+    const int narrowest[6] = {1, 1, 4, 1, 1, 1};
+    int fields[6] = {};
+    int at = 0;
+    for (int f = 0; f < 6; ++f) {
+        int digits = 0;
+        while (at < rest.size() && digits < widest[f] && rest.at(at) >= QLatin1Char('0') && rest.at(at) <= QLatin1Char('9')) {
+            fields[f] = fields[f] * 10 + (rest.at(at).unicode() - '0');
+            ++digits;
+            ++at;
+        }
+        if (digits < narrowest[f])
+            return std::nullopt;
+        if (after[f] == '\0') {
+            if (at != rest.size())
+                return std::nullopt;
+        } else if (at >= rest.size() || rest.at(at) != QLatin1Char(after[f])) {
+            return std::nullopt;
+        } else {
+            ++at;
+        }
+    }
     std::array<int, 6> v{};
-    const int order[6] = {3, 2, 1, 4, 5, 6}; // year, month, day, hour, minute, second
+    const int order[6] = {2, 1, 0, 3, 4, 5}; // year, month, day, hour, minute, second
     for (int i = 0; i < 6; ++i)
-        v[size_t(i)] = m.captured(order[i]).toInt();
+        v[size_t(i)] = fields[order[i]];
     if (!QDate(v[0], v[1], v[2]).isValid() || v[3] > 23 || v[4] > 59 || v[5] > 59)
         return std::nullopt;
     return v;

@@ -499,7 +499,8 @@ void tst_TracebackExplainer::python311_data()
         << "AttributeError";
     QTest::newRow("concatenation") << "concat" << 2 << "print(\"Yaşınız: \" + yas)"
         << "Bir metne (str) + işaretiyle yalnızca başka bir metin eklenebilir. Burada metne (türü \"int\") olan bir "
-           "değer eklenmeye çalışıldı. Sayıyı metne eklemek için önce str() ile metne çevirin."
+           "değer eklenmeye çalışıldı. İki yanın türü aynı olmalı: ya sayıyı str() ile metne ya da metni int() ile "
+           "sayıya çevirin."
         << "TypeError";
     QTest::newRow("emoji in a string index") << "emoji" << 2 << "print(mesaj[99])"
         << "Metinde olmayan bir sıra numarasındaki karaktere erişilmeye çalışıldı. Sıra numaraları 0 ile başlar ve "

@@ -1,6 +1,8 @@
 // docs/architecture.md stays true to the tree: a file moved or renamed without the map is named
 // here, as is a module folder that has no line on it, and a function the map places in a file
-// that does not define it.
+// that does not define it. And the tree keeps the shape the map relies on: no source file past a
+// length one reads at one sitting, the editor untied from the tab set and the outline. Each file of
+// the rooms split by what they do has its place on the map.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -196,6 +198,63 @@ QStringList forbiddenIncludes(const QString &root, const QList<IncludeRule> &rul
     return wrong;
 }
 
+// The most lines a file of src/ has: past it, its logic goes into files of their own.
+constexpr int kMaxFileLines = 1200;
+
+// Each file below `root`'s src folder with more than `maxLines` lines, as "path: N lines".
+QStringList longFiles(const QString &root, int maxLines)
+{
+    QStringList wrong;
+    const QDir base(root);
+    QDirIterator it(root + QStringLiteral("src"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        // A last line without its line end counts too.
+        const int lines = int(bytes.count('\n')) + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+        if (lines > maxLines)
+            wrong << QStringLiteral("%1: %2 lines").arg(base.relativeFilePath(file.fileName())).arg(lines);
+    }
+    wrong.sort();
+    return wrong;
+}
+
+// A folder whose files of one kind each have their place on the map: the rooms split by what
+// they do, where a newcomer looks for the one file of one task.
+struct Room {
+    QString folder;  // a repository path
+    QString pattern; // the files' names, as a wildcard
+};
+
+const QList<Room> kRooms = {
+    {QStringLiteral("src/core/webrequest"), QStringLiteral("*.cpp")},
+    {QStringLiteral("src/core/textdist"), QStringLiteral("*.cpp")},
+    {QStringLiteral("src/core/Components/SyntaxChecker"), QStringLiteral("checkerplain*.cpp")},
+    {QStringLiteral("src/core/Components/SyntaxChecker"), QStringLiteral("hint*.cpp")},
+    {QStringLiteral("data/Bin/run"), QStringLiteral("*.py")},
+};
+
+// The files of the rooms below `root` that the map `text` does not name, as repository paths; a
+// room that holds no such file is named too (a room mistyped would pass unseen).
+QStringList unnamedFiles(const QString &text, const QString &root, const QList<Room> &rooms)
+{
+    const QStringList named = namedPaths(text);
+    QStringList wrong;
+    for (const Room &room : rooms) {
+        const QStringList files = QDir(root + room.folder).entryList({room.pattern}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            wrong << QStringLiteral("%1/%2: no file").arg(room.folder, room.pattern);
+        for (const QString &file : files) {
+            const QString path = room.folder + QLatin1Char('/') + file;
+            if (!named.contains(path))
+                wrong << path;
+        }
+    }
+    return wrong;
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -224,6 +283,10 @@ private slots:
     void theReadmeLinksToTheMap();
     void aForbiddenIncludeIsNamed();
     void theTreeKeepsItsIncludeRules();
+    void anUnnamedFileOfARoomIsNamed();
+    void everyFileOfTheRoomsIsOnTheMap();
+    void aLongFileIsNamed();
+    void noSourceFileIsTooLong();
 };
 
 void tst_ArchitectureMap::pathsAreCollected_data()
@@ -409,6 +472,55 @@ void tst_ArchitectureMap::theTreeKeepsItsIncludeRules()
     QVERIFY(QRegularExpression(kIncludeRules.first().files).match(QStringLiteral("src/codeeditor.cpp")).hasMatch());
     const QStringList wrong = forbiddenIncludes(kSourceDir, kIncludeRules);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void tst_ArchitectureMap::anUnnamedFileOfARoomIsNamed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const char *file : {"src/a/named.cpp", "src/a/unnamed.cpp", "src/a/unnamed.h", "src/a/sub/deeper.cpp",
+                             "src/b/other.cpp"})
+        QVERIFY(writeFile(root.filePath(QString::fromLatin1(file)), "// x\n"));
+    const QString text = QStringLiteral("`src/a/named.cpp`, the header `src/a/unnamed.h`, `src/b` and `src/a/sub/deeper.cpp`");
+    const QList<Room> rooms = {{QStringLiteral("src/a"), QStringLiteral("*.cpp")},
+                               {QStringLiteral("src/b"), QStringLiteral("*.cpp")},
+                               {QStringLiteral("src/c"), QStringLiteral("*.cpp")}};
+    QCOMPARE(unnamedFiles(text, root.path() + QLatin1Char('/'), rooms),
+             (QStringList{QStringLiteral("src/a/unnamed.cpp"), QStringLiteral("src/b/other.cpp"),
+                          QStringLiteral("src/c/*.cpp: no file")}));
+}
+
+void tst_ArchitectureMap::everyFileOfTheRoomsIsOnTheMap()
+{
+    const QString map = readSource(kMap);
+    QVERIFY(!map.isEmpty());
+    const QStringList wrong = unnamedFiles(map, kSourceDir, kRooms);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("files %1 does not name:\n  %2")
+                                             .arg(kMap, wrong.join(QStringLiteral("\n  ")))));
+}
+
+void tst_ArchitectureMap::aLongFileIsNamed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/a/long.cpp")), QByteArray("x\n").repeated(4)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/a/b/longer.h")), QByteArray("x\n").repeated(5)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/fits.cpp")), QByteArray("x\n").repeated(3)));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("src/unended.txt")), "x\nx\nx\nx"));
+    QVERIFY(writeFile(root.filePath(QStringLiteral("tests/outside.cpp")), QByteArray("x\n").repeated(9)));
+    QCOMPARE(longFiles(root.path() + QLatin1Char('/'), 3),
+             (QStringList{QStringLiteral("src/a/b/longer.h: 5 lines"), QStringLiteral("src/a/long.cpp: 4 lines"),
+                          QStringLiteral("src/unended.txt: 4 lines")}));
+}
+
+void tst_ArchitectureMap::noSourceFileIsTooLong()
+{
+    // The walk reaches the tree's files: one that read nothing would pass unseen.
+    QVERIFY(!longFiles(kSourceDir, 100).isEmpty());
+    const QStringList wrong = longFiles(kSourceDir, kMaxFileLines);
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("files of src/ past %1 lines:\n  %2")
+                                             .arg(kMaxFileLines)
+                                             .arg(wrong.join(QStringLiteral("\n  ")))));
 }
 
 QTEST_GUILESS_MAIN(tst_ArchitectureMap)

@@ -130,6 +130,35 @@ private slots:
         QVERIFY(sameLookups());
     }
 
+    // The index keeps of a line only its entry, and the line itself when it holds "def" or
+    // "class": new keywords read the kept lines again as a fresh read with those keywords reads
+    // the text, and lines replaced afterwards take away what they gave (a line given twice, a
+    // bad UTF-8 byte, items of "def" and "class" with their brackets, a comment).
+    void keptLinesReadAgainAsTheText()
+    {
+        const QByteArray text = "class Sinif(object):\n"
+                                "    def hesapla(self, de\xff" "er):  # yorum\n"
+                                "deger = hesapla(x, 'metin')\n"
+                                "deger = hesapla(x, 'metin')\n"
+                                "# and or if\n"
+                                "and_or = if_else\n";
+        const QStringList before = {"and", "if"};
+        const QStringList after = {"or", "deger", "class"};
+        CompletionIndex index;
+        index.setKeywords(before);
+        index.setText(text);
+        index.setKeywords(after);
+        CompletionIndex fresh;
+        fresh.setKeywords(after);
+        fresh.setText(text);
+        QCOMPARE(index.entries(), fresh.entries());
+        QCOMPARE(shown(index.lookup({"hes"})), shown(fresh.lookup({"hes"})));
+        index.replaceLines(1, 3, {"x = 1"});
+        fresh.setText("class Sinif(object):\nx = 1\n# and or if\nand_or = if_else\n");
+        QCOMPARE(index.entries(), fresh.entries());
+        QCOMPARE(index.lineCount(), fresh.lineCount());
+    }
+
     // Lines replaced a few at a time or many at once: the lookups are those of an index that
     // read the new text whole.
     void replacedLinesLookAsReadWhole_data()

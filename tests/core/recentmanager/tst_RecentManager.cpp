@@ -587,6 +587,13 @@ void tst_RecentManager::openDateParsing_data()
     QTest::newRow("hour 24") << QStringLiteral("01/01/2024 24:00:00") << false;
     QTest::newRow("dotted form") << QStringLiteral("09.09.9999 00:00:00") << false;
     QTest::newRow("trailing blank") << QStringLiteral("05/03/2022 14:07:09 ") << false;
+    QTest::newRow("a final line feed") << QStringLiteral("05/03/2022 14:07:09\n") << true;
+    QTest::newRow("two final line feeds") << QStringLiteral("05/03/2022 14:07:09\n\n") << false;
+    QTest::newRow("three-digit day") << QStringLiteral("105/03/2022 14:07:09") << false;
+    QTest::newRow("five-digit year") << QStringLiteral("05/03/20221 14:07:09") << false;
+    QTest::newRow("three-digit second") << QStringLiteral("05/03/2022 14:07:091") << false;
+    QTest::newRow("a field missing") << QStringLiteral("05/03/2022 14:07") << false;
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0660\u0665/03/2022 14:07:09") << false;
     QTest::newRow("empty") << QString() << false;
 }
 

@@ -13,12 +13,18 @@
 // go from tab to tab, so that the ratios between files do not move with the machine. Per file: the
 // first Return after the file opened, the blank and Backspace, the line's keys (their median, and
 // the line's CPU between its keys too over its keys), the slowest key's CPU and the slowest key's
-// press to repaint. The goals are held as ratios against the empty editor's key measured in the
-// same run (so that they hold on a slower machine), with the absolute figures beside: a blank or
-// Backspace at 10 k lines under 4 ms and at most 1.5 times the empty editor's, no key over 16 ms
-// up to 50 k lines, the typed line at 50 k lines at most 1.3 times 1 k lines, a key at the end of
-// the 10 MB file under 50 ms; the ms goals scaled by the empty editor's key against its figure on
-// the machine the goals were set on (kAnchorMs). A miss ends the program with 1.
+// press to repaint. The slowest key is the key of the line (or of the blanks and Backspaces) whose
+// median over the rounds is the highest, so that one round the machine was busy in does not make
+// it; the single slowest sample is printed beside. Every goal compares like with like and has the
+// learner's limit beside it in ms, never scaled: the CPU of a key against the empty editor's key
+// (CPU), at most the ratio the ms goal has to the empty editor's key on the machine the goals were
+// set on (kAnchorMs), and at most the ms goal itself; a key's press to repaint (wall time) against
+// the empty editor's slowest (wall time), and within the learner's limit: a key repaints within
+// 16 ms up to 50 k lines, within 50 ms at the end of the 10 MB file. A blank or Backspace at 10 k
+// lines under 4 ms and at most 1.5 times the empty editor's, the typed line at 50 k lines at most
+// 1.3 times 1 k lines (CPU). So a busy machine slows both sides of a ratio and fails no goal a
+// quiet one meets, and a slow machine that makes a key slower than the learner's limit fails.
+// A miss ends the program with 1.
 // Run: bench_CodeEditor [lines [kind]]   (a kind, e.g. "Return" or "line" for the typed line, or
 // "files" for the files of every size, "huge" for the empty editor and the 10 MB file alone,
 // measures only the keys of that kind, for a profiler; TALVO_BENCH_KEYS=1 prints every key of the
@@ -64,8 +70,12 @@ constexpr double kHugeGoalMs = 50.0;   // a key at the end of the 10 MB file
 constexpr double kFlatGoal = 1.3;      // the typed line at 50 k lines against 1 k lines
 constexpr double kSavedRatio = 1.5;    // a blank or Backspace at the saved state, 10 k lines against the empty editor
 // The empty editor's median key (CPU of all threads) on the machine the goals were set on, at low
-// load: the goals above hold there, and scale with the empty editor's key elsewhere.
+// load: a CPU goal in ms is also held as its ratio to this key, against the empty editor's key here.
 constexpr double kAnchorMs = 1.9; // measured on the project's shared machine (eight builds beside it)
+// The slowest key's press to repaint (wall time), files up to 50 k lines and the 10 MB file, against
+// the empty editor's slowest key (wall time, the same keys in the same rounds).
+constexpr double kRepaintRatio = 3.0;
+constexpr double kHugeRepaintRatio = 5.0;
 
 // 50 k lines and 5,000 names that start alike.
 QString similarNames(int lines, int names);
@@ -343,7 +353,7 @@ int main(int argc, char *argv[])
     // is timed, its first Return and brackets included, and blanks and Backspaces each typed at the
     // text's saved state, as after a save.
     bool filesMet = true;
-    double anchorScale = 1; // the goals' scale on this machine (1 until the empty editor is measured)
+    double anchorScale = 1; // the empty editor's key against kAnchorMs (1 until the empty editor is measured)
     if (only.isEmpty() || only == QLatin1String("files") || only == QLatin1String("huge")) {
         struct File {
             const char *name;
@@ -366,9 +376,11 @@ int main(int argc, char *argv[])
             double saved = 0;       // a blank or Backspace at the saved state, median
             double key = 0;         // every key of the line, median
             double line = 0;        // the line's CPU, between its keys too, over its keys
-            double worst = 0;       // the slowest key's CPU
-            double repaint = 0;     // the slowest key's press to repaint
-            QString worstKey, repaintKey;
+            double worst = 0;       // the slowest key's CPU: the highest of the keys' medians over the rounds
+            double repaint = 0;     // the slowest key's press to repaint: the same, of wall time
+            double worstSample = 0; // the single slowest key's CPU, any round
+            double repaintSample = 0; // the single slowest key's press to repaint, any round
+            QString worstKey, repaintKey, worstSampleKey, repaintSampleKey;
         };
         std::vector<Figures> figures;
         const bool printKeys = qEnvironmentVariableIsSet("TALVO_BENCH_KEYS"); // each key, for a profiler's timeline
@@ -394,6 +406,10 @@ int main(int argc, char *argv[])
             QString path;
             int lineCount = 0;
             std::vector<double> saved, keys;
+            // Each key of a round by its place (the line's keys, then the blanks and Backspaces):
+            // its CPU and its press to repaint in every round, and its name.
+            std::vector<std::vector<double>> cpuAt, wallAt;
+            std::vector<QString> nameAt;
             double lineCpu = 0;
             int lineKeys = 0;
             Figures g;
@@ -405,6 +421,7 @@ int main(int argc, char *argv[])
             ed->setFocus();
             target = ed;
             ed->viewport()->installEventFilter(&watch);
+            int place = 0; // the key's place in the round
             const auto typeKey = [&](QChar ch, bool paints) {
                 double c = 0, wl = 0;
                 const double startedAt = monotonicMs();
@@ -413,14 +430,23 @@ int main(int argc, char *argv[])
                     std::printf("    key %s of round %d at %.3f s: %.2f ms, repaint %.2f ms\n", qPrintable(keyName(ch)),
                                 round + 1, startedAt / 1e3, c, wl);
                 const QString which = QStringLiteral("\"%1\" of round %2").arg(keyName(ch)).arg(round + 1);
-                if (c > t.g.worst) {
-                    t.g.worst = c;
-                    t.g.worstKey = which;
+                if (c > t.g.worstSample) {
+                    t.g.worstSample = c;
+                    t.g.worstSampleKey = which;
                 }
-                if (wl > t.g.repaint) {
-                    t.g.repaint = wl;
-                    t.g.repaintKey = which;
+                if (wl > t.g.repaintSample) {
+                    t.g.repaintSample = wl;
+                    t.g.repaintSampleKey = which;
                 }
+                if (std::size_t(place) >= t.cpuAt.size()) {
+                    t.cpuAt.resize(std::size_t(place) + 1);
+                    t.wallAt.resize(std::size_t(place) + 1);
+                    t.nameAt.resize(std::size_t(place) + 1);
+                }
+                t.cpuAt[std::size_t(place)].push_back(c);
+                t.wallAt[std::size_t(place)].push_back(wl);
+                t.nameAt[std::size_t(place)] = QStringLiteral("\"%1\" (key %2 of the round)").arg(keyName(ch)).arg(place + 1);
+                ++place;
                 return c;
             };
             const int at = file.atEnd ? ed->lines() - 1 : t.lineCount / 2 + round * 3;
@@ -464,7 +490,7 @@ int main(int argc, char *argv[])
                 return 2;
             }
             t.ed = window.textPad();
-            t.g.worst = t.g.repaint = -1;
+            t.g.worstSample = t.g.repaintSample = -1;
             drain(200); // the window shows the file
             t.lineCount = t.ed->lines();
             typeRound(file, t, 0);
@@ -492,24 +518,51 @@ int main(int argc, char *argv[])
             g.saved = median(t.saved);
             g.key = median(t.keys);
             g.line = t.lineCpu / std::max(1, t.lineKeys);
+            for (std::size_t k = 0; k < t.cpuAt.size(); ++k) {
+                const double c = median(t.cpuAt[k]);
+                const double wl = median(t.wallAt[k]);
+                if (c > g.worst || g.worstKey.isEmpty()) {
+                    g.worst = c;
+                    g.worstKey = t.nameAt[k];
+                }
+                if (wl > g.repaint || g.repaintKey.isEmpty()) {
+                    g.repaint = wl;
+                    g.repaintKey = t.nameAt[k];
+                }
+            }
             figures.push_back(g);
             std::printf("  %-34s %9.2f ms %7.2f ms %7.2f ms %7.2f ms %7.2f ms (%s) %7.2f ms (%s)\n", files[f].name,
                         g.firstReturn, g.saved, g.key, g.line, g.worst, qPrintable(g.worstKey), g.repaint,
                         qPrintable(g.repaintKey));
+            std::printf("  %-34s %70s %7.2f ms (%s) %7.2f ms (%s)\n", "    single slowest samples:", "", g.worstSample,
+                        qPrintable(g.worstSampleKey), g.repaintSample, qPrintable(g.repaintSampleKey));
         }
         std::fflush(stdout);
         const Figures &empty = figures[0];
         const double anchor = std::max(0.05, empty.key);
-        const double scale = anchor / kAnchorMs; // the goals on this machine
-        anchorScale = scale;
-        // A goal in ms on the machine the goals were set on, held here as a ratio to the empty editor.
+        anchorScale = anchor / kAnchorMs;
+        // A CPU goal in ms: held as the ratio it has to the empty editor's key on the goals'
+        // machine (CPU against CPU), and as itself.
         const auto verdict = [&](const QString &what, double value, double goalMs) {
-            const bool met = value <= goalMs * scale;
-            filesMet = filesMet && met;
-            std::printf("%s: %.2f ms, %.2f times the empty editor's key (%.2f ms); goal <= %.2f times (%.1f ms on the "
-                        "goals' machine, %.2f ms here): %s\n",
-                        qPrintable(what), value, value / anchor, anchor, goalMs / kAnchorMs, goalMs, goalMs * scale,
-                        met ? "met" : "MISSED");
+            const bool ratioMet = value <= goalMs / kAnchorMs * anchor;
+            const bool absoluteMet = value <= goalMs;
+            filesMet = filesMet && ratioMet && absoluteMet;
+            std::printf("%s (CPU): %.2f ms, %.2f times the empty editor's key (%.2f ms); goal <= %.2f times: %s; "
+                        "goal <= %.1f ms: %s\n",
+                        qPrintable(what), value, value / anchor, anchor, goalMs / kAnchorMs, ratioMet ? "met" : "MISSED",
+                        goalMs, absoluteMet ? "met" : "MISSED");
+        };
+        // A key's press to repaint (wall time): against the empty editor's slowest (wall time), and
+        // within the learner's limit.
+        const auto repaintVerdict = [&](const QString &what, double value, double ratioGoal, double limitMs) {
+            const double base = std::max(0.05, empty.repaint);
+            const bool ratioMet = value <= ratioGoal * base;
+            const bool absoluteMet = value <= limitMs;
+            filesMet = filesMet && ratioMet && absoluteMet;
+            std::printf("%s (wall time): %.2f ms, %.2f times the empty editor's slowest (%.2f ms); goal <= %.1f times: "
+                        "%s; the learner's limit <= %.0f ms: %s\n",
+                        qPrintable(what), value, value / base, base, ratioGoal, ratioMet ? "met" : "MISSED", limitMs,
+                        absoluteMet ? "met" : "MISSED");
         };
         const auto ratio = [&](const QString &what, double value, double base, double goal) {
             const bool met = value <= goal * std::max(0.01, base);
@@ -529,12 +582,14 @@ int main(int argc, char *argv[])
                 repaint = std::max(repaint, figures[f].repaint);
             }
             verdict(QStringLiteral("files up to 50 k lines, the slowest key"), worst, kKeyGoalMs);
-            verdict(QStringLiteral("files up to 50 k lines, the slowest key's press to repaint"), repaint, kKeyGoalMs);
+            repaintVerdict(QStringLiteral("files up to 50 k lines, the slowest key's press to repaint"), repaint,
+                           kRepaintRatio, kKeyGoalMs);
             ratio(QStringLiteral("50 k lines against 1 k lines, the typed line's CPU a key"), figures[4].line,
                   figures[1].line, kFlatGoal);
         }
         verdict(QStringLiteral("10 MB file, the slowest key at its end"), figures.back().worst, kHugeGoalMs);
-        verdict(QStringLiteral("10 MB file, the slowest key's press to repaint"), figures.back().repaint, kHugeGoalMs);
+        repaintVerdict(QStringLiteral("10 MB file, the slowest key's press to repaint"), figures.back().repaint,
+                       kHugeRepaintRatio, kHugeGoalMs);
     }
 
     // The editor's own figures, on a second editor outside the window.
@@ -555,10 +610,12 @@ int main(int argc, char *argv[])
     std::printf("word-list rebuild:             %8.1f ms\n", wordList);
     delete other;
     if (only.isEmpty() || only == QLatin1String("letter")) {
-        const bool met = letterCpu < kLetterGoalMs * anchorScale;
-        std::printf("keystroke (a letter) in a %d-line file, CPU of all threads: %.2f ms; goal < %.1f ms (%.1f ms scaled by "
-                    "the empty editor's key): %s\n",
-                    lines, letterCpu, kLetterGoalMs, kLetterGoalMs * anchorScale, met ? "met" : "MISSED");
+        // Against the empty editor's key when the files were typed in (CPU against CPU), and as itself.
+        const bool met = letterCpu < kLetterGoalMs * anchorScale && letterCpu < kLetterGoalMs;
+        std::printf("keystroke (a letter) in a %d-line file, CPU of all threads: %.2f ms; goal < %.1f ms and < %.2f times "
+                    "the empty editor's key (%.1f ms here): %s\n",
+                    lines, letterCpu, kLetterGoalMs, kLetterGoalMs / kAnchorMs, kLetterGoalMs * anchorScale,
+                    met ? "met" : "MISSED");
         return met && logged && filesMet ? 0 : 1;
     }
     return logged && filesMet ? 0 : 1;

@@ -7,16 +7,26 @@
 // - the program's own figure, which does not depend on what else runs: every mapped file counted
 //   whole (its resident pages), except a file that the benchmark's own X server maps, which counts
 //   by the share it has on a quiet machine (its resident pages over the two processes that map
-//   it); memory that is no file's counts by its PSS. The goal (at most 40 MiB; a miss ends the
+//   it); memory that is no file's counts by its PSS. The goal (at most 38 MiB; a miss ends the
 //   program with 1) holds on this figure;
 // - the same beside the window manager (openbox, which maps what any desktop session maps: GLib,
 //   Pango with HarfBuzz, FreeType, fontconfig, Xlib, and no Qt), the files it maps shared with it
 //   too, for reference.
 // Then what holds the program's figure: the largest mapped files, and the heaps (the C heap, the
 // anonymous mappings, the stacks) apart.
+// Then a large file: the program started with a 10 MB Python file of 170,000 names (as
+// bench_CodeEditor's) and measured once its word index is read and it is idle, then once its tab
+// is closed (Ctrl+W, sent by xdotool) and it is idle again, each by its RSS beyond the window
+// with the one small tab. Its reference is the editor library in the smallest Qt program that
+// shows the same file (memoryreference, beside this benchmark, drawing without OpenGL as the
+// program does), by its RSS with the file open, measured in the same run (about 60 MiB on this
+// machine's kind); its RSS beyond its empty editor is printed beside. Goals: the open file costs
+// the program at most twice what the reference holds with it, and with its tab closed the window
+// holds at most 10 MiB more than with the small tab.
 // Usage: bench_Memory [settle-ms]   (default 3000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -47,7 +57,49 @@ qint64 rollup(qint64 pid, const char *name)
     return -1;
 }
 
-constexpr double kGoalMiB = 40;
+constexpr double kGoalMiB = 38;
+constexpr double kLargeFileRatio = 2;  // the large file's cost against the reference's RSS with it
+constexpr double kClosedGoalMiB = 10;  // the window with the large file's tab closed, beyond the small tab's
+
+// The CPU ticks the process has spent (its threads together), or -1.
+qint64 cpuTicks(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1;
+}
+
+// Waits until the process has spent no CPU for a whole second (at most `limitMs`), then `settleMs`.
+void waitIdle(qint64 pid, int limitMs, int settleMs)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 before = cpuTicks(pid);
+    while (t.elapsed() < limitMs) {
+        QThread::msleep(1000);
+        const qint64 now = cpuTicks(pid);
+        if (now < 0 || now == before)
+            break;
+        before = now;
+    }
+    QThread::msleep(settleMs);
+}
+
+// About 10 MB: 170,000 lines, each naming its own variable (bench_CodeEditor's large file).
+QByteArray tenMegabytes()
+{
+    QByteArray text;
+    text.reserve(11 * 1024 * 1024);
+    for (int i = 0; i < 170000; ++i)
+        text += QStringLiteral("deger_%1 = hesapla(deger_%2, 'metin metin metin metin')\n")
+                    .arg(i, 6, 10, QLatin1Char('0'))
+                    .arg(std::max(0, i - 1), 6, 10, QLatin1Char('0'))
+                    .toUtf8();
+    return text;
+}
 
 // The path of a maps or smaps header line ("start-end perms offset dev inode path"); "[anon]" for
 // anonymous memory, "[heap]", "[stack]" and the like as the kernel names them.
@@ -223,5 +275,99 @@ int main(int argc, char *argv[])
         talvo.kill();
         talvo.waitForFinished();
     }
-    return pss > 0 && met ? 0 : 1;
+    std::fflush(stdout);
+
+    // The large file, in the program and in the reference.
+    const QString large = home.file(QStringLiteral("buyuk.py"));
+    if (!home.write(QStringLiteral("buyuk.py"), tenMegabytes()))
+        return 2;
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        std::fprintf(stderr, "xdotool is not available\n");
+        return 2;
+    }
+    // Starts `program` with `arguments`, waits for its window called `title` and for it to be idle;
+    // 0 when the window does not come.
+    const auto start = [&](QProcess &p, const QString &program, const QStringList &arguments, const QString &title,
+                           XTestServer::Window *window) -> qint64 {
+        p.setProcessEnvironment(env);
+        p.start(program, arguments);
+        if (!p.waitForStarted())
+            return 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(*window = x.viewableClientByTitle(title)).id && waited.elapsed() < 60000)
+            QThread::usleep(5000);
+        if (!window->id)
+            return 0;
+        waitIdle(p.processId(), 120000, settleMs);
+        return p.processId();
+    };
+    const auto stop = [&](QProcess &p, const XTestServer::Window &window) {
+        x.requestClose(window.id);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+    };
+    XTestServer::Window bigWindow;
+    QProcess big;
+    const qint64 bigPid = start(big, TestHome::buildHome() + QStringLiteral("talvo"), {large}, large, &bigWindow);
+    if (!bigPid) {
+        std::fprintf(stderr, "no main window with the large file: %s\n", big.readAllStandardError().constData());
+        big.kill();
+        big.waitForFinished();
+        return 1;
+    }
+    const qint64 rssOpen = rollup(bigPid, "Rss:");
+    // Its tab closed as the learner closes it; the window stays, without a tab.
+    QProcess key;
+    key.setProcessEnvironment(env);
+    key.start(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                          QString::number(bigWindow.id), QStringLiteral("key"),
+                                          QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+w")});
+    key.waitForFinished(20000);
+    QElapsedTimer closing;
+    closing.start();
+    XTestServer::Window tabless;
+    while (!(tabless = x.viewableClientByTitle(QStringLiteral("TalVo Kod Editörü"))).id && closing.elapsed() < 30000)
+        QThread::msleep(20);
+    if (!tabless.id) {
+        std::fprintf(stderr, "the large file's tab did not close\n");
+        stop(big, bigWindow);
+        return 1;
+    }
+    waitIdle(bigPid, 60000, settleMs);
+    const qint64 rssClosed = rollup(bigPid, "Rss:");
+    stop(big, tabless);
+
+    const QString reference = QStringLiteral(TALVO_MEMORY_REFERENCE);
+    XTestServer::Window refWindow;
+    QProcess refEmpty;
+    const qint64 emptyPid = start(refEmpty, reference, {}, QStringLiteral("memoryreference"), &refWindow);
+    const qint64 rssRefEmpty = emptyPid ? rollup(emptyPid, "Rss:") : -1;
+    if (emptyPid)
+        stop(refEmpty, refWindow);
+    QProcess refFile;
+    const qint64 filePid = start(refFile, reference, {large}, large, &refWindow);
+    const qint64 rssRefFile = filePid ? rollup(filePid, "Rss:") : -1;
+    if (filePid)
+        stop(refFile, refWindow);
+    if (rssRefEmpty <= 0 || rssRefFile <= 0) {
+        std::fprintf(stderr, "the reference program did not show its editor\n");
+        return 2;
+    }
+    const double cost = (rssOpen - rss) / 1024.0;
+    const double referenceCost = (rssRefFile - rssRefEmpty) / 1024.0;
+    const double kept = (rssClosed - rss) / 1024.0;
+    const bool largeMet = cost <= kLargeFileRatio * rssRefFile / 1024.0;
+    const bool closedMet = kept <= kClosedGoalMiB;
+    std::printf("10 MB file (170,000 names) open in its tab: RSS %.1f MiB, %.1f MiB beyond the window with one small "
+                "tab; the editor library in a small program (memoryreference) holds %.1f MiB with it open (%.1f MiB "
+                "beyond its empty editor); goal <= %.0f times that (%.1f MiB): %s\n",
+                rssOpen / 1024.0, cost, rssRefFile / 1024.0, referenceCost, kLargeFileRatio,
+                kLargeFileRatio * rssRefFile / 1024.0, largeMet ? "met" : "MISSED");
+    std::printf("10 MB file's tab closed: RSS %.1f MiB, %.1f MiB beyond the window with one small tab "
+                "(%.1f MiB given back); goal <= %.0f MiB: %s\n",
+                rssClosed / 1024.0, kept, (rssOpen - rssClosed) / 1024.0, kClosedGoalMiB, closedMet ? "met" : "MISSED");
+    return pss > 0 && met && largeMet && closedMet ? 0 : 1;
 }

@@ -53,6 +53,13 @@ void detectos::writeIni()
         else
             standartWrite();
     };
+    // A file without the tag (a new program folder's first start) is completed as a failed read
+    // of it was, without the exception: then no start throws one, and the unwinder's tables are
+    // never read into memory.
+    if (!c->hasSystem()) {
+        fallBack(false);
+        return;
+    }
     try {
         const QString stored = c->getSystem();
         tagRead = true;

@@ -432,18 +432,24 @@ bool writeLog::waitForPasses(int boundMs)
 
 writeLog::PassInput writeLog::preparePass(QObject *textPad)
 {
-    PassInput in;
-    in.filename = m_host.filename ? m_host.filename(textPad) : QString();
-    in.programText = m_host.text ? m_host.text(textPad) : QString();
-    in.programFolder = parentdir;
-    in.pyright = pyright;
-    in.interpreter = c.getPythonInterpreter();
-    in.homeDir = Configuration::getHomeDir();
-    in.logEnabled = c.getLogEnabled() == QLatin1String("True");
-    in.checkerTimeoutMs = checkerTimeoutMs;
-    in.compileTimeoutMs = compileTimeoutMs;
-    in.rows = runtimeErrors();
-    return in;
+    try {
+        PassInput in;
+        in.filename = m_host.filename ? m_host.filename(textPad) : QString();
+        in.programText = m_host.text ? m_host.text(textPad) : QString();
+        in.programFolder = parentdir;
+        in.pyright = pyright;
+        in.interpreter = c.getPythonInterpreter();
+        in.homeDir = Configuration::getHomeDir();
+        in.logEnabled = c.getLogEnabled() == QLatin1String("True");
+        in.checkerTimeoutMs = checkerTimeoutMs;
+        in.compileTimeoutMs = compileTimeoutMs;
+        in.rows = runtimeErrors();
+        return in;
+    } catch (const std::exception &e) {
+        // No file to check: the pass then tells the checker's failure.
+        TALVO_REPORT(e);
+        return PassInput();
+    }
 }
 
 writeLog::PassOutput writeLog::computePass(const PassInput &in, const std::function<void()> &started,
@@ -510,16 +516,20 @@ writeLog::PassOutput writeLog::computePass(const PassInput &in, const std::funct
 void writeLog::applyPass(QObject *textPad, PassOutput out)
 {
     result = out.result;
-    if (!out.parseData) {
-        // Without a checker the run's own traceback is still worth explaining.
-        cmdControl = kCheckerDidNotRun;
+    // The checker's failure told, with where the learner can report it.
+    const auto tellFailure = [this](const QString &failure) {
         QString base;
         try {
             base = c.getWebServiceUrl();
         } catch (const std::exception &urlFailure) {
             TALVO_REPORT(urlFailure);
         }
-        m_host.showCritical(checkerFailureMessage(base, parentdir, out.failure));
+        m_host.showCritical(checkerFailureMessage(base, parentdir, failure));
+    };
+    if (!out.parseData) {
+        // Without a checker the run's own traceback is still worth explaining.
+        cmdControl = kCheckerDidNotRun;
+        tellFailure(out.failure);
         return;
     }
     parseData = std::move(out.parseData);
@@ -554,26 +564,14 @@ void writeLog::applyPass(QObject *textPad, PassOutput out)
         TALVO_REPORT(e);
         if (cmdControl == 0)
             cmdControl = kCheckerDidNotRun;
-        QString base;
-        try {
-            base = c.getWebServiceUrl();
-        } catch (const std::exception &urlFailure) {
-            TALVO_REPORT(urlFailure);
-        }
-        m_host.showCritical(checkerFailureMessage(base, parentdir, QString::fromUtf8(e.what())));
+        tellFailure(QString::fromUtf8(e.what()));
     }
 }
 
 void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStarted)
 {
     cmdControl = 0;
-    PassInput in;
-    try {
-        in = preparePass(textPad);
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        in.filename.clear();
-    }
+    PassInput in = preparePass(textPad);
     applyPass(textPad, computePass(in, checkerStarted, nullptr));
 }
 
@@ -582,13 +580,7 @@ void writeLog::parserAsync(QObject *textPad, std::function<void()> checkerStarte
     cancelPasses();
     cmdControl = 0;
     const quint64 serial = ++m_passSerial;
-    PassInput in;
-    try {
-        in = preparePass(textPad);
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        in.filename.clear();
-    }
+    PassInput in = preparePass(textPad);
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_passCancel = cancel;
     ++m_passesInFlight;

@@ -228,6 +228,8 @@ public:
                                   const std::atomic<bool> *cancel);
 
 private:
+    // The pass's input, read from the editor and the settings; a failure there is reported and
+    // leaves an input without a file, which the pass tells as the checker's failure.
     PassInput preparePass(QObject *textPad);
     void applyPass(QObject *textPad, PassOutput out);
     struct ExplainInput {

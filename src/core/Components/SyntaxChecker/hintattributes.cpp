@@ -1,5 +1,7 @@
 #include "hintrules.h"
 
+#include "wordedit.h"
+
 // The attribute family: a name after a dot that the value does not have (a method of another
 // language, a built-in function written as a method, a typo, an attribute kept without self), and
 // a dot after a literal where a comma stood.
@@ -200,21 +202,10 @@ HintAdvice attributeHint(const QString &type, const QString &attribute, const Ca
     QString nearest = interpretersGuess(c);
     if (!nearest.isEmpty() && !real.isEmpty() && !real.contains(nearest))
         nearest.clear();
-    if (nearest.isEmpty()) {
-        int best = 3, ties = 0;
-        for (const QString &r : real) {
-            const int d = wordDistance(r.toLower(), attribute.toLower());
-            if (d < best) {
-                best = d;
-                nearest = r;
-                ties = 1;
-            } else if (d == best) {
-                ++ties;
-            }
-        }
-        if (ties > 1)
-            nearest.clear();
-    }
+    if (nearest.isEmpty())
+        nearest = nearestWord(real, [&attribute](const QString &r) {
+            return textdist::editDistance(r.toLower(), attribute.toLower());
+        });
     if (!nearest.isEmpty()) {
         const QString code = u.start < 0 ? QString()
                                          : c.source.mid(u.start, u.end - u.start)

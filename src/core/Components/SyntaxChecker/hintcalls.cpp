@@ -1,6 +1,7 @@
 #include "hintrules.h"
 
 #include "syntaxhint.h"
+#include "wordedit.h"
 
 // The call family: a function used without calling it, a value called as a function, a call
 // with the wrong arguments, a module called.
@@ -87,14 +88,8 @@ QStringList unknownBodyNames(int def, const QString &params, const Program &p)
 // Whether the def at `def` is a method: the nearest block above it at a smaller indent is a class.
 bool isMethod(const Program &p, int def)
 {
-    const int depth = indentOf(p.lines[def]);
-    for (int i = def - 1; i >= 0 && depth > 0; --i) {
-        const QString t = p.lines[i].trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(p.lines[i]) >= depth)
-            continue;
-        return t.startsWith(QLatin1String("class "));
-    }
-    return false;
+    const QList<int> heads = p.blockHeads(def);
+    return !heads.isEmpty() && p.lines[heads.front()].trimmed().startsWith(QLatin1String("class "));
 }
 
 // The one name the program gives an object of `cls` (x = cls(...)), empty when none or several.
@@ -389,7 +384,7 @@ HintAdvice initMisspeltRule(const Case &c)
         const QString name = m.captured(1);
         QString letters = name;
         letters.remove(QLatin1Char('_'));
-        if (name == QLatin1String("__init__") || wordDistance(letters.toLower(), QStringLiteral("init")) > 1
+        if (name == QLatin1String("__init__") || textdist::editDistance(letters.toLower(), QStringLiteral("init")) > 1
             || !isMethod(p, i))
             continue;
         const QString header = p.lines[i].trimmed();
@@ -431,22 +426,13 @@ HintAdvice keywordHint(const QString &function, const QString &keyword, const Ca
     const QString shown = name == QLatin1String("__init__") ? function.section(QLatin1Char('.'), -2, -2) : name;
     if (names.isEmpty())
         return HintAdvice();
-    QString nearest;
-    int best = 3, ties = 0;
-    for (const QString &n : names) {
-        const int d = wordDistance(n.toLower(), keyword.toLower());
+    const QString nearest = nearestWord(names, [&keyword](const QString &n) {
+        const int d = textdist::editDistance(n.toLower(), keyword.toLower());
         const bool prefix = keyword.startsWith(n) || n.startsWith(keyword);
-        const int score = prefix ? std::min(d, 1) : d;
-        if (score < best) {
-            best = score;
-            nearest = n;
-            ties = 1;
-        } else if (score == best) {
-            ++ties;
-        }
-    }
+        return prefix ? std::min(d, 1) : d;
+    });
     const QString listed = QStringLiteral("%1() şu adları alır: %2.").arg(shown, names.join(QStringLiteral(", ")));
-    if (nearest.isEmpty() || ties > 1)
+    if (nearest.isEmpty())
         return listed;
     const QRegularExpression given = re(QStringLiteral("(?<![\\w.])%1\\s*=(?!=)").arg(QRegularExpression::escape(keyword)));
     const QRegularExpressionMatch g = given.match(masked(c.source));

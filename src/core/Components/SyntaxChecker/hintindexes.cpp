@@ -1,5 +1,9 @@
 #include "hintrules.h"
 
+#include "wordedit.h"
+
+#include <climits>
+
 // The index and key family: an index past a sequence's end, a key a dictionary does not have, an
 // item of a text or a tuple given a new value.
 namespace hint {
@@ -275,23 +279,14 @@ HintAdvice keyRule(const Case &c)
             }
             return text;
         }
-        QString nearest;
-        int bestDistance = 3, ties = 0;
-        for (const QString &k : keys) {
+        const QString nearest = nearestWord(keys, [&value](const QString &k) {
             const QString a = unquoted(k);
             const QString b = unquoted(value);
-            const int d = a.compare(b, Qt::CaseInsensitive) == 0 ? 0 : wordDistance(a, b);
             if (a == b)
-                continue;
-            if (d < bestDistance) {
-                bestDistance = d;
-                nearest = k;
-                ties = 1;
-            } else if (d == bestDistance) {
-                ++ties;
-            }
-        }
-        if (!nearest.isEmpty() && ties == 1) {
+                return INT_MAX;
+            return a.compare(b, Qt::CaseInsensitive) == 0 ? 0 : textdist::editDistance(a, b);
+        });
+        if (!nearest.isEmpty()) {
             text += QStringLiteral(" Yazmak istediğiniz %1 olabilir: anahtarlar büyük-küçük harfiyle birebir aynı yazılmalı.").arg(nearest);
             if (isTextLiteral(index) && indexAt >= 0 && isTextLiteral(nearest))
                 return stated(text, lineEdit(c, indexAt, int(index.size()), QString(index.front()) + unquoted(nearest) + index.front()), c);

@@ -14,32 +14,6 @@ QRegularExpression re(const QString &pattern)
     return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
 }
 
-QString masked(const QString &line)
-{
-    QString out = line;
-    QChar quote;
-    for (int i = 0; i < out.size(); ++i) {
-        const QChar c = out[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\') && i + 1 < out.size()) {
-                out[i] = out[i + 1] = QLatin1Char('~');
-                ++i;
-            } else if (c == quote) {
-                quote = QChar();
-            } else {
-                out[i] = QLatin1Char('~');
-            }
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('#')) {
-            for (int j = i; j < out.size(); ++j)
-                out[j] = QLatin1Char('~');
-            break;
-        }
-    }
-    return out;
-}
-
 int indentOf(const QString &line)
 {
     int n = 0;
@@ -96,54 +70,18 @@ bool isNumberType(const QString &type)
     return type == QLatin1String("int") || type == QLatin1String("float") || type == QLatin1String("bool");
 }
 
-namespace {
-
-bool opener(QChar c)
-{
-    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
-}
-
-bool closer(QChar c)
-{
-    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
-}
-
-// The bracket that closes (step 1) or opens (step -1) the one at `at`; -1 when the line has none.
-int partner(const QString &m, int at, int step)
-{
-    int depth = 0;
-    for (int j = at; j >= 0 && j < m.size(); j += step) {
-        depth += opener(m[j]) ? step : closer(m[j]) ? -step : 0;
-        if (depth == 0)
-            return j;
-    }
-    return -1;
-}
-
-} // namespace
-
-int closingBracket(const QString &m, int at)
-{
-    return at >= 0 && at < m.size() && opener(m[at]) ? partner(m, at, 1) : -1;
-}
-
 QStringList topLevelParts(const QString &text, QList<int> *starts)
 {
-    const QString m = masked(text);
+    QList<int> at;
+    const QStringList raw = codemask::topLevelSplit(text, masked(text), QLatin1Char(','), &at);
     QStringList out;
-    int depth = 0, from = 0;
-    for (int i = 0; i <= m.size(); ++i) {
-        if (i == m.size() || (m[i] == QLatin1Char(',') && depth == 0)) {
-            const QString raw = text.mid(from, i - from);
-            if (!raw.trimmed().isEmpty()) {
-                out << raw.trimmed();
-                if (starts)
-                    *starts << from + int(raw.indexOf(raw.trimmed()));
-            }
-            from = i + 1;
+    for (int k = 0; k < raw.size(); ++k) {
+        const QString part = raw[k].trimmed();
+        if (part.isEmpty())
             continue;
-        }
-        depth += opener(m[i]) ? 1 : closer(m[i]) ? -1 : 0;
+        out << part;
+        if (starts)
+            *starts << at[k] + int(raw[k].indexOf(part));
     }
     return out;
 }
@@ -194,8 +132,8 @@ int operandStart(const QString &m, int end)
     int stop = i;
     while (stop > 0) {
         const QChar c = m[stop - 1];
-        if (closer(c)) {
-            const int j = partner(m, stop - 1, -1);
+        if (codemask::isCloser(c)) {
+            const int j = codemask::openingBracket(m, stop - 1);
             if (j < 0)
                 break;
             stop = j;
@@ -228,8 +166,8 @@ int operandEnd(const QString &m, int from)
         ++i;
     while (i < m.size()) {
         const QChar c = m[i];
-        if (opener(c)) {
-            const int j = partner(m, i, 1);
+        if (codemask::isOpener(c)) {
+            const int j = codemask::closingBracket(m, i);
             if (j < 0)
                 return int(m.size());
             i = j + 1;
@@ -483,41 +421,46 @@ bool Program::importsModule(const QString &name) const
     return anyLine(re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\b").arg(QRegularExpression::escape(name))));
 }
 
-int Program::enclosingDef(int at) const
+QList<int> Program::blockHeads(int at, bool withItself) const
 {
+    QList<int> heads;
     if (at < 0 || at >= lines.size())
-        return -1;
-    static const QRegularExpression def = re(QStringLiteral("^\\s*(?:async\\s+)?def\\b"));
-    int depth = indentOf(lines[at]);
-    for (int i = at - 1; i >= 0 && depth > 0; --i) {
+        return heads;
+    int depth = indentOf(lines[at]) + (withItself ? 1 : 0);
+    for (int i = withItself ? at : at - 1; i >= 0 && depth > 0; --i) {
         const QString t = lines[i].trimmed();
         if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(lines[i]) >= depth)
             continue;
         depth = indentOf(lines[i]);
-        if (def.match(lines[i]).hasMatch())
-            return i;
+        heads << i;
     }
+    return heads;
+}
+
+int Program::enclosingDef(int at) const
+{
+    static const QRegularExpression def = re(QStringLiteral("^\\s*(?:async\\s+)?def\\b"));
+    for (const int h : blockHeads(at))
+        if (def.match(lines[h]).hasMatch())
+            return h;
     return -1;
 }
 
-} // namespace hint
-
-int wordDistance(const QString &a, const QString &b)
+QString nearestWord(const QStringList &candidates, const std::function<int(const QString &candidate)> &distance, int limit)
 {
-    const int n = int(a.size());
-    const int m = int(b.size());
-    std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1));
-    for (int i = 0; i <= n; ++i)
-        d[i][0] = i;
-    for (int j = 0; j <= m; ++j)
-        d[0][j] = j;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= m; ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    QString nearest;
+    int best = limit, ties = 0;
+    for (const QString &c : candidates) {
+        const int d = distance(c);
+        if (d < best) {
+            best = d;
+            nearest = c;
+            ties = 1;
+        } else if (d == best) {
+            ++ties;
         }
     }
-    return d[n][m];
+    return ties > 1 ? QString() : nearest;
 }
 
+} // namespace hint

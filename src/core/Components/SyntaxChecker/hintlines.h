@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "codemask.h"
+
 // Reading the learner's failing line and program for the run-time rules (hintrules.h): the code
 // of a line without its texts and comments, the operands around an operator, what a literal or a
 // name is, and where a name last got its value. Text in, text out; no rule's sentence is here.
@@ -15,7 +19,10 @@ QRegularExpression re(const QString &pattern); // with Unicode classes, as every
 
 // The line with the inside of every string and any comment replaced by '~', same length, so
 // that the signs and names found in it are code.
-QString masked(const QString &line);
+inline QString masked(const QString &line)
+{
+    return codemask::maskedLine(line, codemask::Comment::Masked);
+}
 
 int indentOf(const QString &line); // a tab counts to the next multiple of eight
 bool wordChar(QChar c);
@@ -32,7 +39,7 @@ bool isNumberType(const QString &type);
 int operandStart(const QString &m, int end);
 int operandEnd(const QString &m, int from);
 // The bracket that closes the one at `at` in the masked line; -1 when the line has none.
-int closingBracket(const QString &m, int at);
+using codemask::closingBracket;
 // The parts of `text` between its top-level commas, trimmed (a call's arguments, a display's
 // items), and where each starts in `text`.
 QStringList topLevelParts(const QString &text, QList<int> *starts = nullptr);
@@ -90,6 +97,9 @@ struct Program
     bool anyLine(const QRegularExpression &c) const;
     bool definesClass(const QString &name) const;
     bool importsModule(const QString &name) const;
+    // The lines that open the blocks around line `at` (0-based), innermost first; blank and
+    // comment lines are passed over. With `withItself`, `at` comes first (it may open a block).
+    QList<int> blockHeads(int at, bool withItself = false) const;
     // The line of the def whose body holds line `at` (0-based), -1 at the module's level.
     int enclosingDef(int at) const;
 };
@@ -103,5 +113,10 @@ QList<int> bindingLines(const QString &name, const Program &p);
 // The line of the for loop that gives `name` its values, -1 when none does.
 int loopTarget(const QString &name, const Program &p);
 bool isBuiltinFunction(const QString &name); // print, len, ... (not a type's or exception's name)
+
+// Of `candidates`, the one nearest by `distance` (below `limit`) when no other is as near; else
+// empty. A candidate whose distance is `limit` or more is none.
+QString nearestWord(const QStringList &candidates, const std::function<int(const QString &candidate)> &distance,
+                    int limit = 3);
 
 } // namespace hint

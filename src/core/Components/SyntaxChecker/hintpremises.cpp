@@ -121,12 +121,8 @@ Binding bindingOf(const QString &name, const Case &c)
     }
     static const QRegularExpression loopHeader = re(QStringLiteral("^\\s*(?:for|while)\\b"));
     // The loops around the line, and the line itself when it heads one.
-    int inner = indentOf(p.lines[p.failed]) + 1;
-    for (int h = p.failed; h >= 0 && inner > 0; --h) {
-        const QString t = p.lines[h].trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(p.lines[h]) >= inner)
-            continue;
-        inner = indentOf(p.lines[h]);
+    for (const int h : p.blockHeads(p.failed, true)) {
+        const int inner = indentOf(p.lines[h]);
         if (!loopHeader.match(p.lines[h]).hasMatch())
             continue;
         for (int l : lines) {

@@ -1,5 +1,7 @@
 #include "hintrules.h"
 
+#include <functional>
+
 // The sequence family: a number where a sequence is needed (len, a loop, an index), a sequence
 // where range needs a number, a float as an index, an iterator read by index, an empty sequence
 // given to max or min, a dictionary or set changed while a loop goes over it.
@@ -49,6 +51,28 @@ HintAdvice divisionMadeIt(const QString &text, const QString &expr, int exprAt, 
                                         "sayı verir, tam sayı bölmesi «//» ile yapılır.")
                              .arg(quoted(expr), QString::number(b.line + 1), b.value),
                   otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(expr, there)), c);
+}
+
+// The stretches of the failing line that `pattern` finds in its code (its capture `group`,
+// trimmed) and `keep` takes, and where each starts on the line.
+struct Stretches {
+    QStringList texts;
+    QList<int> at;
+};
+Stretches stretchesOf(const Case &c, const QRegularExpression &pattern, int group,
+                      const std::function<bool(const QString &text)> &keep)
+{
+    Stretches out;
+    for (auto it = pattern.globalMatch(masked(c.source)); it.hasNext();) {
+        const QRegularExpressionMatch x = it.next();
+        const QString raw = c.source.mid(x.capturedStart(group), x.capturedLength(group));
+        const QString text = raw.trimmed();
+        if (!keep(text))
+            continue;
+        out.texts << text;
+        out.at << x.capturedStart(group) + int(raw.indexOf(text));
+    }
+    return out;
 }
 
 } // namespace
@@ -223,19 +247,13 @@ HintAdvice numberAsSequenceRule(const Case &c)
 HintAdvice numberIndexedRule(const Case &c)
 {
     const QString type = c.message.captured(1);
-    const QString m = masked(c.source);
     static const QRegularExpression subscript = re(QStringLiteral("(?<![\\w.\\]\\)])([^\\W\\d]\\w*)\\s*\\["));
-    QStringList names;
-    QList<int> at;
-    auto it = subscript.globalMatch(m);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        const QString known = knownType(x.captured(1), c);
-        if (known == type || (known.isEmpty() && c.facts == nullptr)) {
-            names << x.captured(1);
-            at << x.capturedStart(1);
-        }
-    }
+    const Stretches read = stretchesOf(c, subscript, 1, [&](const QString &name) {
+        const QString known = knownType(name, c);
+        return known == type || (known.isEmpty() && c.facts == nullptr);
+    });
+    const QStringList &names = read.texts;
+    const QList<int> &at = read.at;
     if (names.isEmpty())
         return HintAdvice();
     const QString name = names.front();
@@ -265,21 +283,13 @@ HintAdvice numberIndexedRule(const Case &c)
 // A float as a sequence's index: the division that made it.
 HintAdvice floatIndexRule(const Case &c)
 {
-    const QString m = masked(c.source);
     static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
-    QStringList indexes;
-    QList<int> at;
-    auto it = subscript.globalMatch(m);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        const QString raw = c.source.mid(x.capturedStart(2), x.capturedLength(2));
-        const QString index = raw.trimmed();
+    const Stretches read = stretchesOf(c, subscript, 2, [&](const QString &index) {
         const QString known = knownType(index, c);
-        if (!known.isEmpty() && known != QLatin1String("float"))
-            continue;
-        indexes << index;
-        at << x.capturedStart(2) + int(raw.indexOf(index));
-    }
+        return known.isEmpty() || known == QLatin1String("float");
+    });
+    const QStringList &indexes = read.texts;
+    const QList<int> &at = read.at;
     if (indexes.size() != 1)
         return HintAdvice();
     return divisionMadeIt(QStringLiteral("Sıra numarası %1 ondalıklı bir sayı oldu; sıra numaraları tam sayıdır.").arg(quoted(indexes.front())),
@@ -290,22 +300,15 @@ HintAdvice floatIndexRule(const Case &c)
 HintAdvice iteratorIndexedRule(const Case &c)
 {
     const QString type = c.message.captured(1);
-    const QString m = masked(c.source);
     static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*(?:\\([^()]*\\))?)\\s*\\["));
-    QStringList bases;
-    QList<int> at;
-    auto it = subscript.globalMatch(m);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        const QString base = c.source.mid(x.capturedStart(1), x.capturedLength(1));
+    const Stretches read = stretchesOf(c, subscript, 1, [&](const QString &base) {
         const QString known = knownType(base, c);
         const bool view = base.endsWith(QLatin1String(".keys()")) || base.endsWith(QLatin1String(".values()"))
             || base.endsWith(QLatin1String(".items()")) || callee(base) == type;
-        if (known == type || (known.isEmpty() && view) || (known.isEmpty() && !c.facts && isName(base))) {
-            bases << base;
-            at << x.capturedStart(1);
-        }
-    }
+        return known == type || (known.isEmpty() && view) || (known.isEmpty() && !c.facts && isName(base));
+    });
+    const QStringList &bases = read.texts;
+    const QList<int> &at = read.at;
     if (bases.size() != 1)
         return HintAdvice();
     const QString base = bases.front();
@@ -350,12 +353,9 @@ HintAdvice emptyChoiceRule(const Case &c)
     // The loop whose body takes the items out.
     const QRegularExpression shrinks = re(QStringLiteral("(?<![\\w.])%1\\.(?:remove|pop)\\(").arg(l));
     static const QRegularExpression header = re(QStringLiteral("^\\s*(for|while)\\b"));
-    int depth = indentOf(p.lines[p.failed]);
-    for (int h = p.failed - 1; h >= 0 && depth > 0; --h) {
+    for (const int h : p.blockHeads(p.failed)) {
         const QString t = p.lines[h].trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char('#')) || indentOf(p.lines[h]) >= depth)
-            continue;
-        depth = indentOf(p.lines[h]);
+        const int depth = indentOf(p.lines[h]);
         if (!header.match(p.lines[h]).hasMatch())
             continue;
         bool taken = false;

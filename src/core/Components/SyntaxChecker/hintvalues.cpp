@@ -216,17 +216,8 @@ QString formatHint(int index, const QString &source, const Case &k)
         it.next();
         ++placeholders;
     }
-    const QString args = c.captured(1).trimmed();
-    int count = args.isEmpty() ? 0 : 1;
-    int depth = 0;
-    for (const QChar ch : args) {
-        if (ch == QLatin1Char('(') || ch == QLatin1Char('[') || ch == QLatin1Char('{'))
-            ++depth;
-        else if (ch == QLatin1Char(')') || ch == QLatin1Char(']') || ch == QLatin1Char('}'))
-            --depth;
-        else if (ch == QLatin1Char(',') && depth == 0)
-            ++count;
-    }
+    const QString args = c.captured(1).trimmed(); // masked already
+    const int count = args.isEmpty() ? 0 : int(codemask::topLevelSplit(args, args, QLatin1Char(',')).size());
     QString said = QStringLiteral("Metinde %1 tane {} yer tutucusu var, format() ise %2 değer alıyor; %3. yer tutucuya değer "
                                   "kalmadı. Her {} için format() içine bir değer yazın.")
                        .arg(QString::number(placeholders), QString::number(count), QString::number(index + 1));

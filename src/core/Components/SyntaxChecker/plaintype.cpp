@@ -1,7 +1,11 @@
 #include "plaintype.h"
 
+#include "codemask.h"
+
 #include <QHash>
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace plaintype {
 
@@ -12,36 +16,28 @@ QRegularExpression re(const QString &p)
     return QRegularExpression(p, QRegularExpression::UseUnicodePropertiesOption);
 }
 
-// `text` cut at `sep` where no bracket or quote is open.
+// `text` cut at `sep` where no bracket or quote is open, its parts trimmed.
 QStringList splitTop(const QString &text, QChar sep)
 {
     QStringList parts;
-    int depth = 0;
-    QChar quote;
-    int from = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            --depth;
-        else if (c == sep && depth == 0) {
-            parts << text.mid(from, i - from).trimmed();
-            from = i + 1;
-        }
-    }
-    parts << text.mid(from).trimmed();
+    for (const QString &p : codemask::topLevelSplit(text, codemask::maskedLine(text, codemask::Comment::Kept), sep))
+        parts << p.trimmed();
     parts.removeAll(QString());
     return parts;
+}
+
+// `text` with each match of `pattern` replaced by what `with` makes of it.
+QString eachReplaced(const QString &text, const QRegularExpression &pattern,
+                     const std::function<QString(const QRegularExpressionMatch &)> &with)
+{
+    QString out;
+    int from = 0;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(from, m.capturedStart() - from) + with(m);
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
 }
 
 // A callable's printed signature: "(x: int, /) -> str", "() -> None", "async (a) -> int".
@@ -557,33 +553,9 @@ QString scrub(const QString &text)
     static const QRegularExpression typeVariable = re(QStringLiteral("\\b\\w+@\\w+\\b"));
     for (int round = 0; round < 8 && hasNotation(out); ++round) {
         out.replace(callable, QStringLiteral("fonksiyon"));
-        QString next;
-        int from = 0;
-        auto g = generic.globalMatch(out);
-        while (g.hasNext()) {
-            const auto m = g.next();
-            next += out.mid(from, m.capturedStart() - from) + name(m.captured(0));
-            from = m.capturedEnd();
-        }
-        out = next + out.mid(from);
-        next.clear();
-        from = 0;
-        auto s = special.globalMatch(out);
-        while (s.hasNext()) {
-            const auto m = s.next();
-            next += out.mid(from, m.capturedStart() - from) + methodNoun(m.captured(0));
-            from = m.capturedEnd();
-        }
-        out = next + out.mid(from);
-        next.clear();
-        from = 0;
-        auto p = supports.globalMatch(out);
-        while (p.hasNext()) {
-            const auto m = p.next();
-            next += out.mid(from, m.capturedStart() - from) + name(m.captured(1));
-            from = m.capturedEnd();
-        }
-        out = next + out.mid(from);
+        out = eachReplaced(out, generic, [](const QRegularExpressionMatch &m) { return name(m.captured(0)); });
+        out = eachReplaced(out, special, [](const QRegularExpressionMatch &m) { return methodNoun(m.captured(0)); });
+        out = eachReplaced(out, supports, [](const QRegularExpressionMatch &m) { return name(m.captured(1)); });
         out.replace(typeVariable, QStringLiteral("değer"));
         out.replace(unionBar, QStringLiteral(" ya da "));
     }

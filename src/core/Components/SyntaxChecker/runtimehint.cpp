@@ -1,6 +1,7 @@
 #include "runtimehint.h"
 
 #include "hintrules.h"
+#include "linesuffix.h"
 #include "syntaxhint.h"
 
 #include <QRegularExpression>
@@ -81,27 +82,6 @@ const std::vector<QRegularExpression> &rulePatterns()
         return out;
     }();
     return patterns;
-}
-
-// The suffix a line number takes as it is read aloud: "satır 4'te", "satır 6'da", "satır 20'de".
-// The texts are written with "'de"; the number decides.
-QString lineSuffixes(const QString &text)
-{
-    static const QRegularExpression at = re(QStringLiteral("([Ss]atır (\\d+))'([dt])([ea])(n|ki)?(?!\\w)"));
-    static const char *const ones[] = {"", "de", "de", "te", "te", "te", "da", "de", "de", "da"};
-    static const char *const tens[] = {"", "da", "de", "da", "ta", "de", "ta", "te", "de", "da"};
-    QString out;
-    int from = 0;
-    auto it = at.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch x = it.next();
-        const qlonglong n = x.captured(2).toLongLong();
-        const char *suffix = n % 10 ? ones[n % 10] : n % 100 ? tens[(n / 10) % 10] : (n % 1000000 ? "de" : "da");
-        out += text.mid(from, x.capturedStart(0) - from) + x.captured(1) + QLatin1Char('\'')
-               + QString::fromLatin1(suffix) + x.captured(5);
-        from = x.capturedEnd(0);
-    }
-    return out + text.mid(from);
 }
 
 // Of the names the failing line reads, the one that got its value last on another line, and

@@ -43,6 +43,3 @@ bool moduleNotImported(const QString &name, const QString &programText);
 // looking up the names the program itself uses.
 QString programCode(const QString &programText);
 
-// The length of the shortest edit between two words (insert, delete, replace, swap of two
-// neighbours), for the nearest key or method.
-int wordDistance(const QString &a, const QString &b);

@@ -1,5 +1,6 @@
 #include "syntaxrepair.h"
 
+#include "codemask.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
 #include "syntaxslips.h"
@@ -19,42 +20,6 @@ QChar closerOf(QChar opener)
     if (opener == QLatin1Char('['))
         return QLatin1Char(']');
     return QLatin1Char('}');
-}
-
-// The line with what stands inside texts replaced by '~' and a comment cut off (same length up to
-// the comment); `openQuote` gets the position of a quote whose text the line never closes.
-QString maskedCode(const QString &line, int *openQuote = nullptr)
-{
-    QString out = line;
-    if (openQuote)
-        *openQuote = -1;
-    QChar quote;
-    int quoteAt = -1;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (!quote.isNull()) {
-            if (c == QLatin1Char('\\') && i + 1 < line.size()) {
-                out[i] = out[i + 1] = QLatin1Char('~');
-                ++i;
-                continue;
-            }
-            if (c == quote) {
-                quote = QChar();
-                continue;
-            }
-            out[i] = QLatin1Char('~');
-            continue;
-        }
-        if (c == QLatin1Char('#'))
-            return out.left(i);
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            quoteAt = i;
-        }
-    }
-    if (!quote.isNull() && openQuote)
-        *openQuote = quoteAt;
-    return out;
 }
 
 int endOfCode(const QString &masked)
@@ -112,7 +77,7 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
     const int L = place.line;
     const QString &line = program[L];
     int openQuote = -1;
-    const QString code = maskedCode(line, &openQuote);
+    const QString code = codemask::maskedLine(line, codemask::Comment::Cut, &openQuote);
     const int end = endOfCode(code);
     const QString &msg = place.message;
     const int col = place.column;
@@ -186,7 +151,7 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
     for (int l : {L, L - 1}) {
         if (l < 0)
             continue;
-        const QString c = maskedCode(program[l]);
+        const QString c = codemask::maskedLine(program[l], codemask::Comment::Cut);
         const int e = endOfCode(c);
         if (e > 0 && opensBlock(c) && c[e - 1] != QLatin1Char(':'))
             add(l, e, QString(), QStringLiteral(":"));
@@ -388,7 +353,7 @@ QString signSentence(const SignRepair &r, const QString &programText)
         return QString();
     };
     if (r.removed.isEmpty()) {
-        const QString rest = maskedCode(line);
+        const QString rest = codemask::maskedLine(line, codemask::Comment::Cut);
         const bool atEnd = r.column >= endOfCode(rest);
         QString where;
         if (atEnd) {
