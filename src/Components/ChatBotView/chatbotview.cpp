@@ -144,7 +144,7 @@ void UcChatBotView::init()
     } catch (const std::exception &e) {
         TALVO_REPORT(e);
     }
-    defaults.checkSuggestion = [interpreter, home](const QStringList &text, int line, const QString &suggestion,
+    defaults.checkSuggestion = [interpreter, home](const QStringList &text, int line, const fixcheck::Edit &suggestion,
                                                    const Diagnostic &finding) {
         return fixcheck::judge(fixcheck::programChecks(interpreter, home), checkQuestion(text, line, finding),
                                suggestion)

@@ -67,10 +67,11 @@ public:
         std::function<QDateTime()> now;                                 // the clock of the balloons
         // The fix-suggestion engine for line `line` of the run's text (a new checkError each time).
         std::function<FixSuggestion(const QStringList &text, int line)> suggestFix;
-        // Whether a suggestion may be offered for line `line`, whose finding is `finding`
+        // Whether `edit` (a line for line `line`, or the row's own proposal of another line or a
+        // line put in) may be offered for the error of line `line`, whose finding is `finding`
         // (safeSuggestion, then the checker and a run as the learner would try it). Called off the
         // GUI thread: it must not touch widgets.
-        std::function<bool(const QStringList &text, int line, const QString &suggestion, const Diagnostic &finding)>
+        std::function<bool(const QStringList &text, int line, const fixcheck::Edit &edit, const Diagnostic &finding)>
             checkSuggestion;
     };
     // One robot balloon's arguments, passed by name.
@@ -180,7 +181,9 @@ public:
         QStringList text;                    // the editor text at the run, one element per line
         int line = 0;                        // the line of the error explained last (at first: the first error's)
         int errorNo = 1;                     // the number of the next explanation
-        QString trueData;                    // the line offered for `line`, empty when none
+        QString trueData;                    // the line offered, empty when none
+        int fixLine = 0;                     // where it goes: the line it replaces (`line`, or the
+        bool fixInsert = false;              // proposal's own), or with fixInsert, the line it goes before
         quint64 checking = 0;                // the fix check awaited for runErrors' front, 0: none
         bool over = false;                   // the learner ended the conversation
     };
@@ -243,10 +246,11 @@ private:
     QString fixFaultyLine();
     // The still robot in place of the typing one.
     void stopTyping();
-    // Shows the explanation of `walk`'s front error with `suggestion` (empty: none), when the walk
-    // is still the one on show and, for a checked suggestion, its editor still holds the run's text.
+    // Shows the explanation of `walk`'s front error with `suggestion` (an empty text: none), when
+    // the walk is still the one on show and, for a checked suggestion, its editor still holds the
+    // run's text.
     void explainFront(const std::shared_ptr<RunWalk> &walk, const FixSuggestion &result, bool checked,
-                      const QString &suggestion);
+                      const fixcheck::Edit &suggestion);
     // One row of answer buttons as packed: its layout and its buttons in order.
     struct ButtonRow {
         QHBoxLayout *layout = nullptr;

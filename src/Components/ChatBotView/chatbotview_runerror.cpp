@@ -31,6 +31,9 @@ const QString kHead = QStringLiteral(
 const QString kHeadNoSafeSuggestion = QStringLiteral(
     "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu satır için güvenli bir düzeltme önerim yok; "
     "önerebileceğim satır programı bozardı ya da yazdıklarınızın bir kısmını silerdi.</p>");
+// No candidate at all: nothing was refused, there was nothing to offer.
+const QString kHeadNoSuggestion = QStringLiteral(
+    "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Bu satır için bir düzeltme önerim yok.</p>");
 const QString kHeadTextChanged = QStringLiteral(
     "{0}. Hata <br /><br />{1}.<br/><p style=\"color:green\">Kodlar çalıştırmadan sonra değiştirildiği için bu "
     "satır için bir düzeltme önermiyorum; kodları tekrar çalıştırırsan yeniden yardımcı olabilirim.</p>");
@@ -46,6 +49,10 @@ const QString kEditorClosed = QStringLiteral(
 const QString kLineChanged = QStringLiteral(
     "Hatalı satır çalıştırmadan sonra değiştirilmiş, bu yüzden önerimi yazmadım. Kodları tekrar "
     "çalıştırırsan yeniden yardımcı olabilirim.");
+// Where a line other than the faulty one goes, before the line shown.
+const QString kOtherLine = QStringLiteral("%1. satırı şöyle yazın: ");
+const QString kNewLineBefore = QStringLiteral("%1. satırın üstüne şu satırı ekleyin: ");
+const QString kNewLineAtEnd = QStringLiteral("Dosyanın sonuna şu satırı ekleyin: ");
 const QString kNoSuggestion = QStringLiteral("Bu hata için önerilecek bir satır yok, kodlarda bir şey değiştirmedim.");
 
 // The line's text without its line end.
@@ -86,16 +93,28 @@ bool UcChatBotView::safeSuggestion(const QStringList &text, int line, const QStr
     return fixcheck::judge(compiled, q, suggestion) == fixcheck::Verdict::Offered;
 }
 
-fixcheck::Question UcChatBotView::checkQuestion(const QStringList &text, int line, const Diagnostic &finding)
+namespace {
+
+// The row's proposal and whether the row is the run's own: what decides the candidates.
+fixcheck::Question rowQuestion(const QStringList &text, int line, const Diagnostic &finding)
 {
     fixcheck::Question q;
     q.text = text;
     q.line = line;
+    q.proposal = fixcheck::rowProposal(finding.json);
+    q.fromRun = finding.severity == QLatin1String("runtime error");
+    return q;
+}
+
+} // namespace
+
+fixcheck::Question UcChatBotView::checkQuestion(const QStringList &text, int line, const Diagnostic &finding)
+{
+    fixcheck::Question q = rowQuestion(text, line, finding);
     q.reported.line = line;
     q.reported.rule = finding.rule.value_or(QString());
     q.reported.severity = QStringLiteral("error");
     q.fromChecker = finding.severity == QLatin1String("error");
-    q.proposal = fixcheck::rowProposal(finding.json, line);
     q.facts = finding.facts;
     q.languageWords = languageWords();
     return q;
@@ -193,29 +212,45 @@ void UcChatBotView::errorButtonClicked(const QString &buttonText)
 
 QString UcChatBotView::fixFaultyLine()
 {
-    // Only the faulty line of the editor that ran is replaced, as one undo step, and only while
-    // it still reads as it did at the run; anything else would overwrite the learner's work.
-    // The walk on show gives editor, line and suggestion together, all of the explanation on show.
+    // Only the line offered is written into the editor that ran (in place of the faulty line or
+    // of the proposal's own line, or put in as a new line), as one undo step, and only while the
+    // faulty line and the line written (or the one the new line goes before) still read as they
+    // did at the run; anything else would overwrite the learner's work. The walk on show gives
+    // editor, lines and suggestion together, all of the explanation on show.
     const RunWalk &walk = *m_walk;
     QsciScintilla *editor = walk.editor.data();
     if (!editor)
         return kEditorClosed;
     if (walk.trueData.isEmpty())
         return kNoSuggestion;
-    const int line = walk.line;
-    if (line < 0 || line >= walk.text.size() || line >= editor->lines())
-        return kLineChanged;
-    const QString captured = withoutLineEnd(walk.text.at(line));
-    if (withoutLineEnd(editor->text(line)) != captured)
+    const int at = walk.fixLine;
+    const auto unchanged = [&walk, editor](int line) {
+        return line >= 0 && line < walk.text.size() && line < editor->lines()
+               && withoutLineEnd(editor->text(line)) == withoutLineEnd(walk.text.at(line));
+    };
+    // A line put in after the last one: the last line must still be the last.
+    const bool atEnd = walk.fixInsert && at == walk.text.size();
+    if (!unchanged(walk.line) || !(atEnd ? unchanged(at - 1) && editor->lines() == walk.text.size() : unchanged(at)))
         return kLineChanged;
 
-    const QByteArray replacement = checkError::fixedLine(captured, walk.trueData).toUtf8();
-    const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
-    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, ulong(line));
     editor->beginUndoAction();
-    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, ulong(start));
-    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, ulong(end));
-    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, ulong(replacement.size()), replacement.constData());
+    if (walk.fixInsert) {
+        const QString eol = editor->eolMode() == QsciScintilla::EolWindows ? QStringLiteral("\r\n")
+                            : editor->eolMode() == QsciScintilla::EolMac   ? QStringLiteral("\r")
+                                                                           : QStringLiteral("\n");
+        const QByteArray added = (atEnd ? eol + walk.trueData : walk.trueData + eol).toUtf8();
+        const long position = atEnd ? editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)
+                                    : editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(at));
+        editor->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, ulong(position), added.constData());
+    } else {
+        const QByteArray replacement =
+            checkError::fixedLine(withoutLineEnd(walk.text.at(at)), walk.trueData).toUtf8();
+        const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(at));
+        const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, ulong(at));
+        editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, ulong(start));
+        editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, ulong(end));
+        editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, ulong(replacement.size()), replacement.constData());
+    }
     editor->endUndoAction();
     return chat::replaceToEmoji(kConfirmation);
 }
@@ -290,14 +325,11 @@ void UcChatBotView::showRunErrorMessage()
     // A suggestion that would break the program, leave the line as it was or erase the learner's
     // text is never offered: the first candidate that passes the check is, or none. The row's own
     // proposal comes first.
-    QStringList candidates;
-    if (line >= 0 && line < walk->text.size()) {
-        fixcheck::Question q;
-        q.proposal = fixcheck::rowProposal(front.json, line);
-        candidates = fixcheck::candidatesFor(q, result.candidates, result.suggestion);
-    }
+    QVector<fixcheck::Edit> candidates;
+    if (line >= 0 && line < walk->text.size())
+        candidates = fixcheck::candidatesFor(rowQuestion(walk->text, line, front), result.candidates, result.suggestion);
     if (candidates.isEmpty() || !m_services.checkSuggestion) {
-        explainFront(walk, result, false, result.suggestion);
+        explainFront(walk, result, false, fixcheck::Edit{line, result.suggestion, false});
         return;
     }
     // The checks run the checker and the program: off the GUI thread, so the window keeps
@@ -309,8 +341,8 @@ void UcChatBotView::showRunErrorMessage()
     const std::weak_ptr<RunWalk> waiting = walk;
     fixcheck::firstPassingAsync(
         candidates,
-        [check, runText, line, front](const QString &candidate) { return check(runText, line, candidate, front); },
-        this, [this, waiting, number, result](const QString &chosen) {
+        [check, runText, line, front](const fixcheck::Edit &candidate) { return check(runText, line, candidate, front); },
+        this, [this, waiting, number, result](const fixcheck::Edit &chosen) {
             const std::shared_ptr<RunWalk> checked = waiting.lock();
             // A walk starts one check at a time and holds its serial until this verdict comes or
             // the conversation ends; another serial would be a second check of the same walk,
@@ -327,7 +359,7 @@ void UcChatBotView::showRunErrorMessage()
 }
 
 void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const FixSuggestion &result, bool checked,
-                                 const QString &suggestion)
+                                 const fixcheck::Edit &suggestion)
 {
     // The verdict of an older run's walk comes after the newer run's offer: not shown.
     if (walk != m_walk)
@@ -337,12 +369,14 @@ void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const Fix
     TALVO_CHECK(!walk->over && !walk->runErrors.empty(), return);
     // The check judged the run's text: a suggestion for a text the editor no longer holds is not
     // offered. An editor that was closed keeps the explanation (the fix then says why it cannot).
-    const bool textChanged = checked && !suggestion.isEmpty() && walk->editor
+    const bool textChanged = checked && !suggestion.text.isEmpty() && walk->editor
                              && walk->editor->text().split(QLatin1Char('\n')) != walk->text;
-    const bool unsafe = checked && suggestion.isEmpty();
+    const bool unsafe = checked && suggestion.text.isEmpty();
     const Diagnostic front = walk->runErrors.front();
     walk->line = front.start.line;
-    walk->trueData = textChanged ? QString() : suggestion;
+    walk->trueData = textChanged ? QString() : suggestion.text;
+    walk->fixLine = suggestion.isNull() ? walk->line : suggestion.line;
+    walk->fixInsert = suggestion.insert;
     // The explanation comes seconds after the answer: the focus comes back to the input line only
     // when the learner has not gone elsewhere meanwhile.
     const QWidget *focused = window()->focusWidget();
@@ -367,9 +401,18 @@ void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const Fix
             blanks += shown.at(i) == QLatin1Char('\t') ? QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;") : QStringLiteral("&nbsp;");
         shown = blanks + shown.mid(lead);
     }
+    // A line other than the faulty one says where it goes.
+    if (!walk->trueData.isEmpty() && walk->fixInsert)
+        shown = (walk->fixLine < walk->text.size() ? kNewLineBefore.arg(walk->fixLine + 1) : kNewLineAtEnd) + shown;
+    else if (!walk->trueData.isEmpty() && walk->fixLine != walk->line)
+        shown = kOtherLine.arg(walk->fixLine + 1) + shown;
     walk->runErrors.erase(walk->runErrors.begin());
 
-    const QString &head = textChanged ? kHeadTextChanged : unsafe ? kHeadNoSafeSuggestion : kHead;
+    // The head that offers a line only with a line to offer.
+    const QString &head = textChanged                 ? kHeadTextChanged
+                          : unsafe                    ? kHeadNoSafeSuggestion
+                          : walk->trueData.isEmpty() ? kHeadNoSuggestion
+                                                      : kHead;
     QString explanation = balloontext::formatTemplate(head, {QString::number(walk->errorNo), description, shown});
     explanation += kExamplesHeading;
     for (const QString &example : result.examples)

@@ -243,7 +243,10 @@ int main(int argc, char **argv)
             continue;
         }
         const QString old = q.text[q.line];
-        for (const QString &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
+        for (const fixcheck::Edit &e : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
+            if (e.insert || e.line != q.line) // the mutations are of one line: no other edit is measured here
+                continue;
+            const QString &c = e.text;
             const QString fixed = checkError::fixedLine(old, c);
             w.candidates << c;
             w.fixed << fixed;
@@ -297,10 +300,11 @@ int main(int argc, char **argv)
             return std::nullopt;
         return checked[at];
     };
-    batched.run = [&](const QString &source) {
-        if (!runs.contains(source))
-            runs.insert(source, fixcheck::runOnce(python, source));
-        return runs.value(source);
+    batched.run = [&](const QString &source, const QByteArray &input) {
+        const QString key = source + QLatin1Char('\0') + QString::fromUtf8(input);
+        if (!runs.contains(key))
+            runs.insert(key, fixcheck::runOnce(python, source, 5000, input));
+        return runs.value(key);
     };
 
     // Classify before and after.

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -38,6 +39,12 @@ private slots:
     void syntaxRowsEdit_data();
     void syntaxRowsEdit();
     void candidatesFor();
+    void runRowsEdit_data();
+    void runRowsEdit();
+    void inputGuesses();
+    void loopingProgramEndsTheRuns();
+    void enginesLine_data();
+    void enginesLine();
     void failsAgain_data();
     void failsAgain();
     void safeToRerun_data();
@@ -71,6 +78,23 @@ RunFacts factsOf(const QString &spec, int line)
         facts.values.push_back(v);
     }
     return facts;
+}
+
+// Edits of line 0 with the given texts, as candidates.
+QVector<fixcheck::Edit> edits(const QStringList &texts)
+{
+    QVector<fixcheck::Edit> out;
+    for (const QString &t : texts)
+        out << fixcheck::Edit{0, t, false};
+    return out;
+}
+
+QStringList textsOf(const QVector<fixcheck::Edit> &edits)
+{
+    QStringList out;
+    for (const fixcheck::Edit &e : edits)
+        out << e.text;
+    return out;
 }
 
 } // namespace
@@ -480,7 +504,7 @@ void tst_FixCheck::judge()
     q.line = line;
     q.reported = {line, QString(), QStringLiteral("error")};
     if (!slip.isEmpty() || !proposal.isEmpty())
-        q.proposal = fixcheck::RowProposal{proposal, slip};
+        q.proposal = fixcheck::RowProposal{proposal, slip, false, proposal.isEmpty() ? -1 : line};
     q.languageWords = checkError().wordList();
     fixcheck::Checks checks;
     QStringList compiled;
@@ -497,36 +521,47 @@ void tst_FixCheck::judge()
 void tst_FixCheck::rowProposal_data()
 {
     QTest::addColumn<QString>("record");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("line"); // the edit's line, -1: no edit
+    QTest::addColumn<bool>("insert");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("slip");
     QTest::newRow("one edit and its class") << R"({"proposal": {"line": 2, "text": "if x > 3:"}, "slip": "turkish-keyword"})"
-                                            << 2 << true << "if x > 3:" << "turkish-keyword";
+                                            << 2 << false << true << "if x > 3:" << "turkish-keyword";
     QTest::newRow("one edit in an array") << R"({"proposal": [{"line": 2, "text": "if x > 3:", "insert": false}]})" << 2
-                                          << true << "if x > 3:" << "";
+                                          << false << true << "if x > 3:" << "";
     QTest::newRow("an edit of another line") << R"({"proposal": {"line": 1, "text": "x = 1"}, "slip": "dict-equals"})"
-                                             << 2 << true << "" << "dict-equals";
-    QTest::newRow("a line put in") << R"({"proposal": {"line": 2, "text": "x = 1", "insert": true}})" << 2 << false << ""
-                                   << "";
-    QTest::newRow("two edits") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}]})" << 2 << false
-                               << "" << "";
-    QTest::newRow("a text that is no text") << R"({"proposal": {"line": 2, "text": 5}})" << 2 << false << "" << "";
-    QTest::newRow("none") << R"({"message": "x"})" << 2 << false << "" << "";
+                                             << 1 << false << true << "x = 1" << "dict-equals";
+    QTest::newRow("a line put in") << R"({"proposal": {"line": 2, "text": "x = 1\n", "insert": true}})" << 2 << true
+                                   << true << "x = 1" << "";
+    QTest::newRow("two edits") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}]})" << -1 << false
+                               << false << "" << "";
+    QTest::newRow("two edits and a class") << R"({"proposal": [{"line": 2, "text": "a"}, {"line": 3, "text": "b"}], "slip": "x"})"
+                                           << -1 << false << true << "" << "x";
+    QTest::newRow("a text that is no text") << R"({"proposal": {"line": 2, "text": 5}})" << -1 << false << false << "" << "";
+    QTest::newRow("a line before the first") << R"({"proposal": {"line": -1, "text": "x = 1"}})" << -1 << false << false
+                                             << "" << "";
+    QTest::newRow("an insert that is no flag") << R"({"proposal": {"line": 2, "text": "x = 1", "insert": "evet"}})" << -1
+                                               << false << false << "" << "";
+    QTest::newRow("none") << R"({"message": "x"})" << -1 << false << false << "" << "";
 }
 
 void tst_FixCheck::rowProposal()
 {
     QFETCH(QString, record);
     QFETCH(int, line);
+    QFETCH(bool, insert);
     QFETCH(bool, present);
     QFETCH(QString, text);
     QFETCH(QString, slip);
-    const auto p = fixcheck::rowProposal(nlohmann::ordered_json::parse(record.toStdString()), line);
+    const auto p = fixcheck::rowProposal(nlohmann::ordered_json::parse(record.toStdString()));
     QCOMPARE(p.has_value(), present);
     if (p) {
         QCOMPARE(p->text, text);
         QCOMPARE(p->slip, slip);
+        QCOMPARE(p->line, line);
+        QCOMPARE(p->insert, insert);
+        QCOMPARE(p->edit().isNull(), text.isEmpty());
     }
 }
 
@@ -568,7 +603,7 @@ void tst_FixCheck::syntaxRowsEdit()
     const auto parsed = nlohmann::ordered_json::parse(record.toStdString());
     q.line = parsed["slip"].value("line", 1);
     q.reported = {q.line, QString(), QStringLiteral("error")};
-    q.proposal = fixcheck::rowProposal(parsed, q.line);
+    q.proposal = fixcheck::rowProposal(parsed);
     QVERIFY(q.proposal && q.proposal->namedEdit);
     q.languageWords = checkError().wordList();
     fixcheck::Checks checks;
@@ -579,12 +614,255 @@ void tst_FixCheck::syntaxRowsEdit()
 void tst_FixCheck::candidatesFor()
 {
     fixcheck::Question q;
-    QCOMPARE(fixcheck::candidatesFor(q, {"a", "b"}, "c"), (QStringList{"a", "b"}));
-    QCOMPARE(fixcheck::candidatesFor(q, {}, "c"), QStringList{"c"});
-    q.proposal = fixcheck::RowProposal{QStringLiteral("b"), QStringLiteral("turkish-keyword")};
+    q.text = QStringList{"x", "y", "z"};
+    q.line = 0;
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {"a", "b"}, "c")), (QStringList{"a", "b"}));
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {}, "c")), QStringList{"c"});
+    q.proposal = fixcheck::RowProposal{QStringLiteral("b"), QStringLiteral("turkish-keyword"), false, 0};
     // The row's own line first, once.
-    QCOMPARE(fixcheck::candidatesFor(q, {"a", "b"}, "c"), (QStringList{"b", "a"}));
-    QCOMPARE(fixcheck::candidatesFor(q, {}, QString()), QStringList{"b"});
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {"a", "b"}, "c")), (QStringList{"b", "a"}));
+    QCOMPARE(textsOf(fixcheck::candidatesFor(q, {}, QString())), QStringList{"b"});
+    // A proposal of another line, or a line put in, comes first only for the run's own row; the
+    // engine's candidates are of the row's line.
+    const fixcheck::Edit other{2, QStringLiteral("z = 1"), false};
+    const fixcheck::Edit put{3, QStringLiteral("w = 1"), true};
+    for (const fixcheck::Edit &e : {other, put}) {
+        q.proposal = fixcheck::RowProposal{e.text, QString(), false, e.line, e.insert};
+        q.fromRun = false;
+        QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
+        q.fromRun = true;
+        QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), (QVector<fixcheck::Edit>{e} + edits({"a"})));
+    }
+    // Nor a syntax row's edit of another line, nor one outside the text.
+    q.proposal = fixcheck::RowProposal{other.text, QStringLiteral("dict-colon"), true, other.line};
+    QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
+    q.proposal = fixcheck::RowProposal{put.text, QString(), false, 5, true};
+    QCOMPARE(fixcheck::candidatesFor(q, {"a"}, "c"), edits({"a"}));
+}
+
+// The run row's own proposal, of any line or a line put in: judged by what a run of the program
+// with stand-ins for the learner's input shows, and by the value rules its facts decide.
+void tst_FixCheck::runRowsEdit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");        // the run's failing line, 0-based
+    QTest::addColumn<QString>("facts");   // "expr|type|repr;…" of that line, empty: none
+    QTest::addColumn<QString>("exception");
+    QTest::addColumn<QString>("proposal"); // the row's proposal (JSON)
+    QTest::addColumn<Verdict>("verdict");
+    const QString sorted = QStringLiteral("sayilar = [3, 1, 2]\nsirali = sayilar.sort()\nprint(sirali[0])\n");
+    QTest::newRow("another line that fixes") << sorted << 2 << "" << "TypeError"
+                                             << R"j({"line": 1, "text": "sirali = sorted(sayilar)"})j" << Verdict::Offered;
+    QTest::newRow("a None result kept") << sorted << 2 << "" << "TypeError"
+                                        << R"j({"line": 1, "text": "sirali = sayilar.reverse()"})j"
+                                        << Verdict::MeaningChanged;
+    QTest::newRow("the learner's comment dropped")
+        << "sayilar = [3, 1, 2]\nsirali = sayilar.sort()  # sıralı\nprint(sirali[0])\n" << 2 << "" << "TypeError"
+        << R"j({"line": 1, "text": "sirali = sorted(sayilar)"})j" << Verdict::WordsDropped;
+    const QString math = QStringLiteral("sayi = 16\nprint(math.sqrt(sayi))\n");
+    QTest::newRow("a line put in that fixes") << math << 1 << "" << "NameError"
+                                              << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                              << Verdict::Offered;
+    QTest::newRow("a line put in, the line fails again") << math << 1 << "" << "NameError"
+                                                         << R"j({"line": 0, "text": "import cmath", "insert": true})j"
+                                                         << Verdict::FailsAgain;
+    QTest::newRow("the line put in fails") << math << 1 << "" << "NameError"
+                                           << R"j({"line": 0, "text": "import mathh", "insert": true})j"
+                                           << Verdict::FailsAgain;
+    QTest::newRow("a later line fails otherwise")
+        << "sayi = 16\nprint(math.sqrt(sayi))\nprint(sayi / 0)\n" << 1 << "" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::FailsAgain;
+    QTest::newRow("another name missing later")
+        << "sayi = 16\nprint(math.sqrt(sayi))\nprint(mat.pi)\n" << 1 << "" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::FailsAgain;
+    // The very error again on a later line is the same slip there: the line offered is right.
+    QTest::newRow("the same slip again later")
+        << "yas = 17\nprint('Yaş: ' + yas)\nprint('Yıl: ' + yas)\n" << 1 << "'Yaş: '|str|'Yaş: ';yas|int|17"
+        << "TypeError" << R"j({"line": 1, "text": "print('Yaş: ' + str(yas))"})j" << Verdict::Offered;
+    // The learner's failure must come back before the edit tells anything.
+    QTest::newRow("the failure does not come back") << math << 1 << "" << "TypeError"
+                                                    << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                                    << Verdict::Untold;
+    QTest::newRow("input the check cannot know")
+        << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2 << "" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::Untold;
+    // The run's facts give what the learner typed: the failure comes back, and the fix is seen.
+    QTest::newRow("input the facts give")
+        << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2 << "ad|str|'Ali'" << "NameError"
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << Verdict::Offered;
+    QTest::newRow("a program that may not run again") << "import os\nprint(math.pi)\n" << 1 << "" << "NameError"
+                                                      << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                                      << Verdict::Untold;
+    // A conversion the facts put around the wrong operand.
+    QTest::newRow("the wrong operand converted")
+        << "yas = 17\nprint('Yaş: ' + yas)\n" << 1 << "'Yaş: '|str|'Yaş: ';yas|int|17" << "TypeError"
+        << R"j({"line": 1, "text": "print(int('Yaş: ') + yas)"})j" << Verdict::MeaningChanged;
+    QTest::newRow("the right operand converted")
+        << "yas = 17\nprint('Yaş: ' + yas)\n" << 1 << "'Yaş: '|str|'Yaş: ';yas|int|17" << "TypeError"
+        << R"j({"line": 1, "text": "print('Yaş: ' + str(yas))"})j" << Verdict::Offered;
+}
+
+void tst_FixCheck::runRowsEdit()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, facts);
+    QFETCH(QString, exception);
+    QFETCH(QString, proposal);
+    QFETCH(Verdict, verdict);
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    TestHome home;
+    fixcheck::Question q;
+    q.text = program.split(QLatin1Char('\n'));
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    q.fromRun = true;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["proposal"] = nlohmann::ordered_json::parse(proposal.toStdString());
+    q.proposal = fixcheck::rowProposal(record);
+    QVERIFY(q.proposal);
+    RunFacts f = factsOf(facts, line);
+    f.exception = exception;
+    q.facts = std::make_shared<const RunFacts>(f);
+    q.languageWords = checkError().wordList();
+    const QVector<fixcheck::Edit> candidates = fixcheck::candidatesFor(q, {}, QString());
+    QCOMPARE(candidates.size(), 1);
+    fixcheck::Edit offered;
+    QCOMPARE(int(fixcheck::judge(fixcheck::programChecks(python, home.path() + QLatin1Char('/')), q, candidates.front(),
+                                 &offered)),
+             int(verdict));
+    QCOMPARE(offered, q.proposal->edit());
+    // Not the run's row: an edit of another line is no line of the row.
+    q.fromRun = false;
+    if (q.proposal->line != line || q.proposal->insert)
+        QCOMPARE(int(fixcheck::judge(fixcheck::Checks(), q, candidates.front())), int(Verdict::WordsDropped));
+}
+
+// The engine's line, beside the row's own: where the learner's line ran, only its slipped name is
+// put right; a depth only where one depth will do.
+void tst_FixCheck::enginesLine_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<bool>("fromRun");
+    QTest::addColumn<QString>("own");  // the row's own line, empty: none
+    QTest::addColumn<QString>("facts"); // of the failing line, empty: none (a compile error)
+    QTest::addColumn<Verdict>("verdict");
+    const QString join = QStringLiteral("yas = 5\nprint('Yaş: ' + yas)\n");
+    const QString joinFacts = QStringLiteral("'Yaş: '|str|'Yaş: ';yas|int|5");
+    QTest::newRow("a line that ran, the engine's change") << join << 1 << "print('Yaş: ' + str(yas))" << true << ""
+                                                         << joinFacts << Verdict::MeaningChanged;
+    QTest::newRow("a line that ran, the row's own") << join << 1 << "print('Yaş: ' + str(yas))" << true
+                                                   << "print('Yaş: ' + str(yas))" << joinFacts << Verdict::Offered;
+    QTest::newRow("a checker's row, the engine's change") << join << 1 << "print('Yaş: ' + str(yas))" << false << ""
+                                                         << joinFacts << Verdict::Offered;
+    QTest::newRow("a line that ran, its name put right") << "toplam = 5\nprint(topalm)\n" << 1 << "print(toplam)"
+                                                        << true << "" << "" << Verdict::Offered;
+    const QString between = QStringLiteral("for i in range(2):\n    if i:\n        a = 1\n  print(i)\n");
+    QTest::newRow("a depth where two would do") << between << 3 << "    print(i)" << true << "" << ""
+                                                << Verdict::MeaningChanged;
+    QTest::newRow("a depth the row says") << between << 3 << "    print(i)" << true << "    print(i)" << ""
+                                          << Verdict::Offered;
+    QTest::newRow("the one depth a block needs") << "for i in range(2):\nprint(i)\n" << 1 << "    print(i)" << true
+                                                 << "" << "" << Verdict::Offered;
+}
+
+void tst_FixCheck::enginesLine()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, candidate);
+    QFETCH(bool, fromRun);
+    QFETCH(QString, own);
+    QFETCH(QString, facts);
+    QFETCH(Verdict, verdict);
+    TestHome home;
+    fixcheck::Question q;
+    q.text = program.split(QLatin1Char('\n'));
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    q.fromRun = fromRun;
+    if (!own.isEmpty())
+        q.proposal = fixcheck::RowProposal{own, QStringLiteral("indent"), false, line};
+    if (!facts.isEmpty()) {
+        RunFacts f = factsOf(facts, line);
+        f.exception = QStringLiteral("TypeError");
+        q.facts = std::make_shared<const RunFacts>(f);
+    }
+    q.languageWords = checkError().wordList();
+    // The learner's program fails on its line; any other ends well.
+    const QString unfixed = program;
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    fixcheck::Checks checks;
+    checks.compiles = fixcheck::programChecks(python, home.path() + QLatin1Char('/')).compiles;
+    checks.run = [unfixed, line](const QString &source, const QByteArray &) {
+        fixcheck::RunOutcome r;
+        r.started = true;
+        if (source == unfixed) {
+            r.exitCode = 1;
+            r.errors = QStringLiteral("  File \"/tmp/x/%1\", line %2, in <module>\nTypeError: x\n")
+                           .arg(fixcheck::programFileName())
+                           .arg(line + 1)
+                           .toUtf8();
+        }
+        return r;
+    };
+    QCOMPARE(int(fixcheck::judge(checks, q, candidate, nullptr)), int(verdict));
+}
+
+void tst_FixCheck::loopingProgramEndsTheRuns()
+{
+    // The learner's program runs past the time limit with a stand-in: nothing is told, and no
+    // other stand-in is tried (each would keep the learner waiting as long).
+    fixcheck::Question q;
+    q.text = QStringLiteral("sayi = 16\nprint(math.sqrt(sayi))\n").split(QLatin1Char('\n'));
+    q.line = 1;
+    q.fromRun = true;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    record["proposal"] = {{"line", 0}, {"text", "import math"}, {"insert", true}};
+    q.proposal = fixcheck::rowProposal(record);
+    int runs = 0;
+    fixcheck::Checks checks;
+    checks.run = [&runs](const QString &, const QByteArray &) {
+        ++runs;
+        fixcheck::RunOutcome r;
+        r.started = true;
+        r.timedOut = true;
+        return r;
+    };
+    QCOMPARE(int(fixcheck::judge(checks, q, q.proposal->edit())), int(Verdict::Untold));
+    QCOMPARE(runs, 1);
+}
+
+void tst_FixCheck::inputGuesses()
+{
+    // What the learner typed, in the order the program read it, comes first; then each value
+    // alone, then plain stand-ins; each a whole input that lasts a program reading on.
+    const QStringList text = QStringLiteral("ad = input()\nyas = input()\nprint(ad + yas + 1)\n").split(QLatin1Char('\n'));
+    RunFacts f = factsOf(QStringLiteral("yas|str|'17';ad|str|'Ali';x|list|[1]"), 2);
+    f.assigned.insert(QStringLiteral("ad"), 1);
+    f.assigned.insert(QStringLiteral("yas"), 2);
+    const QVector<QByteArray> guesses = fixcheck::inputGuesses(text, &f);
+    QVERIFY(guesses.size() >= 4);
+    QVERIFY(guesses[0].startsWith("Ali\n17\nAli\n17\n"));
+    QVERIFY(guesses[1].startsWith("Ali\n17\n1\n1\n"));
+    QVERIFY(guesses[2].startsWith("17\n17\n"));
+    QVERIFY(guesses[3].startsWith("Ali\nAli\n"));
+    QVERIFY(guesses.back().startsWith("a\na\n"));
+    for (const QByteArray &g : guesses)
+        QVERIFY(g.count('\n') >= 10);
+    // Without facts only the plain stand-ins, and a text that is no line typed is none.
+    const QVector<QByteArray> plain = fixcheck::inputGuesses(text, nullptr);
+    QVERIFY(plain.contains(QByteArray("1\n1\n1\n")) || plain.front().startsWith("1\n1\n1\n"));
+    QVERIFY(std::any_of(plain.cbegin(), plain.cend(), [](const QByteArray &g) { return g.startsWith("1\n1\n1.5\n1.5\n"); }));
+    QVERIFY(std::any_of(plain.cbegin(), plain.cend(), [](const QByteArray &g) { return g.startsWith("1,5\n"); }));
+    const RunFacts odd = factsOf(QStringLiteral("ad|str|'a\\nb'"), 2);
+    QCOMPARE(fixcheck::inputGuesses(text, &odd), plain);
 }
 
 void tst_FixCheck::failsAgain_data()
@@ -756,7 +1034,7 @@ void tst_FixCheck::verify()
         return QVector<fixcheck::Finding>{};
     };
     const QString unfixed = program;
-    checks.run = [&](const QString &source) {
+    checks.run = [&](const QString &source, const QByteArray &) {
         fixcheck::RunOutcome r;
         r.started = true;
         if (source == unfixed) { // the program as the learner ran it
@@ -829,17 +1107,17 @@ void tst_FixCheck::pinnedCheckerFindsAndForgets()
 void tst_FixCheck::firstPassingInOrder()
 {
     QStringList tried;
-    const auto passes = [&](const QString &candidate) {
-        tried << candidate;
-        if (candidate == QLatin1String("atar"))
+    const auto passes = [&](const fixcheck::Edit &candidate) {
+        tried << candidate.text;
+        if (candidate.text == QLatin1String("atar"))
             throw std::runtime_error("denetleyici çöktü");
-        return candidate.startsWith(QLatin1Char('b'));
+        return candidate.text.startsWith(QLatin1Char('b'));
     };
     // A check that throws counts as refused; the first that passes is taken and the rest untried.
-    QCOMPARE(fixcheck::firstPassing({"a", "atar", "b1", "b2"}, passes), QStringLiteral("b1"));
+    QCOMPARE(fixcheck::firstPassing(edits({"a", "atar", "b1", "b2"}), passes).text, QStringLiteral("b1"));
     QCOMPARE(tried, (QStringList{"a", "atar", "b1"}));
-    QCOMPARE(fixcheck::firstPassing({"a", "atar"}, passes), QString());
-    QCOMPARE(fixcheck::firstPassing({}, passes), QString());
+    QVERIFY(fixcheck::firstPassing(edits({"a", "atar"}), passes).isNull());
+    QVERIFY(fixcheck::firstPassing({}, passes).isNull());
 }
 
 void tst_FixCheck::checkedOffTheCallersThread()
@@ -850,17 +1128,17 @@ void tst_FixCheck::checkedOffTheCallersThread()
     QThread *doneOn = nullptr;
     QStringList results;
     fixcheck::firstPassingAsync(
-        {"x", "y"},
-        [&](const QString &candidate) {
+        edits({"x", "y"}),
+        [&](const fixcheck::Edit &candidate) {
             checkedOn = QThread::currentThread();
             for (int i = 0; i < 20000 && !release; ++i)
                 QThread::msleep(1);
-            return candidate == QLatin1String("y");
+            return candidate.text == QLatin1String("y");
         },
         &context,
-        [&](const QString &chosen) {
+        [&](const fixcheck::Edit &chosen) {
             doneOn = QThread::currentThread();
-            results << chosen;
+            results << chosen.text;
         });
     // The call came back while the check still waits: the caller's thread goes on.
     QVERIFY(results.isEmpty());
@@ -879,13 +1157,13 @@ void tst_FixCheck::resultDroppedWithItsContext()
     std::atomic<bool> release{false};
     int delivered = 0;
     fixcheck::firstPassingAsync(
-        {"x"},
-        [&](const QString &) {
+        edits({"x"}),
+        [&](const fixcheck::Edit &) {
             for (int i = 0; i < 20000 && !release; ++i)
                 QThread::msleep(1);
             return true;
         },
-        context, [&](const QString &) { ++delivered; });
+        context, [&](const fixcheck::Edit &) { ++delivered; });
     QVERIFY(!fixcheck::waitForChecks(20)); // still running
     delete context;
     release = true;
@@ -907,14 +1185,14 @@ void tst_FixCheck::cancelledAtTheEndAndJoined()
     fixcheck::RunOutcome slow;
     QStringList delivered;
     fixcheck::firstPassingAsync(
-        {"yavaş", "sonraki"},
-        [&](const QString &candidate) {
-            tried << candidate;
+        edits({"yavaş", "sonraki"}),
+        [&](const fixcheck::Edit &candidate) {
+            tried << candidate.text;
             running = true;
             slow = fixcheck::runOnce(python, QStringLiteral("import time\ntime.sleep(600)\n"), 900000);
             return true;
         },
-        &context, [&](const QString &chosen) { delivered << chosen; });
+        &context, [&](const fixcheck::Edit &chosen) { delivered << chosen.text; });
     QTRY_VERIFY_WITH_TIMEOUT(running, 20000);
     QVERIFY(fixcheck::endChecks(60000));
     QCOMPARE(tried, QStringList{"yavaş"});
@@ -925,8 +1203,8 @@ void tst_FixCheck::cancelledAtTheEndAndJoined()
     QTRY_COMPARE_WITH_TIMEOUT(fixcheck::liveChecks(), 0, 20000);
     // Later checks start and run as before.
     bool again = false;
-    fixcheck::firstPassingAsync({"x"}, [](const QString &) { return true; }, &context,
-                                [&](const QString &chosen) { again = chosen == QLatin1String("x"); });
+    fixcheck::firstPassingAsync(edits({"x"}), [](const fixcheck::Edit &) { return true; }, &context,
+                                [&](const fixcheck::Edit &chosen) { again = chosen.text == QLatin1String("x"); });
     QTRY_VERIFY_WITH_TIMEOUT(again, 20000);
 }
 

@@ -163,7 +163,9 @@ void tst_ProgramRepair::checked()
     checks.checker = [&](const QString &) -> std::optional<QVector<fixcheck::Finding>> {
         return findingStays ? QVector<fixcheck::Finding>{reported} : QVector<fixcheck::Finding>{};
     };
-    checks.run = [&](const QString &source) { return fixcheck::runOnce(python, source); };
+    checks.run = [&](const QString &source, const QByteArray &input) {
+        return fixcheck::runOnce(python, source, 5000, input);
+    };
     const QString fixed = checkError::fixedLine(text[line], own.first());
     QCOMPARE(int(fixcheck::verify(checks, text, line, fixed, reported, fromChecker)), int(verdict));
     if (verdict == fixcheck::Verdict::Offered) {

@@ -24,6 +24,7 @@
 #include "diagnostic.h"
 #include "fixcheck.h"
 #include "indentrepair.h"
+#include "namerepair.h"
 #include "runfacts.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
@@ -45,6 +46,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -430,6 +432,17 @@ QString share(int part, int whole)
     return QStringLiteral("%1/%2 (%3%)").arg(part).arg(whole).arg(pct(part, whole), 0, 'f', 1);
 }
 
+// An offered edit as the development part's files show it: the line alone when it is the row's,
+// else its place too (1-based; "+" for a line put in before that line).
+QString editNote(const fixcheck::Edit &e, int rowLine)
+{
+    if (e.isNull())
+        return QStringLiteral("-");
+    if (!e.insert && e.line == rowLine)
+        return e.text;
+    return QStringLiteral("%1%2: %3").arg(e.insert ? QStringLiteral("+") : QString()).arg(e.line + 1).arg(e.text);
+}
+
 // The same line: the same tokens at the same depth.
 bool sameLine(const QString &a, const QString &b)
 {
@@ -519,11 +532,11 @@ int main(int argc, char **argv)
     {
         Read first, run, checker;
         fixcheck::Question question;
-        QStringList candidates; // as the engine and the row give them, past all but the checker and the run
+        QVector<fixcheck::Edit> candidates; // as the engine and the row give them, past all but the checker and the run
         QStringList refused;    // the others, each with why (the development part's offers file)
     };
     static const char *const verdictNames[] = {"offered", "meaning", "compile", "finding stays", "checker",
-                                                "fails again", "words"};
+                                                "fails again", "words", "untold"};
     QVector<Work> works(programs.size());
     QStringList checkSources;
     QHash<QString, int> checkIndex;
@@ -600,8 +613,9 @@ int main(int argc, char **argv)
                     break;
                 }
         }
-        q.proposal = fixcheck::rowProposal(w.first.record, q.line);
-        if (facts && w.run.present) // the first row is the run's: the walk has its facts
+        q.proposal = fixcheck::rowProposal(w.first.record);
+        q.fromRun = w.run.present; // the first row is the run's
+        if (facts && w.run.present) // the walk has its facts
             q.facts = std::make_shared<const RunFacts>(*facts);
         q.languageWords = language;
         if (q.line < 0 || q.line >= q.text.size())
@@ -612,15 +626,15 @@ int main(int argc, char **argv)
         } catch (const std::exception &) {
             s = FixSuggestion();
         }
-        for (const QString &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
-            QString line;
+        for (const fixcheck::Edit &c : fixcheck::candidatesFor(q, s.candidates, s.suggestion)) {
+            fixcheck::Edit line;
             const fixcheck::Verdict v = fixcheck::judge(screening, q, c, &line);
             if (v == fixcheck::Verdict::Offered)
                 w.candidates << c;
             else
-                w.refused << QStringLiteral("%1 [%2%3]").arg(line, QString::fromLatin1(verdictNames[int(v)]),
-                                                            v == fixcheck::Verdict::MeaningChanged
-                                                                ? QStringLiteral(" %1").arg(int(fixcheck::meaningChange(q.text, q.line, line, q.facts.get())))
+                w.refused << QStringLiteral("%1 [%2%3]").arg(editNote(line, q.line), QString::fromLatin1(verdictNames[int(v)]),
+                                                            v == fixcheck::Verdict::MeaningChanged && line.line == q.line && !line.insert
+                                                                ? QStringLiteral(" %1").arg(int(fixcheck::meaningChange(q.text, q.line, line.text, q.facts.get())))
                                                                 : QString());
         }
     }
@@ -672,10 +686,11 @@ int main(int argc, char **argv)
             return std::nullopt;
         return checked[at];
     };
-    batched.run = [&](const QString &source) {
-        if (!runs.contains(source))
-            runs.insert(source, fixcheck::runOnce(python, source));
-        return runs.value(source);
+    batched.run = [&](const QString &source, const QByteArray &input) {
+        const QString key = source + QLatin1Char('\0') + QString::fromUtf8(input);
+        if (!runs.contains(key))
+            runs.insert(key, fixcheck::runOnce(python, source, 5000, input));
+        return runs.value(key);
     };
 
     std::map<QString, Counts> byClass; // development part
@@ -695,38 +710,62 @@ int main(int argc, char **argv)
     rights.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream rightText(&rights);
     rightText.setCodec("UTF-8");
+    // part → right/wrong of: a syntax row's edit, the engine's line for a syntax row, a run row's
+    // edit, the engine's line for a run row.
+    std::map<QString, std::array<int, 8>> offerSources;
+    std::map<QString, std::array<int, 6>> engineKinds; // the engine's: a name put right, a depth, another line
     for (int i = 0; i < programs.size(); ++i) {
         const Program &p = programs[i];
         const Work &w = works[i];
-        QString chosen;
+        fixcheck::Edit chosen;
+        bool rowsOwn = false; // the line offered is the row's own proposal, not the engine's
         QStringList why = w.refused;
-        for (const QString &c : w.candidates) {
-            QString line;
+        for (const fixcheck::Edit &c : w.candidates) {
+            fixcheck::Edit line;
             const fixcheck::Verdict v = fixcheck::judge(batched, w.question, c, &line);
             if (v == fixcheck::Verdict::Offered) {
                 chosen = line;
+                rowsOwn = w.question.proposal && c == w.question.proposal->edit();
                 break;
             }
-            why << QStringLiteral("%1 [%2]").arg(line, QString::fromLatin1(verdictNames[int(v)]));
+            why << QStringLiteral("%1 [%2]").arg(editNote(line, w.question.line), QString::fromLatin1(verdictNames[int(v)]));
         }
         if (p.part == QLatin1String("gelistirme"))
-            offerText << p.id << " (satır " << (w.question.line + 1) << ": " << w.question.text.value(w.question.line).trimmed()
-                      << (w.question.proposal ? QStringLiteral("; row: %1 [%2]").arg(w.question.proposal->text, w.question.proposal->slip)
+            offerText << p.id << QStringLiteral(" (satır ") << (w.question.line + 1) << ": " << w.question.text.value(w.question.line).trimmed()
+                      << (w.question.proposal ? QStringLiteral("; row: %1 [%2]").arg(editNote(w.question.proposal->edit(), w.question.line), w.question.proposal->slip)
                                               : QString())
                       << ")\n  fixed: " << p.fixed.split(QLatin1Char('\n')).value(p.line - 1).trimmed()
-                      << "\n  offered: " << (chosen.isNull() ? QStringLiteral("-") : chosen.trimmed())
+                      << "\n  offered: " << (chosen.isNull() ? QStringLiteral("-") : editNote(chosen, w.question.line))
                       << "\n  withheld: " << why.join(QStringLiteral(" | ")) << "\n";
         bool offeredOk = false;
         if (!chosen.isNull()) {
+            // Right when it is the fix's line, or the program with it prints what the fixed one does.
             const QStringList fixedLines = p.fixed.split(QLatin1Char('\n'));
             const QStringList &text = w.question.text;
-            const int line = w.question.line;
+            const int line = chosen.line;
             const bool oneLineFix = fixedLines.size() == text.size();
-            if (oneLineFix && line < fixedLines.size() && text.value(line) != fixedLines[line]
-                && sameLine(chosen, fixedLines[line]))
+            if (!chosen.insert && oneLineFix && line < fixedLines.size() && text.value(line) != fixedLines[line]
+                && sameLine(chosen.text, fixedLines[line]))
                 offeredOk = true;
             else
-                offeredOk = runsAsFixed(python, p, suggestioncheck::replacedSource(text, line, chosen), &sameAsFixed);
+                offeredOk = runsAsFixed(python, p, fixcheck::applied(text, chosen).value_or(text).join(QLatin1Char('\n')), &sameAsFixed);
+        }
+        if (!chosen.isNull()) {
+            // Where the offered line came from: the row's edit or the engine's, syntax or run-time.
+            const bool runRow = p.kind == QLatin1String("calisma");
+            ++offerSources[p.part][(rowsOwn ? 0 : 2) + (runRow ? 4 : 0) + (offeredOk ? 0 : 1)];
+            if (!rowsOwn) {
+                const QStringList &t = w.question.text;
+                const int l = w.question.line;
+                const auto among = [&](const QStringList &lines) {
+                    for (const QString &x : lines)
+                        if (checkError::fixedLine(t.value(l), x) == chosen.text)
+                            return true;
+                    return false;
+                };
+                const int kind = among(namerepair::repairs(t, l)) ? 0 : among(indentrepair::reindented(t, l)) ? 2 : 4;
+                ++engineKinds[p.part][kind + (offeredOk ? 0 : 1)];
+            }
         }
         if (p.part == QLatin1String("gelistirme"))
             byClass[p.cls].add(w.first, w.run, !chosen.isNull(), offeredOk);
@@ -740,7 +779,7 @@ int main(int argc, char **argv)
                      << (w.first.fromChecker ? " checker " : " run ") << w.first.text.simplified() << proposalNote(w.first)
                      << QStringLiteral("\n  run: satır ")
                      << w.run.line << " " << w.run.text.simplified() << proposalNote(w.run) << "\n  offered: "
-                     << (chosen.isNull() ? QStringLiteral("-") : chosen + (offeredOk ? QStringLiteral(" [right]")
+                     << (chosen.isNull() ? QStringLiteral("-") : editNote(chosen, w.question.line) + (offeredOk ? QStringLiteral(" [right]")
                                                                                       : QStringLiteral(" [WRONG]")))
                      << "\n";
     }
@@ -800,6 +839,18 @@ int main(int argc, char **argv)
         for (const QString &p : parts)
             out() << " " << m.value(countsOf(p)).rightJustified(20);
         out() << "\n";
+    }
+
+    out() << "offered lines by where they came from (right/wrong):\n";
+    for (const auto &entry : offerSources) {
+        const std::array<int, 8> &n = entry.second;
+        out() << "  " << entry.first.leftJustified(12)
+              << QStringLiteral(" syntax: row's %1/%2, engine's %3/%4; run-time: row's %5/%6, engine's %7/%8\n")
+                     .arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]).arg(n[5]).arg(n[6]).arg(n[7]);
+        const std::array<int, 6> &k = engineKinds[entry.first];
+        out() << "  " << QString().leftJustified(12)
+              << QStringLiteral(" the engine's: a name put right %1/%2, a depth %3/%4, another line %5/%6\n")
+                     .arg(k[0]).arg(k[1]).arg(k[2]).arg(k[3]).arg(k[4]).arg(k[5]);
     }
 
     struct Goal

@@ -4,6 +4,7 @@
 #include "chatpanelfixture.h"
 
 #include <QMovie>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
@@ -48,10 +49,16 @@ const QString kConfirmation = QStringLiteral("Hatalı satır düzeltildi kodlar�
 QString explanation(int no, const QString &description, const QString &suggestion, const QStringList &examples,
                     bool more)
 {
-    QString s = QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu hatayı düzeltmek için "
-                               "önerimiz şöyle:</p>&#9989;&nbsp; %3 <br/>")
-                    .arg(no)
-                    .arg(description, suggestion);
+    // Without a line to offer the head says so: no empty offer.
+    QString s = suggestion.isEmpty()
+                    ? QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu satır için bir "
+                                     "düzeltme önerim yok.</p>")
+                          .arg(no)
+                          .arg(description)
+                    : QStringLiteral("%1. Hata <br /><br />%2.<br/><p style=\"color:green\">Bu hatayı düzeltmek için "
+                                     "önerimiz şöyle:</p>&#9989;&nbsp; %3 <br/>")
+                          .arg(no)
+                          .arg(description, suggestion);
     s += QStringLiteral("<p style=\"color:red\">Önerimiz yardımcı olmadıysa doğru yazılmış şu örnekleri "
                         "inceleyebilirsiniz</p>");
     for (const QString &e : examples)
@@ -76,7 +83,7 @@ public:
             return suggestions.value(line);
         };
         // The made-up suggestions are taken as safe; unsafeSuggestionsAreNotOffered checks the real test.
-        s.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
+        s.checkSuggestion = [](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) { return true; };
         panel->setServices(s);
         suggestions.insert(1, {{QStringLiteral("x = foo()"), QStringLiteral("y = bar(1)")}, QStringLiteral("x = foo()"), {}});
         suggestions.insert(2, {{QStringLiteral("print(y)")}, QStringLiteral("print(y)"), {}});
@@ -193,6 +200,8 @@ private slots:
     void staleRowClicksAreIgnored();
     void buttonsClearKeepsCountdown();
     void lineOutsideTextHasNoSuggestion();
+    void noLineNoOfferHead_data();
+    void noLineNoOfferHead();
     void engineFailureStillExplains();
     void failuresSayWhere_data();
     void failuresSayWhere();
@@ -208,6 +217,8 @@ private slots:
     void realEngineSuggestion();
     void realWalkWithTheRealCheck_data();
     void realWalkWithTheRealCheck();
+    void runRowsProposalReachesTheEditor_data();
+    void runRowsProposalReachesTheEditor();
     void aMovedLineShowsItsDepth();
     void examplesAreShownOnce();
     void panelOfTheMainWindow();
@@ -674,6 +685,35 @@ void tst_RunErrorHelp::lineOutsideTextHasNoSuggestion()
     QVERIFY(f.panel->frame_userButton->isHidden());
 }
 
+void tst_RunErrorHelp::noLineNoOfferHead_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("no candidate") << 0;
+    QTest::newRow("the engine failed") << 2;
+    QTest::newRow("a line outside the text") << 3;
+}
+
+void tst_RunErrorHelp::noLineNoOfferHead()
+{
+    // Whatever the road to no line, the explanation never offers an empty one.
+    QFETCH(int, how);
+    RunFixture f;
+    f.suggestions[1] = {{}, QString(), {}};
+    UcChatBotView::Services s;
+    s.suggestFix = [&f](const QStringList &, int line) { return f.suggestions.value(line); };
+    if (how == 2)
+        s.suggestFix = [](const QStringList &, int) -> FixSuggestion { throw checkError::Failure("okunamadı"); };
+    f.panel->setServices(s);
+    f.start({diag(how == 3 ? 99 : 1, QStringLiteral("bozuk"))});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString shown = f.panel->robot_message;
+    QVERIFY2(shown.startsWith(QStringLiteral("1. Hata")), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("önerimiz şöyle")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Bu satır için bir düzeltme önerim yok.")), qPrintable(shown));
+    QVERIFY(f.panel->walk().trueData.isEmpty());
+    QVERIFY(!f.rowButton(UcChatBotView::fixedBtnTxt));
+}
+
 void tst_RunErrorHelp::engineFailureStillExplains()
 {
     RunFixture f;
@@ -765,7 +805,7 @@ void tst_RunErrorHelp::slowCheckKeepsWindowAnswering()
     std::atomic<bool> answered{false};
     QString seenMessage;
     UcChatBotView::Services s;
-    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &finding) {
+    s.checkSuggestion = [&](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &finding) {
         seenMessage = finding.message;
         started = true;
         for (int i = 0; i < 6000 && !answered; ++i)
@@ -831,7 +871,7 @@ void tst_RunErrorHelp::whileTheFixIsChecked()
     std::atomic<bool> release{false};
     UcChatBotView::Services s;
     s.suggestFix = suggestionByLine;
-    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &) {
+    s.checkSuggestion = [&](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) {
         ++checking;
         for (int i = 0; i < 20000 && !release; ++i)
             QThread::msleep(1);
@@ -944,7 +984,7 @@ void tst_RunErrorHelp::panelGoneWhileTheFixIsChecked()
     std::atomic<bool> started{false};
     std::atomic<bool> release{false};
     UcChatBotView::Services s;
-    s.checkSuggestion = [&](const QStringList &, int, const QString &, const Diagnostic &) {
+    s.checkSuggestion = [&](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) {
         started = true;
         for (int i = 0; i < 20000 && !release; ++i)
             QThread::msleep(1);
@@ -1003,8 +1043,8 @@ void tst_RunErrorHelp::unsafeSuggestionsAreNotOffered()
     f.editor->setText(text);
     f.suggestions[1] = {{QStringLiteral("x = topla(1, 2)")}, suggestion, {}};
     UcChatBotView::Services s;
-    s.checkSuggestion = [](const QStringList &t, int line, const QString &sug, const Diagnostic &) {
-        return UcChatBotView::safeSuggestion(t, line, sug, QStringLiteral("python3"));
+    s.checkSuggestion = [](const QStringList &t, int line, const fixcheck::Edit &sug, const Diagnostic &) {
+        return sug.line == line && !sug.insert && UcChatBotView::safeSuggestion(t, line, sug.text, QStringLiteral("python3"));
     };
     f.panel->setServices(s);
     f.start({diag(1, QStringLiteral("bozuk"))});
@@ -1138,6 +1178,80 @@ void tst_RunErrorHelp::realWalkWithTheRealCheck()
     QCOMPARE(f.panel->walk().trueData, offered);
     QTest::mouseClick(f.rowButton(UcChatBotView::fixedBtnTxt), Qt::LeftButton);
     QCOMPARE(editor->text(line), checkError::fixedLine(lines.at(line), offered) + QLatin1Char('\n'));
+}
+
+void tst_RunErrorHelp::runRowsProposalReachesTheEditor_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");        // the run's failing line, 0-based
+    QTest::addColumn<QString>("proposal"); // the run row's proposal
+    QTest::addColumn<QString>("fixed");    // the editor's text once the learner accepts, empty: nothing offered
+    QTest::addColumn<QString>("place");    // what the balloon says of where the line goes
+    const QString sorted = QStringLiteral("sayilar = [3, 1, 2]\nsirali = sayilar.sort()\nprint(sirali[0])\n");
+    QTest::newRow("another line") << sorted << 2 << R"j({"line": 1, "text": "sirali = sorted(sayilar)"})j"
+                                  << "sayilar = [3, 1, 2]\nsirali = sorted(sayilar)\nprint(sirali[0])\n"
+                                  << "2. satırı şöyle yazın: ";
+    QTest::newRow("a method that returns None") << sorted << 2 << R"j({"line": 1, "text": "sirali = sayilar.reverse()"})j"
+                                                << "" << "";
+    const QString math = QStringLiteral("sayi = 16\nprint(math.sqrt(sayi))\n");
+    QTest::newRow("a line put in") << math << 1 << R"j({"line": 0, "text": "import math", "insert": true})j"
+                                   << "import math\nsayi = 16\nprint(math.sqrt(sayi))\n"
+                                   << "1. satırın üstüne şu satırı ekleyin: ";
+    QTest::newRow("a line put in that does not fix") << math << 1
+                                                     << R"j({"line": 0, "text": "import cmath", "insert": true})j" << ""
+                                                     << "";
+    // The program reads what the check cannot know before the line: the failure never comes back.
+    QTest::newRow("input the check cannot give")
+        << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2
+        << R"j({"line": 0, "text": "import math", "insert": true})j" << "" << "";
+}
+
+void tst_RunErrorHelp::runRowsProposalReachesTheEditor()
+{
+    // Run error → walk-through → accept: the edit the check verified is what the editor gets, as
+    // one undo step.
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, proposal);
+    QFETCH(QString, fixed);
+    QFETCH(QString, place);
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("no python3");
+    RunFixture f;
+    f.editor->setText(program);
+    f.suggestions.clear(); // the engine has nothing: only the row's proposal is checked
+    UcChatBotView::Services s;
+    const QString home = f.home.path() + QLatin1Char('/');
+    s.checkSuggestion = [python, home](const QStringList &text, int at, const fixcheck::Edit &edit,
+                                       const Diagnostic &finding) {
+        return fixcheck::judge(fixcheck::programChecks(python, home), UcChatBotView::checkQuestion(text, at, finding),
+                               edit)
+               == fixcheck::Verdict::Offered;
+    };
+    f.panel->setServices(s);
+    Diagnostic d = diag(line, QStringLiteral("çalışırken hata"));
+    d.severity = QStringLiteral("runtime error");
+    d.json = nlohmann::ordered_json::object();
+    d.json["proposal"] = nlohmann::ordered_json::parse(proposal.toStdString());
+    f.start({d});
+    f.answerAndWait(QStringLiteral("Evet"));
+    const QString shown = f.panel->robot_message;
+    if (fixed.isEmpty()) {
+        QVERIFY2(f.panel->walk().trueData.isEmpty(), qPrintable(f.panel->walk().trueData));
+        QVERIFY(!f.rowButton(UcChatBotView::fixedBtnTxt));
+        QVERIFY2(shown.contains(QStringLiteral("güvenli bir düzeltme önerim yok")), qPrintable(shown));
+        QCOMPARE(f.editor->text(), program);
+        return;
+    }
+    QVERIFY2(shown.contains(place), qPrintable(shown));
+    QPushButton *accept = f.rowButton(UcChatBotView::fixedBtnTxt);
+    QVERIFY(accept);
+    QTest::mouseClick(accept, Qt::LeftButton);
+    QCOMPARE(f.editor->text(), fixed);
+    QCOMPARE(f.panel->robot_message, chat::replaceToEmoji(kConfirmation));
+    f.editor->undo();
+    QCOMPARE(f.editor->text(), program);
 }
 
 void tst_RunErrorHelp::aMovedLineShowsItsDepth()

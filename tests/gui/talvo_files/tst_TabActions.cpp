@@ -224,7 +224,7 @@ void tst_TabActions::composedActionsLoseNothing()
             fix.suggestion = QStringLiteral("print(y)");
             return fix;
         };
-        services.checkSuggestion = [](const QStringList &, int, const QString &, const Diagnostic &) { return true; };
+        services.checkSuggestion = [](const QStringList &, int, const fixcheck::Edit &, const Diagnostic &) { return true; };
         windowPart<UcChatBotView>(w)->setServices(services);
         windowPart<UcChatBotView>(w)->offerRunErrorHelp(DiagnosticVector{runError()}, y);
         QCOMPARE(MainWindowProbe::chatPanel(w)->walk().runErrors.size(), size_t(1));

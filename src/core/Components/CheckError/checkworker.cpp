@@ -35,10 +35,10 @@ QSet<CheckWorker *> g_registry;
 class CheckWorker : public QThread
 {
 public:
-    CheckWorker(QStringList candidates, std::function<bool(const QString &)> passes)
+    CheckWorker(QVector<Edit> candidates, std::function<bool(const Edit &)> passes)
         : m_candidates(std::move(candidates))
         , m_passes(std::move(passes))
-        , m_chosen(std::make_shared<QString>())
+        , m_chosen(std::make_shared<Edit>())
     {
         ++g_liveChecks;
         QObject::connect(this, &QThread::finished, this, &QObject::deleteLater);
@@ -53,7 +53,7 @@ public:
         }
         --g_liveChecks;
     }
-    std::shared_ptr<const QString> chosen() const { return m_chosen; }
+    std::shared_ptr<const Edit> chosen() const { return m_chosen; }
     void cancel() { m_cancel = true; }
 
 protected:
@@ -66,9 +66,9 @@ protected:
     }
 
 private:
-    QStringList m_candidates;
-    std::function<bool(const QString &)> m_passes;
-    std::shared_ptr<QString> m_chosen;
+    QVector<Edit> m_candidates;
+    std::function<bool(const Edit &)> m_passes;
+    std::shared_ptr<Edit> m_chosen;
     std::atomic<bool> m_cancel{false};
 };
 
@@ -79,9 +79,9 @@ bool cancelRequested()
     return t_cancel && t_cancel->load();
 }
 
-QString firstPassing(const QStringList &candidates, const std::function<bool(const QString &candidate)> &passes)
+Edit firstPassing(const QVector<Edit> &candidates, const std::function<bool(const Edit &candidate)> &passes)
 {
-    for (const QString &candidate : candidates) {
+    for (const Edit &candidate : candidates) {
         if (cancelRequested())
             break;
         try {
@@ -93,16 +93,16 @@ QString firstPassing(const QStringList &candidates, const std::function<bool(con
             TALVO_REPORT(QStringLiteral("Öneri denetlenemedi."));
         }
     }
-    return QString();
+    return Edit();
 }
 
-void firstPassingAsync(const QStringList &candidates, std::function<bool(const QString &candidate)> passes,
-                       QObject *context, std::function<void(const QString &chosen)> done)
+void firstPassingAsync(const QVector<Edit> &candidates, std::function<bool(const Edit &candidate)> passes,
+                       QObject *context, std::function<void(const Edit &chosen)> done)
 {
     if (!context)
         return;
     auto *worker = new CheckWorker(candidates, std::move(passes));
-    const std::shared_ptr<const QString> chosen = worker->chosen();
+    const std::shared_ptr<const Edit> chosen = worker->chosen();
     // Queued to context's thread, and dropped with context.
     QObject::connect(worker, &QThread::finished, context, [chosen, done = std::move(done)] {
         try {

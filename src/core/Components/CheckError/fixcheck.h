@@ -44,6 +44,26 @@ enum class Meaning {
     WrongOperand,       // a conversion put around the operand that was right, or around one no fact decides
 };
 
+// One line the assistant may write into the learner's file: line `line` (0-based) of the run's
+// text to read `text`, or with `insert`, `text` put in as a new line before line `line` (the
+// line count: after the last line).
+struct Edit
+{
+    int line = -1;
+    QString text;
+    bool insert = false;
+
+    bool isNull() const { return line < 0; }
+    bool operator==(const Edit &o) const { return line == o.line && text == o.text && insert == o.insert; }
+    bool operator!=(const Edit &o) const { return !(*this == o); }
+};
+
+// `text` with `edit` made, the edit's text as it stands (none when its line falls outside).
+std::optional<QStringList> applied(const QStringList &text, const Edit &edit);
+
+// Where line `line` of `text` stands once `edit` is made: one further down below an inserted line.
+int lineAfter(const Edit &edit, int line);
+
 // What `suggestion` does to line `line` (0-based) of `text` (the editor's text split at "\n").
 // The run's `facts`, when they are of that line, decide which operand a conversion belongs to.
 Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts = nullptr);
@@ -52,6 +72,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
 // the line assigns is kept, no None result is assigned, a conversion goes to the operand that
 // needs it. `original` and `suggestion` are the learner's line and the fix.
 Meaning valueChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts);
+
+// The value rules that still hold for an edit the run's facts decided (its words and tokens are
+// the explainer's, not the learner's): no None result assigned, a conversion only around the
+// operand that needs it. `original` is the line the edit replaces (empty for a line put in).
+Meaning premiseChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts);
 
 // The names the program defines outside line `skip`: assignment targets, def/class names and
 // parameters, for/with/except targets, imports.
@@ -91,7 +116,9 @@ struct RunOutcome
     QByteArray output;
     QByteArray errors;
 };
-RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs = 5000);
+// `input` is written to the program's standard input before it is closed (none: closed at once).
+RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs = 5000,
+                   const QByteArray &input = QByteArray());
 
 // The 0-based line of the program file `fileName` where a traceback ended, -1 when none.
 int failingLine(const QByteArray &errors, const QString &fileName);
@@ -107,14 +134,26 @@ QString exceptionName(const QByteArray &errors);
 // was cancelled). A run that stops on the line for input the check does not give tells nothing of
 // the line, unless the program without the fix (`before`, run only then) did not compile, or
 // failed on that line before it read: then the fix made the line run.
-bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before = {});
+// `lineBefore` is the line in the program without the fix (-1: `line`; another where the fix put
+// a line in above it).
+bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before = {},
+                int lineBefore = -1);
+
+// Stand-ins for the input the learner gave the run, each the whole of a standard input, best
+// first: the values the run's facts show on the failing line, in the order the program read them
+// (the names given a value by an input() line of `text`), then those once and plain numbers
+// after them, then each of those values alone, then plain small numbers, numbers with a fraction
+// or a decimal comma after up to three whole ones, and a letter, each line repeated so that a
+// program that reads on gets more.
+QVector<QByteArray> inputGuesses(const QStringList &text, const RunFacts *facts);
 
 // The checks, each replaceable (tests, the benchmark's batches). An empty one is not made.
 struct Checks
 {
     std::function<bool(const QStringList &text, int line, const QString &newLine)> compiles;
     std::function<std::optional<QVector<Finding>>(const QString &source)> checker;
-    std::function<RunOutcome(const QString &source)> run;
+    // A run of `source` with `input` as its standard input (empty: closed at once).
+    std::function<RunOutcome(const QString &source, const QByteArray &input)> run;
 };
 
 // The program's own checks: `interpreter` compiles and runs, the checker of program folder `home`
@@ -122,30 +161,36 @@ struct Checks
 Checks programChecks(const QString &interpreter, const QString &home);
 
 // Why a suggestion is withheld, or Offered.
-enum class Verdict { Offered, MeaningChanged, DoesNotCompile, FindingStays, CheckerFailed, FailsAgain, WordsDropped };
+// Untold: the runs cannot tell whether the line runs now (the program stops for input before it,
+// or cannot be run again), where only a run could tell.
+enum class Verdict { Offered, MeaningChanged, DoesNotCompile, FindingStays, CheckerFailed, FailsAgain, WordsDropped,
+                     Untold };
 
 // The whole check of `newLine` (the line as it would stand in the editor) for line `line` of
 // `text`, whose reported finding is `reported` (a run-time error: no rule, line only).
 Verdict verify(const Checks &checks, const QStringList &text, int line, const QString &newLine,
                const Finding &reported, bool fromChecker, const RunFacts *facts = nullptr);
 
-// A row's proposal for its own line: the line as it should read, and the slip class the row names
-// (empty when none). Read from the row's JSON record: "proposal" (one edit, or an array of
-// edits) with "line" (0-based), "text" and "insert", and "slip" beside it.
+// A row's proposal: its one edit, and the slip class the row names (empty when none). Read from
+// the row's JSON record: "proposal" (one edit, or an array of edits) with "line" (0-based),
+// "text" and "insert", and "slip" beside it.
 struct RowProposal
 {
-    QString text;
+    QString text;        // the line as it should read; empty when the row has no single edit
     QString slip;
     // The syntax row's own edit: "slip" an object ({"class", "line", "column", "removed",
     // "inserted"}) that the row's repair search found to make the file compile. Its line is the
     // one edit excused, whatever its class.
     bool namedEdit = false;
+    int line = -1;       // the line the edit is of (0-based); -1 with no text
+    bool insert = false; // the edit puts `text` in before `line`
+
+    Edit edit() const { return text.isEmpty() ? Edit() : Edit{line, text, insert}; }
 };
 
-// The proposal of `record` for line `line`: one edit that puts "text" in place of that line (an
-// edit that inserts a line, or more than one edit, is no line to offer). The slip class stands
-// also without a usable proposal.
-std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record, int line);
+// The proposal of a row's `record`: its edit when it has exactly one, of any line (more than one
+// edit is no line to offer). The slip class stands also without a usable proposal.
+std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record);
 
 // What one line offered for an error is checked against: the run's text and the error's row.
 struct Question
@@ -154,31 +199,46 @@ struct Question
     int line = -1;             // 0-based faulty line
     Finding reported;          // the row's finding (a run-time error: no rule)
     bool fromChecker = false;  // the row is the checker's (its finding must go)
+    // The row is the run's own error: its proposal (not a syntax row's edit) is the explainer's,
+    // decided by what the run saw, and may stand on another line or put a line in.
+    bool fromRun = false;
     std::optional<RowProposal> proposal; // the row's own proposal and slip class
     std::shared_ptr<const RunFacts> facts; // the run's facts of its failing line, when the row is the run's
     QStringList languageWords; // checkError::wordList()
 };
 
-// The candidates to check for `q`, best first: the row's proposal, then the engine's candidates
-// (or its suggestion alone), each once.
-QStringList candidatesFor(const Question &q, const QStringList &engineCandidates, const QString &engineSuggestion);
+// The candidates to check for `q`, best first: the row's proposal (of the row's line; for the
+// run's row, of any line of the text or a line put in), then the engine's candidates for the
+// row's line (or its suggestion alone), each once.
+QVector<Edit> candidatesFor(const Question &q, const QStringList &engineCandidates, const QString &engineSuggestion);
 
 // Whether `candidate` (as the engine or the row gives it) may be offered for `q`: the learner's
-// words kept, the line's meaning kept (the slipped token of the row's class excused, nothing
-// else), the program compiles, the checker's finding goes, the program run again does not fail
-// on the line. `offeredLine` gets the line as it would stand in the editor. The one road of the
-// walk-through and of the benchmarks.
+// words kept, the line's meaning kept (the slipped token of the row's class excused, and the
+// run's own proposal, nothing else), the program compiles, the checker's finding goes, the
+// program run again does not fail on the line. `offered` gets the edit as it would stand in the
+// editor. The one road of the walk-through and of the benchmarks.
+Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Edit *offered = nullptr);
+// The same for a line in place of the row's own.
 Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine = nullptr);
 
-// The first of `candidates` that `passes` accepts, tried in order; empty when none does. A check
-// that throws counts as refused.
-QString firstPassing(const QStringList &candidates, const std::function<bool(const QString &candidate)> &passes);
+// What the runs tell of `source`, the text of `q` with an edit the run's facts decided, whose
+// error line stands at `faulty` and edited line at `edited`: the program without the edit is run
+// with the input closed, then with each of inputGuesses until one makes it fail as the learner's
+// run did (the same error on the same line); with that input the program with the edit must end
+// well, or fail past the line for want of input, or fail later with that very error again (the
+// same slip on another line). Any other failure, on the line, on the edited line or later, is
+// FailsAgain; no input that brings the learner's failure back tells nothing: Untold.
+Verdict rerunVerdict(const Checks &checks, const Question &q, const QString &source, int faulty, int edited);
+
+// The first of `candidates` that `passes` accepts, tried in order; a null edit when none does. A
+// check that throws counts as refused.
+Edit firstPassing(const QVector<Edit> &candidates, const std::function<bool(const Edit &candidate)> &passes);
 
 // firstPassing on a worker thread of its own; returns at once. `done` runs once, on the thread of
 // `context` (which needs an event loop), with the result; never when context has gone by then.
 // `passes` runs on the worker: it must not touch widgets or anything the caller may change.
-void firstPassingAsync(const QStringList &candidates, std::function<bool(const QString &candidate)> passes,
-                       QObject *context, std::function<void(const QString &chosen)> done);
+void firstPassingAsync(const QVector<Edit> &candidates, std::function<bool(const Edit &candidate)> passes,
+                       QObject *context, std::function<void(const Edit &chosen)> done);
 
 // Workers of firstPassingAsync that exist now: running, or ended with their result not yet handed
 // over (or dropped).

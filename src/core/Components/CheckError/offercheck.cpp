@@ -6,6 +6,7 @@
 #include "compilecheck.h"
 #include "indentrepair.h"
 #include "linetokens.h"
+#include "namerepair.h"
 #include "pystr.h"
 #include "slipclass.h"
 #include "suggestioncheck.h"
@@ -33,6 +34,14 @@ QString commentOf(const QString &line)
     return hash < 0 ? QString() : line.mid(hash).trimmed();
 }
 
+// The row's proposal for its own line, empty when it has none (or one of another line).
+QString ownLine(const Question &q)
+{
+    if (!q.proposal || q.proposal->text.isEmpty() || q.proposal->insert || q.proposal->line != q.line)
+        return QString();
+    return q.proposal->text;
+}
+
 // Whether the row's slip class excuses the change of `fixed` from the learner's `old`: exactly
 // the class's edit and the learner's comment kept; where the line's form does not decide the
 // slipped token, the row's own line must be the one offered.
@@ -40,35 +49,91 @@ bool slipExcused(const Question &q, const QString &old, const QString &fixed)
 {
     if (!q.proposal || q.proposal->slip.isEmpty() || commentOf(old) != commentOf(fixed))
         return false;
+    const QString own = ownLine(q);
     // The syntax row's edit: exactly its line, nothing else.
     if (q.proposal->namedEdit)
-        return !q.proposal->text.isEmpty() && !suggestioncheck::changesLine(checkError::fixedLine(old, q.proposal->text), fixed)
-               && indentrepair::leadingSpace(checkError::fixedLine(old, q.proposal->text)) == indentrepair::leadingSpace(fixed);
+        return !own.isEmpty() && !suggestioncheck::changesLine(checkError::fixedLine(old, own), fixed)
+               && indentrepair::leadingSpace(checkError::fixedLine(old, own)) == indentrepair::leadingSpace(fixed);
     if (!slipclass::isEditOf(q.proposal->slip, old, fixed))
         return false;
     if (slipclass::decidedByForm(q.proposal->slip, old, fixed))
         return true;
-    return !q.proposal->text.isEmpty()
-           && !suggestioncheck::changesLine(checkError::fixedLine(old, q.proposal->text), fixed);
+    return !own.isEmpty() && !suggestioncheck::changesLine(checkError::fixedLine(old, own), fixed);
 }
 
-Verdict programVerdict(const Checks &checks, const QStringList &text, int line, const QString &newLine,
-                       const Finding &reported, bool fromChecker)
+// Whether `fixed` is the row's line with one word that names nothing put right.
+bool namedRight(const Question &q, const QString &fixed)
 {
-    if (checks.compiles && !checks.compiles(text, line, newLine))
+    const QString old = withoutReturn(q.text.at(q.line));
+    for (const QString &r : namerepair::repairs(q.text, q.line))
+        if (checkError::fixedLine(old, r) == fixed)
+            return true;
+    return false;
+}
+
+// Whether the run's failing line was Python that ran (a run-time error, not one of compiling).
+bool ran(const Checks &checks, const Question &q, const QString &old)
+{
+    if (q.facts)
+        return true;
+    return checks.compiles && checks.compiles(q.text, q.line, old);
+}
+
+// Whether `candidate` is the run's own proposal: an edit the explainer made because a fact of the
+// run decided it (a syntax row's edit is judged by its class instead).
+bool premised(const Question &q, const Edit &candidate)
+{
+    return q.fromRun && q.proposal && !q.proposal->namedEdit && !q.proposal->text.isEmpty()
+           && q.proposal->edit() == candidate;
+}
+
+// The edit as it would stand in the editor: a replaced line at the learner's depth, a line put
+// in as it is written.
+Edit standing(const QStringList &text, const Edit &e)
+{
+    Edit out = e;
+    out.text = e.insert ? pystr::rstrip(e.text, QStringLiteral("\r\n"))
+                        : checkError::fixedLine(withoutReturn(text.at(e.line)), e.text);
+    return out;
+}
+
+bool inside(const QStringList &text, const Edit &e)
+{
+    return e.line >= 0 && (e.insert ? e.line <= text.size() : e.line < text.size());
+}
+
+Verdict programVerdict(const Checks &checks, const Question &q, const Edit &edit, bool premise)
+{
+    const std::optional<QStringList> after = applied(q.text, edit);
+    if (!after)
+        return Verdict::WordsDropped;
+    if (checks.compiles && !(edit.insert ? checks.compiles(*after, edit.line, edit.text)
+                                         : checks.compiles(q.text, edit.line, edit.text)))
         return Verdict::DoesNotCompile;
-    const QString source = suggestioncheck::replacedSource(text, line, newLine);
-    if (fromChecker && checks.checker) {
+    const QString source = after->join(QLatin1Char('\n'));
+    if (q.fromChecker && checks.checker) {
         const auto found = checks.checker(source);
         if (!found)
             return Verdict::CheckerFailed;
+        Finding reported = q.reported;
+        reported.line = lineAfter(edit, reported.line);
         if (sameFinding(reported, *found))
             return Verdict::FindingStays;
     }
-    const auto unfixed = [&checks, &text] { return checks.run(text.join(QLatin1Char('\n'))); };
-    if (checks.run && safeToRerun(source) && failsAgain(checks.run(source), line, unfixed))
-        return Verdict::FailsAgain;
-    return Verdict::Offered;
+    if (!checks.run)
+        return Verdict::Offered;
+    // An edit only the run's facts decided has no other check of what it does: a program that
+    // cannot be run again tells nothing of it.
+    if (!safeToRerun(source))
+        return premise ? Verdict::Untold : Verdict::Offered;
+    const int faulty = lineAfter(edit, q.line);
+    // The run's own error: only a run that brings it back tells whether the line runs now (a run
+    // that stops before the line, for input the check does not give, tells nothing).
+    if (premise || q.fromRun)
+        return rerunVerdict(checks, q, source, faulty, edit.insert ? edit.line : lineAfter(edit, edit.line));
+    const auto unfixed = [&checks, &q] { return checks.run(q.text.join(QLatin1Char('\n')), QByteArray()); };
+    return failsAgain(checks.run(source, QByteArray()), faulty, unfixed, q.line) ? Verdict::FailsAgain
+                                                                                : Verdict::Offered;
 }
 
 } // namespace
@@ -80,7 +145,9 @@ Checks programChecks(const QString &interpreter, const QString &home)
         return compilecheck::replacementCompiles(interpreter, text, line, newLine, 15000, cancelRequested);
     };
     checks.checker = [home](const QString &source) { return runChecker(home, source); };
-    checks.run = [interpreter](const QString &source) { return runOnce(interpreter, source); };
+    checks.run = [interpreter](const QString &source, const QByteArray &input) {
+        return runOnce(interpreter, source, 5000, input);
+    };
     return checks;
 }
 
@@ -89,10 +156,32 @@ Verdict verify(const Checks &checks, const QStringList &text, int line, const QS
 {
     if (meaningChange(text, line, newLine, facts) != Meaning::Kept)
         return Verdict::MeaningChanged;
-    return programVerdict(checks, text, line, newLine, reported, fromChecker);
+    Question q;
+    q.text = text;
+    q.line = line;
+    q.reported = reported;
+    q.fromChecker = fromChecker;
+    return programVerdict(checks, q, Edit{line, newLine, false}, false);
 }
 
-std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record, int line)
+std::optional<QStringList> applied(const QStringList &text, const Edit &edit)
+{
+    if (!inside(text, edit))
+        return std::nullopt;
+    QStringList out = text;
+    if (edit.insert)
+        out.insert(edit.line, edit.text);
+    else
+        out[edit.line] = edit.text;
+    return out;
+}
+
+int lineAfter(const Edit &edit, int line)
+{
+    return edit.insert && line >= edit.line ? line + 1 : line;
+}
+
+std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record)
 {
     if (!record.is_object())
         return std::nullopt;
@@ -110,44 +199,87 @@ std::optional<RowProposal> rowProposal(const nlohmann::ordered_json &record, int
         if (edits.is_array())
             one = edits.size() == 1 ? &edits.front() : nullptr;
         const bool usable = one && one->is_object() && one->contains("line") && (*one)["line"].is_number_integer()
-                            && (*one)["line"].get<int>() == line && one->contains("text")
-                            && (*one)["text"].is_string() && !one->value("insert", false);
-        if (usable)
+                            && (*one)["line"].get<int>() >= 0 && one->contains("text") && (*one)["text"].is_string()
+                            && (!one->contains("insert") || (*one)["insert"].is_boolean());
+        if (usable) {
             p.text = pystr::rstrip(QString::fromStdString((*one)["text"].get<std::string>()), QStringLiteral("\r\n"));
+            p.line = (*one)["line"].get<int>();
+            p.insert = one->value("insert", false);
+        }
+        if (p.text.isEmpty())
+            p.line = -1;
     }
     if (p.text.isEmpty() && p.slip.isEmpty())
         return std::nullopt;
     return p;
 }
 
-QStringList candidatesFor(const Question &q, const QStringList &engineCandidates, const QString &engineSuggestion)
+QVector<Edit> candidatesFor(const Question &q, const QStringList &engineCandidates, const QString &engineSuggestion)
 {
-    QStringList out;
-    if (q.proposal && !q.proposal->text.isEmpty())
-        out << q.proposal->text;
+    QVector<Edit> out;
+    const auto add = [&out](const Edit &e) {
+        if (!e.text.isEmpty() && !out.contains(e))
+            out << e;
+    };
+    if (q.proposal && !q.proposal->text.isEmpty()) {
+        const Edit own = q.proposal->edit();
+        // Another line, or a line put in, only of the run's own row: its facts decided the edit.
+        if ((own.line == q.line && !own.insert) || (q.fromRun && !q.proposal->namedEdit && inside(q.text, own)))
+            add(own);
+    }
     for (const QString &c : engineCandidates)
-        if (!out.contains(c))
-            out << c;
-    if (engineCandidates.isEmpty() && !engineSuggestion.isEmpty() && !out.contains(engineSuggestion))
-        out << engineSuggestion;
+        add(Edit{q.line, c, false});
+    if (engineCandidates.isEmpty())
+        add(Edit{q.line, engineSuggestion, false});
     return out;
+}
+
+Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Edit *offered)
+{
+    if (q.line < 0 || q.line >= q.text.size() || !inside(q.text, candidate))
+        return Verdict::WordsDropped;
+    const Edit fixed = standing(q.text, candidate);
+    if (offered)
+        *offered = fixed;
+    if (premised(q, candidate)) {
+        // The explainer's words, not the learner's: what it says of the values must still hold,
+        // and the learner's comment stays.
+        const QString old = candidate.insert ? QString() : withoutReturn(q.text.at(candidate.line));
+        if (!candidate.insert && commentOf(old) != commentOf(fixed.text))
+            return Verdict::WordsDropped;
+        if (premiseChange(old, fixed.text, fixed.line, q.facts.get()) != Meaning::Kept)
+            return Verdict::MeaningChanged;
+        return programVerdict(checks, q, fixed, true);
+    }
+    // Any other edit is one of the row's own line.
+    if (candidate.insert || candidate.line != q.line)
+        return Verdict::WordsDropped;
+    const QString old = withoutReturn(q.text.at(q.line));
+    // A line moved to a depth where more than one would do: the block it belongs to is the
+    // learner's to say, unless the row's own edit says it.
+    if (old.trimmed() == fixed.text.trimmed() && old != fixed.text && ownLine(q).isEmpty()
+        && indentrepair::reindented(q.text, q.line).size() > 1)
+        return Verdict::MeaningChanged;
+    // A line that ran: only its slipped name may be put right (or the row's own line offered);
+    // any other line in its place changes code that is already Python.
+    if (q.fromRun && ownLine(q).isEmpty() && !namedRight(q, fixed.text) && ran(checks, q, old))
+        return Verdict::MeaningChanged;
+    if (!slipExcused(q, old, fixed.text)) {
+        if (!suggestioncheck::keepsLearnersLine(old, candidate.text, q.languageWords))
+            return Verdict::WordsDropped;
+        if (meaningChange(q.text, q.line, fixed.text, q.facts.get()) != Meaning::Kept)
+            return Verdict::MeaningChanged;
+    }
+    return programVerdict(checks, q, fixed, false);
 }
 
 Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine)
 {
-    if (q.line < 0 || q.line >= q.text.size())
-        return Verdict::WordsDropped;
-    const QString old = withoutReturn(q.text.at(q.line));
-    const QString fixed = checkError::fixedLine(old, candidate);
+    Edit offered;
+    const Verdict v = judge(checks, q, Edit{q.line, candidate, false}, &offered);
     if (offeredLine)
-        *offeredLine = fixed;
-    if (!slipExcused(q, old, fixed)) {
-        if (!suggestioncheck::keepsLearnersLine(old, candidate, q.languageWords))
-            return Verdict::WordsDropped;
-        if (meaningChange(q.text, q.line, fixed, q.facts.get()) != Meaning::Kept)
-            return Verdict::MeaningChanged;
-    }
-    return programVerdict(checks, q.text, q.line, fixed, q.reported, q.fromChecker);
+        *offeredLine = offered.text;
+    return v;
 }
 
 } // namespace fixcheck

@@ -106,7 +106,7 @@ std::optional<QVector<Finding>> runChecker(const QString &home, const QString &s
     return found;
 }
 
-RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs)
+RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs, const QByteArray &input)
 {
     RunOutcome r;
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/talvo-deneme-XXXXXX"));
@@ -123,6 +123,8 @@ RunOutcome runOnce(const QString &python, const QString &source, int timeoutMs)
     if (!p.waitForStarted(30000))
         return r;
     r.started = true;
+    if (!input.isEmpty())
+        p.write(input);
     p.closeWriteChannel();
     const compilecheck::Wait waited = compilecheck::waitFinished(p, timeoutMs, cancelRequested);
     r.timedOut = waited == compilecheck::Wait::TimedOut;
@@ -156,8 +158,10 @@ QString exceptionName(const QByteArray &errors)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before)
+bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcome()> &before, int lineBefore)
 {
+    if (lineBefore < 0)
+        lineBefore = line;
     if (!after.started || after.timedOut || after.cancelled)
         return true;
     if (after.exitCode == 0)
@@ -175,7 +179,7 @@ bool failsAgain(const RunOutcome &after, int line, const std::function<RunOutcom
         return true;
     const QString was = exceptionName(unfixed.errors);
     return !(compileErrors.contains(was)
-             || (was != QLatin1String("EOFError") && failingLine(unfixed.errors, programFileName()) == line));
+             || (was != QLatin1String("EOFError") && failingLine(unfixed.errors, programFileName()) == lineBefore));
 }
 
 } // namespace fixcheck

@@ -315,4 +315,15 @@ Meaning valueChange(const QString &original, const QString &suggestion, int line
     return Meaning::Kept;
 }
 
+Meaning premiseChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts)
+{
+    const QVector<Tok> a = lex(original);
+    const QVector<Tok> b = lex(suggestion);
+    if (keepsNone(b))
+        return Meaning::NoneAssigned;
+    if (!convertsRightOperand(a, b, suggestion, facts && facts->line - 1 == line ? facts : nullptr))
+        return Meaning::WrongOperand;
+    return Meaning::Kept;
+}
+
 } // namespace fixcheck
