@@ -479,9 +479,9 @@ class Road:
 
     def step_chat_offer(self):
         self.needs_run()
-        if not self.chat(self.dump()):
-            self.chat_missing = True
-            raise StepSkipped("the chat panel is not in the main window yet")
+        # The panel opens once the run's error is explained, which a slow (instrumented) build may
+        # do well after the run ended: wait for it rather than take one look.
+        self.wait("the chat panel opened for the run's error", lambda d: self.chat(d), 60)
         self.wait("assistant asks whether to help (\"Evet\")", lambda d: self.chat_button(d, "Evet"), 30)
         said = self.find(self.chat(self.dump()), lambda n: n["class"] == "QTextBrowser")
         if "1 adet hata bulunmuştur" not in (said or {}).get("text", ""):
@@ -489,8 +489,6 @@ class Road:
 
     def needs_chat(self):
         self.needs_run()
-        if getattr(self, "chat_missing", False):
-            raise StepSkipped("needs the chat panel, which is not wired yet")
 
     def step_yes(self):
         self.needs_chat()
