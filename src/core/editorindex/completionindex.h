@@ -11,6 +11,8 @@
 #include <atomic>
 #include <map>
 
+#include <absl/container/btree_map.h>
+
 #include "completionwords.h"
 
 // The autocompletion word list of one document, kept from change to change. Its entries are
@@ -73,7 +75,9 @@ private:
         completionwords::Entry entry; // what the list shows for it
         bool plain = true;            // its text holds no byte that splits or ends the shown list
     };
-    using ItemMap = std::map<QString, Item>;
+    // B-trees: a large file's hundreds of thousands of entries cost a node of their own each in a
+    // std::map (its links and the allocator's rounding were most of a short name's cost).
+    using ItemMap = absl::btree_map<QString, Item>;
 
     Line addLine(const QByteArray &line, int delta);
     void addLine(const Line &line, int delta);
@@ -95,7 +99,7 @@ private:
     static constexpr int kNameShares = 4;
     static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
     std::array<QHash<QString, int>, kNameShares> m_names;
-    std::map<QString, int> m_raw;       // entry -> times held
+    absl::btree_map<QString, int> m_raw; // entry -> times held
     ItemMap m_partial;                  // shown word -> item, for a typed partial word
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
 
