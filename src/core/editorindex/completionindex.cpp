@@ -13,7 +13,7 @@
 namespace {
 
 const QString kImage = QStringLiteral("?1");
-constexpr int kPlacedItems = 4096; // items placed one by one in the sorted table; beyond, it is made anew
+constexpr int kPlacedItems = 4096; // rows placed one by one in the sorted table; beyond, it is made anew
 constexpr int kPartLines = 20000;  // a text read whole is read in parts at once from this many lines on
 constexpr int kParts = 4;          // threads that read it at most
 
@@ -32,6 +32,12 @@ void placeKey(QVector<QString> &keys, const QString &key, bool added)
         keys.insert(at, key);
     else if (at != keys.end() && *at == key)
         keys.erase(at);
+}
+
+// Whether a shown word holds no byte that splits or ends the shown list.
+bool isPlain(const QString &word)
+{
+    return !word.contains(QChar(0x03)) && !word.contains(QChar(0));
 }
 
 // The name of an entry without what follows its first "(", blanks made single.
@@ -319,7 +325,6 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
 {
     first = std::max(0, std::min(first, lineCount()));
     count = std::max(0, std::min(count, lineCount() - first));
-    m_itemChanges = 0;
     for (int i = first; i < first + count; ++i)
         addLine(m_lines.at(i), -1);
     const int common = std::min(count, int(lines.size()));
@@ -329,7 +334,7 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
         m_lines.insert(first + common, int(lines.size()) - common, Line());
     for (int i = 0; i < lines.size(); ++i)
         m_lines[first + i] = addLine(lines.at(i), 1);
-    buildSnapshot();
+    applyTouched();
     resetContext();
 }
 
@@ -446,11 +451,10 @@ void sortByText(std::vector<T> &items, std::vector<char> &same, int parts, const
 // file's reading. A large text is read in parts at once.
 void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
-    m_snapshotValid = false; // made once at the end
     for (QHash<QString, int> &share : m_names)
         share.clear();
     m_raw.clear();
-    m_partial.clear();
+    m_touched.clear();
     m_next.clear();
     const int lineCount = int(m_lines.size());
     Line *lines = m_lines.data(); // each part writes its own lines only
@@ -598,25 +602,27 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         }
     });
     const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].first; };
-    std::thread table = aside(parts > 1, [&] {
-        for (std::size_t d = 0; d < items.size(); ++d)
-            m_partial.emplace_hint(m_partial.end(), wordOf(d), items[d]);
-    });
     m_snapshot.clear();
     m_snapshotKeys.clear();
+    m_partialRefs.clear();
+    m_partialOrgs.clear();
     m_orgKeys.clear();
     m_oddKeys.clear();
     m_snapshot.reserve(int(items.size()));
     m_snapshotKeys.reserve(int(items.size()));
+    m_partialRefs.reserve(int(items.size()));
+    m_partialOrgs.reserve(int(items.size()));
     for (std::size_t d = 0; d < items.size(); ++d) {
-        m_snapshot.append(items[d].entry);
+        m_snapshot.append(std::move(items[d].entry));
         m_snapshotKeys.append(wordOf(d));
+        m_partialRefs.append(items[d].refs);
+        m_partialOrgs.append(items[d].org);
         if (!items[d].org.isEmpty())
             m_orgKeys.append(wordOf(d));
         if (!items[d].plain)
             m_oddKeys.append(wordOf(d));
     }
-    m_snapshotValid = true;
+    items = std::vector<Item>();
 
     // The words that follow each word.
     std::vector<std::pair<QString, Pending>> next;
@@ -640,8 +646,6 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         }
         i = j;
     }
-    if (table.joinable())
-        table.join();
     joinRawTable();
     resetContext();
 }
@@ -699,7 +703,7 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     const int change = after > 0 ? 1 : -1;
     forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org) {
         if (!key) {
-            addItem(m_partial, word, org, change);
+            addPartial(word, org, change);
             return;
         }
         ItemMap &followers = m_next[*key];
@@ -714,7 +718,7 @@ CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QStri
     Item item;
     item.refs = refs;
     item.org = org;
-    item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
+    item.plain = isPlain(word);
     if (item.plain) {
         item.entry = completionwords::entry(word);
         // The shown text of a name's item is the name: it shares the name table's copy (a
@@ -734,38 +738,132 @@ void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &
         if (delta <= 0)
             return;
         it = map.emplace(word, makeItem(word, org, 0)).first;
-        if (&map == &m_partial)
-            placeInSnapshot(word, it->second, true);
     }
     it->second.refs += delta;
-    if (it->second.refs <= 0) {
-        if (&map == &m_partial)
-            placeInSnapshot(word, it->second, false);
+    if (it->second.refs <= 0)
         map.erase(it);
-    }
 }
 
-void CompletionIndex::placeInSnapshot(const QString &word, const Item &item, bool added)
+// A shown word held once more (or once less), as a table of items made by their first copy
+// and gone with their last: the change is noted, the table follows when the change ends.
+void CompletionIndex::addPartial(const QString &word, const QString &org, int delta)
 {
-    if (!m_snapshotValid)
+    auto it = m_touched.find(word);
+    if (it == m_touched.end()) {
+        Touched now;
+        const auto at = std::lower_bound(m_snapshotKeys.cbegin(), m_snapshotKeys.cend(), word);
+        if (at != m_snapshotKeys.cend() && *at == word) {
+            const int row = int(at - m_snapshotKeys.cbegin());
+            now.refs = m_partialRefs.at(row);
+            now.org = m_partialOrgs.at(row);
+        }
+        it = m_touched.emplace(word, now).first;
+    }
+    Touched &touched = it->second;
+    if (touched.refs <= 0) {
+        if (delta <= 0)
+            return;
+        touched.refs = 0;
+        touched.org = org; // made anew: the org of its first copy
+    }
+    touched.refs += delta;
+}
+
+void CompletionIndex::applyTouched()
+{
+    if (m_touched.empty())
         return;
-    if (++m_itemChanges > kPlacedItems) {
-        m_snapshotValid = false;
+    // A row that stays as it was but for its count; else it goes, and comes again when still held.
+    const auto unchanged = [&](int row, const Touched &touched) {
+        return touched.refs > 0 && m_partialOrgs.at(row) == touched.org;
+    };
+    if (int(m_touched.size()) <= kPlacedItems) {
+        for (const auto &t : m_touched) {
+            const QString &word = t.first;
+            const Touched &touched = t.second;
+            const auto at = std::lower_bound(m_snapshotKeys.cbegin(), m_snapshotKeys.cend(), word);
+            const int row = int(at - m_snapshotKeys.cbegin());
+            if (at != m_snapshotKeys.cend() && *at == word) {
+                if (unchanged(row, touched)) {
+                    m_partialRefs[row] = touched.refs;
+                    continue;
+                }
+                placeKey(m_orgKeys, word, false);
+                placeKey(m_oddKeys, word, false);
+                m_snapshot.remove(row);
+                m_snapshotKeys.remove(row);
+                m_partialRefs.remove(row);
+                m_partialOrgs.remove(row);
+            }
+            if (touched.refs <= 0)
+                continue;
+            Item item = makeItem(word, touched.org, touched.refs);
+            m_snapshot.insert(row, item.entry);
+            m_snapshotKeys.insert(row, word);
+            m_partialRefs.insert(row, item.refs);
+            m_partialOrgs.insert(row, item.org);
+            if (!item.org.isEmpty())
+                placeKey(m_orgKeys, word, true);
+            if (!item.plain)
+                placeKey(m_oddKeys, word, true);
+        }
+        m_touched.clear();
         return;
     }
-    const auto at = std::lower_bound(m_snapshotKeys.begin(), m_snapshotKeys.end(), word);
-    const int row = int(at - m_snapshotKeys.begin());
-    if (added) {
-        m_snapshotKeys.insert(row, word);
-        m_snapshot.insert(row, item.entry);
-    } else if (at != m_snapshotKeys.end() && *at == word) {
-        m_snapshotKeys.remove(row);
-        m_snapshot.remove(row);
+    // Many rows: the table made again in one pass over it and the touched words.
+    const int n = m_snapshotKeys.size();
+    const int size = n + int(m_touched.size());
+    QVector<completionwords::Entry> entries;
+    QVector<QString> keys;
+    QVector<int> refs;
+    QVector<QString> orgs;
+    entries.reserve(size);
+    keys.reserve(size);
+    refs.reserve(size);
+    orgs.reserve(size);
+    const auto keep = [&](int row, int count) {
+        entries.append(m_snapshot.at(row));
+        keys.append(m_snapshotKeys.at(row));
+        refs.append(count);
+        orgs.append(m_partialOrgs.at(row));
+    };
+    int row = 0;
+    for (const auto &t : m_touched) {
+        const QString &word = t.first;
+        const Touched &touched = t.second;
+        for (; row < n && m_snapshotKeys.at(row) < word; ++row)
+            keep(row, m_partialRefs.at(row));
+        if (row < n && m_snapshotKeys.at(row) == word) {
+            if (unchanged(row, touched)) {
+                keep(row, touched.refs);
+                ++row;
+                continue;
+            }
+            ++row;
+        }
+        if (touched.refs <= 0)
+            continue;
+        Item item = makeItem(word, touched.org, touched.refs);
+        entries.append(item.entry);
+        keys.append(word);
+        refs.append(item.refs);
+        orgs.append(item.org);
     }
-    if (!item.org.isEmpty())
-        placeKey(m_orgKeys, word, added);
-    if (!item.plain)
-        placeKey(m_oddKeys, word, added);
+    for (; row < n; ++row)
+        keep(row, m_partialRefs.at(row));
+    m_touched.clear();
+    m_snapshot = std::move(entries);
+    m_snapshotKeys = std::move(keys);
+    m_partialRefs = std::move(refs);
+    m_partialOrgs = std::move(orgs);
+    m_orgKeys.clear();
+    m_oddKeys.clear();
+    for (int i = 0; i < m_snapshotKeys.size(); ++i) {
+        if (!m_partialOrgs.at(i).isEmpty())
+            m_orgKeys.append(m_snapshotKeys.at(i));
+        if (!isPlain(m_snapshotKeys.at(i)))
+            m_oddKeys.append(m_snapshotKeys.at(i));
+    }
 }
 
 QStringList CompletionIndex::entries() const
@@ -785,28 +883,6 @@ void CompletionIndex::resetContext()
     m_originAtEnd = true;
     m_originKey.clear();
     m_unambiguous = QString();
-}
-
-void CompletionIndex::buildSnapshot()
-{
-    if (m_snapshotValid)
-        return;
-    const int n = int(m_partial.size());
-    m_snapshot.clear();
-    m_snapshotKeys.clear();
-    m_orgKeys.clear();
-    m_oddKeys.clear();
-    m_snapshot.reserve(n);
-    m_snapshotKeys.reserve(n);
-    for (const auto &it : m_partial) {
-        m_snapshot.append(it.second.entry);
-        m_snapshotKeys.append(it.first);
-        if (!it.second.org.isEmpty())
-            m_orgKeys.append(it.first);
-        if (!it.second.plain)
-            m_oddKeys.append(it.first);
-    }
-    m_snapshotValid = true;
 }
 
 // The list as the editor made it from the words: sorted, then read as the shown list.
@@ -939,7 +1015,6 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
     }
 
     // A partial word: the range of shown words that start with it.
-    buildSnapshot();
     const std::pair<int, int> range = prefixRange(m_snapshotKeys, last);
     const int first = range.first;
     const int end = range.second;
@@ -955,11 +1030,11 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
         m_unambiguous = QString(QLatin1String(""));
     } else if (withOrg == count) {
         // Every word follows others: shown without them when the others are the same.
-        const QString &org = m_partial.find(m_snapshotKeys.at(first))->second.org;
+        const QString &org = m_partialOrgs.at(first);
         strip = true;
         for (int i = first; i < end && strip; ++i) {
             ++m_examined;
-            strip = m_partial.find(m_snapshotKeys.at(i))->second.org == org;
+            strip = m_partialOrgs.at(i) == org;
         }
         m_unambiguous = strip ? org : QString(QLatin1String(""));
     } else {

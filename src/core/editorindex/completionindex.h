@@ -84,9 +84,10 @@ private:
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
+    void addPartial(const QString &word, const QString &org, int delta);
+    void applyTouched();
     Item makeItem(const QString &word, const QString &org, int refs) const;
     void rebuildFromLines(const std::atomic_bool *stop = nullptr);
-    void buildSnapshot();
     Result finish(const QStringList &words) const;
     QStringList positionOrigin(const QStringList &context, QString &path);
     bool originStartsWith(const QString &path) const;
@@ -100,18 +101,24 @@ private:
     static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
     std::array<QHash<QString, int>, kNameShares> m_names;
     absl::btree_map<QString, int> m_raw; // entry -> times held
-    ItemMap m_partial;                  // shown word -> item, for a typed partial word
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
 
-    // The partial table in its order, kept in step with it item by item after a small change and
-    // made again after a large one, so that a lookup never has to.
-    void placeInSnapshot(const QString &word, const Item &item, bool added);
-    bool m_snapshotValid = false;
-    int m_itemChanges = 0; // items placed since the last change began
-    QVector<completionwords::Entry> m_snapshot;
-    QVector<QString> m_snapshotKeys;
+    // The shown words for a typed partial word, sorted, in arrays side by side (a row each):
+    // what a lookup hands the list is the table itself, and a large file's 170,000 names cost
+    // no tree node each.
+    QVector<completionwords::Entry> m_snapshot; // what the list shows
+    QVector<QString> m_snapshotKeys;            // the shown word
+    QVector<int> m_partialRefs;                 // times the entries give it
+    QVector<QString> m_partialOrgs;             // the words before it in its entry; empty for a first word
     QVector<QString> m_orgKeys; // the keys of the items that follow other words, sorted
     QVector<QString> m_oddKeys; // the keys of the items that are not plain, sorted
+    // The shown words a change touched, as they stand after it (refs 0: gone); placed in the
+    // table when it ends, row by row after a small change and by one merge after a large one.
+    struct Touched {
+        int refs = 0;
+        QString org;
+    };
+    std::map<QString, Touched> m_touched;
 
     // The state a lookup keeps, as the library's list kept it.
     QStringList m_oldContext;
