@@ -207,7 +207,7 @@ CompletionIndex::Line scanLine(const QByteArray &line, const QSet<QString> &keyw
     CompletionIndex::Line kept;
     kept.entry = entryOf(text);
     if (hasItems(line))
-        kept.original = line;
+        kept.original = QByteArray(line.constData(), line.size()); // `line` may be the caller's bytes
     scanNames(hasItems(line) ? text : QString(), kept.entry, keywords, name);
     entry(kept.entry);
     return kept;
@@ -229,8 +229,9 @@ QString baseNameOf(const QString &entry)
     return isSimplified(base) ? base : base.simplified();
 }
 
-// The items an entry gives: `fn(key, word, org)` for each, with `key` null for an item of the
-// partial table and the word before it for an item that follows it.
+// The items an entry gives: `fn(key, word, org, base)` for each, with `key` null for an item of the
+// partial table and the word before it for an item that follows it. `base` is set for a word that
+// is one name without a separator: the word is it and a blank, and `base` shares the entry's text.
 template <typename Fn>
 void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
 {
@@ -240,7 +241,7 @@ void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
     if (base.contains(QLatin1Char(' ')))
         return;
     if (!base.contains(separator)) {
-        fn(nullptr, base + QLatin1Char(' '), QString()); // one word: nothing follows it
+        fn(nullptr, base + QLatin1Char(' '), QString(), &base); // one word: nothing follows it
         return;
     }
     QString keyBase = base;
@@ -267,10 +268,10 @@ void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
     for (int w = 0; w < keys.size(); ++w) {
         QString org;
         const QString partial = shown(w, &org);
-        fn(nullptr, partial, org);
+        fn(nullptr, partial, org, nullptr);
         if (w + 1 < words.size()) {
             const QString next = shown(w + 1, &org);
-            fn(&keys.at(w), next, org);
+            fn(&keys.at(w), next, org, nullptr);
         }
     }
 }
@@ -310,15 +311,20 @@ void CompletionIndex::setText(const QByteArray &text, const std::atomic_bool *st
     for (;;) {
         const int end = text.indexOf('\n', start);
         Line line;
-        // Each line's bytes are only read here (rebuildFromLines makes its entry) and kept only
-        // when its items are read from them.
-        line.original = end < 0 ? text.mid(start) : text.mid(start, end - start);
+        // Each line's bytes are only read here (rebuildFromLines makes its entry and copies them
+        // when it keeps them): no copy of each line is made and freed amid what the index keeps,
+        // which left a large file's heap in holes no page of which could go back.
+        line.original = QByteArray::fromRawData(text.constData() + start, (end < 0 ? text.size() : end) - start);
         m_lines.append(line);
         if (end < 0)
             break;
         start = end + 1;
     }
     rebuildFromLines(stop);
+    for (Line &line : m_lines) {
+        if (line.entry.isNull()) // not read: stopped
+            line.original = QByteArray();
+    }
 }
 
 void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArray> &lines)
@@ -543,7 +549,11 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
             distinct.push_back(i);
     }
     using Pending = std::pair<QString, QString>; // word, org
-    std::vector<std::vector<Pending>> partials{std::size_t(parts)};
+    struct PartialPending {
+        QString word, org;
+        QString base; // the entry's text the word is with a blank after it; null for none
+    };
+    std::vector<std::vector<PartialPending>> partials{std::size_t(parts)};
     std::vector<std::vector<std::pair<QString, Pending>>> nexts{std::size_t(parts)}; // key, (word, org)
     // The table of entries is made meanwhile; it reads `raw` and `distinct` until it is joined.
     std::thread rawTable = aside(parts > 1, [&] {
@@ -554,15 +564,16 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     });
     inParts(parts, [&](int p) {
         const auto range = partOf(distinct.size(), parts, p);
-        std::vector<Pending> &partial = partials[std::size_t(p)];
+        std::vector<PartialPending> &partial = partials[std::size_t(p)];
         partial.reserve(range.second - range.first);
         for (std::size_t d = range.first; d < range.second; ++d) {
-            forEachItem(raw[distinct[d]], m_separator, [&](const QString *key, const QString &word, const QString &org) {
-                if (key)
-                    nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
-                else
-                    partial.emplace_back(word, org);
-            });
+            forEachItem(raw[distinct[d]], m_separator,
+                        [&](const QString *key, const QString &word, const QString &org, const QString *base) {
+                            if (key)
+                                nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
+                            else
+                                partial.push_back({word, org, base ? *base : QString()});
+                        });
         }
     });
     const auto joinRawTable = [&] {
@@ -575,17 +586,17 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     }
 
     // The partial table and its sorted snapshot; an item is held once for each entry that gives it.
-    std::vector<Pending> partial;
+    std::vector<PartialPending> partial;
     total = 0;
-    for (const std::vector<Pending> &mine : partials)
+    for (const std::vector<PartialPending> &mine : partials)
         total += mine.size();
     partial.reserve(total);
-    for (std::vector<Pending> &mine : partials) {
+    for (std::vector<PartialPending> &mine : partials) {
         std::move(mine.begin(), mine.end(), std::back_inserter(partial));
-        mine = std::vector<Pending>();
+        mine = std::vector<PartialPending>();
     }
-    sortByText(partial, same, parts, [](const Pending &e) -> const QString & { return e.first; },
-               [](const Pending &a, const Pending &b) { return before(a.second, b.second); });
+    sortByText(partial, same, parts, [](const PartialPending &e) -> const QString & { return e.word; },
+               [](const PartialPending &a, const PartialPending &b) { return before(a.org, b.org); });
     std::vector<std::size_t> starts;
     starts.reserve(partial.size());
     for (std::size_t i = 0; i < partial.size(); ++i) {
@@ -597,24 +608,29 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         const auto range = partOf(starts.size(), parts, p);
         for (std::size_t d = range.first; d < range.second; ++d) {
             const std::size_t end = d + 1 < starts.size() ? starts[d + 1] : partial.size();
-            const Pending &first = partial[starts[d]];
-            items[d] = makeItem(first.first, first.second, int(end - starts[d]));
+            const PartialPending &first = partial[starts[d]];
+            items[d] = makeItem(first.word, first.org, int(end - starts[d]));
         }
     });
-    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].first; };
+    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].word; };
     m_snapshot.clear();
     m_snapshotKeys.clear();
+    m_spaced.clear();
     m_partialRefs.clear();
     m_partialOrgs.clear();
     m_orgKeys.clear();
     m_oddKeys.clear();
     m_snapshot.reserve(int(items.size()));
     m_snapshotKeys.reserve(int(items.size()));
+    m_spaced.reserve(int(items.size()));
     m_partialRefs.reserve(int(items.size()));
     m_partialOrgs.reserve(int(items.size()));
     for (std::size_t d = 0; d < items.size(); ++d) {
         m_snapshot.append(std::move(items[d].entry));
-        m_snapshotKeys.append(wordOf(d));
+        // A name's row holds its entry's text, not a copy with a blank after it.
+        const QString &base = partial[starts[d]].base;
+        m_snapshotKeys.append(base.isNull() ? wordOf(d) : base);
+        m_spaced.append(!base.isNull());
         m_partialRefs.append(items[d].refs);
         m_partialOrgs.append(items[d].org);
         if (!items[d].org.isEmpty())
@@ -623,6 +639,7 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
             m_oddKeys.append(wordOf(d));
     }
     items = std::vector<Item>();
+    partial = std::vector<PartialPending>();
 
     // The words that follow each word.
     std::vector<std::pair<QString, Pending>> next;
@@ -701,7 +718,7 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     if ((before > 0) == (after > 0))
         return;
     const int change = after > 0 ? 1 : -1;
-    forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org) {
+    forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org, const QString *) {
         if (!key) {
             addPartial(word, org, change);
             return;
@@ -751,9 +768,9 @@ void CompletionIndex::addPartial(const QString &word, const QString &org, int de
     auto it = m_touched.find(word);
     if (it == m_touched.end()) {
         Touched now;
-        const auto at = std::lower_bound(m_snapshotKeys.cbegin(), m_snapshotKeys.cend(), word);
-        if (at != m_snapshotKeys.cend() && *at == word) {
-            const int row = int(at - m_snapshotKeys.cbegin());
+        bool held = false;
+        const int row = rowOf(word, &held);
+        if (held) {
             now.refs = m_partialRefs.at(row);
             now.org = m_partialOrgs.at(row);
         }
@@ -781,9 +798,9 @@ void CompletionIndex::applyTouched()
         for (const auto &t : m_touched) {
             const QString &word = t.first;
             const Touched &touched = t.second;
-            const auto at = std::lower_bound(m_snapshotKeys.cbegin(), m_snapshotKeys.cend(), word);
-            const int row = int(at - m_snapshotKeys.cbegin());
-            if (at != m_snapshotKeys.cend() && *at == word) {
+            bool held = false;
+            const int row = rowOf(word, &held);
+            if (held) {
                 if (unchanged(row, touched)) {
                     m_partialRefs[row] = touched.refs;
                     continue;
@@ -792,6 +809,7 @@ void CompletionIndex::applyTouched()
                 placeKey(m_oddKeys, word, false);
                 m_snapshot.remove(row);
                 m_snapshotKeys.remove(row);
+                m_spaced.remove(row);
                 m_partialRefs.remove(row);
                 m_partialOrgs.remove(row);
             }
@@ -800,6 +818,7 @@ void CompletionIndex::applyTouched()
             Item item = makeItem(word, touched.org, touched.refs);
             m_snapshot.insert(row, item.entry);
             m_snapshotKeys.insert(row, word);
+            m_spaced.insert(row, false);
             m_partialRefs.insert(row, item.refs);
             m_partialOrgs.insert(row, item.org);
             if (!item.org.isEmpty())
@@ -815,15 +834,18 @@ void CompletionIndex::applyTouched()
     const int size = n + int(m_touched.size());
     QVector<completionwords::Entry> entries;
     QVector<QString> keys;
+    QVector<char> spaced;
     QVector<int> refs;
     QVector<QString> orgs;
     entries.reserve(size);
     keys.reserve(size);
+    spaced.reserve(size);
     refs.reserve(size);
     orgs.reserve(size);
     const auto keep = [&](int row, int count) {
         entries.append(m_snapshot.at(row));
         keys.append(m_snapshotKeys.at(row));
+        spaced.append(m_spaced.at(row));
         refs.append(count);
         orgs.append(m_partialOrgs.at(row));
     };
@@ -831,9 +853,9 @@ void CompletionIndex::applyTouched()
     for (const auto &t : m_touched) {
         const QString &word = t.first;
         const Touched &touched = t.second;
-        for (; row < n && m_snapshotKeys.at(row) < word; ++row)
+        for (; row < n && compareRow(row, word) < 0; ++row)
             keep(row, m_partialRefs.at(row));
-        if (row < n && m_snapshotKeys.at(row) == word) {
+        if (row < n && compareRow(row, word) == 0) {
             if (unchanged(row, touched)) {
                 keep(row, touched.refs);
                 ++row;
@@ -846,6 +868,7 @@ void CompletionIndex::applyTouched()
         Item item = makeItem(word, touched.org, touched.refs);
         entries.append(item.entry);
         keys.append(word);
+        spaced.append(false);
         refs.append(item.refs);
         orgs.append(item.org);
     }
@@ -854,16 +877,79 @@ void CompletionIndex::applyTouched()
     m_touched.clear();
     m_snapshot = std::move(entries);
     m_snapshotKeys = std::move(keys);
+    m_spaced = std::move(spaced);
     m_partialRefs = std::move(refs);
     m_partialOrgs = std::move(orgs);
     m_orgKeys.clear();
     m_oddKeys.clear();
     for (int i = 0; i < m_snapshotKeys.size(); ++i) {
         if (!m_partialOrgs.at(i).isEmpty())
-            m_orgKeys.append(m_snapshotKeys.at(i));
+            m_orgKeys.append(shownWord(i));
         if (!isPlain(m_snapshotKeys.at(i)))
-            m_oddKeys.append(m_snapshotKeys.at(i));
+            m_oddKeys.append(shownWord(i));
     }
+}
+
+// Row `row`'s shown word against `word`, in QString's order: below zero, zero or above.
+int CompletionIndex::compareRow(int row, const QString &word) const
+{
+    const QString &key = m_snapshotKeys.at(row);
+    const int n = key.size();
+    const int m = word.size();
+    const int c = QStringRef(&key).compare(QStringRef(&word, 0, std::min(n, m)), Qt::CaseSensitive);
+    if (c != 0 || n > m)
+        return c != 0 ? c : 1;
+    if (!m_spaced.at(row))
+        return n == m ? 0 : -1;
+    // The key is a start of the word and is shown with a blank after it.
+    if (n == m)
+        return 1;
+    if (word.at(n) != QLatin1Char(' '))
+        return word.at(n) > QLatin1Char(' ') ? -1 : 1;
+    return m == n + 1 ? 0 : -1;
+}
+
+QString CompletionIndex::shownWord(int row) const
+{
+    return m_spaced.at(row) ? m_snapshotKeys.at(row) + QLatin1Char(' ') : m_snapshotKeys.at(row);
+}
+
+int CompletionIndex::rowOf(const QString &word, bool *held) const
+{
+    int lo = 0;
+    int hi = m_snapshotKeys.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (compareRow(mid, word) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    *held = lo < m_snapshotKeys.size() && compareRow(lo, word) == 0;
+    return lo;
+}
+
+std::pair<int, int> CompletionIndex::rowsStartingWith(const QString &prefix) const
+{
+    bool held = false;
+    const int first = rowOf(prefix, &held);
+    const auto startsWith = [&](int row) {
+        const QString &key = m_snapshotKeys.at(row);
+        if (key.startsWith(prefix))
+            return true;
+        return m_spaced.at(row) && prefix.size() == key.size() + 1 && prefix.startsWith(key)
+               && prefix.at(key.size()) == QLatin1Char(' ');
+    };
+    int lo = first;
+    int hi = m_snapshotKeys.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (startsWith(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return {first, lo};
 }
 
 QStringList CompletionIndex::entries() const
@@ -1015,7 +1101,7 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
     }
 
     // A partial word: the range of shown words that start with it.
-    const std::pair<int, int> range = prefixRange(m_snapshotKeys, last);
+    const std::pair<int, int> range = rowsStartingWith(last);
     const int first = range.first;
     const int end = range.second;
     const int count = end - first;
@@ -1050,7 +1136,7 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
     QStringList words;
     for (int i = first; i < end; ++i) {
         ++m_examined;
-        words.append(strip ? withoutContext(m_snapshotKeys.at(i)) : m_snapshotKeys.at(i));
+        words.append(strip ? withoutContext(shownWord(i)) : shownWord(i));
     }
     return finish(words);
 }

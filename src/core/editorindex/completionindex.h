@@ -86,6 +86,10 @@ private:
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
     void addPartial(const QString &word, const QString &org, int delta);
     void applyTouched();
+    int compareRow(int row, const QString &word) const;
+    QString shownWord(int row) const;
+    int rowOf(const QString &word, bool *held) const; // the first row not before it
+    std::pair<int, int> rowsStartingWith(const QString &prefix) const;
     Item makeItem(const QString &word, const QString &org, int refs) const;
     void rebuildFromLines(const std::atomic_bool *stop = nullptr);
     Result finish(const QStringList &words) const;
@@ -107,7 +111,8 @@ private:
     // what a lookup hands the list is the table itself, and a large file's 170,000 names cost
     // no tree node each.
     QVector<completionwords::Entry> m_snapshot; // what the list shows
-    QVector<QString> m_snapshotKeys;            // the shown word
+    QVector<QString> m_snapshotKeys;            // the shown word, or a name's entry text (see m_spaced)
+    QVector<char> m_spaced;                     // the shown word is the key and a blank
     QVector<int> m_partialRefs;                 // times the entries give it
     QVector<QString> m_partialOrgs;             // the words before it in its entry; empty for a first word
     QVector<QString> m_orgKeys; // the keys of the items that follow other words, sorted
