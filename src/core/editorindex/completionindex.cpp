@@ -457,8 +457,6 @@ void sortByText(std::vector<T> &items, std::vector<char> &same, int parts, const
 // file's reading. A large text is read in parts at once.
 void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
-    for (QHash<QString, int> &share : m_names)
-        share.clear();
     m_raw.clear();
     m_touched.clear();
     m_next.clear();
@@ -497,10 +495,16 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     });
     if (stopped())
         return;
-    std::array<std::vector<QString>, kNameShares> nameEntries;
+    // An entry to be held, with the times the lines give it as a name (for a name's entry).
+    struct RawPending {
+        QString text;
+        int names = 0;
+    };
+    std::array<std::vector<RawPending>, kNameShares> nameEntries;
+    std::array<QHash<QString, int>, kNameShares> shares;
     inParts(parts, [&](int p) {
         for (int q = p; q < kNameShares; q += parts) {
-            QHash<QString, int> &share = m_names[std::size_t(q)];
+            QHash<QString, int> &share = shares[std::size_t(q)];
             share = std::move(names[0][std::size_t(q)]);
             int size = share.size();
             for (std::size_t r = 1; r < names.size(); ++r)
@@ -511,33 +515,35 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
                     share[it.key()] += it.value();
                 names[r][std::size_t(q)] = QHash<QString, int>();
             }
-            std::vector<QString> &mine = nameEntries[std::size_t(q)];
+            std::vector<RawPending> &mine = nameEntries[std::size_t(q)];
             mine.reserve(std::size_t(share.size()));
             for (auto it = share.cbegin(); it != share.cend(); ++it)
-                mine.push_back(it.key() + kImage);
+                mine.push_back({it.key() + kImage, it.value()});
+            share = QHash<QString, int>();
         }
     });
     names.clear();
-    std::vector<QString> raw;
+    std::vector<RawPending> raw;
     std::size_t total = std::size_t(m_keywords.size());
     for (const std::vector<QString> &mine : entries)
         total += mine.size();
-    for (const std::vector<QString> &mine : nameEntries)
+    for (const std::vector<RawPending> &mine : nameEntries)
         total += mine.size();
     raw.reserve(total);
     for (const QString &piece : qAsConst(m_keywords))
-        raw.push_back(piece + kImage);
+        raw.push_back({piece + kImage, 0});
     for (std::vector<QString> &mine : entries) {
-        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        for (QString &e : mine)
+            raw.push_back({std::move(e), 0});
         mine = std::vector<QString>();
     }
-    for (std::vector<QString> &mine : nameEntries) {
+    for (std::vector<RawPending> &mine : nameEntries) {
         std::move(mine.begin(), mine.end(), std::back_inserter(raw));
-        mine = std::vector<QString>();
+        mine = std::vector<RawPending>();
     }
     std::vector<char> same;
-    sortByText(raw, same, parts, [](const QString &e) -> const QString & { return e; },
-               [](const QString &, const QString &) { return false; });
+    sortByText(raw, same, parts, [](const RawPending &e) -> const QString & { return e.text; },
+               [](const RawPending &, const RawPending &) { return false; });
     if (stopped())
         return;
 
@@ -559,7 +565,11 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     std::thread rawTable = aside(parts > 1, [&] {
         for (std::size_t d = 0; d < distinct.size(); ++d) {
             const std::size_t end = d + 1 < distinct.size() ? distinct[d + 1] : raw.size();
-            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]], int(end - distinct[d]));
+            Held held;
+            held.times = int(end - distinct[d]);
+            for (std::size_t i = distinct[d]; i < end; ++i)
+                held.names += raw[i].names;
+            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]].text, held);
         }
     });
     inParts(parts, [&](int p) {
@@ -567,7 +577,7 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         std::vector<PartialPending> &partial = partials[std::size_t(p)];
         partial.reserve(range.second - range.first);
         for (std::size_t d = range.first; d < range.second; ++d) {
-            forEachItem(raw[distinct[d]], m_separator,
+            forEachItem(raw[distinct[d]].text, m_separator,
                         [&](const QString *key, const QString &word, const QString &org, const QString *base) {
                             if (key)
                                 nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
@@ -689,16 +699,20 @@ void CompletionIndex::addLine(const Line &line, int delta)
 
 void CompletionIndex::addName(const QString &name, int delta)
 {
-    QHash<QString, int> &share = m_names[shareOf(name)];
-    int &refs = share[name];
-    const int before = refs;
-    refs += delta;
-    if (before <= 0 && refs > 0)
-        addEntry(name + kImage, 1);
-    else if (before > 0 && refs <= 0)
-        addEntry(name + kImage, -1);
-    if (refs <= 0)
-        share.remove(name);
+    // A name's count is held beside its entry's (the name's entry is held once while it counts).
+    const QString entry = name + kImage;
+    auto it = m_raw.find(entry);
+    const int before = it != m_raw.end() ? it->second.names : 0;
+    const int after = std::max(0, before + delta);
+    if (before == 0 && after > 0)
+        addEntry(entry, 1);
+    else if (before > 0 && after == 0)
+        addEntry(entry, -1);
+    if (before == after && before == 0)
+        return;
+    it = m_raw.find(entry); // the tree's nodes move as it changes
+    if (it != m_raw.end())
+        it->second.names = after;
 }
 
 // An entry held once more (or once less); its words come or go with its first (or last) copy.
@@ -708,11 +722,11 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     if (it == m_raw.end()) {
         if (delta <= 0)
             return;
-        it = m_raw.emplace(entry, 0).first;
+        it = m_raw.emplace(entry, Held()).first;
     }
-    const int before = it->second;
-    it->second += delta;
-    const int after = it->second;
+    const int before = it->second.times;
+    it->second.times += delta;
+    const int after = it->second.times;
     if (after <= 0)
         m_raw.erase(it);
     if ((before > 0) == (after > 0))
@@ -738,12 +752,6 @@ CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QStri
     item.plain = isPlain(word);
     if (item.plain) {
         item.entry = completionwords::entry(word);
-        // The shown text of a name's item is the name: it shares the name table's copy (a
-        // large file's 170,000 names were each held twice).
-        const QHash<QString, int> &share = m_names[shareOf(item.entry.text)];
-        const auto held = share.constFind(item.entry.text);
-        if (held != share.cend())
-            item.entry.text = held.key();
     }
     return item;
 }
@@ -956,7 +964,7 @@ QStringList CompletionIndex::entries() const
 {
     QStringList result;
     for (const auto &e : m_raw) {
-        for (int i = 0; i < e.second; ++i)
+        for (int i = 0; i < e.second.times; ++i)
             result.append(e.first);
     }
     return result;

@@ -100,11 +100,16 @@ private:
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
     QVector<Line> m_lines;
-    // name -> times the lines give it, in shares by the name's hash (a large text's are made at once)
+    // A large text's names are counted in shares by their hash, made at once.
     static constexpr int kNameShares = 4;
     static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
-    std::array<QHash<QString, int>, kNameShares> m_names;
-    absl::btree_map<QString, int> m_raw; // entry -> times held
+    // entry -> times held, and for a name's entry (the name, then its picture number) the times
+    // the lines give the name: no table of names beside it (a large file's hash nodes and names).
+    struct Held {
+        int times = 0;
+        int names = 0;
+    };
+    absl::btree_map<QString, Held> m_raw;
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
 
     // The shown words for a typed partial word, sorted, in arrays side by side (a row each):
