@@ -13,7 +13,7 @@
 namespace {
 
 const QString kImage = QStringLiteral("?1");
-constexpr int kPlacedItems = 4096; // items placed one by one in the sorted table; beyond, it is made anew
+constexpr int kPlacedItems = 4096; // rows placed one by one in the sorted table; beyond, it is made anew
 constexpr int kPartLines = 20000;  // a text read whole is read in parts at once from this many lines on
 constexpr int kParts = 4;          // threads that read it at most
 
@@ -32,6 +32,12 @@ void placeKey(QVector<QString> &keys, const QString &key, bool added)
         keys.insert(at, key);
     else if (at != keys.end() && *at == key)
         keys.erase(at);
+}
+
+// Whether a shown word holds no byte that splits or ends the shown list.
+bool isPlain(const QString &word)
+{
+    return !word.contains(QChar(0x03)) && !word.contains(QChar(0));
 }
 
 // The name of an entry without what follows its first "(", blanks made single.
@@ -201,7 +207,7 @@ CompletionIndex::Line scanLine(const QByteArray &line, const QSet<QString> &keyw
     CompletionIndex::Line kept;
     kept.entry = entryOf(text);
     if (hasItems(line))
-        kept.original = line;
+        kept.original = QByteArray(line.constData(), line.size()); // `line` may be the caller's bytes
     scanNames(hasItems(line) ? text : QString(), kept.entry, keywords, name);
     entry(kept.entry);
     return kept;
@@ -223,8 +229,9 @@ QString baseNameOf(const QString &entry)
     return isSimplified(base) ? base : base.simplified();
 }
 
-// The items an entry gives: `fn(key, word, org)` for each, with `key` null for an item of the
-// partial table and the word before it for an item that follows it.
+// The items an entry gives: `fn(key, word, org, base)` for each, with `key` null for an item of the
+// partial table and the word before it for an item that follows it. `base` is set for a word that
+// is one name without a separator: the word is it and a blank, and `base` shares the entry's text.
 template <typename Fn>
 void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
 {
@@ -234,7 +241,7 @@ void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
     if (base.contains(QLatin1Char(' ')))
         return;
     if (!base.contains(separator)) {
-        fn(nullptr, base + QLatin1Char(' '), QString()); // one word: nothing follows it
+        fn(nullptr, base + QLatin1Char(' '), QString(), &base); // one word: nothing follows it
         return;
     }
     QString keyBase = base;
@@ -261,10 +268,10 @@ void forEachItem(const QString &entry, const QString &separator, Fn &&fn)
     for (int w = 0; w < keys.size(); ++w) {
         QString org;
         const QString partial = shown(w, &org);
-        fn(nullptr, partial, org);
+        fn(nullptr, partial, org, nullptr);
         if (w + 1 < words.size()) {
             const QString next = shown(w + 1, &org);
-            fn(&keys.at(w), next, org);
+            fn(&keys.at(w), next, org, nullptr);
         }
     }
 }
@@ -304,22 +311,26 @@ void CompletionIndex::setText(const QByteArray &text, const std::atomic_bool *st
     for (;;) {
         const int end = text.indexOf('\n', start);
         Line line;
-        // Each line's bytes are only read here (rebuildFromLines makes its entry) and kept only
-        // when its items are read from them.
-        line.original = end < 0 ? text.mid(start) : text.mid(start, end - start);
+        // Each line's bytes are only read here (rebuildFromLines makes its entry and copies them
+        // when it keeps them): no copy of each line is made and freed amid what the index keeps,
+        // which left a large file's heap in holes no page of which could go back.
+        line.original = QByteArray::fromRawData(text.constData() + start, (end < 0 ? text.size() : end) - start);
         m_lines.append(line);
         if (end < 0)
             break;
         start = end + 1;
     }
     rebuildFromLines(stop);
+    for (Line &line : m_lines) {
+        if (line.entry.isNull()) // not read: stopped
+            line.original = QByteArray();
+    }
 }
 
 void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArray> &lines)
 {
     first = std::max(0, std::min(first, lineCount()));
     count = std::max(0, std::min(count, lineCount() - first));
-    m_itemChanges = 0;
     for (int i = first; i < first + count; ++i)
         addLine(m_lines.at(i), -1);
     const int common = std::min(count, int(lines.size()));
@@ -329,7 +340,7 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
         m_lines.insert(first + common, int(lines.size()) - common, Line());
     for (int i = 0; i < lines.size(); ++i)
         m_lines[first + i] = addLine(lines.at(i), 1);
-    buildSnapshot();
+    applyTouched();
     resetContext();
 }
 
@@ -446,11 +457,8 @@ void sortByText(std::vector<T> &items, std::vector<char> &same, int parts, const
 // file's reading. A large text is read in parts at once.
 void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
 {
-    m_snapshotValid = false; // made once at the end
-    for (QHash<QString, int> &share : m_names)
-        share.clear();
     m_raw.clear();
-    m_partial.clear();
+    m_touched.clear();
     m_next.clear();
     const int lineCount = int(m_lines.size());
     Line *lines = m_lines.data(); // each part writes its own lines only
@@ -487,10 +495,16 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     });
     if (stopped())
         return;
-    std::array<std::vector<QString>, kNameShares> nameEntries;
+    // An entry to be held, with the times the lines give it as a name (for a name's entry).
+    struct RawPending {
+        QString text;
+        int names = 0;
+    };
+    std::array<std::vector<RawPending>, kNameShares> nameEntries;
+    std::array<QHash<QString, int>, kNameShares> shares;
     inParts(parts, [&](int p) {
         for (int q = p; q < kNameShares; q += parts) {
-            QHash<QString, int> &share = m_names[std::size_t(q)];
+            QHash<QString, int> &share = shares[std::size_t(q)];
             share = std::move(names[0][std::size_t(q)]);
             int size = share.size();
             for (std::size_t r = 1; r < names.size(); ++r)
@@ -501,33 +515,35 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
                     share[it.key()] += it.value();
                 names[r][std::size_t(q)] = QHash<QString, int>();
             }
-            std::vector<QString> &mine = nameEntries[std::size_t(q)];
+            std::vector<RawPending> &mine = nameEntries[std::size_t(q)];
             mine.reserve(std::size_t(share.size()));
             for (auto it = share.cbegin(); it != share.cend(); ++it)
-                mine.push_back(it.key() + kImage);
+                mine.push_back({it.key() + kImage, it.value()});
+            share = QHash<QString, int>();
         }
     });
     names.clear();
-    std::vector<QString> raw;
+    std::vector<RawPending> raw;
     std::size_t total = std::size_t(m_keywords.size());
     for (const std::vector<QString> &mine : entries)
         total += mine.size();
-    for (const std::vector<QString> &mine : nameEntries)
+    for (const std::vector<RawPending> &mine : nameEntries)
         total += mine.size();
     raw.reserve(total);
     for (const QString &piece : qAsConst(m_keywords))
-        raw.push_back(piece + kImage);
+        raw.push_back({piece + kImage, 0});
     for (std::vector<QString> &mine : entries) {
-        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        for (QString &e : mine)
+            raw.push_back({std::move(e), 0});
         mine = std::vector<QString>();
     }
-    for (std::vector<QString> &mine : nameEntries) {
+    for (std::vector<RawPending> &mine : nameEntries) {
         std::move(mine.begin(), mine.end(), std::back_inserter(raw));
-        mine = std::vector<QString>();
+        mine = std::vector<RawPending>();
     }
     std::vector<char> same;
-    sortByText(raw, same, parts, [](const QString &e) -> const QString & { return e; },
-               [](const QString &, const QString &) { return false; });
+    sortByText(raw, same, parts, [](const RawPending &e) -> const QString & { return e.text; },
+               [](const RawPending &, const RawPending &) { return false; });
     if (stopped())
         return;
 
@@ -539,26 +555,35 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
             distinct.push_back(i);
     }
     using Pending = std::pair<QString, QString>; // word, org
-    std::vector<std::vector<Pending>> partials{std::size_t(parts)};
+    struct PartialPending {
+        QString word, org;
+        QString base; // the entry's text the word is with a blank after it; null for none
+    };
+    std::vector<std::vector<PartialPending>> partials{std::size_t(parts)};
     std::vector<std::vector<std::pair<QString, Pending>>> nexts{std::size_t(parts)}; // key, (word, org)
     // The table of entries is made meanwhile; it reads `raw` and `distinct` until it is joined.
     std::thread rawTable = aside(parts > 1, [&] {
         for (std::size_t d = 0; d < distinct.size(); ++d) {
             const std::size_t end = d + 1 < distinct.size() ? distinct[d + 1] : raw.size();
-            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]], int(end - distinct[d]));
+            Held held;
+            held.times = int(end - distinct[d]);
+            for (std::size_t i = distinct[d]; i < end; ++i)
+                held.names += raw[i].names;
+            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]].text, held);
         }
     });
     inParts(parts, [&](int p) {
         const auto range = partOf(distinct.size(), parts, p);
-        std::vector<Pending> &partial = partials[std::size_t(p)];
+        std::vector<PartialPending> &partial = partials[std::size_t(p)];
         partial.reserve(range.second - range.first);
         for (std::size_t d = range.first; d < range.second; ++d) {
-            forEachItem(raw[distinct[d]], m_separator, [&](const QString *key, const QString &word, const QString &org) {
-                if (key)
-                    nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
-                else
-                    partial.emplace_back(word, org);
-            });
+            forEachItem(raw[distinct[d]].text, m_separator,
+                        [&](const QString *key, const QString &word, const QString &org, const QString *base) {
+                            if (key)
+                                nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
+                            else
+                                partial.push_back({word, org, base ? *base : QString()});
+                        });
         }
     });
     const auto joinRawTable = [&] {
@@ -571,17 +596,17 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     }
 
     // The partial table and its sorted snapshot; an item is held once for each entry that gives it.
-    std::vector<Pending> partial;
+    std::vector<PartialPending> partial;
     total = 0;
-    for (const std::vector<Pending> &mine : partials)
+    for (const std::vector<PartialPending> &mine : partials)
         total += mine.size();
     partial.reserve(total);
-    for (std::vector<Pending> &mine : partials) {
+    for (std::vector<PartialPending> &mine : partials) {
         std::move(mine.begin(), mine.end(), std::back_inserter(partial));
-        mine = std::vector<Pending>();
+        mine = std::vector<PartialPending>();
     }
-    sortByText(partial, same, parts, [](const Pending &e) -> const QString & { return e.first; },
-               [](const Pending &a, const Pending &b) { return before(a.second, b.second); });
+    sortByText(partial, same, parts, [](const PartialPending &e) -> const QString & { return e.word; },
+               [](const PartialPending &a, const PartialPending &b) { return before(a.org, b.org); });
     std::vector<std::size_t> starts;
     starts.reserve(partial.size());
     for (std::size_t i = 0; i < partial.size(); ++i) {
@@ -593,30 +618,38 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         const auto range = partOf(starts.size(), parts, p);
         for (std::size_t d = range.first; d < range.second; ++d) {
             const std::size_t end = d + 1 < starts.size() ? starts[d + 1] : partial.size();
-            const Pending &first = partial[starts[d]];
-            items[d] = makeItem(first.first, first.second, int(end - starts[d]));
+            const PartialPending &first = partial[starts[d]];
+            items[d] = makeItem(first.word, first.org, int(end - starts[d]));
         }
     });
-    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].first; };
-    std::thread table = aside(parts > 1, [&] {
-        for (std::size_t d = 0; d < items.size(); ++d)
-            m_partial.emplace_hint(m_partial.end(), wordOf(d), items[d]);
-    });
+    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].word; };
     m_snapshot.clear();
     m_snapshotKeys.clear();
+    m_spaced.clear();
+    m_partialRefs.clear();
+    m_partialOrgs.clear();
     m_orgKeys.clear();
     m_oddKeys.clear();
     m_snapshot.reserve(int(items.size()));
     m_snapshotKeys.reserve(int(items.size()));
+    m_spaced.reserve(int(items.size()));
+    m_partialRefs.reserve(int(items.size()));
+    m_partialOrgs.reserve(int(items.size()));
     for (std::size_t d = 0; d < items.size(); ++d) {
-        m_snapshot.append(items[d].entry);
-        m_snapshotKeys.append(wordOf(d));
+        m_snapshot.append(std::move(items[d].entry));
+        // A name's row holds its entry's text, not a copy with a blank after it.
+        const QString &base = partial[starts[d]].base;
+        m_snapshotKeys.append(base.isNull() ? wordOf(d) : base);
+        m_spaced.append(!base.isNull());
+        m_partialRefs.append(items[d].refs);
+        m_partialOrgs.append(items[d].org);
         if (!items[d].org.isEmpty())
             m_orgKeys.append(wordOf(d));
         if (!items[d].plain)
             m_oddKeys.append(wordOf(d));
     }
-    m_snapshotValid = true;
+    items = std::vector<Item>();
+    partial = std::vector<PartialPending>();
 
     // The words that follow each word.
     std::vector<std::pair<QString, Pending>> next;
@@ -640,8 +673,6 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         }
         i = j;
     }
-    if (table.joinable())
-        table.join();
     joinRawTable();
     resetContext();
 }
@@ -668,16 +699,20 @@ void CompletionIndex::addLine(const Line &line, int delta)
 
 void CompletionIndex::addName(const QString &name, int delta)
 {
-    QHash<QString, int> &share = m_names[shareOf(name)];
-    int &refs = share[name];
-    const int before = refs;
-    refs += delta;
-    if (before <= 0 && refs > 0)
-        addEntry(name + kImage, 1);
-    else if (before > 0 && refs <= 0)
-        addEntry(name + kImage, -1);
-    if (refs <= 0)
-        share.remove(name);
+    // A name's count is held beside its entry's (the name's entry is held once while it counts).
+    const QString entry = name + kImage;
+    auto it = m_raw.find(entry);
+    const int before = it != m_raw.end() ? it->second.names : 0;
+    const int after = std::max(0, before + delta);
+    if (before == 0 && after > 0)
+        addEntry(entry, 1);
+    else if (before > 0 && after == 0)
+        addEntry(entry, -1);
+    if (before == after && before == 0)
+        return;
+    it = m_raw.find(entry); // the tree's nodes move as it changes
+    if (it != m_raw.end())
+        it->second.names = after;
 }
 
 // An entry held once more (or once less); its words come or go with its first (or last) copy.
@@ -687,19 +722,19 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     if (it == m_raw.end()) {
         if (delta <= 0)
             return;
-        it = m_raw.emplace(entry, 0).first;
+        it = m_raw.emplace(entry, Held()).first;
     }
-    const int before = it->second;
-    it->second += delta;
-    const int after = it->second;
+    const int before = it->second.times;
+    it->second.times += delta;
+    const int after = it->second.times;
     if (after <= 0)
         m_raw.erase(it);
     if ((before > 0) == (after > 0))
         return;
     const int change = after > 0 ? 1 : -1;
-    forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org) {
+    forEachItem(entry, m_separator, [&](const QString *key, const QString &word, const QString &org, const QString *) {
         if (!key) {
-            addItem(m_partial, word, org, change);
+            addPartial(word, org, change);
             return;
         }
         ItemMap &followers = m_next[*key];
@@ -714,15 +749,9 @@ CompletionIndex::Item CompletionIndex::makeItem(const QString &word, const QStri
     Item item;
     item.refs = refs;
     item.org = org;
-    item.plain = !word.contains(QChar(0x03)) && !word.contains(QChar(0));
+    item.plain = isPlain(word);
     if (item.plain) {
         item.entry = completionwords::entry(word);
-        // The shown text of a name's item is the name: it shares the name table's copy (a
-        // large file's 170,000 names were each held twice).
-        const QHash<QString, int> &share = m_names[shareOf(item.entry.text)];
-        const auto held = share.constFind(item.entry.text);
-        if (held != share.cend())
-            item.entry.text = held.key();
     }
     return item;
 }
@@ -734,45 +763,208 @@ void CompletionIndex::addItem(ItemMap &map, const QString &word, const QString &
         if (delta <= 0)
             return;
         it = map.emplace(word, makeItem(word, org, 0)).first;
-        if (&map == &m_partial)
-            placeInSnapshot(word, it->second, true);
     }
     it->second.refs += delta;
-    if (it->second.refs <= 0) {
-        if (&map == &m_partial)
-            placeInSnapshot(word, it->second, false);
+    if (it->second.refs <= 0)
         map.erase(it);
+}
+
+// A shown word held once more (or once less), as a table of items made by their first copy
+// and gone with their last: the change is noted, the table follows when the change ends.
+void CompletionIndex::addPartial(const QString &word, const QString &org, int delta)
+{
+    auto it = m_touched.find(word);
+    if (it == m_touched.end()) {
+        Touched now;
+        bool held = false;
+        const int row = rowOf(word, &held);
+        if (held) {
+            now.refs = m_partialRefs.at(row);
+            now.org = m_partialOrgs.at(row);
+        }
+        it = m_touched.emplace(word, now).first;
+    }
+    Touched &touched = it->second;
+    if (touched.refs <= 0) {
+        if (delta <= 0)
+            return;
+        touched.refs = 0;
+        touched.org = org; // made anew: the org of its first copy
+    }
+    touched.refs += delta;
+}
+
+void CompletionIndex::applyTouched()
+{
+    if (m_touched.empty())
+        return;
+    // A row that stays as it was but for its count; else it goes, and comes again when still held.
+    const auto unchanged = [&](int row, const Touched &touched) {
+        return touched.refs > 0 && m_partialOrgs.at(row) == touched.org;
+    };
+    if (int(m_touched.size()) <= kPlacedItems) {
+        for (const auto &t : m_touched) {
+            const QString &word = t.first;
+            const Touched &touched = t.second;
+            bool held = false;
+            const int row = rowOf(word, &held);
+            if (held) {
+                if (unchanged(row, touched)) {
+                    m_partialRefs[row] = touched.refs;
+                    continue;
+                }
+                placeKey(m_orgKeys, word, false);
+                placeKey(m_oddKeys, word, false);
+                m_snapshot.remove(row);
+                m_snapshotKeys.remove(row);
+                m_spaced.remove(row);
+                m_partialRefs.remove(row);
+                m_partialOrgs.remove(row);
+            }
+            if (touched.refs <= 0)
+                continue;
+            Item item = makeItem(word, touched.org, touched.refs);
+            m_snapshot.insert(row, item.entry);
+            m_snapshotKeys.insert(row, word);
+            m_spaced.insert(row, false);
+            m_partialRefs.insert(row, item.refs);
+            m_partialOrgs.insert(row, item.org);
+            if (!item.org.isEmpty())
+                placeKey(m_orgKeys, word, true);
+            if (!item.plain)
+                placeKey(m_oddKeys, word, true);
+        }
+        m_touched.clear();
+        return;
+    }
+    // Many rows: the table made again in one pass over it and the touched words.
+    const int n = m_snapshotKeys.size();
+    const int size = n + int(m_touched.size());
+    QVector<completionwords::Entry> entries;
+    QVector<QString> keys;
+    QVector<char> spaced;
+    QVector<int> refs;
+    QVector<QString> orgs;
+    entries.reserve(size);
+    keys.reserve(size);
+    spaced.reserve(size);
+    refs.reserve(size);
+    orgs.reserve(size);
+    const auto keep = [&](int row, int count) {
+        entries.append(m_snapshot.at(row));
+        keys.append(m_snapshotKeys.at(row));
+        spaced.append(m_spaced.at(row));
+        refs.append(count);
+        orgs.append(m_partialOrgs.at(row));
+    };
+    int row = 0;
+    for (const auto &t : m_touched) {
+        const QString &word = t.first;
+        const Touched &touched = t.second;
+        for (; row < n && compareRow(row, word) < 0; ++row)
+            keep(row, m_partialRefs.at(row));
+        if (row < n && compareRow(row, word) == 0) {
+            if (unchanged(row, touched)) {
+                keep(row, touched.refs);
+                ++row;
+                continue;
+            }
+            ++row;
+        }
+        if (touched.refs <= 0)
+            continue;
+        Item item = makeItem(word, touched.org, touched.refs);
+        entries.append(item.entry);
+        keys.append(word);
+        spaced.append(false);
+        refs.append(item.refs);
+        orgs.append(item.org);
+    }
+    for (; row < n; ++row)
+        keep(row, m_partialRefs.at(row));
+    m_touched.clear();
+    m_snapshot = std::move(entries);
+    m_snapshotKeys = std::move(keys);
+    m_spaced = std::move(spaced);
+    m_partialRefs = std::move(refs);
+    m_partialOrgs = std::move(orgs);
+    m_orgKeys.clear();
+    m_oddKeys.clear();
+    for (int i = 0; i < m_snapshotKeys.size(); ++i) {
+        if (!m_partialOrgs.at(i).isEmpty())
+            m_orgKeys.append(shownWord(i));
+        if (!isPlain(m_snapshotKeys.at(i)))
+            m_oddKeys.append(shownWord(i));
     }
 }
 
-void CompletionIndex::placeInSnapshot(const QString &word, const Item &item, bool added)
+// Row `row`'s shown word against `word`, in QString's order: below zero, zero or above.
+int CompletionIndex::compareRow(int row, const QString &word) const
 {
-    if (!m_snapshotValid)
-        return;
-    if (++m_itemChanges > kPlacedItems) {
-        m_snapshotValid = false;
-        return;
+    const QString &key = m_snapshotKeys.at(row);
+    const int n = key.size();
+    const int m = word.size();
+    const int c = QStringRef(&key).compare(QStringRef(&word, 0, std::min(n, m)), Qt::CaseSensitive);
+    if (c != 0 || n > m)
+        return c != 0 ? c : 1;
+    if (!m_spaced.at(row))
+        return n == m ? 0 : -1;
+    // The key is a start of the word and is shown with a blank after it.
+    if (n == m)
+        return 1;
+    if (word.at(n) != QLatin1Char(' '))
+        return word.at(n) > QLatin1Char(' ') ? -1 : 1;
+    return m == n + 1 ? 0 : -1;
+}
+
+QString CompletionIndex::shownWord(int row) const
+{
+    return m_spaced.at(row) ? m_snapshotKeys.at(row) + QLatin1Char(' ') : m_snapshotKeys.at(row);
+}
+
+int CompletionIndex::rowOf(const QString &word, bool *held) const
+{
+    int lo = 0;
+    int hi = m_snapshotKeys.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (compareRow(mid, word) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    const auto at = std::lower_bound(m_snapshotKeys.begin(), m_snapshotKeys.end(), word);
-    const int row = int(at - m_snapshotKeys.begin());
-    if (added) {
-        m_snapshotKeys.insert(row, word);
-        m_snapshot.insert(row, item.entry);
-    } else if (at != m_snapshotKeys.end() && *at == word) {
-        m_snapshotKeys.remove(row);
-        m_snapshot.remove(row);
+    *held = lo < m_snapshotKeys.size() && compareRow(lo, word) == 0;
+    return lo;
+}
+
+std::pair<int, int> CompletionIndex::rowsStartingWith(const QString &prefix) const
+{
+    bool held = false;
+    const int first = rowOf(prefix, &held);
+    const auto startsWith = [&](int row) {
+        const QString &key = m_snapshotKeys.at(row);
+        if (key.startsWith(prefix))
+            return true;
+        return m_spaced.at(row) && prefix.size() == key.size() + 1 && prefix.startsWith(key)
+               && prefix.at(key.size()) == QLatin1Char(' ');
+    };
+    int lo = first;
+    int hi = m_snapshotKeys.size();
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (startsWith(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    if (!item.org.isEmpty())
-        placeKey(m_orgKeys, word, added);
-    if (!item.plain)
-        placeKey(m_oddKeys, word, added);
+    return {first, lo};
 }
 
 QStringList CompletionIndex::entries() const
 {
     QStringList result;
     for (const auto &e : m_raw) {
-        for (int i = 0; i < e.second; ++i)
+        for (int i = 0; i < e.second.times; ++i)
             result.append(e.first);
     }
     return result;
@@ -785,28 +977,6 @@ void CompletionIndex::resetContext()
     m_originAtEnd = true;
     m_originKey.clear();
     m_unambiguous = QString();
-}
-
-void CompletionIndex::buildSnapshot()
-{
-    if (m_snapshotValid)
-        return;
-    const int n = int(m_partial.size());
-    m_snapshot.clear();
-    m_snapshotKeys.clear();
-    m_orgKeys.clear();
-    m_oddKeys.clear();
-    m_snapshot.reserve(n);
-    m_snapshotKeys.reserve(n);
-    for (const auto &it : m_partial) {
-        m_snapshot.append(it.second.entry);
-        m_snapshotKeys.append(it.first);
-        if (!it.second.org.isEmpty())
-            m_orgKeys.append(it.first);
-        if (!it.second.plain)
-            m_oddKeys.append(it.first);
-    }
-    m_snapshotValid = true;
 }
 
 // The list as the editor made it from the words: sorted, then read as the shown list.
@@ -939,8 +1109,7 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
     }
 
     // A partial word: the range of shown words that start with it.
-    buildSnapshot();
-    const std::pair<int, int> range = prefixRange(m_snapshotKeys, last);
+    const std::pair<int, int> range = rowsStartingWith(last);
     const int first = range.first;
     const int end = range.second;
     const int count = end - first;
@@ -955,11 +1124,11 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
         m_unambiguous = QString(QLatin1String(""));
     } else if (withOrg == count) {
         // Every word follows others: shown without them when the others are the same.
-        const QString &org = m_partial.find(m_snapshotKeys.at(first))->second.org;
+        const QString &org = m_partialOrgs.at(first);
         strip = true;
         for (int i = first; i < end && strip; ++i) {
             ++m_examined;
-            strip = m_partial.find(m_snapshotKeys.at(i))->second.org == org;
+            strip = m_partialOrgs.at(i) == org;
         }
         m_unambiguous = strip ? org : QString(QLatin1String(""));
     } else {
@@ -975,7 +1144,7 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
     QStringList words;
     for (int i = first; i < end; ++i) {
         ++m_examined;
-        words.append(strip ? withoutContext(m_snapshotKeys.at(i)) : m_snapshotKeys.at(i));
+        words.append(strip ? withoutContext(shownWord(i)) : shownWord(i));
     }
     return finish(words);
 }

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <map>
 
+#include <absl/container/btree_map.h>
+
 #include "completionwords.h"
 
 // The autocompletion word list of one document, kept from change to change. Its entries are
@@ -73,16 +75,23 @@ private:
         completionwords::Entry entry; // what the list shows for it
         bool plain = true;            // its text holds no byte that splits or ends the shown list
     };
-    using ItemMap = std::map<QString, Item>;
+    // B-trees: a large file's hundreds of thousands of entries cost a node of their own each in a
+    // std::map (its links and the allocator's rounding were most of a short name's cost).
+    using ItemMap = absl::btree_map<QString, Item>;
 
     Line addLine(const QByteArray &line, int delta);
     void addLine(const Line &line, int delta);
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
+    void addPartial(const QString &word, const QString &org, int delta);
+    void applyTouched();
+    int compareRow(int row, const QString &word) const;
+    QString shownWord(int row) const;
+    int rowOf(const QString &word, bool *held) const; // the first row not before it
+    std::pair<int, int> rowsStartingWith(const QString &prefix) const;
     Item makeItem(const QString &word, const QString &org, int refs) const;
     void rebuildFromLines(const std::atomic_bool *stop = nullptr);
-    void buildSnapshot();
     Result finish(const QStringList &words) const;
     QStringList positionOrigin(const QStringList &context, QString &path);
     bool originStartsWith(const QString &path) const;
@@ -91,23 +100,35 @@ private:
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
     QVector<Line> m_lines;
-    // name -> times the lines give it, in shares by the name's hash (a large text's are made at once)
+    // A large text's names are counted in shares by their hash, made at once.
     static constexpr int kNameShares = 4;
     static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
-    std::array<QHash<QString, int>, kNameShares> m_names;
-    std::map<QString, int> m_raw;       // entry -> times held
-    ItemMap m_partial;                  // shown word -> item, for a typed partial word
+    // entry -> times held, and for a name's entry (the name, then its picture number) the times
+    // the lines give the name: no table of names beside it (a large file's hash nodes and names).
+    struct Held {
+        int times = 0;
+        int names = 0;
+    };
+    absl::btree_map<QString, Held> m_raw;
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
 
-    // The partial table in its order, kept in step with it item by item after a small change and
-    // made again after a large one, so that a lookup never has to.
-    void placeInSnapshot(const QString &word, const Item &item, bool added);
-    bool m_snapshotValid = false;
-    int m_itemChanges = 0; // items placed since the last change began
-    QVector<completionwords::Entry> m_snapshot;
-    QVector<QString> m_snapshotKeys;
+    // The shown words for a typed partial word, sorted, in arrays side by side (a row each):
+    // what a lookup hands the list is the table itself, and a large file's 170,000 names cost
+    // no tree node each.
+    QVector<completionwords::Entry> m_snapshot; // what the list shows
+    QVector<QString> m_snapshotKeys;            // the shown word, or a name's entry text (see m_spaced)
+    QVector<char> m_spaced;                     // the shown word is the key and a blank
+    QVector<int> m_partialRefs;                 // times the entries give it
+    QVector<QString> m_partialOrgs;             // the words before it in its entry; empty for a first word
     QVector<QString> m_orgKeys; // the keys of the items that follow other words, sorted
     QVector<QString> m_oddKeys; // the keys of the items that are not plain, sorted
+    // The shown words a change touched, as they stand after it (refs 0: gone); placed in the
+    // table when it ends, row by row after a small change and by one merge after a large one.
+    struct Touched {
+        int refs = 0;
+        QString org;
+    };
+    std::map<QString, Touched> m_touched;
 
     // The state a lookup keeps, as the library's list kept it.
     QStringList m_oldContext;

@@ -129,6 +129,8 @@ Entry entry(const QString &word)
     e.value = (blank >= 0 ? e.text.leftRef(blank) : e.text.midRef(0)).toUtf8();
     if (e.value.size() > kMaxValue)
         e.value.truncate(kMaxValue);
+    // The conversion reserves three bytes a character; a word index holds hundreds of thousands.
+    e.value.squeeze();
     return e;
 }
 

@@ -159,6 +159,82 @@ private slots:
         QCOMPARE(index.lineCount(), fresh.lineCount());
     }
 
+    // A name is offered while one line gives it and leaves the list with its last line, whether
+    // its row came from reading the text whole or from an edit: names shared across lines, a name
+    // that starts another, Turkish letters, names placed among those read whole, and a name whose
+    // row sorts before a shorter one's by a byte below the blank the list shows after a name.
+    void namesFollowTheirLines_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QVector<QByteArray>>("lines");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("a name two lines give stays when one goes")
+            << QByteArray("ortak_ad = 1\nortak_ad = 2\nbaska = 3") << 0 << 1 << QVector<QByteArray>() << "ort"
+            << QStringList{"ortak_ad"} << QStringList{"ortak_ad"};
+        QTest::newRow("both lines go")
+            << QByteArray("ortak_ad = 1\nortak_ad = 2\nbaska = 3") << 0 << 2 << QVector<QByteArray>{"yeni = 1"}
+            << "ort" << QStringList{"ortak_ad"} << QStringList();
+        QTest::newRow("a name that starts another goes alone")
+            << QByteArray("adim = 1\nadim_iki = 2") << 0 << 1 << QVector<QByteArray>() << "adi"
+            << QStringList{"adim", "adim_iki"} << QStringList{"adim_iki"};
+        QTest::newRow("Turkish letters")
+            << QByteArray("değer_ı = 1\nçiçek_ğ = değer_ı\ndeğer_ş = 3") << 0 << 1
+            << QVector<QByteArray>{"değer_ü = 4"} << "değer" << QStringList{"değer_ı", "değer_ş"}
+            << QStringList{"değer_ü", "değer_ı", "değer_ş"}; // by UTF-16 code unit, as the editor sorts
+        QTest::newRow("a Turkish name goes with its last line")
+            << QByteArray("değer_ı = 1\nçiçek_ğ = değer_ı\ndeğer_ş = 3") << 0 << 2 << QVector<QByteArray>()
+            << "değer_" << QStringList{"değer_ı", "değer_ş"} << QStringList{"değer_ş"};
+        QTest::newRow("names placed among those read whole")
+            << QByteArray("isim_b = 1\nisim_d = 2") << 1 << 0 << QVector<QByteArray>{"isim_c = 3", "isim_a = 0"}
+            << "isim" << QStringList{"isim_b", "isim_d"} << QStringList{"isim_a", "isim_b", "isim_c", "isim_d"};
+        QTest::newRow("a byte below the blank")
+            << QByteArray("abc?1\x01z = 2\nx = 1") << 1 << 1 << QVector<QByteArray>{"abc = 1"} << "abc"
+            << QStringList{"abc?1\x01z"} << QStringList{"abc?1\x01z", "abc"};
+        QTest::newRow("a byte below the blank, the shorter one read whole")
+            << QByteArray("abc = 1\nx = 1") << 1 << 1 << QVector<QByteArray>{"abc?1\x01z = 2"} << "abc"
+            << QStringList{"abc"} << QStringList{"abc?1\x01z", "abc"};
+    }
+
+    void namesFollowTheirLines()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(QVector<QByteArray>, lines);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        CompletionIndex index;
+        index.setKeywords({"and", "if"});
+        index.setText(text);
+        QCOMPARE(shown(index.lookup({typed})), before);
+        index.replaceLines(first, count, lines);
+        QCOMPARE(shown(index.lookup({typed})), after);
+        // As the edited text read whole, for every start of the typed word.
+        QList<QByteArray> all = text.split('\n');
+        all.erase(all.begin() + first, all.begin() + first + count);
+        for (int i = 0; i < lines.size(); ++i)
+            all.insert(first + i, lines.at(i));
+        CompletionIndex whole;
+        whole.setKeywords({"and", "if"});
+        whole.setText(all.join('\n'));
+        QCOMPARE(index.entries(), whole.entries());
+        for (int n = 1; n <= typed.size(); ++n) {
+            index.resetContext();
+            QCOMPARE(shown(index.lookup({typed.left(n)})), shown(whole.lookup({typed.left(n)})));
+        }
+        // And back: the old lines again give what they gave.
+        QVector<QByteArray> old;
+        for (const QByteArray &line : text.split('\n').mid(first, count))
+            old.append(line);
+        index.replaceLines(first, lines.size(), old);
+        QCOMPARE(shown(index.lookup({typed})), before);
+    }
+
     // Lines replaced a few at a time or many at once: the lookups are those of an index that
     // read the new text whole.
     void replacedLinesLookAsReadWhole_data()
