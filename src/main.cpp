@@ -357,9 +357,9 @@ int main(int argc, char *argv[])
     // it frees (a large document's text, 20 MB), and from then on keeps up to twice that free at
     // the top of every thread's heap. And one heap for all the threads:
     // a large document's word index is read on a few threads at once, and each thread's heap
-    // kept the pages its part freed once the document was closed (about 120 MB of a 10 MB file).
-    // One heap for all: with a second, which thread's blocks landed where changed from run to run,
-    // and a 10 MB file's figure with them (120 to 136 MB beyond the window).
+    // kept the pages its part freed once the document was closed (about 120 MB of a 10 MB file);
+    // with a second heap, where a worker's blocks landed changed from run to run, and a 10 MB
+    // file's figure with it (120 to 136 MB beyond the window).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 1);
 #endif
