@@ -437,15 +437,18 @@ private slots:
     // The clock reaches 0 while the close or the send question is open: the question does not
     // pause the clock, the time-out submits, and the late "Evet" on the question sends nothing
     // more.
+    // The window goes inside its own question (the time-out sends the exam and closes it): the
+    // road that asked touches nothing of it after (the sanitizer read a freed window there).
     void timeOutDuringTheQuestion_data()
     {
-        QTest::addColumn<bool>("sendButton");
-        QTest::newRow("close button") << false;
-        QTest::newRow("send button") << true;
+        QTest::addColumn<QString>("asker");
+        QTest::newRow("close button") << QStringLiteral("close");
+        QTest::newRow("send button") << QStringLiteral("send");
+        QTest::newRow("the window system's close") << QStringLiteral("system");
     }
     void timeOutDuringTheQuestion()
     {
-        QFETCH(bool, sendButton);
+        QFETCH(QString, asker);
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 1));
         finishReply(R"({"ok":true,"result":{}})");
         for (int i = 0; i < 58; ++i)
@@ -461,7 +464,11 @@ private slots:
             settle(w);
             return true;       // and this late answer is ignored
         };
-        (sendButton ? w->sendExamBtn : w->closeBtn)->click();
+        if (asker == QLatin1String("system"))
+            w->close();
+        else
+            (asker == QLatin1String("send") ? w->sendExamBtn : w->closeBtn)->click();
+        QTRY_VERIFY(!w);
         QCOMPARE(dialogs.asked.size(), 2);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.size(), 1);

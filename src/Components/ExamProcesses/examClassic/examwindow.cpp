@@ -335,16 +335,19 @@ void ExamWindow::sendExamClick()
     }
 }
 
-void ExamWindow::askAndSubmit()
+bool ExamWindow::askAndSubmit()
 {
     if (run.timeLeft() <= 0) {
         if (run.beginSubmit())
             stopExam1();
-        return;
+        return true;
     }
     if (!run.beginAsk())
-        return;
+        return true;
+    const QPointer<ExamWindow> self(this);
     const bool yes = dialogs.ask(kSubmitQuestion);
+    if (!self)
+        return false;
     switch (run.answer(yes)) {
     case examcore::ExamRun::Submit:
         stopExam1();
@@ -354,6 +357,7 @@ void ExamWindow::askAndSubmit()
     case examcore::ExamRun::Ignored: // the time ran out meanwhile and the exam is sent already
         break;
     }
+    return true;
 }
 
 void ExamWindow::examClose()
@@ -411,7 +415,10 @@ void ExamWindow::closeEvent(QCloseEvent *event)
             parent->examWindowClosed(this, false);
         } else if (!m_closing && run.state() == examcore::ExamRun::Started) {
             // A close from the window system asks like the close button; "Hayır" keeps the window.
-            askAndSubmit();
+            if (!askAndSubmit()) {
+                event->accept();
+                return;
+            }
         }
         const bool done = m_closing || run.over();
         if (!done) {

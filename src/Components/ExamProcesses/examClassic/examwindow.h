@@ -130,7 +130,9 @@ protected:
 private:
     void inicializao();
     // The send or close question (with time left) or straight to the submission (none left).
-    void askAndSubmit();
+    // False when the window went while its question was open (the time ran out meanwhile, the
+    // exam was sent and its window closed): the caller then touches nothing of it.
+    bool askAndSubmit();
     // The submission: answer file, finish request, closing, outcome. Runs once.
     void stopExam1();
     // The answer file and the finish's body and key; false (lastFailureReason) when nothing can
