@@ -1,5 +1,6 @@
 #include "runfacts.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 
@@ -222,7 +223,9 @@ std::optional<RunFacts> parse(const QByteArray &json, const QString &runId)
             return std::nullopt;
         for (auto it = assigned->begin(); it != assigned->end(); ++it) {
             const QString name = QString::fromStdString(it.key());
-            if (name.isEmpty() || codePoints(name) > kMaxNameChars || !it.value().is_number_integer())
+            // A name of the program: no blank in it (a lookup trims the name it is asked for).
+            const bool blank = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isSpace(); });
+            if (name.isEmpty() || blank || codePoints(name) > kMaxNameChars || !it.value().is_number_integer())
                 return std::nullopt;
             const qint64 at = it.value().get<qint64>();
             if (at < 1 || at > facts.line)
