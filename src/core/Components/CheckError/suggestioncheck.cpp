@@ -2,6 +2,7 @@
 
 #include "checkError.h"
 #include "linerepair.h"
+#include "pykeywords.h"
 #include "pystr.h"
 #include "wordedit.h"
 
@@ -197,17 +198,7 @@ QString codeOf(const QString &line, bool *commented = nullptr)
 
 bool isKeyword(const QString &w)
 {
-    static const QSet<QString> keywords{
-        QStringLiteral("and"),    QStringLiteral("as"),     QStringLiteral("assert"), QStringLiteral("break"),
-        QStringLiteral("class"),  QStringLiteral("continue"), QStringLiteral("def"),  QStringLiteral("del"),
-        QStringLiteral("elif"),   QStringLiteral("else"),   QStringLiteral("except"), QStringLiteral("finally"),
-        QStringLiteral("for"),    QStringLiteral("from"),   QStringLiteral("global"), QStringLiteral("if"),
-        QStringLiteral("import"), QStringLiteral("in"),     QStringLiteral("is"),     QStringLiteral("lambda"),
-        QStringLiteral("nonlocal"), QStringLiteral("not"),  QStringLiteral("or"),     QStringLiteral("pass"),
-        QStringLiteral("raise"),  QStringLiteral("return"), QStringLiteral("try"),    QStringLiteral("while"),
-        QStringLiteral("with"),   QStringLiteral("yield"),  QStringLiteral("True"),   QStringLiteral("False"),
-        QStringLiteral("None")};
-    return keywords.contains(w);
+    return pykeywords::isHard(w);
 }
 
 QStringList keywordsOf(const QString &code)

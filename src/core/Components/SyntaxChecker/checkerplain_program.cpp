@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "codemask.h"
+#include "pykeywords.h"
 
 namespace checkerplain {
 
@@ -21,18 +22,7 @@ bool isIdentifier(const QString &s)
 
 const QStringList &keywords()
 {
-    static const QStringList words{
-        QStringLiteral("False"),  QStringLiteral("None"),     QStringLiteral("True"),    QStringLiteral("and"),
-        QStringLiteral("as"),     QStringLiteral("assert"),   QStringLiteral("async"),   QStringLiteral("await"),
-        QStringLiteral("break"),  QStringLiteral("class"),    QStringLiteral("continue"), QStringLiteral("def"),
-        QStringLiteral("del"),    QStringLiteral("elif"),     QStringLiteral("else"),    QStringLiteral("except"),
-        QStringLiteral("finally"), QStringLiteral("for"),     QStringLiteral("from"),    QStringLiteral("global"),
-        QStringLiteral("if"),     QStringLiteral("import"),   QStringLiteral("in"),      QStringLiteral("is"),
-        QStringLiteral("lambda"), QStringLiteral("nonlocal"), QStringLiteral("not"),     QStringLiteral("or"),
-        QStringLiteral("pass"),   QStringLiteral("raise"),    QStringLiteral("return"),  QStringLiteral("try"),
-        QStringLiteral("while"),  QStringLiteral("with"),     QStringLiteral("yield"),   QStringLiteral("match"),
-        QStringLiteral("case")};
-    return words;
+    return pykeywords::withSoft();
 }
 
 QString maskedCode(const QString &text)
