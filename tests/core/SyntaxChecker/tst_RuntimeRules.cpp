@@ -185,7 +185,23 @@ void tst_RuntimeRules::operators_data()
         << true << QStringList{"«fiyat * 2»", "str(fiyat * 2)"} << QStringList{"str(fiyat) * 2"}
         << "2: print(\"Toplam: \" + str(fiyat * 2))";
     QTest::newRow("a number read as text, added to") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
-        << true << QStringList{"«yas»", "satır 1", "int(input"} << QStringList{"str(10)"} << QString();
+        << true << QStringList{"«yas»", "satır 1", "Satır 1 şöyle olmalı: yas = int(input(\"Yaşınız: \"))"}
+        << QStringList{"str(10)"} << "1: yas = int(input(\"Yaşınız: \"))";
+    QTest::newRow("a decimal read as text, added to") << "boy = input(\"Boy: \")\nprint(boy + 0.05)\n" << "1.70\n"
+        << true << QStringList{"Satır 1 şöyle olmalı: boy = float(input(\"Boy: \"))"} << QStringList{"int(input"}
+        << "1: boy = float(input(\"Boy: \"))";
+    QTest::newRow("a whole number read as text, divided") << "hesap = input(\"Hesap: \")\nkisi = 4\nprint(hesap / kisi)\n" << "840\n"
+        << true << QStringList{"float(input"} << QStringList{"int(input"} << "1: hesap = float(input(\"Hesap: \"))";
+    QTest::newRow("a text read, divided, without the facts") << "hesap = input(\"Hesap: \")\nprint(hesap / 4)\n" << "840\n"
+        << false << QStringList{"float(input"} << QStringList{} << "1: hesap = float(input(\"Hesap: \"))";
+    QTest::newRow("a text read, added to, without the facts") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
+        << false << QStringList{"int(input(...))"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a text read in a loop, compared") << "for i in range(2):\n    puan = input(\"Puan: \")\n    if puan >= 50:\n        print(\"geçti\")\n"
+        << "70\n40\n" << true << QStringList{"Satır 2 şöyle olmalı"} << QStringList{} << "2:     puan = int(input(\"Puan: \"))";
+    QTest::newRow("a decimal comma read as text") << "fiyat = input(\"Fiyat: \")\nprint(fiyat * 1.2)\n" << "3,5\n"
+        << true << QStringList{"«fiyat»"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a read put in the sum itself") << "print(input(\"Sayı: \") / 2)\n" << "9\n"
+        << true << QStringList{"float(input(\"Sayı: \")) / 2"} << QStringList{} << "1: print(float(input(\"Sayı: \")) / 2)";
     QTest::newRow("a word where a number was meant") << "kelime = input(\"Bir kelime girin: \")\nson = kelime - 1\nprint(kelime[son])\n"
         << "elma\n" << true << QStringList{"'elma'", "len(kelime)"} << QStringList{"int(input"}
         << "2: son = len(kelime) - 1";
@@ -200,7 +216,8 @@ void tst_RuntimeRules::operators_data()
     QTest::newRow("a type's name given as a value") << "sayac = range\nwhile sayac > 0:\n    sayac -= 1\n" << ""
         << true << QStringList{"«sayac»", "satır 1", "sayac = range"} << QStringList{} << QString();
     QTest::newRow("a text times a float") << "fiyat = input(\"Fiyat: \")\nkdvli = fiyat * 1.20\nprint(kdvli)\n" << "100\n"
-        << true << QStringList{"«fiyat» bir metin (str)", "input()"} << QStringList{"bir liste"} << QString();
+        << true << QStringList{"«fiyat» bir metin (str)", "input()"} << QStringList{"bir liste"}
+        << "1: fiyat = float(input(\"Fiyat: \"))";
     QTest::newRow("a list times a float, in a loop over its indexes") << "fiyatlar = [120, 45.5]\nzamli = []\nfor i in range(len(fiyatlar)):\n    zamli.append(fiyatlar * 1.1)\nprint(zamli)\n"
         << "" << true << QStringList{"«fiyatlar» bir liste", "fiyatlar[i]"} << QStringList{"bir metin (str)"}
         << "4:     zamli.append(fiyatlar[i] * 1.1)";
