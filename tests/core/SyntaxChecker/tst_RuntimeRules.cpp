@@ -185,8 +185,7 @@ void tst_RuntimeRules::operators_data()
         << true << QStringList{"«fiyat * 2»", "str(fiyat * 2)"} << QStringList{"str(fiyat) * 2"}
         << "2: print(\"Toplam: \" + str(fiyat * 2))";
     QTest::newRow("a number read as text, added to") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
-        << true << QStringList{"«yas»", "satır 1", "Satır 1 şöyle olmalı: yas = int(input(\"Yaşınız: \"))"}
-        << QStringList{"str(10)"} << "1: yas = int(input(\"Yaşınız: \"))";
+        << true << QStringList{"«yas»", "satır 1", "int(input"} << QStringList{"str(10)", "şöyle olmalı"} << QString();
     QTest::newRow("a decimal read as text, added to") << "boy = input(\"Boy: \")\nprint(boy + 0.05)\n" << "1.70\n"
         << true << QStringList{"Satır 1 şöyle olmalı: boy = float(input(\"Boy: \"))"} << QStringList{"int(input"}
         << "1: boy = float(input(\"Boy: \"))";
@@ -196,8 +195,8 @@ void tst_RuntimeRules::operators_data()
         << false << QStringList{"float(input"} << QStringList{} << "1: hesap = float(input(\"Hesap: \"))";
     QTest::newRow("a text read, added to, without the facts") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
         << false << QStringList{"int(input(...))"} << QStringList{"şöyle olmalı"} << QString();
-    QTest::newRow("a text read in a loop, compared") << "for i in range(2):\n    puan = input(\"Puan: \")\n    if puan >= 50:\n        print(\"geçti\")\n"
-        << "70\n40\n" << true << QStringList{"Satır 2 şöyle olmalı"} << QStringList{} << "2:     puan = int(input(\"Puan: \"))";
+    QTest::newRow("a decimal read in a loop, compared") << "for i in range(2):\n    puan = input(\"Puan: \")\n    if puan >= 50:\n        print(\"geçti\")\n"
+        << "70.5\n40\n" << true << QStringList{"Satır 2 şöyle olmalı"} << QStringList{} << "2:     puan = float(input(\"Puan: \"))";
     QTest::newRow("a decimal comma read as text") << "fiyat = input(\"Fiyat: \")\nprint(fiyat * 1.2)\n" << "3,5\n"
         << true << QStringList{"«fiyat»"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("a read put in the sum itself") << "print(input(\"Sayı: \") / 2)\n" << "9\n"

@@ -147,8 +147,8 @@ QString indexLoopOver(const QString &list, const Case &c)
 
 // The conversion of a text read by input() that the facts decide: float when the result is a
 // float whatever the text held (a division, a float on the other side) or when the typed text is a
-// decimal; int when the typed text is a whole number. Nothing when neither decides, when the typed
-// text is no plain number, or when the read is not a line of its own ("x = input(...)").
+// decimal. Nothing when neither decides, when the typed text is no plain number, or when the read
+// is not a line of its own ("x = input(...)") nor the operand itself.
 CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt, const QString &numberSide, const Case &c)
 {
     const std::optional<QString> repr = c.facts ? c.facts->reprOf(textSide.trimmed()) : std::nullopt;
@@ -161,13 +161,10 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
     static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
     const bool floatResult = op == QLatin1String("/") || knownType(numberSide, c) == QLatin1String("float");
-    QString conversion;
-    if (decimal.match(typed).hasMatch() || (floatResult && (!repr || whole.match(typed).hasMatch())))
-        conversion = QStringLiteral("float");
-    else if (whole.match(typed).hasMatch())
-        conversion = QStringLiteral("int");
-    else
+    // A whole number typed says nothing of int or float: a price read as int fails on the next one.
+    if (!decimal.match(typed).hasMatch() && !(floatResult && (!repr || whole.match(typed).hasMatch())))
         return CodeProposal();
+    const QString conversion = QStringLiteral("float");
     const QString w = textSide.trimmed();
     const auto isRead = [](const QString &v) {
         return callee(v) == QLatin1String("input") && operandEnd(masked(v), 0) == v.size();
