@@ -120,6 +120,8 @@ private slots:
     void sequences() { check(); }
     void imports_data();
     void imports() { check(); }
+    void names_data();
+    void names() { check(); }
 
 private:
     static void columns();
@@ -415,6 +417,22 @@ void tst_RuntimeRules::imports_data()
         << QStringList{"from math import factorial"} << QStringList{} << "1: from math import factorial";
     QTest::newRow("a module used without import") << "print(math.sqrt(16))\n" << "" << false << QStringList{"import math"}
         << QStringList{} << "+1: import math";
+}
+
+void tst_RuntimeRules::names_data()
+{
+    columns();
+    QTest::newRow("a dot left out before a module's function") << "import math\nkok = mathsqrt(16)\nprint(kok, mathsqrt(9))\n" << ""
+        << true << QStringList{"«mathsqrt»", "nokta", "Satır şöyle olmalı: kok = math.sqrt(16)"} << QStringList{}
+        << "2: kok = math.sqrt(16)";
+    QTest::newRow("a dot left out before a text's method") << "ad = input(\"Ad: \")\nif len(adstrip()) > 0:\n    print(ad.strip())\n"
+        << "  Ali\n" << true << QStringList{"ad.strip"} << QStringList{} << "2: if len(ad.strip()) > 0:";
+    QTest::newRow("a keyword argument given with ==") << "print(\"a\", \"b\", sep == \"-\")\n" << "" << true
+        << QStringList{"tek '='"} << QStringList{} << "1: print(\"a\", \"b\", sep=\"-\")";
+    QTest::newRow("a first value given with ==") << "sayac == 0\nsayac += 1\nprint(sayac)\n" << "" << true
+        << QStringList{"«sayac»", "Satır şöyle olmalı: sayac = 0"} << QStringList{} << "1: sayac = 0";
+    QTest::newRow("a first value given with +=: what it starts from, nothing says") << "for i in range(3):\n    toplam += i\nprint(toplam)\n"
+        << "" << true << QStringList{"«toplam»", "döngüden önce"} << QStringList{"toplam = i", "şöyle olmalı"} << QString();
 }
 
 QTEST_GUILESS_MAIN(tst_RuntimeRules)

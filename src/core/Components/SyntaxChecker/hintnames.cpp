@@ -9,10 +9,12 @@ namespace {
 
 // A NameError that the line or the program explains: two names written without the dot between
 // them, a value given with another sign than '=', a built-in's name given the value meant for it.
-QString nameHint(const QString &name, const QString &source, const Program &p)
+HintAdvice nameHint(const QString &name, const Case &c)
 {
+    const QString &source = c.source;
+    const Program &p = c.program;
     if (givenValue(name, p))
-        return QString();
+        return HintAdvice();
     const QString m = masked(source);
     // "mathsqrt", "girdistrip", "selfadet": a name, a dot left out, then its method or attribute.
     for (int k = 1; k + 1 < name.size(); ++k) {
@@ -27,17 +29,32 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
         const QRegularExpression used = re(QStringLiteral("\\.%1\\b").arg(QRegularExpression::escape(member)));
         for (const QString &l : p.lines)
             real = real || used.match(masked(l)).hasMatch();
-        if (real)
-            return QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş olabilir: %2.%3.")
-                .arg(quoted(name), owner, member);
+        if (real) {
+            // Every use of the name on the line, with the dot put in.
+            const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+            QString line = source;
+            auto it = word.globalMatch(m);
+            QList<int> at;
+            while (it.hasNext())
+                at.prepend(it.next().capturedStart(0));
+            for (const int a : at)
+                line.replace(a, name.size(), owner + QLatin1Char('.') + member);
+            return stated(QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş.")
+                              .arg(quoted(name), owner, member),
+                          at.isEmpty() ? CodeProposal() : lineReads(c, line), c);
+        }
     }
     const QString n = QRegularExpression::escape(name);
     // A keyword argument written with "==".
     const QRegularExpression argument = re(QStringLiteral("[(,]\\s*%1\\s*==(?!=)\\s*([^,)]+)").arg(n));
     const QRegularExpressionMatch am = argument.match(m);
-    if (am.hasMatch())
-        return QStringLiteral("%1: bir argümana adıyla değer vermek için tek '=' yazılır: %2=%3.")
-            .arg(quoted(source.mid(am.capturedStart(0) + 1, am.capturedLength(0) - 1)), name, am.captured(1).trimmed());
+    if (am.hasMatch()) {
+        const int from = int(m.indexOf(name, am.capturedStart(0)));
+        const int to = am.capturedStart(1);
+        return stated(QStringLiteral("%1: bir argümana adıyla değer vermek için tek '=' yazılır.")
+                          .arg(quoted(source.mid(am.capturedStart(0) + 1, am.capturedLength(0) - 1))),
+                      lineEdit(c, from, to - from, name + QLatin1Char('=')), c);
+    }
     // The line starts with the name and another sign where '=' gives it its value.
     const QRegularExpression statement = re(QStringLiteral("^\\s*%1\\s*(\\*\\*=|//=|[-+*/%]=|==|!=|<=|>=|\\*\\*|//|[-+*/%<>])\\s*(.+)$").arg(n));
     const QRegularExpressionMatch sm = statement.match(m);
@@ -46,12 +63,17 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
         const QString rest = source.mid(sm.capturedStart(2)).trimmed();
         if (sign.endsWith(QLatin1Char('=')) && sign != QLatin1String("==") && sign != QLatin1String("!=")
             && sign != QLatin1String("<=") && sign != QLatin1String(">="))
-            return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. İlk değeri "
-                                  "vermek için '=' yazın: %3 = %4.")
-                .arg(quoted(sign), quoted(name), name, rest);
-        return QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da karşılaştırma "
-                              "yapılıyor. Değer vermek için '=' yazın: %3 = %4.")
-            .arg(quoted(name), quoted(sign), name, rest);
+            // Not "x = rest": in a loop that would start it again on every turn.
+            return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. Ona bu "
+                                  "satırdan önce (bir döngüdeyse döngüden önce) '=' ile bir ilk değer verin.")
+                .arg(quoted(sign), quoted(name));
+        const QString text = QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da "
+                                            "karşılaştırma yapılıyor.").arg(quoted(name), quoted(sign));
+        // "x == 5" alone on its line is a comparison thrown away: the '=' that gives the value was meant.
+        if (sign == QLatin1String("=="))
+            return stated(text + QStringLiteral(" Değer vermek için tek '=' yazın."),
+                          lineReads(c, QStringLiteral("%1 = %2").arg(name, rest)), c);
+        return text + QStringLiteral(" Değer vermek için '=' yazın: %1 = %2.").arg(name, rest);
     }
     // A built-in's name given a value above, in the place where this name should have got it.
     static const QRegularExpression assignedBuiltin = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=(?!=)"));
@@ -79,7 +101,7 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
 
 HintAdvice undefinedNameRule(const Case &c)
 {
-    return nameHint(c.message.captured(1), c.source, c.program);
+    return nameHint(c.message.captured(1), c);
 }
 
 // A value the object keeps, written in a method without self.
