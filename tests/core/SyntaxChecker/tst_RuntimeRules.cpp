@@ -427,6 +427,13 @@ void tst_RuntimeRules::names_data()
         << "2: kok = math.sqrt(16)";
     QTest::newRow("a dot left out before a text's method") << "ad = input(\"Ad: \")\nif len(adstrip()) > 0:\n    print(ad.strip())\n"
         << "  Ali\n" << true << QStringList{"ad.strip"} << QStringList{} << "2: if len(ad.strip()) > 0:";
+    QTest::newRow("a name misspelt, the interpreter's guess in the program") << "toplam = 0\nfor s in [1, 2]:\n    toplam = toplam + s\nprint(\"Toplam:\", topalm)\n"
+        << "" << true << QStringList{"«topalm»", "Satır şöyle olmalı: print(\"Toplam:\", toplam)"} << QStringList{}
+        << "4: print(\"Toplam:\", toplam)";
+    QTest::newRow("a name misspelt, the guess only in a text") << "print(\"sayi\", sayı)\n" << "" << true
+        << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a name misspelt, two names as near") << "sayi1 = 4\nsayi2 = 5\nprint(sayi3 * 2)\n" << "" << true
+        << QStringList{} << QStringList{"şöyle olmalı", "en yakın"} << QString();
     QTest::newRow("a keyword argument given with ==") << "print(\"a\", \"b\", sep == \"-\")\n" << "" << true
         << QStringList{"tek '='"} << QStringList{} << "1: print(\"a\", \"b\", sep=\"-\")";
     QTest::newRow("a first value given with ==") << "sayac == 0\nsayac += 1\nprint(sayac)\n" << "" << true

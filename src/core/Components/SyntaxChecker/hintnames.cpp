@@ -1,11 +1,55 @@
 #include "hintrules.h"
 
 #include "namehint.h"
+#include "wordedit.h"
+
+#include <QSet>
 
 // The name family: a name the program never gives a value, told from the line and the program.
 namespace hint {
 
 namespace {
+
+// The line with every use of `name` (not an attribute, not inside a text) written as `instead`;
+// empty when the line has none.
+CodeProposal renamed(const QString &name, const QString &instead, const Case &c)
+{
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    QString line = c.source;
+    QList<int> at;
+    for (auto it = word.globalMatch(masked(c.source)); it.hasNext();)
+        at.prepend(it.next().capturedStart(0));
+    for (const int a : at)
+        line.replace(a, name.size(), instead);
+    return at.isEmpty() ? CodeProposal() : lineReads(c, line);
+}
+
+// A name written a letter or two off one the program gives a value: that one, when no other is as
+// near. Short names are near too many others to tell.
+HintAdvice misspeltName(const QString &name, const Case &c)
+{
+    if (name.size() < 4)
+        return HintAdvice();
+    static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])[^\\W\\d]\\w*"));
+    QSet<QString> seen;
+    QStringList given;
+    for (const QString &l : c.program.lines)
+        for (auto it = word.globalMatch(masked(l)); it.hasNext();) {
+            const QString w = it.next().captured(0);
+            if (w != name && !seen.contains(w) && w.size() >= 3) {
+                seen.insert(w);
+                if (givenValue(w, c.program))
+                    given << w;
+            }
+        }
+    const QString nearest = nearestWord(given, [&name](const QString &g) {
+        return textdist::editDistance(g.toLower(), name.toLower());
+    }, name.size() >= 6 ? 3 : 2);
+    if (nearest.isEmpty())
+        return HintAdvice();
+    return stated(QStringLiteral("Programda buna en yakın ad %1; %2 onun yanlış yazılmışı.").arg(quoted(nearest), quoted(name)),
+                  renamed(name, nearest, c), c);
+}
 
 // A NameError that the line or the program explains: two names written without the dot between
 // them, a value given with another sign than '=', a built-in's name given the value meant for it.
@@ -30,18 +74,9 @@ HintAdvice nameHint(const QString &name, const Case &c)
         for (const QString &l : p.lines)
             real = real || used.match(masked(l)).hasMatch();
         if (real) {
-            // Every use of the name on the line, with the dot put in.
-            const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
-            QString line = source;
-            auto it = word.globalMatch(m);
-            QList<int> at;
-            while (it.hasNext())
-                at.prepend(it.next().capturedStart(0));
-            for (const int a : at)
-                line.replace(a, name.size(), owner + QLatin1Char('.') + member);
             return stated(QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş.")
                               .arg(quoted(name), owner, member),
-                          at.isEmpty() ? CodeProposal() : lineReads(c, line), c);
+                          renamed(name, owner + QLatin1Char('.') + member, c), c);
         }
     }
     const QString n = QRegularExpression::escape(name);
@@ -94,7 +129,7 @@ HintAdvice nameHint(const QString &name, const Case &c)
                                       "yerde değer almıyor. Orada %4 yazmak istemiş olabilirsiniz.")
                     .arg(QString::number(i + 1), quoted(t), p.lines[i].trimmed(), quoted(name));
     }
-    return QString();
+    return misspeltName(name, c);
 }
 
 } // namespace
