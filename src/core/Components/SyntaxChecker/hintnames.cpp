@@ -98,10 +98,21 @@ HintAdvice nameHint(const QString &name, const Case &c)
         const QString rest = source.mid(sm.capturedStart(2)).trimmed();
         if (sign.endsWith(QLatin1Char('=')) && sign != QLatin1String("==") && sign != QLatin1String("!=")
             && sign != QLatin1String("<=") && sign != QLatin1String(">="))
-            // Not "x = rest": in a loop that would start it again on every turn.
-            return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. Ona bu "
-                                  "satırdan önce (bir döngüdeyse döngüden önce) '=' ile bir ilk değer verin.")
-                .arg(quoted(sign), quoted(name));
+        {
+            // In a loop "x = rest" would start it again on every turn: the first value goes before the loop.
+            static const QRegularExpression loopHeader = re(QStringLiteral("^\\s*(?:for|while)\\b"));
+            bool inLoop = false;
+            if (p.failed >= 0 && p.failed < p.lines.size())
+                for (const int h : p.blockHeads(p.failed))
+                    inLoop = inLoop || loopHeader.match(p.lines[h]).hasMatch();
+            if (inLoop)
+                return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. Ona "
+                                      "döngüden önce '=' ile bir ilk değer verin.")
+                    .arg(quoted(sign), quoted(name));
+            return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. İlk değeri "
+                                  "vermek için '=' yazın: %3 = %4.")
+                .arg(quoted(sign), quoted(name), name, rest);
+        }
         const QString text = QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da "
                                             "karşılaştırma yapılıyor.").arg(quoted(name), quoted(sign));
         // "x == 5" alone on its line is a comparison thrown away: the '=' that gives the value was meant.
