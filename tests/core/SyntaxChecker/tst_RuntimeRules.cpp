@@ -120,6 +120,8 @@ private slots:
     void sequences() { check(); }
     void imports_data();
     void imports() { check(); }
+    void names_data();
+    void names() { check(); }
 
 private:
     static void columns();
@@ -185,7 +187,22 @@ void tst_RuntimeRules::operators_data()
         << true << QStringList{"«fiyat * 2»", "str(fiyat * 2)"} << QStringList{"str(fiyat) * 2"}
         << "2: print(\"Toplam: \" + str(fiyat * 2))";
     QTest::newRow("a number read as text, added to") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
-        << true << QStringList{"«yas»", "satır 1", "int(input"} << QStringList{"str(10)"} << QString();
+        << true << QStringList{"«yas»", "satır 1", "int(input"} << QStringList{"str(10)", "şöyle olmalı"} << QString();
+    QTest::newRow("a decimal read as text, added to") << "boy = input(\"Boy: \")\nprint(boy + 0.05)\n" << "1.70\n"
+        << true << QStringList{"Satır 1 şöyle olmalı: boy = float(input(\"Boy: \"))"} << QStringList{"int(input"}
+        << "1: boy = float(input(\"Boy: \"))";
+    QTest::newRow("a whole number read as text, divided") << "hesap = input(\"Hesap: \")\nkisi = 4\nprint(hesap / kisi)\n" << "840\n"
+        << true << QStringList{"float(input"} << QStringList{"int(input"} << "1: hesap = float(input(\"Hesap: \"))";
+    QTest::newRow("a text read, divided, without the facts") << "hesap = input(\"Hesap: \")\nprint(hesap / 4)\n" << "840\n"
+        << false << QStringList{"float(input"} << QStringList{} << "1: hesap = float(input(\"Hesap: \"))";
+    QTest::newRow("a text read, added to, without the facts") << "yas = input(\"Yaşınız: \")\nprint(yas + 10)\n" << "14\n"
+        << false << QStringList{"int(input(...))"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a decimal read in a loop, compared") << "for i in range(2):\n    puan = input(\"Puan: \")\n    if puan >= 50:\n        print(\"geçti\")\n"
+        << "70.5\n40\n" << true << QStringList{"Satır 2 şöyle olmalı"} << QStringList{} << "2:     puan = float(input(\"Puan: \"))";
+    QTest::newRow("a decimal comma read as text") << "fiyat = input(\"Fiyat: \")\nprint(fiyat * 1.2)\n" << "3,5\n"
+        << true << QStringList{"«fiyat»"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a read put in the sum itself") << "print(input(\"Sayı: \") / 2)\n" << "9\n"
+        << true << QStringList{"float(input(\"Sayı: \")) / 2"} << QStringList{} << "1: print(float(input(\"Sayı: \")) / 2)";
     QTest::newRow("a word where a number was meant") << "kelime = input(\"Bir kelime girin: \")\nson = kelime - 1\nprint(kelime[son])\n"
         << "elma\n" << true << QStringList{"'elma'", "len(kelime)"} << QStringList{"int(input"}
         << "2: son = len(kelime) - 1";
@@ -200,7 +217,8 @@ void tst_RuntimeRules::operators_data()
     QTest::newRow("a type's name given as a value") << "sayac = range\nwhile sayac > 0:\n    sayac -= 1\n" << ""
         << true << QStringList{"«sayac»", "satır 1", "sayac = range"} << QStringList{} << QString();
     QTest::newRow("a text times a float") << "fiyat = input(\"Fiyat: \")\nkdvli = fiyat * 1.20\nprint(kdvli)\n" << "100\n"
-        << true << QStringList{"«fiyat» bir metin (str)", "input()"} << QStringList{"bir liste"} << QString();
+        << true << QStringList{"«fiyat» bir metin (str)", "input()"} << QStringList{"bir liste"}
+        << "1: fiyat = float(input(\"Fiyat: \"))";
     QTest::newRow("a list times a float, in a loop over its indexes") << "fiyatlar = [120, 45.5]\nzamli = []\nfor i in range(len(fiyatlar)):\n    zamli.append(fiyatlar * 1.1)\nprint(zamli)\n"
         << "" << true << QStringList{"«fiyatlar» bir liste", "fiyatlar[i]"} << QStringList{"bir metin (str)"}
         << "4:     zamli.append(fiyatlar[i] * 1.1)";
@@ -399,6 +417,29 @@ void tst_RuntimeRules::imports_data()
         << QStringList{"from math import factorial"} << QStringList{} << "1: from math import factorial";
     QTest::newRow("a module used without import") << "print(math.sqrt(16))\n" << "" << false << QStringList{"import math"}
         << QStringList{} << "+1: import math";
+}
+
+void tst_RuntimeRules::names_data()
+{
+    columns();
+    QTest::newRow("a dot left out before a module's function") << "import math\nkok = mathsqrt(16)\nprint(kok, mathsqrt(9))\n" << ""
+        << true << QStringList{"«mathsqrt»", "nokta", "Satır şöyle olmalı: kok = math.sqrt(16)"} << QStringList{}
+        << "2: kok = math.sqrt(16)";
+    QTest::newRow("a dot left out before a text's method") << "ad = input(\"Ad: \")\nif len(adstrip()) > 0:\n    print(ad.strip())\n"
+        << "  Ali\n" << true << QStringList{"ad.strip"} << QStringList{} << "2: if len(ad.strip()) > 0:";
+    QTest::newRow("a name misspelt, the interpreter's guess in the program") << "toplam = 0\nfor s in [1, 2]:\n    toplam = toplam + s\nprint(\"Toplam:\", topalm)\n"
+        << "" << true << QStringList{"«topalm»", "Satır şöyle olmalı: print(\"Toplam:\", toplam)"} << QStringList{}
+        << "4: print(\"Toplam:\", toplam)";
+    QTest::newRow("a name misspelt, the guess only in a text") << "print(\"sayi\", sayı)\n" << "" << true
+        << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a name misspelt, two names as near") << "sayi1 = 4\nsayi2 = 5\nprint(sayi3 * 2)\n" << "" << true
+        << QStringList{} << QStringList{"şöyle olmalı", "en yakın"} << QString();
+    QTest::newRow("a keyword argument given with ==") << "print(\"a\", \"b\", sep == \"-\")\n" << "" << true
+        << QStringList{"tek '='"} << QStringList{} << "1: print(\"a\", \"b\", sep=\"-\")";
+    QTest::newRow("a first value given with ==") << "sayac == 0\nsayac += 1\nprint(sayac)\n" << "" << true
+        << QStringList{"«sayac»", "Satır şöyle olmalı: sayac = 0"} << QStringList{} << "1: sayac = 0";
+    QTest::newRow("a first value given with +=: what it starts from, nothing says") << "for i in range(3):\n    toplam += i\nprint(toplam)\n"
+        << "" << true << QStringList{"«toplam»", "döngüden önce"} << QStringList{"toplam = i", "şöyle olmalı"} << QString();
 }
 
 QTEST_GUILESS_MAIN(tst_RuntimeRules)

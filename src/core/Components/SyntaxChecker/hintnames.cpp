@@ -1,18 +1,64 @@
 #include "hintrules.h"
 
 #include "namehint.h"
+#include "wordedit.h"
+
+#include <QSet>
 
 // The name family: a name the program never gives a value, told from the line and the program.
 namespace hint {
 
 namespace {
 
+// The line with every use of `name` (not an attribute, not inside a text) written as `instead`;
+// empty when the line has none.
+CodeProposal renamed(const QString &name, const QString &instead, const Case &c)
+{
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    QString line = c.source;
+    QList<int> at;
+    for (auto it = word.globalMatch(masked(c.source)); it.hasNext();)
+        at.prepend(it.next().capturedStart(0));
+    for (const int a : at)
+        line.replace(a, name.size(), instead);
+    return at.isEmpty() ? CodeProposal() : lineReads(c, line);
+}
+
+// A name written a letter or two off one the program gives a value: that one, when no other is as
+// near. Short names are near too many others to tell.
+HintAdvice misspeltName(const QString &name, const Case &c)
+{
+    if (name.size() < 4)
+        return HintAdvice();
+    static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])[^\\W\\d]\\w*"));
+    QSet<QString> seen;
+    QStringList given;
+    for (const QString &l : c.program.lines)
+        for (auto it = word.globalMatch(masked(l)); it.hasNext();) {
+            const QString w = it.next().captured(0);
+            if (w != name && !seen.contains(w) && w.size() >= 3) {
+                seen.insert(w);
+                if (givenValue(w, c.program))
+                    given << w;
+            }
+        }
+    const QString nearest = nearestWord(given, [&name](const QString &g) {
+        return textdist::editDistance(g.toLower(), name.toLower());
+    }, name.size() >= 6 ? 3 : 2);
+    if (nearest.isEmpty())
+        return HintAdvice();
+    return stated(QStringLiteral("Programda buna en yakın ad %1; %2 onun yanlış yazılmışı.").arg(quoted(nearest), quoted(name)),
+                  renamed(name, nearest, c), c);
+}
+
 // A NameError that the line or the program explains: two names written without the dot between
 // them, a value given with another sign than '=', a built-in's name given the value meant for it.
-QString nameHint(const QString &name, const QString &source, const Program &p)
+HintAdvice nameHint(const QString &name, const Case &c)
 {
+    const QString &source = c.source;
+    const Program &p = c.program;
     if (givenValue(name, p))
-        return QString();
+        return HintAdvice();
     const QString m = masked(source);
     // "mathsqrt", "girdistrip", "selfadet": a name, a dot left out, then its method or attribute.
     for (int k = 1; k + 1 < name.size(); ++k) {
@@ -27,17 +73,23 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
         const QRegularExpression used = re(QStringLiteral("\\.%1\\b").arg(QRegularExpression::escape(member)));
         for (const QString &l : p.lines)
             real = real || used.match(masked(l)).hasMatch();
-        if (real)
-            return QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş olabilir: %2.%3.")
-                .arg(quoted(name), owner, member);
+        if (real) {
+            return stated(QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş.")
+                              .arg(quoted(name), owner, member),
+                          renamed(name, owner + QLatin1Char('.') + member, c), c);
+        }
     }
     const QString n = QRegularExpression::escape(name);
     // A keyword argument written with "==".
     const QRegularExpression argument = re(QStringLiteral("[(,]\\s*%1\\s*==(?!=)\\s*([^,)]+)").arg(n));
     const QRegularExpressionMatch am = argument.match(m);
-    if (am.hasMatch())
-        return QStringLiteral("%1: bir argümana adıyla değer vermek için tek '=' yazılır: %2=%3.")
-            .arg(quoted(source.mid(am.capturedStart(0) + 1, am.capturedLength(0) - 1)), name, am.captured(1).trimmed());
+    if (am.hasMatch()) {
+        const int from = int(m.indexOf(name, am.capturedStart(0)));
+        const int to = am.capturedStart(1);
+        return stated(QStringLiteral("%1: bir argümana adıyla değer vermek için tek '=' yazılır.")
+                          .arg(quoted(source.mid(am.capturedStart(0) + 1, am.capturedLength(0) - 1))),
+                      lineEdit(c, from, to - from, name + QLatin1Char('=')), c);
+    }
     // The line starts with the name and another sign where '=' gives it its value.
     const QRegularExpression statement = re(QStringLiteral("^\\s*%1\\s*(\\*\\*=|//=|[-+*/%]=|==|!=|<=|>=|\\*\\*|//|[-+*/%<>])\\s*(.+)$").arg(n));
     const QRegularExpressionMatch sm = statement.match(m);
@@ -46,12 +98,28 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
         const QString rest = source.mid(sm.capturedStart(2)).trimmed();
         if (sign.endsWith(QLatin1Char('=')) && sign != QLatin1String("==") && sign != QLatin1String("!=")
             && sign != QLatin1String("<=") && sign != QLatin1String(">="))
+        {
+            // In a loop "x = rest" would start it again on every turn: the first value goes before the loop.
+            static const QRegularExpression loopHeader = re(QStringLiteral("^\\s*(?:for|while)\\b"));
+            bool inLoop = false;
+            if (p.failed >= 0 && p.failed < p.lines.size())
+                for (const int h : p.blockHeads(p.failed))
+                    inLoop = inLoop || loopHeader.match(p.lines[h]).hasMatch();
+            if (inLoop)
+                return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. Ona "
+                                      "döngüden önce '=' ile bir ilk değer verin.")
+                    .arg(quoted(sign), quoted(name));
             return QStringLiteral("%1 var olan bir değeri değiştirir, ama %2 daha önce hiç değer almamış. İlk değeri "
                                   "vermek için '=' yazın: %3 = %4.")
                 .arg(quoted(sign), quoted(name), name, rest);
-        return QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da karşılaştırma "
-                              "yapılıyor. Değer vermek için '=' yazın: %3 = %4.")
-            .arg(quoted(name), quoted(sign), name, rest);
+        }
+        const QString text = QStringLiteral("Bu satır %1 adına değer vermiyor: %2 işaretiyle yalnızca bir hesap ya da "
+                                            "karşılaştırma yapılıyor.").arg(quoted(name), quoted(sign));
+        // "x == 5" alone on its line is a comparison thrown away: the '=' that gives the value was meant.
+        if (sign == QLatin1String("=="))
+            return stated(text + QStringLiteral(" Değer vermek için tek '=' yazın."),
+                          lineReads(c, QStringLiteral("%1 = %2").arg(name, rest)), c);
+        return text + QStringLiteral(" Değer vermek için '=' yazın: %1 = %2.").arg(name, rest);
     }
     // A built-in's name given a value above, in the place where this name should have got it.
     static const QRegularExpression assignedBuiltin = re(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=(?!=)"));
@@ -72,14 +140,14 @@ QString nameHint(const QString &name, const QString &source, const Program &p)
                                       "yerde değer almıyor. Orada %4 yazmak istemiş olabilirsiniz.")
                     .arg(QString::number(i + 1), quoted(t), p.lines[i].trimmed(), quoted(name));
     }
-    return QString();
+    return misspeltName(name, c);
 }
 
 } // namespace
 
 HintAdvice undefinedNameRule(const Case &c)
 {
-    return nameHint(c.message.captured(1), c.source, c.program);
+    return nameHint(c.message.captured(1), c);
 }
 
 // A value the object keeps, written in a method without self.

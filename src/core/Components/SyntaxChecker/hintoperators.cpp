@@ -145,6 +145,40 @@ QString indexLoopOver(const QString &list, const Case &c)
     return QString();
 }
 
+// The conversion of a text read by input() that the facts decide: float when the result is a
+// float whatever the text held (a division, a float on the other side) or when the typed text is a
+// decimal. Nothing when neither decides, when the typed text is no plain number, or when the read
+// is not a line of its own ("x = input(...)") nor the operand itself.
+CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt, const QString &numberSide, const Case &c)
+{
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(textSide.trimmed()) : std::nullopt;
+    QString typed;
+    if (repr) {
+        if (repr->size() < 2 || (repr->front() != QLatin1Char('\'') && repr->front() != QLatin1Char('"')))
+            return CodeProposal();
+        typed = unquoted(*repr).trimmed();
+    }
+    static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
+    const bool floatResult = op == QLatin1String("/") || knownType(numberSide, c) == QLatin1String("float");
+    // A whole number typed says nothing of int or float: a price read as int fails on the next one.
+    if (!decimal.match(typed).hasMatch() && !(floatResult && (!repr || whole.match(typed).hasMatch())))
+        return CodeProposal();
+    const QString conversion = QStringLiteral("float");
+    const QString w = textSide.trimmed();
+    const auto isRead = [](const QString &v) {
+        return callee(v) == QLatin1String("input") && operandEnd(masked(v), 0) == v.size();
+    };
+    if (isRead(w))
+        return lineEdit(c, textAt, int(w.size()), QStringLiteral("%1(%2)").arg(conversion, w));
+    if (!isName(w))
+        return CodeProposal();
+    const Binding b = bindingOf(w, c);
+    if (b.line < 0 || b.line == c.program.failed || !isRead(b.value))
+        return CodeProposal();
+    return otherLineReads(c, b.line, QStringLiteral("%1 = %2(%3)").arg(w, conversion, b.value));
+}
+
 // A text and a number with an operator between them.
 HintAdvice textAndNumber(const QString &op, const QString &text, const Operands &o, bool textLeft, const Case &c)
 {
@@ -194,9 +228,14 @@ HintAdvice textAndNumber(const QString &op, const QString &text, const Operands 
     if (origin.kind == TextOrigin::Input) {
         const QString at = origin.line >= 0 && origin.line != c.program.failed
             ? QStringLiteral(" satır %1'de").arg(origin.line + 1) : QString();
-        return add(text, QStringLiteral("%1%2 input() ile okundu; input() her zaman metin verir. Sayı olarak kullanmak "
-                                        "için okurken çevirin: %3 = int(input(...)) (ondalıklı sayı için float).")
-                             .arg(quoted(textSide), at, isName(textSide) ? textSide.trimmed() : QStringLiteral("sayi")));
+        const QString said = QStringLiteral("%1%2 input() ile okundu; input() her zaman metin verir.")
+                                 .arg(quoted(textSide), at);
+        const CodeProposal read = readAsNumber(op, textSide, textLeft ? o.leftAt : o.rightAt, numberSide, c);
+        if (!read.isEmpty())
+            return stated(add(text, said + QStringLiteral(" Sayı olarak kullanmak için okurken çevirin.")), read, c);
+        return add(text, said + QStringLiteral(" Sayı olarak kullanmak için okurken çevirin: %1 = int(input(...)) "
+                                               "(ondalıklı sayı için float).")
+                                    .arg(isName(textSide) ? textSide.trimmed() : QStringLiteral("sayi")));
     }
     if (op == QLatin1String("+"))
         return text; // which was meant, a text or a sum, nothing here says
