@@ -287,7 +287,7 @@ int EditorCompletion::matchingRow()
 bool EditorCompletion::typedIsSelected()
 {
     const int row = m_list->selectedRow();
-    return row >= 0 && row < m_list->count() && m_list->entryData()[row].value == typedWord();
+    return row >= 0 && row < m_list->count() && m_list->entryData()[row].bytes() == typedWord();
 }
 
 void EditorCompletion::accept()
@@ -315,8 +315,8 @@ void EditorCompletion::accept()
         return;
     e.beginUndoAction();
     e.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, first, end - first);
-    e.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, first, entry.value.constData());
-    e.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, first + entry.value.size());
+    e.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, first, entry.bytes().constData());
+    e.SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, first + entry.bytesSize());
     e.endUndoAction();
     e.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
 }

@@ -124,7 +124,8 @@ bool hasItems(const QByteArray &line)
 // The names a line gives, from its text (null when it holds neither "def" nor "class") and its
 // entry (the line with the separators blanked, then its picture number): the items of "def" and
 // "class" first, then its words unless it is a comment, as often as it gives them. A name may
-// point into the entry, so what is kept of it is a copy.
+// point into the entry (`lasting`: into its characters, alive while the entry is) or into a
+// text of this call's own, so what is kept of it is a copy.
 template <typename NameFn>
 void scanNames(const QString &text, const QString &replaced, const QSet<QString> &keywords, NameFn &&name)
 {
@@ -137,7 +138,7 @@ void scanNames(const QString &text, const QString &replaced, const QSet<QString>
                 item = pystr::strip(pystr::strip(piece), QStringLiteral("clas"));
             else
                 continue;
-            name(item.remove(QLatin1Char(':')));
+            name(item.remove(QLatin1Char(':')), false);
         }
     }
     const int n = replaced.size() - kImage.size();
@@ -180,7 +181,7 @@ void scanNames(const QString &text, const QString &replaced, const QSet<QString>
             word.remove(QLatin1Char('{'));
             word.remove(QLatin1Char('}'));
         }
-        name(word);
+        name(word, !braces);
     }
 }
 
@@ -466,22 +467,39 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     const int parts = lineCount >= kPartLines ? std::min(kParts, hardware) : 1;
     const auto stopped = [stop] { return stop && stop->load(); };
 
-    // The lines' entries and names, each part on its own; then each share of the names.
+    // The lines' entries and names, each part on its own; a name is read where its line's entry
+    // holds it (a copy only when the line's entry does not), and counted once they are all sorted:
+    // no table of names made and freed among the entries kept, which left a large file's heap in
+    // holes too small to go back.
+    struct NameView {
+        const QChar *chars;
+        int size;
+    };
+    const auto viewLess = [](const NameView &a, const NameView &b) {
+        return std::lexicographical_compare(a.chars, a.chars + a.size, b.chars, b.chars + b.size,
+                                            [](QChar x, QChar y) { return x.unicode() < y.unicode(); });
+    };
+    const auto viewSame = [](const NameView &a, const NameView &b) {
+        return a.size == b.size && std::equal(a.chars, a.chars + a.size, b.chars);
+    };
     std::vector<std::vector<QString>> entries{std::size_t(parts)};
-    std::vector<std::array<QHash<QString, int>, kNameShares>> names{std::size_t(parts)};
+    std::vector<std::vector<NameView>> names{std::size_t(parts)};
+    std::vector<std::vector<QString>> copies{std::size_t(parts)}; // the names no entry holds
     inParts(parts, [&](int p) {
         const auto range = partOf(std::size_t(lineCount), parts, p);
         std::vector<QString> &mine = entries[std::size_t(p)];
-        std::array<QHash<QString, int>, kNameShares> &counts = names[std::size_t(p)];
+        std::vector<NameView> &views = names[std::size_t(p)];
+        std::vector<QString> &copied = copies[std::size_t(p)];
         mine.reserve(range.second - range.first);
+        views.reserve(range.second - range.first);
         const auto entry = [&](const QString &e) { mine.push_back(e); };
-        const auto name = [&](const QString &name) {
-            QHash<QString, int> &share = counts[shareOf(name)];
-            const auto it = share.find(name);
-            if (it != share.end())
-                ++*it;
-            else
-                share.insert(QString(name.constData(), name.size()), 1);
+        const auto name = [&](const QString &name, bool lasting) {
+            if (!lasting) {
+                copied.emplace_back(name.constData(), name.size());
+                views.push_back({copied.back().constData(), name.size()});
+            } else {
+                views.push_back({name.constData(), name.size()});
+            }
         };
         for (std::size_t i = range.first; i < range.second; ++i) {
             if ((i & 1023) == 0 && stopped())
@@ -492,6 +510,7 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
             else
                 scanKept(line, m_keywordSet, entry, name);
         }
+        std::sort(views.begin(), views.end(), viewLess);
     });
     if (stopped())
         return;
@@ -500,35 +519,36 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         QString text;
         int names = 0;
     };
-    std::array<std::vector<RawPending>, kNameShares> nameEntries;
-    std::array<QHash<QString, int>, kNameShares> shares;
-    inParts(parts, [&](int p) {
-        for (int q = p; q < kNameShares; q += parts) {
-            QHash<QString, int> &share = shares[std::size_t(q)];
-            share = std::move(names[0][std::size_t(q)]);
-            int size = share.size();
-            for (std::size_t r = 1; r < names.size(); ++r)
-                size += names[r][std::size_t(q)].size();
-            share.reserve(size);
-            for (std::size_t r = 1; r < names.size(); ++r) {
-                for (auto it = names[r][std::size_t(q)].cbegin(); it != names[r][std::size_t(q)].cend(); ++it)
-                    share[it.key()] += it.value();
-                names[r][std::size_t(q)] = QHash<QString, int>();
-            }
-            std::vector<RawPending> &mine = nameEntries[std::size_t(q)];
-            mine.reserve(std::size_t(share.size()));
-            for (auto it = share.cbegin(); it != share.cend(); ++it)
-                mine.push_back({it.key() + kImage, it.value()});
-            share = QHash<QString, int>();
+    std::vector<NameView> sortedNames;
+    {
+        std::size_t count = 0;
+        for (const std::vector<NameView> &views : names)
+            count += views.size();
+        sortedNames.reserve(count);
+        for (std::vector<NameView> &views : names) {
+            const auto middle = sortedNames.insert(sortedNames.end(), views.begin(), views.end());
+            std::inplace_merge(sortedNames.begin(), middle, sortedNames.end(), viewLess);
+            views = std::vector<NameView>();
         }
-    });
-    names.clear();
+    }
+    std::vector<RawPending> nameList;
+    for (std::size_t i = 0; i < sortedNames.size();) {
+        std::size_t k = i + 1;
+        while (k < sortedNames.size() && viewSame(sortedNames[k], sortedNames[i]))
+            ++k;
+        QString text(sortedNames[i].size + kImage.size(), Qt::Uninitialized);
+        std::copy(sortedNames[i].chars, sortedNames[i].chars + sortedNames[i].size, text.data());
+        std::copy(kImage.constData(), kImage.constData() + kImage.size(), text.data() + sortedNames[i].size);
+        nameList.push_back({std::move(text), int(k - i)});
+        i = k;
+    }
+    sortedNames = std::vector<NameView>();
+    copies.clear();
     std::vector<RawPending> raw;
     std::size_t total = std::size_t(m_keywords.size());
     for (const std::vector<QString> &mine : entries)
         total += mine.size();
-    for (const std::vector<RawPending> &mine : nameEntries)
-        total += mine.size();
+    total += nameList.size();
     raw.reserve(total);
     for (const QString &piece : qAsConst(m_keywords))
         raw.push_back({piece + kImage, 0});
@@ -537,10 +557,8 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
             raw.push_back({std::move(e), 0});
         mine = std::vector<QString>();
     }
-    for (std::vector<RawPending> &mine : nameEntries) {
-        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
-        mine = std::vector<RawPending>();
-    }
+    std::move(nameList.begin(), nameList.end(), std::back_inserter(raw));
+    nameList = std::vector<RawPending>();
     std::vector<char> same;
     sortByText(raw, same, parts, [](const RawPending &e) -> const QString & { return e.text; },
                [](const RawPending &, const RawPending &) { return false; });
@@ -681,7 +699,7 @@ CompletionIndex::Line CompletionIndex::addLine(const QByteArray &line, int delta
 {
     Line kept = scanLine(
         line, m_keywordSet, [](const QString &) {},
-        [&](const QString &name) { addName(QString(name.constData(), name.size()), delta); });
+        [&](const QString &name, bool) { addName(QString(name.constData(), name.size()), delta); });
     addEntry(kept.entry, delta);
     // The entry table's copy, when it holds one: a line the same as another is not held twice.
     const auto held = m_raw.find(kept.entry);
@@ -694,7 +712,7 @@ void CompletionIndex::addLine(const Line &line, int delta)
 {
     scanKept(
         line, m_keywordSet, [&](const QString &entry) { addEntry(entry, delta); },
-        [&](const QString &name) { addName(QString(name.constData(), name.size()), delta); });
+        [&](const QString &name, bool) { addName(QString(name.constData(), name.size()), delta); });
 }
 
 void CompletionIndex::addName(const QString &name, int delta)

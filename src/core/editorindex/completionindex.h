@@ -100,9 +100,6 @@ private:
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
     QVector<Line> m_lines;
-    // A large text's names are counted in shares by their hash, made at once.
-    static constexpr int kNameShares = 4;
-    static std::size_t shareOf(const QString &name) { return qHash(name) % kNameShares; }
     // entry -> times held, and for a name's entry (the name, then its picture number) the times
     // the lines give the name: no table of names beside it (a large file's hash nodes and names).
     struct Held {

@@ -126,12 +126,31 @@ Entry entry(const QString &word)
         }
     }
     const int blank = e.text.indexOf(QLatin1Char(' '));
-    e.value = (blank >= 0 ? e.text.leftRef(blank) : e.text.midRef(0)).toUtf8();
+    const int end = blank >= 0 ? blank : e.text.size();
+    if (end <= kMaxValue && std::all_of(e.text.constData(), e.text.constData() + end, [](QChar c) { return c.unicode() - 1u < 0x7fu; }))
+        return e; // its bytes are its characters
+    e.value = e.text.leftRef(end).toUtf8();
     if (e.value.size() > kMaxValue)
         e.value.truncate(kMaxValue);
-    // The conversion reserves three bytes a character; a word index holds hundreds of thousands.
+    // The conversion reserves three bytes a character.
     e.value.squeeze();
     return e;
+}
+
+// The length of the ASCII text's part that is the value of an entry of null value.
+int Entry::bytesSize() const
+{
+    if (!value.isNull())
+        return value.size();
+    const int blank = text.indexOf(QLatin1Char(' '));
+    return blank >= 0 ? blank : text.size();
+}
+
+QByteArray Entry::bytes() const
+{
+    if (!value.isNull())
+        return value;
+    return text.leftRef(bytesSize()).toLatin1();
 }
 
 int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignoreCase)
@@ -142,8 +161,18 @@ int firstMatch(const QVector<Entry> &entries, const QByteArray &word, bool ignor
 int firstMatch(const Entry *entries, int count, const QByteArray &word, bool ignoreCase)
 {
     const std::size_t length = std::size_t(word.size());
+    char made[kMaxValue + 1]; // an entry's value made from its text, as far as the word reaches
     const auto compare = [&](int row) {
-        const char *value = entries[row].value.constData();
+        const Entry &e = entries[row];
+        const char *value = e.value.constData();
+        if (e.value.isNull()) {
+            const int n = int(std::min<std::size_t>(std::size_t(e.bytesSize()), std::min<std::size_t>(length, kMaxValue)));
+            const QChar *chars = e.text.constData();
+            for (int i = 0; i < n; ++i)
+                made[i] = char(chars[i].unicode());
+            made[n] = '\0';
+            value = made;
+        }
         return ignoreCase ? compareFolded(word.constData(), value, length)
                           : std::strncmp(word.constData(), value, length);
     };

@@ -20,8 +20,15 @@ bool isWordCharacter(uint ch, const char *asciiWordCharacters);
 
 struct Entry {
     QString text;     // as shown
-    QByteArray value; // what accepting it inserts: the text's UTF-8 bytes up to its first blank
+    // What accepting it inserts: the text's UTF-8 bytes up to its first blank. Null when those are
+    // the text's own characters, all ASCII (a word index's hundreds of thousands of names hold no
+    // copy of them): bytes() makes them.
+    QByteArray value;
     int image = -1;   // registered picture number; -1 for none
+
+    QByteArray bytes() const;
+    // The length of bytes() (at most 999).
+    int bytesSize() const;
 };
 
 } // namespace completionwords

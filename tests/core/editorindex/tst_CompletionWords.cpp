@@ -61,13 +61,13 @@ private slots:
         const QVector<Entry> e = completionwords::entries({QStringLiteral("a?1"), item, QStringLiteral("z")});
         QCOMPARE(e.size(), 3);
         QCOMPARE(e.at(1).text, text);
-        QCOMPARE(e.at(1).value, value);
+        QCOMPARE(e.at(1).bytes(), value);
         QCOMPARE(e.at(1).image, image);
         QCOMPARE(e.at(2).text, QStringLiteral("z"));
         // One word alone gives the same entry without a list.
         const Entry one = completionwords::entry(item);
         QCOMPARE(one.text, text);
-        QCOMPARE(one.value, value);
+        QCOMPARE(one.bytes(), value);
         QCOMPARE(one.image, image);
     }
 
@@ -88,7 +88,7 @@ private slots:
         const Entry listed = completionwords::entries({word}).value(0);
         const Entry one = completionwords::entry(word);
         QCOMPARE(one.text, listed.text);
-        QCOMPARE(one.value, listed.value);
+        QCOMPARE(one.bytes(), listed.bytes());
         QCOMPARE(one.image, listed.image);
     }
 
@@ -96,7 +96,7 @@ private slots:
     {
         const QVector<Entry> e = completionwords::entries({QString(1200, QLatin1Char('a'))});
         QCOMPARE(e.at(0).text.size(), 1200);
-        QCOMPARE(e.at(0).value.size(), 999);
+        QCOMPARE(e.at(0).bytes().size(), 999);
     }
 
     void firstMatch_data()
@@ -121,9 +121,17 @@ private slots:
         QFETCH(QByteArray, word);
         QFETCH(bool, ignoreCase);
         QFETCH(int, row);
-        const QVector<Entry> sorted = completionwords::entries(
-            {"değer", "değişken", "pass", "pow", "print", "print_it 1", "printer", "sum"}); // sorted
+        const QStringList words{"değer", "değişken", "pass", "pow", "print", "print_it 1", "printer", "sum"}; // sorted
+        const QVector<Entry> sorted = completionwords::entries(words);
         QCOMPARE(completionwords::firstMatch(sorted, word, ignoreCase), row);
+        // The same entries made one by one: an ASCII word's value is then read from its text.
+        QVector<Entry> one;
+        for (const QString &w : words)
+            one.append(completionwords::entry(w));
+        QVERIFY(one.at(4).value.isNull());
+        for (int i = 0; i < one.size(); ++i)
+            QCOMPARE(one.at(i).bytes(), sorted.at(i).bytes());
+        QCOMPARE(completionwords::firstMatch(one, word, ignoreCase), row);
     }
 
     void context_data()

@@ -313,7 +313,7 @@ private slots:
         const CompletionList *list = editor->findChild<CompletionList *>();
         QVERIFY(list && list->count() > 0);
         for (const completionwords::Entry &e : list->entries())
-            QVERIFY2(e.value.startsWith(word), e.text.toUtf8().constData());
+            QVERIFY2(e.bytes().startsWith(word), e.text.toUtf8().constData());
         press(editor, QStringLiteral("Tab"));
         QCOMPARE(editor->text(6), accepted + QLatin1Char('\n'));
     }

@@ -354,14 +354,14 @@ private slots:
             QStringList expected;
             if (!words.isEmpty()) {
                 for (const completionwords::Entry &e : completionwords::entries(words))
-                    expected.append(e.text + QLatin1Char('|') + QString::fromUtf8(e.value) + QLatin1Char('|')
+                    expected.append(e.text + QLatin1Char('|') + QString::fromUtf8(e.bytes()) + QLatin1Char('|')
                                     + QString::number(e.image));
             }
             const CompletionIndex::Result result = index.lookup(context);
             QStringList got;
             for (int i = result.first; i < result.first + result.count; ++i) {
                 const completionwords::Entry &e = result.entries.at(i);
-                got.append(e.text + QLatin1Char('|') + QString::fromUtf8(e.value) + QLatin1Char('|') + QString::number(e.image));
+                got.append(e.text + QLatin1Char('|') + QString::fromUtf8(e.bytes()) + QLatin1Char('|') + QString::number(e.image));
             }
             QVERIFY2(got == expected, qPrintable(step + QStringLiteral(":\n  library: ") + expected.join(QStringLiteral(", "))
                                                  + QStringLiteral("\n  index:   ") + got.join(QStringLiteral(", "))));

@@ -16,13 +16,14 @@
 // anonymous mappings, the stacks) apart.
 // Then a large file: the program started with a 10 MB Python file of 170,000 names (as
 // bench_CodeEditor's) and measured once its word index is read and it is idle, then once its tab
-// is closed (Ctrl+W, sent by xdotool) and it is idle again, each by its RSS beyond the window
-// with the one small tab. Its reference is the editor library in the smallest Qt program that
-// shows the same file (memoryreference, beside this benchmark, drawing without OpenGL as the
-// program does), by its RSS with the file open, measured in the same run (about 60 MiB on this
-// machine's kind); its RSS beyond its empty editor is printed beside. Goals: the open file costs
-// the program at most twice what the reference holds with it, and with its tab closed the window
-// holds at most 10 MiB more than with the small tab.
+// is closed (Ctrl+W, sent by xdotool) and it is idle again. Its reference is the editor library
+// in the smallest Qt program that shows the same file (memoryreference, beside this benchmark,
+// drawing without OpenGL as the program does), by its RSS with the file open, measured in the
+// same run (about 68 MiB on this machine's kind). Goals: the program's whole RSS with the file
+// open at most twice the reference's whole RSS with it (each one's RSS beyond its own empty
+// window, the small tab's and the empty editor's, printed beside for the reader), and with its
+// tab closed the window holds at most 10 MiB more than with the small tab (its anonymous and
+// file-backed parts, from smaps_rollup, printed beside).
 // Usage: bench_Memory [settle-ms]   (default 3000)
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -58,7 +59,7 @@ qint64 rollup(qint64 pid, const char *name)
 }
 
 constexpr double kGoalMiB = 38;
-constexpr double kLargeFileRatio = 2;  // the large file's cost against the reference's RSS with it
+constexpr double kLargeFileRatio = 2;  // the program's RSS with the large file against the reference's with it
 constexpr double kClosedGoalMiB = 10;  // the window with the large file's tab closed, beyond the small tab's
 
 // The CPU ticks the process has spent (its threads together), or -1.
@@ -209,6 +210,8 @@ int main(int argc, char *argv[])
     const qint64 pid = talvo.processId();
     const qint64 pss = rollup(pid, "Pss:");
     const qint64 rss = rollup(pid, "Rss:");
+    const qint64 rssAnon = rollup(pid, "Anonymous:");
+    const qint64 rssFile = rss - rssAnon; // file-backed and shared pages
     const qint64 anon = rollup(pid, "Pss_Anon:");
     const qint64 uss = rollup(pid, "Private_Clean:") + rollup(pid, "Private_Dirty:");
     const QMap<QString, Mapping> byPath = mappings(pid);
@@ -338,6 +341,8 @@ int main(int argc, char *argv[])
     }
     waitIdle(bigPid, 60000, settleMs);
     const qint64 rssClosed = rollup(bigPid, "Rss:");
+    const qint64 anonClosed = rollup(bigPid, "Anonymous:");
+    const qint64 fileClosed = rssClosed - anonClosed;
     stop(big, tabless);
 
     const QString reference = QStringLiteral(TALVO_MEMORY_REFERENCE);
@@ -359,15 +364,17 @@ int main(int argc, char *argv[])
     const double cost = (rssOpen - rss) / 1024.0;
     const double referenceCost = (rssRefFile - rssRefEmpty) / 1024.0;
     const double kept = (rssClosed - rss) / 1024.0;
-    const bool largeMet = cost <= kLargeFileRatio * rssRefFile / 1024.0;
+    const double largeGoal = kLargeFileRatio * rssRefFile / 1024.0;
+    const bool largeMet = rssOpen / 1024.0 <= largeGoal;
     const bool closedMet = kept <= kClosedGoalMiB;
-    std::printf("10 MB file (170,000 names) open in its tab: RSS %.1f MiB, %.1f MiB beyond the window with one small "
-                "tab; the editor library in a small program (memoryreference) holds %.1f MiB with it open (%.1f MiB "
-                "beyond its empty editor); goal <= %.0f times that (%.1f MiB): %s\n",
-                rssOpen / 1024.0, cost, rssRefFile / 1024.0, referenceCost, kLargeFileRatio,
-                kLargeFileRatio * rssRefFile / 1024.0, largeMet ? "met" : "MISSED");
+    std::printf("10 MB file (170,000 names) open in its tab: RSS %.1f MiB (%.1f MiB beyond the window with one small "
+                "tab); the editor library in a small program (memoryreference): RSS %.1f MiB with it open (%.1f MiB "
+                "beyond its empty editor); goal <= %.0f times the reference's RSS (%.1f MiB): %s\n",
+                rssOpen / 1024.0, cost, rssRefFile / 1024.0, referenceCost, kLargeFileRatio, largeGoal,
+                largeMet ? "met" : "MISSED");
     std::printf("10 MB file's tab closed: RSS %.1f MiB, %.1f MiB beyond the window with one small tab "
-                "(%.1f MiB given back); goal <= %.0f MiB: %s\n",
-                rssClosed / 1024.0, kept, (rssOpen - rssClosed) / 1024.0, kClosedGoalMiB, closedMet ? "met" : "MISSED");
+                "(anonymous %+.1f MiB, file-backed %+.1f MiB; %.1f MiB given back); goal <= %.0f MiB: %s\n",
+                rssClosed / 1024.0, kept, (anonClosed - rssAnon) / 1024.0, (fileClosed - rssFile) / 1024.0,
+                (rssOpen - rssClosed) / 1024.0, kClosedGoalMiB, closedMet ? "met" : "MISSED");
     return pss > 0 && met && largeMet && closedMet ? 0 : 1;
 }
