@@ -64,11 +64,11 @@ private slots:
 namespace {
 
 // "expr|type|repr;…" as the run's facts of line `line` (0-based).
-RunFacts factsOf(const QString &spec, int line)
+RunFacts factsOf(const QString &written, int line)
 {
     RunFacts facts;
     facts.line = line + 1;
-    for (const QString &one : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &one : written.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QStringList parts = one.split(QLatin1Char('|'));
         RunValue v;
         v.expr = parts.value(0);
