@@ -18,6 +18,7 @@
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
 #include "syntaxreport.h"
+#include "checkerbundle.h"
 #include "testhome.h"
 
 // The checker's findings as the learner reads them first: every template of the pinned checker's
@@ -59,34 +60,6 @@ namespace {
 
 const QString kBundle = QStringLiteral("Bin/typecheck/node_modules/pyright/dist/pyright-internal.js");
 
-// A JavaScript string literal's text (the bundle's JSON.parse('...') arguments).
-QString unescapeJs(const QString &raw)
-{
-    QString out;
-    for (int i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != QLatin1Char('\\') || i + 1 >= raw.size()) {
-            out += c;
-            continue;
-        }
-        const QChar n = raw[++i];
-        if (n == QLatin1Char('x') && i + 2 < raw.size()) {
-            out += QChar(raw.mid(i + 1, 2).toUShort(nullptr, 16));
-            i += 2;
-        } else if (n == QLatin1Char('u') && i + 4 < raw.size()) {
-            out += QChar(raw.mid(i + 1, 4).toUShort(nullptr, 16));
-            i += 4;
-        } else if (n == QLatin1Char('n')) {
-            out += QLatin1Char('\n');
-        } else if (n == QLatin1Char('t')) {
-            out += QLatin1Char('\t');
-        } else {
-            out += n;
-        }
-    }
-    return out;
-}
-
 QString messageOf(const nlohmann::json &v)
 {
     return QString::fromStdString(v.is_object() ? v.value("message", "") : v.is_string() ? v.get<std::string>() : "");
@@ -102,19 +75,7 @@ struct Catalogues {
 Catalogues pinned()
 {
     Catalogues c;
-    QFile f(TestHome::buildHome() + kBundle);
-    if (!f.open(QIODevice::ReadOnly))
-        return c;
-    const QString text = QString::fromUtf8(f.readAll());
-    const QString opening = QStringLiteral("exports=JSON.parse('");
-    for (int at = int(text.indexOf(opening)); at >= 0; at = int(text.indexOf(opening, at + 1))) {
-        const int start = at + int(opening.size());
-        const int end = int(text.indexOf(QStringLiteral("')"), start));
-        if (end < 0)
-            break;
-        const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
-        if (j.is_discarded() || !j.is_object() || !j.contains("Diagnostic"))
-            continue;
+    for (const nlohmann::json &j : checkerbundle::catalogues(TestHome::buildHome() + kBundle)) {
         const QString undefined = messageOf(j["Diagnostic"].value("symbolIsUndefined", nlohmann::json()));
         if (undefined == QStringLiteral("\"{name}\" is not defined"))
             c.english = j;

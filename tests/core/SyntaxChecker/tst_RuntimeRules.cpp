@@ -14,39 +14,13 @@
 #include "runfacts.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
+#include "shippedtexts.h"
 #include "testhome.h"
 #include "tracebackexplainer.h"
 
 namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
-
-struct Shipped
-{
-    RuntimeErrorList rows;
-    QString path;
-};
-
-const Shipped &shipped()
-{
-    static const Shipped s = [] {
-        Shipped t;
-        t.path = TestHome::buildHome() + QStringLiteral("Config/error_texts.db");
-        t.rows = readRuntimeErrorRows(t.path);
-        transformRuntimeErrorRows(t.rows);
-        return t;
-    }();
-    return s;
-}
-
-QString lookup(const QVariant &key)
-{
-    SqliteDb db(shipped().path, SqliteDb::Mode::ReadOnly);
-    const auto found = db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
-    if (found.isEmpty())
-        throw DiagnosticsError(QStringLiteral("no row"));
-    return found.first().at(0).toString();
-}
 
 struct Run
 {
@@ -132,7 +106,7 @@ void tst_RuntimeRules::initTestCase()
 {
     if (!QFileInfo(kPython).isExecutable())
         QSKIP("no /usr/bin/python3");
-    QVERIFY(!shipped().rows.isEmpty());
+    QVERIFY(!shippedtexts::rows().isEmpty());
 }
 
 void tst_RuntimeRules::columns()
@@ -162,7 +136,7 @@ void tst_RuntimeRules::check()
     QVERIFY2(line > 0, qPrintable(failed.report));
     QVERIFY2(!facts || failed.facts, "the runner left no facts");
     const TracebackExplanation ex =
-        explainTraceback(failed.report, shipped().rows, lookup, file, program, facts ? &*failed.facts : nullptr);
+        explainTraceback(failed.report, shippedtexts::rows(), shippedtexts::lookup, file, program, facts ? &*failed.facts : nullptr);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
     for (const QString &w : never)

@@ -16,6 +16,7 @@
 #include "sqlitedb.h"
 #include "checkerplain.h"
 #include "syntaxreport.h"
+#include "checkerbundle.h"
 #include "testhome.h"
 #include "syntaxhint.h"
 #include "tracebackexplainer.h"
@@ -101,34 +102,6 @@ Diagnostic finding(int line, const QString &message, const QString &rule = QStri
     return d;
 }
 
-// A JavaScript string literal's text (the bundle's JSON.parse('...') arguments).
-QString unescapeJs(const QString &raw)
-{
-    QString out;
-    out.reserve(raw.size());
-    for (int i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != QLatin1Char('\\') || i + 1 >= raw.size()) {
-            out += c;
-            continue;
-        }
-        const QChar n = raw[++i];
-        if (n == QLatin1Char('x') && i + 2 < raw.size()) {
-            out += QChar(raw.mid(i + 1, 2).toUShort(nullptr, 16));
-            i += 2;
-        } else if (n == QLatin1Char('u') && i + 4 < raw.size()) {
-            out += QChar(raw.mid(i + 1, 4).toUShort(nullptr, 16));
-            i += 4;
-        } else if (n == QLatin1Char('n')) {
-            out += QLatin1Char('\n');
-        } else if (n == QLatin1Char('t')) {
-            out += QLatin1Char('\t');
-        } else {
-            out += n;
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -164,22 +137,10 @@ QString tst_SyntaxReport::lookup(const QVariant &key) const
 static std::vector<nlohmann::json> pinnedCatalogues(const QString &bundle)
 {
     std::vector<nlohmann::json> catalogues;
-    QFile f(bundle);
-    if (!f.open(QIODevice::ReadOnly))
-        return catalogues;
-    const QString text = QString::fromUtf8(f.readAll());
-    const QString opening = QStringLiteral("exports=JSON.parse('");
-    for (int at = int(text.indexOf(opening)); at >= 0; at = int(text.indexOf(opening, at + 1))) {
-        const int start = at + int(opening.size());
-        const int end = int(text.indexOf(QStringLiteral("')"), start));
-        if (end < 0)
-            break;
-        const auto j = nlohmann::json::parse(unescapeJs(text.mid(start, end - start)).toStdString(), nullptr, false);
-        if (!j.is_discarded() && j.is_object() && j.contains("Diagnostic")) {
-            catalogues.push_back(j["Diagnostic"]);
-            // The detail lines' table follows its catalogue's main table.
-            catalogues.push_back(j.value("DiagnosticAddendum", nlohmann::json::object()));
-        }
+    for (nlohmann::json &j : checkerbundle::catalogues(bundle)) {
+        catalogues.push_back(j["Diagnostic"]);
+        // The detail lines' table follows its catalogue's main table.
+        catalogues.push_back(j.value("DiagnosticAddendum", nlohmann::json::object()));
     }
     return catalogues;
 }

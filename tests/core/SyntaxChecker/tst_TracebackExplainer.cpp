@@ -7,6 +7,7 @@
 #include "diagnostic.h"
 #include "runtimeerrortable.h"
 #include "sqlitedb.h"
+#include "shippedtexts.h"
 #include "testhome.h"
 #include "namehint.h"
 #include "syntaxreport.h"
@@ -14,35 +15,10 @@
 
 namespace {
 
-struct Shipped {
-    RuntimeErrorList rows;
-    QString path;
-    QString lookup(const QVariant &key) const
-    {
-        SqliteDb db(path, SqliteDb::Mode::ReadOnly);
-        const auto found = db.query(QStringLiteral("select * from errorMessage where hash = ?"), {key});
-        if (found.isEmpty())
-            throw DiagnosticsError(QStringLiteral("no row"));
-        return found.first().at(0).toString();
-    }
-};
-
-const Shipped &shipped()
-{
-    static const Shipped s = [] {
-        Shipped t;
-        t.path = TestHome::buildHome() + QStringLiteral("Config/error_texts.db");
-        t.rows = readRuntimeErrorRows(t.path);
-        transformRuntimeErrorRows(t.rows);
-        return t;
-    }();
-    return s;
-}
-
 TracebackExplanation explainShipped(const QString &message)
 {
     try {
-        return explainTraceback(message, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
+        return explainTraceback(message, shippedtexts::rows(), shippedtexts::lookup);
     } catch (const std::exception &e) {
         TracebackExplanation failed;
         failed.explanation = QStringLiteral("(açıklanamadı: %1)").arg(QString::fromUtf8(e.what()));
@@ -197,7 +173,7 @@ void tst_TracebackExplainer::syntaxPosition()
     const QString report = QStringLiteral("  File \"%1\", line %2\n    %3\n%4%5\n")
                                .arg(file, QString::number(line ? line : 1), source,
                                     caret.isEmpty() ? QString() : QStringLiteral("    ") + caret + QLatin1Char('\n'), error);
-    const TracebackExplanation ex = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); },
+    const TracebackExplanation ex = explainTraceback(report, shippedtexts::rows(), shippedtexts::lookup,
                                                      file, program.isEmpty() ? source + "\n" : program);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
@@ -234,13 +210,13 @@ void tst_TracebackExplainer::syntaxToken()
     const QString program = QStringLiteral("a = 1\n") + source + QStringLiteral("\n");
     const QString report = QStringLiteral("  File \"%1\", line 2\n    %2\n    %3\n%4\n").arg(file, source, caret, error);
     const TracebackExplanation ex =
-        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+        explainTraceback(report, shippedtexts::rows(), shippedtexts::lookup, file, program);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
     QVERIFY2(ex.explanation.count(once) == 1, qPrintable(ex.explanation));
     // The error list's row built from the same report names the token once, too.
-    const DiagnosticVector listed = firstReadRows({}, report, shipped().rows,
-                                                  [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+    const DiagnosticVector listed = firstReadRows({}, report, shippedtexts::rows(),
+                                                  shippedtexts::lookup, file, program);
     QVERIFY(!listed.empty());
     QVERIFY2(listed.front().message.count(once) == 1, qPrintable(listed.front().message));
 }
@@ -275,10 +251,10 @@ void tst_TracebackExplainer::runReportRepair()
     python.closeWriteChannel();
     QVERIFY(python.waitForFinished(30000));
     const QString report = QString::fromUtf8(python.readAllStandardError());
-    const auto lookup = [](const QVariant &k) { return shipped().lookup(k); };
-    const TracebackExplanation plain = explainTraceback(report, shipped().rows, lookup, file, program);
+    const auto lookup = shippedtexts::lookup;
+    const TracebackExplanation plain = explainTraceback(report, shippedtexts::rows(), lookup, file, program);
     const TracebackExplanation run =
-        explainRunReport(report, shipped().rows, lookup, file, program, QStringLiteral("/usr/bin/python3"));
+        explainRunReport(report, shippedtexts::rows(), lookup, file, program, QStringLiteral("/usr/bin/python3"));
     if (first.isEmpty()) {
         QCOMPARE(run.explanation, plain.explanation);
     } else {
@@ -471,7 +447,7 @@ void tst_TracebackExplainer::learnersLine()
     const QString report = QStringLiteral("Traceback (most recent call last):\n  File \"%1\", line %2, in <module>\n    %3\n%4\n")
                                .arg(file).arg(line).arg(source, error);
     const TracebackExplanation ex =
-        explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file, program);
+        explainTraceback(report, shippedtexts::rows(), shippedtexts::lookup, file, program);
     for (const QString &w : says)
         QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
     for (const QString &w : never)
@@ -480,7 +456,7 @@ void tst_TracebackExplainer::learnersLine()
     // program).
     if (error.startsWith(QLatin1String("NameError")))
         return;
-    const TracebackExplanation bare = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); });
+    const TracebackExplanation bare = explainTraceback(report, shippedtexts::rows(), shippedtexts::lookup);
     QVERIFY(ex.explanation.startsWith(bare.explanation));
 }
 
@@ -752,11 +728,11 @@ void tst_TracebackExplainer::failures()
 {
     QFETCH(QString, message);
     const RuntimeErrorList rows = [&] {
-        RuntimeErrorList r = shipped().rows;
+        RuntimeErrorList r = shippedtexts::rows();
         r += fakeRows({{QStringLiteral("MarkError: ?"), QString(), QStringLiteral("# sayı")}});
         return r;
     }();
-    QVERIFY_EXCEPTION_THROWN(explainTraceback(message, rows, [](const QVariant &k) { return shipped().lookup(k); }),
+    QVERIFY_EXCEPTION_THROWN(explainTraceback(message, rows, shippedtexts::lookup),
                              std::exception);
 }
 
@@ -814,7 +790,7 @@ void tst_TracebackExplainer::learnerFrame()
     QFETCH(QString, explanation);
     TracebackExplanation ex;
     try {
-        ex = explainTraceback(message, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file);
+        ex = explainTraceback(message, shippedtexts::rows(), shippedtexts::lookup, file);
     } catch (const std::exception &e) {
         QFAIL(e.what());
     }
@@ -886,7 +862,7 @@ void tst_TracebackExplainer::exceptionGroup()
     const QString file = QStringLiteral("/home/ogrenci/odev/hata_grubu.py");
     TracebackExplanation ex;
     try {
-        ex = explainTraceback(report, shipped().rows, [](const QVariant &k) { return shipped().lookup(k); }, file);
+        ex = explainTraceback(report, shippedtexts::rows(), shippedtexts::lookup, file);
     } catch (const std::exception &e) {
         QFAIL(e.what());
     }
