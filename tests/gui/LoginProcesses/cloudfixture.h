@@ -102,10 +102,14 @@ public:
     using Handler = ModalScript::Handler;
     CloudScript()
     {
+        live().append(this);
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
     }
+    ~CloudScript() { live().removeAll(this); }
+    CloudScript(const CloudScript &) = delete;
+    CloudScript &operator=(const CloudScript &) = delete;
     CloudScript &then(Handler h)
     {
         m_handlers.enqueue(std::move(h));
@@ -128,6 +132,12 @@ private:
             s.icon = box->icon();
         }
         seen.push_back(s);
+        // Every live script records the window; only one answers it: the newest that still has
+        // handlers, or else the newest of all, which rejects it. An earlier script of the same
+        // test must not reject a window a later one is about to answer (a loaded machine runs
+        // the later one's timer after the rejection's).
+        if (actor() != this)
+            return;
         if (!m_handlers.isEmpty()) {
             m_handlers.dequeue()(modal);
             return;
@@ -138,6 +148,18 @@ private:
                 if (auto *d = qobject_cast<QDialog *>(guard.data()))
                     d->reject();
         });
+    }
+    static QList<CloudScript *> &live()
+    {
+        static QList<CloudScript *> scripts;
+        return scripts;
+    }
+    static CloudScript *actor()
+    {
+        for (int i = live().size() - 1; i >= 0; --i)
+            if (!live()[i]->m_handlers.isEmpty())
+                return live()[i];
+        return live().isEmpty() ? nullptr : live().last();
     }
     QTimer m_timer;
     QPointer<QWidget> m_last;

@@ -648,7 +648,10 @@ void tst_CloudBoxDialogs::teacherSendAgainAfterAGatewayReplyIsStoredOnce()
     QCOMPARE(cloudactions::teacherUpCloud(true, m_fx->token, fresh.get()), 1);
     QVERIFY2(dialog.seen.value(2).text.startsWith(QStringLiteral("Dosyanız öğretmene ulaşmış olabilir")),
              qPrintable(dialog.seen.value(2).text));
-    QVERIFY2(dialog.seen.value(5).text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(dialog.seen.value(5).text));
+    QStringList shown;
+    for (const ModalScript::Seen &s : dialog.seen)
+        shown << s.className + QLatin1Char(':') + s.text.left(60);
+    QVERIFY2(dialog.seen.value(5).text.startsWith(QStringLiteral("<b>Başarılı!")), qPrintable(shown.join(QStringLiteral(" | "))));
     stored = storedAssignments(db);
     QCOMPARE(stored.size(), before + 3);
     QCOMPARE(stored.last().fileName, QStringLiteral("yeni.py"));
