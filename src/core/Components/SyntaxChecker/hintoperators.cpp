@@ -161,10 +161,13 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
     static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
     const bool floatResult = op == QLatin1String("/") || knownType(numberSide, c) == QLatin1String("float");
-    // A whole number typed says nothing of int or float: a price read as int fails on the next one.
-    if (!decimal.match(typed).hasMatch() && !(floatResult && (!repr || whole.match(typed).hasMatch())))
+    // Whole-number division and remainder by a whole number: the typed whole number is an int.
+    const bool wholeResult = (op == QLatin1String("//") || op == QLatin1String("%")) && repr
+        && whole.match(typed).hasMatch() && knownType(numberSide, c) == QLatin1String("int");
+    // A whole number typed says nothing of int or float otherwise: a price read as int fails on the next one.
+    if (!wholeResult && !decimal.match(typed).hasMatch() && !(floatResult && (!repr || whole.match(typed).hasMatch())))
         return CodeProposal();
-    const QString conversion = QStringLiteral("float");
+    const QString conversion = wholeResult ? QStringLiteral("int") : QStringLiteral("float");
     const QString w = textSide.trimmed();
     const auto isRead = [](const QString &v) {
         return callee(v) == QLatin1String("input") && operandEnd(masked(v), 0) == v.size();
@@ -177,6 +180,57 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     if (b.line < 0 || b.line == c.program.failed || !isRead(b.value))
         return CodeProposal();
     return otherLineReads(c, b.line, QStringLiteral("%1 = %2(%3)").arg(w, conversion, b.value));
+}
+
+// How a text the run saw reads as a number: a whole one, one with a decimal point, or neither
+// (words, a decimal comma, no facts).
+enum class Typed { None, Whole, Decimal };
+
+Typed typedNumber(const QString &operand, const Case &c)
+{
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(operand.trimmed()) : std::nullopt;
+    if (!repr || repr->size() < 2 || (repr->front() != QLatin1Char('\'') && repr->front() != QLatin1Char('"')))
+        return Typed::None;
+    static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
+    const QString typed = unquoted(*repr).trimmed();
+    return whole.match(typed).hasMatch() ? Typed::Whole : decimal.match(typed).hasMatch() ? Typed::Decimal : Typed::None;
+}
+
+// Two numbers typed as texts with an arithmetic sign between them (two input() reads, two
+// parameters given them): each converted on this line, when the sign and the typed values decide
+// the conversion. A division gives a float whatever was typed; a product or a difference is a
+// float's when one side has a decimal point; a whole-number division of two whole numbers is an
+// int's. Nothing when a side is no number, or its name is used elsewhere (the conversion belongs
+// where it is read then, unless each of those uses converts it alike).
+HintAdvice twoTexts(const QString &op, const QString &text, const Operands &o, const Case &c)
+{
+    const Typed l = typedNumber(o.left, c);
+    const Typed r = typedNumber(o.right, c);
+    if (l == Typed::None || r == Typed::None)
+        return text;
+    QString conversion;
+    if (op == QLatin1String("/"))
+        conversion = QStringLiteral("float");
+    else if ((op == QLatin1String("*") || op == QLatin1String("-")) && (l == Typed::Decimal || r == Typed::Decimal))
+        conversion = QStringLiteral("float");
+    else if (op == QLatin1String("//") && l == Typed::Whole && r == Typed::Whole)
+        conversion = QStringLiteral("int");
+    const auto convertible = [&](const QString &side) {
+        const QString w = side.trimmed();
+        if (callee(w) == QLatin1String("input") && operandEnd(masked(w), 0) == w.size())
+            return true;
+        const std::optional<QString> elsewhere = conversionElsewhere(w, c);
+        return elsewhere && (elsewhere->isEmpty() || *elsewhere == conversion);
+    };
+    if (conversion.isEmpty() || !convertible(o.left) || !convertible(o.right))
+        return text;
+    QString line = c.source;
+    line.replace(o.rightAt, o.right.size(), QStringLiteral("%1(%2)").arg(conversion, o.right));
+    line.replace(o.leftAt, o.left.size(), QStringLiteral("%1(%2)").arg(conversion, o.left));
+    return stated(text + QStringLiteral(" İkisi de sayı yazılmış metinler; hesaptan önce ikisini de %1() ile sayıya çevirin.")
+                             .arg(conversion),
+                  lineReads(c, line), c);
 }
 
 // A text and a number with an operator between them.
@@ -337,6 +391,8 @@ HintAdvice operatorHint(const QString &op, const QString &leftType, const QStrin
         return add(HintAdvice(QStringLiteral("Metne eklemek için onu metne çevirin, str(%1): %2").arg(other, proposedText(line)),
                               line));
     }
+    if (leftText && rightText && op != QLatin1String("+"))
+        return twoTexts(op, text, o, c);
     if ((lt == QLatin1String("list")) != (rt == QLatin1String("list")))
         return listAndValue(op, text, o, lt == QLatin1String("list"), lt == QLatin1String("list") ? rt : lt, c);
     return text;
@@ -363,6 +419,18 @@ HintAdvice comparisonRule(const Case &c)
 HintAdvice sequenceTimesRule(const Case &c)
 {
     return operatorHint(QStringLiteral("*"), QStringLiteral("sequence"), c.message.captured(1), c);
+}
+
+// A text left of %: Python reads it as a format with no place for the value on the right.
+HintAdvice textModuloRule(const Case &c)
+{
+    Operands o;
+    if (!decidedOperands(c, QStringLiteral("%"), QStringLiteral("str"), QString(), &o) || isTextLiteral(unwrapped(o.left)))
+        return HintAdvice();
+    const QString right = knownType(o.right, c);
+    if (knownType(o.left, c) != QLatin1String("str") || !isNumberType(right))
+        return HintAdvice();
+    return operatorHint(QStringLiteral("%"), QStringLiteral("str"), right, c);
 }
 
 // A sign used alone before a value: two signs side by side, or the value left of it missing.

@@ -286,6 +286,32 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
     return false;
 }
 
+std::optional<QString> conversionElsewhere(const QString &name, const Case &c)
+{
+    const Program &p = c.program;
+    if (!isName(name) || p.failed < 0)
+        return std::nullopt;
+    const QList<int> given = bindingLines(name, p);
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    static const QRegularExpression opened = re(QStringLiteral("(?<![\\w.])(int|float)\\s*\\(\\s*$"));
+    static const QRegularExpression closed = re(QStringLiteral("^\\s*\\)"));
+    QString conversion;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        if (i == p.failed || given.contains(i))
+            continue;
+        const QString m = masked(p.lines[i]);
+        for (auto it = word.globalMatch(m); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            const QRegularExpressionMatch o = opened.match(m.left(w.capturedStart(0)));
+            if (!o.hasMatch() || !closed.match(m.mid(w.capturedEnd(0))).hasMatch()
+                || (!conversion.isEmpty() && conversion != o.captured(1)))
+                return std::nullopt;
+            conversion = o.captured(1);
+        }
+    }
+    return conversion;
+}
+
 namespace {
 
 QString indentation(const QString &line)

@@ -21,6 +21,7 @@ const RuleRow kRules[] = {
     {"^TypeError: can only concatenate (str|list|tuple) \\(not \"([\\w.]+)\"\\) to \\1$", concatenationRule},
     {"^TypeError: '(<|>|<=|>=)' not supported between instances of '([\\w.]+)' and '([\\w.]+)'$", comparisonRule},
     {"^TypeError: can't multiply sequence by non-int of type '([\\w.]+)'$", sequenceTimesRule},
+    {"^TypeError: not all arguments converted during string formatting$", textModuloRule},
     {"^TypeError: (int|float|str)\\(\\) argument must be .*, not '(function|method|builtin_function_or_method)'$",
      convertedCallableRule},
     {"^TypeError: (?:object of type )?'(function|method|builtin_function_or_method)' (?:object )?(?:is not subscriptable"
@@ -32,8 +33,10 @@ const RuleRow kRules[] = {
     {"^TypeError: argument of type 'NoneType' is not iterable$", noneValueRule},
     {"^TypeError: cannot unpack non-iterable (?!NoneType)\\w+ object$", notUnpackableRule},
     {"^NameError: name '(\\w+)' is not defined$", moduleNotImportedRule, true},
+    {"^NameError: name '(\\w+)' is not defined$", moduleMemberRule, true},
     {"^NameError: name '(\\w+)' is not defined", undefinedNameRule, true},
     {"^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$", unarySignRule},
+    {"^TypeError: (?:bad operand type for (abs)\\(\\): 'str'|type str doesn't define __round__ method)$", numberOfTextRule},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
     {"^AttributeError: 'NoneType' object has no attribute '(\\w+)'", noneAttributeRule},
     {"^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'", missingAttributeRule},
@@ -59,6 +62,8 @@ const RuleRow kRules[] = {
     {"^TypeError: '(str|tuple)' object does not support item assignment$", itemAssignmentRule},
     {"^TypeError: '(int|float|bool)' object is not subscriptable$", numberIndexedRule},
     {"^TypeError: (?:list|tuple|string) indices must be integers(?: or slices)?, not float$", floatIndexRule},
+    {"^TypeError: (?:list|tuple|string) indices must be integers(?: or slices)?, not '?str'?$", textIndexRule},
+    {"^TypeError: sequence item \\d+: expected str instance, (int|float|bool) found$", joinNumbersRule},
     {"^TypeError: '(map|filter|zip|reversed|enumerate|generator|dict_keys|dict_values|dict_items|set)' object is not "
      "subscriptable$",
      iteratorIndexedRule},
