@@ -145,9 +145,40 @@ QString indexLoopOver(const QString &list, const Case &c)
     return QString();
 }
 
+bool isComparison(const QString &op)
+{
+    return op == QLatin1String("<") || op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=");
+}
+
+// Whether every use of `name` outside the lines that give it its value compares it with a number
+// written out ("yas >= 18", "0 < yas"): then int or float reads make no difference but for a
+// decimal typed, which only float takes.
+bool onlyComparedWithNumbers(const QString &name, const Case &c)
+{
+    const Program &p = c.program;
+    const QList<int> given = bindingLines(name, p);
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    static const QRegularExpression after = re(QStringLiteral("^\\s*(?:<=|>=|==|!=|<|>)\\s*[-+]?\\d+(?:\\.\\d+)?(?![\\w.])"));
+    static const QRegularExpression before = re(QStringLiteral("(?<![\\w.])[-+]?\\d+(?:\\.\\d+)?\\s*(?:<=|>=|==|!=|<|>)\\s*$"));
+    int uses = 0;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        if (given.contains(i))
+            continue;
+        const QString m = masked(p.lines[i]);
+        for (auto it = word.globalMatch(m); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            if (!after.match(m.mid(w.capturedEnd(0))).hasMatch() && !before.match(m.left(w.capturedStart(0))).hasMatch())
+                return false;
+            ++uses;
+        }
+    }
+    return uses > 0;
+}
+
 // The conversion of a text read by input() that the facts decide: float when the result is a
-// float whatever the text held (a division, a float on the other side) or when the typed text is a
-// decimal. Nothing when neither decides, when the typed text is no plain number, or when the read
+// float whatever the text held (a division, a float on the other side), when the typed text is a
+// decimal, or when the name is only ever compared with numbers; int for a whole number typed and
+// divided by one with // or %. Nothing when neither decides, when the typed text is no plain number, or when the read
 // is not a line of its own ("x = input(...)") nor the operand itself.
 CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt, const QString &numberSide, const Case &c)
 {
@@ -164,11 +195,15 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     // Whole-number division and remainder by a whole number: the typed whole number is an int.
     const bool wholeResult = (op == QLatin1String("//") || op == QLatin1String("%")) && repr
         && whole.match(typed).hasMatch() && knownType(numberSide, c) == QLatin1String("int");
+    const QString w = textSide.trimmed();
+    // A name only ever compared with numbers: float takes every number typed and changes nothing else.
+    const bool compared = isComparison(op) && repr && whole.match(typed).hasMatch() && isName(w)
+        && onlyComparedWithNumbers(w, c);
     // A whole number typed says nothing of int or float otherwise: a price read as int fails on the next one.
-    if (!wholeResult && !decimal.match(typed).hasMatch() && !(floatResult && (!repr || whole.match(typed).hasMatch())))
+    if (!wholeResult && !compared && !decimal.match(typed).hasMatch()
+        && !(floatResult && (!repr || whole.match(typed).hasMatch())))
         return CodeProposal();
     const QString conversion = wholeResult ? QStringLiteral("int") : QStringLiteral("float");
-    const QString w = textSide.trimmed();
     const auto isRead = [](const QString &v) {
         return callee(v) == QLatin1String("input") && operandEnd(masked(v), 0) == v.size();
     };
@@ -278,6 +313,28 @@ HintAdvice textAndNumber(const QString &op, const QString &text, const Operands 
                                   repeated ? QStringLiteral(", bir metni sayıyla çarpmak da onu tekrarlar, sayı yapmaz")
                                            : QString(),
                                   origin.viaName));
+    }
+    // A product of a text read by input() and a whole number repeats the text ("12" * 3 is "121212"):
+    // the factor is the number to read as one.
+    if (origin.kind == TextOrigin::Unknown && op != QLatin1String("+")) {
+        const QString m = masked(textSide);
+        const int star = int(m.indexOf(QLatin1Char('*')));
+        if (star > 0 && m.indexOf(QLatin1Char('*'), star + 1) < 0) {
+            const QString a = textSide.left(star).trimmed();
+            const QString b = textSide.mid(star + 1).trimmed();
+            const bool aText = knownType(a, c) == QLatin1String("str");
+            const QString factor = aText ? a : b;
+            const QString times = aText ? b : a;
+            if (isName(factor) && knownType(factor, c) == QLatin1String("str") && knownType(times, c) == QLatin1String("int")
+                && textOrigin(factor, c).kind == TextOrigin::Input) {
+                const CodeProposal read = readAsNumber(op, factor, -1, numberSide, c);
+                if (!read.isEmpty())
+                    return stated(add(text, QStringLiteral("%1 input() ile okundu; input() her zaman metin verir ve bir metni "
+                                                           "sayıyla çarpmak onu tekrarlar, sayı yapmaz. Sayı olarak "
+                                                           "kullanmak için okurken çevirin.").arg(quoted(factor))),
+                                  read, c);
+            }
+        }
     }
     if (origin.kind == TextOrigin::Input) {
         const QString at = origin.line >= 0 && origin.line != c.program.failed

@@ -229,7 +229,8 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
                 --p;
             int opStart = -1;
             const QString op = operatorBefore(m, p, &opStart);
-            if (precedence(op) <= level)
+            // Left to right: "a * b / 2" divides a * b. The same sign again is a chain (below).
+            if (precedence(op) < level || (precedence(op) == level && (op == sign || level == 4 || level == 1)))
                 break;
             const int previous = operandStart(m, opStart);
             if (previous >= opStart)
