@@ -118,6 +118,7 @@ HintAdvice noneValueRule(const Case &c);
 // hintnames.cpp
 HintAdvice undefinedNameRule(const Case &c);
 HintAdvice selfLeftOutRule(const Case &c);
+HintAdvice globalInFunctionRule(const Case &c);
 // hintattributes.cpp
 HintAdvice literalDotRule(const Case &c);
 HintAdvice noneAttributeRule(const Case &c);

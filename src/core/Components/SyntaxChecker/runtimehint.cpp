@@ -56,6 +56,7 @@ const RuleRow kRules[] = {
     {"^TypeError: '(?!module')(\\w+)' object is not callable$", notCallableRule},
     {"^TypeError: 'module' object is not callable", moduleCalledRule},
     {"^NameError: name '(\\w+)' is not defined", selfLeftOutRule},
+    {"^UnboundLocalError: (?:cannot access )?local variable '(\\w+)'", globalInFunctionRule},
     {"^ZeroDivisionError: ", zeroDivisionRule},
     {"^TypeError: (?:object of type '(int|float|bool)' has no len\\(\\)|'(int|float|bool)' object is not iterable)$",
      numberAsSequenceRule},
