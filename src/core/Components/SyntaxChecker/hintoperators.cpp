@@ -242,6 +242,17 @@ HintAdvice twoTexts(const QString &op, const QString &text, const Operands &o, c
 {
     const Typed l = typedNumber(o.left, c);
     const Typed r = typedNumber(o.right, c);
+    // A text written out repeated by a whole number typed ("*" * n): only an int repeats it.
+    if (op == QLatin1String("*") && (isTextLiteral(unwrapped(o.left)) != isTextLiteral(unwrapped(o.right)))) {
+        const bool countRight = isTextLiteral(unwrapped(o.left));
+        const QString count = (countRight ? o.right : o.left).trimmed();
+        const std::optional<QString> elsewhere = conversionElsewhere(count, c);
+        if ((countRight ? r : l) != Typed::Whole || !elsewhere || (!elsewhere->isEmpty() && *elsewhere != QLatin1String("int")))
+            return text;
+        return stated(text + QStringLiteral(" Bir metni tekrarlamak için sayı tam sayı olmalı: %1 metnini int() ile çevirin.")
+                                 .arg(quoted(count)),
+                      lineEdit(c, countRight ? o.rightAt : o.leftAt, int(count.size()), QStringLiteral("int(%1)").arg(count)), c);
+    }
     if (l == Typed::None || r == Typed::None)
         return text;
     QString conversion;
