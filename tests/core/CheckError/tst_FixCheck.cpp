@@ -391,6 +391,13 @@ void tst_FixCheck::valuesDecide_data()
         << "s[0:2]|str|'12'" << Meaning::WrongOperand;
     QTest::newRow("the facts of another line") << "s = input()\nprint(s + 1)\n" << 1 << "print(int(s) + 1)"
         << "s|str|'12'@0" << Meaning::WrongOperand;
+    // A text repeated: int() of the digits may meet it, float() may not.
+    QTest::newRow("a text repeated by digits made a whole number") << "n = input()\nprint(\"-\" * n)\n" << 1
+        << "print(\"-\" * int(n))" << "n|str|'5'" << Meaning::Kept;
+    QTest::newRow("a text repeated by digits made a float") << "n = input()\nprint(\"-\" * n)\n" << 1
+        << "print(\"-\" * float(n))" << "n|str|'5'" << Meaning::WrongOperand;
+    QTest::newRow("digits made a whole number beside a text they are added to") << "n = input()\nprint(\"-\" + n)\n" << 1
+        << "print(\"-\" + int(n))" << "n|str|'5'" << Meaning::WrongOperand;
 }
 
 void tst_FixCheck::valuesDecide()

@@ -196,6 +196,30 @@ void tst_RuntimeRules::operators_data()
     QTest::newRow("a list times a float, in a loop over its indexes") << "fiyatlar = [120, 45.5]\nzamli = []\nfor i in range(len(fiyatlar)):\n    zamli.append(fiyatlar * 1.1)\nprint(zamli)\n"
         << "" << true << QStringList{"«fiyatlar» bir liste", "fiyatlar[i]"} << QStringList{"bir metin (str)"}
         << "4:     zamli.append(fiyatlar[i] * 1.1)";
+    QTest::newRow("two texts typed divided, in a function") << "def hiz(yol, sure):\n    return yol / sure\n\n\nkm = input(\"Yol: \")\nsaat = input(\"Süre: \")\nprint(hiz(km, saat))\n"
+        << "300\n4\n" << true << QStringList{"float()"} << QStringList{} << "2:     return float(yol) / float(sure)";
+    QTest::newRow("two texts typed multiplied, one a decimal") << "fiyat = input(\"Fiyat: \")\nadet = input(\"Adet: \")\ntutar = fiyat * adet\nprint(tutar)\n"
+        << "12.5\n4\n" << true << QStringList{"float()"} << QStringList{} << "3: tutar = float(fiyat) * float(adet)";
+    QTest::newRow("two whole numbers typed multiplied: int or float, nothing says") << "a = input(\"a: \")\nb = input(\"b: \")\nprint(a * b)\n"
+        << "6\n7\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("two texts divided, one printed as typed elsewhere") << "a = input(\"a: \")\nb = input(\"b: \")\nprint(a, \"/\", b)\nprint(a / b)\n"
+        << "6\n4\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a whole number typed, divided with //") << "dakika = input(\"Dakika: \")\nsaat = dakika // 60\nprint(saat)\n"
+        << "135\n" << true << QStringList{"Satır 1 şöyle olmalı"} << QStringList{} << "1: dakika = int(input(\"Dakika: \"))";
+    QTest::newRow("a whole number typed, its remainder by 2") << "sayi = input(\"Sayı: \")\nif sayi % 2 == 0:\n    print(\"çift\")\n"
+        << "8\n" << true << QStringList{"«sayi»"} << QStringList{} << "1: sayi = int(input(\"Sayı: \"))";
+    QTest::newRow("a text of words left of %") << "ad = input(\"Ad: \")\nprint(ad % 2)\n"
+        << "Ali\n" << true << QStringList{"'Ali'"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a whole number typed, only compared") << "yas = input(\"Yaş: \")\nif yas < 13:\n    print(\"çocuk\")\nelif yas < 18:\n    print(\"genç\")\n"
+        << "15\n" << true << QStringList{"Satır 1 şöyle olmalı"} << QStringList{} << "1: yas = float(input(\"Yaş: \"))";
+    QTest::newRow("a whole number typed, compared and printed") << "yas = input(\"Yaş: \")\nif yas >= 18:\n    print(yas, \"yaşında, reşit\")\n"
+        << "20\n" << true << QStringList{"int(input(...))"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a text typed, repeated by a number, divided") << "fiyat = input(\"Fiyat: \")\nadet = 3\nprint(fiyat * adet / 2)\n"
+        << "12\n" << true << QStringList{"tekrarlar"} << QStringList{} << "1: fiyat = float(input(\"Fiyat: \"))";
+    QTest::newRow("a text repeated by a whole number typed") << "n = input(\"Kaç? \")\nfor i in range(3):\n    print(\"-\" * n)\n"
+        << "5\n" << true << QStringList{"int()"} << QStringList{} << "3:     print(\"-\" * int(n))";
+    QTest::newRow("a text repeated by a number typed, used bare elsewhere") << "n = input(\"Kaç? \")\nprint(\"-\" * n)\nprint(n + \" çizgi\")\n"
+        << "5\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
 }
 
 void tst_RuntimeRules::none_data()
@@ -250,6 +274,12 @@ void tst_RuntimeRules::calls_data()
         << QStringList{"sep"} << QStringList{} << "1: print(29, 10, 1923, sep=\".\")";
     QTest::newRow("randint with one end") << "import random\nzar = random.randint(6)\nprint(zar)\n" << "" << false 
         << QStringList{"1, 6"} << QStringList{} << "2: zar = random.randint(1, 6)";
+    QTest::newRow("abs of a text the program converts with float elsewhere") << "t = input(\"Sıcaklık: \")\nif float(t) < 0:\n    print(\"eksi\", abs(t))\n"
+        << "-5\n" << true << QStringList{"float()"} << QStringList{} << "3:     print(\"eksi\", abs(float(t)))";
+    QTest::newRow("round of a text to digits") << "o = input(\"Ölçüm: \")\nprint(round(o, 1))\n"
+        << "3.14159\n" << true << QStringList{"round()"} << QStringList{} << "2: print(round(float(o), 1))";
+    QTest::newRow("abs of a whole number typed: int or float, nothing says") << "t = input(\"Sayı: \")\nprint(abs(t))\n"
+        << "-5\n" << true << QStringList{"abs()"} << QStringList{"şöyle olmalı"} << QString();
 }
 
 void tst_RuntimeRules::attributes_data()
@@ -380,6 +410,12 @@ void tst_RuntimeRules::sequences_data()
         << "" << true << QStringList{"«sayilar»"} << QStringList{} << "5: toplam = sum(sayilar)";
     QTest::newRow("a dictionary changed in its loop") << "d = {\"a\": 1, \"b\": 2}\nfor k in d:\n    del d[k]\n" << ""
         << true << QStringList{"list(d)"} << QStringList{} << "2: for k in list(d):";
+    QTest::newRow("join of numbers") << "sayilar = [3, 1, 2]\nprint(\", \".join(sayilar))\n" << "" << true
+        << QStringList{"map(str, sayilar)"} << QStringList{} << "2: print(\", \".join(map(str, sayilar)))";
+    QTest::newRow("a list indexed with a number typed") << "renkler = [\"kırmızı\", \"mavi\"]\ni = input(\"Sıra: \")\nprint(renkler[i])\n"
+        << "1\n" << true << QStringList{"«i»", "input()"} << QStringList{} << "3: print(renkler[int(i)])";
+    QTest::newRow("a list indexed with a number typed and joined to a text elsewhere") << "renkler = [\"kırmızı\", \"mavi\"]\ni = input(\"Sıra: \")\nprint(renkler[i])\nprint(\"Sıra \" + i)\n"
+        << "1\n" << true << QStringList{"int()"} << QStringList{"şöyle olmalı"} << QString();
 }
 
 void tst_RuntimeRules::imports_data()
@@ -391,6 +427,12 @@ void tst_RuntimeRules::imports_data()
         << QStringList{"from math import factorial"} << QStringList{} << "1: from math import factorial";
     QTest::newRow("a module used without import") << "print(math.sqrt(16))\n" << "" << false << QStringList{"import math"}
         << QStringList{} << "+1: import math";
+    QTest::newRow("a module's function called without the module") << "import math\nprint(sqrt(16))\n" << "" << true
+        << QStringList{"math.sqrt"} << QStringList{} << "2: print(math.sqrt(16))";
+    QTest::newRow("a module's value's name, not called") << "import math\nprint(e * 2)\n" << "" << true
+        << QStringList{} << QStringList{"math.e"} << QString();
+    QTest::newRow("a module imported under another name") << "import math as m\nprint(sqrt(16))\n" << "" << true
+        << QStringList{} << QStringList{"math.sqrt"} << QString();
 }
 
 void tst_RuntimeRules::names_data()
@@ -414,6 +456,10 @@ void tst_RuntimeRules::names_data()
         << QStringList{"«sayac»", "Satır şöyle olmalı: sayac = 0"} << QStringList{} << "1: sayac = 0";
     QTest::newRow("a first value given with +=: what it starts from, nothing says") << "for i in range(3):\n    toplam += i\nprint(toplam)\n"
         << "" << true << QStringList{"«toplam»", "döngüden önce"} << QStringList{"toplam = i", "şöyle olmalı"} << QString();
+    QTest::newRow("a top-level counter changed in a function") << "sayac = 0\n\n\ndef artir():\n    sayac = sayac + 1\n\n\nartir()\nprint(sayac)\n"
+        << "" << true << QStringList{"global sayac"} << QStringList{} << "+5:     global sayac";
+    QTest::newRow("a function that gives the name back: its own value was meant") << "toplam = 0\n\n\ndef topla(liste):\n    for x in liste:\n        toplam += x\n    return toplam\n\n\nprint(topla([1, 2]))\n"
+        << "" << true << QStringList{} << QStringList{"global toplam"} << QString();
 }
 
 QTEST_GUILESS_MAIN(tst_RuntimeRules)

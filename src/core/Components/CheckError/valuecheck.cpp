@@ -289,7 +289,10 @@ bool convertsRightOperand(const QVector<Tok> &a, const QVector<Tok> &b, const QS
             // A number made of the text the learner computes with: only a text of digits.
             if (inner != Kind::NumberText)
                 return false;
-            if (std::any_of(neighbours.cbegin(), neighbours.cend(),
+            // A text repeated a whole number of times ("-" * int(n)) meets a text by right.
+            const bool repeats = conv == QLatin1String("int") && (before == QLatin1String("*") || after == QLatin1String("*"))
+                && neighbours.size() == 1;
+            if (!repeats && std::any_of(neighbours.cbegin(), neighbours.cend(),
                             [](Kind n) { return n == Kind::WordText || n == Kind::Text; }))
                 return false;
         }

@@ -369,6 +369,38 @@ HintAdvice notCallableRule(const Case &c)
     return calledValueHint(type, c);
 }
 
+// abs() or round() given a number typed as text: the conversion the program's other uses of the
+// name make, else the one the typed value or the call decides (a decimal point, or round() to a
+// number of digits: a float), put around the value in the call.
+HintAdvice numberOfTextRule(const Case &c)
+{
+    const QString function = c.message.captured(1).isEmpty() ? QStringLiteral("round") : c.message.captured(1);
+    const CallSite call = onlyCall(function, c.source);
+    if (call.values.isEmpty() || call.values.size() > 2)
+        return HintAdvice();
+    const QString v = call.values.front();
+    if (knownType(v, c) != QLatin1String("str"))
+        return HintAdvice();
+    QString text = QStringLiteral("%1() bir sayı ister; %2 bir metin.").arg(function, quoted(v));
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(v) : std::nullopt;
+    static const QRegularExpression whole = re(QStringLiteral("^['\"]\\s*[-+]?\\d+\\s*['\"]$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^['\"]\\s*[-+]?(\\d+\\.\\d*|\\.\\d+)\\s*['\"]$"));
+    const bool isWhole = repr && whole.match(*repr).hasMatch();
+    const bool isDecimal = repr && decimal.match(*repr).hasMatch();
+    const std::optional<QString> elsewhere = conversionElsewhere(v, c);
+    QString conversion;
+    if (!elsewhere || (!isWhole && !isDecimal))
+        conversion.clear();
+    else if (!elsewhere->isEmpty())
+        conversion = *elsewhere == QLatin1String("int") && !isWhole ? QString() : *elsewhere;
+    else if (isDecimal || call.values.size() == 2)
+        conversion = QStringLiteral("float");
+    if (conversion.isEmpty())
+        return text + QStringLiteral(" Önce int() ya da float() ile sayıya çevirin.");
+    return stated(text + QStringLiteral(" Önce %1() ile sayıya çevirin.").arg(conversion),
+                  lineEdit(c, call.at.front(), int(v.size()), QStringLiteral("%1(%2)").arg(conversion, v)), c);
+}
+
 // A class called with values while it has no __init__: a method whose name is __init__ misspelt.
 HintAdvice initMisspeltRule(const Case &c)
 {

@@ -51,6 +51,42 @@ HintAdvice moduleNotImportedRule(const Case &c)
     return advice;
 }
 
+// A function or value of a module the program imports, written without the module's name
+// ("import math" ... sqrt(16)): that module's, when it is the only imported module that has it.
+HintAdvice moduleMemberRule(const Case &c)
+{
+    const QString name = c.message.captured(1);
+    const Program &p = c.program;
+    if (givenValue(name, p))
+        return HintAdvice();
+    QString owner;
+    for (auto it = typeMethods().cbegin(); it != typeMethods().cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("module ")) || !it.value().contains(name))
+            continue;
+        const QString module = it.key().mid(7);
+        const QRegularExpression aliased = re(QStringLiteral("^\\s*import\\s+(.*,\\s*)?%1\\s+as\\b").arg(module));
+        if (!p.importsModule(module) || p.anyLine(aliased))
+            continue;
+        if (!owner.isEmpty())
+            return HintAdvice(); // two imported modules have it: nothing says which
+        owner = module;
+    }
+    // A value's name alone may be a variable the learner forgot; a call or pi is the module's.
+    const QRegularExpression called = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(name)));
+    if (owner.isEmpty() || (name != QLatin1String("pi") && !called.match(masked(c.source)).hasMatch()))
+        return HintAdvice();
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    QString line = c.source;
+    QList<int> at;
+    for (auto it = word.globalMatch(masked(c.source)); it.hasNext();)
+        at.prepend(it.next().capturedStart(0));
+    for (const int a : at)
+        line.replace(a, name.size(), owner + QLatin1Char('.') + name);
+    return stated(QStringLiteral("%1, %2 modülünün içinde; import %2 ile alınan bir ad modülün adıyla yazılır: %2.%1.")
+                      .arg(quoted(name), owner),
+                  at.isEmpty() ? CodeProposal() : lineReads(c, line), c);
+}
+
 // "import math.sqrt": import takes modules; a module's function is reached through the module or
 // imported from it, as the program goes on to use it.
 HintAdvice dottedImportRule(const Case &c)

@@ -150,6 +150,50 @@ HintAdvice undefinedNameRule(const Case &c)
     return nameHint(c.message.captured(1), c);
 }
 
+// A function that changes a variable of the program's top level (puan += 10) without global: the
+// assignment makes the name the function's own, read before it has a value. The line that
+// declares it global opens the function's body, unless the function gives it back with return
+// (then a value of its own was meant) or takes it as a parameter.
+HintAdvice globalInFunctionRule(const Case &c)
+{
+    const QString name = c.message.captured(1);
+    const Program &p = c.program;
+    const int def = p.failed >= 0 ? p.enclosingDef(p.failed) : -1;
+    if (def < 0 || indentOf(p.lines[def]) > 0)
+        return HintAdvice();
+    static const QRegularExpression header = re(QStringLiteral("^def\\s+\\w+\\s*\\((.*)\\)"));
+    const QString params = header.match(masked(p.lines[def]).trimmed()).captured(1);
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    if (word.match(params).hasMatch())
+        return HintAdvice();
+    bool topLevel = false;
+    for (const int l : bindingLines(name, p))
+        topLevel = topLevel || (p.enclosingDef(l) < 0 && indentOf(p.lines[l]) == 0 && l != def);
+    if (!topLevel)
+        return HintAdvice();
+    static const QRegularExpression given = re(QStringLiteral("^\\s*(?:return|global|nonlocal)\\b(.*)$"));
+    int body = -1;
+    for (int i = def + 1; i < p.lines.size(); ++i) {
+        const QString t = p.lines[i].trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
+            continue;
+        if (indentOf(p.lines[i]) <= indentOf(p.lines[def]))
+            break;
+        if (body < 0)
+            body = i;
+        const QRegularExpressionMatch g = given.match(masked(p.lines[i]));
+        if (g.hasMatch() && word.match(g.captured(1)).hasMatch())
+            return HintAdvice();
+    }
+    if (body < 0)
+        return HintAdvice();
+    const QString indent = p.lines[body].left(int(p.lines[body].indexOf(p.lines[body].trimmed())));
+    return stated(QStringLiteral("%1 programın en üstünde değer aldı; fonksiyonun içinde ona değer verildiği için Python onu "
+                                 "fonksiyonun kendi değişkeni sayıyor. Dışarıdakini değiştirmek için fonksiyonun başında "
+                                 "global %2 yazın.").arg(quoted(name), name),
+                  CodeProposal::inserting(def + 1, indent + QStringLiteral("global ") + name), c);
+}
+
 // A value the object keeps, written in a method without self.
 HintAdvice selfLeftOutRule(const Case &c)
 {

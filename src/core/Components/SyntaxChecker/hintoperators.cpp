@@ -145,9 +145,40 @@ QString indexLoopOver(const QString &list, const Case &c)
     return QString();
 }
 
+bool isComparison(const QString &op)
+{
+    return op == QLatin1String("<") || op == QLatin1String(">") || op == QLatin1String("<=") || op == QLatin1String(">=");
+}
+
+// Whether every use of `name` outside the lines that give it its value compares it with a number
+// written out ("yas >= 18", "0 < yas"): then int or float reads make no difference but for a
+// decimal typed, which only float takes.
+bool onlyComparedWithNumbers(const QString &name, const Case &c)
+{
+    const Program &p = c.program;
+    const QList<int> given = bindingLines(name, p);
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    static const QRegularExpression after = re(QStringLiteral("^\\s*(?:<=|>=|==|!=|<|>)\\s*[-+]?\\d+(?:\\.\\d+)?(?![\\w.])"));
+    static const QRegularExpression before = re(QStringLiteral("(?<![\\w.])[-+]?\\d+(?:\\.\\d+)?\\s*(?:<=|>=|==|!=|<|>)\\s*$"));
+    int uses = 0;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        if (given.contains(i))
+            continue;
+        const QString m = masked(p.lines[i]);
+        for (auto it = word.globalMatch(m); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            if (!after.match(m.mid(w.capturedEnd(0))).hasMatch() && !before.match(m.left(w.capturedStart(0))).hasMatch())
+                return false;
+            ++uses;
+        }
+    }
+    return uses > 0;
+}
+
 // The conversion of a text read by input() that the facts decide: float when the result is a
-// float whatever the text held (a division, a float on the other side) or when the typed text is a
-// decimal. Nothing when neither decides, when the typed text is no plain number, or when the read
+// float whatever the text held (a division, a float on the other side), when the typed text is a
+// decimal, or when the name is only ever compared with numbers; int for a whole number typed and
+// divided by one with // or %. Nothing when neither decides, when the typed text is no plain number, or when the read
 // is not a line of its own ("x = input(...)") nor the operand itself.
 CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt, const QString &numberSide, const Case &c)
 {
@@ -161,11 +192,18 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
     static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
     const bool floatResult = op == QLatin1String("/") || knownType(numberSide, c) == QLatin1String("float");
-    // A whole number typed says nothing of int or float: a price read as int fails on the next one.
-    if (!decimal.match(typed).hasMatch() && !(floatResult && (!repr || whole.match(typed).hasMatch())))
-        return CodeProposal();
-    const QString conversion = QStringLiteral("float");
+    // Whole-number division and remainder by a whole number: the typed whole number is an int.
+    const bool wholeResult = (op == QLatin1String("//") || op == QLatin1String("%")) && repr
+        && whole.match(typed).hasMatch() && knownType(numberSide, c) == QLatin1String("int");
     const QString w = textSide.trimmed();
+    // A name only ever compared with numbers: float takes every number typed and changes nothing else.
+    const bool compared = isComparison(op) && repr && whole.match(typed).hasMatch() && isName(w)
+        && onlyComparedWithNumbers(w, c);
+    // A whole number typed says nothing of int or float otherwise: a price read as int fails on the next one.
+    if (!wholeResult && !compared && !decimal.match(typed).hasMatch()
+        && !(floatResult && (!repr || whole.match(typed).hasMatch())))
+        return CodeProposal();
+    const QString conversion = wholeResult ? QStringLiteral("int") : QStringLiteral("float");
     const auto isRead = [](const QString &v) {
         return callee(v) == QLatin1String("input") && operandEnd(masked(v), 0) == v.size();
     };
@@ -177,6 +215,68 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     if (b.line < 0 || b.line == c.program.failed || !isRead(b.value))
         return CodeProposal();
     return otherLineReads(c, b.line, QStringLiteral("%1 = %2(%3)").arg(w, conversion, b.value));
+}
+
+// How a text the run saw reads as a number: a whole one, one with a decimal point, or neither
+// (words, a decimal comma, no facts).
+enum class Typed { None, Whole, Decimal };
+
+Typed typedNumber(const QString &operand, const Case &c)
+{
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(operand.trimmed()) : std::nullopt;
+    if (!repr || repr->size() < 2 || (repr->front() != QLatin1Char('\'') && repr->front() != QLatin1Char('"')))
+        return Typed::None;
+    static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
+    const QString typed = unquoted(*repr).trimmed();
+    return whole.match(typed).hasMatch() ? Typed::Whole : decimal.match(typed).hasMatch() ? Typed::Decimal : Typed::None;
+}
+
+// Two numbers typed as texts with an arithmetic sign between them (two input() reads, two
+// parameters given them): each converted on this line, when the sign and the typed values decide
+// the conversion. A division gives a float whatever was typed; a product or a difference is a
+// float's when one side has a decimal point; a whole-number division of two whole numbers is an
+// int's. Nothing when a side is no number, or its name is used elsewhere (the conversion belongs
+// where it is read then, unless each of those uses converts it alike).
+HintAdvice twoTexts(const QString &op, const QString &text, const Operands &o, const Case &c)
+{
+    const Typed l = typedNumber(o.left, c);
+    const Typed r = typedNumber(o.right, c);
+    // A text written out repeated by a whole number typed ("*" * n): only an int repeats it.
+    if (op == QLatin1String("*") && (isTextLiteral(unwrapped(o.left)) != isTextLiteral(unwrapped(o.right)))) {
+        const bool countRight = isTextLiteral(unwrapped(o.left));
+        const QString count = (countRight ? o.right : o.left).trimmed();
+        const std::optional<QString> elsewhere = conversionElsewhere(count, c);
+        if ((countRight ? r : l) != Typed::Whole || !elsewhere || (!elsewhere->isEmpty() && *elsewhere != QLatin1String("int")))
+            return text;
+        return stated(text + QStringLiteral(" Bir metni tekrarlamak için sayı tam sayı olmalı: %1 metnini int() ile çevirin.")
+                                 .arg(quoted(count)),
+                      lineEdit(c, countRight ? o.rightAt : o.leftAt, int(count.size()), QStringLiteral("int(%1)").arg(count)), c);
+    }
+    if (l == Typed::None || r == Typed::None)
+        return text;
+    QString conversion;
+    if (op == QLatin1String("/"))
+        conversion = QStringLiteral("float");
+    else if ((op == QLatin1String("*") || op == QLatin1String("-")) && (l == Typed::Decimal || r == Typed::Decimal))
+        conversion = QStringLiteral("float");
+    else if (op == QLatin1String("//") && l == Typed::Whole && r == Typed::Whole)
+        conversion = QStringLiteral("int");
+    const auto convertible = [&](const QString &side) {
+        const QString w = side.trimmed();
+        if (callee(w) == QLatin1String("input") && operandEnd(masked(w), 0) == w.size())
+            return true;
+        const std::optional<QString> elsewhere = conversionElsewhere(w, c);
+        return elsewhere && (elsewhere->isEmpty() || *elsewhere == conversion);
+    };
+    if (conversion.isEmpty() || !convertible(o.left) || !convertible(o.right))
+        return text;
+    QString line = c.source;
+    line.replace(o.rightAt, o.right.size(), QStringLiteral("%1(%2)").arg(conversion, o.right));
+    line.replace(o.leftAt, o.left.size(), QStringLiteral("%1(%2)").arg(conversion, o.left));
+    return stated(text + QStringLiteral(" İkisi de sayı yazılmış metinler; hesaptan önce ikisini de %1() ile sayıya çevirin.")
+                             .arg(conversion),
+                  lineReads(c, line), c);
 }
 
 // A text and a number with an operator between them.
@@ -224,6 +324,28 @@ HintAdvice textAndNumber(const QString &op, const QString &text, const Operands 
                                   repeated ? QStringLiteral(", bir metni sayıyla çarpmak da onu tekrarlar, sayı yapmaz")
                                            : QString(),
                                   origin.viaName));
+    }
+    // A product of a text read by input() and a whole number repeats the text ("12" * 3 is "121212"):
+    // the factor is the number to read as one.
+    if (origin.kind == TextOrigin::Unknown && op != QLatin1String("+")) {
+        const QString m = masked(textSide);
+        const int star = int(m.indexOf(QLatin1Char('*')));
+        if (star > 0 && m.indexOf(QLatin1Char('*'), star + 1) < 0) {
+            const QString a = textSide.left(star).trimmed();
+            const QString b = textSide.mid(star + 1).trimmed();
+            const bool aText = knownType(a, c) == QLatin1String("str");
+            const QString factor = aText ? a : b;
+            const QString times = aText ? b : a;
+            if (isName(factor) && knownType(factor, c) == QLatin1String("str") && knownType(times, c) == QLatin1String("int")
+                && textOrigin(factor, c).kind == TextOrigin::Input) {
+                const CodeProposal read = readAsNumber(op, factor, -1, numberSide, c);
+                if (!read.isEmpty())
+                    return stated(add(text, QStringLiteral("%1 input() ile okundu; input() her zaman metin verir ve bir metni "
+                                                           "sayıyla çarpmak onu tekrarlar, sayı yapmaz. Sayı olarak "
+                                                           "kullanmak için okurken çevirin.").arg(quoted(factor))),
+                                  read, c);
+            }
+        }
     }
     if (origin.kind == TextOrigin::Input) {
         const QString at = origin.line >= 0 && origin.line != c.program.failed
@@ -337,6 +459,8 @@ HintAdvice operatorHint(const QString &op, const QString &leftType, const QStrin
         return add(HintAdvice(QStringLiteral("Metne eklemek için onu metne çevirin, str(%1): %2").arg(other, proposedText(line)),
                               line));
     }
+    if (leftText && rightText && op != QLatin1String("+"))
+        return twoTexts(op, text, o, c);
     if ((lt == QLatin1String("list")) != (rt == QLatin1String("list")))
         return listAndValue(op, text, o, lt == QLatin1String("list"), lt == QLatin1String("list") ? rt : lt, c);
     return text;
@@ -363,6 +487,18 @@ HintAdvice comparisonRule(const Case &c)
 HintAdvice sequenceTimesRule(const Case &c)
 {
     return operatorHint(QStringLiteral("*"), QStringLiteral("sequence"), c.message.captured(1), c);
+}
+
+// A text left of %: Python reads it as a format with no place for the value on the right.
+HintAdvice textModuloRule(const Case &c)
+{
+    Operands o;
+    if (!decidedOperands(c, QStringLiteral("%"), QStringLiteral("str"), QString(), &o) || isTextLiteral(unwrapped(o.left)))
+        return HintAdvice();
+    const QString right = knownType(o.right, c);
+    if (knownType(o.left, c) != QLatin1String("str") || !isNumberType(right))
+        return HintAdvice();
+    return operatorHint(QStringLiteral("%"), QStringLiteral("str"), right, c);
 }
 
 // A sign used alone before a value: two signs side by side, or the value left of it missing.

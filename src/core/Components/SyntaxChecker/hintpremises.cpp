@@ -229,7 +229,8 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
                 --p;
             int opStart = -1;
             const QString op = operatorBefore(m, p, &opStart);
-            if (precedence(op) <= level)
+            // Left to right: "a * b / 2" divides a * b. The same sign again is a chain (below).
+            if (precedence(op) < level || (precedence(op) == level && (op == sign || level == 4 || level == 1)))
                 break;
             const int previous = operandStart(m, opStart);
             if (previous >= opStart)
@@ -284,6 +285,32 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
         return true;
     }
     return false;
+}
+
+std::optional<QString> conversionElsewhere(const QString &name, const Case &c)
+{
+    const Program &p = c.program;
+    if (!isName(name) || p.failed < 0)
+        return std::nullopt;
+    const QList<int> given = bindingLines(name, p);
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    static const QRegularExpression opened = re(QStringLiteral("(?<![\\w.])(int|float)\\s*\\(\\s*$"));
+    static const QRegularExpression closed = re(QStringLiteral("^\\s*\\)"));
+    QString conversion;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        if (i == p.failed || given.contains(i))
+            continue;
+        const QString m = masked(p.lines[i]);
+        for (auto it = word.globalMatch(m); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            const QRegularExpressionMatch o = opened.match(m.left(w.capturedStart(0)));
+            if (!o.hasMatch() || !closed.match(m.mid(w.capturedEnd(0))).hasMatch()
+                || (!conversion.isEmpty() && conversion != o.captured(1)))
+                return std::nullopt;
+            conversion = o.captured(1);
+        }
+    }
+    return conversion;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <QRegularExpressionMatch>
 #include <QString>
 
+#include <optional>
+
 #include "hintlines.h"
 #include "runfacts.h"
 #include "runtimehint.h"
@@ -54,6 +56,12 @@ struct Binding
 };
 Binding bindingOf(const QString &name, const Case &c);
 
+// How the program's other lines use `name` (all but the failing line and those that give it its
+// value): the conversion each of those uses is wrapped in ("float" for float(name) every time),
+// empty when the name stands nowhere else, none when a use is bare or the conversions differ. A
+// conversion put in on the failing line agrees with the program's others then.
+std::optional<QString> conversionElsewhere(const QString &name, const Case &c);
+
 // The operands of `sign` on the line that the message's types fit: of the line's occurrences of
 // the operator, the one whose operands the facts or tokens show to be of those types, or the only
 // one when no operand says otherwise. False when nothing decides it. A type "sequence" fits a
@@ -93,6 +101,7 @@ HintAdvice concatenationRule(const Case &c);
 HintAdvice comparisonRule(const Case &c);
 HintAdvice sequenceTimesRule(const Case &c);
 HintAdvice unarySignRule(const Case &c);
+HintAdvice textModuloRule(const Case &c);
 // hintcalls.cpp
 HintAdvice convertedCallableRule(const Case &c);
 HintAdvice uncalledValueRule(const Case &c);
@@ -100,6 +109,7 @@ HintAdvice missingArgumentRule(const Case &c);
 HintAdvice argumentCountRule(const Case &c);
 HintAdvice notCallableRule(const Case &c);
 HintAdvice moduleCalledRule(const Case &c);
+HintAdvice numberOfTextRule(const Case &c);
 HintAdvice initMisspeltRule(const Case &c);
 HintAdvice unexpectedKeywordRule(const Case &c);
 HintAdvice invalidKeywordRule(const Case &c);
@@ -108,6 +118,7 @@ HintAdvice noneValueRule(const Case &c);
 // hintnames.cpp
 HintAdvice undefinedNameRule(const Case &c);
 HintAdvice selfLeftOutRule(const Case &c);
+HintAdvice globalInFunctionRule(const Case &c);
 // hintattributes.cpp
 HintAdvice literalDotRule(const Case &c);
 HintAdvice noneAttributeRule(const Case &c);
@@ -132,12 +143,15 @@ HintAdvice changedInLoopRule(const Case &c);
 HintAdvice numberAsSequenceRule(const Case &c);
 HintAdvice numberIndexedRule(const Case &c);
 HintAdvice floatIndexRule(const Case &c);
+HintAdvice textIndexRule(const Case &c);
 HintAdvice iteratorIndexedRule(const Case &c);
 HintAdvice emptySequenceRule(const Case &c);
 HintAdvice emptyChoiceRule(const Case &c);
 HintAdvice sumOfTextsRule(const Case &c);
+HintAdvice joinNumbersRule(const Case &c);
 // hintimports.cpp
 HintAdvice moduleNotImportedRule(const Case &c);
 HintAdvice dottedImportRule(const Case &c);
+HintAdvice moduleMemberRule(const Case &c);
 
 } // namespace hint

@@ -281,6 +281,33 @@ HintAdvice numberIndexedRule(const Case &c)
 }
 
 // A float as a sequence's index: the division that made it.
+// A list, tuple or text indexed with a number typed as text (read by input()): int() of it, on
+// this line when the program uses the name nowhere else or converts it with int() there too.
+HintAdvice textIndexRule(const Case &c)
+{
+    static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
+    const Stretches read = stretchesOf(c, subscript, 2, [&](const QString &index) {
+        return knownType(index, c) == QLatin1String("str");
+    });
+    if (read.texts.size() != 1)
+        return HintAdvice();
+    const QString index = read.texts.front();
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(index) : std::nullopt;
+    static const QRegularExpression digits = re(QStringLiteral("^['\"](0|[1-9]\\d*)['\"]$"));
+    QString text = QStringLiteral("Sıra numarası %1 bir metin%2; sıra numaraları tam sayıdır.")
+                       .arg(quoted(index), repr ? QStringLiteral(" (%1)").arg(*repr) : QString());
+    const Binding b = isName(index) ? bindingOf(index, c) : Binding();
+    const bool typed = callee(b.value) == QLatin1String("input");
+    if (typed)
+        text += QStringLiteral(" %1 satır %2'de input() ile okundu; input() her zaman metin verir.").arg(quoted(index)).arg(b.line + 1);
+    const std::optional<QString> elsewhere = conversionElsewhere(index, c);
+    if (!typed || !repr || !digits.match(*repr).hasMatch() || !elsewhere
+        || (!elsewhere->isEmpty() && *elsewhere != QLatin1String("int")))
+        return text + QStringLiteral(" Bir sayı yazıldıysa int() ile çevirin.");
+    return stated(text + QStringLiteral(" int() ile tam sayıya çevirin."),
+                  lineEdit(c, read.at.front(), int(index.size()), QStringLiteral("int(%1)").arg(index)), c);
+}
+
 HintAdvice floatIndexRule(const Case &c)
 {
     static const QRegularExpression subscript = re(QStringLiteral("([^\\W\\d][\\w.]*)\\[([^\\[\\]:]+)\\]"));
@@ -392,6 +419,30 @@ HintAdvice emptyChoiceRule(const Case &c)
 }
 
 // sum() of texts: words are joined, numbers written as text are converted first.
+// join() of numbers: each is written as a text first, as print would write it.
+HintAdvice joinNumbersRule(const Case &c)
+{
+    static const QRegularExpression joined = re(QStringLiteral("\\.join\\s*\\("));
+    const QString m = masked(c.source);
+    const QRegularExpressionMatch j = joined.match(m);
+    if (!j.hasMatch() || joined.match(m, j.capturedEnd(0)).hasMatch())
+        return HintAdvice();
+    const int open = j.capturedEnd(0) - 1;
+    const int close = closingBracket(m, open);
+    if (close < 0)
+        return HintAdvice();
+    const QString items = c.source.mid(open + 1, close - open - 1).trimmed();
+    const QString type = knownType(items, c);
+    static const QRegularExpression plain = re(QStringLiteral("^[^\\W\\d][\\w.]*(\\[[^\\[\\]]*\\])?$"));
+    QString text = QStringLiteral("join() yalnızca metinleri birleştirir; %1 içinde bir %2 var.")
+                       .arg(quoted(items), typeWord(c.message.captured(1)));
+    if (!plain.match(items).hasMatch() || (type != QLatin1String("list") && type != QLatin1String("tuple")))
+        return text + QStringLiteral(" Sayıları önce str() ile metne çevirin.");
+    const QString mapped = QStringLiteral("map(str, %1)").arg(items);
+    return stated(text + QStringLiteral(" Her birini metne çevirerek birleştirin: %1.").arg(mapped),
+                  lineEdit(c, open + 1, close - open - 1, mapped), c);
+}
+
 HintAdvice sumOfTextsRule(const Case &c)
 {
     const CallSite call = onlyCall(QStringLiteral("sum"), c.source);
