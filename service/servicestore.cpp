@@ -137,6 +137,9 @@ ServiceStore::ServiceStore(const std::string &path)
                                nullptr, nullptr, nullptr);
     std::lock_guard<std::mutex> lock(m_mutex);
     exec("PRAGMA foreign_keys = ON");
+    // A write-ahead log syncs one file per commit instead of the database and its rollback journal:
+    // the kept first answers made every changing request a second commit.
+    exec("PRAGMA journal_mode = WAL");
     createSchema();
     seedDemo();
 }
