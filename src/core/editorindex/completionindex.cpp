@@ -596,11 +596,16 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     next = std::vector<std::pair<QString, Pending>>();
     // What the list shows, made last: its small blocks lie together, not spread over the holes
     // of what the reading freed.
-    m_snapshot.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        const QString word = shownWord(row);
-        m_snapshot.append(isPlain(word) ? completionwords::entry(word) : completionwords::Entry());
-    }
+    m_snapshot.resize(rows);
+    completionwords::Entry *shown = m_snapshot.data();
+    inParts(parts, [&](int p) {
+        const auto range = partOf(std::size_t(rows), parts, p);
+        for (std::size_t row = range.first; row < range.second; ++row) {
+            const QString word = shownWord(int(row));
+            if (isPlain(word))
+                shown[row] = completionwords::entry(word);
+        }
+    });
     resetContext();
 }
 

@@ -54,4 +54,4 @@ private:
     std::size_t m_released = 0;
 };
 
-Q_DECLARE_TYPEINFO(EntryTexts::Ref, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(EntryTexts::Ref, Q_MOVABLE_TYPE); // moved as bytes, made by its constructor
