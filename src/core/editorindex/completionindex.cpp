@@ -1,14 +1,18 @@
 #include "completionindex.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <iterator>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "pystr.h"
+#include "textsort.h"
+
+using textsort::before;
+using textsort::aside;
+using textsort::inParts;
+using textsort::partOf;
+using textsort::sortByText;
 
 namespace {
 
@@ -48,28 +52,6 @@ QString baseName(const QString &entry)
     if (tail >= 0)
         base.truncate(tail);
     return base.simplified();
-}
-
-// QString's order (by UTF-16 code units), compared in place: sorting a large file's entries
-// went through three calls a comparison.
-bool before(const QString &a, const QString &b)
-{
-    const QChar *p = a.constData();
-    const QChar *q = b.constData();
-    const int n = std::min(a.size(), b.size());
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 x, y;
-        std::memcpy(&x, p + i, sizeof x);
-        std::memcpy(&y, q + i, sizeof y);
-        if (x != y)
-            break;
-    }
-    for (; i < n; ++i) {
-        if (p[i] != q[i])
-            return p[i].unicode() < q[i].unicode();
-    }
-    return a.size() < b.size();
 }
 
 // Whether a character separates names in a line (it becomes a blank).
@@ -199,27 +181,32 @@ QString entryOf(const QString &text)
     return replaced;
 }
 
-// What one line gives the full scan: `entry` receives its entry, `name` each name it gives (see
-// scanNames). Returns what the index keeps of the line.
-template <typename EntryFn, typename NameFn>
-CompletionIndex::Line scanLine(const QByteArray &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+// A line read: its entry, and the line's bytes when the index keeps them (see Line).
+struct ScannedLine {
+    QString entry;
+    QByteArray original;
+};
+
+// What one line gives the full scan: `name` receives each name it gives (see scanNames).
+template <typename NameFn>
+ScannedLine scanLine(const QByteArray &line, const QSet<QString> &keywords, NameFn &&name)
 {
     const QString text = QString::fromUtf8(line);
-    CompletionIndex::Line kept;
+    ScannedLine kept;
     kept.entry = entryOf(text);
     if (hasItems(line))
         kept.original = QByteArray(line.constData(), line.size()); // `line` may be the caller's bytes
     scanNames(hasItems(line) ? text : QString(), kept.entry, keywords, name);
-    entry(kept.entry);
     return kept;
 }
 
-// The same for a line the index keeps.
+// The same for a line the index keeps (its entry's text given): `entry` receives the entry.
 template <typename EntryFn, typename NameFn>
-void scanKept(const CompletionIndex::Line &line, const QSet<QString> &keywords, EntryFn &&entry, NameFn &&name)
+void scanKept(const CompletionIndex::Line &line, const QString &entryText, const QSet<QString> &keywords, EntryFn &&entry,
+              NameFn &&name)
 {
-    scanNames(line.original.isNull() ? QString() : QString::fromUtf8(line.original), line.entry, keywords, name);
-    entry(line.entry);
+    scanNames(line.original.isNull() ? QString() : QString::fromUtf8(line.original), entryText, keywords, name);
+    entry(entryText);
 }
 
 // The name of an entry without what follows its first "(", blanks made single.
@@ -293,7 +280,12 @@ QString withoutContext(QString word)
 
 } // namespace
 
-CompletionIndex::CompletionIndex() = default;
+namespace {
+constexpr char kSpaced = 1; // a row's shown word is its key and a blank
+constexpr char kShared = 2; // a row's key is the entry table's text
+} // namespace
+
+CompletionIndex::CompletionIndex() : m_texts(std::make_unique<EntryTexts>()), m_raw(TextLess{m_texts.get()}) {}
 
 void CompletionIndex::setKeywords(const QStringList &pieces)
 {
@@ -340,118 +332,12 @@ void CompletionIndex::replaceLines(int first, int count, const QVector<QByteArra
     else
         m_lines.insert(first + common, int(lines.size()) - common, Line());
     for (int i = 0; i < lines.size(); ++i)
-        m_lines[first + i] = addLine(lines.at(i), 1);
+        m_lines[first + i] = addLine(lines.at(i));
     applyTouched();
+    if (m_texts->wantsCompacting())
+        compactTexts();
     resetContext();
 }
-
-namespace {
-
-// A text in a sort: its first code units packed in integers (compared as the text is), so that
-// most comparisons of a large file's entries read no text.
-struct Sortable {
-    quint64 key[4];
-    int index;
-};
-
-Sortable sortable(const QString &text, int index)
-{
-    Sortable s{{0, 0, 0, 0}, index};
-    const QChar *chars = text.constData();
-    const int n = std::min(text.size(), 16);
-    for (int i = 0; i < n; ++i)
-        s.key[i / 4] |= quint64(chars[i].unicode()) << (48 - 16 * (i % 4));
-    return s;
-}
-
-bool sameKey(const Sortable &a, const Sortable &b)
-{
-    return a.key[0] == b.key[0] && a.key[1] == b.key[1] && a.key[2] == b.key[2] && a.key[3] == b.key[3];
-}
-
-// Runs fn(part) for parts [0, parts), each on a thread of its own but the last.
-template <typename Fn>
-void inParts(int parts, const Fn &fn)
-{
-    std::vector<std::thread> threads;
-    for (int p = 0; p + 1 < parts; ++p) {
-        try {
-            threads.emplace_back([&fn, p] { fn(p); });
-        } catch (const std::system_error &) {
-            fn(p); // no thread to be had: here
-        }
-    }
-    fn(parts - 1);
-    for (std::thread &t : threads)
-        t.join();
-}
-
-// Runs fn on a thread of its own when `apart` (the caller joins it), else here.
-template <typename Fn>
-std::thread aside(bool apart, const Fn &fn)
-{
-    if (apart) {
-        try {
-            return std::thread(fn);
-        } catch (const std::system_error &) {
-        }
-    }
-    fn();
-    return std::thread();
-}
-
-// Part p of [0, count) in `parts` parts.
-std::pair<std::size_t, std::size_t> partOf(std::size_t count, int parts, int p)
-{
-    return {count * std::size_t(p) / std::size_t(parts), count * std::size_t(p + 1) / std::size_t(parts)};
-}
-
-// `items` sorted by their texts (then by `tie` where the texts are the same), in `parts` parts at
-// once; `same[i]` tells whether item i has the text of item i - 1.
-template <typename T, typename TextOf, typename Tie>
-void sortByText(std::vector<T> &items, std::vector<char> &same, int parts, const TextOf &textOf, const Tie &tie)
-{
-    const std::size_t n = items.size();
-    std::vector<Sortable> order(n);
-    const auto less = [&](const Sortable &a, const Sortable &b) {
-        for (int k = 0; k < 4; ++k) {
-            if (a.key[k] != b.key[k])
-                return a.key[k] < b.key[k];
-        }
-        const QString &x = textOf(items[std::size_t(a.index)]);
-        const QString &y = textOf(items[std::size_t(b.index)]);
-        if (x != y)
-            return before(x, y);
-        return tie(items[std::size_t(a.index)], items[std::size_t(b.index)]);
-    };
-    inParts(parts, [&](int p) {
-        const auto range = partOf(n, parts, p);
-        for (std::size_t i = range.first; i < range.second; ++i)
-            order[i] = sortable(textOf(items[i]), int(i));
-        std::sort(order.begin() + std::ptrdiff_t(range.first), order.begin() + std::ptrdiff_t(range.second), less);
-    });
-    for (int width = 1; width < parts; width *= 2) {
-        inParts((parts + 2 * width - 1) / (2 * width), [&](int m) {
-            const int lo = 2 * width * m;
-            if (lo + width >= parts)
-                return;
-            const auto begin = order.begin() + std::ptrdiff_t(partOf(n, parts, lo).first);
-            const auto middle = order.begin() + std::ptrdiff_t(partOf(n, parts, lo + width).first);
-            const auto end = order.begin() + std::ptrdiff_t(partOf(n, parts, std::min(parts, lo + 2 * width) - 1).second);
-            std::inplace_merge(begin, middle, end, less);
-        });
-    }
-    std::vector<T> sorted;
-    sorted.reserve(n);
-    for (const Sortable &o : order)
-        sorted.push_back(std::move(items[std::size_t(o.index)]));
-    items.swap(sorted);
-    same.assign(n, 0);
-    for (std::size_t i = 1; i < n; ++i)
-        same[i] = sameKey(order[i], order[i - 1]) && textOf(items[i]) == textOf(items[i - 1]);
-}
-
-} // namespace
 
 // Read whole, the entries and names of every line are gathered first, sorted once and the tables
 // made from them in one pass: placing them one by one in the sorted tables cost most of a large
@@ -461,6 +347,13 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     m_raw.clear();
     m_touched.clear();
     m_next.clear();
+    m_snapshot = QVector<completionwords::Entry>();
+    m_snapshotKeys = QVector<EntryTexts::Ref>();
+    m_spaced = QVector<char>();
+    m_partialRefs = QVector<int>();
+    m_partialOrgs = QVector<QString>();
+    m_orgKeys.clear();
+    m_oddKeys.clear();
     const int lineCount = int(m_lines.size());
     Line *lines = m_lines.data(); // each part writes its own lines only
     const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -482,17 +375,23 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     const auto viewSame = [](const NameView &a, const NameView &b) {
         return a.size == b.size && std::equal(a.chars, a.chars + a.size, b.chars);
     };
-    std::vector<std::vector<QString>> entries{std::size_t(parts)};
+    // An entry to be held: its line (-1 for none), and the times the lines give it as a name
+    // (for a name's entry).
+    struct RawPending {
+        QString text;
+        int names = 0;
+        int line = -1;
+    };
+    std::vector<std::vector<RawPending>> entries{std::size_t(parts)};
     std::vector<std::vector<NameView>> names{std::size_t(parts)};
     std::vector<std::vector<QString>> copies{std::size_t(parts)}; // the names no entry holds
     inParts(parts, [&](int p) {
         const auto range = partOf(std::size_t(lineCount), parts, p);
-        std::vector<QString> &mine = entries[std::size_t(p)];
+        std::vector<RawPending> &mine = entries[std::size_t(p)];
         std::vector<NameView> &views = names[std::size_t(p)];
         std::vector<QString> &copied = copies[std::size_t(p)];
         mine.reserve(range.second - range.first);
         views.reserve(range.second - range.first);
-        const auto entry = [&](const QString &e) { mine.push_back(e); };
         const auto name = [&](const QString &name, bool lasting) {
             if (!lasting) {
                 copied.emplace_back(name.constData(), name.size());
@@ -505,20 +404,19 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
             if ((i & 1023) == 0 && stopped())
                 return;
             Line &line = lines[i];
-            if (line.entry.isNull()) // a line just set: its bytes are read once, then kept only if needed
-                line = scanLine(line.original, m_keywordSet, entry, name);
-            else
-                scanKept(line, m_keywordSet, entry, name);
+            if (line.entry.isNull()) { // a line just set: its bytes are read once, then kept only if needed
+                ScannedLine scanned = scanLine(line.original, m_keywordSet, name);
+                line.original = scanned.original;
+                mine.push_back({std::move(scanned.entry), 0, int(i)});
+            } else {
+                scanKept(line, m_texts->text(line.entry), m_keywordSet,
+                         [&](const QString &e) { mine.push_back({e, 0, int(i)}); }, name);
+            }
         }
         std::sort(views.begin(), views.end(), viewLess);
     });
     if (stopped())
         return;
-    // An entry to be held, with the times the lines give it as a name (for a name's entry).
-    struct RawPending {
-        QString text;
-        int names = 0;
-    };
     std::vector<NameView> sortedNames;
     {
         std::size_t count = 0;
@@ -539,23 +437,22 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         QString text(sortedNames[i].size + kImage.size(), Qt::Uninitialized);
         std::copy(sortedNames[i].chars, sortedNames[i].chars + sortedNames[i].size, text.data());
         std::copy(kImage.constData(), kImage.constData() + kImage.size(), text.data() + sortedNames[i].size);
-        nameList.push_back({std::move(text), int(k - i)});
+        nameList.push_back({std::move(text), int(k - i), -1});
         i = k;
     }
     sortedNames = std::vector<NameView>();
     copies.clear();
     std::vector<RawPending> raw;
     std::size_t total = std::size_t(m_keywords.size());
-    for (const std::vector<QString> &mine : entries)
+    for (const std::vector<RawPending> &mine : entries)
         total += mine.size();
     total += nameList.size();
     raw.reserve(total);
     for (const QString &piece : qAsConst(m_keywords))
-        raw.push_back({piece + kImage, 0});
-    for (std::vector<QString> &mine : entries) {
-        for (QString &e : mine)
-            raw.push_back({std::move(e), 0});
-        mine = std::vector<QString>();
+        raw.push_back({piece + kImage, 0, -1});
+    for (std::vector<RawPending> &mine : entries) {
+        std::move(mine.begin(), mine.end(), std::back_inserter(raw));
+        mine = std::vector<RawPending>();
     }
     std::move(nameList.begin(), nameList.end(), std::back_inserter(raw));
     nameList = std::vector<RawPending>();
@@ -575,19 +472,32 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
     using Pending = std::pair<QString, QString>; // word, org
     struct PartialPending {
         QString word, org;
-        QString base; // the entry's text the word is with a blank after it; null for none
+        QString base; // the text the word is with a blank after it; null for none
+        std::size_t entry = std::size_t(-1); // the distinct entry whose text `base` is, if it is one
     };
     std::vector<std::vector<PartialPending>> partials{std::size_t(parts)};
     std::vector<std::vector<std::pair<QString, Pending>>> nexts{std::size_t(parts)}; // key, (word, org)
-    // The table of entries is made meanwhile; it reads `raw` and `distinct` until it is joined.
+    // The table of entries is made meanwhile (the texts anew: the lines' old ones are read); it
+    // reads `raw` and `distinct` and gives the lines their entries until it is joined.
+    std::vector<EntryTexts::Ref> distinctRefs(distinct.size());
     std::thread rawTable = aside(parts > 1, [&] {
+        m_texts->clear();
+        std::size_t bytes = 0;
+        for (const std::size_t d : distinct)
+            bytes += 2 * std::size_t(raw[d].text.size());
+        m_texts->reserve(bytes / 2 + bytes / 16 + 4096); // most texts take a byte a unit
         for (std::size_t d = 0; d < distinct.size(); ++d) {
             const std::size_t end = d + 1 < distinct.size() ? distinct[d + 1] : raw.size();
             Held held;
             held.times = int(end - distinct[d]);
-            for (std::size_t i = distinct[d]; i < end; ++i)
+            const EntryTexts::Ref ref = m_texts->add(raw[distinct[d]].text);
+            distinctRefs[d] = ref;
+            for (std::size_t i = distinct[d]; i < end; ++i) {
                 held.names += raw[i].names;
-            m_raw.emplace_hint(m_raw.end(), raw[distinct[d]].text, held);
+                if (raw[i].line >= 0)
+                    lines[raw[i].line].entry = ref;
+            }
+            m_raw.emplace_hint(m_raw.end(), ref, held);
         }
     });
     inParts(parts, [&](int p) {
@@ -595,12 +505,15 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         std::vector<PartialPending> &partial = partials[std::size_t(p)];
         partial.reserve(range.second - range.first);
         for (std::size_t d = range.first; d < range.second; ++d) {
-            forEachItem(raw[distinct[d]].text, m_separator,
+            const QString &text = raw[distinct[d]].text;
+            forEachItem(text, m_separator,
                         [&](const QString *key, const QString &word, const QString &org, const QString *base) {
-                            if (key)
+                            if (key) {
                                 nexts[std::size_t(p)].emplace_back(*key, Pending(word, org));
-                            else
-                                partial.push_back({word, org, base ? *base : QString()});
+                                return;
+                            }
+                            const bool same = base && base->constData() == text.constData() && base->size() == text.size();
+                            partial.push_back({word, org, base ? *base : QString(), same ? d : std::size_t(-1)});
                         });
         }
     });
@@ -631,43 +544,32 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         if (!same[i])
             starts.push_back(i);
     }
-    std::vector<Item> items(starts.size());
-    inParts(parts, [&](int p) {
-        const auto range = partOf(starts.size(), parts, p);
-        for (std::size_t d = range.first; d < range.second; ++d) {
-            const std::size_t end = d + 1 < starts.size() ? starts[d + 1] : partial.size();
-            const PartialPending &first = partial[starts[d]];
-            items[d] = makeItem(first.word, first.org, int(end - starts[d]));
-        }
-    });
-    const auto wordOf = [&](std::size_t d) -> const QString & { return partial[starts[d]].word; };
-    m_snapshot.clear();
-    m_snapshotKeys.clear();
-    m_spaced.clear();
-    m_partialRefs.clear();
-    m_partialOrgs.clear();
-    m_orgKeys.clear();
-    m_oddKeys.clear();
-    m_snapshot.reserve(int(items.size()));
-    m_snapshotKeys.reserve(int(items.size()));
-    m_spaced.reserve(int(items.size()));
-    m_partialRefs.reserve(int(items.size()));
-    m_partialOrgs.reserve(int(items.size()));
-    for (std::size_t d = 0; d < items.size(); ++d) {
-        m_snapshot.append(std::move(items[d].entry));
+    joinRawTable();
+    raw = std::vector<RawPending>();
+    const int rows = int(starts.size());
+    m_snapshotKeys.reserve(rows);
+    m_spaced.reserve(rows);
+    m_partialRefs.reserve(rows);
+    m_partialOrgs.reserve(rows);
+    for (std::size_t d = 0; d < starts.size(); ++d) {
+        const std::size_t end = d + 1 < starts.size() ? starts[d + 1] : partial.size();
         // A name's row holds its entry's text, not a copy with a blank after it.
-        const QString &base = partial[starts[d]].base;
-        m_snapshotKeys.append(base.isNull() ? wordOf(d) : base);
-        m_spaced.append(!base.isNull());
-        m_partialRefs.append(items[d].refs);
-        m_partialOrgs.append(items[d].org);
-        if (!items[d].org.isEmpty())
-            m_orgKeys.append(wordOf(d));
-        if (!items[d].plain)
-            m_oddKeys.append(wordOf(d));
+        const PartialPending &first = partial[starts[d]];
+        if (first.entry != std::size_t(-1))
+            m_snapshotKeys.append(distinctRefs[first.entry]);
+        else
+            m_snapshotKeys.append(m_texts->add(first.base.isNull() ? first.word : first.base));
+        m_spaced.append(char((first.base.isNull() ? 0 : kSpaced) | (first.entry != std::size_t(-1) ? kShared : 0)));
+        m_partialRefs.append(int(end - starts[d]));
+        m_partialOrgs.append(first.org);
+        if (!first.org.isEmpty())
+            m_orgKeys.append(first.word);
+        if (!isPlain(first.word))
+            m_oddKeys.append(first.word);
     }
-    items = std::vector<Item>();
     partial = std::vector<PartialPending>();
+    starts = std::vector<std::size_t>();
+    distinctRefs = std::vector<EntryTexts::Ref>();
 
     // The words that follow each word.
     std::vector<std::pair<QString, Pending>> next;
@@ -691,18 +593,31 @@ void CompletionIndex::rebuildFromLines(const std::atomic_bool *stop)
         }
         i = j;
     }
-    joinRawTable();
+    next = std::vector<std::pair<QString, Pending>>();
+    // What the list shows, made last: its small blocks lie together, not spread over the holes
+    // of what the reading freed.
+    m_snapshot.resize(rows);
+    completionwords::Entry *shown = m_snapshot.data();
+    inParts(parts, [&](int p) {
+        const auto range = partOf(std::size_t(rows), parts, p);
+        for (std::size_t row = range.first; row < range.second; ++row) {
+            const QString word = shownWord(int(row));
+            if (isPlain(word))
+                shown[row] = completionwords::entry(word);
+        }
+    });
     resetContext();
 }
 
-CompletionIndex::Line CompletionIndex::addLine(const QByteArray &line, int delta)
+CompletionIndex::Line CompletionIndex::addLine(const QByteArray &line)
 {
-    Line kept = scanLine(
-        line, m_keywordSet, [](const QString &) {},
-        [&](const QString &name, bool) { addName(QString(name.constData(), name.size()), delta); });
-    addEntry(kept.entry, delta);
-    // The entry table's copy, when it holds one: a line the same as another is not held twice.
-    const auto held = m_raw.find(kept.entry);
+    const ScannedLine scanned =
+        scanLine(line, m_keywordSet, [&](const QString &name, bool) { addName(QString(name.constData(), name.size()), 1); });
+    addEntry(scanned.entry, 1);
+    Line kept;
+    kept.original = scanned.original;
+    // The entry table's text: a line the same as another is not held twice.
+    const auto held = m_raw.find(scanned.entry);
     if (held != m_raw.end())
         kept.entry = held->first;
     return kept;
@@ -711,7 +626,7 @@ CompletionIndex::Line CompletionIndex::addLine(const QByteArray &line, int delta
 void CompletionIndex::addLine(const Line &line, int delta)
 {
     scanKept(
-        line, m_keywordSet, [&](const QString &entry) { addEntry(entry, delta); },
+        line, m_texts->text(line.entry), m_keywordSet, [&](const QString &entry) { addEntry(entry, delta); },
         [&](const QString &name, bool) { addName(QString(name.constData(), name.size()), delta); });
 }
 
@@ -740,13 +655,15 @@ void CompletionIndex::addEntry(const QString &entry, int delta)
     if (it == m_raw.end()) {
         if (delta <= 0)
             return;
-        it = m_raw.emplace(entry, Held()).first;
+        it = m_raw.emplace(m_texts->add(entry), Held()).first;
     }
     const int before = it->second.times;
     it->second.times += delta;
     const int after = it->second.times;
-    if (after <= 0)
+    if (after <= 0) {
+        m_texts->release(it->first);
         m_raw.erase(it);
+    }
     if ((before > 0) == (after > 0))
         return;
     const int change = after > 0 ? 1 : -1;
@@ -833,6 +750,7 @@ void CompletionIndex::applyTouched()
                 }
                 placeKey(m_orgKeys, word, false);
                 placeKey(m_oddKeys, word, false);
+                releaseKey(row);
                 m_snapshot.remove(row);
                 m_snapshotKeys.remove(row);
                 m_spaced.remove(row);
@@ -843,8 +761,8 @@ void CompletionIndex::applyTouched()
                 continue;
             Item item = makeItem(word, touched.org, touched.refs);
             m_snapshot.insert(row, item.entry);
-            m_snapshotKeys.insert(row, word);
-            m_spaced.insert(row, false);
+            m_snapshotKeys.insert(row, m_texts->add(word));
+            m_spaced.insert(row, char(0));
             m_partialRefs.insert(row, item.refs);
             m_partialOrgs.insert(row, item.org);
             if (!item.org.isEmpty())
@@ -859,7 +777,7 @@ void CompletionIndex::applyTouched()
     const int n = m_snapshotKeys.size();
     const int size = n + int(m_touched.size());
     QVector<completionwords::Entry> entries;
-    QVector<QString> keys;
+    QVector<EntryTexts::Ref> keys;
     QVector<char> spaced;
     QVector<int> refs;
     QVector<QString> orgs;
@@ -887,14 +805,15 @@ void CompletionIndex::applyTouched()
                 ++row;
                 continue;
             }
+            releaseKey(row);
             ++row;
         }
         if (touched.refs <= 0)
             continue;
         Item item = makeItem(word, touched.org, touched.refs);
         entries.append(item.entry);
-        keys.append(word);
-        spaced.append(false);
+        keys.append(m_texts->add(word));
+        spaced.append(char(0));
         refs.append(item.refs);
         orgs.append(item.org);
     }
@@ -911,21 +830,46 @@ void CompletionIndex::applyTouched()
     for (int i = 0; i < m_snapshotKeys.size(); ++i) {
         if (!m_partialOrgs.at(i).isEmpty())
             m_orgKeys.append(shownWord(i));
-        if (!isPlain(m_snapshotKeys.at(i)))
+        if (m_texts->holds(m_snapshotKeys.at(i), 0x03) || m_texts->holds(m_snapshotKeys.at(i), 0))
             m_oddKeys.append(shownWord(i));
     }
+}
+
+// The texts made anew with only what the tables and lines hold (after many edits).
+void CompletionIndex::compactTexts()
+{
+    std::vector<std::pair<EntryTexts::Ref, Held>> held(m_raw.begin(), m_raw.end());
+    m_raw.clear();
+    std::vector<EntryTexts::Ref *> refs;
+    refs.reserve(held.size() + std::size_t(m_lines.size()) + std::size_t(m_snapshotKeys.size()));
+    for (auto &h : held)
+        refs.push_back(&h.first);
+    for (Line &line : m_lines)
+        refs.push_back(&line.entry);
+    for (EntryTexts::Ref &key : m_snapshotKeys)
+        refs.push_back(&key);
+    m_texts->compact(refs);
+    for (const auto &h : held)
+        m_raw.emplace_hint(m_raw.end(), h.first, h.second);
+}
+
+// A row's key leaves the texts, unless the entry table holds it.
+void CompletionIndex::releaseKey(int row)
+{
+    if (!(m_spaced.at(row) & kShared))
+        m_texts->release(m_snapshotKeys.at(row));
 }
 
 // Row `row`'s shown word against `word`, in QString's order: below zero, zero or above.
 int CompletionIndex::compareRow(int row, const QString &word) const
 {
-    const QString &key = m_snapshotKeys.at(row);
+    const EntryTexts::Ref key = m_snapshotKeys.at(row);
     const int n = key.size();
     const int m = word.size();
-    const int c = QStringRef(&key).compare(QStringRef(&word, 0, std::min(n, m)), Qt::CaseSensitive);
+    const int c = m_texts->compare(key, word.constData(), std::min(n, m));
     if (c != 0 || n > m)
         return c != 0 ? c : 1;
-    if (!m_spaced.at(row))
+    if (!(m_spaced.at(row) & kSpaced))
         return n == m ? 0 : -1;
     // The key is a start of the word and is shown with a blank after it.
     if (n == m)
@@ -937,7 +881,8 @@ int CompletionIndex::compareRow(int row, const QString &word) const
 
 QString CompletionIndex::shownWord(int row) const
 {
-    return m_spaced.at(row) ? m_snapshotKeys.at(row) + QLatin1Char(' ') : m_snapshotKeys.at(row);
+    const QString key = m_texts->text(m_snapshotKeys.at(row));
+    return (m_spaced.at(row) & kSpaced) ? key + QLatin1Char(' ') : key;
 }
 
 int CompletionIndex::rowOf(const QString &word, bool *held) const
@@ -960,11 +905,11 @@ std::pair<int, int> CompletionIndex::rowsStartingWith(const QString &prefix) con
     bool held = false;
     const int first = rowOf(prefix, &held);
     const auto startsWith = [&](int row) {
-        const QString &key = m_snapshotKeys.at(row);
-        if (key.startsWith(prefix))
+        const EntryTexts::Ref key = m_snapshotKeys.at(row);
+        if (m_texts->startsWith(key, prefix))
             return true;
-        return m_spaced.at(row) && prefix.size() == key.size() + 1 && prefix.startsWith(key)
-               && prefix.at(key.size()) == QLatin1Char(' ');
+        return (m_spaced.at(row) & kSpaced) && prefix.size() == key.size() + 1
+               && m_texts->compare(key, prefix.constData(), key.size()) == 0 && prefix.at(key.size()) == QLatin1Char(' ');
     };
     int lo = first;
     int hi = m_snapshotKeys.size();
@@ -983,7 +928,7 @@ QStringList CompletionIndex::entries() const
     QStringList result;
     for (const auto &e : m_raw) {
         for (int i = 0; i < e.second.times; ++i)
-            result.append(e.first);
+            result.append(m_texts->text(e.first));
     }
     return result;
 }
@@ -1036,7 +981,7 @@ QStringList CompletionIndex::positionOrigin(const QStringList &context, QString 
                 m_originLength = path.size();
                 auto it = m_raw.lower_bound(m_originKey);
                 while (!m_originAtEnd && it != m_raw.end()) {
-                    m_originKey = it->first;
+                    m_originKey = m_texts->text(it->first);
                     if (!originStartsWith(fixed))
                         m_originAtEnd = true;
                     else if (originStartsWith(path))
@@ -1085,7 +1030,7 @@ CompletionIndex::Result CompletionIndex::lookup(const QStringList &context)
         QSet<QString> seen;
         for (auto it = m_raw.lower_bound(m_originKey); !m_originAtEnd && it != m_raw.end(); ++it) {
             ++m_examined;
-            const QString base = baseName(it->first);
+            const QString base = baseName(m_texts->text(it->first));
             if (!base.startsWith(path))
                 break;
             if (base == path)
@@ -1187,6 +1132,6 @@ void CompletionIndex::selected(const QString &text)
     }
     const auto it = m_raw.lower_bound(words);
     m_originAtEnd = it == m_raw.end();
-    m_originKey = m_originAtEnd ? QString() : it->first;
+    m_originKey = m_originAtEnd ? QString() : m_texts->text(it->first);
     m_originLength = words.size();
 }

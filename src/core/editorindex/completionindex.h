@@ -10,10 +10,12 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <memory>
 
 #include <absl/container/btree_map.h>
 
 #include "completionwords.h"
+#include "entrytexts.h"
 
 // The autocompletion word list of one document, kept from change to change. Its entries are
 // those of the editor's full scan (the keyword pieces, every line with its separators blanked,
@@ -28,6 +30,8 @@ class CompletionIndex
 {
 public:
     CompletionIndex();
+    CompletionIndex(CompletionIndex &&) = default;
+    CompletionIndex &operator=(CompletionIndex &&) = default;
 
     // The keyword pieces, in the editor's order (each becomes an entry); the names of the lines
     // leave them out, so the lines are read again.
@@ -41,10 +45,10 @@ public:
     int lineCount() const { return int(m_lines.size()); }
 
     // What the index keeps of a line: its entry (the line with the separators blanked, then its
-    // picture number, shared with the entry table), and the line itself only when its items of
-    // "def" and "class" are read from it (null otherwise): a large file's lines are not held twice.
+    // picture number: the entry table's text), and the line itself only when its items of "def"
+    // and "class" are read from it (null otherwise): a large file's lines are not held twice.
     struct Line {
-        QString entry;
+        EntryTexts::Ref entry;
         QByteArray original;
     };
 
@@ -79,13 +83,15 @@ private:
     // std::map (its links and the allocator's rounding were most of a short name's cost).
     using ItemMap = absl::btree_map<QString, Item>;
 
-    Line addLine(const QByteArray &line, int delta);
+    Line addLine(const QByteArray &line);
     void addLine(const Line &line, int delta);
     void addName(const QString &name, int delta);
     void addEntry(const QString &entry, int delta);
     void addItem(ItemMap &map, const QString &word, const QString &org, int delta);
     void addPartial(const QString &word, const QString &org, int delta);
     void applyTouched();
+    void compactTexts();
+    void releaseKey(int row);
     int compareRow(int row, const QString &word) const;
     QString shownWord(int row) const;
     int rowOf(const QString &word, bool *held) const; // the first row not before it
@@ -96,6 +102,9 @@ private:
     QStringList positionOrigin(const QStringList &context, QString &path);
     bool originStartsWith(const QString &path) const;
 
+    // The entries' and shown words' texts; its place stays when the index is moved (the tables'
+    // order reads it).
+    std::unique_ptr<EntryTexts> m_texts;
     QStringList m_keywords;
     QSet<QString> m_keywordSet;
     QString m_separator = QStringLiteral(".");
@@ -106,15 +115,23 @@ private:
         int times = 0;
         int names = 0;
     };
-    absl::btree_map<QString, Held> m_raw;
+    struct TextLess {
+        using is_transparent = void;
+        const EntryTexts *texts;
+        bool operator()(EntryTexts::Ref a, EntryTexts::Ref b) const { return texts->compare(a, b) < 0; }
+        bool operator()(EntryTexts::Ref a, const QString &b) const { return texts->compare(a, b) < 0; }
+        bool operator()(const QString &a, EntryTexts::Ref b) const { return texts->compare(b, a) > 0; }
+    };
+    absl::btree_map<EntryTexts::Ref, Held, TextLess> m_raw;
     std::map<QString, ItemMap> m_next;  // word -> the words after it, for a word and a separator
 
     // The shown words for a typed partial word, sorted, in arrays side by side (a row each):
     // what a lookup hands the list is the table itself, and a large file's 170,000 names cost
     // no tree node each.
     QVector<completionwords::Entry> m_snapshot; // what the list shows
-    QVector<QString> m_snapshotKeys;            // the shown word, or a name's entry text (see m_spaced)
-    QVector<char> m_spaced;                     // the shown word is the key and a blank
+    QVector<EntryTexts::Ref> m_snapshotKeys;    // the shown word, or a name's entry text (see m_spaced)
+    // kSpaced: the shown word is the key and a blank; kShared: the key is the entry table's text
+    QVector<char> m_spaced;
     QVector<int> m_partialRefs;                 // times the entries give it
     QVector<QString> m_partialOrgs;             // the words before it in its entry; empty for a first word
     QVector<QString> m_orgKeys; // the keys of the items that follow other words, sorted

@@ -269,6 +269,72 @@ private slots:
                                            QStringList{"ad", ""}, QStringList{"a"}, QStringList{"isim_yeni_2", "al"}})
             QCOMPARE(shown(index.lookup(context)), shown(whole.lookup(context)));
     }
+
+    // Every line replaced again and again, a part at a time and all at once, so that most of
+    // what the index once held is gone and its texts are made anew: it still holds and finds what
+    // a fresh read of the last text does (names with Turkish letters, lines given twice, "def"
+    // lines, words after a separator), and lines taken away afterwards take away what they gave.
+    void linesReplacedManyTimesLookAsReadWhole()
+    {
+        const int count = 12000;
+        const auto round = [&](int r) {
+            QVector<QByteArray> lines;
+            for (int i = 0; i < count; ++i) {
+                const QByteArray n = QByteArray::number(r) + "_" + QByteArray::number(i);
+                if (i % 5 == 0)
+                    lines.append("değer_" + n + " = ığdır.ş_" + n);
+                else if (i % 5 == 1)
+                    lines.append("def islem_" + n + "(a, b):");
+                else if (i % 5 == 2)
+                    lines.append("ortak = sabit_" + QByteArray::number(r)); // given by many lines
+                else
+                    lines.append("isim_" + n + " = nesne.alan_" + n);
+            }
+            return lines;
+        };
+        const auto joined = [](const QVector<QByteArray> &lines) {
+            QByteArray text;
+            for (int i = 0; i < lines.size(); ++i)
+                text += (i ? "\n" : "") + lines.at(i);
+            return text;
+        };
+        const QStringList keywords = {"and", "if", "def"};
+        CompletionIndex index;
+        index.setKeywords(keywords);
+        index.setText(joined(round(0)));
+        QVector<QByteArray> now;
+        for (int r = 1; r <= 6; ++r) {
+            now = round(r);
+            if (r % 2 == 0) {
+                index.replaceLines(0, count, now);
+            } else {
+                for (int first = 0; first < count; first += 1500)
+                    index.replaceLines(first, 1500, now.mid(first, 1500));
+            }
+        }
+        CompletionIndex whole;
+        whole.setKeywords(keywords);
+        whole.setText(joined(now));
+        const QList<QStringList> contexts = {{"de"}, {"değer_6_1"}, {"isim_6_2"}, {"is"}, {"ort"}, {"nesne", ""},
+                                             {"ığdır", ""}, {"ığdır", "ş_6_10"}, {"s"}, {"i"}};
+        const auto same = [&] {
+            if (index.entries() != whole.entries() || index.lineCount() != whole.lineCount())
+                return false;
+            for (const QStringList &context : contexts) {
+                index.resetContext();
+                whole.resetContext();
+                if (shown(index.lookup(context)) != shown(whole.lookup(context)))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(same());
+        QVERIFY(!shown(index.lookup({"değer_6_1"})).isEmpty());
+        index.replaceLines(100, 5000, {});
+        now.remove(100, 5000);
+        whole.setText(joined(now));
+        QVERIFY(same());
+    }
 };
 
 QTEST_MAIN(tst_CompletionIndex)
