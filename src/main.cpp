@@ -327,7 +327,23 @@ int startUp(int argc, char *argv[])
     // has chosen (or at once for a file named on the command line). Closing it before that
     // leaves no window, and the program ends.
     // Once handed over it is never shown again; it is freed then, with the widgets it holds.
-    auto sp = std::make_unique<StartPage>(&main, arguments);
+    // A file named on the command line that opens needs no page: the window shows it at once
+    // (a page built only to hand over at once cost its picture and widgets for nothing). One that
+    // could not be opened (the window said why) leaves the page to choose again, as before.
+    std::unique_ptr<StartPage> sp;
+    const auto buildStartPage = [&sp, &main](const QStringList &pageArguments) {
+        startupLog("start-page");
+        sp = std::make_unique<StartPage>(&main, pageArguments);
+    };
+    StartPageHost &host = main;
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty() && QFileInfo::exists(arguments.at(1))) {
+        if (host.open(true, arguments.at(1)))
+            host.showWindow();
+        else
+            buildStartPage(arguments.mid(0, 1));
+    } else {
+        buildStartPage(arguments);
+    }
     const auto releaseStartPage = [&sp] {
         if (!sp)
             return;
@@ -336,9 +352,9 @@ int startUp(int argc, char *argv[])
         malloc_trim(0);
 #endif
     };
-    if (sp->handedOver())
+    if (sp && sp->handedOver())
         releaseStartPage();
-    else
+    else if (sp)
         QObject::connect(sp.get(), &StartPage::handedOverToWindow, &main, releaseStartPage, Qt::QueuedConnection);
 
     // 11. The event loop; it ends when the last window has closed. Then every thread goes

@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void splashThenMainWindowThenCleanExit();
     void startWithAFileKeepsFewPoolThreads();
+    void startWithAFileShowsNoStartPage();
     void missingShippedFilesStillStart_data();
     void missingShippedFilesStillStart();
     void logFolderThatCannotBeMadeEndsWithOne();
@@ -134,6 +135,45 @@ void TestStartup::startWithAFileKeepsFewPoolThreads()
     x.requestClose(x.viewableByTitle(file).id);
     QVERIFY(talvo.waitForFinished(20000));
     QCOMPARE(talvo.exitCode(), 0);
+}
+
+// A file named on the command line that opens is shown by the main window at once: the start
+// page is never built (built only to hand over at once, its picture and widgets cost memory for
+// nothing). The page is the program's window of 1004x660.
+void TestStartup::startWithAFileShowsNoStartPage()
+{
+    XTestServer x;
+    if (!x.isValid())
+        QSKIP("Xvfb is not available");
+    TestHome home;
+    QVERIFY(home.isValid());
+    QVERIFY(home.write(QStringLiteral("ödev.py"), "print('merhaba')\n"));
+    const QString file = home.file(QStringLiteral("ödev.py"));
+    QProcess talvo;
+    QProcessEnvironment env = environment(x.display());
+    env.insert(QStringLiteral("TALVO_STARTUP_LOG"), QStringLiteral("1"));
+    talvo.setProcessEnvironment(env);
+    talvo.start(programPath(), {file});
+    QVERIFY(talvo.waitForStarted());
+    bool pageSeen = false;
+    QElapsedTimer t;
+    t.start();
+    while (!x.viewableByTitle(file).id && t.elapsed() < 30000 && talvo.state() == QProcess::Running) {
+        pageSeen = pageSeen || x.viewableBySize(1004, 660).id != 0;
+        QTest::qWait(10);
+    }
+    QVERIFY(x.viewableByTitle(file).id); // standard error is read at the end, for the log
+    for (int i = 0; i < 20; ++i) {
+        pageSeen = pageSeen || x.viewableBySize(1004, 660).id != 0;
+        QTest::qWait(25);
+    }
+    QVERIFY(!pageSeen);
+    x.requestClose(x.viewableByTitle(file).id);
+    QVERIFY(talvo.waitForFinished(20000));
+    QCOMPARE(talvo.exitCode(), 0);
+    const QByteArray log = talvo.readAllStandardError();
+    QVERIFY2(log.contains("talvo-startup main "), log.constData());
+    QVERIFY2(!log.contains("talvo-startup start-page "), log.constData());
 }
 
 void TestStartup::missingShippedFilesStillStart_data()
