@@ -2,7 +2,8 @@
 // loopback server answers with the input, byte for byte, and closes; webrequest::send reads it
 // (libcurl and the rules held over it). The first byte picks the request (method and cap), the
 // rest is the reply. Checked: every request ends without waiting for its deadline; a reply is a
-// final status within both caps; a failure carries a Turkish text and nothing of the reply.
+// final status within both caps; a failure carries a Turkish text of its own (no bare result
+// number) and nothing of the reply.
 #include "fuzztarget.h"
 
 #include <QMutex>
@@ -150,6 +151,8 @@ TALVO_FUZZ_TARGET(webreply)
     } else {
         static const QRegularExpression turkish(QStringLiteral("[çğıöşüİ]"));
         FUZZ_CHECK(reply.error.contains(turkish));
+        // Whatever a server sends has a text of its own, not the number of a library's result.
+        FUZZ_CHECK(!reply.error.contains(QStringLiteral("(hata ")));
         FUZZ_CHECK(reply.status == 0 && reply.body.isEmpty() && reply.headers.isEmpty());
         FUZZ_CHECK(reply.mayHaveArrived); // the request went out before any reply byte was read
     }

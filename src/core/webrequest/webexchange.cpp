@@ -24,6 +24,8 @@ namespace {
 
 std::atomic<quint64> g_abortEpoch{0};
 
+constexpr long kReadBufferBytes = 512 * 1024;
+
 // The transfers under way, so that abortTransfers() can wake each from its wait at once.
 QMutex g_transfersLock;
 QSet<CURLM *> g_transfers;
@@ -220,6 +222,10 @@ private:
         // gets; but none is asked for ("Accept-Encoding:" below): the bundled service would
         // compress every answer then, its time spent for nothing on this computer or a school's.
         set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        // Read in larger pieces than libcurl's 16 KB: a long body costs fewer turns through the
+        // callbacks (a reply sent on past the 32 MB cap was refused a fifth slower). The buffer
+        // lives only as long as the exchange.
+        set(CURLOPT_BUFFERSIZE, kReadBufferBytes);
         const Proxy proxy = proxyFor(m_url, port);
         set(CURLOPT_PROXY, proxy.url.constData()); // "" for none: libcurl reads no variable then
         set(CURLOPT_NOPROXY, "");

@@ -188,6 +188,22 @@ Reply failure(const Ended &e, bool *unforeseen)
         r.error = badCodingText();
         r.mayHaveArrived = true;
         return r;
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+        // Within a reply this is libcurl's store of headers refusing a line it cannot split into
+        // name and value (no colon, a CR or NUL inside, a trailer line alike).
+        if (!e.replyBegun)
+            break;
+        r.error = notHttpText();
+        r.mayHaveArrived = true;
+        return r;
+    case CURLE_WRITE_ERROR:
+        // Our callbacks fail only with a refusal of their own, told before this; within a reply
+        // libcurl's decoder gives this for bytes after the end of a compressed body.
+        if (!e.replyBegun || e.inHead)
+            break;
+        r.error = badCodingText();
+        r.mayHaveArrived = true;
+        return r;
     case CURLE_FILESIZE_EXCEEDED:
         r.error = tooLargeText(e.maxReplyBytes);
         r.mayHaveArrived = true;

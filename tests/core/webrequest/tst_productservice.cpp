@@ -571,6 +571,95 @@ private slots:
         QVERIFY(!reply.transportOk);
     }
 
+    // A redirect's next request: 303 (and 301 or 302 after a POST) asks again with GET and
+    // without the body or its type; 307 and 308 repeat the request as it was. (The service
+    // routes GET and POST only.)
+    void redirectsChangeTheMethodAsHttpSays_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("then");
+        QTest::newRow("303 after POST") << 303 << QByteArray("POST") << QByteArray("GET");
+        QTest::newRow("301 after POST") << 301 << QByteArray("POST") << QByteArray("GET");
+        QTest::newRow("302 after POST") << 302 << QByteArray("POST") << QByteArray("GET");
+        QTest::newRow("307 after POST") << 307 << QByteArray("POST") << QByteArray("POST");
+        QTest::newRow("308 after POST") << 308 << QByteArray("POST") << QByteArray("POST");
+    }
+    void redirectsChangeTheMethodAsHttpSays()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, then);
+        webrequest::Request r;
+        r.method = method;
+        r.redirects = webrequest::Redirects::SafeOnly;
+        r.timeoutMs = 5000;
+        r.contentType = "application/x-www-form-urlencoded";
+        r.body = "ad=ali&not=90";
+        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
+        QVERIFY(service.script(QStringLiteral("a"), status, QByteArray(), 0, 1, {{"Location", "/api/v1/user/b"}}));
+        QVERIFY(service.script(QStringLiteral("b"), 200, "son"));
+        const webrequest::Reply reply = webrequest::send(r);
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(reply.body, QByteArray("son"));
+        const QList<Recorded> seen = service.requests();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].method, method);
+        QCOMPARE(seen[0].body, r.body);
+        QCOMPARE(seen[1].target, QByteArray("/api/v1/user/b"));
+        QCOMPARE(seen[1].method, then);
+        if (then == "GET") {
+            QVERIFY(seen[1].body.isEmpty());
+            QVERIFY(!seen[1].hasHeader("Content-Type"));
+            QVERIFY(seen[1].header("Content-Length").toInt() == 0);
+        } else {
+            QCOMPARE(seen[1].body, r.body);
+            QCOMPARE(seen[1].header("Content-Type"), r.contentType);
+        }
+    }
+
+    // Authorization goes only to the origin it was given for: kept on a redirect within it,
+    // never sent to another (here the same host on another port), nor back to the first after.
+    void credentialsStayWithTheirOrigin()
+    {
+        ServiceProcess other;
+        QVERIFY2(other.start(), qPrintable(other.errorText()));
+        webrequest::Request r;
+        r.method = "GET";
+        r.redirects = webrequest::Redirects::SafeOnly;
+        r.timeoutMs = 5000;
+        r.headers.append({QByteArray("Authorization"), QByteArray("Bearer gizli")});
+        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
+
+        QVERIFY(service.script(QStringLiteral("a"), 302, QByteArray(), 0, 1, {{"Location", "/api/v1/user/b"}}));
+        QVERIFY(service.script(QStringLiteral("b"), 200, "son"));
+        webrequest::Reply reply = webrequest::send(r);
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QList<Recorded> seen = service.requests();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].header("Authorization"), QByteArray("Bearer gizli"));
+        QCOMPARE(seen[1].header("Authorization"), QByteArray("Bearer gizli"));
+
+        QVERIFY(service.reset());
+        const QByteArray back = (service.baseUrl() + QStringLiteral("/api/v1/user/c")).toUtf8();
+        QVERIFY(service.script(QStringLiteral("a"), 307, QByteArray(), 0, 1,
+                               {{"Location", (other.baseUrl() + QStringLiteral("/api/v1/user/b")).toUtf8()}}));
+        QVERIFY(other.script(QStringLiteral("b"), 302, QByteArray(), 0, 1, {{"Location", back}}));
+        QVERIFY(service.script(QStringLiteral("c"), 200, "geri"));
+        reply = webrequest::send(r);
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(reply.body, QByteArray("geri"));
+        seen = service.requests();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].header("Authorization"), QByteArray("Bearer gizli"));
+        QCOMPARE(seen[1].target, QByteArray("/api/v1/user/c"));
+        QVERIFY(!seen[1].hasHeader("Authorization"));
+        const QList<Recorded> there = other.requests();
+        QCOMPARE(there.size(), 1);
+        QCOMPARE(there[0].target, QByteArray("/api/v1/user/b"));
+        QVERIFY(!there[0].hasHeader("Authorization"));
+    }
+
     // A certificate from a trusted authority, but for another host name, is refused: only the
     // host name differs from a certificate that is accepted.
     void certificateForAnotherHostIsRefused()

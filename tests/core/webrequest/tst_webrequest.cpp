@@ -626,6 +626,24 @@ private slots:
         QTest::newRow("chunk data not closed by its line end")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcdef\r\n")
             << QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (parça boyu okunamadı).");
+        // Lines libcurl cannot split into a name and a value: refused as not HTTP, not told as a
+        // number of the library's.
+        QTest::newRow("trailer line with no colon")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nX-Trailer 1\r\n\r\n")
+            << notHttp;
+        QTest::newRow("CR inside a header name")
+            << QByteArray("HTTP/1.1 200 OK\r\nT\r: c\r\nContent-Length: 2\r\n\r\nok") << notHttp;
+        QTest::newRow("header line with no colon")
+            << QByteArray("HTTP/1.1 200 OK\r\nNoColon\r\nContent-Length: 2\r\n\r\nok") << notHttp;
+        QTest::newRow("NUL inside a header line")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-A: a\0b\r\nContent-Length: 2\r\n\r\nok", 50) << notHttp;
+        // Bytes after the end of a compressed body, in a chunk of their own: the body is not one
+        // compressed stream.
+        const QByteArray deflate = qCompress(QByteArray("merhaba")).mid(4);
+        QTest::newRow("bytes after a deflate body")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nTransfer-Encoding: chunked\r\n\r\n")
+                + QByteArray::number(deflate.size(), 16) + "\r\n" + deflate + "\r\n2\r\nxy\r\n0\r\n\r\n"
+            << QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (sıkıştırılmış içerik açılamadı).");
     }
     void malformedRepliesAreRefusedAtOnce()
     {
@@ -836,6 +854,16 @@ private slots:
         row("HTTP/0.9", CURLE_UNSUPPORTED_PROTOCOL, 0, 0, 0, true, false, true, notHttp, true, false, false);
         row("content coding broken", CURLE_BAD_CONTENT_ENCODING, 0, 0, 0, true, true, false,
             QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (sıkıştırılmış içerik açılamadı)."), true, false, false);
+        row("a header line libcurl cannot store", CURLE_BAD_FUNCTION_ARGUMENT, 0, 0, 0, true, true, true, notHttp,
+            true, false, false);
+        row("a trailer line libcurl cannot store", CURLE_BAD_FUNCTION_ARGUMENT, 0, 0, 0, true, true, false, notHttp,
+            true, false, false);
+        row("bad argument before any reply", CURLE_BAD_FUNCTION_ARGUMENT, 0, 0, 0, true, false, true,
+            QStringLiteral("Bağlantı hatası: istek tamamlanamadı (hata 43)."), true, false, false);
+        row("bytes after a compressed body", CURLE_WRITE_ERROR, 0, 0, 0, true, true, false,
+            QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (sıkıştırılmış içerik açılamadı)."), true, false, false);
+        row("write error in the head", CURLE_WRITE_ERROR, 0, 0, 0, true, true, true,
+            QStringLiteral("Bağlantı hatası: istek tamamlanamadı (hata 23)."), true, false, false);
         row("past the cap", CURLE_FILESIZE_EXCEEDED, 0, 0, 0, true, true, false, webrequest::tooLargeText(1 << 20), true,
             false, false);
         row("a head line past what libcurl holds", CURLE_OUT_OF_MEMORY, 0, 0, 0, true, true, true,
