@@ -362,6 +362,16 @@ void tst_RuntimeRules::values_data()
         << true << QStringList{"lower()"} << QStringList{} << "3: yer = alfabe.index(harf.lower())";
     QTest::newRow("the divisor the run saw as zero") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << ""
         << true << QStringList{"«b»", "satır 2"} << QStringList{"«c»"} << QString();
+    QTest::newRow("a decimal typed, shown with :.2f") << "fiyat = input(\"Fiyat: \")\nprint(f\"Fiyat: {fiyat:.2f} TL\")\n"
+        << "12.5\n" << true << QStringList{"«fiyat»", "float()"} << QStringList{} << "1: fiyat = float(input(\"Fiyat: \"))";
+    QTest::newRow("a whole number typed, shown with %d, in a loop") << "for i in range(2):\n    adet = input(\"Adet: \")\n    print(\"%d tane\" % adet)\n"
+        << "3\n4\n" << true << QStringList{"int()"} << QStringList{} << "2:     adet = int(input(\"Adet: \"))";
+    QTest::newRow("a text given %.1f, read nowhere else") << "def yaz(x):\n    print(\"%.1f\" % x)\n\n\nyaz(\"2.25\")\n"
+        << "" << true << QStringList{"float()"} << QStringList{} << "2:     print(\"%.1f\" % float(x))";
+    QTest::newRow("a decimal typed for :d: int() would fail") << "boy = input(\"Boy: \")\nprint(f\"{boy:d} cm\")\n"
+        << "1.75\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a number typed for :.2f, joined to a text elsewhere") << "fiyat = input(\"Fiyat: \")\nprint(\"Fiyat \" + fiyat)\nprint(f\"{fiyat:.2f}\")\n"
+        << "12.5\n" << true << QStringList{"float()"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("two divisors, nothing decides") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << "" << false 
         << QStringList{} << QStringList{"«b»", "«c»"} << QString();
 }

@@ -287,6 +287,17 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
     return false;
 }
 
+Typed typedNumber(const QString &operand, const Case &c)
+{
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(operand.trimmed()) : std::nullopt;
+    if (!repr || repr->size() < 2 || (repr->front() != QLatin1Char('\'') && repr->front() != QLatin1Char('"')))
+        return Typed::None;
+    static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
+    const QString typed = unquoted(*repr).trimmed();
+    return whole.match(typed).hasMatch() ? Typed::Whole : decimal.match(typed).hasMatch() ? Typed::Decimal : Typed::None;
+}
+
 std::optional<QString> conversionElsewhere(const QString &name, const Case &c)
 {
     const Program &p = c.program;

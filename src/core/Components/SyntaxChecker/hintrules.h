@@ -62,6 +62,11 @@ Binding bindingOf(const QString &name, const Case &c);
 // conversion put in on the failing line agrees with the program's others then.
 std::optional<QString> conversionElsewhere(const QString &name, const Case &c);
 
+// How a text the run saw reads as a number: a whole one, one with a decimal point, or neither
+// (words, a decimal comma, no facts).
+enum class Typed { None, Whole, Decimal };
+Typed typedNumber(const QString &operand, const Case &c);
+
 // The operands of `sign` on the line that the message's types fit: of the line's occurrences of
 // the operator, the one whose operands the facts or tokens show to be of those types, or the only
 // one when no operand says otherwise. False when nothing decides it. A type "sequence" fits a
@@ -135,6 +140,7 @@ HintAdvice floatLiteralRule(const Case &c);
 HintAdvice tooFewValuesRule(const Case &c);
 HintAdvice tooManyValuesRule(const Case &c);
 HintAdvice formatIndexRule(const Case &c);
+HintAdvice formattedTextRule(const Case &c);
 HintAdvice zeroDivisionRule(const Case &c);
 HintAdvice notUnpackableRule(const Case &c);
 // hintsequences.cpp

@@ -22,6 +22,9 @@ const RuleRow kRules[] = {
     {"^TypeError: '(<|>|<=|>=)' not supported between instances of '([\\w.]+)' and '([\\w.]+)'$", comparisonRule},
     {"^TypeError: can't multiply sequence by non-int of type '([\\w.]+)'$", sequenceTimesRule},
     {"^TypeError: not all arguments converted during string formatting$", textModuloRule},
+    {"^(?:ValueError: Unknown format code '([fFeEgG%d])' for object of type 'str'|TypeError: %([di]) format: a real "
+     "number is required, not str|TypeError: must be real number, not str)$",
+     formattedTextRule},
     {"^TypeError: (int|float|str)\\(\\) argument must be .*, not '(function|method|builtin_function_or_method)'$",
      convertedCallableRule},
     {"^TypeError: (?:object of type )?'(function|method|builtin_function_or_method)' (?:object )?(?:is not subscriptable"
