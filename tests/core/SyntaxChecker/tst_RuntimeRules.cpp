@@ -295,6 +295,12 @@ void tst_RuntimeRules::attributes_data()
         << "elma\n" << true << QStringList{"sorted(kelime)"} << QStringList{} << "2: harfler = sorted(kelime)";
     QTest::newRow("a text given append") << "sonuc = \"\"\nfor h in \"abc\":\n    sonuc.append(h)\n" << "" << true 
         << QStringList{"«sonuc» bir metin"} << QStringList{"sonuc.append(h) yaz"} << QString();
+    QTest::newRow("append on a text the program goes over as a list") << "notlar = {\"Ayşe\": 45, \"Can\": 90}\nkalanlar = \"\"\nfor ad in notlar:\n    if notlar[ad] < 50:\n        kalanlar.append(ad)\nfor ad in kalanlar:\n    print(\"-\", ad)\n"
+        << "" << true << QStringList{"boş bir liste"} << QStringList{} << "2: kalanlar = []";
+    QTest::newRow("append on a number the program compares with a number") << "fiyatlar = [35, 120]\ntoplam = 0\nfor f in fiyatlar:\n    toplam.append(f)\nif toplam > 100:\n    print(toplam * 0.9)\n"
+        << "" << true << QStringList{"«toplam»"} << QStringList{} << "4:     toplam = toplam + f";
+    QTest::newRow("append on a number only printed: nothing decides") << "toplam = 0\nfor f in [1, 2]:\n    toplam.append(f)\nprint(toplam)\n"
+        << "" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\n\no = O()\no.ekle(3)\n"
         << "" << false << QStringList{"«notlar»", "satır 3"} << QStringList{} << "3:         self.notlar = []";
 }

@@ -125,6 +125,7 @@ HintAdvice undefinedNameRule(const Case &c);
 HintAdvice selfLeftOutRule(const Case &c);
 HintAdvice globalInFunctionRule(const Case &c);
 // hintattributes.cpp
+HintAdvice appendRule(const Case &c);
 HintAdvice literalDotRule(const Case &c);
 HintAdvice noneAttributeRule(const Case &c);
 HintAdvice missingAttributeRule(const Case &c);

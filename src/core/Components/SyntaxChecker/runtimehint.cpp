@@ -40,6 +40,7 @@ const RuleRow kRules[] = {
     {"^NameError: name '(\\w+)' is not defined", undefinedNameRule, true},
     {"^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$", unarySignRule},
     {"^TypeError: (?:bad operand type for (abs)\\(\\): 'str'|type str doesn't define __round__ method)$", numberOfTextRule},
+    {"^AttributeError: '(str|int|float)' object has no attribute '(append)'$", appendRule, true},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
     {"^AttributeError: 'NoneType' object has no attribute '(\\w+)'", noneAttributeRule},
     {"^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'", missingAttributeRule},
