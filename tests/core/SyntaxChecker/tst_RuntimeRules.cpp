@@ -301,6 +301,10 @@ void tst_RuntimeRules::attributes_data()
         << "" << true << QStringList{"«toplam»"} << QStringList{} << "4:     toplam = toplam + f";
     QTest::newRow("append on a number only printed: nothing decides") << "toplam = 0\nfor f in [1, 2]:\n    toplam.append(f)\nprint(toplam)\n"
         << "" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a text's method on a number read, converted again below") << "cevap = int(input(\"Yaş: \"))\nif cevap.isdigit():\n    yas = int(cevap)\n    print(yas)\n"
+        << "15\n" << true << QStringList{"okurken"} << QStringList{} << "1: cevap = input(\"Yaş: \")";
+    QTest::newRow("a text's method on a number read and used in a sum") << "n = int(input(\"Sayı: \"))\nif n.isdigit():\n    print(n + 1)\n"
+        << "15\n" << true << QStringList{} << QStringList{"okurken"} << QString();
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\n\no = O()\no.ekle(3)\n"
         << "" << false << QStringList{"«notlar»", "satır 3"} << QStringList{} << "3:         self.notlar = []";
 }
@@ -426,6 +430,12 @@ void tst_RuntimeRules::sequences_data()
         << "" << true << QStringList{"«sayilar»"} << QStringList{} << "5: toplam = sum(sayilar)";
     QTest::newRow("a dictionary changed in its loop") << "d = {\"a\": 1, \"b\": 2}\nfor k in d:\n    del d[k]\n" << ""
         << true << QStringList{"list(d)"} << QStringList{} << "2: for k in list(d):";
+    QTest::newRow("len of a number read, compared with a text below") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\nelif pin == \"0000\":\n    print(\"kolay\")\n"
+        << "1234\n" << true << QStringList{"okurken"} << QStringList{} << "1: pin = input(\"PIN: \")";
+    QTest::newRow("len of a number read, used nowhere else") << "n = int(input(\"Sayı: \"))\nprint(len(n))\n"
+        << "1234\n" << true << QStringList{"len(str(n))"} << QStringList{"okurken"} << QString();
+    QTest::newRow("len of a number read, compared with a number below") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\nelif pin == 0 or pin == \"0\":\n    print(\"sıfır\")\n"
+        << "1234\n" << true << QStringList{} << QStringList{"okurken"} << QString();
     QTest::newRow("join of numbers") << "sayilar = [3, 1, 2]\nprint(\", \".join(sayilar))\n" << "" << true
         << QStringList{"map(str, sayilar)"} << QStringList{} << "2: print(\", \".join(map(str, sayilar)))";
     QTest::newRow("a list indexed with a number typed") << "renkler = [\"kırmızı\", \"mavi\"]\ni = input(\"Sıra: \")\nprint(renkler[i])\n"

@@ -285,6 +285,27 @@ HintAdvice appendRule(const Case &c)
                   lineReads(c, QStringLiteral("%1 = %1 + %2").arg(name, item)), c);
 }
 
+// A text's method on a name read as a number that the program's other lines use as the text typed:
+// the read keeps the text.
+HintAdvice textMethodOnNumberRule(const Case &c)
+{
+    const QString type = c.message.captured(1);
+    const QString attribute = c.message.captured(2);
+    if (!typeMethods().value(QStringLiteral("str")).contains(attribute))
+        return HintAdvice();
+    const Use u = useOf(attribute, c);
+    if (u.start < 0 || !isName(u.owner))
+        return HintAdvice();
+    const CodeProposal kept = unconvertedRead(u.owner, c);
+    if (kept.isEmpty())
+        return HintAdvice();
+    return stated(attributeHint(type, attribute, c).text
+                      + QStringLiteral(" Program %1 değerini başka satırlarda yazıldığı gibi, metin olarak kullanıyor: okurken "
+                                       "sayıya çevirmeyin.")
+                            .arg(quoted(u.owner)),
+                  kept, c);
+}
+
 HintAdvice literalDotRule(const Case &c)
 {
     return literalDotHint(c.message.captured(2), c.source, c.program);

@@ -235,6 +235,12 @@ HintAdvice numberAsSequenceRule(const Case &c)
     if (all.hasNext())
         return HintAdvice(); // which len() failed is not decided
     const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+    const CodeProposal kept = unconvertedRead(value, c);
+    if (!kept.isEmpty())
+        return stated(described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Program %1 değerini başka satırlarda "
+                                                        "yazıldığı gibi, metin olarak kullanıyor: okurken sayıya çevirmeyin.")
+                                             .arg(quoted(value)),
+                      kept, c);
     if (typedNumber(value))
         return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Girilen rakamları saymak için değeri sayıya "
                                                  "çevirmeden metin olarak tutun ya da len(str(%1)) ile sayın.").arg(value);

@@ -41,6 +41,7 @@ const RuleRow kRules[] = {
     {"^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$", unarySignRule},
     {"^TypeError: (?:bad operand type for (abs)\\(\\): 'str'|type str doesn't define __round__ method)$", numberOfTextRule},
     {"^AttributeError: '(str|int|float)' object has no attribute '(append)'$", appendRule, true},
+    {"^AttributeError: '(int|float)' object has no attribute '(\\w+)'$", textMethodOnNumberRule, true},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
     {"^AttributeError: 'NoneType' object has no attribute '(\\w+)'", noneAttributeRule},
     {"^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'", missingAttributeRule},
