@@ -305,6 +305,10 @@ void tst_RuntimeRules::attributes_data()
         << "15\n" << true << QStringList{"okurken"} << QStringList{} << "1: cevap = input(\"Yaş: \")";
     QTest::newRow("a text's method on a number read and used in a sum") << "n = int(input(\"Sayı: \"))\nif n.isdigit():\n    print(n + 1)\n"
         << "15\n" << true << QStringList{} << QStringList{"okurken"} << QString();
+    QTest::newRow("append on a tuple written out") << "renkler = (\"kırmızı\", \"mavi\")\nrenkler.append(\"yeşil\")\nprint(renkler)\n"
+        << "" << true << QStringList{"köşeli parantezle"} << QStringList{} << "1: renkler = [\"kırmızı\", \"mavi\"]";
+    QTest::newRow("remove on a tuple a function gave") << "def al():\n    return 1, 2\n\n\nt = al()\nt.remove(1)\n"
+        << "" << true << QStringList{} << QStringList{"köşeli parantezle"} << QString();
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\n\no = O()\no.ekle(3)\n"
         << "" << false << QStringList{"«notlar»", "satır 3"} << QStringList{} << "3:         self.notlar = []";
 }
@@ -337,6 +341,10 @@ void tst_RuntimeRules::indexes_data()
         << QStringList{} << "2: secim = int(input(\"No: \"))";
     QTest::newRow("a text's last letter replaced") << "kelime = \"ne\"\nkelime[-1] = \"?\"\nprint(kelime)\n" << "" << false 
         << QStringList{"kelime[:-1]"} << QStringList{} << "2: kelime = kelime[:-1] + \"?\"";
+    QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80\nnotlar[0] = 75\nprint(notlar)\n"
+        << "" << true << QStringList{"demet"} << QStringList{} << "1: notlar = [70, 80]";
+    QTest::newRow("an item of a tuple made by tuple() given a value") << "notlar = tuple([70, 80])\nnotlar[0] = 75\n"
+        << "" << true << QStringList{"list(notlar)"} << QStringList{} << QString();
 }
 
 void tst_RuntimeRules::values_data()

@@ -306,6 +306,25 @@ HintAdvice textMethodOnNumberRule(const Case &c)
                   kept, c);
 }
 
+// A list's method on a tuple the program wrote out: the name was meant as a list, so its display
+// is written with square brackets.
+HintAdvice tupleMethodRule(const Case &c)
+{
+    const QString attribute = c.message.captured(1);
+    const Use u = useOf(attribute, c);
+    if (u.start < 0 || !isName(u.owner))
+        return HintAdvice();
+    const Binding b = bindingOf(u.owner, c);
+    const QString list = tupleAsList(b.value);
+    if (b.line < 0 || b.line == c.program.failed || list.isEmpty() || bindingLines(u.owner, c.program).size() != 1)
+        return HintAdvice();
+    return stated(attributeHint(QStringLiteral("tuple"), attribute, c).text
+                      + QStringLiteral(" %1 satır %2'de normal parantezle bir demet olarak kuruldu; demetler değiştirilemez. "
+                                       "Öğe ekleyip çıkaracaksanız onu köşeli parantezle liste olarak kurun.")
+                            .arg(quoted(u.owner)).arg(b.line + 1),
+                  otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(u.owner, list)), c);
+}
+
 HintAdvice literalDotRule(const Case &c)
 {
     return literalDotHint(c.message.captured(2), c.source, c.program);

@@ -337,10 +337,17 @@ HintAdvice itemAssignmentRule(const Case &c)
                                          "metin kurun: %2").arg(quoted(name), line),
                           fix);
     }
-    if (type == QLatin1String("tuple"))
-        return QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste olarak "
-                              "kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
-            .arg(quoted(name), name);
+    if (type == QLatin1String("tuple")) {
+        const QString text = QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste "
+                                            "olarak kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
+                                 .arg(quoted(name), name);
+        // Written out as a tuple on its only line: that line with square brackets.
+        const Binding b = isName(name) ? bindingOf(name, c) : Binding();
+        const QString list = tupleAsList(b.value);
+        if (b.line < 0 || b.line == c.program.failed || list.isEmpty() || bindingLines(name, c.program).size() != 1)
+            return text;
+        return stated(text, otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(name, list)), c);
+    }
     return HintAdvice();
 }
 

@@ -131,6 +131,7 @@ HintAdvice selfLeftOutRule(const Case &c);
 HintAdvice globalInFunctionRule(const Case &c);
 // hintattributes.cpp
 HintAdvice appendRule(const Case &c);
+HintAdvice tupleMethodRule(const Case &c);
 HintAdvice textMethodOnNumberRule(const Case &c);
 HintAdvice literalDotRule(const Case &c);
 HintAdvice noneAttributeRule(const Case &c);

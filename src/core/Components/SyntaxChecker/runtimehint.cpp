@@ -41,6 +41,8 @@ const RuleRow kRules[] = {
     {"^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$", unarySignRule},
     {"^TypeError: (?:bad operand type for (abs)\\(\\): 'str'|type str doesn't define __round__ method)$", numberOfTextRule},
     {"^AttributeError: '(str|int|float)' object has no attribute '(append)'$", appendRule, true},
+    {"^AttributeError: 'tuple' object has no attribute '(append|extend|insert|remove|pop|sort|reverse|clear)'$", tupleMethodRule,
+     true},
     {"^AttributeError: '(int|float)' object has no attribute '(\\w+)'$", textMethodOnNumberRule, true},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
     {"^AttributeError: 'NoneType' object has no attribute '(\\w+)'", noneAttributeRule},
