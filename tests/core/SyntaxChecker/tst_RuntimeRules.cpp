@@ -339,6 +339,12 @@ void tst_RuntimeRules::indexes_data()
     QTest::newRow("a number key read as text") << "menu = {1: \"a\", 2: \"b\"}\nsecim = input(\"No: \")\nprint(menu[secim])\n" << "2\n"
         << true << QStringList{"int()"}
         << QStringList{} << "2: secim = int(input(\"No: \"))";
+    QTest::newRow("a key typed in capitals and a blank, the keys in small letters") << "stok = {\"elma\": 5, \"armut\": 3}\nurun = input(\"Ürün: \")\nprint(stok[urun])\n"
+        << "ELMA \n" << true << QStringList{"büyük-küçük"} << QStringList{} << "2: urun = input(\"Ürün: \").strip().lower()";
+    QTest::newRow("a name typed in small letters, the keys with a capital first") << "notlar = {\"Ayşe\": 85, \"Can\": 70}\nfor i in range(1):\n    ad = input(\"Ad: \")\n    print(notlar[ad])\n"
+        << "ayşe\n" << true << QStringList{} << QStringList{} << "3:     ad = input(\"Ad: \").capitalize()";
+    QTest::newRow("a key typed in small letters, the keys written each their own way") << "kod = {\"TR\": 90, \"Almanya\": 49}\nulke = input(\"Ülke: \")\nprint(kod[ulke])\n"
+        << "tr\n" << true << QStringList{} << QStringList{"büyük-küçük harfleriyle"} << QString();
     QTest::newRow("a text's last letter replaced") << "kelime = \"ne\"\nkelime[-1] = \"?\"\nprint(kelime)\n" << "" << false 
         << QStringList{"kelime[:-1]"} << QStringList{} << "2: kelime = kelime[:-1] + \"?\"";
     QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80\nnotlar[0] = 75\nprint(notlar)\n"
