@@ -440,6 +440,12 @@ void tst_RuntimeRules::sequences_data()
         << "3: for t in range(len(sorular)):";
     QTest::newRow("sum of letters") << "harfler = [\"k\", \"i\"]\nkelime = sum(harfler)\nprint(kelime)\n" << ""
         << true << QStringList{"join"} << QStringList{} << "2: kelime = \"\".join(harfler)";
+    QTest::newRow("sum of prices typed, one with a decimal point") << "fiyatlar = []\nfor i in range(2):\n    fiyat = input(\"Fiyat: \")\n    fiyatlar.append(fiyat)\ntoplam = sum(fiyatlar)\nprint(toplam)\n"
+        << "25\n40.5\n" << true << QStringList{"float()"} << QStringList{} << "3:     fiyat = float(input(\"Fiyat: \"))";
+    QTest::newRow("sum of whole numbers typed: int or float, nothing says") << "fiyatlar = []\nfor i in range(2):\n    fiyat = input(\"Fiyat: \")\n    fiyatlar.append(fiyat)\ntoplam = sum(fiyatlar)\nprint(toplam)\n"
+        << "25\n40\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("sum of numbers typed, the read also printed") << "fiyatlar = []\nfor i in range(2):\n    fiyat = input(\"Fiyat: \")\n    print(fiyat + \" TL\")\n    fiyatlar.append(fiyat)\ntoplam = sum(fiyatlar)\n"
+        << "2.5\n4\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("sum of the numbers' texts, their numbers at hand") << "parcalar = \"1 2\".split()\nsayilar = []\nfor p in parcalar:\n    sayilar.append(int(p))\ntoplam = sum(parcalar)\nprint(toplam)\n"
         << "" << true << QStringList{"«sayilar»"} << QStringList{} << "5: toplam = sum(sayilar)";
     QTest::newRow("a dictionary changed in its loop") << "d = {\"a\": 1, \"b\": 2}\nfor k in d:\n    del d[k]\n" << ""
