@@ -405,6 +405,10 @@ void tst_RuntimeRules::sequences_data()
     columns();
     QTest::newRow("range of a list") << "notlar = [78, 92]\nfor i in range(notlar):\n    print(notlar[i])\n" << ""
         << true << QStringList{"len(notlar)"} << QStringList{} << "2: for i in range(len(notlar)):";
+    QTest::newRow("range of a list, its positions counted from 1") << "urunler = [\"ekmek\", \"süt\"]\nfor s in range(urunler):\n    print(s + 1, \"-\", urunler[s])\n"
+        << "" << true << QStringList{"len(urunler)"} << QStringList{} << "2: for s in range(len(urunler)):";
+    QTest::newRow("range of a list, the loop's name also bare") << "urunler = [\"ekmek\", \"süt\"]\nfor s in range(urunler):\n    print(s + 1, urunler[s], s)\n"
+        << "" << true << QStringList{"len(urunler)"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("range of a list whose items the loop adds") << "notlar = [78, 92]\ntoplam = 0\nfor n in range(notlar):\n    toplam = toplam + n\nprint(toplam)\n"
         << "" << true << QStringList{"for n in notlar:"} << QStringList{} << "3: for n in notlar:";
     QTest::newRow("range of a count read as text") << "toplam = 0\nadet = input(\"Kaç sayı? \")\nfor i in range(adet):\n    toplam += i\nprint(toplam)\n"

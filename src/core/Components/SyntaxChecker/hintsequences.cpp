@@ -123,7 +123,9 @@ HintAdvice rangeArgumentRule(const Case &c)
             const QString var = QRegularExpression::escape(l.captured(1));
             const QRegularExpression indexed = re(QStringLiteral("(?<![\\w.])%1\\s*\\[\\s*%2\\s*\\]").arg(QRegularExpression::escape(v), var));
             const QRegularExpression used = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(var));
-            int uses = 0, indexes = 0;
+            // A position counted on (i + 1): a number, as an index is.
+            const QRegularExpression counted = re(QStringLiteral("(?<![\\w.])%1\\s*[-+*]\\s*\\d|\\d\\s*[-+*]\\s*%1(?!\\w)").arg(var));
+            int uses = 0, indexes = 0, numbers = 0;
             for (int i = p.failed + 1; i < p.lines.size(); ++i) {
                 const QString t = p.lines[i].trimmed();
                 if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
@@ -135,12 +137,14 @@ HintAdvice rangeArgumentRule(const Case &c)
                     ++uses;
                 for (auto x = indexed.globalMatch(code); x.hasNext(); x.next())
                     ++indexes;
+                for (auto x = counted.globalMatch(code); x.hasNext(); x.next())
+                    ++numbers;
             }
             if (uses > 0 && indexes == 0)
                 return stated(text + QStringLiteral(" Döngü %1'yi sıra numarası olarak değil, eleman olarak kullanıyor: "
                                                     "for %1 in %2: yeterli.").arg(l.captured(1), v),
                               lineReads(c, QStringLiteral("for %1 in %2:").arg(l.captured(1), v)), c);
-            if (uses != indexes)
+            if (uses != indexes && (indexes == 0 || uses != indexes + numbers))
                 return text; // both: which was meant, nothing here says
         }
         return stated(text, lineEdit(c, call.at[which], int(v.size()), QStringLiteral("len(%1)").arg(v)), c);
