@@ -384,6 +384,10 @@ void tst_RuntimeRules::values_data()
         << true << QStringList{"'Python,'"} << QStringList{} << QString();
     QTest::newRow("a capital sought in small letters") << "alfabe = \"abc\"\nharf = \"B\"\nyer = alfabe.index(harf)\n" << ""
         << true << QStringList{"lower()"} << QStringList{} << "3: yer = alfabe.index(harf.lower())";
+    QTest::newRow("a sign sought with index, its place compared with -1") << "eposta = input(\"E-posta: \")\nkonum = eposta.index(\"@\")\nif konum == -1:\n    print(\"@ yok\")\nelse:\n    print(eposta[:konum])\n"
+        << "ayse.gmail.com\n" << true << QStringList{"-1 ile karşılaştırıyor"} << QStringList{} << "2: konum = eposta.find(\"@\")";
+    QTest::newRow("a sign sought with index, its place only printed") << "eposta = input(\"E-posta: \")\nkonum = eposta.index(\"@\")\nprint(konum - 1)\n"
+        << "ayse.gmail.com\n" << true << QStringList{} << QStringList{"-1 ile karşılaştırıyor"} << QString();
     QTest::newRow("the divisor the run saw as zero") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << ""
         << true << QStringList{"«b»", "satır 2"} << QStringList{"«c»"} << QString();
     QTest::newRow("a decimal typed, shown with :.2f") << "fiyat = input(\"Fiyat: \")\nprint(f\"Fiyat: {fiyat:.2f} TL\")\n"

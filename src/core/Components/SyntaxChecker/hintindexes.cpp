@@ -458,6 +458,21 @@ HintAdvice missingItemRule(const Case &c)
                                          "aramadan önce lower() ile küçük harfe çevirin.")
                               .arg(quoted(owner), *argRepr, QStringLiteral("'%1'").arg(sought.toLower())),
                           edit(QStringLiteral("%1.%2(%3.lower())").arg(owner, method, arg)), c);
+        // The place is kept in a name the program compares with -1 (or below 0): find() was meant,
+        // which gives -1 where index() stops the program.
+        static const QRegularExpression kept = re(QStringLiteral("^([^\\W\\d]\\w*)\\s*=(?!=)"));
+        const QRegularExpressionMatch k = kept.match(m);
+        if (method == QLatin1String("index") && k.hasMatch()) {
+            const QString n = QRegularExpression::escape(k.captured(1));
+            const QRegularExpression notFound = re(QStringLiteral("(?<![\\w.])%1\\s*(?:[=!]=\\s*-\\s*1(?!\\d)|<\\s*0(?![\\d.]))|-\\s*1\\s*[=!]=\\s*%1(?!\\w)").arg(n));
+            const Program &p = c.program;
+            for (int i = p.failed + 1; i >= 1 && i < p.lines.size(); ++i)
+                if (notFound.match(masked(p.lines[i])).hasMatch())
+                    return stated(QStringLiteral("%1 metninde %2 yok: index() bulamayınca programı durdurur. Program satır %3'te "
+                                                 "%4 değerini -1 ile karşılaştırıyor; bulamayınca -1 veren find() kullanılmalı.")
+                                      .arg(quoted(owner), *argRepr).arg(i + 1).arg(quoted(k.captured(1))),
+                                  edit(QStringLiteral("%1.find(%2)").arg(owner, arg)), c);
+        }
         return HintAdvice();
     }
     const QStringList items = itemsOf(ownerRepr);
