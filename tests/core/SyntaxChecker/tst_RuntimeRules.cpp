@@ -295,6 +295,20 @@ void tst_RuntimeRules::attributes_data()
         << "elma\n" << true << QStringList{"sorted(kelime)"} << QStringList{} << "2: harfler = sorted(kelime)";
     QTest::newRow("a text given append") << "sonuc = \"\"\nfor h in \"abc\":\n    sonuc.append(h)\n" << "" << true 
         << QStringList{"«sonuc» bir metin"} << QStringList{"sonuc.append(h) yaz"} << QString();
+    QTest::newRow("append on a text the program goes over as a list") << "notlar = {\"Ayşe\": 45, \"Can\": 90}\nkalanlar = \"\"\nfor ad in notlar:\n    if notlar[ad] < 50:\n        kalanlar.append(ad)\nfor ad in kalanlar:\n    print(\"-\", ad)\n"
+        << "" << true << QStringList{"boş bir liste"} << QStringList{} << "2: kalanlar = []";
+    QTest::newRow("append on a number the program compares with a number") << "fiyatlar = [35, 120]\ntoplam = 0\nfor f in fiyatlar:\n    toplam.append(f)\nif toplam > 100:\n    print(toplam * 0.9)\n"
+        << "" << true << QStringList{"«toplam»"} << QStringList{} << "4:     toplam = toplam + f";
+    QTest::newRow("append on a number only printed: nothing decides") << "toplam = 0\nfor f in [1, 2]:\n    toplam.append(f)\nprint(toplam)\n"
+        << "" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a text's method on a number read, converted again below") << "cevap = int(input(\"Yaş: \"))\nif cevap.isdigit():\n    yas = int(cevap)\n    print(yas)\n"
+        << "15\n" << true << QStringList{"okurken"} << QStringList{} << "1: cevap = input(\"Yaş: \")";
+    QTest::newRow("a text's method on a number read and used in a sum") << "n = int(input(\"Sayı: \"))\nif n.isdigit():\n    print(n + 1)\n"
+        << "15\n" << true << QStringList{} << QStringList{"okurken"} << QString();
+    QTest::newRow("append on a tuple written out") << "renkler = (\"kırmızı\", \"mavi\")\nrenkler.append(\"yeşil\")\nprint(renkler)\n"
+        << "" << true << QStringList{"köşeli parantezle"} << QStringList{} << "1: renkler = [\"kırmızı\", \"mavi\"]";
+    QTest::newRow("remove on a tuple a function gave") << "def al():\n    return 1, 2\n\n\nt = al()\nt.remove(1)\n"
+        << "" << true << QStringList{} << QStringList{"köşeli parantezle"} << QString();
     QTest::newRow("an attribute given without self") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n\n\no = O()\no.ekle(3)\n"
         << "" << false << QStringList{"«notlar»", "satır 3"} << QStringList{} << "3:         self.notlar = []";
 }
@@ -325,8 +339,18 @@ void tst_RuntimeRules::indexes_data()
     QTest::newRow("a number key read as text") << "menu = {1: \"a\", 2: \"b\"}\nsecim = input(\"No: \")\nprint(menu[secim])\n" << "2\n"
         << true << QStringList{"int()"}
         << QStringList{} << "2: secim = int(input(\"No: \"))";
+    QTest::newRow("a key typed in capitals and a blank, the keys in small letters") << "stok = {\"elma\": 5, \"armut\": 3}\nurun = input(\"Ürün: \")\nprint(stok[urun])\n"
+        << "ELMA \n" << true << QStringList{"büyük-küçük"} << QStringList{} << "2: urun = input(\"Ürün: \").strip().lower()";
+    QTest::newRow("a name typed in small letters, the keys with a capital first") << "notlar = {\"Ayşe\": 85, \"Can\": 70}\nfor i in range(1):\n    ad = input(\"Ad: \")\n    print(notlar[ad])\n"
+        << "ayşe\n" << true << QStringList{} << QStringList{} << "3:     ad = input(\"Ad: \").capitalize()";
+    QTest::newRow("a key typed in small letters, the keys written each their own way") << "kod = {\"TR\": 90, \"Almanya\": 49}\nulke = input(\"Ülke: \")\nprint(kod[ulke])\n"
+        << "tr\n" << true << QStringList{} << QStringList{"büyük-küçük harfleriyle"} << QString();
     QTest::newRow("a text's last letter replaced") << "kelime = \"ne\"\nkelime[-1] = \"?\"\nprint(kelime)\n" << "" << false 
         << QStringList{"kelime[:-1]"} << QStringList{} << "2: kelime = kelime[:-1] + \"?\"";
+    QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80\nnotlar[0] = 75\nprint(notlar)\n"
+        << "" << true << QStringList{"demet"} << QStringList{} << "1: notlar = [70, 80]";
+    QTest::newRow("an item of a tuple made by tuple() given a value") << "notlar = tuple([70, 80])\nnotlar[0] = 75\n"
+        << "" << true << QStringList{"list(notlar)"} << QStringList{} << QString();
 }
 
 void tst_RuntimeRules::values_data()
@@ -360,8 +384,22 @@ void tst_RuntimeRules::values_data()
         << true << QStringList{"'Python,'"} << QStringList{} << QString();
     QTest::newRow("a capital sought in small letters") << "alfabe = \"abc\"\nharf = \"B\"\nyer = alfabe.index(harf)\n" << ""
         << true << QStringList{"lower()"} << QStringList{} << "3: yer = alfabe.index(harf.lower())";
+    QTest::newRow("a sign sought with index, its place compared with -1") << "eposta = input(\"E-posta: \")\nkonum = eposta.index(\"@\")\nif konum == -1:\n    print(\"@ yok\")\nelse:\n    print(eposta[:konum])\n"
+        << "ayse.gmail.com\n" << true << QStringList{"-1 ile karşılaştırıyor"} << QStringList{} << "2: konum = eposta.find(\"@\")";
+    QTest::newRow("a sign sought with index, its place only printed") << "eposta = input(\"E-posta: \")\nkonum = eposta.index(\"@\")\nprint(konum - 1)\n"
+        << "ayse.gmail.com\n" << true << QStringList{} << QStringList{"-1 ile karşılaştırıyor"} << QString();
     QTest::newRow("the divisor the run saw as zero") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << ""
         << true << QStringList{"«b»", "satır 2"} << QStringList{"«c»"} << QString();
+    QTest::newRow("a decimal typed, shown with :.2f") << "fiyat = input(\"Fiyat: \")\nprint(f\"Fiyat: {fiyat:.2f} TL\")\n"
+        << "12.5\n" << true << QStringList{"«fiyat»", "float()"} << QStringList{} << "1: fiyat = float(input(\"Fiyat: \"))";
+    QTest::newRow("a whole number typed, shown with %d, in a loop") << "for i in range(2):\n    adet = input(\"Adet: \")\n    print(\"%d tane\" % adet)\n"
+        << "3\n4\n" << true << QStringList{"int()"} << QStringList{} << "2:     adet = int(input(\"Adet: \"))";
+    QTest::newRow("a text given %.1f, read nowhere else") << "def yaz(x):\n    print(\"%.1f\" % x)\n\n\nyaz(\"2.25\")\n"
+        << "" << true << QStringList{"float()"} << QStringList{} << "2:     print(\"%.1f\" % float(x))";
+    QTest::newRow("a decimal typed for :d: int() would fail") << "boy = input(\"Boy: \")\nprint(f\"{boy:d} cm\")\n"
+        << "1.75\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("a number typed for :.2f, joined to a text elsewhere") << "fiyat = input(\"Fiyat: \")\nprint(\"Fiyat \" + fiyat)\nprint(f\"{fiyat:.2f}\")\n"
+        << "12.5\n" << true << QStringList{"float()"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("two divisors, nothing decides") << "a = 10\nb = 0\nc = 5\nprint(a / c, a / b)\n" << "" << false 
         << QStringList{} << QStringList{"«b»", "«c»"} << QString();
 }
@@ -371,6 +409,10 @@ void tst_RuntimeRules::sequences_data()
     columns();
     QTest::newRow("range of a list") << "notlar = [78, 92]\nfor i in range(notlar):\n    print(notlar[i])\n" << ""
         << true << QStringList{"len(notlar)"} << QStringList{} << "2: for i in range(len(notlar)):";
+    QTest::newRow("range of a list, its positions counted from 1") << "urunler = [\"ekmek\", \"süt\"]\nfor s in range(urunler):\n    print(s + 1, \"-\", urunler[s])\n"
+        << "" << true << QStringList{"len(urunler)"} << QStringList{} << "2: for s in range(len(urunler)):";
+    QTest::newRow("range of a list, the loop's name also bare") << "urunler = [\"ekmek\", \"süt\"]\nfor s in range(urunler):\n    print(s + 1, urunler[s], s)\n"
+        << "" << true << QStringList{"len(urunler)"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("range of a list whose items the loop adds") << "notlar = [78, 92]\ntoplam = 0\nfor n in range(notlar):\n    toplam = toplam + n\nprint(toplam)\n"
         << "" << true << QStringList{"for n in notlar:"} << QStringList{} << "3: for n in notlar:";
     QTest::newRow("range of a count read as text") << "toplam = 0\nadet = input(\"Kaç sayı? \")\nfor i in range(adet):\n    toplam += i\nprint(toplam)\n"
@@ -406,10 +448,22 @@ void tst_RuntimeRules::sequences_data()
         << "3: for t in range(len(sorular)):";
     QTest::newRow("sum of letters") << "harfler = [\"k\", \"i\"]\nkelime = sum(harfler)\nprint(kelime)\n" << ""
         << true << QStringList{"join"} << QStringList{} << "2: kelime = \"\".join(harfler)";
+    QTest::newRow("sum of prices typed, one with a decimal point") << "fiyatlar = []\nfor i in range(2):\n    fiyat = input(\"Fiyat: \")\n    fiyatlar.append(fiyat)\ntoplam = sum(fiyatlar)\nprint(toplam)\n"
+        << "25\n40.5\n" << true << QStringList{"float()"} << QStringList{} << "3:     fiyat = float(input(\"Fiyat: \"))";
+    QTest::newRow("sum of whole numbers typed: int or float, nothing says") << "fiyatlar = []\nfor i in range(2):\n    fiyat = input(\"Fiyat: \")\n    fiyatlar.append(fiyat)\ntoplam = sum(fiyatlar)\nprint(toplam)\n"
+        << "25\n40\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("sum of numbers typed, the read also printed") << "fiyatlar = []\nfor i in range(2):\n    fiyat = input(\"Fiyat: \")\n    print(fiyat + \" TL\")\n    fiyatlar.append(fiyat)\ntoplam = sum(fiyatlar)\n"
+        << "2.5\n4\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("sum of the numbers' texts, their numbers at hand") << "parcalar = \"1 2\".split()\nsayilar = []\nfor p in parcalar:\n    sayilar.append(int(p))\ntoplam = sum(parcalar)\nprint(toplam)\n"
         << "" << true << QStringList{"«sayilar»"} << QStringList{} << "5: toplam = sum(sayilar)";
     QTest::newRow("a dictionary changed in its loop") << "d = {\"a\": 1, \"b\": 2}\nfor k in d:\n    del d[k]\n" << ""
         << true << QStringList{"list(d)"} << QStringList{} << "2: for k in list(d):";
+    QTest::newRow("len of a number read, compared with a text below") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\nelif pin == \"0000\":\n    print(\"kolay\")\n"
+        << "1234\n" << true << QStringList{"okurken"} << QStringList{} << "1: pin = input(\"PIN: \")";
+    QTest::newRow("len of a number read, used nowhere else") << "n = int(input(\"Sayı: \"))\nprint(len(n))\n"
+        << "1234\n" << true << QStringList{"len(str(n))"} << QStringList{"okurken"} << QString();
+    QTest::newRow("len of a number read, compared with a number below") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\nelif pin == 0 or pin == \"0\":\n    print(\"sıfır\")\n"
+        << "1234\n" << true << QStringList{} << QStringList{"okurken"} << QString();
     QTest::newRow("join of numbers") << "sayilar = [3, 1, 2]\nprint(\", \".join(sayilar))\n" << "" << true
         << QStringList{"map(str, sayilar)"} << QStringList{} << "2: print(\", \".join(map(str, sayilar)))";
     QTest::newRow("a list indexed with a number typed") << "renkler = [\"kırmızı\", \"mavi\"]\ni = input(\"Sıra: \")\nprint(renkler[i])\n"

@@ -219,6 +219,112 @@ HintAdvice attributeHint(const QString &type, const QString &attribute, const Ca
     return text;
 }
 
+namespace {
+
+// How the lines other than the failing one and `skip` use `name`: as a list (gone over, indexed,
+// summed, sorted or joined), with a method called on it, as a number (beside a sign and a number).
+struct OtherUses
+{
+    bool list = false, dotted = false, number = false;
+};
+
+OtherUses otherUses(const QString &name, const Case &c, int skip)
+{
+    const QString n = QRegularExpression::escape(name);
+    const QRegularExpression listy = re(QStringLiteral("\\bin\\s+%1\\s*:|(?<![\\w.])%1\\s*\\[|\\b(?:sum|max|min|sorted|list|set)"
+                                                       "\\(\\s*%1\\s*\\)|\\.join\\(\\s*%1\\s*\\)").arg(n));
+    const QRegularExpression dot = re(QStringLiteral("(?<![\\w.])%1\\s*\\.").arg(n));
+    const QRegularExpression numeric = re(QStringLiteral("(?<![\\w.])%1\\s*(?:[-+*/%<>]|[<>=!]=)\\s*\\d|\\d\\s*(?:[-+*/%<>]|[<>=!]=)\\s*%1(?!\\w)").arg(n));
+    OtherUses u;
+    for (int i = 0; i < c.program.lines.size(); ++i) {
+        if (i == c.program.failed || i == skip)
+            continue;
+        const QString m = masked(c.program.lines[i]);
+        u.list = u.list || listy.match(m).hasMatch();
+        u.dotted = u.dotted || dot.match(m).hasMatch();
+        u.number = u.number || numeric.match(m).hasMatch();
+    }
+    return u;
+}
+
+} // namespace
+
+// append on a text or a number its name was given ("" or 0): the program's other lines decide
+// what the name was meant to be. Gone over, indexed or summed there, it was meant as a list: its
+// first value is []. A number used there as a number, and given a number here, was meant to grow:
+// name = name + value. Nothing when no other line decides it.
+HintAdvice appendRule(const Case &c)
+{
+    const QString type = c.message.captured(1);
+    if (c.message.captured(2) != QLatin1String("append"))
+        return HintAdvice();
+    const HintAdvice base = attributeHint(type, QStringLiteral("append"), c);
+    static const QRegularExpression call = re(QStringLiteral("^([^\\W\\d]\\w*)\\s*\\.\\s*append\\s*\\((.+)\\)$"));
+    const QRegularExpressionMatch m = call.match(c.source);
+    if (!base.proposal.isEmpty() || !m.hasMatch() || !c.facts || topLevelParts(m.captured(2)).size() != 1)
+        return HintAdvice();
+    const QString name = m.captured(1);
+    const QString item = m.captured(2).trimmed();
+    const Binding b = bindingOf(name, c);
+    const QString first = b.value.trimmed();
+    static const QRegularExpression emptyText = re(QStringLiteral("^(?:\"\"|'')$"));
+    static const QRegularExpression zero = re(QStringLiteral("^0(?:\\.0*)?$"));
+    const bool text = type == QLatin1String("str") && emptyText.match(first).hasMatch();
+    const bool number = isNumberType(type) && zero.match(first).hasMatch();
+    if (b.line < 0 || b.line == c.program.failed || (!text && !number) || bindingLines(name, c.program).size() != 1)
+        return HintAdvice();
+    const OtherUses u = otherUses(name, c, b.line);
+    if (u.list && !u.number)
+        return stated(base.text + QStringLiteral(" %1 programın başka satırlarında bir liste gibi kullanılıyor; ona ilk değer olarak "
+                                                 "boş bir liste verin.")
+                                      .arg(quoted(name)),
+                      otherLineReads(c, b.line, QStringLiteral("%1 = []").arg(name)), c);
+    if (!number || u.list || u.dotted || !u.number || !isNumberType(c.facts->typeOf(item)))
+        return HintAdvice();
+    return stated(base.text + QStringLiteral(" %1 bir sayı olarak kullanılıyor; ona eklemek için: %1 = %1 + %2.").arg(quoted(name), item),
+                  lineReads(c, QStringLiteral("%1 = %1 + %2").arg(name, item)), c);
+}
+
+// A text's method on a name read as a number that the program's other lines use as the text typed:
+// the read keeps the text.
+HintAdvice textMethodOnNumberRule(const Case &c)
+{
+    const QString type = c.message.captured(1);
+    const QString attribute = c.message.captured(2);
+    if (!typeMethods().value(QStringLiteral("str")).contains(attribute))
+        return HintAdvice();
+    const Use u = useOf(attribute, c);
+    if (u.start < 0 || !isName(u.owner))
+        return HintAdvice();
+    const CodeProposal kept = unconvertedRead(u.owner, c);
+    if (kept.isEmpty())
+        return HintAdvice();
+    return stated(attributeHint(type, attribute, c).text
+                      + QStringLiteral(" Program %1 değerini başka satırlarda yazıldığı gibi, metin olarak kullanıyor: okurken "
+                                       "sayıya çevirmeyin.")
+                            .arg(quoted(u.owner)),
+                  kept, c);
+}
+
+// A list's method on a tuple the program wrote out: the name was meant as a list, so its display
+// is written with square brackets.
+HintAdvice tupleMethodRule(const Case &c)
+{
+    const QString attribute = c.message.captured(1);
+    const Use u = useOf(attribute, c);
+    if (u.start < 0 || !isName(u.owner))
+        return HintAdvice();
+    const Binding b = bindingOf(u.owner, c);
+    const QString list = tupleAsList(b.value);
+    if (b.line < 0 || b.line == c.program.failed || list.isEmpty() || bindingLines(u.owner, c.program).size() != 1)
+        return HintAdvice();
+    return stated(attributeHint(QStringLiteral("tuple"), attribute, c).text
+                      + QStringLiteral(" %1 satır %2'de normal parantezle bir demet olarak kuruldu; demetler değiştirilemez. "
+                                       "Öğe ekleyip çıkaracaksanız onu köşeli parantezle liste olarak kurun.")
+                            .arg(quoted(u.owner)).arg(b.line + 1),
+                  otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(u.owner, list)), c);
+}
+
 HintAdvice literalDotRule(const Case &c)
 {
     return literalDotHint(c.message.captured(2), c.source, c.program);

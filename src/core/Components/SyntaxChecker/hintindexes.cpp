@@ -3,6 +3,7 @@
 #include "wordedit.h"
 
 #include <climits>
+#include <functional>
 
 // The index and key family: an index past a sequence's end, a key a dictionary does not have, an
 // item of a text or a tuple given a new value.
@@ -223,6 +224,57 @@ QStringList dictKeys(const QString &name, const Program &p, int *builtAt)
 
 // A key the dictionary does not have: which dictionary (the run's report, or the subscript whose
 // key is the one missed), its keys, the nearest, and the count that starts before the key is there.
+namespace {
+
+// A key read by input() that is a key of the dictionary but for blanks around it or its letters'
+// case, where every key is written alike (all small letters, all capitals, or each with a capital
+// first): the read tidied as the keys are ("input(...).strip().lower()"). The run's list of the keys
+// must be whole; empty when nothing decides it.
+CodeProposal tidiedRead(const QString &index, const QString &value, const Case &c)
+{
+    const RunMiss *miss = c.facts && c.facts->missed && c.facts->missed->kind == QLatin1String("key") ? &*c.facts->missed : nullptr;
+    if (!miss || miss->moreKeys > 0 || miss->keys.isEmpty() || miss->keyType != QLatin1String("str") || !isName(index))
+        return CodeProposal();
+    const Binding b = bindingOf(index, c);
+    const QString read = b.value.trimmed();
+    if (b.line < 0 || b.line == c.program.failed || callee(read) != QLatin1String("input")
+        || operandEnd(masked(read), 0) != read.size() || bindingLines(index, c.program).size() != 1)
+        return CodeProposal();
+    QStringList keys;
+    for (const QString &k : miss->keys) {
+        if (!isTextLiteral(k))
+            return CodeProposal();
+        keys << unquoted(k);
+    }
+    const auto capitalized = [](const QString &w) { return w.left(1).toUpper() + w.mid(1).toLower(); };
+    const auto all = [&](const std::function<QString(const QString &)> &f) {
+        return std::all_of(keys.begin(), keys.end(), [&](const QString &k) { return f(k) == k; });
+    };
+    const QString typed = unquoted(value);
+    QString tidy = typed.trimmed() != typed ? QStringLiteral(".strip()") : QString();
+    const QString word = typed.trimmed();
+    if (!keys.contains(word)) {
+        const std::vector<std::pair<QString, std::function<QString(const QString &)>>> cases{
+            {QStringLiteral(".lower()"), [](const QString &w) { return w.toLower(); }},
+            {QStringLiteral(".upper()"), [](const QString &w) { return w.toUpper(); }},
+            {QStringLiteral(".capitalize()"), capitalized}};
+        QString found;
+        for (const auto &[method, f] : cases)
+            if (all(f) && keys.contains(f(word))) {
+                found = method;
+                break;
+            }
+        if (found.isEmpty())
+            return CodeProposal();
+        tidy += found;
+    }
+    if (tidy.isEmpty())
+        return CodeProposal();
+    return otherLineReads(c, b.line, QStringLiteral("%1 = %2%3").arg(index, read, tidy));
+}
+
+} // namespace
+
 HintAdvice keyRule(const Case &c)
 {
     const QString value = c.message.captured(1);
@@ -279,6 +331,11 @@ HintAdvice keyRule(const Case &c)
             }
             return text;
         }
+        const CodeProposal tidied = tidiedRead(index, value, c);
+        if (!tidied.isEmpty())
+            return stated(text + QStringLiteral(" Yazılan metin bir anahtarla yalnızca boşlukları ya da büyük-küçük harfleriyle "
+                                                "ayrılıyor; okurken onu anahtarların yazılışına getirin."),
+                          tidied, c);
         const QString nearest = nearestWord(keys, [&value](const QString &k) {
             const QString a = unquoted(k);
             const QString b = unquoted(value);
@@ -337,10 +394,17 @@ HintAdvice itemAssignmentRule(const Case &c)
                                          "metin kurun: %2").arg(quoted(name), line),
                           fix);
     }
-    if (type == QLatin1String("tuple"))
-        return QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste olarak "
-                              "kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
-            .arg(quoted(name), name);
+    if (type == QLatin1String("tuple")) {
+        const QString text = QStringLiteral("%1 bir demet (tuple); demetin öğeleri değiştirilemez. Değiştirecekseniz onu liste "
+                                            "olarak kurun (köşeli parantezle) ya da %2 = list(%2) ile listeye çevirin.")
+                                 .arg(quoted(name), name);
+        // Written out as a tuple on its only line: that line with square brackets.
+        const Binding b = isName(name) ? bindingOf(name, c) : Binding();
+        const QString list = tupleAsList(b.value);
+        if (b.line < 0 || b.line == c.program.failed || list.isEmpty() || bindingLines(name, c.program).size() != 1)
+            return text;
+        return stated(text, otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(name, list)), c);
+    }
     return HintAdvice();
 }
 
@@ -394,6 +458,21 @@ HintAdvice missingItemRule(const Case &c)
                                          "aramadan önce lower() ile küçük harfe çevirin.")
                               .arg(quoted(owner), *argRepr, QStringLiteral("'%1'").arg(sought.toLower())),
                           edit(QStringLiteral("%1.%2(%3.lower())").arg(owner, method, arg)), c);
+        // The place is kept in a name the program compares with -1 (or below 0): find() was meant,
+        // which gives -1 where index() stops the program.
+        static const QRegularExpression kept = re(QStringLiteral("^([^\\W\\d]\\w*)\\s*=(?!=)"));
+        const QRegularExpressionMatch k = kept.match(m);
+        if (method == QLatin1String("index") && k.hasMatch()) {
+            const QString n = QRegularExpression::escape(k.captured(1));
+            const QRegularExpression notFound = re(QStringLiteral("(?<![\\w.])%1\\s*(?:[=!]=\\s*-\\s*1(?!\\d)|<\\s*0(?![\\d.]))|-\\s*1\\s*[=!]=\\s*%1(?!\\w)").arg(n));
+            const Program &p = c.program;
+            for (int i = p.failed + 1; i >= 1 && i < p.lines.size(); ++i)
+                if (notFound.match(masked(p.lines[i])).hasMatch())
+                    return stated(QStringLiteral("%1 metninde %2 yok: index() bulamayınca programı durdurur. Program satır %3'te "
+                                                 "%4 değerini -1 ile karşılaştırıyor; bulamayınca -1 veren find() kullanılmalı.")
+                                      .arg(quoted(owner), *argRepr).arg(i + 1).arg(quoted(k.captured(1))),
+                                  edit(QStringLiteral("%1.find(%2)").arg(owner, arg)), c);
+        }
         return HintAdvice();
     }
     const QStringList items = itemsOf(ownerRepr);

@@ -219,6 +219,25 @@ bool inPlaceMethod(const QString &name)
     return methods.contains(name);
 }
 
+QString tupleAsList(const QString &value)
+{
+    const QString v = value.trimmed();
+    const QString m = masked(v);
+    QString inner = v;
+    if (v.startsWith(QLatin1Char('(')) && closingBracket(m, 0) == v.size() - 1)
+        inner = v.mid(1, v.size() - 2).trimmed();
+    else if (topLevelParts(v).size() < 2)
+        return QString();
+    if (inner.isEmpty())
+        return QStringLiteral("[]");
+    const bool trailing = masked(inner).endsWith(QLatin1Char(','));
+    if (trailing)
+        inner.chop(1);
+    if (!trailing && topLevelParts(inner).size() < 2)
+        return QString(); // a bracketed value or a generator, no tuple
+    return QStringLiteral("[%1]").arg(inner.trimmed());
+}
+
 QString unwrapped(const QString &s)
 {
     QString w = s.trimmed();

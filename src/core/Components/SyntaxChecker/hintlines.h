@@ -69,6 +69,9 @@ QString callee(const QString &s);
 bool inPlaceMethod(const QString &name);
 // A stretch without the brackets that wrap all of it: "((input(...)))" -> "input(...)".
 QString unwrapped(const QString &s);
+// A tuple written out ("(1, 2)", "1, 2", "(5,)", "()") as the list of the same items; empty when
+// `value` is no such display.
+QString tupleAsList(const QString &value);
 QString unquoted(const QString &s); // 'x' or "x" -> x
 
 // The methods of the built-in types, and of a few modules (key "module math").

@@ -217,21 +217,6 @@ CodeProposal readAsNumber(const QString &op, const QString &textSide, int textAt
     return otherLineReads(c, b.line, QStringLiteral("%1 = %2(%3)").arg(w, conversion, b.value));
 }
 
-// How a text the run saw reads as a number: a whole one, one with a decimal point, or neither
-// (words, a decimal comma, no facts).
-enum class Typed { None, Whole, Decimal };
-
-Typed typedNumber(const QString &operand, const Case &c)
-{
-    const std::optional<QString> repr = c.facts ? c.facts->reprOf(operand.trimmed()) : std::nullopt;
-    if (!repr || repr->size() < 2 || (repr->front() != QLatin1Char('\'') && repr->front() != QLatin1Char('"')))
-        return Typed::None;
-    static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
-    static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
-    const QString typed = unquoted(*repr).trimmed();
-    return whole.match(typed).hasMatch() ? Typed::Whole : decimal.match(typed).hasMatch() ? Typed::Decimal : Typed::None;
-}
-
 // Two numbers typed as texts with an arithmetic sign between them (two input() reads, two
 // parameters given them): each converted on this line, when the sign and the typed values decide
 // the conversion. A division gives a float whatever was typed; a product or a difference is a

@@ -287,6 +287,51 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
     return false;
 }
 
+Typed typedNumber(const QString &operand, const Case &c)
+{
+    const std::optional<QString> repr = c.facts ? c.facts->reprOf(operand.trimmed()) : std::nullopt;
+    if (!repr || repr->size() < 2 || (repr->front() != QLatin1Char('\'') && repr->front() != QLatin1Char('"')))
+        return Typed::None;
+    static const QRegularExpression whole = re(QStringLiteral("^[-+]?\\d+$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^[-+]?(\\d+\\.\\d*|\\.\\d+)$"));
+    const QString typed = unquoted(*repr).trimmed();
+    return whole.match(typed).hasMatch() ? Typed::Whole : decimal.match(typed).hasMatch() ? Typed::Decimal : Typed::None;
+}
+
+CodeProposal unconvertedRead(const QString &name, const Case &c)
+{
+    const Program &p = c.program;
+    if (!isName(name) || p.failed < 0)
+        return CodeProposal();
+    const Binding b = bindingOf(name, c);
+    static const QRegularExpression converted = re(QStringLiteral("^(?:int|float)\\s*\\((.+)\\)$"));
+    const QRegularExpressionMatch m = converted.match(b.value.trimmed());
+    if (b.line < 0 || b.line == p.failed || !m.hasMatch())
+        return CodeProposal();
+    const QString read = m.captured(1).trimmed();
+    if (callee(read) != QLatin1String("input") || operandEnd(masked(read), 0) != read.size()
+        || bindingLines(name, p).size() != 1)
+        return CodeProposal();
+    const QString n = QRegularExpression::escape(name);
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(n));
+    const QRegularExpression asText = re(QStringLiteral("(?<![\\w.])(?:int|float)\\s*\\(\\s*%1\\s*\\)|(?<![\\w.])%1\\s*[=!]=\\s*[\"']|[\"']\\s*[=!]=\\s*%1(?!\\w)").arg(n));
+    const QRegularExpression asNumber = re(QStringLiteral("(?<![\\w.])%1\\s*(?:[-+*/%<>]|[=!]=\\s*[\\d(-])|(?:[-+*/%<>]=?|[\\d)]\\s*[=!]=)\\s*%1(?!\\w)|range\\s*\\(\\s*%1(?!\\w)").arg(n));
+    bool text = false;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        if (i == b.line)
+            continue;
+        const QString m = masked(p.lines[i]); // a text keeps its quotes: a comparison with one is == "~~"
+        if (!word.match(m).hasMatch())
+            continue;
+        if (asNumber.match(m).hasMatch())
+            return CodeProposal();
+        text = text || (i != p.failed && asText.match(m).hasMatch());
+    }
+    if (!text)
+        return CodeProposal();
+    return otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(name, read));
+}
+
 std::optional<QString> conversionElsewhere(const QString &name, const Case &c)
 {
     const Program &p = c.program;

@@ -62,6 +62,16 @@ Binding bindingOf(const QString &name, const Case &c);
 // conversion put in on the failing line agrees with the program's others then.
 std::optional<QString> conversionElsewhere(const QString &name, const Case &c);
 
+// How a text the run saw reads as a number: a whole one, one with a decimal point, or neither
+// (words, a decimal comma, no facts).
+enum class Typed { None, Whole, Decimal };
+Typed typedNumber(const QString &operand, const Case &c);
+
+// A name read as a number (int(input(...)), float(input(...))) that the program's other lines use as
+// the text typed: converted there, or compared with a text; never in a calculation. The line that
+// reads it then keeps the text: "name = input(...)". Empty when nothing decides it.
+CodeProposal unconvertedRead(const QString &name, const Case &c);
+
 // The operands of `sign` on the line that the message's types fit: of the line's occurrences of
 // the operator, the one whose operands the facts or tokens show to be of those types, or the only
 // one when no operand says otherwise. False when nothing decides it. A type "sequence" fits a
@@ -120,6 +130,9 @@ HintAdvice undefinedNameRule(const Case &c);
 HintAdvice selfLeftOutRule(const Case &c);
 HintAdvice globalInFunctionRule(const Case &c);
 // hintattributes.cpp
+HintAdvice appendRule(const Case &c);
+HintAdvice tupleMethodRule(const Case &c);
+HintAdvice textMethodOnNumberRule(const Case &c);
 HintAdvice literalDotRule(const Case &c);
 HintAdvice noneAttributeRule(const Case &c);
 HintAdvice missingAttributeRule(const Case &c);
@@ -135,6 +148,7 @@ HintAdvice floatLiteralRule(const Case &c);
 HintAdvice tooFewValuesRule(const Case &c);
 HintAdvice tooManyValuesRule(const Case &c);
 HintAdvice formatIndexRule(const Case &c);
+HintAdvice formattedTextRule(const Case &c);
 HintAdvice zeroDivisionRule(const Case &c);
 HintAdvice notUnpackableRule(const Case &c);
 // hintsequences.cpp

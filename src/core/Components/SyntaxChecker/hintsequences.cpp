@@ -123,7 +123,9 @@ HintAdvice rangeArgumentRule(const Case &c)
             const QString var = QRegularExpression::escape(l.captured(1));
             const QRegularExpression indexed = re(QStringLiteral("(?<![\\w.])%1\\s*\\[\\s*%2\\s*\\]").arg(QRegularExpression::escape(v), var));
             const QRegularExpression used = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(var));
-            int uses = 0, indexes = 0;
+            // A position counted on (i + 1): a number, as an index is.
+            const QRegularExpression counted = re(QStringLiteral("(?<![\\w.])%1\\s*[-+*]\\s*\\d|\\d\\s*[-+*]\\s*%1(?!\\w)").arg(var));
+            int uses = 0, indexes = 0, numbers = 0;
             for (int i = p.failed + 1; i < p.lines.size(); ++i) {
                 const QString t = p.lines[i].trimmed();
                 if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
@@ -135,12 +137,14 @@ HintAdvice rangeArgumentRule(const Case &c)
                     ++uses;
                 for (auto x = indexed.globalMatch(code); x.hasNext(); x.next())
                     ++indexes;
+                for (auto x = counted.globalMatch(code); x.hasNext(); x.next())
+                    ++numbers;
             }
             if (uses > 0 && indexes == 0)
                 return stated(text + QStringLiteral(" Döngü %1'yi sıra numarası olarak değil, eleman olarak kullanıyor: "
                                                     "for %1 in %2: yeterli.").arg(l.captured(1), v),
                               lineReads(c, QStringLiteral("for %1 in %2:").arg(l.captured(1), v)), c);
-            if (uses != indexes)
+            if (uses != indexes && (indexes == 0 || uses != indexes + numbers))
                 return text; // both: which was meant, nothing here says
         }
         return stated(text, lineEdit(c, call.at[which], int(v.size()), QStringLiteral("len(%1)").arg(v)), c);
@@ -235,6 +239,12 @@ HintAdvice numberAsSequenceRule(const Case &c)
     if (all.hasNext())
         return HintAdvice(); // which len() failed is not decided
     const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+    const CodeProposal kept = unconvertedRead(value, c);
+    if (!kept.isEmpty())
+        return stated(described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Program %1 değerini başka satırlarda "
+                                                        "yazıldığı gibi, metin olarak kullanıyor: okurken sayıya çevirmeyin.")
+                                             .arg(quoted(value)),
+                      kept, c);
     if (typedNumber(value))
         return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Girilen rakamları saymak için değeri sayıya "
                                                  "çevirmeden metin olarak tutun ya da len(str(%1)) ile sayın.").arg(value);
@@ -443,6 +453,61 @@ HintAdvice joinNumbersRule(const Case &c)
                   lineEdit(c, open + 1, close - open - 1, mapped), c);
 }
 
+namespace {
+
+// A list of numbers typed as texts, one with a decimal point among them, that the program fills
+// with one append of a name read by input() and used nowhere else: that read converted with
+// float(). Empty when the list or the name has another source or use.
+CodeProposal floatAtRead(const QString &list, const QString &repr, const Case &c)
+{
+    static const QRegularExpression items = re(QStringLiteral("^\\[\\s*'[^']*'(?:\\s*,\\s*'[^']*')*\\s*\\]$"));
+    static const QRegularExpression item = re(QStringLiteral("'([^']*)'"));
+    static const QRegularExpression whole = re(QStringLiteral("^\\s*-?\\d+\\s*$"));
+    static const QRegularExpression decimal = re(QStringLiteral("^\\s*-?\\d+\\.\\d+\\s*$"));
+    if (!items.match(repr).hasMatch())
+        return CodeProposal();
+    bool point = false;
+    for (auto it = item.globalMatch(repr); it.hasNext();) {
+        const QString v = it.next().captured(1);
+        if (!whole.match(v).hasMatch() && !decimal.match(v).hasMatch())
+            return CodeProposal();
+        point = point || decimal.match(v).hasMatch();
+    }
+    const Program &p = c.program;
+    const QList<int> made = bindingLines(list, p);
+    static const QRegularExpression empty = re(QStringLiteral("^\\s*[^\\W\\d]\\w*\\s*=\\s*\\[\\s*\\]\\s*$"));
+    if (!point || made.size() != 1 || !empty.match(p.lines.value(made.front())).hasMatch())
+        return CodeProposal();
+    const QRegularExpression appended = re(QStringLiteral("^\\s*%1\\.append\\(\\s*([^\\W\\d]\\w*)\\s*\\)\\s*$").arg(QRegularExpression::escape(list)));
+    const QRegularExpression dotted = re(QStringLiteral("(?<![\\w.])%1\\s*\\.").arg(QRegularExpression::escape(list)));
+    int at = -1;
+    QString name;
+    for (int i = 0; i < p.lines.size(); ++i) {
+        if (!dotted.match(masked(p.lines[i])).hasMatch())
+            continue;
+        const QRegularExpressionMatch a = appended.match(p.lines[i]);
+        if (!a.hasMatch() || at >= 0)
+            return CodeProposal();
+        at = i;
+        name = a.captured(1);
+    }
+    const QList<int> given = bindingLines(name, p);
+    if (at < 0 || given.size() != 1)
+        return CodeProposal();
+    const QRegularExpression plain = re(QStringLiteral("^\\s*%1\\s*=\\s*(.+?)\\s*$").arg(QRegularExpression::escape(name)));
+    const QRegularExpressionMatch g = plain.match(p.lines[given.front()]);
+    const QString value = g.captured(1);
+    if (!g.hasMatch() || callee(value) != QLatin1String("input") || operandEnd(masked(value), 0) != value.size())
+        return CodeProposal();
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    for (int i = 0; i < p.lines.size(); ++i)
+        if (i != at && i != given.front() && word.match(masked(p.lines[i])).hasMatch())
+            return CodeProposal();
+    return otherLineReads(c, given.front(), QStringLiteral("%1 = float(%2)").arg(name, value));
+}
+
+} // namespace
+
 HintAdvice sumOfTextsRule(const Case &c)
 {
     const CallSite call = onlyCall(QStringLiteral("sum"), c.source);
@@ -474,6 +539,11 @@ HintAdvice sumOfTextsRule(const Case &c)
                                       .arg(i + 2).arg(quoted(a.captured(1)), a.captured(1)),
                           whole(QStringLiteral("sum(%1)").arg(a.captured(1))), c);
     }
+    const CodeProposal read = floatAtRead(list, *repr, c);
+    if (!read.isEmpty())
+        return stated(text + QStringLiteral(" Listeye giren değerler input() ile okunuyor ve aralarında ondalıklı sayılar var: "
+                                             "okurken float() ile sayıya çevirin."),
+                      read, c);
     return text + QStringLiteral(" Sayıları toplamak için önce int() ya da float() ile sayıya çevirin.");
 }
 

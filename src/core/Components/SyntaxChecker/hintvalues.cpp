@@ -307,6 +307,56 @@ HintAdvice formatIndexRule(const Case &c)
     return formatHint(c.message.captured(1).toInt(), c.source, c);
 }
 
+// A number typed as text given to a number's format (f"{x:.2f}", "%d" % x, "{:.1f}".format(x)):
+// the format's letter decides the conversion, float for f, e, g and %, int for d when a whole
+// number was typed. The name the run saw as such a text is converted where input() read it, or
+// here when the program uses it nowhere else; nothing when its other uses are bare.
+HintAdvice formattedTextRule(const Case &c)
+{
+    const QString code = !c.message.captured(1).isEmpty() ? c.message.captured(1)
+        : !c.message.captured(2).isEmpty()                ? c.message.captured(2)
+                                                          : QStringLiteral("f");
+    if (!c.facts)
+        return HintAdvice();
+    QString name;
+    for (const RunValue &v : c.facts->values) {
+        if (v.type != QLatin1String("str") || !isName(v.expr) || typedNumber(v.expr, c) == Typed::None || v.expr == name)
+            continue;
+        if (!name.isEmpty())
+            return HintAdvice();
+        name = v.expr;
+    }
+    if (name.isEmpty())
+        return HintAdvice();
+    const bool whole = code == QLatin1String("d") || code == QLatin1String("i");
+    if (whole && typedNumber(name, c) != Typed::Whole)
+        return HintAdvice();
+    const QString conversion = whole ? QStringLiteral("int") : QStringLiteral("float");
+    QString text = QStringLiteral("%1 bir metin (%2); %3 biçimi yalnızca sayıları yazar.")
+                       .arg(quoted(name), *c.facts->reprOf(name), whole ? QStringLiteral("tam sayı") : QStringLiteral("ondalıklı sayı"));
+    const std::optional<QString> elsewhere = conversionElsewhere(name, c);
+    if (!elsewhere || (!elsewhere->isEmpty() && *elsewhere != conversion))
+        return text + QStringLiteral(" Biçimlemeden önce %1() ile sayıya çevirin.").arg(conversion);
+    const Binding b = bindingOf(name, c);
+    const QString value = b.value.trimmed();
+    if (b.line >= 0 && b.line != c.program.failed && callee(value) == QLatin1String("input")
+        && operandEnd(masked(value), 0) == value.size()) {
+        text += QStringLiteral(" %1 satır %2'de input() ile okundu; input() her zaman metin verir, okurken %3() ile çevirin.")
+                    .arg(quoted(name)).arg(b.line + 1).arg(conversion);
+        return stated(text, otherLineReads(c, b.line, QStringLiteral("%1 = %2(%3)").arg(name, conversion, value)), c);
+    }
+    // Used only here: converted where it is formatted, when the line names it once.
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    auto it = word.globalMatch(c.source);
+    if (!it.hasNext())
+        return text;
+    const QRegularExpressionMatch at = it.next();
+    if (it.hasNext() || !elsewhere->isEmpty())
+        return text + QStringLiteral(" Biçimlemeden önce %1() ile sayıya çevirin.").arg(conversion);
+    return stated(text + QStringLiteral(" %1() ile sayıya çevirin.").arg(conversion),
+                  lineEdit(c, at.capturedStart(0), at.capturedLength(0), QStringLiteral("%1(%2)").arg(conversion, name)), c);
+}
+
 // A value that cannot be unpacked at all (a number, None): a dictionary's keys, gone over with two
 // names, are such values.
 HintAdvice notUnpackableRule(const Case &c)

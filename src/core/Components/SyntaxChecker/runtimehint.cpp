@@ -22,6 +22,9 @@ const RuleRow kRules[] = {
     {"^TypeError: '(<|>|<=|>=)' not supported between instances of '([\\w.]+)' and '([\\w.]+)'$", comparisonRule},
     {"^TypeError: can't multiply sequence by non-int of type '([\\w.]+)'$", sequenceTimesRule},
     {"^TypeError: not all arguments converted during string formatting$", textModuloRule},
+    {"^(?:ValueError: Unknown format code '([fFeEgG%d])' for object of type 'str'|TypeError: %([di]) format: a real "
+     "number is required, not str|TypeError: must be real number, not str)$",
+     formattedTextRule},
     {"^TypeError: (int|float|str)\\(\\) argument must be .*, not '(function|method|builtin_function_or_method)'$",
      convertedCallableRule},
     {"^TypeError: (?:object of type )?'(function|method|builtin_function_or_method)' (?:object )?(?:is not subscriptable"
@@ -37,6 +40,10 @@ const RuleRow kRules[] = {
     {"^NameError: name '(\\w+)' is not defined", undefinedNameRule, true},
     {"^TypeError: bad operand type for unary ([-+~]): '([\\w.]+)'$", unarySignRule},
     {"^TypeError: (?:bad operand type for (abs)\\(\\): 'str'|type str doesn't define __round__ method)$", numberOfTextRule},
+    {"^AttributeError: '(str|int|float)' object has no attribute '(append)'$", appendRule, true},
+    {"^AttributeError: 'tuple' object has no attribute '(append|extend|insert|remove|pop|sort|reverse|clear)'$", tupleMethodRule,
+     true},
+    {"^AttributeError: '(int|float)' object has no attribute '(\\w+)'$", textMethodOnNumberRule, true},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
     {"^AttributeError: 'NoneType' object has no attribute '(\\w+)'", noneAttributeRule},
     {"^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'", missingAttributeRule},
