@@ -75,16 +75,9 @@ HintAdvice moduleMemberRule(const Case &c)
     const QRegularExpression called = re(QStringLiteral("(?<![\\w.])%1\\s*\\(").arg(QRegularExpression::escape(name)));
     if (owner.isEmpty() || (name != QLatin1String("pi") && !called.match(masked(c.source)).hasMatch()))
         return HintAdvice();
-    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
-    QString line = c.source;
-    QList<int> at;
-    for (auto it = word.globalMatch(masked(c.source)); it.hasNext();)
-        at.prepend(it.next().capturedStart(0));
-    for (const int a : at)
-        line.replace(a, name.size(), owner + QLatin1Char('.') + name);
     return stated(QStringLiteral("%1, %2 modülünün içinde; import %2 ile alınan bir ad modülün adıyla yazılır: %2.%1.")
                       .arg(quoted(name), owner),
-                  at.isEmpty() ? CodeProposal() : lineReads(c, line), c);
+                  lineRenaming(name, owner + QLatin1Char('.') + name, c), c);
 }
 
 // "import math.sqrt": import takes modules; a module's function is reached through the module or

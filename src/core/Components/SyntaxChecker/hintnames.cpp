@@ -10,20 +10,6 @@ namespace hint {
 
 namespace {
 
-// The line with every use of `name` (not an attribute, not inside a text) written as `instead`;
-// empty when the line has none.
-CodeProposal renamed(const QString &name, const QString &instead, const Case &c)
-{
-    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
-    QString line = c.source;
-    QList<int> at;
-    for (auto it = word.globalMatch(masked(c.source)); it.hasNext();)
-        at.prepend(it.next().capturedStart(0));
-    for (const int a : at)
-        line.replace(a, name.size(), instead);
-    return at.isEmpty() ? CodeProposal() : lineReads(c, line);
-}
-
 // A name written a letter or two off one the program gives a value: that one, when no other is as
 // near. Short names are near too many others to tell.
 HintAdvice misspeltName(const QString &name, const Case &c)
@@ -48,7 +34,7 @@ HintAdvice misspeltName(const QString &name, const Case &c)
     if (nearest.isEmpty())
         return HintAdvice();
     return stated(QStringLiteral("Programda buna en yakın ad %1; %2 onun yanlış yazılmışı.").arg(quoted(nearest), quoted(name)),
-                  renamed(name, nearest, c), c);
+                  lineRenaming(name, nearest, c), c);
 }
 
 // A NameError that the line or the program explains: two names written without the dot between
@@ -76,7 +62,7 @@ HintAdvice nameHint(const QString &name, const Case &c)
         if (real) {
             return stated(QStringLiteral("%1 diye bir ad yok; %2 ile %3 arasında nokta (.) unutulmuş.")
                               .arg(quoted(name), owner, member),
-                          renamed(name, owner + QLatin1Char('.') + member, c), c);
+                          lineRenaming(name, owner + QLatin1Char('.') + member, c), c);
         }
     }
     const QString n = QRegularExpression::escape(name);

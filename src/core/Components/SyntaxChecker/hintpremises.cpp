@@ -379,6 +379,18 @@ CodeProposal lineReads(const Case &c, const QString &line)
     return CodeProposal::replacing(p.failed, indentation(p.lines[p.failed]) + line.trimmed());
 }
 
+CodeProposal lineRenaming(const QString &name, const QString &instead, const Case &c)
+{
+    const QRegularExpression word = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(name)));
+    QString line = c.source;
+    QList<int> at;
+    for (auto it = word.globalMatch(masked(c.source)); it.hasNext();)
+        at.prepend(it.next().capturedStart(0));
+    for (const int a : at)
+        line.replace(a, name.size(), instead);
+    return at.isEmpty() ? CodeProposal() : lineReads(c, line);
+}
+
 CodeProposal lineEdit(const Case &c, int start, int length, const QString &replacement)
 {
     if (start < 0 || length < 0 || start + length > c.source.size())

@@ -90,6 +90,9 @@ bool decidedOperands(const Case &c, const QString &sign, const QString &leftType
 CodeProposal lineEdit(const Case &c, int start, int length, const QString &replacement);
 // The failing line as `line` (trimmed) reads, with its indentation.
 CodeProposal lineReads(const Case &c, const QString &line);
+// The failing line with every use of `name` (not an attribute, not inside a text) written as
+// `instead`; empty when the line has none.
+CodeProposal lineRenaming(const QString &name, const QString &instead, const Case &c);
 // The same for another line of the program (0-based).
 CodeProposal otherLineReads(const Case &c, int at, const QString &line);
 // The trimmed text of a proposal's first edit, for the sentence that states it.
