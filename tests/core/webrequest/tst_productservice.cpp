@@ -86,6 +86,17 @@ class TestProductService : public QObject
         return at < 0 ? QByteArray() : type.mid(at + 9);
     }
 
+    // A request to the service's path `a` that follows only safe redirects.
+    webrequest::Request redirected(const QByteArray &method) const
+    {
+        webrequest::Request r;
+        r.method = method;
+        r.redirects = webrequest::Redirects::SafeOnly;
+        r.timeoutMs = 5000;
+        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
+        return r;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -548,12 +559,8 @@ private slots:
 
     void safeRedirectsOnlyToSafeAddresses()
     {
-        webrequest::Request r;
-        r.method = "GET";
-        r.redirects = webrequest::Redirects::SafeOnly;
-        r.timeoutMs = 5000;
+        webrequest::Request r = redirected("GET");
         r.headers.append({QByteArray("Authorization"), QByteArray("Bearer gizli")});
-        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
         QVERIFY(service.script(QStringLiteral("a"), 301, QByteArray(), 0, 1, {{"Location", "/api/v1/user/b"}}));
         QVERIFY(service.script(QStringLiteral("b"), 200, "son"));
         webrequest::Reply reply = webrequest::send(r);
@@ -590,13 +597,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, method);
         QFETCH(QByteArray, then);
-        webrequest::Request r;
-        r.method = method;
-        r.redirects = webrequest::Redirects::SafeOnly;
-        r.timeoutMs = 5000;
+        webrequest::Request r = redirected(method);
         r.contentType = "application/x-www-form-urlencoded";
         r.body = "ad=ali&not=90";
-        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
         QVERIFY(service.script(QStringLiteral("a"), status, QByteArray(), 0, 1, {{"Location", "/api/v1/user/b"}}));
         QVERIFY(service.script(QStringLiteral("b"), 200, "son"));
         const webrequest::Reply reply = webrequest::send(r);
@@ -624,12 +627,8 @@ private slots:
     {
         ServiceProcess other;
         QVERIFY2(other.start(), qPrintable(other.errorText()));
-        webrequest::Request r;
-        r.method = "GET";
-        r.redirects = webrequest::Redirects::SafeOnly;
-        r.timeoutMs = 5000;
+        webrequest::Request r = redirected("GET");
         r.headers.append({QByteArray("Authorization"), QByteArray("Bearer gizli")});
-        r.url = QUrl(service.baseUrl() + QStringLiteral("/api/v1/user/a"));
 
         QVERIFY(service.script(QStringLiteral("a"), 302, QByteArray(), 0, 1, {{"Location", "/api/v1/user/b"}}));
         QVERIFY(service.script(QStringLiteral("b"), 200, "son"));

@@ -106,8 +106,8 @@ void TestStartup::splashThenMainWindowThenCleanExit()
     QVERIFY(!talvo.readAllStandardError().contains("başlatılamadı"));
 }
 
-// Qt slices each large picture of the start (the splash's and the start page's logo) over the
-// global pool's threads; each thread it starts keeps its stack and a heap of its own.
+// Qt slices each large picture of the start (the splash's, and the start page's logo when the page
+// is built) over the global pool's threads; each thread it starts keeps its stack and a heap of its own.
 void TestStartup::startWithAFileKeepsFewPoolThreads()
 {
     XTestServer x;
