@@ -136,7 +136,12 @@ void MainWindow::logExplanation(const nlohmann::ordered_json &entry)
 
 void MainWindow::tell(const QString &text, int ms)
 {
-    statusBar->showMessage(text, ms);
+    // An empty text with a timeout would leave the bar's timer firing for ever: its clearing
+    // slot stops it only when there is a message to clear.
+    if (text.isEmpty())
+        statusBar->showMessage(QString());
+    else
+        statusBar->showMessage(text, ms);
 }
 
 bool MainWindow::chatSwitchOn() const

@@ -2,6 +2,8 @@
 // window's own error list, error log and activity log.
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +38,7 @@ class tst_WindowRunHost : public QObject
     Q_OBJECT
 private slots:
     void tracebackReachesTheWindowsLists();
+    void aClearedStatusLineLeavesNoTimer();
 };
 
 void tst_WindowRunHost::tracebackReachesTheWindowsLists()
@@ -114,6 +117,33 @@ void tst_WindowRunHost::tracebackReachesTheWindowsLists()
         qunsetenv("FAKE_CHECKER_EXIT");
     }
     qputenv("HOME", oldHome);
+}
+
+// A clean check clears the status line with a short timeout; nothing of it may go on firing.
+void tst_WindowRunHost::aClearedStatusLineLeavesNoTimer()
+{
+    TestHome home;
+    QVERIFY(home.isValid());
+    Configuration::writeFile(Configuration().setStandard());
+    MainWindow w;
+    auto *bar = w.findChild<QStatusBar *>();
+    QVERIFY(bar);
+    RunHost &host = w;
+    const auto activeTimers = [bar] {
+        const QList<QTimer *> timers = bar->findChildren<QTimer *>();
+        return std::count_if(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
+    };
+    host.tell(QStringLiteral("Kodlar denetleniyor…"), 120000);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Kodlar denetleniyor…"));
+    host.tell(QString(), 1);
+    QCOMPARE(bar->currentMessage(), QString());
+    // Past the timeout a left timer would still be running; a cleared line has none.
+    QTest::qWait(50);
+    QCOMPARE(activeTimers(), 0);
+    // A message with its own time still goes by itself.
+    host.tell(QStringLiteral("Program çalıştı."), 20);
+    QTRY_COMPARE(bar->currentMessage(), QString());
+    QCOMPARE(activeTimers(), 0);
 }
 
 QTEST_MAIN(tst_WindowRunHost)
