@@ -26,6 +26,7 @@
 #include <stdexcept>
 
 #include "busycursor.h"
+#include "chatdata.h"
 #include "configuration.h"
 #include "failure.h"
 #include "programfolder.h"
@@ -227,6 +228,8 @@ void endThreads()
         {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs); }},
         // Installers get a while to finish, then are stopped.
         {"paketler", [] { return PMDialog::endWorkers(kInstallerBoundMs); }},
+        // The assistant's tables, read in the background after a run began.
+        {"sohbet verileri", [] { return chat::waitForBackgroundLoad(kBoundMs); }},
         // A sound thread must not be inside GStreamer while the process tears down.
         {"sesler", [] { return playsoundStopAll(kBoundMs); }},
     };

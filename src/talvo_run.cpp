@@ -13,6 +13,7 @@
 #include "SyntaxCheck.h"
 #include "activitylog.h"
 #include "chatbotview.h"
+#include "chatdata.h"
 #include "codeeditor.h"
 #include "configuration.h"
 #include "errorconsole.h"
@@ -40,6 +41,9 @@ void inStatusBar(QStatusBar *bar, Act &&act)
 
 void MainWindow::run()
 {
+    // The assistant speaks after the run: its tables are read meanwhile, off the window's thread.
+    if (chatSwitchOn())
+        chat::loadChatDataInBackground();
     inStatusBar(statusBar, [this] { m_run->run(textPad()); });
 }
 

@@ -80,6 +80,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void loadsCleanly();
+    void aLoadInTheBackgroundFillsTheSameTables();
     void loadingCompilesNoPattern();
     void staticMessages();
     void askAgainExamplesAreAnswered();
@@ -118,6 +119,32 @@ void tst_ShippedChatData::initTestCase()
     m_codeKbBefore = executableAnonymousKb();
     m_load = loadChatData();
     m_codeKbAfter = executableAnonymousKb();
+}
+
+// A run starts the load on a thread of its own; the assistant may speak before it ends, and
+// then waits for it rather than filling the tables a second time beside it.
+void tst_ShippedChatData::aLoadInTheBackgroundFillsTheSameTables()
+{
+    QVERIFY(chatDataLoaded());
+    const auto sizes = [] {
+        return QList<qsizetype>{qsizetype(pairs.size()), qsizetype(reflections.size()), qsizetype(usermessages.size()),
+                                qsizetype(dialogButtons.size())};
+    };
+    const QList<qsizetype> once = sizes();
+    for (int round = 0; round < 3; ++round) {
+        clearChatTables();
+        QVERIFY(!chatDataLoaded());
+        loadChatDataInBackground();
+        loadChatDataInBackground(); // a second F12 starts no second load
+        QVERIFY(ensureChatData().ok);
+        QCOMPARE(sizes(), once);
+        QVERIFY(waitForBackgroundLoad(30000));
+        QCOMPARE(sizes(), once);
+    }
+    // Once read, a later run starts nothing.
+    loadChatDataInBackground();
+    QVERIFY(waitForBackgroundLoad(0));
+    QVERIFY2(m_reports.isEmpty(), qPrintable(m_reports.join('\n')));
 }
 
 void tst_ShippedChatData::cleanupTestCase()

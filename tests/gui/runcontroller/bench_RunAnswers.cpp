@@ -6,7 +6,8 @@
 // (and 1 s more). The file has a type-checker error on one line and stops with a run-time error
 // on another, so that F12 goes the whole road: checker pass, error list, explanation, offer.
 // The console starts as F12 starts it (the settings' run command for the "xterm" system) and is
-// closed after each round. Goal: the longest wait of every round at most 100 ms; a miss ends the
+// closed after each round. Each round also names its longest event on the window's thread (the
+// receiver, its parent and the event's type): what the window was busy with. Goal: the longest wait of every round at most 100 ms; a miss ends the
 // program with 1.
 // Usage: bench_RunAnswers [rounds]   (default 6, the first F12 of the session one of them)
 
@@ -90,6 +91,45 @@ public:
     }
 };
 
+// Times each event the window's thread handles at the outermost level, and names the longest of a
+// round: what the window was doing while it did not answer.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    QElapsedTimer *clock = nullptr;
+    qint64 longest = 0;
+    QString longestName;
+
+    bool notify(QObject *receiver, QEvent *e) override
+    {
+        if (!clock || ++m_depth > 1) {
+            const bool r = QApplication::notify(receiver, e);
+            if (clock)
+                --m_depth;
+            return r;
+        }
+        const int type = e->type();
+        const QObject *parent = receiver->parent();
+        const QString name = QStringLiteral("%1 \"%2\" (in %3) event %4")
+                                 .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName(),
+                                      parent ? QString::fromLatin1(parent->metaObject()->className()) : QStringLiteral("-"))
+                                 .arg(type);
+        const qint64 start = clock->nsecsElapsed();
+        const bool r = QApplication::notify(receiver, e);
+        const qint64 took = clock->nsecsElapsed() - start;
+        --m_depth;
+        if (took > longest) {
+            longest = took;
+            longestName = name;
+        }
+        return r;
+    }
+
+private:
+    int m_depth = 0;
+};
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -108,7 +148,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", x.display().toLocal8Bit());
     webpages::prepareApplication();
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     talvoInitResources();
     playsoundThroughHelper(TestHome::buildHome() + QStringLiteral("talvo-sound"));
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 6;
@@ -146,6 +186,7 @@ int main(int argc, char *argv[])
     clock.start();
     PingReceiver receiver;
     receiver.clock = &clock;
+    app.clock = &clock;
     std::atomic<bool> pinging{true};
     std::thread pinger([&] {
         while (pinging) {
@@ -162,6 +203,7 @@ int main(int argc, char *argv[])
         const QString before = chat->textEdit_message->toPlainText();
         QTest::qWait(50);
         receiver.worst = 0;
+        app.longest = 0;
         const qint64 start = clock.nsecsElapsed();
         QTest::keyClick(&w, Qt::Key_F12);
         // The poll ends at the program's end; the offer follows the explanation.
@@ -184,6 +226,8 @@ int main(int argc, char *argv[])
                                                                : QString();
         std::printf("round %d%s: longest wait of the window %7.1f ms (at %7.1f ms after F12); rows %d\n", r,
                     r == 0 ? " (the session's first F12)" : "", ms, at, firstRows);
+        std::printf("  its longest event on the window's thread: %.1f ms, %s\n", app.longest / 1e6,
+                    qPrintable(app.longestName));
         std::fflush(stdout);
         const QString title = w.windowTitle();
         for (const XTestServer::Window &win : x.windows()) {

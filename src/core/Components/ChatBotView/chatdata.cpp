@@ -10,7 +10,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <future>
+#include <mutex>
 
 namespace chat {
 
@@ -21,10 +25,30 @@ ChatLoadResult &status()
     return s;
 }
 
-bool &loaded()
+std::atomic<bool> &loaded()
 {
-    static bool l = false;
+    static std::atomic<bool> l{false};
     return l;
+}
+
+// Held while the tables are loaded, so that the window's thread and a load in the background
+// never fill them at once.
+std::mutex &loadMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::mutex &backgroundMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::future<void> &background()
+{
+    static std::future<void> f;
+    return f;
 }
 
 } // namespace
@@ -61,20 +85,42 @@ ChatLoadResult loadChatData()
     }
     result.elapsedMs = timer.elapsed();
     status() = result;
-    loaded() = true;
+    loaded().store(true, std::memory_order_release);
     return result;
 }
 
 const ChatLoadResult &ensureChatData()
 {
-    if (!loaded())
-        loadChatData();
+    if (!loaded().load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(loadMutex());
+        if (!loaded().load(std::memory_order_acquire))
+            loadChatData();
+    }
     return status();
+}
+
+void loadChatDataInBackground()
+{
+    const std::lock_guard<std::mutex> lock(backgroundMutex());
+    if (loaded().load(std::memory_order_acquire) || background().valid())
+        return;
+    background() = std::async(std::launch::async, [] { ensureChatData(); });
+}
+
+bool waitForBackgroundLoad(int ms)
+{
+    const std::lock_guard<std::mutex> lock(backgroundMutex());
+    if (!background().valid())
+        return true;
+    if (background().wait_for(std::chrono::milliseconds(ms)) != std::future_status::ready)
+        return false;
+    background().get();
+    return true;
 }
 
 bool chatDataLoaded()
 {
-    return loaded();
+    return loaded().load(std::memory_order_acquire);
 }
 
 const ChatLoadResult &chatDataStatus()
@@ -84,6 +130,8 @@ const ChatLoadResult &chatDataStatus()
 
 void clearChatTables()
 {
+    waitForBackgroundLoad(60000);
+    const std::lock_guard<std::mutex> lock(loadMutex());
     pairs.clear();
     reflections.clear();
     usermessages.clear();

@@ -19,6 +19,12 @@ ChatLoadResult loadChatData();
 // The tables at their first use: loadChatData() once per process (a failed load is not
 // retried), then the result of that load. Nothing reads the database before the assistant speaks.
 const ChatLoadResult &ensureChatData();
+// Starts ensureChatData() on a thread of its own, once, so that the assistant's first words after
+// a run find the tables read (the window's thread waits only if it speaks before the load ends).
+void loadChatDataInBackground();
+// Waits at most `ms` for that load; false when it is still running. The program calls it before
+// it ends.
+bool waitForBackgroundLoad(int ms);
 // Whether loadChatData() has run since the start (or the last clearChatTables()).
 bool chatDataLoaded();
 // The result of the last loadChatData() call (ok before any call).
