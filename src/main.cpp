@@ -29,6 +29,7 @@
 #include "chatdata.h"
 #include "configuration.h"
 #include "failure.h"
+#include "offthread.h"
 #include "programfolder.h"
 #include "qttranslation.h"
 #include "detectos.h"
@@ -224,8 +225,8 @@ void endThreads()
         // A fix check of the assistant is cancelled (its checker or program process killed) and
         // joined.
         {"düzeltme denetimi", [] { return fixcheck::endChecks(kBoundMs); }},
-        // Requests in flight are aborted.
-        {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs); }},
+        // Requests in flight are aborted; the calls that waited for them off the window's thread end.
+        {"istekler", [] { return webrequest::abortAllAndWait(kBoundMs) && offthread::waitAll(kBoundMs); }},
         // Installers get a while to finish, then are stopped.
         {"paketler", [] { return PMDialog::endWorkers(kInstallerBoundMs); }},
         // The assistant's tables, read in the background after a run began.

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "configuration.h"
+#include "productservice.h"
 
 class AccountHost;
 class QLabel;
@@ -27,6 +28,7 @@ public:
     QLineEdit *input_email = nullptr;
     QLineEdit *input_sifre = nullptr;
     QPushButton *button = nullptr;
+    QLabel *waiting = nullptr; // the wait for the service's answer, while it lasts
     QString token;      // set once the service accepts the sign-in
     QString kullanici;  // the learner's full name, likewise
     // Set when the token could not be written: the sign-in holds for this run only.
@@ -37,6 +39,19 @@ public:
     bool storeToken(const QString &token, QString &error);
     void center();
 
+    // Whether a sign-in is on its way (the button then reads "Vazgeç").
+    bool signingIn() const { return m_sending != 0; }
+
 public slots:
+    // Sends the sign-in off the window's thread; pressed again while it waits, drops it.
     void login();
+
+protected:
+    void done(int result) override;
+
+private:
+    void showWaiting(bool on);
+    void signedIn(const productservice::Result &r);
+    unsigned m_sending = 0; // the serial of the sign-in awaited; 0 for none
+    unsigned m_serial = 0;
 };

@@ -2,6 +2,7 @@
 #include "login.h"
 #include "loginwindow.h"
 #include "machineid.h"
+#include "offthread.h"
 #include "productservice.h"
 #include "register.h"
 #include "dropserver.h"
@@ -194,6 +195,73 @@ private slots:
         QCOMPARE(service.requests().last().target, QByteArray("/api/v1/user/logout"));
         QCOMPARE(productservice::Client(service.baseUrl(), 10000).userInfo(signedOutToken).kind,
                  productservice::Result::Refused);
+    }
+
+    // The service holds its answer 5 s: the sign-in waits off the window's thread, says so, and
+    // its answer lands on the dialog that asked, unless the learner gave up or closed it.
+    void signInWaitsWithTheWindowAnswering_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("answered") << QStringLiteral("answered");
+        QTest::newRow("Vazgeç") << QStringLiteral("Vazgeç");
+        QTest::newRow("closed") << QStringLiteral("closed");
+    }
+    void signInWaitsWithTheWindowAnswering()
+    {
+        QFETCH(QString, end);
+        const QByteArray token(64, 'a');
+        QVERIFY(service.script(QStringLiteral("login"), 200,
+                               R"({"ok":true,"result":{"token":")" + token + R"(","user_fullname":"Ali Veli"}})", 5000));
+        ModalDriver driver([](QDialog *, int) {});
+        Login login(&host);
+        login.show();
+        ModalDriver::type(login.input_email, kDemoEmail);
+        ModalDriver::type(login.input_sifre, kDemoPassword);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        beat.start(20);
+        login.button->click();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(login.signingIn());
+        QCOMPARE(login.button->text(), QStringLiteral("Vazgeç"));
+        QVERIFY(login.waiting->isVisible());
+        QVERIFY(login.waiting->text().contains(QStringLiteral("bekleniyor")));
+        QVERIFY(!login.input_email->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(apiRequests() == 1, 20000); // the service holds it now
+        if (end == QStringLiteral("Vazgeç"))
+            login.button->click();
+        else if (end == QLatin1String("closed"))
+            login.reject();
+        if (end != QLatin1String("answered")) {
+            QVERIFY(!login.signingIn());
+            QCOMPARE(login.button->text(), QStringLiteral("Giriş Yap"));
+            QVERIFY(login.input_email->isEnabled());
+        }
+        // The reply comes and its call ends; what it brings is handed over at the next turn.
+        QTRY_COMPARE_WITH_TIMEOUT(offthread::running(), 0, 30000);
+        QTest::qWait(50);
+        if (end == QLatin1String("answered")) {
+            QTRY_VERIFY(login.result() == QDialog::Accepted);
+            QCOMPARE(host.token, QString::fromLatin1(token));
+            QVERIFY(home->read(QStringLiteral("Config/token")) == "token: " + token + "\n");
+        } else {
+            QVERIFY(host.token.isNull());
+            QVERIFY(!QFileInfo::exists(tokenPath()));
+            QVERIFY(login.isVisible() == (end == QStringLiteral("Vazgeç")));
+        }
+        QVERIFY(driver.boxes.isEmpty());
+        beat.stop();
+        // The window answered throughout (blocking, one beat would have waited the whole 5 s).
+        QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+        QVERIFY(clock.elapsed() >= 4500);
     }
 
     void refusedSignInShowsTheEscapedDescription()
