@@ -6,6 +6,7 @@
 
 #include "accountform.h"
 #include "accountmessages.h"
+#include "offthread.h"
 #include "productservice.h"
 #include "signupsendings.h"
 
@@ -31,6 +32,9 @@ void Register::setUI()
     input_sifre_r = panel.edit(100, 150, true, QStringLiteral("Şifre Tekrar"));
     button = panel.button(QStringLiteral("Kayıt Ol"), 90, 200);
     connect(button, &QPushButton::clicked, this, &Register::registerUser);
+    waiting = panel.label(QString(), 30, 245);
+    waiting->setTextFormat(Qt::PlainText);
+    waiting->hide();
     panel.layOut();
     center();
 }
@@ -58,13 +62,51 @@ void Register::registerUser()
         const QString &address = entries.at(2);
         SignUpSendings &sendings = SignUpSendings::ofThisRun();
         const QByteArray key = sendings.keyFor(fullName, address, password);
-        const productservice::Result r = productservice::Client::fromSettings(c).signUp(fullName, address, password, key);
-        sendings.settle(fullName, address, password, key, r);
-        if (!r.succeeded()) {
-            account::showPlain(sendings.failureText(address, r), QMessageBox::Critical);
-            return;
-        }
-        account::showPlain(QStringLiteral("Tebrikler! ") + r.message, QMessageBox::Information);
-        accept();
+        const productservice::Client client = productservice::Client::fromSettings(c);
+        const unsigned serial = ++m_serial;
+        m_sending = serial;
+        showWaiting(true);
+        productservice::Result unsent;
+        unsent.error = QStringLiteral("Kayıt isteği gönderilemedi.");
+        // Closed before the answer, the sending's outcome stays open: the same form sent again
+        // is the same sign-up to the service.
+        offthread::run<productservice::Result>(
+            this, [client, fullName, address, password, key] { return client.signUp(fullName, address, password, key); },
+            [this, serial, fullName, address, password, key](const productservice::Result &r) {
+                if (m_sending != serial)
+                    return;
+                m_sending = 0;
+                showWaiting(false);
+                accountform::guarded([&] {
+                    SignUpSendings &sendings = SignUpSendings::ofThisRun();
+                    sendings.settle(fullName, address, password, key, r);
+                    if (!r.succeeded()) {
+                        account::showPlain(sendings.failureText(address, r), QMessageBox::Critical);
+                        return;
+                    }
+                    account::showPlain(QStringLiteral("Tebrikler! ") + r.message, QMessageBox::Information);
+                    accept();
+                });
+            },
+            unsent);
     });
+}
+
+void Register::showWaiting(bool on)
+{
+    for (QLineEdit *field : {input_ad, input_soyad, input_email, input_sifre, input_sifre_r})
+        field->setEnabled(!on);
+    button->setEnabled(!on);
+    waiting->setText(on ? QStringLiteral("Kaydınız yapılıyor; sunucunun yanıtı bekleniyor…") : QString());
+    waiting->adjustSize();
+    waiting->setVisible(on);
+}
+
+void Register::done(int result)
+{
+    if (m_sending) {
+        m_sending = 0;
+        showWaiting(false);
+    }
+    QDialog::done(result);
 }

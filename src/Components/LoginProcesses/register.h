@@ -32,11 +32,22 @@ public:
     QLineEdit *input_sifre = nullptr;
     QLineEdit *input_sifre_r = nullptr;
     QPushButton *button = nullptr;
+    QLabel *waiting = nullptr; // the wait for the service's answer, while it lasts
 
     void setUI();
+    // Whether a sign-up is on its way (the form is then locked).
+    bool signingUp() const { return m_sending != 0; }
     void center();
 
 public slots:
     // The button's slot ("register" is a C++ keyword).
     void registerUser();
+
+protected:
+    void done(int result) override;
+
+private:
+    void showWaiting(bool on);
+    unsigned m_sending = 0; // the serial of the sign-up awaited; 0 for none
+    unsigned m_serial = 0;
 };

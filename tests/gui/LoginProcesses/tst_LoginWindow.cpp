@@ -264,6 +264,55 @@ private slots:
         QVERIFY(clock.elapsed() >= 4500);
     }
 
+    // The same for the sign-up: the form is locked while it waits; its answer lands on the dialog
+    // that asked, and one closed meanwhile hears nothing (its sending stays the same sign-up).
+    void signUpWaitsWithTheWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("answered") << false;
+        QTest::newRow("closed") << true;
+    }
+    void signUpWaitsWithTheWindowAnswering()
+    {
+        QFETCH(bool, closed);
+        QVERIFY(service.script(QStringLiteral("signup"), 200, R"({"ok":true,"result":{"message":"Kaydınız alındı."}})",
+                               5000));
+        ModalDriver driver([](QDialog *, int) {});
+        Register reg;
+        reg.show();
+        ModalDriver::type(reg.input_ad, QStringLiteral("Ayşe"));
+        ModalDriver::type(reg.input_soyad, QStringLiteral("Çelik"));
+        ModalDriver::type(reg.input_email, freshAddress(QStringLiteral("ayse")));
+        ModalDriver::type(reg.input_sifre, QStringLiteral("gizli123"));
+        ModalDriver::type(reg.input_sifre_r, QStringLiteral("gizli123"));
+        int beats = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
+        beat.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        reg.button->click();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(reg.signingUp());
+        QVERIFY(!reg.button->isEnabled());
+        QVERIFY(reg.waiting->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(apiRequests() == 1, 20000);
+        QTRY_VERIFY(beats >= 20); // the window answers while the service holds the reply
+        QVERIFY(reg.signingUp());
+        if (closed)
+            reg.reject();
+        QTRY_COMPARE_WITH_TIMEOUT(offthread::running(), 0, 30000);
+        QTest::qWait(50);
+        if (closed) {
+            QVERIFY(driver.boxes.isEmpty());
+        } else {
+            QTRY_COMPARE(driver.boxes.size(), 1);
+            QVERIFY2(driver.boxes[0].text.contains(QStringLiteral("Tebrikler! Kaydınız alındı.")), qPrintable(driver.boxes[0].text));
+            QVERIFY(reg.result() == QDialog::Accepted);
+        }
+        QVERIFY(!reg.signingUp());
+    }
+
     void refusedSignInShowsTheEscapedDescription()
     {
         QVERIFY(service.script(QStringLiteral("login"), 200,
