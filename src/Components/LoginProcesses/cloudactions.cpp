@@ -104,12 +104,9 @@ void downloadCloud(bool loginOk, const QString &token, AccountHost *parent)
             dialog_critical(QStringLiteral("Dosyalarınızı Görebilmeniz için sisteme giriş yapmış olmanız gerekmektedir."));
             return;
         }
-        const cloudbox::ServiceReply reply = cloudbox::listFiles(token);
-        if (!reply.ok()) {
-            dialog_critical(reply.text);
-            return;
-        }
-        FilesWindow window(QStringLiteral("Dosyalar"), &reply.files, token);
+        // The window opens at once and waits for the list off the window's thread.
+        FilesWindow window(QStringLiteral("Dosyalar"), nullptr, token);
+        window.fetchList();
         window.exec();
         if (!window.fullpath.isNull() && parent)
             parent->openCloudFile(window.fullpath);

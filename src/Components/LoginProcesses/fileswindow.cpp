@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "documentio.h"
 #include "failure.h"
 #include "longtext.h"
+#include "offthread.h"
 #include "platformname.h"
 
 namespace {
@@ -88,6 +90,12 @@ FilesWindow::FilesWindow(const QString &name_, const QStringList *files, const Q
     connect(buttonOpen, &QPushButton::clicked, this, &FilesWindow::open);
     connect(buttonDel, &QPushButton::clicked, this, &FilesWindow::deleteFile);
     connect(buttonClose, &QPushButton::clicked, this, &FilesWindow::close);
+    waiting = new QLabel(groupBox);
+    waiting->setTextFormat(Qt::PlainText);
+    waiting->setWordWrap(true);
+    waiting->setGeometry(10, 212, 420, 22);
+    waiting->setFont(font);
+    waiting->hide();
 
     hbox = new QHBoxLayout;
     hbox->addWidget(groupBox);
@@ -115,7 +123,29 @@ void FilesWindow::open()
             showDownloadFailed(cloudbox::refusedNameText(fileName));
             return;
         }
-        const cloudbox::ServiceReply reply = cloudbox::downloadFile(authToken, fileName);
+        const unsigned serial = ++m_serial;
+        m_awaited = serial;
+        showWaiting(QStringLiteral("«%1» indiriliyor; sunucunun yanıtı bekleniyor…").arg(fileName));
+        cloudbox::ServiceReply unsent;
+        unsent.text = QStringLiteral("İndirme isteği gönderilemedi.");
+        offthread::run<cloudbox::ServiceReply>(
+            this, [token = authToken, fileName] { return cloudbox::downloadFile(token, fileName); },
+            [this, serial, fileName](const cloudbox::ServiceReply &reply) {
+                if (m_awaited != serial)
+                    return; // given up with the window
+                m_awaited = 0;
+                showWaiting(QString());
+                downloaded(fileName, reply);
+            },
+            unsent);
+    } catch (const std::exception &failed) {
+        downloadFailedAfter(failed);
+    }
+}
+
+void FilesWindow::downloaded(const QString &fileName, const cloudbox::ServiceReply &reply)
+{
+    try {
         if (!reply.ok()) {
             showDownloadFailed(reply.text, reply.laterMayHelp);
             return;
@@ -147,6 +177,48 @@ void FilesWindow::open()
     } catch (const std::exception &failed) {
         downloadFailedAfter(failed);
     }
+}
+
+void FilesWindow::fetchList()
+{
+    const unsigned serial = ++m_serial;
+    m_awaited = serial;
+    showWaiting(QStringLiteral("Dosyalarınızın listesi getiriliyor; sunucunun yanıtı bekleniyor…"));
+    cloudbox::ServiceReply unsent;
+    unsent.text = QStringLiteral("Dosya listesi isteği gönderilemedi.");
+    offthread::run<cloudbox::ServiceReply>(
+        this, [token = authToken] { return cloudbox::listFiles(token); },
+        [this, serial](const cloudbox::ServiceReply &reply) {
+            if (m_awaited != serial)
+                return;
+            m_awaited = 0;
+            showWaiting(QString());
+            try {
+                if (!reply.ok()) {
+                    CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
+                    reject();
+                    return;
+                }
+                list->addItems(reply.files);
+                if (list->count() > 0)
+                    list->setCurrentRow(0);
+            } catch (const std::exception &e) {
+                cloudboxmessages::report(e);
+                reject();
+            }
+        },
+        unsent);
+}
+
+void FilesWindow::showWaiting(const QString &text)
+{
+    const bool on = !text.isEmpty();
+    buttonOpen->setEnabled(!on);
+    buttonDel->setEnabled(!on);
+    list->setEnabled(!on);
+    buttonClose->setText(on ? QStringLiteral("Vazgeç") : QStringLiteral("Çıkış"));
+    waiting->setText(text);
+    waiting->setVisible(on);
 }
 
 void FilesWindow::writeAndFinish(const QString &fileName, const QString &path)
@@ -227,4 +299,11 @@ bool FilesWindow::close()
 {
     accept();
     return true;
+}
+
+void FilesWindow::done(int result)
+{
+    // The list and the download change nothing on the service: giving them up is safe.
+    m_awaited = 0;
+    QDialog::done(result);
 }

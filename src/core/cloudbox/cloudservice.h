@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 // The cloud box's requests to the product web service, each reduced to what its sender needs.
-// Blocking; GUI thread (the request itself runs on the request helper's worker thread).
+// Blocking; any thread (the windows call the list and the download off their own).
 namespace cloudbox {
 
 struct ServiceReply {

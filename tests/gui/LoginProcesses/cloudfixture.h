@@ -123,6 +123,9 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal == m_last)
             return;
+        // A window still waiting for the service (its "busy" property) is met once it is ready.
+        if (modal->property("busy").toBool())
+            return;
         m_last = modal;
         ModalScript::Seen s;
         s.className = QString::fromLatin1(modal->metaObject()->className());

@@ -99,6 +99,7 @@ private slots:
     void teacherSendAgainAfterAGatewayReplyIsStoredOnce();
     void listDownloadsByteForByte();
     void downloadAsksBeforeReplacing();
+    void listAndDownloadWaitWithTheWindowAnswering();
     void hostileNamesAreRefused();
     void downloadFailureSaysWhy_data();
     void downloadFailureSaysWhy();
@@ -681,6 +682,44 @@ void tst_CloudBoxDialogs::listDownloadsByteForByte()
     QCOMPARE(fileBytesOf(path), parts.value(1).content);
     QCOMPARE(script.seen.value(1).text,
              QStringLiteral("<b>İndirme Başarılı<br></b>Buluttan indirilen \"ödev 1.py\" dosyası TalvoKutunuza kaydedildi"));
+    QCOMPARE(script.seen.value(1).icon, QMessageBox::Information);
+}
+
+// The service holds the list 5 s and the download 5 s: the files window opens at once and says
+// what it waits for, with "Vazgeç" in place of "Çıkış", and the window's thread answers throughout.
+void tst_CloudBoxDialogs::listAndDownloadWaitWithTheWindowAnswering()
+{
+    upload(QStringLiteral("odev.py"), "print('bulut')\n");
+    QVERIFY(m_service.script(QStringLiteral("file/uploadedFiles"), 200, R"({"ok":true,"result":{"files":["odev.py"]}})",
+                             5000));
+    QVERIFY(m_service.script(QStringLiteral("file/download/"), 200, "print('bulut')\n", 5000));
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QStringList waits; // what the window said while it waited, once per wait
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        auto *window = qobject_cast<FilesWindow *>(QApplication::activeModalWidget());
+        if (window && window->busy() && window->waiting->isVisible()
+            && window->buttonClose->text() == QStringLiteral("Vazgeç") && !window->buttonOpen->isEnabled()
+            && !waits.contains(window->waiting->text()))
+            waits << window->waiting->text();
+    });
+    clock.start();
+    beat.start(20);
+    CloudScript script;
+    script.then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Aç")))
+        .then(ModalScript::click(QStringLiteral("Tamam")));
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    beat.stop();
+    QCOMPARE(waits, QStringList({QStringLiteral("Dosyalarınızın listesi getiriliyor; sunucunun yanıtı bekleniyor…"),
+                                 QStringLiteral("«odev.py» indiriliyor; sunucunun yanıtı bekleniyor…")}));
+    QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+    QVERIFY(clock.elapsed() >= 9000);
+    QCOMPARE(fileBytesOf(m_fx->box + QStringLiteral("odev.py")), QByteArray("print('bulut')\n"));
     QCOMPARE(script.seen.value(1).icon, QMessageBox::Information);
 }
 
