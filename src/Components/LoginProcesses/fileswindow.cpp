@@ -210,13 +210,14 @@ void FilesWindow::fetchList()
         unsent);
 }
 
-void FilesWindow::showWaiting(const QString &text)
+void FilesWindow::showWaiting(const QString &text, bool canGiveUp)
 {
     const bool on = !text.isEmpty();
     buttonOpen->setEnabled(!on);
     buttonDel->setEnabled(!on);
     list->setEnabled(!on);
-    buttonClose->setText(on ? QStringLiteral("Vazgeç") : QStringLiteral("Çıkış"));
+    buttonClose->setEnabled(!on || canGiveUp);
+    buttonClose->setText(on && canGiveUp ? QStringLiteral("Vazgeç") : QStringLiteral("Çıkış"));
     waiting->setText(text);
     waiting->setVisible(on);
 }
@@ -276,7 +277,31 @@ void FilesWindow::deleteProcess()
             CustomizeMessageBox_Ok(QStringLiteral("Silinecek bir dosya seçilmedi."), QMessageBox::Critical);
             return;
         }
-        const cloudbox::ServiceReply reply = cloudbox::removeFile(authToken, row->text());
+        const QString fileName = row->text();
+        const unsigned serial = ++m_serial;
+        m_awaited = serial;
+        // A removal under way is not given up: it may have been done already.
+        showWaiting(QStringLiteral("«%1» siliniyor; sunucunun yanıtı bekleniyor…").arg(fileName), false);
+        cloudbox::ServiceReply unsent;
+        unsent.text = QStringLiteral("Silme isteği gönderilemedi.");
+        offthread::run<cloudbox::ServiceReply>(
+            this, [token = authToken, fileName] { return cloudbox::removeFile(token, fileName); },
+            [this, serial, fileName](const cloudbox::ServiceReply &reply) {
+                if (m_awaited != serial)
+                    return;
+                m_awaited = 0;
+                showWaiting(QString());
+                removed(fileName, reply);
+            },
+            unsent);
+    } catch (const std::exception &e) {
+        cloudboxmessages::report(e);
+    }
+}
+
+void FilesWindow::removed(const QString &fileName, const cloudbox::ServiceReply &reply)
+{
+    try {
         if (reply.failed()) {
             CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(reply.text), QMessageBox::Critical);
             return;
@@ -286,7 +311,9 @@ void FilesWindow::deleteProcess()
             return;
         }
         // The row of the file just removed goes, even when the learner had deselected it.
-        delete list->takeItem(list->row(row));
+        const QList<QListWidgetItem *> rows = list->findItems(fileName, Qt::MatchExactly);
+        if (!rows.isEmpty())
+            delete list->takeItem(list->row(rows.first()));
         CustomizeMessageBox_Ok(QStringLiteral("<b>Başarılı!<br></b>") + longtext::forBox(reply.text).toHtmlEscaped(), QMessageBox::Information);
         if (list->count() < 1)
             accept();

@@ -52,7 +52,7 @@ public:
     // Fetches the file list off the window's thread and fills the list when it comes; a list that
     // cannot be had is told in a box and ends the dialog.
     void fetchList();
-    // Whether the list or a download is awaited ("Çıkış" then gives it up).
+    // Whether the list, a download or a removal is awaited ("Vazgeç" gives up the first two).
     bool busy() const { return m_awaited != 0; }
 
 public slots:
@@ -68,7 +68,9 @@ protected:
     void done(int result) override;
 
 private:
-    void showWaiting(const QString &text);
+    void showWaiting(const QString &text, bool canGiveUp = true);
+    // Goes on with a removal's reply: its row goes and the learner is told.
+    void removed(const QString &fileName, const cloudbox::ServiceReply &reply);
     // Goes on with a download's reply: the box folder, the question before a file is replaced,
     // the write.
     void downloaded(const QString &fileName, const cloudbox::ServiceReply &reply);

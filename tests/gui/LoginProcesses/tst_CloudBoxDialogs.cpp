@@ -100,6 +100,7 @@ private slots:
     void listDownloadsByteForByte();
     void downloadAsksBeforeReplacing();
     void listAndDownloadWaitWithTheWindowAnswering();
+    void aRemovalIsWaitedForAndNotGivenUp();
     void hostileNamesAreRefused();
     void downloadFailureSaysWhy_data();
     void downloadFailureSaysWhy();
@@ -721,6 +722,42 @@ void tst_CloudBoxDialogs::listAndDownloadWaitWithTheWindowAnswering()
     QVERIFY(clock.elapsed() >= 9000);
     QCOMPARE(fileBytesOf(m_fx->box + QStringLiteral("odev.py")), QByteArray("print('bulut')\n"));
     QCOMPARE(script.seen.value(1).icon, QMessageBox::Information);
+}
+
+// A removal held 5 s: the window says so and answers, but offers no "Vazgeç" (the service may have
+// removed the file already); the row goes once the answer comes.
+void tst_CloudBoxDialogs::aRemovalIsWaitedForAndNotGivenUp()
+{
+    upload(QStringLiteral("odev.py"), "1\n");
+    upload(QStringLiteral("kalan.py"), "2\n");
+    QVERIFY(m_service.script(QStringLiteral("file/remove/"), 200, R"({"ok":true,"result":{"message":"Dosya silindi."}})",
+                             5000));
+    int beats = 0;
+    bool sawTheWait = false;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, [&] {
+        ++beats;
+        auto *window = qobject_cast<FilesWindow *>(QApplication::activeModalWidget());
+        if (window && window->busy())
+            sawTheWait = window->waiting->text() == QStringLiteral("«odev.py» siliniyor; sunucunun yanıtı bekleniyor…")
+                         && !window->buttonClose->isEnabled() && window->buttonClose->text() == QStringLiteral("Çıkış");
+    });
+    beat.start(20);
+    CloudScript script;
+    script.then(pressInList(QStringLiteral("odev.py"), QStringLiteral("Dosyayı Sil")))
+        .then(ModalScript::click(QStringLiteral("Evet")))
+        .then(ModalScript::click(QStringLiteral("Tamam")))
+        .then([](QWidget *w) {
+            auto *window = qobject_cast<FilesWindow *>(w);
+            QVERIFY(window);
+            QCOMPARE(window->list->count(), 1);
+            QCOMPARE(window->list->item(0)->text(), QStringLiteral("kalan.py"));
+            QTimer::singleShot(0, window->buttonClose, &QPushButton::click);
+        });
+    cloudactions::downloadCloud(true, m_fx->token, nullptr);
+    QVERIFY(sawTheWait);
+    QVERIFY(beats >= 150); // 5 s of beats: the window's thread was free
+    QVERIFY2(script.seen.value(2).text.contains(QStringLiteral("Dosya silindi.")), qPrintable(script.seen.value(2).text));
 }
 
 void tst_CloudBoxDialogs::downloadAsksBeforeReplacing()
