@@ -40,7 +40,7 @@ int runDialog(fileUploadWindow &dialog, QsciScintilla *textpad, void (fileUpload
     if (cloudboxmessages::documentFile(textpad).isEmpty())
         dialog.exec();
     else
-        (dialog.*operation)();
+        dialog.runNamed(operation);
     if (savedInPlace)
         *savedInPlace = dialog.savedInPlace;
     return dialog.returnValue;

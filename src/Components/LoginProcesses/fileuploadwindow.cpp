@@ -21,6 +21,7 @@
 #include "documentbytes.h"
 #include "documentio.h"
 #include "geometry.h"
+#include "offthread.h"
 #include "platformname.h"
 
 namespace {
@@ -73,10 +74,63 @@ fileUploadWindow::fileUploadWindow(QsciScintilla *textpad_, const QString &token
     else
         connect(button, &QPushButton::clicked, this, &fileUploadWindow::uploadTeacher);
 
+    waiting = new QLabel(panel);
+    waiting->setTextFormat(Qt::PlainText);
+    waiting->setWordWrap(true);
+    waiting->setGeometry(10, 112, 320, 22);
+    waiting->setFont(font);
+    waiting->hide();
     auto *layout = new QVBoxLayout;
     layout->addWidget(panel);
     setLayout(layout);
     center();
+}
+
+void fileUploadWindow::runNamed(void (fileUploadWindow::*operation)())
+{
+    m_named = true;
+    (this->*operation)();
+    if (!busy())
+        return;
+    name->hide();
+    inputName->hide();
+    button->hide();
+    exec();
+}
+
+void fileUploadWindow::showWaiting(const QString &text)
+{
+    const bool on = !text.isEmpty();
+    inputName->setEnabled(!on);
+    button->setEnabled(!on);
+    waiting->setText(text);
+    waiting->setVisible(on);
+}
+
+void fileUploadWindow::sendOff(std::function<cloudbox::ServiceReply()> send, const QString &successText,
+                               const QString &filename, const QString &waitText)
+{
+    const unsigned serial = ++m_serial;
+    m_awaited = serial;
+    showWaiting(waitText);
+    cloudbox::ServiceReply unsent;
+    unsent.text = QStringLiteral("İstek gönderilemedi.");
+    offthread::run<cloudbox::ServiceReply>(
+        this, std::move(send),
+        [this, serial, successText, filename](const cloudbox::ServiceReply &reply) {
+            if (m_awaited != serial)
+                return;
+            m_awaited = 0;
+            showWaiting(QString());
+            try {
+                finishSend(reply, successText, filename);
+            } catch (const std::exception &e) {
+                cloudboxmessages::report(e);
+            }
+            if (m_named && isVisible())
+                done(0);
+        },
+        unsent);
 }
 
 fileUploadWindow::~fileUploadWindow() = default;
@@ -211,7 +265,9 @@ void fileUploadWindow::uploadCloud()
 void fileUploadWindow::upload(const QString &successText)
 {
     const QString filename = cloudboxmessages::documentFile(textpad);
-    finishSend(cloudbox::uploadFile(token, filename, log), successText, filename);
+    sendOff([token = token, filename, log = log] { return cloudbox::uploadFile(token, filename, log); }, successText,
+            filename,
+            QStringLiteral("«%1» buluta yükleniyor; sunucunun yanıtı bekleniyor…").arg(cloudbox::baseName(filename)));
 }
 
 void fileUploadWindow::uploadTeacher()
@@ -247,27 +303,61 @@ void fileUploadWindow::sendTeacherButton()
             CustomizeMessageBox_Ok(cloudboxmessages::editorGone, QMessageBox::Critical);
             return;
         }
-        const cloudbox::ServiceReply info = cloudbox::institutionInfo(token);
-        if (info.refused()) {
-            if (info.text == QStringLiteral("Kullanıcının kayıtlı olduğu bir kurum bulunamadı."))
-                CustomizeMessageBox_Ok(cloudboxmessages::portalMessage(c->getPortalHost()), QMessageBox::Warning);
-            else
-                CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(info.text), QMessageBox::Critical);
-            return;
-        }
-        if (info.failed()) {
-            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(info.text), QMessageBox::Critical);
-            return;
-        }
-        if (!info.hasTeacher) {
-            CustomizeMessageBox_Ok(QStringLiteral("Lütfen portal üzerinden okul ve öğretmen adı seçiniz."),
-                                   QMessageBox::Critical);
-            done(1);
-            return;
-        }
         const QString filename = cloudboxmessages::documentFile(textpad);
-        finishSend(cloudbox::uploadAssignment(token, info.teacherId, filename), userMess, filename);
+        const unsigned serial = ++m_serial;
+        m_awaited = serial;
+        showWaiting(QStringLiteral("«%1» öğretmeninize gönderiliyor; sunucunun yanıtı bekleniyor…")
+                        .arg(cloudbox::baseName(filename)));
+        using Answers = std::pair<cloudbox::ServiceReply, cloudbox::ServiceReply>;
+        Answers unsent;
+        unsent.first.text = QStringLiteral("İstek gönderilemedi.");
+        offthread::run<Answers>(
+            this,
+            [token = token, filename] {
+                Answers answers;
+                answers.first = cloudbox::institutionInfo(token);
+                if (answers.first.ok() && answers.first.hasTeacher)
+                    answers.second = cloudbox::uploadAssignment(token, answers.first.teacherId, filename);
+                return answers;
+            },
+            [this, serial, filename](const Answers &answers) {
+                if (m_awaited != serial)
+                    return;
+                m_awaited = 0;
+                showWaiting(QString());
+                try {
+                    teacherAnswered(answers.first, answers.second, filename);
+                } catch (const std::exception &e) {
+                    cloudboxmessages::report(e);
+                }
+                if (m_named && isVisible())
+                    done(0);
+            },
+            unsent);
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }
+}
+
+void fileUploadWindow::teacherAnswered(const cloudbox::ServiceReply &info, const cloudbox::ServiceReply &sent,
+                                       const QString &filename)
+{
+    if (info.refused()) {
+        if (info.text == QStringLiteral("Kullanıcının kayıtlı olduğu bir kurum bulunamadı."))
+            CustomizeMessageBox_Ok(cloudboxmessages::portalMessage(c->getPortalHost()), QMessageBox::Warning);
+        else
+            CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(info.text), QMessageBox::Critical);
+        return;
+    }
+    if (info.failed()) {
+        CustomizeMessageBox_Ok(cloudboxmessages::plainForBox(info.text), QMessageBox::Critical);
+        return;
+    }
+    if (!info.hasTeacher) {
+        CustomizeMessageBox_Ok(QStringLiteral("Lütfen portal üzerinden okul ve öğretmen adı seçiniz."),
+                               QMessageBox::Critical);
+        done(1);
+        return;
+    }
+    finishSend(sent, userMess, filename);
 }

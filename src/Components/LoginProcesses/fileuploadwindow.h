@@ -20,13 +20,14 @@ class QPushButton;
 
 // The file-name dialog of the cloud box: made for one send action with the current tab's editor
 // and the learner's bearer token. For an unnamed document the caller runs it modally so that the
-// learner types a name; for a named one the caller calls the operation directly and the dialog
-// never shows. "Tamam" runs the cloud upload (cloud true) or the teacher send (cloud false).
+// learner types a name; for a named one the caller runs the operation through runNamed(), and the
+// dialog shows only while the service's answer is awaited (off the window's thread), saying so. "Tamam" runs the cloud upload (cloud true) or the teacher send (cloud false).
 // The caller then reads returnValue: 0 nothing to reflect, 1 the document now lives in a new box
 // file named by the editor's filename, 2 the service refused that new box file. GUI thread only.
 class fileUploadWindow : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool busy READ busy)
 public:
     // Throws ConfigError when the font settings are missing.
     explicit fileUploadWindow(QsciScintilla *textpad = nullptr, const QString &token = QString(),
@@ -48,8 +49,14 @@ public:
     QLabel *name = nullptr;
     QLineEdit *inputName = nullptr;
     QPushButton *button = nullptr;
+    QLabel *waiting = nullptr; // the wait for the service's answer, while it lasts
 
     void center();
+    // A named document's send: the operation, then the dialog alone with its waiting line while
+    // the answer is awaited.
+    void runNamed(void (fileUploadWindow::*operation)());
+    // Whether a send's answer is awaited (the send is not given up: the service may have it).
+    bool busy() const { return m_awaited != 0; }
 
 public slots:
     void uploadCloud();
@@ -71,5 +78,16 @@ private:
     // Acts on the service's answer to a send: the success box and done(1), or the reason.
     void finishSend(const cloudbox::ServiceReply &reply, const QString &successText, const QString &filename);
 
+    void showWaiting(const QString &text);
+    // Runs `send` off the window's thread, then finishSend on its answer.
+    void sendOff(std::function<cloudbox::ServiceReply()> send, const QString &successText, const QString &filename,
+                 const QString &waitText);
+    // The teacher send's answer, once its two requests are back.
+    void teacherAnswered(const cloudbox::ServiceReply &info, const cloudbox::ServiceReply &sent,
+                         const QString &filename);
+
     bool m_madeBoxFile = false; // this dialog made the editor's file in path A
+    bool m_named = false;       // run through runNamed: the dialog ends with the send
+    unsigned m_awaited = 0;
+    unsigned m_serial = 0;
 };

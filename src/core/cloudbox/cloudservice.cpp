@@ -1,5 +1,7 @@
 #include "cloudservice.h"
 
+#include <QMutex>
+
 #include <QFile>
 #include <QLocale>
 
@@ -99,11 +101,20 @@ ServiceReply uploadAssignment(const QString &token, const QString &teacherId, co
     // Read once: the key names exactly the bytes that go.
     const QByteArray bytes = f.readAll();
     const QString name = baseName(filePath);
+    // Sent from a thread of its own: the keys are held under a lock, never across the request.
+    static QMutex lock;
     static RepeatKeys keys;
     const QByteArray content = RepeatKeys::pieces({teacherId.toUtf8(), name.toUtf8(), bytes});
-    const QByteArray key = keys.keyFor(content);
+    QByteArray key;
+    {
+        const QMutexLocker held(&lock);
+        key = keys.keyFor(content);
+    }
     const productservice::Result r = client().assignmentUpload(token, teacherId, name, bytes, key);
-    keys.settle(content, key, r);
+    {
+        const QMutexLocker held(&lock);
+        keys.settle(content, key, r);
+    }
     ServiceReply out = from(r);
     out.mayHaveBeenDone = RepeatKeys::mayHaveBeenDone(r);
     return out;

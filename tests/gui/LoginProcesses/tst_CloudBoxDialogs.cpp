@@ -88,6 +88,8 @@ private slots:
     void longServiceTextsShowTheirFirstPart();
     void namedDocumentSavedInPlaceAndRefusalKeepsIt();
     void failedSaveStopsTheUpload();
+    void aSendWaitsWithTheWindowAnswering_data();
+    void aSendWaitsWithTheWindowAnswering();
     void namedDocumentIsSavedThroughTheWindow();
     void transportFailureIsShown();
     void typedNamesThatAreRefused();
@@ -353,6 +355,49 @@ void tst_CloudBoxDialogs::namedDocumentSavedInPlaceAndRefusalKeepsIt()
     QCOMPARE(texts(refused.seen), QStringList{QStringLiteral("Reddedildi")});
     QCOMPARE(e->filename(), own);
     QVERIFY(QFileInfo::exists(own));
+}
+
+// A named document's upload or teacher send whose answer the service holds 5 s: a small window
+// says what is on its way while the window's thread answers; the answer is then told as before.
+void tst_CloudBoxDialogs::aSendWaitsWithTheWindowAnswering_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::newRow("cloud") << false;
+    QTest::newRow("teacher") << true;
+}
+
+void tst_CloudBoxDialogs::aSendWaitsWithTheWindowAnswering()
+{
+    QFETCH(bool, teacher);
+    const QString own = m_fx->writeOwn(QStringLiteral("kendi.py"), "eski\n");
+    auto e = editor(QStringLiteral("yeni\n"), own);
+    QVERIFY(m_service.script(teacher ? QStringLiteral("student/assignments") : QStringLiteral("file/upload"), 200,
+                             R"({"ok":false,"description":"Reddedildi"})", 5000));
+    int beats = 0;
+    QString said;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, [&] {
+        ++beats;
+        auto *window = qobject_cast<fileUploadWindow *>(QApplication::activeModalWidget());
+        if (window && window->busy() && window->waiting->isVisible())
+            said = window->waiting->text();
+    });
+    beat.start(20);
+    CloudScript script;
+    if (teacher)
+        script.then(ModalScript::click(QStringLiteral("Evet")));
+    script.then(ModalScript::click(QStringLiteral("Tamam")));
+    QElapsedTimer clock;
+    clock.start();
+    const int result = teacher ? cloudactions::teacherUpCloud(true, m_fx->token, e.get())
+                               : cloudactions::uploadCloud(true, m_fx->token, e.get(), QString());
+    QCOMPARE(result, 0);
+    QVERIFY(clock.elapsed() >= 4500);
+    QVERIFY(beats >= 150); // the window's thread was free while the answer was held
+    QCOMPARE(said, teacher ? QStringLiteral("«kendi.py» öğretmeninize gönderiliyor; sunucunun yanıtı bekleniyor…")
+                           : QStringLiteral("«kendi.py» buluta yükleniyor; sunucunun yanıtı bekleniyor…"));
+    QCOMPARE(texts(script.seen).last(), QStringLiteral("Reddedildi"));
+    QCOMPARE(fileBytesOf(own), QByteArray("yeni\n"));
 }
 
 void tst_CloudBoxDialogs::failedSaveStopsTheUpload()
