@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cerrno>
 #include <memory>
 
@@ -143,6 +145,92 @@ private:
     bool m_ready = false;
     quint16 m_port = 0;
     QList<QByteArray> m_asked;
+};
+
+// A TLS server on a thread of its own on 127.0.0.1, with the given certificate, that reads a
+// request's head and says nothing: it closes the connection, or holds it.
+class SilentTlsServer : public QThread
+{
+public:
+    SilentTlsServer(QString certificate, QString key, bool hold)
+        : m_certificate(std::move(certificate))
+        , m_key(std::move(key))
+        , m_hold(hold)
+    {
+    }
+    ~SilentTlsServer() override
+    {
+        quit();
+        wait();
+    }
+    quint16 startListening()
+    {
+        start();
+        QMutexLocker lock(&m_mutex);
+        while (!m_ready)
+            m_readyChanged.wait(&m_mutex);
+        return m_port;
+    }
+    int heads() const { return m_heads.load(); }
+
+protected:
+    void run() override
+    {
+        class Server : public QTcpServer
+        {
+        public:
+            explicit Server(SilentTlsServer *owner)
+                : m_owner(owner)
+            {
+            }
+
+        protected:
+            void incomingConnection(qintptr descriptor) override
+            {
+                auto *socket = new QSslSocket(this);
+                if (!socket->setSocketDescriptor(descriptor)) {
+                    delete socket;
+                    return;
+                }
+                socket->setLocalCertificate(m_owner->m_certificate);
+                socket->setPrivateKey(m_owner->m_key, QSsl::Ec);
+                auto seen = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QSslSocket::readyRead, socket, [this, socket, seen] {
+                    seen->append(socket->readAll());
+                    if (seen->contains("\r\n\r\n")) {
+                        ++m_owner->m_heads;
+                        if (!m_owner->m_hold)
+                            socket->disconnectFromHost();
+                    }
+                });
+                QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+                socket->startServerEncryption();
+            }
+
+        private:
+            SilentTlsServer *m_owner;
+        };
+        Server server(this);
+        const bool listening = server.listen(QHostAddress::LocalHost);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_port = listening ? server.serverPort() : 0;
+            m_ready = true;
+            m_readyChanged.wakeAll();
+        }
+        if (listening)
+            exec();
+    }
+
+private:
+    const QString m_certificate;
+    const QString m_key;
+    const bool m_hold;
+    QMutex m_mutex;
+    QWaitCondition m_readyChanged;
+    bool m_ready = false;
+    quint16 m_port = 0;
+    std::atomic<int> m_heads{0};
 };
 
 // The proxy variables libcurl reads, all unset for one scope (and put back after), then set as
@@ -398,6 +486,43 @@ private slots:
         QVERIFY(!r.mayHaveArrived);
         QVERIFY(!r.timedOut);
         QCOMPARE(proxy.asked(), QList<QByteArray>{"CONNECT okul.test:" + QByteArray::number(service.port()) + " HTTP/1.1"});
+    }
+
+    // Once the tunnel is open, the request through it is the one sent: a service that closes
+    // after reading it, or one still silent when the program ends, may have done the work.
+    void theRequestThroughTheTunnelMayHaveArrived_data()
+    {
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("closed") << false << QStringLiteral("Sunucu bağlantıyı yanıt vermeden kapattı");
+        QTest::newRow("the program ends") << true << QStringLiteral("Program kapanırken istek durduruldu.");
+    }
+    void theRequestThroughTheTunnelMayHaveArrived()
+    {
+        QFETCH(bool, hold);
+        QFETCH(QString, text);
+        SilentTlsServer silent(dir.filePath(QStringLiteral("okul.pem")), dir.filePath(QStringLiteral("okul.key")), hold);
+        const quint16 port = silent.startListening();
+        QVERIFY(port != 0);
+        TunnelProxy proxy;
+        QVERIFY(proxy.startListening() != 0);
+        ProxyEnvironment env;
+        env.set("https_proxy", proxy.url());
+        Result r;
+        QThread *caller = QThread::create(
+            [&] { r = Client(QStringLiteral("https://okul.test:%1").arg(port), 10000).signIn(kEmail, kPassword); });
+        caller->start();
+        if (hold) {
+            QTRY_COMPARE_WITH_TIMEOUT(silent.heads(), 1, 10000);
+            QVERIFY(webrequest::abortAllAndWait(5000));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(caller->isFinished(), 15000);
+        delete caller;
+        QCOMPARE(r.kind, Result::Failed);
+        QVERIFY2(r.error.startsWith(text), qPrintable(r.error));
+        QVERIFY(r.mayHaveArrived);
+        QCOMPARE(silent.heads(), 1);
+        QCOMPARE(proxy.asked().size(), 1);
     }
 
     // https to a port that speaks plain http is a handshake that failed, not a certificate: the
