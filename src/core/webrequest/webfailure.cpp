@@ -110,6 +110,11 @@ Reply failure(const Ended &e, bool *unforeseen)
             r.error = QStringLiteral("Ara sunucu (proxy)%1 kullanıcı adı ve parola istedi (yanıtı 407); istek "
                                      "sunucuya gönderilmedi.")
                           .arg(proxy);
+        else if (e.proxyStatus == 502 || e.proxyStatus == 504) // its way on to the service failed
+            r.error = QStringLiteral("Ara sunucu (proxy)%1 sunucuya ulaşamadı (yanıtı %2); istek sunucuya "
+                                     "gönderilmedi.")
+                          .arg(proxy)
+                          .arg(e.proxyStatus);
         else
             r.error = QStringLiteral("Ara sunucu (proxy)%1 bağlantıya izin vermedi (yanıtı %2); istek sunucuya "
                                      "gönderilmedi.")

@@ -428,7 +428,7 @@ private slots:
                                                "sunucuya gönderilmedi.")
                 + check;
         QTest::newRow("502") << 502
-                             << QStringLiteral("Ara sunucu (proxy) %1 bağlantıya izin vermedi (yanıtı 502); istek sunucuya "
+                             << QStringLiteral("Ara sunucu (proxy) %1 sunucuya ulaşamadı (yanıtı 502); istek sunucuya "
                                                "gönderilmedi.")
                 + check;
         QTest::newRow("closes at once") << int(TunnelProxy::kClose)
