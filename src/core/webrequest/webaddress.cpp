@@ -3,7 +3,8 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
-// Which addresses a request may go to: https anywhere, plain http only to this computer.
+// Which addresses a request may go to: https anywhere, plain http only to this computer; and the
+// proxy libcurl takes for one from the environment.
 namespace webrequest {
 
 bool isLoopbackHost(const QString &host)
@@ -35,10 +36,6 @@ QString addressProblem(const QUrl &url)
                           "için http) kullanılabilir.")
         .arg(scheme);
 }
-
-} // namespace webrequest
-
-namespace webrequest {
 
 namespace {
 

@@ -400,8 +400,7 @@ private:
                 e->m_sent = true;
         } else if (type == CURLINFO_HEADER_IN) {
             e->m_tunnelAsked = false;
-        }
-        else if (type == CURLINFO_DATA_IN && e->m_head.chunkedBody() && !e->m_refusal)
+        } else if (type == CURLINFO_DATA_IN && e->m_head.chunkedBody() && !e->m_refusal)
             e->chunkBytes(data, size);
         return 0;
     }
