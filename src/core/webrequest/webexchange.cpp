@@ -7,15 +7,24 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkProxyQuery>
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QVector>
 
+#ifdef __linux__
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 namespace webrequest {
@@ -29,40 +38,6 @@ constexpr long kReadBufferBytes = 512 * 1024;
 // The transfers under way, so that abortTransfers() can wake each from its wait at once.
 QMutex g_transfersLock;
 QSet<CURLM *> g_transfers;
-
-// The proxy the system's network settings give for the host (Qt reads http_proxy, all_proxy and
-// no_proxy from the environment, and never sends an address of this computer through one), in
-// libcurl's form: empty for none.
-struct Proxy {
-    QByteArray url;
-    QByteArray user;
-    QByteArray password;
-};
-
-Proxy proxyFor(const QUrl &url, int port)
-{
-    if (isLoopbackHost(url.host()))
-        return Proxy();
-    const QNetworkProxyQuery query(url.host(), port, QString(), QNetworkProxyQuery::TcpSocket);
-    for (const QNetworkProxy &p : QNetworkProxyFactory::proxyForQuery(query)) {
-        QByteArray scheme;
-        if (p.type() == QNetworkProxy::NoProxy)
-            return Proxy();
-        if (p.type() == QNetworkProxy::HttpProxy)
-            scheme = "http";
-        else if (p.type() == QNetworkProxy::Socks5Proxy)
-            scheme = "socks5h"; // the proxy looks the name up, as Qt's SOCKS5 does
-        else
-            continue; // a caching proxy carries no tunnel
-        QByteArray host = QUrl::toAce(p.hostName());
-        if (host.isEmpty())
-            host = p.hostName().toLatin1();
-        if (host.contains(':'))
-            host = '[' + host + ']';
-        return {scheme + "://" + host + ':' + QByteArray::number(p.port()), p.user().toUtf8(), p.password().toUtf8()};
-    }
-    return Proxy();
-}
 
 // The certificates of authorities that Qt's default TLS configuration adds to the system's (none
 // unless the program adds some), in PEM.
@@ -148,7 +123,13 @@ public:
             }
             if (ended || !running)
                 break;
+            watchHead();
+            if (m_refusal)
+                break;
             curl().multiPoll(m_multi, nullptr, 0, 1000, nullptr);
+            watchHead();
+            if (m_refusal)
+                break;
         }
         if (aborted() && (!ended || code != CURLE_OK)) {
             Reply r;
@@ -189,7 +170,7 @@ private:
     bool configure(qint64 timeoutMs)
     {
         const bool tls = m_url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-        const int port = m_url.port(tls ? 443 : 80);
+        m_tls = tls;
         // No user name or password of the address goes anywhere; the request is the caller's.
         m_address = m_url.toEncoded(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
         bool ok = true;
@@ -226,17 +207,23 @@ private:
         // callbacks (a reply sent on past the 32 MB cap was refused a fifth slower). The buffer
         // lives only as long as the exchange.
         set(CURLOPT_BUFFERSIZE, kReadBufferBytes);
-        const Proxy proxy = proxyFor(m_url, port);
-        set(CURLOPT_PROXY, proxy.url.constData()); // "" for none: libcurl reads no variable then
-        set(CURLOPT_NOPROXY, "");
-        if (!proxy.url.isEmpty()) {
-            set(CURLOPT_HTTPPROXYTUNNEL, 1L);
-            set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-            if (!proxy.user.isEmpty()) {
-                set(CURLOPT_PROXYUSERNAME, proxy.user.constData());
-                set(CURLOPT_PROXYPASSWORD, proxy.password.constData());
-            }
+        // libcurl takes the proxy from the environment itself (https_proxy, HTTPS_PROXY,
+        // http_proxy, all_proxy; no_proxy, NO_PROXY), but never for this computer: a loopback
+        // address goes direct. Through a proxy the request goes in a tunnel, the proxy's answer
+        // to it kept from the reply's head.
+        m_proxy = detail::proxyFor(m_url);
+        if (isLoopbackHost(m_url.host()))
+            set(CURLOPT_PROXY, ""); // "" is none
+#ifdef __linux__
+        if (!tls) {
+            set(CURLOPT_SOCKOPTFUNCTION, &Exchange::onSocket);
+            set(CURLOPT_SOCKOPTDATA, this);
+            set(CURLOPT_CLOSESOCKETFUNCTION, &Exchange::onCloseSocket);
+            set(CURLOPT_CLOSESOCKETDATA, this);
         }
+#endif
+        set(CURLOPT_HTTPPROXYTUNNEL, 1L);
+        set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
         const QByteArray &method = m_request.method;
         const bool withBody = !m_request.body.isEmpty() || method == "POST" || method == "PUT";
@@ -290,6 +277,91 @@ private:
         return ok && m_headerList;
     }
 
+    // On a plain connection, the reply's head as it lies on the socket before libcurl reads it
+    // (the bytes there are the reply's own), so that a head libcurl would wait on to the
+    // deadline, its line never ended by an LF, is refused at once: a CR not before an LF, or more
+    // than the head's cap. The bytes are looked at while every byte libcurl read was seen here
+    // first; the cap holds on what libcurl read whatever was seen.
+    void watchHead()
+    {
+#ifdef __linux__
+        if (m_tls || !m_watchHead || !m_sent || m_refusal || m_head.done() || m_sockets.size() != 1)
+            return; // (no socket yet, or more than one tried at once)
+        const curl_socket_t fd = m_sockets.first();
+        // The reply's bytes that came, and of them those waiting to be read, taken between two
+        // equal counts (nothing came meanwhile). Only this thread reads, so what libcurl read
+        // stays as it is while the bytes are looked at.
+        qint64 read = -1;
+        int waiting = 0;
+        for (int attempt = 0; attempt < 3 && read < 0; ++attempt) {
+            tcp_info a{};
+            tcp_info b{};
+            if (!tcpInfo(fd, a) || ioctl(fd, FIONREAD, &waiting) != 0 || !tcpInfo(fd, b)) {
+                m_watchHead = false;
+                return;
+            }
+            if (a.tcpi_bytes_received != b.tcpi_bytes_received)
+                continue;
+            if (b.tcpi_state != 1) { // no longer TCP_ESTABLISHED: the server closed (its FIN counts)
+                m_watchHead = false;
+                return;
+            }
+            read = qint64(b.tcpi_bytes_received) - waiting;
+        }
+        if (read < 0)
+            return; // looked at next time
+        if (read > kMaxHeaderBytes) { // all of it the head's, its end not come
+            refuse(tooManyHeadersText());
+            return;
+        }
+        if (read > m_rawHead.bytes())
+            m_rawSeen = false; // libcurl read bytes not seen here
+        if (!m_rawSeen || waiting <= 0)
+            return;
+        const qint64 skip = m_rawHead.bytes() - read;
+        QByteArray bytes(int(std::min<qint64>(waiting, kMaxHeaderBytes + 1)), Qt::Uninitialized);
+        const ssize_t n = recv(fd, bytes.data(), size_t(bytes.size()), MSG_PEEK | MSG_DONTWAIT);
+        if (n <= skip)
+            return;
+        switch (m_rawHead.take(bytes.constData() + skip, n - skip)) {
+        case RawHead::Verdict::Fine:
+            return;
+        case RawHead::Verdict::Ended:
+            m_watchHead = false;
+            return;
+        case RawHead::Verdict::NotHttp:
+            refuse(notHttpText());
+            return;
+        case RawHead::Verdict::TooLarge:
+            refuse(tooManyHeadersText());
+            return;
+        }
+#endif
+    }
+
+#ifdef __linux__
+    // The connection's sockets, so that the head can be looked at on one (libcurl tells its
+    // socket only once the transfer is over).
+    static int onSocket(void *self, curl_socket_t fd, curlsocktype purpose)
+    {
+        if (purpose == CURLSOCKTYPE_IPCXN)
+            static_cast<Exchange *>(self)->m_sockets.append(fd);
+        return CURL_SOCKOPT_OK;
+    }
+    static int onCloseSocket(void *self, curl_socket_t fd)
+    {
+        static_cast<Exchange *>(self)->m_sockets.removeAll(fd);
+        return close(fd);
+    }
+
+    static bool tcpInfo(curl_socket_t fd, tcp_info &info)
+    {
+        socklen_t length = sizeof info;
+        return getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0
+            && length >= socklen_t(offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received);
+    }
+#endif
+
     void addHeader(const QByteArray &line)
     {
         if (curl_slist *next = curl().slistAppend(m_headerList, line.constData()))
@@ -319,9 +391,16 @@ private:
     static int onTrace(CURL *, curl_infotype type, char *data, size_t size, void *self)
     {
         auto *e = static_cast<Exchange *>(self);
-        if (type == CURLINFO_HEADER_OUT)
-            e->m_sent = true;
-        else if (type == CURLINFO_DATA_IN && e->m_head.chunkedBody() && !e->m_refusal)
+        // Only the request to the service counts as sent, not a proxy's CONNECT before it (its
+        // pieces go until the proxy's answer begins).
+        if (type == CURLINFO_HEADER_OUT) {
+            if (size >= 8 && std::memcmp(data, "CONNECT ", 8) == 0)
+                e->m_tunnelAsked = true;
+            else if (!e->m_tunnelAsked)
+                e->m_sent = true;
+        } else if (type == CURLINFO_HEADER_IN) {
+            e->m_tunnelAsked = false;
+        } else if (type == CURLINFO_DATA_IN && e->m_head.chunkedBody() && !e->m_refusal)
             e->chunkBytes(data, size);
         return 0;
     }
@@ -395,6 +474,7 @@ private:
             e.verifyResult = value;
         if (curl().easyGetinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &value) == CURLE_OK)
             e.proxyStatus = int(value);
+        e.proxy = m_proxy;
         e.host = m_url.host();
         e.timeoutMs = m_request.timeoutMs;
         e.maxReplyBytes = m_request.maxReplyBytes;
@@ -421,6 +501,13 @@ private:
     char m_errorText[CURL_ERROR_SIZE] = {};
     std::optional<QString> m_refusal;
     bool m_sent = false;
+    bool m_tls = false;
+    bool m_watchHead = true;
+    bool m_rawSeen = true; // every byte libcurl read of the head was looked at first
+    RawHead m_rawHead;
+    QVector<curl_socket_t> m_sockets; // open now, on a plain connection
+    bool m_tunnelAsked = false; // a CONNECT went, its answer not begun
+    QString m_proxy;            // the proxy's "host:port" from the environment; empty for none
     ReplyHead m_head;
     ChunkSizes m_chunks;
     QByteArray m_body;

@@ -101,12 +101,48 @@ Reply failure(const Ended &e, bool *unforeseen)
         *unforeseen = false;
     Reply r;
     const auto code = CURLcode(e.code);
+    // Through a proxy the proxy is named in the text: what it refused, or failed to reach, never
+    // reached the service.
+    const QString proxy = e.proxy.isEmpty() ? QString() : QLatin1Char(' ') + e.proxy;
+    const QString checkNetwork = QStringLiteral(" Ağ ayarlarınızı kontrol ediniz.");
     if (e.proxyStatus != 0 && e.proxyStatus / 100 != 2) {
-        // The proxy would not open the tunnel: nothing went to the service.
-        r.error = QStringLiteral("Ara sunucu (proxy) bağlantıya izin vermedi (yanıtı %1). Ağ ayarlarınızı kontrol "
-                                 "ediniz.")
-                      .arg(e.proxyStatus);
+        if (e.proxyStatus == 407)
+            r.error = QStringLiteral("Ara sunucu (proxy)%1 kullanıcı adı ve parola istedi (yanıtı 407); istek "
+                                     "sunucuya gönderilmedi.")
+                          .arg(proxy);
+        else if (e.proxyStatus == 502 || e.proxyStatus == 504) // its way on to the service failed
+            r.error = QStringLiteral("Ara sunucu (proxy)%1 sunucuya ulaşamadı (yanıtı %2); istek sunucuya "
+                                     "gönderilmedi.")
+                          .arg(proxy)
+                          .arg(e.proxyStatus);
+        else
+            r.error = QStringLiteral("Ara sunucu (proxy)%1 bağlantıya izin vermedi (yanıtı %2); istek sunucuya "
+                                     "gönderilmedi.")
+                          .arg(proxy)
+                          .arg(e.proxyStatus);
+        r.error += checkNetwork;
         return r;
+    }
+    if (!e.proxy.isEmpty() && e.proxyStatus == 0 && !e.sent) {
+        // The tunnel never opened: the proxy is what could not be reached.
+        switch (code) {
+        case CURLE_COULDNT_CONNECT:
+            if (e.osError == ECONNREFUSED)
+                r.error = QStringLiteral("Ara sunucuya (proxy) bağlanılamadı: %1 bağlantıyı reddetti.").arg(e.proxy);
+            else
+                r.error = QStringLiteral("Ara sunucuya (proxy) bağlanılamadı: %1.").arg(e.proxy);
+            r.error += checkNetwork;
+            return r;
+        case CURLE_GOT_NOTHING:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            r.error = QStringLiteral("Ara sunucu (proxy) %1 ile bağlantı kurulamadı.").arg(e.proxy) + checkNetwork;
+            return r;
+        default:
+            break;
+        }
     }
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
@@ -115,7 +151,7 @@ Reply failure(const Ended &e, bool *unforeseen)
         r.error = QStringLiteral("Sunucu bulunamadı: %1. İnternet bağlantınızı kontrol ediniz.").arg(e.host);
         return r;
     case CURLE_COULDNT_RESOLVE_PROXY:
-        r.error = QStringLiteral("Ara sunucu (proxy) bulunamadı. Ağ ayarlarınızı kontrol ediniz.");
+        r.error = QStringLiteral("Ara sunucu (proxy)%1 bulunamadı.").arg(proxy) + checkNetwork;
         return r;
     case CURLE_COULDNT_CONNECT:
         if (e.osError == ECONNREFUSED)
@@ -126,12 +162,24 @@ Reply failure(const Ended &e, bool *unforeseen)
             r.error = QStringLiteral("Sunucuya bağlanılamadı: %1.").arg(e.host);
         return r;
     case CURLE_PROXY:
-        r.error = QStringLiteral("Ara sunucu (proxy) ile bağlantı kurulamadı. Ağ ayarlarınızı kontrol ediniz.");
+        r.error = QStringLiteral("Ara sunucu (proxy)%1 ile bağlantı kurulamadı.").arg(proxy) + checkNetwork;
+        return r;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CIPHER:
+    case CURLE_USE_SSL_FAILED:
+        if (!e.sent) {
+            // No certificate was looked at: the two sides did not agree on a secure connection,
+            // as when the port speaks plain http.
+            r.error = QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı (TLS el sıkışması başarısız oldu); "
+                                     "istek gönderilmedi. Adresin türü yanlış olabilir: http ile çalışan bir "
+                                     "sunucuya https ile bağlanılmış olabilir.");
+            return r;
+        }
+        r.error = QStringLiteral("Bağlantı hatası: güvenli bağlantı yanıt tamamlanmadan koptu.");
+        r.mayHaveArrived = true;
         return r;
     case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
@@ -141,7 +189,6 @@ Reply failure(const Ended &e, bool *unforeseen)
     case CURLE_SSL_ENGINE_SETFAILED:
     case CURLE_SSL_ENGINE_INITFAILED:
     case CURLE_SSL_CLIENTCERT:
-    case CURLE_USE_SSL_FAILED:
         if (!e.sent) {
             r.error = QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı; bağlantı kurulmadı.");
             const QString reason = code == CURLE_PEER_FAILED_VERIFICATION ? certificateReason(e.verifyResult) : QString();

@@ -112,6 +112,43 @@ std::optional<QString> ReplyHead::take(const QByteArray &line, const std::functi
     return std::nullopt;
 }
 
+RawHead::Verdict RawHead::take(const char *data, qint64 size)
+{
+    for (qint64 i = 0; i < size && !m_ended; ++i) {
+        const char c = data[i];
+        if (++m_bytes > kMaxHeaderBytes)
+            return Verdict::TooLarge;
+        if (m_cr) {
+            m_cr = false;
+            if (c != '\n')
+                return Verdict::NotHttp;
+        }
+        if (c == '\r') {
+            m_cr = true;
+            continue;
+        }
+        if (c != '\n') {
+            if (m_lineStart.size() < 16)
+                m_lineStart.append(c);
+            ++m_lineLength;
+            continue;
+        }
+        if (m_expectStatus) {
+            m_expectStatus = false;
+            const QList<QByteArray> words = m_lineStart.split(' ');
+            m_status = words.size() > 1 ? words[1].left(3).toInt() : 0;
+        } else if (m_lineLength == 0) {
+            if (m_status >= 100 && m_status < 200)
+                m_expectStatus = true; // an interim reply: the reply's own head follows
+            else
+                m_ended = true;
+        }
+        m_lineStart.clear();
+        m_lineLength = 0;
+    }
+    return m_ended ? Verdict::Ended : Verdict::Fine;
+}
+
 ChunkSizes::Verdict ChunkSizes::take(const char *data, size_t size)
 {
     for (size_t i = 0; i < size && m_state != State::Done; ++i) {

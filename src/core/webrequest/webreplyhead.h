@@ -50,6 +50,29 @@ private:
     qint64 m_announced = 0;
 };
 
+// The reply's head in the bytes as they come on a plain connection, looked at before libcurl reads
+// them: libcurl waits for each line's LF, so a head whose lines end in a bare CR would hold it to
+// the deadline. The same rules as ReplyHead's, there as soon as the bytes come: no CR but before
+// an LF, the head (interim ones with it) within kMaxHeaderBytes.
+class RawHead
+{
+public:
+    enum class Verdict { Fine, Ended, NotHttp, TooLarge };
+
+    // The next bytes of the reply, from its first.
+    Verdict take(const char *data, qint64 size);
+    qint64 bytes() const { return m_bytes; } // taken so far
+
+private:
+    qint64 m_bytes = 0;
+    bool m_cr = false;         // the last byte was a CR
+    bool m_expectStatus = true;
+    QByteArray m_lineStart;    // the first bytes of the line (a status line's code)
+    qint64 m_lineLength = 0;
+    int m_status = 0;
+    bool m_ended = false;
+};
+
 // The size each chunk of a chunked reply announces, read from the reply's bytes as libcurl reads
 // them (its chunk reader's own states), so that a chunk past the cap, or a size no 63-bit number
 // holds, is refused when its size line comes rather than when its bytes have: libcurl tells its

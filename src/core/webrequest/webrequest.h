@@ -34,7 +34,12 @@
 // TLS checked against the system's certificate store), its reply read as it arrives, so either
 // cap ends the request as soon as it is passed; every request is written once and never sent
 // again below the caller. A reply libcurl would take but HTTP does not allow (a length that is not
-// one number, two lengths, mixed or bare-CR line ends) fails as one that is not HTTP.
+// one number, two lengths, mixed or bare-CR line ends) fails as one that is not HTTP, a head
+// whose lines never end in an LF as soon as it comes on a plain connection.
+//
+// A proxy comes from the environment as libcurl reads it (https_proxy, HTTPS_PROXY, http_proxy,
+// all_proxy; no_proxy, NO_PROXY), never for a loopback address; the request goes through it in a
+// tunnel, and a proxy that cannot be reached or refuses the tunnel is named in the failure's text.
 //
 // Form and multipart bodies: formEncode() (Python quote_plus rules) and Multipart.
 class QObject;
@@ -133,6 +138,7 @@ struct Ended {
     int osError = 0;          // errno of a failed connect or read
     long verifyResult = 0;    // the certificate chain's check (an X509_V_ value)
     int proxyStatus = 0;      // a proxy's answer to the tunnel; 0 without one
+    QString proxy;            // "host:port" of the proxy the request went through; empty for none
     QString host;
     qint64 timeoutMs = 0;
     qint64 maxReplyBytes = 0;
@@ -142,6 +148,10 @@ struct Ended {
 };
 // `unforeseen`, when given, is set for a result the table does not name (told by its number).
 Reply failure(const Ended &ended, bool *unforeseen = nullptr);
+// The proxy libcurl takes from the environment for the address, as "host:port" (no user name or
+// password); empty when it goes direct: a loopback address, one no_proxy (NO_PROXY) names, or no
+// https_proxy (HTTPS_PROXY) for https, http_proxy for http, nor all_proxy (ALL_PROXY).
+QString proxyFor(const QUrl &url);
 } // namespace detail
 
 // Python urllib.parse.quote_plus(s, safe=''): letters, digits and "_.-~" stay, a blank becomes

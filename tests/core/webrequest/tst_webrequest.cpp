@@ -661,6 +661,47 @@ private slots:
         QVERIFY(reply.headers.isEmpty());
     }
 
+    // A head that libcurl would wait on to the deadline, its line never ended by an LF: lines
+    // ended by a bare CR alone, or a line past the head's cap. Refused as soon as it comes, while
+    // the server keeps the connection open, not told as a wait that ran out.
+    void headsWithNoLineEndAreRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("error");
+        const QString notHttp = QStringLiteral("Sunucudan anlaşılamayan bir yanıt geldi (HTTP değil).");
+        QTest::newRow("bare CR throughout") << QByteArray("HTTP/1.1 200 OK\rContent-Length: 2\r\rok") << notHttp;
+        QTest::newRow("bare CR after a whole line")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\rContent-Length: 2\r\rok") << notHttp;
+        QTest::newRow("bare CR after an interim reply")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\rContent-Length: 2\r\rok") << notHttp;
+        QTest::newRow("a line past the cap") << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") + QByteArray(70 * 1024, 'a')
+                                             << QStringLiteral("Sunucunun yanıt başlıkları izin verilen 64 KB boyutunu "
+                                                               "aşıyor; yanıt alınmadı.");
+    }
+    void headsWithNoLineEndAreRefusedAtOnce()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, error);
+        // The reply comes a little after the request, as a service's does once it has read it.
+        CannedServer server(raw, 50, CannedServer::After::Hold);
+        QVERIFY(server.startListening() != 0);
+        const webrequest::Reply reply = webrequest::send(getFrom(server.url(), 10000));
+        QVERIFY(!reply.transportOk);
+        QCOMPARE(reply.error, error);
+        QVERIFY(!reply.timedOut);
+        QVERIFY(reply.mayHaveArrived);
+    }
+
+    // A body after a whole head is the body's, whatever its bytes: a bare CR in it is no head's.
+    void aBareCrInTheBodyIsTheBodys()
+    {
+        CannedServer server("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\na\rb\rcd", 0, CannedServer::After::Hold);
+        QVERIFY(server.startListening() != 0);
+        const webrequest::Reply reply = webrequest::send(getFrom(server.url(), 10000));
+        QVERIFY2(reply.transportOk, qPrintable(reply.error));
+        QCOMPARE(reply.body, QByteArray("a\rb\rcd"));
+    }
+
     // The cap holds for the body the caller gets: a small compressed body that opens past the cap
     // is refused, so no caller holds more than the cap whatever the reply's coding.
     void theCapHoldsForTheDecodedBody()
@@ -708,9 +749,9 @@ private slots:
         }
     }
 
-    // Proxies come from the environment as the system's network settings give them: an address
-    // outside this computer goes through all_proxy or http_proxy (a tunnel), unless no_proxy
-    // names it; an address on this computer never goes through one.
+    // Proxies come from the environment as libcurl reads it: an https address outside this
+    // computer goes through https_proxy (a tunnel), unless no_proxy names it; an address on this
+    // computer never goes through one.
     void proxiesComeFromTheEnvironment()
     {
         QTcpServer proxy;
@@ -728,9 +769,12 @@ private slots:
         });
         const QByteArray proxyUrl = "http://127.0.0.1:" + QByteArray::number(proxy.serverPort());
         const ScopedEnv noAll("all_proxy", QByteArray());
-        const ScopedEnv noHttps("https_proxy", QByteArray());
+        const ScopedEnv noAllUpper("ALL_PROXY", QByteArray());
+        const ScopedEnv noHttpsUpper("HTTPS_PROXY", QByteArray());
         const ScopedEnv noList("no_proxy", QByteArray());
-        const ScopedEnv http("http_proxy", proxyUrl);
+        const ScopedEnv noListUpper("NO_PROXY", QByteArray());
+        const ScopedEnv noHttp("http_proxy", QByteArray());
+        const ScopedEnv https("https_proxy", proxyUrl);
         const webrequest::Request outside = getFrom(QUrl(QStringLiteral("https://okul.example/api")), 4000);
         webrequest::Reply reply;
         {
@@ -822,8 +866,15 @@ private slots:
             QStringLiteral("Sunucuya bağlanılamadı: okul.example."), false, false, false);
         row("no such proxy", CURLE_COULDNT_RESOLVE_PROXY, 0, 0, 0, false, false, true,
             QStringLiteral("Ara sunucu (proxy) bulunamadı. ") + proxy, false, false, false);
-        row("proxy refused the tunnel", CURLE_RECV_ERROR, 0, 0, 407, false, false, true,
-            QStringLiteral("Ara sunucu (proxy) bağlantıya izin vermedi (yanıtı 407). ") + proxy, false, false, false);
+        row("proxy refused the tunnel", CURLE_RECV_ERROR, 0, 0, 403, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) bağlantıya izin vermedi (yanıtı 403); istek sunucuya gönderilmedi. ")
+                + proxy,
+            false, false, false);
+        row("proxy asked for a password", CURLE_RECV_ERROR, 0, 0, 407, false, false, true,
+            QStringLiteral("Ara sunucu (proxy) kullanıcı adı ve parola istedi (yanıtı 407); istek sunucuya "
+                           "gönderilmedi. ")
+                + proxy,
+            false, false, false);
         row("proxy handshake", CURLE_PROXY, 0, 0, 0, false, false, true,
             QStringLiteral("Ara sunucu (proxy) ile bağlantı kurulamadı. ") + proxy, false, false, false);
         row("certificate for another name", CURLE_PEER_FAILED_VERIFICATION, 0, 0, 0, false, false, true,
@@ -836,7 +887,11 @@ private slots:
             certificate + QStringLiteral(" (sertifikanın süresi dolmuş)"), false, false, false);
         row("other certificate fault", CURLE_PEER_FAILED_VERIFICATION, 0, 50, 0, false, false, true, certificate, false,
             false, false);
-        row("handshake failed", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, false, false, true, certificate, false, false, false);
+        row("handshake failed", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, false, false, true,
+            QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı (TLS el sıkışması başarısız oldu); istek "
+                           "gönderilmedi. Adresin türü yanlış olabilir: http ile çalışan bir sunucuya https ile "
+                           "bağlanılmış olabilir."),
+            false, false, false);
         row("authorities unreadable", CURLE_SSL_CACERT_BADFILE, 0, 0, 0, false, false, true, certificate, false, false,
             false);
         row("secure connection broke after sending", CURLE_SSL_CONNECT_ERROR, 0, 0, 0, true, true, false,
@@ -922,15 +977,17 @@ private slots:
         QVERIFY(strerror);
         for (int code = 1; code < CURL_LAST; ++code) {
             const QString english = QString::fromLatin1(strerror(CURLcode(code)));
-            for (int stage = 0; stage < 4; ++stage) {
+            for (int stage = 0; stage < 8; ++stage) {
                 webrequest::detail::Ended e;
                 e.code = code;
+                if (stage >= 4) // the same through a proxy
+                    e.proxy = QStringLiteral("vekil.okul:3128");
                 e.host = QStringLiteral("okul.example");
                 e.timeoutMs = 10000;
                 e.maxReplyBytes = webrequest::kMaxReplyBytes;
-                e.sent = stage >= 1;
-                e.replyBegun = stage >= 2;
-                e.inHead = stage < 3;
+                e.sent = stage % 4 >= 1;
+                e.replyBegun = stage % 4 >= 2;
+                e.inHead = stage % 4 < 3;
                 const webrequest::Reply r = webrequest::detail::failure(e);
                 QVERIFY(!r.transportOk);
                 QVERIFY2(!r.error.isEmpty(), qPrintable(english));
