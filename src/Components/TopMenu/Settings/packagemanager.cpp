@@ -1,5 +1,7 @@
 #include "packagemanager.h"
 
+#include "offthread.h"
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
@@ -328,17 +330,19 @@ void PMDialog::_searchQuery(QLineEdit *query)
             _packageNotFound();
             return;
         }
-        QListWidgetItem *found = findListed(name);
-        prepareLookup(name, found != nullptr);
-        if (!_fetchPackageData())
-            return;
-        if (found) {
-            Update_button->show();
-            List_line->setCurrentItem(found);
-        } else {
-            List_line->setCurrentRow(-1);
-            Version_list->setCurrentIndex(m_preselected);
-        }
+        prepareLookup(name, findListed(name) != nullptr);
+        _fetchPackageData([this, name](bool shown) {
+            if (!shown)
+                return;
+            // Found again: the list may have been filled anew while the index answered.
+            if (QListWidgetItem *found = findListed(name)) {
+                Update_button->show();
+                List_line->setCurrentItem(found);
+            } else {
+                List_line->setCurrentRow(-1);
+                Version_list->setCurrentIndex(m_preselected);
+            }
+        });
     } catch (const std::exception &e) {
         writeLine(QString::fromUtf8(e.what()));
         TALVO_REPORT_TELL(e, QStringLiteral("Paket aranamadı: %1").arg(QString::fromUtf8(e.what())),
@@ -381,40 +385,80 @@ void PMDialog::_packageNotFound()
 
 // --- the lookup ----------------------------------------------------------------------------
 
-bool PMDialog::_fetchPackageData()
+void PMDialog::_fetchPackageData(std::function<void(bool)> then)
 {
-    std::optional<packages::PackageDocument> document;
-    QString error;
-    bool unreachable = false;
-    bool lookedUp = true;
+    webrequest::Request request;
     try {
-        webrequest::Request request;
         request.method = "GET";
         request.url = QUrl(dPackageDict.jsonPage);
         request.headers = headers;
         request.redirects = webrequest::Redirects::SafeOnly;
         request.timeoutMs = c.getWebTimeout() * 1000;
-        const webrequest::Reply reply = webrequest::send(request);
-        if (reply.transportOk) {
-            document = packages::parseDocument(reply.body, &error);
-        } else {
-            error = reply.error;
-            unreachable = true;
-        }
     } catch (const std::exception &e) {
+        // A lookup that never went out is not a package that does not exist.
         TALVO_REPORT(e);
-        error = QString::fromUtf8(e.what());
-        lookedUp = false;
+        writeLine(QString::fromUtf8(e.what()));
+        showBox(QStringLiteral("Paket bilgisi alınamadı: %1").arg(QString::fromUtf8(e.what())).toHtmlEscaped(),
+                QMessageBox::Critical);
+        noneBlock();
+        if (then)
+            then(false);
+        return;
     }
+    const unsigned serial = ++m_lookupSerial;
+    m_lookup = serial;
+    // Inside an operation the controls stay locked until its result box has closed.
+    const bool blockedBefore = !Search_button->isEnabled();
+    block();
+    const QString shownBefore = Description_line->toHtml();
+    Description_line->setPlainText(QStringLiteral("«%1» paketinin bilgileri getiriliyor; paket dizininin yanıtı bekleniyor…")
+                                       .arg(m_lookupName));
+    webrequest::Reply unsent;
+    unsent.error = QStringLiteral("istek gönderilemedi");
+    offthread::run<webrequest::Reply>(
+        this, [request] { return webrequest::send(request); },
+        [this, serial, blockedBefore, shownBefore, then = std::move(then)](const webrequest::Reply &reply) {
+            if (m_lookup != serial)
+                return;
+            m_lookup = 0;
+            Description_line->setHtml(shownBefore); // what a refused reply leaves as it was
+            if (!blockedBefore)
+                noneBlock();
+            try {
+                const bool shown = takeLookup(reply, QString());
+                if (then)
+                    then(shown);
+            } catch (const std::exception &e) {
+                TALVO_REPORT(e);
+                showBox(QStringLiteral("Paket bilgisi alınamadı: %1").arg(QString::fromUtf8(e.what())).toHtmlEscaped(),
+                        QMessageBox::Critical);
+            }
+            if (m_afterLookup) {
+                const std::function<void()> after = std::move(m_afterLookup);
+                m_afterLookup = {};
+                after();
+            }
+            // Closed meanwhile, the dialog goes once nothing of it runs any more.
+            if (m_released && m_workers == 0 && !lookingUp())
+                deleteLater();
+        },
+        unsent);
+}
+
+bool PMDialog::takeLookup(const webrequest::Reply &reply, const QString &)
+{
+    std::optional<packages::PackageDocument> document;
+    QString error;
+    const bool unreachable = !reply.transportOk;
+    if (reply.transportOk)
+        document = packages::parseDocument(reply.body, &error);
+    else
+        error = reply.error;
     if (!document) {
         writeLine(error);
-        // An index that cannot be reached, or a lookup that never went out, is not a package
-        // that does not exist.
+        // An index that cannot be reached is not a package that does not exist.
         if (unreachable) {
             showBox(QStringLiteral("Paket dizinine bağlanılamadı: %1").arg(error).toHtmlEscaped(), QMessageBox::Critical);
-            noneBlock();
-        } else if (!lookedUp) {
-            showBox(QStringLiteral("Paket bilgisi alınamadı: %1").arg(error).toHtmlEscaped(), QMessageBox::Critical);
             noneBlock();
         } else {
             _packageNotFound();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "webrequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -69,8 +71,11 @@ public:
     void _updateList(const QString &text, bool isDwn);
     void _packageNotFound();
 
-    // The lookup.
-    bool _fetchPackageData();
+    // The lookup: the index is asked off the window's thread (the dialog locked and saying so
+    // meanwhile); `then` gets whether the package's facts were shown, once the answer came.
+    void _fetchPackageData(std::function<void(bool)> then = {});
+    // Whether a lookup's answer is awaited.
+    bool lookingUp() const { return m_lookup != 0; }
     void _writeData(bool isInstalled);
 
     // Install, update, removal.
@@ -133,6 +138,12 @@ private:
 
     QString m_interpreter;
     QString m_lookupName; // the name the current lookup was asked for
+    unsigned m_lookup = 0; // the serial of the lookup awaited; 0 for none
+    // An operation's result box that waits for the lookup that follows the operation.
+    std::function<void()> m_afterLookup;
+    unsigned m_lookupSerial = 0;
+    // Reads the index's answer into the dialog; false (told) when it holds no package.
+    bool takeLookup(const webrequest::Reply &reply, const QString &notSent);
     int m_preselected = -1; // the version the last lookup chose in Version_list
     int m_workers = 0;
     bool m_released = false;

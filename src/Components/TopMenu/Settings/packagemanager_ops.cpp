@@ -175,6 +175,11 @@ void PMDialog::noneBlock()
 
 void PMDialog::_messages(int err, const QString &text)
 {
+    // The box comes after the lookup that follows the operation, as the learner reads it.
+    if (lookingUp()) {
+        m_afterLookup = [this, err, text] { _messages(err, text); };
+        return;
+    }
     showBox(text, err == 1 ? QMessageBox::Critical : QMessageBox::Information);
     noneBlock();
 }
@@ -219,7 +224,7 @@ void PMDialog::startWorker(std::function<void()> body)
 void PMDialog::workerEnded()
 {
     --m_workers;
-    if (m_released && m_workers == 0)
+    if (m_released && m_workers == 0 && !lookingUp())
         deleteLater();
 }
 
@@ -227,7 +232,7 @@ void PMDialog::releaseWhenDone()
 {
     m_released = true;
     hide();
-    if (m_workers == 0)
+    if (m_workers == 0 && !lookingUp())
         deleteLater();
 }
 

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextDocument>
+#include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +93,7 @@ private slots:
     void interpreterMissing();
     void closingMidInstall();
     void lookupThatNeverLeftIsNoMissingPackage();
+    void aLookupWaitsWithTheWindowAnswering();
     void unshowableBoxLeavesDialogUsable(); // last: it leaves the settings file broken
 
 private:
@@ -107,6 +110,8 @@ private:
     // Clicks the button and collects the boxes up to and including the result box.
     QVector<Box> runOperation(PMDialog &d, QPushButton *button);
     void search(PMDialog &d, const QString &text);
+    // Waits for the lookup's answer to land.
+    void lookedUp(PMDialog &d);
 };
 
 void tst_PMDialog::initTestCase()
@@ -228,7 +233,13 @@ QVector<Box> tst_PMDialog::runOperation(PMDialog &d, QPushButton *button)
 void tst_PMDialog::search(PMDialog &d, const QString &text)
 {
     d.Search_line->setText(text);
-    d.Search_button->click(); // the lookup waits on this thread
+    d.Search_button->click(); // the lookup waits off this thread
+    lookedUp(d);
+}
+
+void tst_PMDialog::lookedUp(PMDialog &d)
+{
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!d.lookingUp(), 60000); }();
 }
 
 void tst_PMDialog::atOpening()
@@ -342,6 +353,7 @@ void tst_PMDialog::installUpdateFailRemove()
     QVERIFY(item);
     d->List_line->setCurrentItem(item);
     d->_listItemClicked();
+    lookedUp(*d);
     QCOMPARE(d->Download_button->text(), QStringLiteral("Kaldır"));
     boxes = runOperation(*d, d->Download_button);
     QCOMPARE(boxes.size(), 1);
@@ -481,6 +493,7 @@ void tst_PMDialog::indexUnreachable()
         box->accept();
     });
     d->_listItemClicked();
+    lookedUp(*d);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("Paket dizinine bağlanılamadı: ")), qPrintable(boxes[0]));
     QVERIFY(d->Update_button->isVisible());
@@ -538,6 +551,7 @@ void tst_PMDialog::pipIsNotRemoved()
     QListWidgetItem *pip = d->List_line->findItems(QStringLiteral("pip"), Qt::MatchExactly).value(0);
     d->List_line->setCurrentItem(pip);
     d->_listItemClicked();
+    lookedUp(*d);
     QCOMPARE(d->Download_button->text(), QStringLiteral("Kaldır"));
     QStringList boxes;
     MessageBoxWatcher watch([&](QMessageBox *box) {
@@ -620,6 +634,7 @@ void tst_PMDialog::unshowableBoxLeavesDialogUsable()
     d->block();
     d->Search_line->setText(QStringLiteral("missing"));
     d->_searchQuery(d->Search_line);
+    lookedUp(*d);
     QVERIFY(d->Search_button->isEnabled());
     QCOMPARE(shown, 0);
 }
@@ -642,9 +657,56 @@ void tst_PMDialog::lookupThatNeverLeftIsNoMissingPackage()
         box->accept();
     });
     d->_listItemClicked();
+    lookedUp(*d);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].startsWith(QStringLiteral("Paket bilgisi alınamadı: ")), qPrintable(boxes[0]));
     QVERIFY(d->Search_button->isEnabled() && d->List_line->isEnabled());
+}
+
+// An index that takes the request and answers nothing for its whole 5 s timeout: the dialog says
+// what it waits for, stays locked, and the window's thread answers throughout.
+void tst_PMDialog::aLookupWaitsWithTheWindowAnswering()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> held;
+    connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *s = silent.nextPendingConnection())
+            held << s; // read nothing, answer nothing
+    });
+    auto d = openDialog();
+    writeSettings(m_python, QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    IniContent ini = Configuration().config;
+    ini.addSection(QStringLiteral("WebService"));
+    ini.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("5"));
+    Configuration::writeFile(ini);
+    d.reset();
+    d = openDialog();
+    QStringList boxes;
+    MessageBoxWatcher watch([&](QMessageBox *box) {
+        boxes << box->text();
+        box->accept();
+    });
+    int beats = 0;
+    QTimer beat;
+    connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
+    beat.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    d->Search_line->setText(QStringLiteral("tiny_demo"));
+    d->Search_button->click();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(d->lookingUp());
+    QVERIFY(!d->Search_button->isEnabled() && !d->List_line->isEnabled());
+    QCOMPARE(d->Description_line->toPlainText(),
+             QStringLiteral("«tiny_demo» paketinin bilgileri getiriliyor; paket dizininin yanıtı bekleniyor…"));
+    QTRY_VERIFY_WITH_TIMEOUT(beats >= 100, 30000); // 2 s of beats while the index says nothing
+    QVERIFY(d->lookingUp());
+    lookedUp(*d);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral("Paket dizinine bağlanılamadı")), qPrintable(boxes[0]));
+    QVERIFY(d->Search_button->isEnabled() && d->List_line->isEnabled());
+    qDeleteAll(held);
 }
 
 QTEST_MAIN(tst_PMDialog)
