@@ -47,10 +47,13 @@ private:
     bool followsWord(); // selects the first entry of the typed word; closes when none
     QByteArray typedWord(); // the word's bytes from its start to the caret
     int matchingRow();  // the first entry of the typed word; -1 when none
-    bool typedIsSelected(); // whether the selected entry is the typed word itself
+    // Whether the typed word is a word already: an entry of the list, wherever it stands in it,
+    // or a name elsewhere in the file (one too short for the list among them).
+    bool typedIsWhole();
     bool wordBeforeCaret(); // whether the caret stands after the word's start, on its line
     void accept();
     ListKey listKey(const QKeyEvent *event);
+    ListKey chooseBy(int rows); // moves the selection by the learner's key
     QFont font();
 
     CodeEditor &e;
@@ -60,5 +63,6 @@ private:
     int m_at = 0;    // the caret's position when the list was filled
     int m_typed = 0; // bytes of the word typed before it then
     int m_fills = 0; // times the list was filled
+    bool m_keyChosen = false; // the selected row was chosen with the keys, not followed
     QMap<int, QPixmap> m_images;
 };
