@@ -399,7 +399,9 @@ Recovery recoverReplacing(const Journal &j, const Json &meta, QString *sentence,
         removeJournal(j);
         return r;
     };
-    if (target.isEmpty())
+    // Before a new save of the file an earlier cut one is superseded: what is saved now goes into
+    // the file, as the learner chose.
+    if (target.isEmpty() || beforeSave)
         return done(Recovery::Nothing);
     // What the learner saved, whole: the journal's copy, or else the temporary one.
     QByteArray fresh;
@@ -443,7 +445,7 @@ Recovery recoverReplacing(const Journal &j, const Json &meta, QString *sentence,
             return Recovery::Failed;
         }
         QString kept;
-        if (!beforeSave && !now.isEmpty() && now != fresh) {
+        if (!now.isEmpty() && now != fresh) {
             const QString at = keepCopy(now, target, kBefore, journals);
             kept = at.isEmpty() ? QStringLiteral(" Önceki hâlinin kopyası saklanamadı.")
                                 : QStringLiteral(" %1: %2.").arg(kBefore.left(1).toUpper() + kBefore.mid(1), at);
