@@ -295,7 +295,7 @@ bool EditorCompletion::typedIsWhole()
         return false;
     const completionwords::Entry *entries = m_list->entryData();
     for (int row = 0; row < m_list->count(); ++row) {
-        if (entries[row].bytes() == word)
+        if (entries[row].bytesSize() == word.size() && entries[row].bytes() == word)
             return true;
     }
     // The list leaves out short names and may not hold every name: the file itself is asked,

@@ -504,6 +504,39 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // The tab goes while the editor's right-click menu itself is open (a timer closes it): the
+    // menu closes, and it is not deleted with the editor while it runs.
+    void tabGoesWhileItsMenuIsOpen()
+    {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath(QStringLiteral("a.py"));
+        QVERIFY(writeFile(path, "x = 1\n"));
+        WindowFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("x = 1\n"), path);
+        TabWidget *tabs = f.window.documentTabs();
+        QPointer<QMenu> menu;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (menu || !open || !open->isVisible() || !editor)
+                return;
+            menu = open;
+            QVERIFY(tabs->closeTab(tabs->indexOf(editor)));
+        });
+        poll.start();
+        const QPoint at = editor->viewport()->rect().center();
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor->viewport(), &right);
+        QTRY_VERIFY(!editor);
+        QTRY_VERIFY(!menu);
+        poll.stop();
+        QCOMPARE(tabs->count(), 0);
+    }
+
 private:
     enum Road { CloseButton, SavedOver, WindowClosed };
 };
