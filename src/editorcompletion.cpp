@@ -107,10 +107,8 @@ void EditorCompletion::onCharAdded(int ch)
     }
     const int fills = m_fills;
     const auto selectFollowed = qScopeGuard([&] {
-        if (follow >= 0 && m_shown && m_fills == fills) {
-            m_list->selectRow(follow);
-            m_keyChosen = false;
-        }
+        if (follow >= 0 && m_shown && m_fills == fills)
+            selectFollowedRow(follow);
     });
     const long pos = e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     if (pos != long(e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND)) || pos == 0)
@@ -247,8 +245,7 @@ void EditorCompletion::show(int typed, const CompletionIndex::Result &words)
         top = pt.y() - height; // no room below, more above
     else
         top = pt.y() + lineHeight;
-    m_list->selectRow(0);
-    m_keyChosen = false;
+    selectFollowedRow(0);
     m_shown = true;
     if (typed != 0 && !followsWord())
         return;
@@ -265,9 +262,21 @@ bool EditorCompletion::followsWord()
         cancel();
         return false;
     }
-    m_list->selectRow(row);
-    m_keyChosen = false;
+    selectFollowedRow(row);
     return true;
+}
+
+void EditorCompletion::selectFollowedRow(int row)
+{
+    m_list->selectRow(row);
+    m_followedRow = row;
+    m_keyChosen = false;
+}
+
+bool EditorCompletion::rowChosen() const
+{
+    // By the keys, or by a click (which moves the list's own selection).
+    return m_keyChosen || m_list->selectedRow() != m_followedRow;
 }
 
 QByteArray EditorCompletion::typedWord()
@@ -390,7 +399,7 @@ EditorCompletion::ListKey EditorCompletion::listKey(const QKeyEvent *event)
         }
         // The word is typed whole: the learner ends the line, and the next statement must not
         // join this one. A row the learner chose with the keys is taken.
-        if (command->command() == QsciCommand::Newline && !m_keyChosen && typedIsWhole()) {
+        if (command->command() == QsciCommand::Newline && !rowChosen() && typedIsWhole()) {
             cancel();
             return ListKey::Passed;
         }

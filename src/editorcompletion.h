@@ -45,6 +45,8 @@ private:
     void start(bool checkThreshold);
     void show(int typed, const CompletionIndex::Result &words);
     bool followsWord(); // selects the first entry of the typed word; closes when none
+    void selectFollowedRow(int row); // the row the list stands on as it follows the word
+    bool rowChosen() const;          // whether the learner moved the list off that row
     QByteArray typedWord(); // the word's bytes from its start to the caret
     int matchingRow();  // the first entry of the typed word; -1 when none
     // Whether the typed word is a word already: an entry of the list, wherever it stands in it,
@@ -64,5 +66,6 @@ private:
     int m_typed = 0; // bytes of the word typed before it then
     int m_fills = 0; // times the list was filled
     bool m_keyChosen = false; // the selected row was chosen with the keys, not followed
+    int m_followedRow = -1;   // the row selected as the list followed the word
     QMap<int, QPixmap> m_images;
 };

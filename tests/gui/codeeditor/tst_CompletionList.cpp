@@ -427,6 +427,8 @@ private slots:
             << sayi << QStringLiteral("if x:{Return}y = sayi{Return}z = 3") << QStringLiteral("if x:\n%1y = sayi\n%1z = 3\n");
         QTest::newRow("a longer word above it, chosen by the keys")
             << sayi << QStringLiteral("y = sayi{Down}{Up}{Return}z") << QStringLiteral("y = sayi2z\n");
+        QTest::newRow("a longer word above it, the other row clicked")
+            << sayi << QStringLiteral("y = sayi{Click2}{Return}z") << QStringLiteral("y = sayiz\n");
         QTest::newRow("a longer word above it, typed in part")
             << QStringLiteral("sayi2 = 0\nsayilar = 1\n") << QStringLiteral("y = sayi{Return}z") << QStringLiteral("y = sayi2z\n");
         QTest::newRow("ğ and ü, a longer word above it")
@@ -463,10 +465,17 @@ private slots:
         for (const QString &key : keysOf(typed)) {
             if (key.size() > 1)
                 listSeen = listSeen || editor->isListActive();
-            if (key.size() == 1)
+            if (key.startsWith(QLatin1String("Click"))) {
+                // A row of the list clicked once (from 1), as the mouse selects it.
+                auto *list = editor->findChild<CompletionList *>();
+                QVERIFY(list && list->isVisible());
+                const QRect row = list->visualRect(list->model()->index(key.mid(5).toInt() - 1, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            } else if (key.size() == 1) {
                 typeText(editor, key);
-            else
+            } else {
                 press(editor, key);
+            }
             QCoreApplication::processEvents();
         }
         QVERIFY2(listSeen, "the list was not open on the word");
