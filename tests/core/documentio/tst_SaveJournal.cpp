@@ -73,6 +73,8 @@ private slots:
     void aReadSettlesACutSave();
     void ordinarySaveKilledBeforeItsRename_data();
     void ordinarySaveKilledBeforeItsRename();
+    void namedTemporaryCopyGoesToo_data();
+    void namedTemporaryCopyGoesToo();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -675,6 +677,58 @@ void tst_SaveJournal::ordinarySaveKilledBeforeItsRename()
     // Told once.
     QCOMPARE(savejournal::restoreInterrupted(), QStringList());
     QCOMPARE(readAll(file()), inFile);
+}
+
+void tst_SaveJournal::namedTemporaryCopyGoesToo_data()
+{
+    QTest::addColumn<bool>("journalCopy"); // whether the journal's own copy of the new content is there
+    QTest::newRow("with the journal's copy") << true;
+    QTest::newRow("the temporary copy alone") << false;
+}
+
+// Where the system gives the save's temporary copy a name ("odev.py.XXXXXX": a file system without
+// unnamed files), the kill leaves it beside the file and the journal names it: the next start
+// completes the save from either copy, and the temporary one goes.
+void tst_SaveJournal::namedTemporaryCopyGoesToo()
+{
+    QFETCH(bool, journalCopy);
+    savejournal::setFaultsForTests({});
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        savejournal::Faults f;
+        f.whileCopying = [](qint64 written) {
+            if (written >= kNew.size())
+                ::raise(SIGKILL);
+        };
+        savejournal::setFaultsForTests(f);
+        documentio::writeDocumentBytes(file(), kNew);
+        ::_exit(0);
+    }
+    QVERIFY(pid > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status));
+    // The copy as such a system leaves it, and named in the journal (its "temp").
+    const QString folder = QFileInfo(file()).canonicalPath();
+    const QString temp = folder + QStringLiteral("/odev.py.aB3xZ9");
+    QVERIFY(writeBytes(temp, kNew));
+    const QStringList metas = QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.json")}, QDir::Files);
+    QCOMPARE(metas.size(), 1);
+    const QString meta = savejournal::folder() + QLatin1Char('/') + metas.at(0);
+    QByteArray json = readAll(meta);
+    QVERIFY(json.startsWith('{'));
+    json.insert(1, "\"temp\":\"" + temp.toUtf8() + "\",");
+    QVERIFY(writeBytes(meta, json));
+    if (!journalCopy)
+        QVERIFY(QFile::remove(meta.chopped(5) + QStringLiteral(".yeni")));
+
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(QStringLiteral("kayıt tamamlandı")), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(file()), kNew);
+    QCOMPARE(readAll(keptOld()), kOld);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("odev.py")});
+    QCOMPARE(journalFiles(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_SaveJournal)
