@@ -35,9 +35,10 @@ bool writeReplacing(const QString &path, const QByteArray &bytes, QString *reaso
 // Journals left by an interrupted save, at start-up before any file is read (in the state
 // folder and in the temporary one). A save through a temporary copy that a kill stopped before the
 // rename is completed when the file still holds what it held before the save, its old content kept
-// as below; otherwise the copy goes to the box folder, "ad (kaydettiğiniz hâli).py" (or
-// "ad (yarıda kalan kaydı).py" when the kill cut the copy itself), and the file stays. For a save
-// in place: A file that holds what a cut write of that save leaves (the
+// as below; otherwise what was saved goes to the box folder, "ad (kaydettiğiniz hâli).py", and the
+// file stays (a named temporary copy cut with no whole copy left is kept as
+// "ad (yarıda kalan kaydı).py"); the temporary copy goes. For a save in place: a file that holds
+// what a cut write of that save leaves (the
 // new content's first part over the old, or nothing of it yet) gets the new content whole, and
 // the old content is kept as a copy in the box folder, "ad (kaydedilmeden önceki hâli).py". A
 // file that holds anything else was written after the save: it stays, and the saved content
