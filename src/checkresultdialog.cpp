@@ -1,5 +1,6 @@
 #include "checkresultdialog.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QScreen>
@@ -161,6 +162,19 @@ void CheckResultDialog::keepOnScreen()
                                                     : 0;
     if (dx != 0 || dy != 0)
         move(pos() + QPoint(dx, dy));
+}
+
+void CheckResultDialog::closeAllOf(const QObject *editor)
+{
+    if (!editor)
+        return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<CheckResultDialog *>(top);
+        if (dialog && dialog->textPad == editor) {
+            dialog->close();
+            dialog->textPad.clear();
+        }
+    }
 }
 
 void CheckResultDialog::onClose()

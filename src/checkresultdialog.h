@@ -35,6 +35,9 @@ public:
     void initUI();
     // Runs the check anew, replaces the stored lists, sets the label and appends the rows.
     virtual void fillList() = 0;
+    // Closes every check dialog of `editor` now, before the editor goes: its opener's event loop
+    // returns and nothing of it reaches the editor afterwards.
+    static void closeAllOf(const QObject *editor);
 
 public slots:
     virtual void gotoPos() = 0;

@@ -108,7 +108,7 @@ void EditorCompletion::onCharAdded(int ch)
     const int fills = m_fills;
     const auto selectFollowed = qScopeGuard([&] {
         if (follow >= 0 && m_shown && m_fills == fills)
-            m_list->selectRow(follow);
+            selectFollowedRow(follow);
     });
     const long pos = e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     if (pos != long(e.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND)) || pos == 0)
@@ -245,7 +245,7 @@ void EditorCompletion::show(int typed, const CompletionIndex::Result &words)
         top = pt.y() - height; // no room below, more above
     else
         top = pt.y() + lineHeight;
-    m_list->selectRow(0);
+    selectFollowedRow(0);
     m_shown = true;
     if (typed != 0 && !followsWord())
         return;
@@ -262,8 +262,21 @@ bool EditorCompletion::followsWord()
         cancel();
         return false;
     }
-    m_list->selectRow(row);
+    selectFollowedRow(row);
     return true;
+}
+
+void EditorCompletion::selectFollowedRow(int row)
+{
+    m_list->selectRow(row);
+    m_followedRow = row;
+    m_keyChosen = false;
+}
+
+bool EditorCompletion::rowChosen() const
+{
+    // By the keys, or by a click (which moves the list's own selection).
+    return m_keyChosen || m_list->selectedRow() != m_followedRow;
 }
 
 QByteArray EditorCompletion::typedWord()
@@ -284,10 +297,40 @@ int EditorCompletion::matchingRow()
                                        e.SendScintilla(QsciScintillaBase::SCI_AUTOCGETIGNORECASE) != 0);
 }
 
-bool EditorCompletion::typedIsSelected()
+bool EditorCompletion::typedIsWhole()
 {
-    const int row = m_list->selectedRow();
-    return row >= 0 && row < m_list->count() && m_list->entryData()[row].bytes() == typedWord();
+    const QByteArray word = typedWord();
+    if (word.isEmpty())
+        return false;
+    const completionwords::Entry *entries = m_list->entryData();
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (entries[row].bytesSize() == word.size() && entries[row].bytes() == word)
+            return true;
+    }
+    // The list leaves out short names and may not hold every name: the file itself is asked,
+    // the word being typed left out.
+    const long start = m_at - m_typed;
+    const long caret = e.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long length = e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const long targetStart = e.SendScintilla(QsciScintillaBase::SCI_GETTARGETSTART);
+    const long targetEnd = e.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND);
+    const long flags = e.SendScintilla(QsciScintillaBase::SCI_GETSEARCHFLAGS);
+    const auto restore = qScopeGuard([&] {
+        e.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS, ulong(flags));
+        e.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, ulong(targetStart), targetEnd);
+    });
+    e.SendScintilla(QsciScintillaBase::SCI_SETSEARCHFLAGS,
+                    ulong(QsciScintillaBase::SCFIND_MATCHCASE | QsciScintillaBase::SCFIND_WHOLEWORD));
+    for (long from = 0; from < length;) {
+        e.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, ulong(from), length);
+        const long found = e.SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET, ulong(word.size()), word.constData());
+        if (found < 0)
+            return false;
+        if (found != start || e.SendScintilla(QsciScintillaBase::SCI_GETTARGETEND) != caret)
+            return true;
+        from = found + word.size();
+    }
+    return false;
 }
 
 void EditorCompletion::accept()
@@ -321,6 +364,13 @@ void EditorCompletion::accept()
     e.SendScintilla(QsciScintillaBase::SCI_CHOOSECARETX);
 }
 
+EditorCompletion::ListKey EditorCompletion::chooseBy(int rows)
+{
+    m_list->moveSelection(rows);
+    m_keyChosen = true;
+    return ListKey::Taken;
+}
+
 EditorCompletion::ListKey EditorCompletion::listKey(const QKeyEvent *event)
 {
     int key = event->key();
@@ -335,12 +385,12 @@ EditorCompletion::ListKey EditorCompletion::listKey(const QKeyEvent *event)
     if (!command)
         return ListKey::Passed; // a character or an unbound key: the list follows what it types
     switch (command->command()) {
-    case QsciCommand::LineDown: m_list->moveSelection(1); return ListKey::Taken;
-    case QsciCommand::LineUp: m_list->moveSelection(-1); return ListKey::Taken;
-    case QsciCommand::PageDown: m_list->moveSelection(kListRows); return ListKey::Taken;
-    case QsciCommand::PageUp: m_list->moveSelection(-kListRows); return ListKey::Taken;
-    case QsciCommand::VCHome: m_list->moveSelection(-5000); return ListKey::Taken;
-    case QsciCommand::LineEnd: m_list->moveSelection(5000); return ListKey::Taken;
+    case QsciCommand::LineDown: return chooseBy(1);
+    case QsciCommand::LineUp: return chooseBy(-1);
+    case QsciCommand::PageDown: return chooseBy(kListRows);
+    case QsciCommand::PageUp: return chooseBy(-kListRows);
+    case QsciCommand::VCHome: return chooseBy(-5000);
+    case QsciCommand::LineEnd: return chooseBy(5000);
     case QsciCommand::Tab:
     case QsciCommand::Newline:
         if (!wordBeforeCaret()) {
@@ -348,8 +398,8 @@ EditorCompletion::ListKey EditorCompletion::listKey(const QKeyEvent *event)
             return ListKey::Passed;
         }
         // The word is typed whole: the learner ends the line, and the next statement must not
-        // join this one.
-        if (command->command() == QsciCommand::Newline && typedIsSelected()) {
+        // join this one. A row the learner chose with the keys is taken.
+        if (command->command() == QsciCommand::Newline && !rowChosen() && typedIsWhole()) {
             cancel();
             return ListKey::Passed;
         }

@@ -45,12 +45,17 @@ private:
     void start(bool checkThreshold);
     void show(int typed, const CompletionIndex::Result &words);
     bool followsWord(); // selects the first entry of the typed word; closes when none
+    void selectFollowedRow(int row); // the row the list stands on as it follows the word
+    bool rowChosen() const;          // whether the learner moved the list off that row
     QByteArray typedWord(); // the word's bytes from its start to the caret
     int matchingRow();  // the first entry of the typed word; -1 when none
-    bool typedIsSelected(); // whether the selected entry is the typed word itself
+    // Whether the typed word is a word already: an entry of the list, wherever it stands in it,
+    // or a name elsewhere in the file (one too short for the list among them).
+    bool typedIsWhole();
     bool wordBeforeCaret(); // whether the caret stands after the word's start, on its line
     void accept();
     ListKey listKey(const QKeyEvent *event);
+    ListKey chooseBy(int rows); // moves the selection by the learner's key
     QFont font();
 
     CodeEditor &e;
@@ -60,5 +65,7 @@ private:
     int m_at = 0;    // the caret's position when the list was filled
     int m_typed = 0; // bytes of the word typed before it then
     int m_fills = 0; // times the list was filled
+    bool m_keyChosen = false; // the selected row was chosen with the keys, not followed
+    int m_followedRow = -1;   // the row selected as the list followed the word
     QMap<int, QPixmap> m_images;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -11,6 +12,7 @@
 
 #include <vector>
 
+#include "checkresultdialog.h"
 #include "codeeditor.h"
 #include "codeview.h"
 #include "customizemessagebox.h"
@@ -352,9 +354,25 @@ void TabWidget::removeTabAndEditor(QWidget *editor)
     if (i < 0)
         return;
     emit editorClosed(editor);
+    letGoOf(editor);
     removeTab(i);
     editor->hide();
     editor->deleteLater();
+}
+
+void TabWidget::letGoOf(QWidget *editor)
+{
+    // Its check dialogs close first, whoever closes the tab.
+    CheckResultDialog::closeAllOf(editor);
+    // Its right-click menu is on the stack of the event that opened it, and the entry chosen in it
+    // may be what runs now (a check dialog's loop): deleted with the editor, it would be deleted
+    // twice. It closes and is given to the tab set; its own frame deletes it.
+    for (QMenu *menu : editor->findChildren<QMenu *>()) {
+        if (qobject_cast<QMenu *>(menu->parent()))
+            continue; // a submenu goes with its menu
+        menu->close();
+        menu->setParent(this, menu->windowFlags());
+    }
 }
 
 void TabWidget::changeTab(int index)

@@ -93,4 +93,7 @@ private:
     // its path.
     void followFile(CodeEditor *editor);
     void removeTabAndEditor(QWidget *editor);
+    // Closes or takes back what belongs to the editor (its check dialogs, its open menus) before
+    // it is deleted.
+    void letGoOf(QWidget *editor);
 };

@@ -118,7 +118,7 @@ bool writeDocumentBytes(const QString &path, const QByteArray &utf8, QString *er
         // aside until the new one is on disk.
         if (!savejournal::writeInPlace(path, utf8, &reason))
             return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
-    } else if (!savefile::write(path, utf8, &reason)) {
+    } else if (!savejournal::writeReplacing(path, utf8, &reason)) {
         return fail(QStringLiteral("Kaydedilemedi: %1 (%2)").arg(path, reason));
     }
     if (written) {

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -242,6 +244,8 @@ bool isCutWrite(const QByteArray &now, const QByteArray &old, const QByteArray &
 // What a kept copy is of: the file's content before the save, or the content the learner saved.
 const QString kBefore = QStringLiteral("kaydedilmeden önceki hâli");
 const QString kSaved = QStringLiteral("kaydettiğiniz hâli");
+// What a save's temporary copy holds when the kill came while it was written: a part of it.
+const QString kCutCopy = QStringLiteral("yarıda kalan kaydı");
 
 // A name in `folder` no file holds yet for a copy of `target`, which the learner is told:
 // "ad (kaydedilmeden önceki hâli).py", then with " (2)", " (3)", ...
@@ -258,7 +262,8 @@ QString keptCopyName(const QString &folder, const QString &target, const QString
 // Whether a file name is that of a copy kept for the learner.
 bool isKeptCopy(const QString &name)
 {
-    return name.contains(QStringLiteral(" (%1)").arg(kBefore)) || name.contains(QStringLiteral(" (%1)").arg(kSaved));
+    return name.contains(QStringLiteral(" (%1)").arg(kBefore)) || name.contains(QStringLiteral(" (%1)").arg(kSaved))
+           || name.contains(QStringLiteral(" (%1)").arg(kCutCopy));
 }
 
 QString identity(const QString &path)
@@ -361,6 +366,105 @@ QString keepCopy(const QByteArray &bytes, const QString &target, const QString &
 
 enum class Recovery { Nothing, Restored, Kept, Failed, Busy };
 
+// Whether `temp` is a temporary copy of `target` as the save makes it: "<name>.XXXXXX" beside it.
+bool isTemporaryOf(const QString &temp, const QString &target)
+{
+    const QFileInfo t(temp);
+    const QFileInfo f(target);
+    const QString name = t.fileName();
+    const QString prefix = f.fileName() + QLatin1Char('.');
+    return QDir::cleanPath(t.absolutePath()) == QDir::cleanPath(f.absolutePath()) && name.startsWith(prefix)
+           && name.size() == prefix.size() + 6;
+}
+
+// A journal of a save through a temporary copy (QSaveFile's) that a kill stopped before the copy
+// took the file's place. The journal holds the new content too: the system's temporary copy may
+// have no name, and then goes with the process. When the file still holds what it held before the
+// save, the save is completed and the old content kept as a copy; otherwise (the file written
+// since, or gone) what the learner saved is kept in the box folder. Either way it is named, and no
+// temporary copy of the save stays in the learner's folder.
+Recovery recoverReplacing(const Journal &j, const Json &meta, QString *sentence, bool beforeSave)
+{
+    const QString target = orderedjson::stringMember(meta, "path");
+    const QString named = orderedjson::stringMember(meta, "temp");
+    const QString temp = isTemporaryOf(named, target) ? named : QString();
+    const bool hadFile = meta.contains("oldHash");
+    const QByteArray oldHash = orderedjson::stringMember(meta, "oldHash").toLatin1();
+    const QByteArray newHash = orderedjson::stringMember(meta, "newHash").toLatin1();
+    const QString journals = QFileInfo(j.meta).absolutePath();
+    const QString start = QStringLiteral("%1 dosyasının kaydı yarıda kalmıştı; ").arg(target);
+    const auto done = [&](Recovery r) {
+        if (!temp.isEmpty())
+            QFile::remove(temp);
+        removeJournal(j);
+        return r;
+    };
+    // Before a new save of the file an earlier cut one is superseded: what is saved now goes into
+    // the file, as the learner chose.
+    if (target.isEmpty() || beforeSave)
+        return done(Recovery::Nothing);
+    // What the learner saved, whole: the journal's copy, or else the temporary one.
+    QByteArray fresh;
+    bool freshWhole = readWhole(j.fresh, &fresh) && hashHex(fresh) == newHash;
+    QByteArray inTemp;
+    const bool tempLeft = !temp.isEmpty() && QFileInfo::exists(temp) && readWhole(temp, &inTemp);
+    if (!freshWhole && tempLeft && hashHex(inTemp) == newHash) {
+        fresh = inTemp;
+        freshWhole = true;
+    }
+    const bool exists = QFileInfo::exists(target);
+    QByteArray now;
+    if (exists && !readWhole(target, &now)) {
+        *sentence = start + QStringLiteral("dosya okunamadığı için olduğu gibi bırakıldı. Kaydettiğiniz hâlinin kopyası: %1")
+                                .arg(freshWhole ? j.fresh : temp);
+        return Recovery::Failed;
+    }
+    const QByteArray nowHash = exists ? hashHex(now) : QByteArray();
+    if (exists && nowHash == newHash)
+        return done(Recovery::Nothing); // the copy took the file's place
+    if (!freshWhole) {
+        // Cut before the save touched anything: the file is as it was. A temporary copy the kill
+        // cut is kept all the same, under a name the learner is told.
+        if (!tempLeft || inTemp.isEmpty())
+            return done(Recovery::Nothing);
+        const QString at = keepCopy(inTemp, target, kCutCopy, journals);
+        if (at.isEmpty()) {
+            *sentence = start + QStringLiteral("yarıda kalan kaydı başka bir yere saklanamadı, şurada duruyor: %1").arg(temp);
+            return Recovery::Failed;
+        }
+        *sentence = start + QStringLiteral("kaydettiğiniz hâli yazılırken kesildiği için dosya olduğu gibi bırakıldı. %1: %2.")
+                                .arg(kCutCopy.left(1).toUpper() + kCutCopy.mid(1), at);
+        return done(Recovery::Kept);
+    }
+    const bool unchanged = exists ? hadFile && nowHash == oldHash : !hadFile;
+    if (unchanged) {
+        QString why;
+        if (!savefile::write(target, fresh, &why)) {
+            *sentence = start + QStringLiteral("kaydettiğiniz hâli dosyaya yazılamadı (%1). Kaydettiğiniz hâlinin kopyası: %2")
+                                    .arg(why, j.fresh);
+            return Recovery::Failed;
+        }
+        QString kept;
+        if (!now.isEmpty() && now != fresh) {
+            const QString at = keepCopy(now, target, kBefore, journals);
+            kept = at.isEmpty() ? QStringLiteral(" Önceki hâlinin kopyası saklanamadı.")
+                                : QStringLiteral(" %1: %2.").arg(kBefore.left(1).toUpper() + kBefore.mid(1), at);
+        }
+        *sentence = start + QStringLiteral("kayıt tamamlandı: dosyada kaydettiğiniz hâli var.") + kept;
+        return done(Recovery::Restored);
+    }
+    const QString at = keepCopy(fresh, target, kSaved, journals);
+    if (at.isEmpty()) {
+        *sentence = start + QStringLiteral("kaydettiğiniz hâlinin kopyası başka bir yere saklanamadı, şurada duruyor: %1")
+                                .arg(readWhole(j.fresh, &inTemp) ? j.fresh : temp);
+        return Recovery::Failed;
+    }
+    const QString why = exists ? QStringLiteral("dosya sonradan değiştirildiği için olduğu gibi bırakıldı.")
+                               : QStringLiteral("dosya artık yok.");
+    *sentence = start + why + QStringLiteral(" %1: %2.").arg(kSaved.left(1).toUpper() + kSaved.mid(1), at);
+    return done(Recovery::Kept);
+}
+
 // One journal at start-up, before a read of its file or before a new save of it. sentence says
 // what the learner must hear. A save whose new content is whole in the journal is completed: that
 // is what the learner saved; every whole copy the file no longer holds is kept where the learner
@@ -377,6 +481,8 @@ Recovery recoverOne(const Journal &j, QString *sentence, bool beforeSave = false
         removeJournal(j);
         return Recovery::Nothing;
     }
+    if (orderedjson::stringMember(*meta, "road") == QLatin1String("kopya"))
+        return recoverReplacing(j, *meta, sentence, beforeSave);
     const QString target = orderedjson::stringMember(*meta, "path");
     const QByteArray oldHash = orderedjson::stringMember(*meta, "oldHash").toLatin1();
     const QByteArray newHash = orderedjson::stringMember(*meta, "newHash").toLatin1();
@@ -613,6 +719,126 @@ bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason)
     file.close();
     removeJournal(j);
     return fail(QStringLiteral("%1 (dosyanın önceki hâli korundu)").arg(why));
+}
+
+namespace {
+
+// The name of the file an open handle writes (the save's temporary copy, which QSaveFile does not
+// tell); empty where the system does not say.
+QString openFileName(int handle)
+{
+#if defined(Q_OS_LINUX)
+    char buffer[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(handle);
+    const ssize_t n = ::readlink(link.constData(), buffer, sizeof buffer - 1);
+    return n > 0 ? QFile::decodeName(QByteArray(buffer, int(n))) : QString();
+#else
+    Q_UNUSED(handle);
+    return QString();
+#endif
+}
+
+} // namespace
+
+bool writeReplacing(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    const auto fail = [reason](const QString &text) {
+        if (reason)
+            *reason = text;
+        return false;
+    };
+    const QString target = identity(path);
+    // Without a journals' folder the save still goes, as it always went: only a kill then loses
+    // what was being saved.
+    QString why;
+    const QString journals = folder(&why);
+    std::unique_ptr<SaveLock> lock;
+    Journal j;
+    if (!journals.isEmpty()) {
+        j = journalFor(journals, target);
+        lock = std::make_unique<SaveLock>(j.lock);
+        if (!lock->tryLock())
+            return fail(QStringLiteral("dosya şu anda başka bir pencereden kaydediliyor"));
+        lock->unlock();
+        if (QFileInfo::exists(j.meta)) {
+            QString earlier;
+            const Recovery settled = recoverOne(j, &earlier, true);
+            if (settled == Recovery::Kept || settled == Recovery::Failed)
+                return fail(earlier);
+        }
+        if (!lock->tryLock())
+            return fail(QStringLiteral("dosya şu anda başka bir pencereden kaydediliyor"));
+    }
+    QByteArray old;
+    const bool hadFile = QFileInfo::exists(target) && readWhole(target, &old);
+    // The new content goes into the journal first (not synced: a kill leaves the written pages,
+    // and a power cut's leftovers fail their hash).
+    bool journaled = false;
+    if (lock) {
+        QFile copy(j.fresh);
+        journaled = copy.open(QIODevice::WriteOnly | QIODevice::Truncate) && copy.write(bytes) == bytes.size();
+        copy.close();
+        QFile::setPermissions(j.fresh, QFile::ReadOwner | QFile::WriteOwner);
+        if (!journaled)
+            QFile::remove(j.fresh);
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    // Unbuffered, so that a short write (disk full, size limit) is seen here.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (journaled)
+            removeJournal(j);
+        return fail(savefile::failureReason(errno, file.errorString()));
+    }
+    if (journaled) {
+        Json meta = Json::object();
+        meta["road"] = "kopya";
+        meta["path"] = orderedjson::toStd(target);
+        // Named only where the system gave the temporary copy a name.
+        const QString temp = openFileName(int(file.handle()));
+        if (isTemporaryOf(temp, target))
+            meta["temp"] = orderedjson::toStd(temp);
+        if (hadFile) {
+            meta["oldSize"] = old.size();
+            meta["oldHash"] = hashHex(old).toStdString();
+        }
+        meta["newSize"] = bytes.size();
+        meta["newHash"] = hashHex(bytes).toStdString();
+        journaled = savefile::write(j.meta, QByteArray::fromStdString(meta.dump()), &why);
+        if (journaled)
+            QFile::setPermissions(j.meta, QFile::ReadOwner | QFile::WriteOwner);
+        else
+            removeJournal(j);
+    }
+    const auto dropJournal = [&] {
+        if (journaled)
+            removeJournal(j);
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        if (faultStore().whileCopying)
+            faultStore().whileCopying(done);
+        errno = 0;
+        const qint64 n = file.write(bytes.constData() + done, qMin(kPiece, bytes.size() - done));
+        if (n <= 0) {
+            const QString failure = savefile::failureReason(errno, file.errorString());
+            file.cancelWriting();
+            dropJournal();
+            return fail(failure.isEmpty() ? QStringLiteral("yazma tamamlanamadı") : failure);
+        }
+        done += n;
+    }
+    if (faultStore().whileCopying)
+        faultStore().whileCopying(done);
+    errno = 0;
+    if (!file.commit()) {
+        const QString failure = savefile::failureReason(errno, file.errorString());
+        dropJournal();
+        return fail(failure);
+    }
+    dropJournal();
+    return true;
 }
 
 namespace {

@@ -25,8 +25,20 @@ QString folder(QString *error = nullptr);
 // gives the real cause; false.
 bool writeInPlace(const QString &path, const QByteArray &bytes, QString *reason);
 
+// Writes `bytes` over the file at `path` (or makes it) through a temporary copy beside it that
+// takes the file's place once whole (QSaveFile). While it runs, the journal names the copy, so that
+// a kill between the copy and its rename leaves nothing unnamed: the next start completes the save
+// or keeps the copy in the box folder (see restoreInterrupted). On failure reason (Turkish) says
+// why; false.
+bool writeReplacing(const QString &path, const QByteArray &bytes, QString *reason);
+
 // Journals left by an interrupted save, at start-up before any file is read (in the state
-// folder and in the temporary one). A file that holds what a cut write of that save leaves (the
+// folder and in the temporary one). A save through a temporary copy that a kill stopped before the
+// rename is completed when the file still holds what it held before the save, its old content kept
+// as below; otherwise what was saved goes to the box folder, "ad (kaydettiğiniz hâli).py", and the
+// file stays (a named temporary copy cut with no whole copy left is kept as
+// "ad (yarıda kalan kaydı).py"); the temporary copy goes. For a save in place: a file that holds
+// what a cut write of that save leaves (the
 // new content's first part over the old, or nothing of it yet) gets the new content whole, and
 // the old content is kept as a copy in the box folder, "ad (kaydedilmeden önceki hâli).py". A
 // file that holds anything else was written after the save: it stays, and the saved content
@@ -57,6 +69,10 @@ struct Faults {
     // value fails the write as the system would, kAbandon stops as a kill would (nothing is
     // cleaned up or written back).
     std::function<int(qint64 written)> beforePiece;
+    // On the road through a temporary copy: before each piece of it, with the bytes written so far,
+    // and once more when it is whole, before it takes the file's place (a test's child kills
+    // itself there).
+    std::function<void(qint64 written)> whileCopying;
 };
 constexpr int kAbandon = -1;
 void setFaultsForTests(const Faults &faults);

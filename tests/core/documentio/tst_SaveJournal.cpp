@@ -17,8 +17,11 @@
 #include <cstring>
 #include <memory>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +71,10 @@ private slots:
     void journalsInTheTemporaryFolderAreStillFound();
     void keptCopiesGoToTheBoxFolder();
     void aReadSettlesACutSave();
+    void ordinarySaveKilledBeforeItsRename_data();
+    void ordinarySaveKilledBeforeItsRename();
+    void namedTemporaryCopyGoesToo_data();
+    void namedTemporaryCopyGoesToo();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -579,6 +586,149 @@ void tst_SaveJournal::aReadSettlesACutSave()
     ::close(running);
     QVERIFY(!busy.ok);
     QVERIFY2(busy.error.contains(QStringLiteral("başka bir pencereden kaydediliyor")), qPrintable(busy.error));
+}
+
+void tst_SaveJournal::ordinarySaveKilledBeforeItsRename_data()
+{
+    QTest::addColumn<qint64>("killedAt");   // bytes of the temporary copy written when the kill came
+    QTest::addColumn<bool>("hadFile");      // whether the file existed before the save
+    QTest::addColumn<QString>("since");     // what happens to the file after the kill
+    QTest::addColumn<QByteArray>("inFile"); // what the file holds after the next start
+    QTest::addColumn<QString>("told");      // what the sentence says
+    QTest::addColumn<QString>("kept");      // the copy kept in the box folder: "old", "saved" or ""
+    const qint64 whole = kNew.size();
+    QTest::newRow("between the copy and the rename")
+        << whole << true << QString() << kNew << QStringLiteral("kayıt tamamlandı") << QStringLiteral("old");
+    QTest::newRow("a new file, between the copy and the rename")
+        << whole << false << QString() << kNew << QStringLiteral("kayıt tamamlandı") << QString();
+    QTest::newRow("the file written since")
+        << whole << true << QStringLiteral("written") << QByteArray("sonra = 1\n")
+        << QStringLiteral("sonradan değiştirildiği") << QStringLiteral("saved");
+    QTest::newRow("the file gone since")
+        << whole << true << QStringLiteral("removed") << QByteArray() << QStringLiteral("dosya artık yok")
+        << QStringLiteral("saved");
+    QTest::newRow("while the copy was written")
+        << qint64(100000) << true << QString() << kNew << QStringLiteral("kayıt tamamlandı") << QStringLiteral("old");
+    QTest::newRow("while the copy was written, the file written since")
+        << qint64(100000) << true << QStringLiteral("written") << QByteArray("sonra = 1\n")
+        << QStringLiteral("sonradan değiştirildiği") << QStringLiteral("saved");
+}
+
+// An ordinary save (its folder takes new files) writes a temporary copy beside the file and renames
+// it over the file. A kill between the two leaves the new text whole in an unnamed copy: the next
+// start completes the save, or keeps the copy in the box folder and names it; no temporary copy
+// stays beside the file.
+void tst_SaveJournal::ordinarySaveKilledBeforeItsRename()
+{
+    QFETCH(qint64, killedAt);
+    QFETCH(bool, hadFile);
+    QFETCH(QString, since);
+    QFETCH(QByteArray, inFile);
+    QFETCH(QString, told);
+    QFETCH(QString, kept);
+    savejournal::setFaultsForTests({});
+    if (!hadFile)
+        QVERIFY(QFile::remove(file()));
+    const QString folder = QFileInfo(file()).absolutePath();
+    // The save runs in a child that is killed where the row says, as a kill -9 would.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        savejournal::Faults f;
+        f.whileCopying = [killedAt](qint64 written) {
+            if (written >= killedAt)
+                ::raise(SIGKILL);
+        };
+        savejournal::setFaultsForTests(f);
+        documentio::writeDocumentBytes(file(), kNew);
+        ::_exit(0);
+    }
+    QVERIFY(pid > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the save was not killed");
+    // Where the system gives its temporary copy no name, the kill took the copy with it; else
+    // it stays beside the file.
+    QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).size() <= (hadFile ? 2 : 1));
+    if (since == QLatin1String("written"))
+        QVERIFY(writeBytes(file(), "sonra = 1\n"));
+    else if (since == QLatin1String("removed"))
+        QVERIFY(QFile::remove(file()));
+
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    const QString &sentence = sentences.at(0);
+    QVERIFY2(sentence.contains(told), qPrintable(sentence));
+    QVERIFY2(sentence.contains(QFileInfo(folder).canonicalFilePath() + QStringLiteral("/odev.py")), qPrintable(sentence));
+    QCOMPARE(readAll(file()), inFile);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             since == QLatin1String("removed") ? QStringList() : QStringList{QStringLiteral("odev.py")});
+    const QString cutCopy = box() + QStringLiteral("/odev (yarıda kalan kaydı).py");
+    const QMap<QString, QString> copies{{QStringLiteral("old"), keptOld()}, {QStringLiteral("saved"), keptSaved()},
+                                        {QStringLiteral("cut"), cutCopy}};
+    for (auto c = copies.cbegin(); c != copies.cend(); ++c)
+        QCOMPARE(QFileInfo::exists(c.value()), c.key() == kept);
+    if (!kept.isEmpty())
+        QVERIFY2(sentence.contains(copies.value(kept)), qPrintable(sentence));
+    if (kept == QLatin1String("old"))
+        QCOMPARE(readAll(keptOld()), kOld);
+    if (kept == QLatin1String("saved"))
+        QCOMPARE(readAll(keptSaved()), kNew);
+    QCOMPARE(journalFiles(), QStringList());
+    // Told once.
+    QCOMPARE(savejournal::restoreInterrupted(), QStringList());
+    QCOMPARE(readAll(file()), inFile);
+}
+
+void tst_SaveJournal::namedTemporaryCopyGoesToo_data()
+{
+    QTest::addColumn<bool>("journalCopy"); // whether the journal's own copy of the new content is there
+    QTest::newRow("with the journal's copy") << true;
+    QTest::newRow("the temporary copy alone") << false;
+}
+
+// Where the system gives the save's temporary copy a name ("odev.py.XXXXXX": a file system without
+// unnamed files), the kill leaves it beside the file and the journal names it: the next start
+// completes the save from either copy, and the temporary one goes.
+void tst_SaveJournal::namedTemporaryCopyGoesToo()
+{
+    QFETCH(bool, journalCopy);
+    savejournal::setFaultsForTests({});
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        savejournal::Faults f;
+        f.whileCopying = [](qint64 written) {
+            if (written >= kNew.size())
+                ::raise(SIGKILL);
+        };
+        savejournal::setFaultsForTests(f);
+        documentio::writeDocumentBytes(file(), kNew);
+        ::_exit(0);
+    }
+    QVERIFY(pid > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFSIGNALED(status));
+    // The copy as such a system leaves it, and named in the journal (its "temp").
+    const QString folder = QFileInfo(file()).canonicalPath();
+    const QString temp = folder + QStringLiteral("/odev.py.aB3xZ9");
+    QVERIFY(writeBytes(temp, kNew));
+    const QStringList metas = QDir(savejournal::folder()).entryList({QStringLiteral("kayit-*.json")}, QDir::Files);
+    QCOMPARE(metas.size(), 1);
+    const QString meta = savejournal::folder() + QLatin1Char('/') + metas.at(0);
+    QByteArray json = readAll(meta);
+    QVERIFY(json.startsWith('{'));
+    json.insert(1, "\"temp\":\"" + temp.toUtf8() + "\",");
+    QVERIFY(writeBytes(meta, json));
+    if (!journalCopy)
+        QVERIFY(QFile::remove(meta.chopped(5) + QStringLiteral(".yeni")));
+
+    const QStringList sentences = savejournal::restoreInterrupted();
+    QCOMPARE(sentences.size(), 1);
+    QVERIFY2(sentences.at(0).contains(QStringLiteral("kayıt tamamlandı")), qPrintable(sentences.at(0)));
+    QCOMPARE(readAll(file()), kNew);
+    QCOMPARE(readAll(keptOld()), kOld);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("odev.py")});
+    QCOMPARE(journalFiles(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_SaveJournal)

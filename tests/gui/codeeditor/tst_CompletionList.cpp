@@ -399,39 +399,83 @@ private slots:
         QVERIFY(!list->isVisible());
     }
 
-    // Return on a word typed whole, with the list open on that very word, breaks the line: it
-    // does not stay on the line and join the next statement to it ("y = satırz = 3"). On a word
-    // typed in part it still takes the list's choice, and so do Tab and a row chosen by the keys.
+    // Return on a word typed whole breaks the line: it does not stay on the line and join the next
+    // statement to it ("y = satırz = 3"), whichever row the list stands on. The word is whole when
+    // it is an entry of the list (one that sorts below a longer word too, as "sayi" below "sayi2")
+    // or a name of the file (one too short for the list, as "ad"). On a word typed in part it still
+    // takes the list's choice, and so do Tab and a row chosen by the keys.
     void returnAfterAWholeWordBreaksTheLine_data()
     {
+        QTest::addColumn<QString>("words");    // the file's lines before the line typed on
         QTest::addColumn<QString>("typed");    // typed on an empty line; {Name} for the other keys
         QTest::addColumn<QString>("expected"); // the editor's text from that line on
-        QTest::newRow("a word typed whole") << QStringLiteral("y = satır{Return}z = 3") << QStringLiteral("y = satır\nz = 3\n");
-        QTest::newRow("keypad Enter") << QStringLiteral("y = satır{Enter}z = 3") << QStringLiteral("y = satır\nz = 3\n");
+        const QString satir = QStringLiteral("satır = 1\nsatırlar = [satır]\nkayıt.şehir = 2\nx = 0\n");
+        QTest::newRow("a word typed whole") << satir << QStringLiteral("y = satır{Return}z = 3") << QStringLiteral("y = satır\nz = 3\n");
+        QTest::newRow("keypad Enter") << satir << QStringLiteral("y = satır{Enter}z = 3") << QStringLiteral("y = satır\nz = 3\n");
         QTest::newRow("in a block: the indent follows")
-            << QStringLiteral("if x:{Return}y = satır{Return}z = 3") << QStringLiteral("if x:\n%1y = satır\n%1z = 3\n");
-        QTest::newRow("after a dot") << QStringLiteral("a = kayıt.şehir{Return}b = 1") << QStringLiteral("a = kayıt.şehir\nb = 1\n");
+            << satir << QStringLiteral("if x:{Return}y = satır{Return}z = 3") << QStringLiteral("if x:\n%1y = satır\n%1z = 3\n");
+        QTest::newRow("after a dot") << satir << QStringLiteral("a = kayıt.şehir{Return}b = 1") << QStringLiteral("a = kayıt.şehir\nb = 1\n");
         QTest::newRow("a word typed in part is completed")
-            << QStringLiteral("y = satırl{Return}z") << QStringLiteral("y = satırlarz\n");
-        QTest::newRow("another row chosen") << QStringLiteral("y = satır{Down}{Return}z") << QStringLiteral("y = satırlarz\n");
-        QTest::newRow("Tab on the whole word") << QStringLiteral("y = satır{Tab}z") << QStringLiteral("y = satırz\n");
+            << satir << QStringLiteral("y = satırl{Return}z") << QStringLiteral("y = satırlarz\n");
+        QTest::newRow("another row chosen") << satir << QStringLiteral("y = satır{Down}{Return}z") << QStringLiteral("y = satırlarz\n");
+        QTest::newRow("Tab on the whole word") << satir << QStringLiteral("y = satır{Tab}z") << QStringLiteral("y = satırz\n");
+
+        // A longer word that sorts above it in the list (a digit sorts before the entry's end).
+        const QString sayi = QStringLiteral("sayi2 = 0\nsayi = 1\n");
+        QTest::newRow("a longer word above it") << sayi << QStringLiteral("y = sayi{Return}z = 3") << QStringLiteral("y = sayi\nz = 3\n");
+        QTest::newRow("a longer word above it, in a block")
+            << sayi << QStringLiteral("if x:{Return}y = sayi{Return}z = 3") << QStringLiteral("if x:\n%1y = sayi\n%1z = 3\n");
+        QTest::newRow("a longer word above it, chosen by the keys")
+            << sayi << QStringLiteral("y = sayi{Down}{Up}{Return}z") << QStringLiteral("y = sayi2z\n");
+        QTest::newRow("a longer word above it, the other row clicked")
+            << sayi << QStringLiteral("y = sayi{Click2}{Return}z") << QStringLiteral("y = sayiz\n");
+        QTest::newRow("a longer word above it, typed in part")
+            << QStringLiteral("sayi2 = 0\nsayilar = 1\n") << QStringLiteral("y = sayi{Return}z") << QStringLiteral("y = sayi2z\n");
+        QTest::newRow("ğ and ü, a longer word above it")
+            << QStringLiteral("güğ1 = 0\ngüğ = 1\n") << QStringLiteral("y = güğ{Return}z = 3") << QStringLiteral("y = güğ\nz = 3\n");
+        QTest::newRow("ı and ş, a longer word above it")
+            << QStringLiteral("ışık2 = 0\nışık = 1\n") << QStringLiteral("y = ışık{Return}z = 3") << QStringLiteral("y = ışık\nz = 3\n");
+        QTest::newRow("ö and ç, a longer word below it")
+            << QStringLiteral("öçü = 0\nöçüler = 1\n") << QStringLiteral("y = öçü{Return}z = 3") << QStringLiteral("y = öçü\nz = 3\n");
+
+        // Too short for the list: a name of the file all the same.
+        const QString ad = QStringLiteral("adlar = []\nad = 'x'\n");
+        QTest::newRow("a short name") << ad << QStringLiteral("y = ad{Return}z = 3") << QStringLiteral("y = ad\nz = 3\n");
+        QTest::newRow("a short name, chosen by the keys")
+            << ad << QStringLiteral("y = ad{Down}{Up}{Return}z") << QStringLiteral("y = adlarz\n");
+        QTest::newRow("a short word typed in part")
+            << QStringLiteral("adlar = []\n") << QStringLiteral("y = ad{Return}z") << QStringLiteral("y = adlarz\n");
+        QTest::newRow("a short name of ş")
+            << QStringLiteral("şubat = 2\nşu = 1\n") << QStringLiteral("y = şu{Return}z = 3") << QStringLiteral("y = şu\nz = 3\n");
+        QTest::newRow("a short name of İ")
+            << QStringLiteral("İller = []\nİl = 'x'\n") << QStringLiteral("y = İl{Return}z = 3") << QStringLiteral("y = İl\nz = 3\n");
+        QTest::newRow("a short name inside another is no name")
+            << QStringLiteral("adlar = []\nyadlar = 1\n") << QStringLiteral("y = ad{Return}z") << QStringLiteral("y = adlarz\n");
     }
     void returnAfterAWholeWordBreaksTheLine()
     {
+        QFETCH(QString, words);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
         QWidget window;
-        const QString text = QStringLiteral("satır = 1\nsatırlar = [satır]\nkayıt.şehir = 2\nx = 0\n\n");
-        RecordingEditor *editor = openEditor(window, text, 4, 0);
+        const QString text = words + QStringLiteral("\n");
+        RecordingEditor *editor = openEditor(window, text, text.count(QLatin1Char('\n')) - 1, 0);
         QVERIFY(editor);
         bool listSeen = false;
         for (const QString &key : keysOf(typed)) {
             if (key.size() > 1)
                 listSeen = listSeen || editor->isListActive();
-            if (key.size() == 1)
+            if (key.startsWith(QLatin1String("Click"))) {
+                // A row of the list clicked once (from 1), as the mouse selects it.
+                auto *list = editor->findChild<CompletionList *>();
+                QVERIFY(list && list->isVisible());
+                const QRect row = list->visualRect(list->model()->index(key.mid(5).toInt() - 1, 0));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+            } else if (key.size() == 1) {
                 typeText(editor, key);
-            else
+            } else {
                 press(editor, key);
+            }
             QCoreApplication::processEvents();
         }
         QVERIFY2(listSeen, "the list was not open on the word");

@@ -1,8 +1,11 @@
 // The code outline: its map of class and def lines, its construction, and the dead-code and
 // style-check actions that open their result dialogs.
 
+#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -13,7 +16,9 @@
 #include <unistd.h>
 
 #include "checkerfixture.h"
+#include "checkresultdialog.h"
 #include "editorfixture.h"
+#include "filesfixture.h"
 #include "finddeadcodedialog.h"
 #include "pycodecheckerdialog.h"
 #include "toplevelwatcher.h"
@@ -362,6 +367,178 @@ private slots:
         QCOMPARE(dead.count + style.count, 1);
         QVERIFY(editor.isNull());
     }
+
+    // The learner opens a check from the editor's own right-click menu, and the editor's tab goes
+    // while the dialog is open: by its close button, by a save as of another tab onto its file (one
+    // tab per file), or by closing the window. The dialog and the menu go with it, nothing touches
+    // the deleted editor, and the other tab keeps its text.
+    void tabGoesWhileItsMenusDialogIsOpen_data()
+    {
+        QTest::addColumn<bool>("styleCheck");
+        QTest::addColumn<int>("road");
+        for (const bool style : {false, true}) {
+            const char *check = style ? "style" : "dead code";
+            QTest::addRow("%s, the tab's close button", check) << style << int(CloseButton);
+            QTest::addRow("%s, another tab saved as its file", check) << style << int(SavedOver);
+            QTest::addRow("%s, the window closed", check) << style << int(WindowClosed);
+        }
+    }
+    void tabGoesWhileItsMenusDialogIsOpen()
+    {
+        QFETCH(bool, styleCheck);
+        QFETCH(int, road);
+        QTemporaryDir learner;
+        QVERIFY(learner.isValid());
+        // The save dialog starts in the box folder: the learner's own, not the tester's.
+        const QByteArray oldHome = qgetenv("HOME");
+        const QString home = QFileInfo(learner.path()).canonicalFilePath();
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/calisma")));
+        QVERIFY(writeFile(home + QStringLiteral("/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Belgeler\"\n"));
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+        const auto restore = qScopeGuard([&oldHome] {
+            qputenv("HOME", oldHome);
+            qunsetenv("XDG_CONFIG_HOME");
+        });
+        const QString path = home + QStringLiteral("/calisma/a.py");
+        QVERIFY(writeFile(path, "import os\n"));
+
+        WindowFixture f;
+        MainWindow &w = f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPointer<CodeEditor> checked = f.addEditor(QStringLiteral("import os\n"), path);
+        const QPointer<CodeEditor> kept = f.addEditor(QStringLiteral("kalan = 1\n"));
+        TabWidget *tabs = w.documentTabs();
+        QVERIFY(tabs->tabText(tabs->indexOf(kept)).contains(QLatin1Char('*')));
+        tabs->setCurrentWidget(checked);
+
+        // Whoever closes the tab, the dialog is closed before its editor goes.
+        bool outlived = false;
+        connect(checked, &QObject::destroyed, [&outlived] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                outlived = outlived || (qobject_cast<CheckResultDialog *>(top) && top->isVisible());
+        });
+
+        ModalScript script; // the save dialog and the questions the roads open
+        bool acted = false;
+        QPointer<QMenu> menu;
+        const QString entry = styleCheck ? QStringLiteral("Kod Stil Kontrolü Yap (pyton yazım denetleyicisi kullanarak)")
+                                         : QStringLiteral("Hata Ayıklayıcıyı Çalıştır");
+        // Two timers: the dialog runs inside the menu's choice, which runs inside the first.
+        QTimer menuPoll;
+        menuPoll.setInterval(10);
+        connect(&menuPoll, &QTimer::timeout, [&] {
+            // The menu is open: its entry is chosen with the keyboard, as the learner may.
+            auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (menu || !open || !open->isVisible())
+                return;
+            for (QAction *a : open->actions()) {
+                if (a->text() == entry) {
+                    menu = open;
+                    open->setActiveAction(a);
+                    QTest::keyClick(open, Qt::Key_Return);
+                    return;
+                }
+            }
+        });
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!menu || acted)
+                return;
+            // The dialog is open and running (its editor is marked only just before that).
+            CheckResultDialog *dialog = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *d = qobject_cast<CheckResultDialog *>(top);
+                if (d && d->isVisible() && d->textPad == checked)
+                    dialog = d;
+            }
+            if (!dialog || !checked || !checked->debugging)
+                return;
+            QCOMPARE(bool(qobject_cast<PyCodeCheckerDialog *>(dialog)), styleCheck);
+            acted = true;
+            switch (Road(road)) {
+            case CloseButton: {
+                QWidget *button = tabs->tabBar()->tabButton(tabs->indexOf(checked), QTabBar::RightSide);
+                QVERIFY(button);
+                QTest::mouseClick(button, Qt::LeftButton);
+                break;
+            }
+            case SavedOver:
+                // Named without ".py": the program itself asks before replacing a.py.
+                script.then(ModalScript::choose(home + QStringLiteral("/calisma/a")))
+                    .then(ModalScript::click(QStringLiteral("Evet")));
+                QVERIFY(w.saveAs(kept));
+                break;
+            case WindowClosed:
+                // a.py goes unasked; the question for the unsaved tab is dismissed, so it stays.
+                script.then([](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+                QVERIFY(!w.close());
+                break;
+            }
+        });
+        menuPoll.start();
+        poll.start();
+        const QPoint at = checked->viewport()->rect().center();
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, checked->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(checked->viewport(), &right);
+        QTRY_VERIFY_WITH_TIMEOUT(acted, 30000);
+        QTRY_VERIFY(!checked);
+        QTRY_VERIFY(!menu);
+        QVERIFY2(!outlived, "the check dialog was open when its editor went");
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<CheckResultDialog *>(top);
+            QVERIFY2(!dialog || !dialog->isVisible(), "a check dialog outlived its editor");
+        }
+        poll.stop();
+        menuPoll.stop();
+        QVERIFY(kept);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->widget(0), kept.data());
+        QCOMPARE(kept->text(), QStringLiteral("kalan = 1\n"));
+        QFile onDisk(path);
+        QVERIFY(onDisk.open(QIODevice::ReadOnly));
+        QCOMPARE(onDisk.readAll(), road == SavedOver ? QByteArray("kalan = 1\n") : QByteArray("import os\n"));
+        QVERIFY(w.isVisible());
+    }
+
+    // The tab goes while the editor's right-click menu itself is open (a timer closes it): the
+    // menu closes, and it is not deleted with the editor while it runs.
+    void tabGoesWhileItsMenuIsOpen()
+    {
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath(QStringLiteral("a.py"));
+        QVERIFY(writeFile(path, "x = 1\n"));
+        WindowFixture f;
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QPointer<CodeEditor> editor = f.addEditor(QStringLiteral("x = 1\n"), path);
+        TabWidget *tabs = f.window.documentTabs();
+        QPointer<QMenu> menu;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (menu || !open || !open->isVisible() || !editor)
+                return;
+            menu = open;
+            QVERIFY(tabs->closeTab(tabs->indexOf(editor)));
+        });
+        poll.start();
+        const QPoint at = editor->viewport()->rect().center();
+        QContextMenuEvent right(QContextMenuEvent::Mouse, at, editor->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(editor->viewport(), &right);
+        QTRY_VERIFY(!editor);
+        QTRY_VERIFY(!menu);
+        poll.stop();
+        QCOMPARE(tabs->count(), 0);
+    }
+
+private:
+    enum Road { CloseButton, SavedOver, WindowClosed };
 };
 
 QTEST_MAIN(tst_CodeView)

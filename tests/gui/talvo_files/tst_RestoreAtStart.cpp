@@ -1,6 +1,8 @@
-// The real program: a save in place that a kill cut short is completed at the next start, before
-// the file named on the command line is read: the file holds what the learner saved, the text it
-// held before is kept in the box folder, and the learner is told once where.
+// The real program: a save that a kill cut short (one in place, or an ordinary one between its
+// temporary copy and the rename) is completed at the next start, before the file named on the
+// command line is read: the file holds what the learner saved, the text it held before is kept in
+// the box folder, the learner is told once where, and no temporary copy stays beside the file.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "documentio.h"
 #include "savejournal.h"
@@ -67,6 +74,7 @@ class tst_RestoreAtStart : public QObject
 
 private slots:
     void initTestCase();
+    void cutSaveIsCompletedBeforeTheFileOpens_data();
     void cutSaveIsCompletedBeforeTheFileOpens();
 
 private:
@@ -96,15 +104,25 @@ QProcessEnvironment tst_RestoreAtStart::environment(const QString &display) cons
     return env;
 }
 
+void tst_RestoreAtStart::cutSaveIsCompletedBeforeTheFileOpens_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("in place, killed part-way") << true << QStringLiteral("yarım 'ödev'");
+    QTest::newRow("ordinary, killed before the rename") << false << QStringLiteral("yarım 'ders'");
+}
+
 void tst_RestoreAtStart::cutSaveIsCompletedBeforeTheFileOpens()
 {
+    QFETCH(bool, inPlace);
+    QFETCH(QString, name);
     XTestServer x;
     if (!x.isValid())
         QSKIP("Xvfb is not available");
     TestHome home;
     QVERIFY(home.isValid());
-    const QString file = m_userHome.path() + QStringLiteral("/yarım 'ödev'.py");
-    const QString kept = m_userHome.path() + QStringLiteral("/Documents/TalvoKutu/yarım 'ödev' (kaydedilmeden önceki hâli).py");
+    const QString file = m_userHome.path() + QStringLiteral("/%1.py").arg(name);
+    const QString kept = m_userHome.path() + QStringLiteral("/Documents/TalvoKutu/%1 (kaydedilmeden önceki hâli).py").arg(name);
     const QByteArray old = QByteArray("print('eski')\n").repeated(2000);
     const QByteArray saved = QByteArray("print('yeni')\n").repeated(20000);
     {
@@ -112,14 +130,42 @@ void tst_RestoreAtStart::cutSaveIsCompletedBeforeTheFileOpens()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(old), qint64(old.size()));
     }
-    // A save in place killed part-way: the journal stays and the file is cut.
-    savejournal::Faults faults;
-    faults.folderTakesNewFiles = [](const QString &) { return false; };
-    faults.beforePiece = [](qint64 written) { return written > 0 ? savejournal::kAbandon : 0; };
-    savejournal::setFaultsForTests(faults);
-    QVERIFY(!documentio::writeDocumentBytes(file, saved));
-    savejournal::setFaultsForTests({});
-    QVERIFY(readAll(file) != old && readAll(file) != saved);
+    if (inPlace) {
+        // A save in place killed part-way: the journal stays and the file is cut.
+        savejournal::Faults faults;
+        faults.folderTakesNewFiles = [](const QString &) { return false; };
+        faults.beforePiece = [](qint64 written) { return written > 0 ? savejournal::kAbandon : 0; };
+        savejournal::setFaultsForTests(faults);
+        QVERIFY(!documentio::writeDocumentBytes(file, saved));
+        savejournal::setFaultsForTests({});
+        QVERIFY(readAll(file) != old && readAll(file) != saved);
+    } else {
+        // An ordinary save in a child killed -9 once its temporary copy is whole, before the rename.
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            savejournal::Faults faults;
+            faults.whileCopying = [size = saved.size()](qint64 written) {
+                if (written >= size)
+                    ::raise(SIGKILL);
+            };
+            savejournal::setFaultsForTests(faults);
+            documentio::writeDocumentBytes(file, saved);
+            ::_exit(0);
+        }
+        QVERIFY(pid > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the save was not killed");
+        QCOMPARE(readAll(file), old);
+    }
+    // Beside the file, nothing but the file once the program has started.
+    const auto besideTheFile = [&] {
+        QStringList names;
+        for (const QString &n : QDir(m_userHome.path()).entryList(QDir::Files | QDir::Hidden))
+            if (n.startsWith(name))
+                names << n;
+        return names;
+    };
 
     for (int start = 0; start < 2; ++start) {
         QProcess talvo;
@@ -144,6 +190,7 @@ void tst_RestoreAtStart::cutSaveIsCompletedBeforeTheFileOpens()
             QCOMPARE(x.viewableByTitle(kBoxTitle).id, xcb_window_t(0));
         QCOMPARE(readAll(file), saved);
         QCOMPARE(readAll(kept), old);
+        QCOMPARE(besideTheFile(), QStringList{name + QStringLiteral(".py")});
         x.requestClose(main.id);
         QVERIFY(talvo.waitForFinished(20000));
         QCOMPARE(talvo.exitCode(), 0);
