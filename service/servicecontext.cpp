@@ -100,6 +100,8 @@ void ServiceContext::handle(const httplib::Request &req, httplib::Response &res,
         refuse(res, kInternalErrorText, 500);
     }
     if (!identity.empty()) {
+        if (test)
+            test->holdAfterWork(req);
         // A reply sent in pieces (a download) changes nothing and is not kept.
         if (res.content_provider_)
             repeats.abandon(identity);
