@@ -172,12 +172,15 @@ void TestControl::registerRoutes(httplib::Server &server)
         res.set_content(json{{"held", m_held}}.dump(), "application/json");
     });
     server.Post("/__test/reset", [this](const httplib::Request &, httplib::Response &res) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_records.clear();
-        m_scripts.clear();
-        m_holds.clear();
-        ++m_releases;
-        m_released.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_records.clear();
+            m_scripts.clear();
+            m_holds.clear();
+            ++m_releases;
+            m_released.notify_all();
+        }
+        // Outside the lock: a request let go above may still need the store that onReset takes.
         if (onReset)
             onReset();
         res.set_content("{}", "application/json");
