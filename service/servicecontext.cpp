@@ -223,10 +223,12 @@ void ServiceContext::replaySignIn(const std::string &identity, const Idempotency
             store.exec("SAVEPOINT renew");
             // The stored row names the session's latest token (an earlier repeat may have renewed it).
             std::string current = first.tokenHash;
-            auto st = store.prepare("SELECT token_hash FROM repeated_answers WHERE identity = ?");
-            st.bind(1, identity);
-            if (st.step() && !st.text(0).empty())
-                current = st.text(0);
+            {
+                auto st = store.prepare("SELECT token_hash FROM repeated_answers WHERE identity = ?");
+                st.bind(1, identity);
+                if (st.step() && !st.text(0).empty())
+                    current = st.text(0);
+            }
             token = store.renewToken(current);
             if (token) {
                 hash = ServiceStore::hashToken(*token);

@@ -343,8 +343,13 @@ private slots:
         QCOMPARE(other, 200);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(login("127.0.0.2", "10.0.2." + QByteArray::number(i + 1)), 200);
-        QTRY_VERIFY_WITH_TIMEOUT(slow.closed() >= 36, 10000);
-        QCOMPARE(login("127.0.0.10", QByteArray()), 200);
+        // Those still within their moment at the last connection go at a later one.
+        t.restart();
+        while (slow.closed() < 36 && t.elapsed() < 20000) {
+            QCOMPARE(login("127.0.0.10", QByteArray()), 200);
+            QTest::qWait(250);
+        }
+        QVERIFY2(slow.closed() >= 36, qPrintable(QStringLiteral("%1 of 40 closed").arg(slow.closed())));
     }
 
     // Strangers cannot empty the table of first answers: thousands of keyed requests refused
