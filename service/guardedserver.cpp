@@ -712,11 +712,10 @@ bool GuardedServer::admit(Connection &conn)
         // Every slot is taken. An address below its fair share takes the slot of the address
         // holding the most, from its connection that made no progress for the longest. A proxy's
         // requests still under way hold nothing yet and are not taken.
-        std::size_t held = 0;
-        for (Connection *c : mine)
-            held += countable(*c, now) ? 1 : 0;
-        if (!proxy)
-            held = mine.size();
+        std::size_t held = mine.size();
+        if (proxy)
+            held = static_cast<std::size_t>(
+                std::count_if(mine.begin(), mine.end(), [&](const Connection *c) { return countable(*c, now); }));
         const std::size_t fair = m_limits.connections / std::max<std::size_t>(1, m_perPeer.size());
         Connection *victim = nullptr;
         std::size_t most = held + 1;
