@@ -35,6 +35,7 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             return;
         }
         ctx.throttle.succeeded(email, req.remote_addr);
+        ServiceContext::workedFor(user->id);
         ServiceContext::ok(res, {{"token", ctx.store.issueToken(user->id)}, {"user_fullname", user->fullName}});
     });
 
@@ -63,6 +64,7 @@ void registerAccountRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Bu e-posta adresiyle kayıtlı bir hesap zaten var.", 409);
             return;
         }
+        ServiceContext::workedFor(*id);
         if (ctx.demoExamsForAll && kind == "student")
             layOutDemoExams(ctx.store, *id);
         ServiceContext::ok(res, {{"message", "Hesabınız oluşturuldu. E-posta adresiniz ve şifrenizle oturum "

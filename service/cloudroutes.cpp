@@ -16,7 +16,7 @@ using json = ServiceContext::json;
 
 void createSchema(ServiceStore &store)
 {
-    std::lock_guard<std::mutex> lock(store.mutex());
+    std::lock_guard<ServiceStore::Mutex> lock(store.mutex());
     store.exec("CREATE TABLE IF NOT EXISTS cloud_files (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL"
                " REFERENCES users(id), name TEXT NOT NULL, content BLOB NOT NULL, log_name TEXT, log BLOB,"
                " uploaded_at TEXT NOT NULL DEFAULT (datetime('now')), UNIQUE (user_id, name));"
@@ -47,7 +47,7 @@ bool storedSize(ServiceStore &store, std::int64_t rowId, std::size_t &size)
 bool readPiece(ServiceStore &store, std::int64_t rowId, std::int64_t version, std::size_t offset, std::size_t length,
                std::string &out)
 {
-    std::lock_guard<std::mutex> lock(store.mutex());
+    std::lock_guard<ServiceStore::Mutex> lock(store.mutex());
     auto now = store.prepare("SELECT version FROM cloud_files WHERE id = ?");
     now.bind(1, rowId);
     if (!now.step() || now.integer(0) != version)
@@ -179,7 +179,7 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, why);
             return;
         }
-        std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
         const std::int64_t adding = static_cast<std::int64_t>(file->content.size() + name.size()
                                                               + (logs ? logs->content.size() : 0));
         if (heldBytes(ctx.store, user->id, name) + adding > ctx.quotaBytes) {
@@ -205,7 +205,7 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
         if (!user)
             return;
         json files = json::array();
-        std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
         auto st = ctx.store.prepare("SELECT name FROM cloud_files WHERE user_id = ? ORDER BY id");
         st.bind(1, user->id);
         while (st.step())
@@ -218,7 +218,7 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
         if (!user)
             return;
         const std::string name = nameFromTarget(req.target, "file/download/");
-        std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
         // Stored names are in normal form C; a row kept before that is found by its own bytes.
         auto st = ctx.store.prepare("SELECT id, version FROM cloud_files"
                                     " WHERE user_id = ? AND name IN (?, ?) ORDER BY name = ? DESC LIMIT 1");
@@ -251,7 +251,7 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
         if (!user)
             return;
         const std::string name = nameFromTarget(req.target, "file/remove/");
-        std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
         auto st = ctx.store.prepare("DELETE FROM cloud_files WHERE user_id = ? AND name IN (?, ?)");
         st.bind(1, user->id).bind(2, NameRules::lookupForm(name)).bind(3, name);
         st.step();
@@ -287,7 +287,7 @@ void registerCloudRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Öğretmen bulunamadı.", 404);
             return;
         }
-        std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
         if (sentBytes(ctx.store, user->id) + static_cast<std::int64_t>(file->content.size() + name.size())
             > ctx.sentQuotaBytes) {
             ServiceContext::refuse(res, sentQuotaText(ctx.sentQuotaBytes), 413);

@@ -50,7 +50,7 @@ std::optional<std::time_t> fromLocalText(const std::string &text)
 
 void createSchema(ServiceStore &store)
 {
-    std::lock_guard<std::mutex> lock(store.mutex());
+    std::lock_guard<ServiceStore::Mutex> lock(store.mutex());
     store.exec("CREATE TABLE IF NOT EXISTS exams (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users(id),"
                " name TEXT NOT NULL, exam_time INTEGER NOT NULL, start_date TEXT NOT NULL, due_date TEXT NOT NULL,"
                " start_epoch INTEGER NOT NULL, due_epoch INTEGER NOT NULL, started_at TEXT, demo INTEGER NOT NULL DEFAULT 0);"
@@ -130,8 +130,9 @@ void layOutDemoExams(ServiceStore &store, std::int64_t userId)
                          "İki değişkenin değerlerini yer değiştiren bir program yazınız.", {}};
     const DemoExam started {"Koşullar Sınavı", 15, -3600, 30 * day, true,
                             "Girilen bir sayının tek mi çift mi olduğunu yazdıran bir program yazınız.", {}};
-    std::lock_guard<std::mutex> lock(store.mutex());
-    store.exec("BEGIN");
+    std::lock_guard<ServiceStore::Mutex> lock(store.mutex());
+    // A savepoint, not BEGIN: a sign-up lays them out inside the transaction of its request.
+    store.exec("SAVEPOINT demo_exams");
     try {
         auto clear = store.prepare("DELETE FROM exams WHERE user_id = ? AND demo = 1 AND started_at IS NULL");
         clear.bind(1, userId).step();
@@ -142,9 +143,10 @@ void layOutDemoExams(ServiceStore &store, std::int64_t userId)
         any.bind(1, userId);
         if (!any.step())
             addExam(store, userId, started, now);
-        store.exec("COMMIT");
+        store.exec("RELEASE demo_exams");
     } catch (...) {
-        store.exec("ROLLBACK");
+        store.exec("ROLLBACK TO demo_exams");
+        store.exec("RELEASE demo_exams");
         throw;
     }
 }
@@ -203,7 +205,7 @@ std::optional<Exam> ownExam(ServiceStore &store, std::int64_t userId, std::int64
 void listExams(ServiceContext &ctx, const ServiceStore::User &user, httplib::Response &res)
 {
     json data = json::array();
-    std::lock_guard<std::mutex> lock(ctx.store.mutex());
+    std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
     auto st = ctx.store.prepare("SELECT id, name, exam_time, start_date, due_date, started_at FROM exams"
                                 " WHERE user_id = ? ORDER BY id");
     st.bind(1, user.id);
@@ -227,7 +229,7 @@ void startExam(ServiceContext &ctx, const ServiceStore::User &user, const std::s
         ServiceContext::refuse(res, "Sınav numarası geçersiz.");
         return;
     }
-    std::lock_guard<std::mutex> lock(ctx.store.mutex());
+    std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
     const auto exam = ownExam(ctx.store, user.id, examId);
     if (!exam) {
         ServiceContext::refuse(res, "Sınav bulunamadı.", 404);
@@ -309,7 +311,7 @@ void finishExam(ServiceContext &ctx, const ServiceStore::User &user, const httpl
         return;
     }
     const ServiceContext::Part *mac = findPart(parts, "mac_address", false);
-    std::lock_guard<std::mutex> lock(ctx.store.mutex());
+    std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
     const auto exam = ownExam(ctx.store, user.id, examId);
     if (!exam) {
         ServiceContext::refuse(res, "Sınav bulunamadı.", 404);
@@ -410,7 +412,7 @@ void registerExamRoutes(httplib::Server &server, ServiceContext &ctx)
             ServiceContext::refuse(res, "Sınav ya da soru numarası geçersiz.");
             return;
         }
-        std::lock_guard<std::mutex> lock(ctx.store.mutex());
+        std::lock_guard<ServiceStore::Mutex> lock(ctx.store.mutex());
         const auto exam = ownExam(ctx.store, user->id, examId);
         if (!exam || !exam->started) {
             ServiceContext::refuse(res, "Sınav bulunamadı.", 404);

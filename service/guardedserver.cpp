@@ -624,10 +624,11 @@ httplib::Server::HandlerResponse GuardedServer::vouch(const std::string &client,
         return HandlerResponse::Unhandled;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        conn->named = true;
         if (conn->peer == client)
             return HandlerResponse::Unhandled;
         auto &theirs = m_perPeer[client];
-        if (theirs.size() < m_limits.connectionsPerPeer || isTrustedProxy(client)) {
+        if (theirs.size() < m_limits.connectionsPerPeer) {
             auto from = m_perPeer.find(conn->peer);
             if (from != m_perPeer.end()) {
                 from->second.erase(conn);
@@ -655,54 +656,95 @@ bool GuardedServer::widenAcceptQueue(int length)
     return sock != INVALID_SOCKET && ::listen(sock, length) == 0;
 }
 
+bool GuardedServer::countable(const Connection &c, std::int64_t now) const
+{
+    return !c.dropped && (c.named || now - c.acceptedMs >= kNamingGraceMs || !isTrustedProxy(c.socketPeer));
+}
+
+void GuardedServer::drop(Connection &c)
+{
+    c.dropped = true;
+    ++m_dropping;
+    // Its thread wakes from its wait, finds the connection gone and releases the slot.
+    ::shutdown(c.fd, SHUT_RDWR);
+}
+
+void GuardedServer::boundProxies(std::int64_t now)
+{
+    for (auto &peer : m_perPeer) {
+        if (!isTrustedProxy(peer.first))
+            continue;
+        std::vector<Connection *> own;
+        for (Connection *c : peer.second)
+            if (countable(*c, now))
+                own.push_back(c);
+        if (own.size() <= m_limits.connectionsPerPeer)
+            continue;
+        std::vector<Connection *> idle;
+        for (Connection *c : own)
+            if (!c->answering)
+                idle.push_back(c);
+        std::sort(idle.begin(), idle.end(),
+                  [](const Connection *a, const Connection *b) { return a->lastProgressMs < b->lastProgressMs; });
+        const std::size_t over = own.size() - m_limits.connectionsPerPeer;
+        for (std::size_t i = 0; i < over && i < idle.size(); ++i)
+            drop(*idle[i]);
+    }
+}
+
 bool GuardedServer::admit(Connection &conn)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const std::int64_t now = nowMs();
+    boundProxies(now);
     auto &mine = m_perPeer[conn.peer];
     auto refuse = [&] {
         if (mine.empty())
             m_perPeer.erase(conn.peer);
         return false;
     };
+    // A proxy's new connection is not refused for the proxy's own: those past the bound go
+    // (above, once their grace is over).
     const bool proxy = isTrustedProxy(conn.peer);
     if (!proxy && mine.size() >= m_limits.connectionsPerPeer)
         return refuse();
     if (m_open - m_dropping >= m_limits.connections) {
         // Every slot is taken. An address below its fair share takes the slot of the address
-        // holding the most, from its connection that made no progress for the longest. A new
-        // connection of a trusted proxy is one learner's, not yet named: it holds nothing yet
-        // (the proxy's named connections count for their learners).
-        const std::size_t held = proxy ? 0 : mine.size();
+        // holding the most, from its connection that made no progress for the longest. A proxy's
+        // requests still under way hold nothing yet and are not taken.
+        std::size_t held = mine.size();
+        if (proxy)
+            held = static_cast<std::size_t>(
+                std::count_if(mine.begin(), mine.end(), [&](const Connection *c) { return countable(*c, now); }));
         const std::size_t fair = m_limits.connections / std::max<std::size_t>(1, m_perPeer.size());
-        if (held >= fair)
-            return refuse();
         Connection *victim = nullptr;
         std::size_t most = held + 1;
         for (auto &peer : m_perPeer) {
-            // A proxy's connections not yet named are learners' requests under way.
-            if (isTrustedProxy(peer.first))
-                continue;
             std::size_t live = 0;
             Connection *slowest = nullptr;
             for (Connection *c : peer.second) {
-                if (c->dropped)
+                if (!countable(*c, now))
                     continue;
                 ++live;
                 if (!c->answering && (!slowest || c->lastProgressMs < slowest->lastProgressMs))
                     slowest = c;
             }
-            if (slowest && live > most) {
+            // A learner behind a proxy that holds its fair share takes the place of the
+            // proxy's own slowest.
+            if (proxy && &peer.second == &mine && held >= fair) {
+                victim = slowest;
+                break;
+            }
+            if (held < fair && slowest && live > most) {
                 most = live;
                 victim = slowest;
             }
         }
         if (!victim)
             return refuse();
-        victim->dropped = true;
-        ++m_dropping;
-        // Its thread wakes from its wait, finds the connection gone and releases the slot.
-        ::shutdown(victim->fd, SHUT_RDWR);
+        drop(*victim);
     }
+    conn.acceptedMs = now;
     mine.insert(&conn);
     ++m_open;
     return true;

@@ -21,6 +21,12 @@
 // arrive, before the library stores any of them. When all connections are taken, an address
 // holding less than its fair share still gets in: the connection of the address holding the most
 // that has made no progress for the longest (not one being answered) is dropped for it.
+// A trusted proxy's address has the same rules. Its new connection is a learner's request under
+// way until its head names the learner: for a short grace it is neither counted nor dropped;
+// named, it counts for that learner; one that names nobody within the grace is the proxy's own.
+// The proxy's own connections past the bound of an address are dropped, slowest first, rather
+// than new ones refused, so that slow heads through it keep neither the learners behind it nor
+// other addresses out.
 // TLS, when asked for, is done here as well, under the same deadlines.
 class GuardedServer : public httplib::Server
 {
@@ -36,8 +42,8 @@ public:
         std::size_t headBytes = 64u * 1024u; // request line and headers together
         // Reverse proxies whose X-Forwarded-For is believed: for requests through them the last
         // address in it that is not one of them is the learner's (sign-in lock, repeated
-        // requests); their connections are not bounded per address, and each request through them
-        // counts in the fair share as one of the address it names.
+        // requests); each request through them counts in the bound per address and the fair
+        // share as one of the address it names.
         std::vector<std::string> trustedProxies;
     };
 
@@ -98,11 +104,22 @@ public:
         std::atomic<bool> answering{false};
         std::atomic<std::int64_t> lastProgressMs{0}; // a byte received or sent
         bool dropped = false;                         // under the server's mutex
+        std::int64_t acceptedMs = 0;
+        bool named = false; // a request's head came through it (under the server's mutex)
     };
+
+    // How long a trusted proxy's new connection has to name its learner.
+    static constexpr std::int64_t kNamingGraceMs = 2000;
 
 private:
     bool process_and_close_socket(socket_t sock) override;
     bool admit(Connection &conn);
+    // Whether the connection counts for its address and may be dropped (not a proxy's request
+    // still under way). Under the mutex.
+    bool countable(const Connection &c, std::int64_t now) const;
+    // Drops the proxies' own connections past the bound of an address, slowest first. Under the mutex.
+    void boundProxies(std::int64_t now);
+    void drop(Connection &c);
     void release(Connection &conn);
     void giveMemoryBack();
     bool serve(socket_t sock, Connection &conn);

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
+bool IdempotencyTable::keeps(const Answer &answer, const Owner &owner)
+{
+    return owner.account != 0 && answer.status >= 200 && answer.status < 300 && answer.body.size() <= kMostAnswerBytes;
+}
+
 bool IdempotencyTable::usableKey(const std::string &key)
 {
     if (key.empty() || key.size() > kKeyChars)
@@ -36,7 +41,15 @@ void IdempotencyTable::forget(std::map<std::string, Entry>::iterator it)
         const std::string identity = it->first;
         keeperCall([this, &identity] { m_keeper.drop(identity); });
     }
-    m_bytes -= it->second.answer.body.size();
+    for (auto &g : it->second.groups) {
+        auto group = m_groups.find(g.first);
+        if (group == m_groups.end())
+            continue;
+        group->second.order.erase(g.second);
+        group->second.bytes -= it->second.answer.body.size();
+        if (group->second.order.empty())
+            m_groups.erase(group);
+    }
     m_order.erase(it->second.order);
     m_entries.erase(it);
 }
@@ -48,12 +61,36 @@ void IdempotencyTable::trim(Clock::time_point now)
     while (it != m_order.end()) {
         auto entry = m_entries.find(*it);
         ++it;
-        const bool over = m_entries.size() > kMostEntries || m_bytes > kMostBytes;
-        const bool old = now - entry->second.at > kKeptFor;
-        if (!over && !old)
+        if (now - entry->second.at <= kKeptFor)
             break;
         if (entry->second.done)
             forget(entry);
+    }
+}
+
+void IdempotencyTable::keep(std::map<std::string, Entry>::iterator it, const Answer &answer, const Owner &owner)
+{
+    it->second.done = true;
+    it->second.answer = answer;
+    std::vector<std::string> keys{"u " + std::to_string(owner.account)};
+    if (!owner.address.empty())
+        keys.push_back("a " + owner.address);
+    const std::string identity = it->first;
+    for (const std::string &key : keys) {
+        Group &group = m_groups[key];
+        group.order.push_back(identity);
+        group.bytes += answer.body.size();
+        it->second.groups.emplace_back(key, std::prev(group.order.end()));
+    }
+    // Past its bound an owner loses its own oldest answers, never another's.
+    for (const std::string &key : keys) {
+        while (true) {
+            auto group = m_groups.find(key);
+            if (group == m_groups.end() || group->second.order.front() == identity
+                || (group->second.order.size() <= kMostPerOwner && group->second.bytes <= kMostBytesPerOwner))
+                break;
+            forget(m_entries.find(group->second.order.front()));
+        }
     }
 }
 
@@ -101,23 +138,27 @@ IdempotencyTable::Outcome IdempotencyTable::begin(const std::string &identity, s
     }
 }
 
-void IdempotencyTable::finish(const std::string &identity, const Answer &answer)
+std::int64_t IdempotencyTable::startedAt(const std::string &identity)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(identity);
+    return it == m_entries.end() ? 0 : it->second.wallAt;
+}
+
+void IdempotencyTable::finish(const std::string &identity, const Answer &answer, const Owner &owner)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_entries.find(identity);
     if (it == m_entries.end())
         return;
-    const bool keep = answer.status != 429 && answer.status < 500 && answer.body.size() <= kMostAnswerBytes;
-    if (!keep) {
-        forget(it);
+    if (it->second.done || !keeps(answer, owner)) {
+        if (!it->second.done)
+            forget(it);
     } else {
-        it->second.done = true;
-        it->second.answer = answer;
-        m_bytes += answer.body.size();
-        if (m_keeper.put) {
-            const Row row{identity, it->second.content, answer, it->second.wallAt};
+        const Row row{identity, it->second.content, answer, it->second.wallAt, owner};
+        keep(it, answer, owner);
+        if (m_keeper.put)
             keeperCall([this, &row] { m_keeper.put(row); });
-        }
     }
     m_changed.notify_all();
 }
@@ -131,17 +172,31 @@ void IdempotencyTable::abandon(const std::string &identity)
     m_changed.notify_all();
 }
 
+void IdempotencyTable::setTokenHash(const std::string &identity, const std::string &tokenHash)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_entries.find(identity);
+    if (it != m_entries.end() && it->second.done)
+        it->second.answer.tokenHash = tokenHash;
+}
+
 void IdempotencyTable::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_entries.begin(); it != m_entries.end();) {
+        auto next = std::next(it);
         if (it->second.done) {
+            for (auto &g : it->second.groups) {
+                auto group = m_groups.find(g.first);
+                group->second.order.erase(g.second);
+                group->second.bytes -= it->second.answer.body.size();
+                if (group->second.order.empty())
+                    m_groups.erase(group);
+            }
             m_order.erase(it->second.order);
-            m_bytes -= it->second.answer.body.size();
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+            m_entries.erase(it);
         }
+        it = next;
     }
     if (m_keeper.dropAll)
         keeperCall([this] { m_keeper.dropAll(); });
@@ -161,15 +216,12 @@ void IdempotencyTable::keepWith(Keeper keeper, const std::vector<Row> &rows)
     const std::int64_t keptSeconds = std::chrono::duration_cast<std::chrono::seconds>(kKeptFor).count();
     for (const Row *r : sorted) {
         const std::int64_t age = std::max<std::int64_t>(0, wall - r->at);
-        if (age > keptSeconds || r->answer.body.size() > kMostAnswerBytes || m_entries.count(r->identity)) {
+        if (age > keptSeconds || !keeps(r->answer, r->owner) || m_entries.count(r->identity)) {
             if (m_keeper.drop)
                 keeperCall([this, r] { m_keeper.drop(r->identity); });
             continue;
         }
-        auto it = add(r->identity, r->content, now - std::chrono::seconds(age), r->at);
-        it->second.done = true;
-        it->second.answer = r->answer;
-        m_bytes += r->answer.body.size();
+        keep(add(r->identity, r->content, now - std::chrono::seconds(age), r->at), r->answer, r->owner);
     }
     trim(now);
 }

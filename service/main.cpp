@@ -2,7 +2,7 @@
 //   talvo-service [--host 127.0.0.1] [--port 8765] [--db FILE] [--test] [--cert FILE --key FILE]
 //                 [--demo-exams-for-all] [--token-days N] [--request-seconds N]
 //                 [--connections-per-peer N] [--connections N] [--trusted-proxy ADRES[,ADRES...]]
-//                 [--sign-in-failures-per-peer N]
+//                 [--sign-in-failures-per-peer N] [--secret-file FILE]
 // --port 0 takes a free port. The first line on standard output is "PORT <n>" once listening.
 // --demo-exams-for-all gives every learner who signs up the demo exams.
 // --token-days: how long a sign-in stays valid (default 30). --request-seconds: the time a whole
@@ -11,14 +11,19 @@
 // together (default 512). --trusted-proxy: reverse proxies whose X-Forwarded-For names the
 // learner (repeatable). --sign-in-failures-per-peer: failed sign-ins from one address over any
 // accounts before the address is locked (default 20; more for a class behind one address).
+// --secret-file: the service's own key for the hashes it keeps of what keyed requests carry
+// (default: the database's path with ".key"); made with rights 0600 at the first start.
 // --test turns on the recording and scripting endpoints (testcontrol.h); never for real use.
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +56,7 @@ int usage()
     std::cerr << "kullanım: talvo-service [--host ADRES] [--port N] [--db DOSYA] [--test] "
                  "[--cert DOSYA --key DOSYA] [--demo-exams-for-all] [--token-days N] "
                  "[--request-seconds N] [--connections-per-peer N] [--connections N] "
-                 "[--trusted-proxy ADRES[,ADRES...]] [--sign-in-failures-per-peer N]\n";
+                 "[--trusted-proxy ADRES[,ADRES...]] [--sign-in-failures-per-peer N] [--secret-file DOSYA]\n";
     return 2;
 }
 
@@ -78,6 +83,62 @@ bool addProxies(const std::string &list, std::vector<std::string> &out)
     }
 }
 
+// The service's own key, read from its file, or made there once (random, rights 0600) when the
+// file does not exist. False with the reason when it cannot be had.
+bool loadSecret(const std::string &path, std::string &secret, std::string &why)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int in = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (in >= 0) {
+            char buf[512];
+            const ssize_t n = ::read(in, buf, sizeof buf);
+            ::close(in);
+            secret.assign(buf, n > 0 ? static_cast<size_t>(n) : 0);
+            while (!secret.empty() && (secret.back() == '\n' || secret.back() == '\r'))
+                secret.pop_back();
+            if (secret.size() < 32) {
+                why = path + ": anahtar en az 32 karakter olmalıdır";
+                return false;
+            }
+            return true;
+        }
+        if (errno != ENOENT) {
+            why = path + ": " + std::strerror(errno);
+            return false;
+        }
+        unsigned char bytes[32];
+        if (RAND_bytes(bytes, sizeof bytes) != 1) {
+            why = "rastgele bayt alınamadı";
+            return false;
+        }
+        static const char digits[] = "0123456789abcdef";
+        std::string made;
+        for (unsigned char b : bytes) {
+            made.push_back(digits[b >> 4]);
+            made.push_back(digits[b & 15]);
+        }
+        const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (out < 0) {
+            if (errno == EEXIST)
+                continue; // another start made it first
+            why = path + ": " + std::strerror(errno);
+            return false;
+        }
+        const std::string line = made + "\n";
+        const bool written = ::write(out, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(out) == 0;
+        ::close(out);
+        if (!written) {
+            ::unlink(path.c_str());
+            why = path + ": yazılamadı";
+            return false;
+        }
+        secret = made;
+        return true;
+    }
+    why = path + ": okunamadı";
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +147,7 @@ int main(int argc, char **argv)
     int port = 8765;
     std::string db;
     std::string cert, key;
+    std::string secretFile;
     bool testMode = false;
     bool demoExamsForAll = false;
     // One thread per connection: without a bound each would get an allocator pool of its own,
@@ -139,6 +201,7 @@ int main(int argc, char **argv)
         } else if (a == "--sign-in-failures-per-peer" && next(v)) {
             if (!positive(v, failuresPerPeer))
                 return usage();
+        } else if (a == "--secret-file" && next(secretFile)) {
         } else if (a == "--test") {
             testMode = true;
         } else if (a == "--demo-exams-for-all") {
@@ -201,6 +264,11 @@ int main(int argc, char **argv)
     ServiceContext ctx(*store, test.get());
     ctx.demoExamsForAll = demoExamsForAll;
     ctx.requestSeconds = limits.requestSeconds;
+    std::string why;
+    if (!loadSecret(secretFile.empty() ? db + ".key" : secretFile, ctx.secret, why)) {
+        std::cerr << "talvo-service: " << why << "\n";
+        return 1;
+    }
     try {
         ctx.keepRepeatsInStore();
     } catch (const std::exception &e) {

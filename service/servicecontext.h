@@ -47,10 +47,19 @@ public:
     // The repeats' table keeps its answers in the store's database, so that they outlive a
     // restart for the table's whole age; reads back those kept before.
     void keepRepeatsInStore();
-    // What a request carries, as the repeats' table compares it: a hash of its content type and
-    // body, a multipart body by its parts (so that one sent again with another boundary is the
-    // same content).
-    static std::string contentHash(const httplib::Request &req);
+    // What a request carries, as the repeats' table compares it: a keyed hash (HMAC with
+    // `secret`) of its content type and body, a multipart body by its parts (so that one sent
+    // again with another boundary is the same content). Keyed, so that a kept hash of a form
+    // with a password cannot be tried against guesses.
+    std::string contentHash(const httplib::Request &req) const;
+    // The service's own key for contentHash (see main.cpp).
+    std::string secret;
+    // The account the request being answered on this thread did work for: set by authorize()
+    // and by the sign-in and sign-up; its repeats' answer is kept only with one.
+    static void workedFor(std::int64_t account);
+    // The refusal of a repeated sign-in whose session was closed or has expired since.
+    static constexpr const char *kSignInAgainText =
+        "Bu giriş isteğinin oturumu kapatılmış ya da süresi dolmuş. Lütfen yeniden giriş yapınız.";
     // The refusal of a known key with another content.
     static constexpr const char *kOtherContentText =
         "Bu istek anahtarı daha önce başka bir içerikle kullanıldı (aynı anahtar, başka içerik); istek "
@@ -108,6 +117,12 @@ public:
 
 private:
     void handle(const httplib::Request &req, httplib::Response &res, const Handler &handler);
+    // Runs the handler; false (the reply a 500) when it failed.
+    bool run(const httplib::Request &req, httplib::Response &res, const Handler &handler);
+    // A kept sign-in answered again: a fresh token for its session, or a refusal.
+    void replaySignIn(const std::string &identity, const IdempotencyTable::Answer &first, httplib::Response &res);
+    // Caller holds the store's mutex.
+    void storeRepeat(const IdempotencyTable::Row &row);
 };
 
 // The areas of the service; each lives in its own file.

@@ -135,7 +135,7 @@ ServiceStore::ServiceStore(const std::string &path)
     sqlite3_busy_timeout(m_db, 5000);
     sqlite3_create_function_v2(m_db, "talvo_email", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, emailKeyFunction,
                                nullptr, nullptr, nullptr);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     exec("PRAGMA foreign_keys = ON");
     // A write-ahead log syncs one file per commit instead of the database and its rollback journal:
     // the kept first answers made every changing request a second commit.
@@ -224,7 +224,7 @@ const char kUserColumns[] = "SELECT id, email, fullname, grp, institution_id, te
 
 std::optional<ServiceStore::User> ServiceStore::userByEmail(const std::string &email)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement st(m_db, std::string(kUserColumns) + "WHERE " + kEmailMatches);
     st.bind(1, normalEmail(email));
     return readUser(st);
@@ -232,7 +232,7 @@ std::optional<ServiceStore::User> ServiceStore::userByEmail(const std::string &e
 
 std::optional<ServiceStore::User> ServiceStore::userById(std::int64_t id)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement st(m_db, std::string(kUserColumns) + "WHERE id = ?");
     st.bind(1, id);
     return readUser(st);
@@ -242,7 +242,7 @@ std::optional<ServiceStore::User> ServiceStore::userForToken(const std::string &
 {
     if (token.empty())
         return std::nullopt;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement st(m_db, std::string(kUserColumns)
                            + "WHERE id = (SELECT user_id FROM tokens WHERE token_hash = ? AND created > datetime('now', ?))");
     st.bind(1, hashToken(token)).bind(2, tokenAge());
@@ -255,7 +255,7 @@ std::optional<ServiceStore::User> ServiceStore::checkPassword(const std::string 
     std::int64_t id = 0;
     bool found = false;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<Mutex> lock(m_mutex);
         Statement st(m_db, std::string("SELECT id, password_hash, salt FROM users WHERE ") + kEmailMatches);
         st.bind(1, normalEmail(email));
         if (st.step()) {
@@ -284,7 +284,7 @@ std::optional<std::int64_t> ServiceStore::addUser(const std::string &email, cons
 {
     const std::string salt = randomHex(16);
     const std::string hash = passwordHash(password, salt);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     const std::string stored = normalEmail(email);
     Statement exists(m_db, std::string("SELECT 1 FROM users WHERE ") + kEmailMatches);
     exists.bind(1, stored);
@@ -308,7 +308,7 @@ std::optional<std::int64_t> ServiceStore::addUser(const std::string &email, cons
 std::string ServiceStore::issueToken(std::int64_t userId)
 {
     const std::string token = randomHex(32);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement expired(m_db, "DELETE FROM tokens WHERE created <= datetime('now', ?)");
     expired.bind(1, tokenAge()).step();
     Statement st(m_db, "INSERT INTO tokens (token_hash, user_id) VALUES (?, ?)");
@@ -318,14 +318,25 @@ std::string ServiceStore::issueToken(std::int64_t userId)
 
 void ServiceStore::revokeToken(const std::string &token)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement st(m_db, "DELETE FROM tokens WHERE token_hash = ?");
     st.bind(1, hashToken(token)).step();
 }
 
+std::optional<std::string> ServiceStore::renewToken(const std::string &tokenHash)
+{
+    std::lock_guard<Mutex> lock(m_mutex);
+    const std::string token = randomHex(32);
+    Statement st(m_db, "UPDATE tokens SET token_hash = ? WHERE token_hash = ? AND created > datetime('now', ?)");
+    st.bind(1, hashToken(token)).bind(2, tokenHash).bind(3, tokenAge()).step();
+    if (sqlite3_changes(m_db) != 1)
+        return std::nullopt;
+    return token;
+}
+
 std::optional<std::string> ServiceStore::institutionName(std::int64_t id)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement st(m_db, "SELECT name FROM institutions WHERE id = ?");
     st.bind(1, id);
     if (!st.step())
@@ -335,7 +346,7 @@ std::optional<std::string> ServiceStore::institutionName(std::int64_t id)
 
 std::optional<std::string> ServiceStore::teacherName(std::int64_t id)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<Mutex> lock(m_mutex);
     Statement st(m_db, "SELECT name FROM teachers WHERE id = ?");
     st.bind(1, id);
     if (!st.step())

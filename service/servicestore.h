@@ -9,7 +9,9 @@
 
 // The service's SQLite storage: accounts, institutions, teachers and issued tokens; the cloud and
 // exam areas add their own tables through schema() of their routes. One connection, used under
-// the store's mutex (the HTTP server answers on several threads).
+// the store's mutex (the HTTP server answers on several threads). The mutex may be taken again
+// by the thread that holds it: a request whose work and kept answer commit together holds it
+// around the whole of its handler.
 class ServiceStore
 {
 public:
@@ -20,7 +22,8 @@ public:
     ServiceStore(const ServiceStore &) = delete;
     ServiceStore &operator=(const ServiceStore &) = delete;
 
-    std::mutex &mutex() { return m_mutex; }
+    using Mutex = std::recursive_mutex;
+    Mutex &mutex() { return m_mutex; }
     sqlite3 *db() { return m_db; }
 
     // Runs SQL without parameters (schema); throws on error. Caller holds the mutex.
@@ -79,6 +82,10 @@ public:
     std::string issueToken(std::int64_t userId);
     // The token no longer signs anyone in.
     void revokeToken(const std::string &token);
+    // The session of the token with this hash, if still valid, gets a fresh token in its place
+    // (the old one no longer signs in; the session's lifetime is unchanged); none when the
+    // session was closed or has expired. Caller holds the mutex.
+    std::optional<std::string> renewToken(const std::string &tokenHash);
     // How long an issued token is valid (default 30 days).
     void setTokenLifetimeDays(int days) { m_tokenSeconds = static_cast<std::int64_t>(days) * 86400; }
     std::optional<std::string> institutionName(std::int64_t id);
@@ -98,7 +105,7 @@ private:
     std::string tokenAge() const { return "-" + std::to_string(m_tokenSeconds) + " seconds"; }
 
     sqlite3 *m_db = nullptr;
-    std::mutex m_mutex;
+    Mutex m_mutex;
     std::int64_t m_tokenSeconds = 30 * 86400;
 };
 

@@ -103,6 +103,24 @@ bool TestControl::applyScript(const httplib::Request &req, httplib::Response &re
     return true;
 }
 
+void TestControl::holdAfterWork(const httplib::Request &req)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const std::string relative = req.target.rfind(ServiceContext::kPrefix, 0) == 0
+        ? req.target.substr(std::string(ServiceContext::kPrefix).size())
+        : req.target;
+    auto it = m_holds.begin();
+    while (it != m_holds.end() && relative.rfind(*it, 0) != 0)
+        ++it;
+    if (it == m_holds.end())
+        return;
+    m_holds.erase(it);
+    ++m_held;
+    const int releases = m_releases;
+    m_released.wait_for(lock, std::chrono::minutes(1), [&] { return m_releases != releases; });
+    --m_held;
+}
+
 void TestControl::registerRoutes(httplib::Server &server)
 {
     using json = nlohmann::ordered_json;
@@ -138,10 +156,31 @@ void TestControl::registerRoutes(httplib::Server &server)
             res.set_content(e.what(), "text/plain");
         }
     });
-    server.Post("/__test/reset", [this](const httplib::Request &, httplib::Response &res) {
+    server.Post("/__test/hold", [this](const httplib::Request &req, httplib::Response &res) {
+        try {
+            const std::string path = json::parse(req.body).at("path").get<std::string>();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_holds.push_back(path);
+            res.set_content("{}", "application/json");
+        } catch (const std::exception &e) {
+            res.status = 400;
+            res.set_content(e.what(), "text/plain");
+        }
+    });
+    server.Post("/__test/held", [this](const httplib::Request &, httplib::Response &res) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_records.clear();
-        m_scripts.clear();
+        res.set_content(json{{"held", m_held}}.dump(), "application/json");
+    });
+    server.Post("/__test/reset", [this](const httplib::Request &, httplib::Response &res) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_records.clear();
+            m_scripts.clear();
+            m_holds.clear();
+            ++m_releases;
+            m_released.notify_all();
+        }
+        // Outside the lock: a request let go above may still need the store that onReset takes.
         if (onReset)
             onReset();
         res.set_content("{}", "application/json");

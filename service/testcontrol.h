@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -16,7 +17,11 @@
 //                           "headers":[["Location","/x"]]}
 //                          path is relative to /api/v1/user/ (for targets under it) and matches
 //                          the raw target's start
-//   POST /__test/reset     forgets records and scripts (and calls onReset)
+//   POST /__test/hold      {"path":"file/upload"}: the next request with an Idempotency-Key whose
+//                          target starts so stops after its work, before its answer is kept,
+//                          until the service ends or is reset (a crash can then be placed there)
+//   POST /__test/held      -> {"held":n}: how many requests are stopped so
+//   POST /__test/reset     forgets records, scripts and holds (and calls onReset)
 class TestControl
 {
 public:
@@ -24,6 +29,9 @@ public:
     void record(const httplib::Request &req);
     // When a script matches the raw target, fills res (after its delay) and returns true.
     bool applyScript(const httplib::Request &req, httplib::Response &res);
+
+    // Where a keyed request stops when a hold matches it (see /__test/hold).
+    void holdAfterWork(const httplib::Request &req);
 
     // The raw request headers of a multipart body are kept under this name while httplib
     // reads the body as plain bytes (see main.cpp).
@@ -49,4 +57,8 @@ private:
     std::mutex m_mutex;
     std::vector<Record> m_records;
     std::deque<Script> m_scripts;
+    std::vector<std::string> m_holds;
+    int m_held = 0;
+    int m_releases = 0;
+    std::condition_variable m_released;
 };

@@ -76,11 +76,12 @@ class TestBundledService : public QObject
     }
 
     // The first column of the first row of a query on the service's database; -1 when none.
-    qint64 queryNumber(const QString &sql)
+    qint64 queryNumber(const QString &sql) { return queryOn(service, sql); }
+    static qint64 queryOn(ServiceProcess &on, const QString &sql)
     {
         sqlite3 *db = nullptr;
         qint64 out = -1;
-        if (sqlite3_open(service.databasePath().toUtf8().constData(), &db) == SQLITE_OK) {
+        if (sqlite3_open(on.databasePath().toUtf8().constData(), &db) == SQLITE_OK) {
             sqlite3_busy_timeout(db, 10000);
             sqlite3_stmt *st = nullptr;
             if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
@@ -783,7 +784,106 @@ private slots:
         const RawReply stranger = login(second);
         QCOMPARE(stranger.status, 422);
         QVERIFY(!stranger.body.contains(nlohmann::json::parse(in.body.toStdString())["result"]["token"].get<std::string>().c_str()));
-        QCOMPARE(login(email).body, in.body);
+        // The first account's repeat is its own sign-in again (a fresh token of that session).
+        const RawReply repeat = login(email);
+        QCOMPARE(repeat.status, 200);
+    }
+
+    // A keyed sign-in leaves no secret in the service's database: no token (its repeat gets a
+    // fresh token for the same session, and the one before stops signing in) and no hash of the
+    // form with its password that could be tried against guesses; the hashes are keyed with a
+    // key of the service's own, kept readable by its owner alone. After a sign-out a repeat is
+    // refused and asks to sign in again; it never hands back the signed-out token.
+    void signInKeepsNoSecretInTheDatabase()
+    {
+        ServiceProcess own;
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        const QByteArray email = "gizli" + QByteArray::number(++accounts) + "@sinif.okul";
+        const QByteArray type = "application/x-www-form-urlencoded";
+        const QByteArray signup = form({{"group", "student"}, {"user_fullname", "Gizli Bir"}, {"email", email},
+                                        {"password", "parola 9"}});
+        const QByteArray signin = form({{"email", email}, {"password", "parola 9"}});
+        QCOMPARE(request(own.port(), "/api/v1/user/signup", type, signup, QByteArray(), "127.0.0.1",
+                         {{"Idempotency-Key", "kayit-9"}})
+                     .status,
+                 200);
+        auto login = [&] {
+            return request(own.port(), "/api/v1/user/login", type, signin, QByteArray(), "127.0.0.1",
+                           {{"Idempotency-Key", "giris-9"}});
+        };
+        auto tokenOf = [](const RawReply &r) {
+            const nlohmann::json j = nlohmann::json::parse(r.body.toStdString(), nullptr, false);
+            return j.is_object() && j.contains("result") && j["result"].contains("token")
+                ? QString::fromStdString(j["result"]["token"].get<std::string>())
+                : QString();
+        };
+        Client c(own.baseUrl(), 10000);
+        QStringList tokens;
+        const RawReply first = login();
+        QCOMPARE(first.status, 200);
+        tokens << tokenOf(first);
+        const RawReply again = login();
+        QCOMPARE(again.status, 200);
+        tokens << tokenOf(again);
+        QVERIFY(!tokens.last().isEmpty() && tokens.last() != tokens.first());
+        QCOMPARE(c.userInfo(tokens.last()).kind, Result::Success);
+        QCOMPARE(c.userInfo(tokens.first()).kind, Result::Refused);
+        QCOMPARE(QJsonDocument::fromJson(again.body).object().value("result").toObject().value("user_fullname").toString(),
+                 QStringLiteral("Gizli Bir"));
+        // Also after a crash.
+        QVERIFY(own.killHard());
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        c = Client(own.baseUrl(), 10000);
+        const RawReply restarted = login();
+        QCOMPARE(restarted.status, 200);
+        tokens << tokenOf(restarted);
+        QCOMPARE(c.userInfo(tokens.last()).kind, Result::Success);
+        QCOMPARE(queryOn(own, QStringLiteral("SELECT COUNT(*) FROM tokens WHERE user_id = (SELECT id FROM users WHERE email = '%1')")
+                                  .arg(QString(email))),
+                 1);
+
+        // What the database holds: its file and its write-ahead log.
+        auto stored = [&own] {
+            QByteArray bytes;
+            for (const QString &suffix : {QString(), QStringLiteral("-wal")}) {
+                QFile f(own.databasePath() + suffix);
+                if (f.open(QIODevice::ReadOnly))
+                    bytes += f.readAll();
+            }
+            return bytes;
+        };
+        // The hash a plain SHA-256 of the form would have, as the content is hashed.
+        auto plainHash = [&type](const QByteArray &body) {
+            return QCryptographicHash::hash(QByteArray::number(type.size()) + ":" + type + QByteArray::number(body.size()) + ":" + body,
+                                            QCryptographicHash::Sha256)
+                .toHex();
+        };
+        const QByteArray bytes = stored();
+        QVERIFY(bytes.contains("repeated_answers"));
+        for (const QString &t : tokens)
+            QVERIFY2(!bytes.contains(t.toUtf8()), qPrintable(t));
+        QVERIFY(!bytes.contains(plainHash(signin)));
+        QVERIFY(!bytes.contains(plainHash(signup)));
+        const QFileInfo key(own.databasePath() + QStringLiteral(".key"));
+        QVERIFY(key.exists());
+        QCOMPARE(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+
+        // Signed out: a repeat asks to sign in again and hands back no token.
+        QCOMPARE(c.signOut(tokens.last()).kind, Result::Success);
+        const RawReply out = login();
+        QCOMPARE(out.status, 401);
+        QCOMPARE(out.description(), QStringLiteral("Bu giriş isteğinin oturumu kapatılmış ya da süresi dolmuş. "
+                                                   "Lütfen yeniden giriş yapınız."));
+        QVERIFY(tokenOf(out).isEmpty());
+        QVERIFY(!out.body.contains(tokens.last().toUtf8()));
+        QCOMPARE(c.userInfo(tokens.last()).kind, Result::Refused);
+        // A sign-in under a new key works as ever.
+        QCOMPARE(request(own.port(), "/api/v1/user/login", type, signin, QByteArray(), "127.0.0.1",
+                         {{"Idempotency-Key", "giris-10"}})
+                     .status,
+                 200);
     }
 
     // The first answers outlive the service: after a kill -9 and a new start on the same
@@ -830,6 +930,93 @@ private slots:
         QVERIFY2(own.start(), qPrintable(own.errorText()));
         QCOMPARE(send().status, 200);
         QCOMPARE(stored(), 2);
+    }
+
+    // A keyed request cut by a crash after its work was done, before its answer was kept: after
+    // the restart its repeat under the same key gets a success and the work is stored once,
+    // whatever the route.
+    void requestCutByACrashIsStoredOnce_data()
+    {
+        QTest::addColumn<QByteArray>("route");
+        QTest::newRow("upload") << QByteArray("file/upload");
+        QTest::newRow("send to teacher") << QByteArray("student/assignments");
+        QTest::newRow("exam start") << QByteArray("student/exams?start");
+        QTest::newRow("exam finish") << QByteArray("student/exams");
+        QTest::newRow("sign-up") << QByteArray("signup");
+        QTest::newRow("sign-in") << QByteArray("login");
+    }
+    void requestCutByACrashIsStoredOnce()
+    {
+        QFETCH(QByteArray, route);
+        ServiceProcess own;
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        const Client c(own.baseUrl(), 10000);
+        const QString email = QStringLiteral("kesik%1@sinif.okul").arg(++accounts);
+        QCOMPARE(c.signUp(QStringLiteral("Kesik Bir"), email, QStringLiteral("gizli 1")).kind, Result::Success);
+        const QString signedIn = c.signIn(email, QStringLiteral("gizli 1")).token;
+        QVERIFY(!signedIn.isEmpty());
+        QVERIFY(execSqlOn(own, QStringLiteral("UPDATE users SET teacher_id = 1, institution_id = 1 WHERE email = '%1'").arg(email)));
+        const QString user = QStringLiteral("(SELECT id FROM users WHERE email = '%1')").arg(email);
+        // An exam of the learner: open for the start, started for the finish.
+        const bool starting = route.endsWith("?start");
+        QVERIFY(execSqlOn(own, QStringLiteral("INSERT INTO exams (user_id, name, exam_time, start_date, due_date, start_epoch,"
+                                              " due_epoch, started_at) SELECT id, 'Kesik Sınav', 30, '2020-01-01T00:00:00',"
+                                              " '2099-01-01T00:00:00', 0, 4070908800, %1 FROM users WHERE email = '%2'")
+                                   .arg(starting ? QStringLiteral("NULL") : QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')"), email)));
+        QVERIFY(execSqlOn(own, QStringLiteral("INSERT INTO exam_questions (exam_id, question) SELECT MAX(id), 'Soru' FROM exams")));
+        const QByteArray examId = QByteArray::number(queryOn(own, QStringLiteral("SELECT MAX(id) FROM exams")));
+
+        QByteArray path = "/api/v1/user/" + route, type = "multipart/form-data; boundary=sinir", body, token = signedIn.toUtf8();
+        QString stored;
+        const QString newEmail = QStringLiteral("yeni%1@sinif.okul").arg(++accounts);
+        if (route == "file/upload") {
+            body = multipartWithName("sinir", "kesik.py", "x = 1\n");
+            stored = QStringLiteral("SELECT SUM(version + 1) FROM cloud_files WHERE user_id = %1").arg(user);
+        } else if (route == "student/assignments") {
+            body = multipartFields("sinir", {{"teacher_id", "1"}}, {{"file|odev.py", "print(1)\n"}});
+            stored = QStringLiteral("SELECT COUNT(*) FROM assignments WHERE student_id = %1").arg(user);
+        } else if (starting) {
+            path.chop(6);
+            type = "application/x-www-form-urlencoded";
+            body = form({{"start_exam_id", examId}});
+            stored = QStringLiteral("SELECT COUNT(*) FROM exams WHERE id = %1 AND started_at IS NOT NULL").arg(QString(examId));
+        } else if (route == "student/exams") {
+            body = multipartFields("sinir", {{"finish_exam_id", examId}}, {{"file|cevap.py", "print(2)\n"}, {"logs|kayit.json", "[]"}});
+            stored = QStringLiteral("SELECT COUNT(*) FROM exam_submissions WHERE user_id = %1").arg(user);
+        } else if (route == "signup") {
+            type = "application/x-www-form-urlencoded";
+            body = form({{"group", "student"}, {"user_fullname", "Yeni Bir"}, {"email", newEmail.toUtf8()}, {"password", "gizli 2"}});
+            token.clear();
+            stored = QStringLiteral("SELECT COUNT(*) FROM users WHERE email = '%1'").arg(newEmail);
+        } else {
+            type = "application/x-www-form-urlencoded";
+            body = form({{"email", email.toUtf8()}, {"password", "gizli 1"}});
+            token.clear();
+            // The sign-in made while the learner was set up is the one before.
+            stored = QStringLiteral("SELECT COUNT(*) - 1 FROM tokens WHERE user_id = %1").arg(user);
+        }
+        auto send = [&] { return request(own.port(), path, type, body, token, "127.0.0.1", {{"Idempotency-Key", "kesik-1"}}); };
+
+        QCOMPARE(request(own.port(), "/__test/hold", "application/json",
+                         "{\"path\":\"" + path.mid(int(strlen("/api/v1/user/"))) + "\"}")
+                     .status,
+                 200);
+        std::thread cut([&] { send(); });
+        auto held = [&] {
+            return nlohmann::json::parse(request(own.port(), "/__test/held", "application/json", "{}").body.toStdString(),
+                                         nullptr, false)
+                .value("held", 0);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), 1, 20000);
+        QVERIFY(own.killHard());
+        cut.join();
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        const RawReply again = send();
+        QVERIFY2(again.status == 200, again.body.constData());
+        QCOMPARE(queryOn(own, stored), 1);
+        // Once more: the first answer now, still stored once.
+        QCOMPARE(send().status, 200);
+        QCOMPARE(queryOn(own, stored), 1);
     }
 
     // Failed sign-ins lock the account on the address they come from: guesses from one place do

@@ -1,5 +1,5 @@
 // The table of first answers on its own: a repeat that comes while the first is still being
-// answered, answers that must not be kept, and the table's bounds.
+// answered, answers that must not be kept, and the table's bounds per account and per address.
 #include <QtTest>
 
 #include <atomic>
@@ -8,6 +8,19 @@
 #include "idempotencytable.h"
 
 using Outcome = IdempotencyTable::Outcome;
+
+namespace {
+const IdempotencyTable::Owner kLearner{7, std::string()};
+
+IdempotencyTable::Answer reply(int status, const std::string &body)
+{
+    IdempotencyTable::Answer a;
+    a.status = status;
+    a.body = body;
+    a.contentType = "application/json";
+    return a;
+}
+}
 
 class TestIdempotencyTable : public QObject
 {
@@ -26,7 +39,7 @@ private slots:
         // The repeat is waiting while the first is answered.
         QTest::qWait(200);
         QCOMPARE(outcome.load(), -1);
-        table.finish("t x\nsignup\nk1", {200, "{\"ok\":true}", "application/json"});
+        table.finish("t x\nsignup\nk1", reply(200, "{\"ok\":true}"), kLearner);
         repeat.join();
         QCOMPARE(Outcome(outcome.load()), Outcome::Repeat);
         QCOMPARE(seen.status, 200);
@@ -40,6 +53,9 @@ private slots:
         QTest::newRow("503") << 503;
         QTest::newRow("500") << 500;
         QTest::newRow("429") << 429;
+        // A refusal did no work: strangers' refused requests must not fill the table.
+        QTest::newRow("401") << 401;
+        QTest::newRow("409") << 409;
     }
     void answerToTryAgainIsNotKept()
     {
@@ -53,7 +69,7 @@ private slots:
             outcome = int(table.begin("id", std::chrono::seconds(30), b));
         });
         QTest::qWait(100);
-        table.finish("id", {status, "{}", "application/json"});
+        table.finish("id", reply(status, "{}"), kLearner);
         repeat.join();
         QCOMPARE(Outcome(outcome.load()), Outcome::Fresh);
     }
@@ -75,7 +91,7 @@ private slots:
         IdempotencyTable::Answer a;
         QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Fresh);
         QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h2"), Outcome::OtherContent);
-        table.finish("id", {200, "{\"ok\":true}", "application/json"});
+        table.finish("id", reply(200, "{\"ok\":true}"), kLearner);
         QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h2"), Outcome::OtherContent);
         QCOMPARE(table.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Repeat);
         QCOMPARE(a.body, std::string("{\"ok\":true}"));
@@ -96,7 +112,7 @@ private slots:
             first.keepWith(keeper, {});
             IdempotencyTable::Answer a;
             QCOMPARE(first.begin("id", std::chrono::seconds(1), a, "h1"), Outcome::Fresh);
-            first.finish("id", {200, "{}", "application/json"});
+            first.finish("id", reply(200, "{}"), kLearner);
         }
         QCOMPARE(stored.size(), std::size_t(1));
         QCOMPARE(stored[0].content, std::string("h1"));
@@ -114,19 +130,41 @@ private slots:
         QCOMPARE(dropped, std::vector<std::string>{"old"});
     }
 
-    // The table holds a bounded number of answers: past it, the oldest are forgotten.
-    void oldestAnswersAreForgottenPastTheBound()
+    // An answer is kept only for an account; each account and each address holds a bounded
+    // number, past which its own oldest are forgotten and no other owner's.
+    void eachOwnerIsBoundedOnItsOwn()
     {
         IdempotencyTable table;
         IdempotencyTable::Answer a;
-        for (std::size_t i = 0; i <= IdempotencyTable::kMostEntries + 1; ++i) {
+        const IdempotencyTable::Answer ok = reply(200, "{}");
+        QCOMPARE(table.begin("stranger", std::chrono::seconds(1), a), Outcome::Fresh);
+        table.finish("stranger", ok, IdempotencyTable::Owner{});
+        QCOMPARE(table.begin("stranger", std::chrono::seconds(1), a), Outcome::Fresh);
+        table.abandon("stranger");
+        QCOMPARE(table.begin("other", std::chrono::seconds(1), a), Outcome::Fresh);
+        table.finish("other", ok, {8, std::string()});
+        QCOMPARE(table.begin("signin", std::chrono::seconds(1), a), Outcome::Fresh);
+        table.finish("signin", ok, {9, "10.0.0.1"});
+        for (std::size_t i = 0; i <= IdempotencyTable::kMostPerOwner; ++i) {
             const std::string id = "id" + std::to_string(i);
             QCOMPARE(table.begin(id, std::chrono::seconds(1), a), Outcome::Fresh);
-            table.finish(id, {200, "{}", "application/json"});
+            table.finish(id, ok, kLearner);
         }
         QCOMPARE(table.begin("id0", std::chrono::seconds(1), a), Outcome::Fresh);
-        const std::string newest = "id" + std::to_string(IdempotencyTable::kMostEntries + 1);
-        QCOMPARE(table.begin(newest, std::chrono::seconds(1), a), Outcome::Repeat);
+        table.abandon("id0");
+        QCOMPARE(table.begin("id1", std::chrono::seconds(1), a), Outcome::Repeat);
+        QCOMPARE(table.begin("other", std::chrono::seconds(1), a), Outcome::Repeat);
+        // One address fills its own share: another account's sign-in from it goes first, the
+        // account's other answers stay.
+        for (std::size_t i = 0; i < IdempotencyTable::kMostPerOwner; ++i) {
+            const std::string id = "from" + std::to_string(i);
+            QCOMPARE(table.begin(id, std::chrono::seconds(1), a), Outcome::Fresh);
+            table.finish(id, ok, {100 + std::int64_t(i), "10.0.0.1"});
+        }
+        QCOMPARE(table.begin("signin", std::chrono::seconds(1), a), Outcome::Fresh);
+        table.abandon("signin");
+        QCOMPARE(table.begin("from0", std::chrono::seconds(1), a), Outcome::Repeat);
+        QCOMPARE(table.begin("id1", std::chrono::seconds(1), a), Outcome::Repeat);
     }
 };
 

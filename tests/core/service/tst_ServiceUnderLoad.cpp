@@ -1,6 +1,7 @@
 // The bundled web service against floods and crowds, over real HTTP on 127.0.0.1: header floods
 // and unread downloads, memory after a flood, a fair share of the connections per address, the
-// request deadline, a class behind a proxy or one address, and a port already taken.
+// request deadline, a class behind a proxy or one address, slow heads from a proxy, strangers'
+// refused requests against the kept answers, and a port already taken.
 // Peers are told apart by the loopback source address a connection is bound to (127.0.0.x).
 #include <QtTest>
 
@@ -8,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <thread>
 #include <vector>
@@ -300,11 +303,108 @@ private slots:
                          .status,
                      401);
         QCOMPARE(login(kDemoEmail.toUtf8(), kDemoPassword.toUtf8(), "127.0.0.3", "10.0.9.9").status, 429);
-        // Six slow connections through the proxy, past the bound of four per address: still served.
+        // Six slow connections of the proxy's own, past the bound of four per address: the
+        // learners behind it are still served, and the proxy keeps no more than the bound.
         Trickler slow(proxied.port(), "127.0.0.2", 6, 2000, true, true);
         QCOMPARE(slow.admitted(), 6);
         QCOMPARE(login(kDemoEmail.toUtf8(), kDemoPassword.toUtf8(), "127.0.0.2", "10.0.0.3").status, 200);
-        QCOMPARE(slow.closed(), 0);
+        QCOMPARE(login(kDemoEmail.toUtf8(), kDemoPassword.toUtf8(), "127.0.0.2", "10.0.0.4").status, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(slow.closed(), 2, 10000);
+    }
+
+    // Slow heads from the trusted proxy's own address lock nobody out: once they have had their
+    // moment to name a learner they count for the proxy as any address's connections do, so
+    // another address gets in, each learner behind the proxy is served, more of them than the
+    // bound of one address, and the proxy keeps no more of them than that bound.
+    void slowHeadsFromTheProxyLockNobodyOut()
+    {
+        ServiceProcess guarded;
+        QVERIFY2(guarded.start({QStringLiteral("--connections"), QStringLiteral("40"), QStringLiteral("--connections-per-peer"),
+                                QStringLiteral("4"), QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.2")}),
+                 qPrintable(guarded.errorText()));
+        Trickler slow(guarded.port(), "127.0.0.2", 40, 2000, true);
+        QCOMPARE(slow.opened(), 40);
+        auto login = [&](const char *peer, const QByteArray &forwarded) {
+            RawHeaders headers;
+            if (!forwarded.isEmpty())
+                headers.append({"X-Forwarded-For", forwarded});
+            return request(guarded.port(), "/api/v1/user/login", "application/x-www-form-urlencoded",
+                           loginBody(kDemoEmail.toUtf8(), kDemoPassword.toUtf8()), QByteArray(), peer, headers)
+                .status;
+        };
+        QElapsedTimer t;
+        t.start();
+        int other = 0;
+        while (other != 200 && t.elapsed() < 20000) {
+            other = login("127.0.0.9", QByteArray());
+            if (other != 200)
+                QTest::qWait(250);
+        }
+        QCOMPARE(other, 200);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(login("127.0.0.2", "10.0.2." + QByteArray::number(i + 1)), 200);
+        // Those still within their moment at the last connection go at a later one.
+        t.restart();
+        while (slow.closed() < 36 && t.elapsed() < 20000) {
+            QCOMPARE(login("127.0.0.10", QByteArray()), 200);
+            QTest::qWait(250);
+        }
+        QVERIFY2(slow.closed() >= 36, qPrintable(QStringLiteral("%1 of 40 closed").arg(slow.closed())));
+    }
+
+    // Strangers cannot empty the table of first answers: thousands of keyed requests refused
+    // for want of a sign-in, from several addresses, leave a learner's kept answer, and its
+    // repeat still gets it; the upload is stored once.
+    void refusedRequestsLeaveTheKeptAnswers()
+    {
+        ServiceProcess own;
+        QVERIFY2(own.start(), qPrintable(own.errorText()));
+        const Client c(own.baseUrl(), 10000);
+        QCOMPARE(c.signUp(QStringLiteral("Kalan Bir"), QStringLiteral("kalan@sinif.okul"), QStringLiteral("gizli 1")).kind,
+                 Result::Success);
+        const QByteArray token = c.signIn(QStringLiteral("kalan@sinif.okul"), QStringLiteral("gizli 1")).token.toUtf8();
+        QVERIFY(!token.isEmpty());
+        const QByteArray body = multipartWithName("sinir", "kalsin.py", "x = 1\n");
+        auto upload = [&] {
+            return request(own.port(), "/api/v1/user/file/upload", "multipart/form-data; boundary=sinir", body, token,
+                           "127.0.0.1", {{"Idempotency-Key", "kalsin-1"}});
+        };
+        const RawReply first = upload();
+        QCOMPARE(first.status, 200);
+        // More refused requests than the table ever held in all.
+        const int addresses = 8, each = 1300;
+        std::vector<int> others(addresses, 0);
+        std::vector<std::thread> strangers;
+        for (int a = 0; a < addresses; ++a)
+            strangers.emplace_back([&, a] {
+                const QByteArray source = "127.0.0." + QByteArray::number(40 + a);
+                for (int i = 0; i < each; ++i) {
+                    const RawReply r = request(own.port(), "/api/v1/user/file/upload", "multipart/form-data; boundary=sinir",
+                                               body, i % 2 ? QByteArray("0123456789abcdef") : QByteArray(), source.constData(),
+                                               {{"Idempotency-Key", "yabanci-" + QByteArray::number(a) + "-" + QByteArray::number(i)}});
+                    if (r.status != 401)
+                        ++others[size_t(a)];
+                }
+            });
+        for (auto &t : strangers)
+            t.join();
+        for (int n : others)
+            QCOMPARE(n, 0);
+        const RawReply again = upload();
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.body, first.body);
+        sqlite3 *db = nullptr;
+        qint64 version = -1;
+        if (sqlite3_open(own.databasePath().toUtf8().constData(), &db) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 10000);
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT version FROM cloud_files WHERE name = 'kalsin.py'", -1, &st, nullptr) == SQLITE_OK
+                && sqlite3_step(st) == SQLITE_ROW)
+                version = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        QCOMPARE(version, 0);
     }
 
     // A class submits through a trusted proxy while ten other addresses hold every slot with
