@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -13,6 +15,8 @@
 #include <unistd.h>
 
 #include "SyntaxCheck.h"
+#include "passcancel.h"
+#include "syntaxreport.h"
 #include "codeproposal.h"
 #include "configuration.h"
 #include "sqlitedb.h"
@@ -127,6 +131,7 @@ private slots:
     void passesStoppedAtExit();
     void asyncExplanation();
     void explanationStoppedAtExit();
+    void compileWaitGivesUpWhenCancelled();
     void errorLogInBackground();
     void fallbackAndTurtle();
     void unwritableErrorLog();
@@ -802,6 +807,38 @@ void tst_writeLog::explanationStoppedAtExit()
     QCoreApplication::processEvents();
     QVERIFY(!got.has_value());
     QVERIFY(m_window.calls.isEmpty());
+}
+
+// The pass's wait for the interpreter's compile of the file ends as soon as its pass is cancelled
+// (a new run, the program's end), not at the compile's own bound (10 s).
+void tst_writeLog::compileWaitGivesUpWhenCancelled()
+{
+    const QString started = m_home->file(QStringLiteral("derleme-basladi"));
+    const QString python = m_home->file(QStringLiteral("yavas-python"));
+    {
+        QFile f(python);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n: > '%1'\nexec sleep 600\n").arg(started).toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(python, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> ended{false};
+    std::optional<QString> report = QStringLiteral("unread");
+    QElapsedTimer t;
+    std::thread pass([&] {
+        const passcancel::Scope scope(&cancel);
+        PendingCompileReport compile(python, m_file);
+        report = compile.result(10000);
+        ended = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 30000);
+    t.start();
+    cancel = true;
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 9000);
+    const qint64 took = t.elapsed();
+    pass.join();
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+    QVERIFY(!report); // given up, as after a timeout
 }
 
 void tst_writeLog::errorLogInBackground()
