@@ -217,7 +217,9 @@ void endThreads()
              const bool started = RunController::waitForConsoleStarts(kBoundMs);
              return RunThread::leaveAll(kBoundMs) && started;
          }},
-        // The checker passes and explanations of the runs: stopped, their checkers killed.
+        // The checker passes and explanations of the runs: stopped, their checkers and compiles
+        // killed; one still running past the bound is joined when the diagnostics go, and posts
+        // nothing to them.
         {"denetim", [] {
              const bool passes = writeLog::waitForPasses(kBoundMs);
              return writeLog::waitForLogWrites(kBoundMs) && passes;

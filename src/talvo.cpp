@@ -289,6 +289,9 @@ void MainWindow::initUI(QMainWindow *window)
                 writeLine(QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
             }
         });
+    // The list shows the current tab's rows; a pass or an explanation of another tab fills that
+    // tab's own.
+    diagnosticsHost.isShown = [this](QObject *editor) { return editor && editor == textPad(); };
     // Beside the English traceback, the chat panel says why it is not explained; it unfolds
     // for that, as it does for the run-error help.
     diagnosticsHost.explainerUnavailable = [this](const QString &note) {

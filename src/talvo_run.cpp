@@ -111,13 +111,28 @@ int MainWindow::checkerState() const
     return logAndInd->cmdControl;
 }
 
+namespace {
+// The rows of the editor that ran when the error list shows another tab's: its pass and its
+// explanation filled its own list.
+std::optional<DiagnosticList> unshownRunRows(const writeLog &diagnostics, CodeEditor *ran, CodeEditor *current)
+{
+    if (!ran || ran == current)
+        return std::nullopt;
+    return diagnostics.storedDiagnostics(ran);
+}
+} // namespace
+
 int MainWindow::errorCount() const
 {
+    if (const auto rows = unshownRunRows(*logAndInd, m_run->runEditor(), textPad()))
+        return *rows ? int((*rows)->size()) : 0;
     return errorConsole->tableWidget->rowCount();
 }
 
 bool MainWindow::errorsListed() const
 {
+    if (const auto rows = unshownRunRows(*logAndInd, m_run->runEditor(), textPad()))
+        return bool(*rows);
     return bool(errorConsole->message);
 }
 
@@ -155,6 +170,12 @@ bool MainWindow::chatSwitchOn() const
 
 void MainWindow::offerHelp()
 {
+    // The rows of the run's editor, shown or not.
+    if (const auto rows = unshownRunRows(*logAndInd, m_run->runEditor(), textPad())) {
+        TALVO_CHECK(*rows, return);
+        chatbotAddErrorMessage(**rows);
+        return;
+    }
     // The poll offers only when the list holds errors.
     TALVO_CHECK(errorConsole->message, return);
     // The list's rows are drawn now: the assistant's offer pauses the window before it speaks.

@@ -9,6 +9,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include "documentbytes.h"
 #include "errorconsole.h"
 
 writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
@@ -67,6 +68,14 @@ writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
     host.text = [](QObject *textPad) {
         const auto *editor = qobject_cast<QsciScintilla *>(textPad);
         return editor ? editor->text() : QString();
+    };
+    host.bytes = [](QObject *textPad) {
+        const auto *editor = qobject_cast<QsciScintillaBase *>(textPad);
+        return editor ? documentbytes::of(*editor) : QByteArray();
+    };
+    host.forget = [panel](QObject *textPad) {
+        if (panel)
+            panel->forget(qobject_cast<QsciScintilla *>(textPad));
     };
     // Told once per start: on the window's status bar, long enough to read.
     host.logWriteFailed = [panel](const QString &message) {

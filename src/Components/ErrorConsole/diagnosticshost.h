@@ -14,7 +14,8 @@ class QSplitter;
 // showCritical its critical message box (CustomizeMessageBox_Ok with QMessageBox::Critical).
 // When showCritical is empty a plain critical QMessageBox with the rich text is shown.
 // The editors reached through the hooks are QsciScintilla objects; a tab editor names its file
-// in its property "filename".
+// in its property "filename". Which editor is the current tab only the window knows: it sets
+// Host::isShown.
 writeLog::Host errorConsoleHost(ErrorConsole *console, QSplitter *splitterV,
                                 std::function<void(const nlohmann::ordered_json &result)> errorgridlog,
                                 std::function<void(const QString &richText)> showCritical = {});

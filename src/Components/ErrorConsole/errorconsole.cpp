@@ -161,6 +161,13 @@ void ErrorConsole::add(const DiagnosticList &message_, QsciScintilla *textPad_, 
 {
     message = message_;
     textPad = textPad_;
+    disconnect(m_editorGone);
+    // Rows of an editor that went are nobody's: its tab closed, however it closed.
+    if (textPad_)
+        m_editorGone = connect(textPad_, &QObject::destroyed, this, [this] {
+            if (textPad.isNull())
+                forget(nullptr);
+        });
     clear();
     const int count = message ? int(message->size()) : 0;
     tableWidget->setRowCount(count);
@@ -188,6 +195,16 @@ void ErrorConsole::add(const DiagnosticList &message_, QsciScintilla *textPad_, 
 void ErrorConsole::addCmdMessage(const DiagnosticList &message_, QsciScintilla *textPad_)
 {
     add(message_, textPad_, true);
+}
+
+void ErrorConsole::forget(QsciScintilla *editor)
+{
+    if (!message || (textPad.data() != editor && !textPad.isNull()))
+        return;
+    disconnect(m_editorGone);
+    message.reset();
+    textPad = nullptr;
+    clear();
 }
 
 void ErrorConsole::clear()

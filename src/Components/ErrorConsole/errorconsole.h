@@ -51,7 +51,10 @@ public:
     std::function<void(const QString &path)> playSound;
 
     void createTable();
+    // The list shows `message`, the rows of `textPad`; they go when that editor does.
     void add(const DiagnosticList &message, QsciScintilla *textPad, bool sound = true);
+    // `textPad`'s tab closed: its rows go if they are the ones shown.
+    void forget(QsciScintilla *textPad);
     void addCmdMessage(const DiagnosticList &message, QsciScintilla *textPad);
     void clear();
 
@@ -71,4 +74,7 @@ public:
     // cannot stall the window.
     static QString cellMessage(const QString &message);
     static constexpr int kMaxCellChars = 20000;
+
+private:
+    QMetaObject::Connection m_editorGone; // the listed editor's destroyed()
 };

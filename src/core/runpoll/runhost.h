@@ -46,6 +46,7 @@ public:
     virtual void cancelCheck() = 0;
     // The checker state of the last pass: 2 = no errors, 3 = did not run.
     virtual int checkerState() const = 0;
+    // The run's rows: the error list's, or the ran tab's own list while the list shows another tab.
     virtual int errorCount() const = 0;   // rows of the error list
     virtual bool errorsListed() const = 0; // the error list's message is set
 
@@ -64,7 +65,7 @@ public:
 
     // --- The assistant
     virtual bool chatSwitchOn() const = 0;  // the settings' chat switch
-    virtual void offerHelp() = 0;           // the error list's errors handed to its help offer
+    virtual void offerHelp() = 0;           // the run's rows (as above) handed to its help offer
     virtual bool helpPending() const = 0;   // it waits for an answer to its buttons
     // Its answer area is reset; with `clearChat` its conversation goes too.
     virtual void resetAnswers(bool clearChat) = 0;

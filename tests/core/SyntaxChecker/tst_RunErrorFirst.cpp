@@ -8,9 +8,11 @@
 // and the advice that the run's facts decide.
 namespace {
 
-Diagnostic finding(int line, int from, int to, const QString &message, const QString &severity = QStringLiteral("error"))
+Diagnostic finding(int line, int from, int to, const QString &message, const QString &severity = QStringLiteral("error"),
+                   const std::optional<QString> &rule = std::nullopt)
 {
     Diagnostic d;
+    d.rule = rule;
     d.file = QStringLiteral("/ev/a.py");
     d.severity = severity;
     d.message = message;
@@ -95,6 +97,34 @@ void tst_RunErrorFirst::sameValues_data()
         << "TypeError: can only concatenate str (not \"int\") to str" << QStringLiteral("s = \"🙂\" + (\"a\" + 1)")
         // "a" + 1 starts at code point 11, UTF-16 unit 12.
         << finding(2, 12, 19, QStringLiteral("+ işleci")) << factsAt(3, 11, 18) << true;
+    // A run stopped by a syntax report made the slip the pass's compile row names.
+    const QString open = QStringLiteral("print(\"Merhaba\"");
+    const std::optional<QString> syntaxRule = QStringLiteral("SyntaxError");
+    QTest::newRow("a syntax slip: the pass's compile row on its line")
+        << "SyntaxError: '(' was never closed" << open
+        << finding(2, 0, 0, QStringLiteral("Satır şöyle olmalı: print(\"Merhaba\")"), QStringLiteral("error"), syntaxRule)
+        << Facts() << true;
+    QTest::newRow("an indentation slip: the pass's compile row on its line")
+        << "IndentationError: unexpected indent" << "    x = 1"
+        << finding(2, 0, 0, QStringLiteral("girinti"), QStringLiteral("error"), QStringLiteral("IndentationError")) << Facts()
+        << true;
+    QTest::newRow("tabs and blanks mixed: the pass's compile row on its line")
+        << "TabError: inconsistent use of tabs and spaces in indentation" << "\tx = 1"
+        << finding(2, 0, 0, QStringLiteral("sekme"), QStringLiteral("error"), QStringLiteral("TabError")) << Facts() << true;
+    QTest::newRow("a syntax slip: the checker's parse finding, even on another line")
+        << "SyntaxError: '(' was never closed" << open << finding(3, 0, 4, QStringLiteral("\")\" bekleniyor")) << Facts()
+        << true;
+    QTest::newRow("a syntax slip: the checker's other finding on its line stays")
+        << "SyntaxError: '(' was never closed" << open
+        << finding(2, 6, 15, QStringLiteral("\"Merhaba\" tanımlı değil"), QStringLiteral("error"),
+                   QStringLiteral("reportUndefinedVariable"))
+        << Facts() << false;
+    QTest::newRow("a syntax slip: a compile row of another line stays")
+        << "SyntaxError: '(' was never closed" << open
+        << finding(5, 0, 0, QStringLiteral("başka"), QStringLiteral("error"), syntaxRule) << Facts() << false;
+    QTest::newRow("a run-time error keeps a parse finding of its line")
+        << "NameError: name 'toplam' is not defined" << "print(toplam"
+        << finding(2, 0, 4, QStringLiteral("\")\" bekleniyor")) << Facts() << false;
     QTest::newRow("the facts of another line do not place it")
         << "TypeError: can only concatenate str (not \"int\") to str" << plus
         << finding(2, 22, 26, QStringLiteral("+ ve ad")) << factsAt(7, 22, 26) << false;

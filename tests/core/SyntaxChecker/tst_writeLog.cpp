@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -12,6 +15,8 @@
 #include <unistd.h>
 
 #include "SyntaxCheck.h"
+#include "passcancel.h"
+#include "syntaxreport.h"
 #include "codeproposal.h"
 #include "configuration.h"
 #include "sqlitedb.h"
@@ -32,6 +37,10 @@ struct FakeWindow {
     QHash<QObject *, QString> files;
     QHash<QObject *, QString> texts;
     QStringList notes;
+    bool compareBytes = false;           // the pass compares the file with the editor's bytes
+    QHash<QObject *, QByteArray> bytes; // those bytes, where a test gives them (else the text's)
+    QObject *current = nullptr;         // the tab the list shows; none: every editor
+    QList<QObject *> forgotten;
 
     writeLog::Host host()
     {
@@ -51,6 +60,10 @@ struct FakeWindow {
         h.errorgridlog = [this](QObject *, const nlohmann::ordered_json &r) { activity << r; };
         h.filename = [this](QObject *tp) { return files.value(tp); };
         h.text = [this](QObject *tp) { return texts.value(tp); };
+        h.isShown = [this](QObject *tp) { return !current || tp == current; };
+        if (compareBytes)
+            h.bytes = [this](QObject *tp) { return bytes.contains(tp) ? bytes.value(tp) : texts.value(tp).toUtf8(); };
+        h.forget = [this](QObject *tp) { forgotten << tp; };
         return h;
     }
 };
@@ -107,11 +120,18 @@ private slots:
     void explainedTracebackCarriesItsProposal();
     void runErrorFirstAfterCheckerFindings_data();
     void runErrorFirstAfterCheckerFindings();
+    void syntaxSlipListedOnce();
     void asyncPassAppliesToItsEditor();
+    void fileWrittenDuringCheck_data();
+    void fileWrittenDuringCheck();
+    void passOfAnotherTab_data();
+    void passOfAnotherTab();
     void asyncPassDropped_data();
     void asyncPassDropped();
     void passesStoppedAtExit();
     void asyncExplanation();
+    void explanationStoppedAtExit();
+    void compileWaitGivesUpWhenCancelled();
     void errorLogInBackground();
     void fallbackAndTurtle();
     void unwritableErrorLog();
@@ -515,6 +535,41 @@ void tst_writeLog::runErrorFirstAfterCheckerFindings()
     QCOMPARE(log->storedDiagnostics(m_editor.get()), m_window.lastAdd);
 }
 
+// A bracket left open: the pass lists the interpreter's compile report in place of the checker's
+// parse finding; the run then stops on the same report. The slip is one row, the run's, and the
+// checker's finding on another line follows it.
+void tst_writeLog::syntaxSlipListedOnce()
+{
+    const QByteArray source("print(\"Merhaba\"\nprint(y)\n");
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(source);
+    f.close();
+    m_window.texts.insert(m_editor.get(), QString::fromUtf8(source));
+    // The parse finding of the open bracket and an undefined name on the next line.
+    useFake(QStringLiteral("report"), QStringLiteral("report_syntax.json"));
+    auto log = controller();
+    log->parser(m_editor.get());
+    QVERIFY2(m_window.critical.isEmpty(), qPrintable(m_window.critical.join('\n')));
+    QCOMPARE(log->cmdControl, 1);
+    QStringList before;
+    for (const Diagnostic &d : *m_window.lastAdd)
+        before << QStringLiteral("%1@%2").arg(d.rule.value_or(QString())).arg(d.start.line + 1);
+    QCOMPARE(before, (QStringList{QStringLiteral("SyntaxError@1"), QStringLiteral("reportUndefinedVariable@2")}));
+
+    // The run's report, as the launcher leaves it for a file that does not compile.
+    const QString tb = QStringLiteral("  File \"%1\", line 1\n    print(\"Merhaba\"\n         ^\n"
+                                      "SyntaxError: '(' was never closed\n").arg(m_file);
+    const std::optional<QString> shown = log->showCmdMessage(tb, m_editor.get());
+    QVERIFY(shown);
+    QStringList rows;
+    for (const Diagnostic &d : *m_window.lastAdd)
+        rows << QStringLiteral("%1@%2").arg(d.severity).arg(d.start.line + 1);
+    QCOMPARE(rows, (QStringList{QStringLiteral("runtime error@1"), QStringLiteral("error@2")}));
+    QCOMPARE(m_window.lastAdd->front().message, *shown);
+    QCOMPARE(log->storedDiagnostics(m_editor.get()), m_window.lastAdd);
+}
+
 void tst_writeLog::asyncPassAppliesToItsEditor()
 {
     useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
@@ -582,6 +637,102 @@ void tst_writeLog::asyncPassDropped()
     qunsetenv("FAKE_CHECKER_WAITED");
 }
 
+void tst_writeLog::fileWrittenDuringCheck_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("another program rewrote the file") << "rewrite";
+    QTest::newRow("a line put in and saved, then undone") << "undo";
+    QTest::newRow("another program wrote it between the save and the check") << "before";
+}
+
+// The findings are of the bytes the run saved: a file that does not hold them all through the
+// check gets none, whatever its editor shows when the result comes.
+void tst_writeLog::fileWrittenDuringCheck()
+{
+    QFETCH(QString, what);
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    const QString go = m_home->file(QStringLiteral("devam"));
+    qputenv("FAKE_CHECKER_WAIT_FOR", QFile::encodeName(go));
+    qputenv("FAKE_CHECKER_WAITED", QFile::encodeName(m_home->file(QStringLiteral("beklendi"))));
+    const QString text = m_window.texts.value(m_editor.get());
+    const auto writeFile = [this](const QByteArray &bytes) {
+        QSaveFile out(m_file);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    };
+    m_window.compareBytes = true;
+    if (what == QLatin1String("before"))
+        QVERIFY(writeFile("print('başkası')\n"));
+    auto log = controller();
+    std::optional<bool> applied;
+    log->parserAsync(m_editor.get(), {}, [&](bool a) { applied = a; });
+    if (what == QLatin1String("rewrite")) {
+        QVERIFY(writeFile("x = 1\n"));
+    } else if (what == QLatin1String("undo")) {
+        m_window.texts.insert(m_editor.get(), text + QStringLiteral("z = 1\n"));
+        QVERIFY(writeFile((text + QStringLiteral("z = 1\n")).toUtf8()));
+        m_window.texts.insert(m_editor.get(), text); // Ctrl+Z: the editor shows the checked text again
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    QTRY_VERIFY_WITH_TIMEOUT(applied.has_value(), 30000);
+    QVERIFY(!*applied);
+    QVERIFY2(m_window.calls.isEmpty(), qPrintable(m_window.calls.join(',')));
+    QVERIFY(!log->hasStoredDiagnostics(m_editor.get()));
+    QCOMPARE(log->cmdControl, kCheckerDidNotRun); // the run's error is still explained
+    qunsetenv("FAKE_CHECKER_WAIT_FOR");
+    qunsetenv("FAKE_CHECKER_WAITED");
+
+    // The file as it is now, checked again: its rows come.
+    m_window.texts.insert(m_editor.get(), QString::fromUtf8(readAll(m_file)));
+    applied.reset();
+    log->parserAsync(m_editor.get(), {}, [&](bool a) { applied = a; });
+    QTRY_VERIFY_WITH_TIMEOUT(applied.has_value(), 30000);
+    QVERIFY(*applied);
+    QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+}
+
+void tst_writeLog::passOfAnotherTab_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("errors");
+    QTest::newRow("findings") << "report_errors.json" << true;
+    QTest::newRow("none") << "report_warnings.json" << false;
+}
+
+// The learner switched tabs while the pass ran: its result is the checked tab's, and the list,
+// which shows the current tab's rows, stays as it is.
+void tst_writeLog::passOfAnotherTab()
+{
+    QFETCH(QString, report);
+    QFETCH(bool, errors);
+    useFake(QStringLiteral("report"), report, errors ? 1 : 0);
+    auto log = controller();
+    // The checked tab had rows of an earlier pass.
+    useFake(QStringLiteral("report"), QStringLiteral("report_errors.json"));
+    log->parser(m_editor.get());
+    QVERIFY(log->hasStoredDiagnostics(m_editor.get()));
+    useFake(QStringLiteral("report"), report, errors ? 1 : 0);
+    QObject other;
+    m_window.current = &other;
+    m_window.calls.clear();
+    m_window.sizes.clear();
+    std::optional<bool> applied;
+    log->parserAsync(m_editor.get(), {}, [&](bool a) { applied = a; });
+    QTRY_VERIFY_WITH_TIMEOUT(applied.has_value(), 30000);
+    QVERIFY(*applied);
+    QVERIFY2(m_window.calls.isEmpty(), qPrintable(m_window.calls.join(',')));
+    QVERIFY(m_window.sizes.isEmpty());
+    QCOMPARE(log->hasStoredDiagnostics(m_editor.get()), errors);
+    // Back on the checked tab, its rows are listed.
+    m_window.current = m_editor.get();
+    log->newErrorConsole(m_editor.get());
+    if (errors) {
+        QCOMPARE(m_window.calls, QStringList{QStringLiteral("add")});
+        QCOMPARE(m_window.lastAdd, log->storedDiagnostics(m_editor.get()));
+    } else {
+        QCOMPARE(m_window.calls, QStringList{QStringLiteral("clear")});
+    }
+}
+
 void tst_writeLog::passesStoppedAtExit()
 {
     // A checker that hangs: the program's end stops it and waits for its thread, quickly.
@@ -619,6 +770,75 @@ void tst_writeLog::asyncExplanation()
     QTRY_VERIFY_WITH_TIMEOUT(got.has_value(), 30000);
     QVERIFY(!got->has_value());
     QVERIFY(m_window.calls.isEmpty());
+}
+
+// The program ends while a run's syntax slip is explained and its repair search waits for a slow
+// interpreter: the search is stopped and its thread joined at once, and nothing it found reaches
+// the controller that goes.
+void tst_writeLog::explanationStoppedAtExit()
+{
+    const QString started = m_home->file(QStringLiteral("derleme-basladi"));
+    const QString python = m_home->file(QStringLiteral("yavas-python"));
+    {
+        QFile f(python);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n: > '%1'\nexec sleep 600\n").arg(started).toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(python, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    setSetting(QStringLiteral("Python"), QStringLiteral("interpreter"), python);
+    const QByteArray source("if puan > 50\n    print(puan)\n");
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(source);
+    f.close();
+    m_window.texts.insert(m_editor.get(), QString::fromUtf8(source));
+    auto log = controller();
+    const QString tb = QStringLiteral("  File \"%1\", line 1\n    if puan > 50\n                ^\n"
+                                      "SyntaxError: expected ':'\n").arg(m_file);
+    std::optional<std::optional<QString>> got;
+    log->showCmdMessageAsync(tb, m_editor.get(), {}, [&](std::optional<QString> shown) { got = shown; });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 30000);
+    // Well within the repair search's own bound (3 s).
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(writeLog::waitForPasses(1500));
+    QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+    log.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(!got.has_value());
+    QVERIFY(m_window.calls.isEmpty());
+}
+
+// The pass's wait for the interpreter's compile of the file ends as soon as its pass is cancelled
+// (a new run, the program's end), not at the compile's own bound (10 s).
+void tst_writeLog::compileWaitGivesUpWhenCancelled()
+{
+    const QString started = m_home->file(QStringLiteral("derleme-basladi"));
+    const QString python = m_home->file(QStringLiteral("yavas-python"));
+    {
+        QFile f(python);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n: > '%1'\nexec sleep 600\n").arg(started).toUtf8());
+    }
+    QVERIFY(QFile::setPermissions(python, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> ended{false};
+    std::optional<QString> report = QStringLiteral("unread");
+    QElapsedTimer t;
+    std::thread pass([&] {
+        const passcancel::Scope scope(&cancel);
+        PendingCompileReport compile(python, m_file);
+        report = compile.result(10000);
+        ended = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 30000);
+    t.start();
+    cancel = true;
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 9000);
+    const qint64 took = t.elapsed();
+    pass.join();
+    QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+    QVERIFY(!report); // given up, as after a timeout
 }
 
 void tst_writeLog::errorLogInBackground()

@@ -27,7 +27,14 @@
 #include <mutex>
 #include <thread>
 
+#include <QCryptographicHash>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "linetracking.h"
+#include "passcancel.h"
 #include "pystr.h"
 #include "runerrorfirst.h"
 #include "syntaxreport.h"
@@ -109,10 +116,24 @@ const QList<int> closedSizes{714, 0};
 
 } // namespace
 
+struct writeLog::Mailbox {
+    QMutex lock;
+    QObject *context = nullptr;
+    // Posts `f` to the context's thread; nothing once the context went.
+    void post(std::function<void()> f)
+    {
+        QMutexLocker hold(&lock);
+        if (context)
+            QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
+    }
+};
+
 writeLog::writeLog(const QString &data_folder_, Host host)
     : m_host(std::move(host))
     , m_context(std::make_unique<QObject>())
+    , m_mailbox(std::make_shared<Mailbox>())
 {
+    m_mailbox->context = m_context.get();
     data_folder = QDir(data_folder_).filePath(c.getLogFolder());
     const QString system = c.getSystem();
     if (system == QLatin1String("windows"))
@@ -132,7 +153,13 @@ writeLog::~writeLog()
 {
     // Nothing a worker delivers reaches this object any more; the workers end with their checker.
     cancelPasses();
-    waitForPasses(5000);
+    {
+        QMutexLocker hold(&m_mailbox->lock);
+        m_mailbox->context = nullptr;
+    }
+    // Every wait of a cancelled worker gives up within a slice: they are joined, whatever the bound
+    // the program's end gave them before.
+    waitForPasses(-1);
     flushErrorLog();
     waitForLogWrites(5000);
 }
@@ -206,6 +233,13 @@ void writeLog::removeError(QObject *textPad)
 {
     if (hasStoredDiagnostics(textPad))
         eraseEntry(textPad);
+    if (m_host.forget)
+        m_host.forget(textPad);
+}
+
+bool writeLog::shown(QObject *textPad) const
+{
+    return !m_host.isShown || m_host.isShown(textPad);
 }
 
 void writeLog::clearIndıcator(QObject *textPad)
@@ -417,7 +451,7 @@ void startWorker(std::function<void()> work, const std::shared_ptr<std::atomic<b
 
 bool writeLog::waitForPasses(int boundMs)
 {
-    const QDeadlineTimer bound(std::max(0, boundMs));
+    const QDeadlineTimer bound = boundMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(boundMs);
     QMutexLocker lock(&s_passesLock);
     for (const std::weak_ptr<std::atomic<bool>> &c : s_passCancels)
         if (const auto cancel = c.lock())
@@ -430,12 +464,57 @@ bool writeLog::waitForPasses(int boundMs)
     return allEnded;
 }
 
+namespace {
+
+// What a file is now: where it lives, when it was last written or replaced, and its content; a
+// write, a rename over it or a removal changes it.
+QByteArray fileMarkOf(const QString &path, QByteArray *content = nullptr)
+{
+    if (path.isEmpty())
+        return QByteArray();
+    QByteArray mark;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray("missing");
+    mark = QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino)) + ':'
+        + QByteArray::number(qlonglong(st.st_size)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ':' + QByteArray::number(qlonglong(st.st_ctim.tv_sec))
+        + '.' + QByteArray::number(qlonglong(st.st_ctim.tv_nsec));
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QByteArray("missing");
+    mark = QByteArray::number(info.size()) + ':' + QByteArray::number(info.lastModified().toMSecsSinceEpoch());
+#endif
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return mark + ":unreadable";
+    const QByteArray bytes = f.readAll();
+    if (content)
+        *content = bytes;
+    return mark + ':' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+bool writeLog::fileStillChecked(const PassInput &in)
+{
+    return in.fileHoldsText && fileMarkOf(in.filename) == in.fileMark;
+}
+
 writeLog::PassInput writeLog::preparePass(QObject *textPad)
 {
     try {
         PassInput in;
         in.filename = m_host.filename ? m_host.filename(textPad) : QString();
         in.programText = m_host.text ? m_host.text(textPad) : QString();
+        // The checker reads the file: what it finds is of these bytes, the run's save, only while
+        // the file still holds them when the result comes.
+        QByteArray content;
+        in.fileMark = fileMarkOf(in.filename, &content);
+        if (m_host.bytes && !in.filename.isEmpty())
+            in.fileHoldsText = content == m_host.bytes(textPad);
         in.programFolder = parentdir;
         in.pyright = pyright;
         in.interpreter = c.getPythonInterpreter();
@@ -456,6 +535,7 @@ writeLog::PassOutput writeLog::computePass(const PassInput &in, const std::funct
                                            const std::atomic<bool> *cancel)
 {
     PassOutput out;
+    const passcancel::Scope scope(cancel); // the compile and the repair search's waits give up with it
     bool told = false;
     const auto tell = [&] {
         if (!told && started) {
@@ -539,8 +619,11 @@ void writeLog::applyPass(QObject *textPad, PassOutput out)
             if (c.getLogEnabled() == QLatin1String("True"))
                 m_host.errorgridlog(textPad, parseData->toJson());
             setEntry(textPad, parseData->diagnostics);
-            addErrorConsole(textPad);
-            m_host.setSizes(openSizes);
+            // Another tab's list is its own: it is shown when that tab is.
+            if (shown(textPad)) {
+                addErrorConsole(textPad);
+                m_host.setSizes(openSizes);
+            }
             cmdControl = 1;
             // The rows as this pass found them: line tracking may move the listed ones later.
             const DiagnosticVector rows = *parseData->diagnostics;
@@ -556,8 +639,12 @@ void writeLog::applyPass(QObject *textPad, PassOutput out)
                 writeErrorLog(write);
             }
         } else {
-            closePressed(textPad);
-            m_host.setSizes(closedSizes);
+            if (shown(textPad)) {
+                closePressed(textPad);
+            } else if (hasStoredDiagnostics(textPad)) {
+                m_host.textPadClear(textPad);
+                eraseEntry(textPad);
+            }
             cmdControl = 2;
         }
     } catch (const std::exception &e) {
@@ -572,7 +659,13 @@ void writeLog::parser(QObject *textPad, const std::function<void()> &checkerStar
 {
     cmdControl = 0;
     PassInput in = preparePass(textPad);
-    applyPass(textPad, computePass(in, checkerStarted, nullptr));
+    PassOutput out = computePass(in, checkerStarted, nullptr);
+    // Written meanwhile by another program: the findings are of bytes the file no longer holds.
+    if (out.parseData && !fileStillChecked(in)) {
+        cmdControl = kCheckerDidNotRun;
+        return;
+    }
+    applyPass(textPad, std::move(out));
 }
 
 void writeLog::parserAsync(QObject *textPad, std::function<void()> checkerStarted, std::function<void(bool)> done)
@@ -581,16 +674,15 @@ void writeLog::parserAsync(QObject *textPad, std::function<void()> checkerStarte
     cmdControl = 0;
     const quint64 serial = ++m_passSerial;
     PassInput in = preparePass(textPad);
+    // The tab's rows so far are of the text before this pass.
+    eraseEntry(textPad);
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     m_passCancel = cancel;
     ++m_passesInFlight;
     const QPointer<QObject> editor(textPad);
-    const QPointer<QObject> context(m_context.get());
+    const std::shared_ptr<Mailbox> mailbox = m_mailbox;
     const std::weak_ptr<int> alive = m_alive;
-    const auto deliver = [context](std::function<void()> f) {
-        if (context)
-            QMetaObject::invokeMethod(context, std::move(f), Qt::QueuedConnection);
-    };
+    const auto deliver = [mailbox](std::function<void()> f) { mailbox->post(std::move(f)); };
     auto job = [this, in, cancel, serial, editor, alive, deliver, checkerStarted = std::move(checkerStarted),
                 done = std::move(done)]() mutable {
         const auto started = [&] {
@@ -608,9 +700,10 @@ void writeLog::parserAsync(QObject *textPad, std::function<void()> checkerStarte
             if (serial == m_passSerial && !out.cancelled) {
                 m_passCancel.reset();
                 // The result belongs to the text it was made for: an editor that went or was
-                // edited since gets none (its run's error is still explained).
+                // edited since, or whose file was written since, gets none (its run's error is
+                // still explained).
                 const QString now = editor && m_host.text ? m_host.text(editor) : QString();
-                if (editor && now == in.programText) {
+                if (editor && now == in.programText && (!out.parseData || fileStillChecked(in))) {
                     applyPass(editor, std::move(out));
                     applied = true;
                 } else {
@@ -630,6 +723,10 @@ void writeLog::cancelPasses()
     if (m_passCancel)
         *m_passCancel = true;
     m_passCancel.reset();
+    for (const std::weak_ptr<std::atomic<bool>> &c : m_explainCancels)
+        if (const auto cancel = c.lock())
+            *cancel = true;
+    m_explainCancels.clear();
 }
 
 DiagnosticVector writeLog::firstReadRows(const DiagnosticVector &checker, const QString &file,
@@ -752,8 +849,10 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
             d.json[it.key()] = it.value();
         setProposal(d, ex->proposal);
         const DiagnosticList list = listed(d);
-        m_host.add(list, textPad, true);
-        m_host.setSizes(openSizes);
+        if (shown(textPad)) {
+            m_host.add(list, textPad, true);
+            m_host.setSizes(openSizes);
+        }
         writeErrorLog([db = dataBase, file, explanation = ex->explanation, line = ex->positionLine, rule = ex->rule,
                        value = ex->errorValue]() mutable { db.writeCmdError(file, explanation, line, rule, value); });
         return ex->shown;
@@ -780,8 +879,10 @@ std::optional<QString> writeLog::applyExplain(QObject *textPad, const ExplainInp
         m_toldNoErrorTexts = true;
         m_host.explainerUnavailable(noErrorTextsNote);
     }
-    m_host.add(list, textPad, true);
-    m_host.setSizes(openSizes);
+    if (shown(textPad)) {
+        m_host.add(list, textPad, true);
+        m_host.setSizes(openSizes);
+    }
     writeErrorLog([db = dataBase, file, message]() mutable { db.writeNewLog(file, message); });
     return message;
 }
@@ -799,28 +900,34 @@ void writeLog::showCmdMessageAsync(const QString &message, QObject *textPad,
 {
     const ExplainInput in = prepareExplain(message, textPad, facts);
     const QPointer<QObject> editor(textPad);
-    const QPointer<QObject> context(m_context.get());
+    const std::shared_ptr<Mailbox> mailbox = m_mailbox;
     const std::weak_ptr<int> alive = m_alive;
     const quint64 serial = m_passSerial;
     auto cancel = std::make_shared<std::atomic<bool>>(false);
+    m_explainCancels.erase(std::remove_if(m_explainCancels.begin(), m_explainCancels.end(),
+                                          [](const std::weak_ptr<std::atomic<bool>> &c) { return c.expired(); }),
+                           m_explainCancels.end());
+    m_explainCancels.push_back(cancel);
     startWorker(
-        [this, in, editor, context, alive, serial, done = std::move(done)]() mutable {
-            std::optional<TracebackExplanation> ex = computeExplain(in);
-            if (!context)
-                return;
-            QMetaObject::invokeMethod(
-                context,
-                [this, in, editor, alive, serial, ex = std::move(ex), done]() {
+        [this, in, editor, mailbox, alive, serial, cancel, done = std::move(done)]() mutable {
+            std::optional<TracebackExplanation> ex;
+            {
+                // The repair search's compiles give up when the run is replaced or the program ends.
+                const passcancel::Scope scope(cancel.get());
+                ex = computeExplain(in);
+            }
+            mailbox->post(
+                [this, in, editor, alive, serial, cancel, ex = std::move(ex), done]() {
                     if (alive.expired())
                         return;
-                    // A later run began meanwhile, or the editor went: the row is nobody's.
-                    std::optional<QString> shown;
-                    if (editor && serial == m_passSerial)
-                        shown = applyExplain(editor, in, ex);
+                    // A later run began meanwhile, the program is ending, or the editor went:
+                    // the row is nobody's.
+                    std::optional<QString> listedText;
+                    if (editor && serial == m_passSerial && !*cancel)
+                        listedText = applyExplain(editor, in, ex);
                     if (done)
-                        done(shown);
-                },
-                Qt::QueuedConnection);
+                        done(listedText);
+                });
         },
         cancel);
 }
@@ -867,18 +974,16 @@ void writeLog::runErrorLogWrite(const std::function<void()> &write)
     if (m_host.logInBackground) {
         // The disk's syncs are not the window's: one writer thread, in the order the rows came;
         // a failure is told on the GUI thread.
-        const QPointer<QObject> context(m_context.get());
+        const std::shared_ptr<Mailbox> mailbox = m_mailbox;
         const std::weak_ptr<int> alive = m_alive;
-        logWriter().post([this, attempt, context, alive] {
+        logWriter().post([this, attempt, mailbox, alive] {
             QString detail;
-            if (attempt(&detail) || !context)
+            if (attempt(&detail))
                 return;
-            QMetaObject::invokeMethod(
-                context, [this, alive, detail] {
-                    if (!alive.expired())
-                        tellLogFailure(detail);
-                },
-                Qt::QueuedConnection);
+            mailbox->post([this, alive, detail] {
+                if (!alive.expired())
+                    tellLogFailure(detail);
+            });
         });
         return;
     }

@@ -79,6 +79,15 @@ public:
         // Told once per start, at the first traceback shown as it is because the error texts
         // could not be loaded: the learner's note saying so.
         std::function<void(const QString &note)> explainerUnavailable;
+        // Whether the error list shows textPad's rows (it is the current tab): the rows of a pass
+        // or an explanation of another tab are kept for that tab, and the list stays as it is.
+        // Empty: every editor is the current one.
+        std::function<bool(QObject *textPad)> isShown;
+        // The editor's text as its file holds it once saved (byte-order mark and all); empty: the
+        // text as UTF-8. A pass's file must hold these bytes, or its result is dropped.
+        std::function<QByteArray(QObject *textPad)> bytes;
+        // textPad's tab closed: the error list lets go of its rows if it shows them.
+        std::function<void(QObject *textPad)> forget;
         // The error log is written on a thread of its own (in order), so that its disk syncs
         // never hold the window; false: on the calling thread, before the call returns.
         bool logInBackground = false;
@@ -120,13 +129,19 @@ public:
     // The same pass with the checker, the compile and the repair search on a thread of their own:
     // the window goes on answering. `checkerStarted` and `done` come on the GUI thread, in that
     // order; `done(true)` once the result is applied to textPad (list, marks, `cmdControl`),
-    // `done(false)` when it was dropped: textPad went, its text changed since the pass began
-    // (`cmdControl` is then kCheckerDidNotRun), or a later pass or cancelPasses() replaced it.
+    // `done(false)` when it was dropped: textPad went, its text changed since the pass began, its
+    // file did not hold the text's bytes when the pass began or was written since (by the
+    // learner or another program; `cmdControl` is then kCheckerDidNotRun), or a later pass or
+    // cancelPasses() replaced it. textPad's earlier rows go when the pass begins: they are of an
+    // older text. The result fills textPad's list; the error list shows it only when it shows
+    // textPad (Host::isShown).
     void parserAsync(QObject *textPad, std::function<void()> checkerStarted, std::function<void(bool applied)> done);
-    // A pass in flight is dropped (its checker stopped); its `done(false)` still comes.
+    // A pass in flight is dropped (its checker stopped); its `done(false)` still comes. An
+    // explanation in flight is dropped too (its compiles stopped); its `done` comes with none.
     void cancelPasses();
     bool passRunning() const { return m_passesInFlight > 0; }
-    // At the program's end: every pass still running is stopped and waited for, `boundMs` at most.
+    // At the program's end: every pass and explanation still running is stopped (its processes
+    // killed) and waited for, `boundMs` at most (negative: until they end).
     static bool waitForPasses(int boundMs);
     // The error list's rows of a pass: the checker's findings with corrected texts; for a file
     // that does not compile, the interpreter's compile report of `file` explained first, in
@@ -137,6 +152,7 @@ public:
     int compileTimeoutMs = 10000; // the compile step is given up after this
     void addErrorConsole(QObject *textPad, bool sound = true);
     void newErrorConsole(QObject *textPad);
+    // textPad's tab closed: its rows go, from the error list too (Host::forget).
     void removeError(QObject *textPad);
     void clearIndıcator(QObject *textPad);
     void closePressed(QObject *textPad);
@@ -158,7 +174,8 @@ public:
                                           const std::shared_ptr<const RunFacts> &facts = {});
     // The same with the explanation (and a syntax slip's repair search) on a thread of its own;
     // `done` comes on the GUI thread with what showCmdMessage returns, once the row is listed (or
-    // with none, unlisted, when textPad went meanwhile).
+    // with none, unlisted, when textPad went or a later run began meanwhile). Cancelled with the
+    // passes (cancelPasses, waitForPasses): its compiles are stopped and nothing is delivered.
     void showCmdMessageAsync(const QString &message, QObject *textPad, const std::shared_ptr<const RunFacts> &facts,
                              std::function<void(std::optional<QString>)> done);
 
@@ -209,6 +226,8 @@ public:
     struct PassInput {
         QString filename;
         QString programText;  // the editor's text when the pass began
+        QByteArray fileMark;  // the file's identity and content when the pass began
+        bool fileHoldsText = true; // the file held the editor's bytes then
         QString programFolder;
         QString pyright;
         QString interpreter;
@@ -231,6 +250,9 @@ private:
     // The pass's input, read from the editor and the settings; a failure there is reported and
     // leaves an input without a file, which the pass tells as the checker's failure.
     PassInput preparePass(QObject *textPad);
+    // Whether the pass's file is as it was when the pass began and held the editor's bytes then.
+    static bool fileStillChecked(const PassInput &in);
+    bool shown(QObject *textPad) const;
     void applyPass(QObject *textPad, PassOutput out);
     struct ExplainInput {
         QString message;
@@ -249,5 +271,12 @@ private:
     quint64 m_passSerial = 0;
     int m_passesInFlight = 0;
     std::shared_ptr<std::atomic<bool>> m_passCancel;
+    std::vector<std::weak_ptr<std::atomic<bool>>> m_explainCancels; // the explanations in flight
     std::unique_ptr<QObject> m_context; // receives the workers' results on the GUI thread
+public:
+    // Where the workers post their results: the context while it lives, nothing after. Posting
+    // holds the lock, so the context never goes while a worker posts to it.
+    struct Mailbox;
+private:
+    std::shared_ptr<Mailbox> m_mailbox;
 };

@@ -64,9 +64,22 @@ RunErrorSubjects runErrorSubjects(const QString &errorLine)
     return s;
 }
 
+bool isSyntaxReportLine(const QString &errorLine)
+{
+    static const QRegularExpression syntax(QStringLiteral("^(?:SyntaxError|IndentationError|TabError)\\b"));
+    return syntax.match(errorLine).hasMatch();
+}
+
 bool sameValues(const Diagnostic &runRow, const Diagnostic &finding, const QString &errorLine,
                 const QString &sourceLine, const RunFacts *facts)
 {
+    if (isSyntaxReportLine(errorLine)) {
+        // The pass's own row of the interpreter's compile report is this slip again; the checker's
+        // parse findings are the same slip in other words, wherever they stand.
+        const bool parseFinding = !finding.rule && finding.severity == QLatin1String("error");
+        const bool compileRow = finding.rule && isSyntaxReportLine(*finding.rule);
+        return parseFinding || (compileRow && finding.start.line == runRow.start.line);
+    }
     if (finding.start.line != runRow.start.line || runRow.start.line < 0)
         return false;
     // The finding's span on the line (a finding that runs on past the line: to its end).

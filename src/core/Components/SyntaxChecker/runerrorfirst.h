@@ -20,6 +20,9 @@ struct RunFacts;
 // attribute of an AttributeError) and the operation's sign ("+" of "unsupported operand type(s)
 // for +" and "can only concatenate", "[" of an index, a key or "not subscriptable", "(" of "not
 // callable", "/" or "%" of a division by zero). Without place and subjects nothing is dropped.
+// A run that stopped on a syntax report (SyntaxError, IndentationError, TabError) made the slip that
+// the pass's compile row on its line names (the row whose rule is one of those names); that row goes,
+// and so do the checker's parse findings (no rule, severity "error") wherever they stand.
 //
 // `sourceLine` is the program's line the run stopped on (its text as the editor holds it);
 // `errorLine` the report's last line.
@@ -33,6 +36,9 @@ struct RunErrorSubjects {
     bool isEmpty() const { return names.isEmpty() && signs.isEmpty(); }
 };
 RunErrorSubjects runErrorSubjects(const QString &errorLine);
+
+// Whether `errorLine` is a syntax report's: SyntaxError, IndentationError or TabError.
+bool isSyntaxReportLine(const QString &errorLine);
 
 // Whether `finding` is about the same values as the run's error of `runRow` (as above).
 bool sameValues(const Diagnostic &runRow, const Diagnostic &finding, const QString &errorLine,

@@ -1,6 +1,7 @@
 #include "syntaxrepair.h"
 
 #include "codemask.h"
+#include "passcancel.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
 #include "syntaxslips.h"
@@ -439,7 +440,7 @@ std::optional<std::vector<int>> compileVerdicts(const QString &python, const std
         return std::nullopt;
     p.write(QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     p.closeWriteChannel();
-    if (!p.waitForFinished(timeoutMs)) {
+    if (!passcancel::waitForFinished(p, timeoutMs)) {
         p.kill();
         p.waitForFinished(2000);
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "syntaxtokens.h"
 
 #include "failure.h"
+#include "passcancel.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,7 +49,7 @@ std::optional<QString> PendingCompileReport::result(int timeoutMs)
     if (!p || !p->waitForStarted(10000))
         return std::nullopt;
     p->closeWriteChannel();
-    if (!p->waitForFinished(timeoutMs)) {
+    if (!passcancel::waitForFinished(*p, timeoutMs)) {
         p->kill();
         p->waitForFinished(2000);
         return std::nullopt;
