@@ -549,10 +549,26 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
             e.hasCopy ? productservice::examFinishBody(examId, e.answer, e.answerName, e.log, e.logName)
                       : productservice::examFinishBody(examId, e.answerPath, e.logPath);
         productservice::Result r = client.examFinish(token, body, key);
+        const bool alreadySubmitted =
+            r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description);
+        if (alreadySubmitted && e.otherAnswerMayHaveArrived(body.answerHash)) {
+            // An earlier, different answer of this exam may have arrived: that one is the
+            // service's, not this one. The copy stays kept: it is the learner's only record of it.
+            try {
+                setExamImage();
+            } catch (const std::exception &ex) {
+                TALVO_REPORT(ex);
+            }
+            const QStringList lines {examcore::changesDidNotArriveText(),
+                                     QStringLiteral("Son cevabınız: ") + longtext::forBox(e.answerPath),
+                                     QStringLiteral("Sınav kaydınız: ") + longtext::forBox(e.logPath),
+                                     QStringLiteral("Son cevabınızın kopyası sınav listesinde saklanmaya devam ediyor.")};
+            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(lines.join(QLatin1Char('\n'))), QMessageBox::Warning);
+            return;
+        }
         // "Already submitted" to an answer whose earlier sending got no reply: that one arrived.
         const bool sent = r.succeeded()
-            || (!e.actionKey.isEmpty() && r.kind == productservice::Result::Refused
-                && examcore::saysAlreadySubmitted(r.description));
+            || (alreadySubmitted && (!e.actionKey.isEmpty() || e.mayHaveArrived.contains(body.answerHash)));
         if (sent) {
             QString error;
             if (!pending.remove(e.examId, error))
@@ -565,10 +581,15 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
             CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başarıyla tamamlanmıştır."), QMessageBox::Information);
             return;
         }
-        const QByteArray nextKey = r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty()) ? key : QByteArray();
-        if (nextKey != e.actionKey) {
-            PendingSubmissions::Entry again = e;
-            again.actionKey = nextKey;
+        // A gateway's answer is no word of the service's either: the same action goes again.
+        const QByteArray nextKey =
+            (r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty())) || r.gatewayReply ? key : QByteArray();
+        PendingSubmissions::Entry again = e;
+        again.actionKey = nextKey;
+        // This sending too may have reached the service.
+        if ((r.mayHaveArrived || r.gatewayReply) && !again.mayHaveArrived.contains(body.answerHash))
+            again.mayHaveArrived << body.answerHash;
+        if (again.actionKey != e.actionKey || again.mayHaveArrived != e.mayHaveArrived) {
             QString error;
             if (!pending.add(again, error))
                 TALVO_REPORT(std::runtime_error(error.toStdString()));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QTextDocument>
@@ -20,6 +21,7 @@
 #include "examcore.h"
 #include "examlist.h"
 #include "productservice.h"
+#include "webfailure.h"
 #include "webrequest.h"
 #include "examfixture.h"
 #include "failure.h"
@@ -44,7 +46,12 @@ const QString kEmpty = QStringLiteral("Kod editörünüz boş olmalıdır ve sı
                                       "gerekmektedir.");
 const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
+// The offers to send again while time is left, by what is known of the answer: it did not
+// leave, the service refused it, or it went and no word of the service's came back.
 const QString kSendAgain = QStringLiteral("Sınavınız gönderilemedi. Süreniz devam ediyor");
+const QString kSendAgainRefused = QStringLiteral("Sunucu sınavınızı kabul etmedi (nedeni aşağıda). Süreniz devam ediyor");
+const QString kSendAgainUnknown = QStringLiteral("Sınavınız gönderildi, ancak sunucunun yanıtı alınamadı: sınavınızın "
+                                                 "sunucuya ulaşıp ulaşmadığı öğrenilemedi");
 const QString kKept = QStringLiteral("sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz");
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
 
@@ -572,16 +579,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply"); // empty: the service is down
         QTest::addColumn<QString>("reason");   // the start of the reason
+        QTest::addColumn<QString>("headline");
         QTest::newRow("refused") << QByteArray(R"({"ok":false,"description":"<b>kapalı</b>"})")
-                                 << QStringLiteral("<b>kapalı</b>");
-        QTest::newRow("text ok") << QByteArray(R"({"ok":"true"})") << QStringLiteral("Sunucu isteği reddetti");
-        QTest::newRow("not JSON") << QByteArray("<html>") << QStringLiteral("Sunucudan anlaşılamayan bir yanıt");
-        QTest::newRow("service down") << QByteArray() << QStringLiteral("Sunucuya bağlanılamadı");
+                                 << QStringLiteral("<b>kapalı</b>") << kSendAgainRefused;
+        QTest::newRow("text ok") << QByteArray(R"({"ok":"true"})") << QStringLiteral("Sunucu isteği reddetti")
+                                 << kSendAgainRefused;
+        QTest::newRow("not JSON") << QByteArray("<html>") << QStringLiteral("Sunucudan anlaşılamayan bir yanıt")
+                                  << kSendAgainRefused;
+        QTest::newRow("service down") << QByteArray() << QStringLiteral("Sunucuya bağlanılamadı") << kSendAgain;
     }
     void failedSubmissionKeepsTheFiles()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, reason);
+        QFETCH(QString, headline);
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
         const QString log = w->exam_file_to_write;
         host.text = QStringLiteral("x = 1\n");
@@ -596,7 +607,7 @@ private slots:
         QCOMPARE(fx->finishRequests(), reply.isEmpty() ? 0 : 1);
         QCOMPARE(dialogs.told.size(), 1);
         const QString offer = dialogs.told.first().text;
-        QVERIFY2(offer.startsWith(kSendAgain), qPrintable(offer));
+        QVERIFY2(offer.startsWith(headline), qPrintable(offer));
         QVERIFY2(offer.contains(QStringLiteral("<br/><br/>Neden: ") + reason.toHtmlEscaped()), qPrintable(offer));
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Warning);
         QVERIFY(w && host.activeExamWindow == w.data());
@@ -711,9 +722,9 @@ private slots:
             QVERIFY(!told.text.contains(kFailure));
             QCOMPARE(host.refreshes, 1);
         } else {
-            // Time is left: the window offers to send again.
+            // Time is left: the window offers to send again, saying what is known of the answer.
             QCOMPARE(told.icon, QMessageBox::Warning);
-            QVERIFY2(told.text.startsWith(kSendAgain), qPrintable(told.text));
+            QVERIFY2(told.text.startsWith(secondDelayMs > 0 ? kSendAgainUnknown : kSendAgainRefused), qPrintable(told.text));
             QVERIFY2(told.text.contains(QStringLiteral("<br/><br/>Neden: ")), qPrintable(told.text));
             QVERIFY2(told.text.contains(outcome.toHtmlEscaped()), qPrintable(told.text));
             QCOMPARE(host.refreshes, 0);
@@ -742,7 +753,7 @@ private slots:
         settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.first().text.startsWith(kSendAgain), qPrintable(dialogs.told.first().text));
+        QVERIFY2(dialogs.told.first().text.startsWith(kSendAgainRefused), qPrintable(dialogs.told.first().text));
         QVERIFY(!dialogs.told.first().text.contains(kSuccess));
         QCOMPARE(host.refreshes, 0);
     }
@@ -1010,7 +1021,7 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainUnknown), qPrintable(dialogs.told.last().text));
         // The window's own second sending is told as what it was.
         QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("kendiliğinden yeniden gönderilmedi")),
                  qPrintable(dialogs.told.last().text));
@@ -1106,7 +1117,7 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainUnknown), qPrintable(dialogs.told.last().text));
         QVERIFY(host.activeExamWindow);
         dialogs.answer(true);
         w->sendExamBtn->click();
@@ -1118,6 +1129,132 @@ private slots:
         QCOMPARE(dialogs.told.last().text, kSuccess);
         QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
         QVERIFY(!host.activeExamWindow);
+    }
+
+    // What the window says of a failed submission follows what is known of the answer, while
+    // time is left and in the box at its end: a gateway's page after the service stored it, or a
+    // reply the request helper could not take, says that the answer went and that its arrival is
+    // unknown, with the helper's own reason; the service's refusal says that it was reached and
+    // refused, with its reason; a refused connection or a name that does not resolve says that
+    // the answer did not leave.
+    void failureSaysWhatIsKnown_data()
+    {
+        QTest::addColumn<int>("action");      // the gateway's answer to every finish
+        QTest::addColumn<QString>("base");    // the finish's address; empty: the gateway
+        QTest::addColumn<QString>("answerName"); // the editor's own file; empty: a new document
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QStringList>("never");
+        QTest::addColumn<int>("stored");
+        const QStringList unknownNever {QStringLiteral("Sınavınız gönderilemedi"), QStringLiteral("yanıt vermeden kapattı"),
+                                        QStringLiteral("sunucuya yeniden ulaşılabildiğinde")};
+        const QStringList leftNever {QStringLiteral("ulaşıp ulaşmadığı"), QStringLiteral("iki kez")};
+        QTest::newRow("gateway 502 after storing") << int(ScriptedGateway::ForwardThen502Html) << QString() << QString()
+                                                   << kSendAgainUnknown << QStringLiteral("HTTP durumu 502") << unknownNever << 1;
+        QTest::newRow("gateway 504 after storing") << int(ScriptedGateway::ForwardThen504Html) << QString() << QString()
+                                                   << kSendAgainUnknown << QStringLiteral("HTTP durumu 504") << unknownNever << 1;
+        QTest::newRow("reply cut short") << int(ScriptedGateway::ForwardThenCutBody) << QString() << QString()
+                                         << kSendAgainUnknown << webrequest::cutShortText() << unknownNever << 1;
+        QTest::newRow("reply head too large") << int(ScriptedGateway::ForwardThenHugeHead) << QString() << QString()
+                                              << kSendAgainUnknown << webrequest::tooManyHeadersText() << unknownNever << 1;
+        QTest::newRow("refused with the service's reason")
+            << int(ScriptedGateway::Forward) << QString() << QStringLiteral(" cevap.py") << kSendAgainRefused
+            << QStringLiteral("Dosya adı boşlukla başlayamaz ya da bitemez.")
+            << QStringList({QStringLiteral("sunucuya yeniden ulaşılabildiğinde"), QStringLiteral("ulaşıp ulaşmadığı")}) << 0;
+        QTest::newRow("connection refused") << int(ScriptedGateway::Forward)
+                                            << QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort())
+                                            << QString() << kSendAgain << QStringLiteral("bağlantıyı reddetti") << leftNever << 0;
+        QTest::newRow("name does not resolve") << int(ScriptedGateway::Forward) << QStringLiteral("https://talvo-yok.invalid")
+                                               << QString() << kSendAgain << QStringLiteral("Sunucu bulunamadı") << leftNever << 0;
+    }
+    void failureSaysWhatIsKnown()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, base);
+        QFETCH(QString, answerName);
+        QFETCH(QString, headline);
+        QFETCH(QString, says);
+        QFETCH(QStringList, never);
+        QFETCH(int, stored);
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        ScriptedGateway gateway(fx->service.port(), [action](const ScriptedGateway::Seen &r, int) {
+            return r.body.contains("finish_exam_id") ? ScriptedGateway::Action(action) : ScriptedGateway::Forward;
+        });
+        const QUrl through = gateway.start_();
+        QPointer<ExamWindow> w = startedThrough(through, record, learner);
+        QVERIFY(w && w->isStarted);
+        if (!base.isEmpty())
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base);
+        if (!answerName.isEmpty())
+            host.fileName = fx->learner.filePath(answerName);
+        host.text = QStringLiteral("cevap = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QCOMPARE(dialogs.told.size(), 1);
+        const QString offer = QTextDocumentFragment::fromHtml(dialogs.told.last().text).toPlainText();
+        QVERIFY2(offer.startsWith(headline), qPrintable(offer));
+        QVERIFY2(offer.contains(says), qPrintable(offer));
+        for (const QString &n : never)
+            QVERIFY2(!offer.contains(n), qPrintable(n + QStringLiteral(" / ") + offer));
+        QVERIFY(host.activeExamWindow);
+        // The time runs out: the same answer goes once more, and the box at the end says the same.
+        expire(w);
+        QTRY_VERIFY(!host.activeExamWindow);
+        QCOMPARE(dialogs.told.size(), 2);
+        const QString end = QTextDocumentFragment::fromHtml(dialogs.told.last().text).toPlainText();
+        QVERIFY2(end.startsWith(kFailure), qPrintable(end));
+        QVERIFY2(end.contains(says), qPrintable(end));
+        for (const QString &n : never)
+            QVERIFY2(!end.contains(n), qPrintable(n + QStringLiteral(" / ") + end));
+        if (headline == kSendAgainUnknown)
+            QVERIFY2(end.contains(QStringLiteral("Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi")) || end.contains(QStringLiteral("ulaşmış da olabilir")),
+                     qPrintable(end));
+        if (headline == kSendAgain)
+            QVERIFY2(end.contains(QStringLiteral("Cevabınız sunucuya ulaşmadı.")), qPrintable(end));
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]).size(), stored);
+    }
+
+    // A gateway's "busy" page with a wait, after the service stored the answer: the window sends
+    // the same answer again by itself after the wait, and meanwhile says that it may have arrived,
+    // never that the service did not take it.
+    void gatewayBusyAfterStoringIsNoRefusal()
+    {
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        int finishes = 0;
+        ScriptedGateway gateway(fx->service.port(), [&finishes](const ScriptedGateway::Seen &r, int) {
+            if (!r.body.contains("finish_exam_id"))
+                return ScriptedGateway::Forward;
+            return ++finishes == 1 ? ScriptedGateway::ForwardThen503RetryAfter : ScriptedGateway::Forward;
+        });
+        const QUrl through = gateway.start_();
+        QPointer<ExamWindow> w = startedThrough(through, record, learner);
+        QVERIFY(w && w->isStarted);
+        int waits = 0;
+        w->loadRetryDelayMs = [&waits](int seconds) {
+            ++waits;
+            return qint64(seconds) * 1000;
+        };
+        host.text = QStringLiteral("cevap = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(waits == 1, 60000);
+        const QString status = w->ipInfo->text();
+        QVERIFY2(!status.contains(QStringLiteral("alınamadı")), qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("ulaşmış da olabilir")), qPrintable(status));
+        QCOMPARE(dialogs.told.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.activeExamWindow, 60000);
+        QCOMPARE(finishes, 2);
+        const QByteArrayList keys = finishKeys(gateway.requests());
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0], keys[1]);
+        QCOMPARE(dialogs.told.size(), 1);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
     }
 
     // A sign-in renewed during the exam is used by every later sending: the window asks the
@@ -1152,7 +1289,7 @@ private slots:
             dialogs.answer(true);
             w->sendExamBtn->click();
             settle(w);
-            QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+            QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainRefused), qPrintable(dialogs.told.last().text));
         }
         QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 3, {{"Retry-After", "1"}}));
         finishReply(R"({"ok":true,"result":{}})");
@@ -1230,7 +1367,7 @@ private slots:
         dialogs.answer(true);
         w->sendExamBtn->click();
         settle(w);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text.left(200)));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainRefused), qPrintable(dialogs.told.last().text.left(200)));
         QVERIFY2(dialogs.told.last().text.size() < 5000, qPrintable(QString::number(dialogs.told.last().text.size())));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral(" karakter)")));
     }
@@ -1252,7 +1389,7 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QCOMPARE(server.requestCount(), 2);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainUnknown), qPrintable(dialogs.told.last().text));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral("Sunucu şu anda meşgul.")));
         QVERIFY(host.activeExamWindow);
         QVERIFY(host.openExamSet);

@@ -38,6 +38,7 @@
 #include "questionpage.h"
 #include "screenfit.h"
 #include "timerwindow.h"
+#include "webfailure.h"
 #include "webrequest.h"
 
 using json = nlohmann::ordered_json;
@@ -52,15 +53,21 @@ const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmışt
 const QString kSendAgain = QStringLiteral(
     "Sınavınız gönderilemedi. Süreniz devam ediyor: sunucuya yeniden ulaşılabildiğinde \"Sınavı Gönder\" "
     "düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+// The service was reached and said no, with its reason.
+const QString kSendAgainRefused = QStringLiteral(
+    "Sunucu sınavınızı kabul etmedi (nedeni aşağıda). Süreniz devam ediyor: sorunu giderdikten sonra \"Sınavı "
+    "Gönder\" düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+// The answer went and no word of the service's came back: it may be there.
+const QString kSendAgainUnknown = QStringLiteral(
+    "Sınavınız gönderildi, ancak sunucunun yanıtı alınamadı: sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi "
+    "(nedeni aşağıda). Süreniz devam ediyor: \"Sınavı Gönder\" düğmesiyle aynı cevabı yeniden gönderebilirsiniz; "
+    "sunucu aynı cevabı bir kez sayar. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
 const QString kSendAgainOwnFolder = QStringLiteral(
     "Sınavınız gönderilemedi. Süreniz devam ediyor: cevabınız bu bilgisayarda kaydedilemediği ya da okunamadığı için "
     "hiç gönderilmedi (nedeni aşağıda). Sorunu giderdikten sonra \"Sınavı Gönder\" düğmesiyle yeniden "
     "gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
 const QString kSending = QStringLiteral("Sınavınız gönderiliyor; sunucunun yanıtı bekleniyor. Pencereyi kapatmayınız.");
-const QString kChangesDidNotArrive = QStringLiteral(
-    "Sınavınız, yanıtı alınamayan daha önceki bir gönderiminizle teslim edilmiş: sunucuda o gönderimdeki cevabınız "
-    "var. Sonraki değişiklikleriniz sunucuya ulaşmadı; kod editörünüzde ve aşağıdaki dosyada duruyor. Durumu "
-    "öğretmeninize bildiriniz.");
+const QString kChangesDidNotArrive = examcore::changesDidNotArriveText();
 const QString kKeptForTheList = QStringLiteral(
     "Cevabınız ve sınav kaydınız saklandı: sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz.");
 // The service refused the submission for load: the answer goes again by itself.
@@ -81,6 +88,32 @@ QString loadRetrySendingText(int attempt)
 const QString kLoadRetryAtTheEnd = QStringLiteral(
     "Sunucu şu anda yoğun olduğu için sınavınız alınamadı; süreniz bittiğinde kendiliğinden yeniden gönderilecek. "
     "Pencereyi kapatmayınız.");
+// The same when a gateway on the way said the service is busy: the service may have taken it.
+QString gatewayRetryText(qint64 delayMs, int attempt)
+{
+    return QStringLiteral("Yoldaki bir ağ geçidi sunucunun şu anda yoğun olduğunu bildirdi; sınavınız sunucuya ulaşmış "
+                          "da olabilir. Aynı cevabınız %1 saniye sonra kendiliğinden yeniden gönderilecek (%2. yeniden "
+                          "deneme). Pencereyi kapatmayınız.")
+        .arg((delayMs + 999) / 1000)
+        .arg(attempt);
+}
+QString gatewayRetrySendingText(int attempt)
+{
+    return QStringLiteral("Yoldaki bir ağ geçidi sunucunun şu anda yoğun olduğunu bildirdi; sınavınız sunucuya ulaşmış "
+                          "da olabilir. Aynı cevabınız şimdi kendiliğinden yeniden gönderiliyor (%1. yeniden deneme). "
+                          "Pencereyi kapatmayınız.")
+        .arg(attempt);
+}
+const QString kGatewayRetryAtTheEnd = QStringLiteral(
+    "Yoldaki bir ağ geçidi sunucunun şu anda yoğun olduğunu bildirdi; sınavınız sunucuya ulaşmış da olabilir. "
+    "Süreniz bittiğinde aynı cevabınız kendiliğinden yeniden gönderilecek. Pencereyi kapatmayınız.");
+// Why two sendings of one answer got no reply, each as the request helper told it.
+QString twoSendingsText(const QString &first, const QString &second)
+{
+    if (first == second)
+        return QStringLiteral("Cevabınız iki kez gönderildi; ikisinde de: %1").arg(first);
+    return QStringLiteral("Cevabınız iki kez gönderildi. İlk gönderimde: %1 Yeniden gönderimde: %2").arg(first, second);
+}
 // The first sending's answer was not had (`cause`), and the service said at the sending again
 // that the exam is in.
 QString storedByFirstSendingText(const QString &cause)
@@ -461,6 +494,7 @@ void ExamWindow::stopExam1()
     lastStoredByFirstSending = false;
     lastChangesDidNotArrive = false;
     m_failedBeforeSending = false;
+    m_lastKnown = Known::MayHaveArrived; // until the reply says more
     m_loadRetryAfter.reset();
     bool ready = false;
     try {
@@ -476,7 +510,9 @@ void ExamWindow::stopExam1()
     }
     m_sending = true;
     sendExamBtn->setEnabled(false);
-    ipInfo->setText(m_automaticSending ? loadRetrySendingText(m_loadRetries) : kSending);
+    ipInfo->setText(!m_automaticSending ? kSending
+                    : m_loadRetryByGateway ? gatewayRetrySendingText(m_loadRetries)
+                                           : loadRetrySendingText(m_loadRetries));
     m_automaticSending = false;
     m_sendingClock.start();
     sendFinish(false);
@@ -559,8 +595,11 @@ bool ExamWindow::prepareFinish()
         m_finishBodyIsCurrent = true;
         return true;
     }
-    if (m_finishMayHaveArrived)
+    if (m_finishMayHaveArrived) {
         m_earlierMayHaveArrived = true;
+        if (!m_earlierHashes.contains(m_finishBody.answerHash))
+            m_earlierHashes << m_finishBody.answerHash;
+    }
     QByteArray logs;
     if (!productservice::readTextAsLf(exam_file_to_write, logs, error))
         return fail(error);
@@ -607,8 +646,9 @@ void ExamWindow::sendFinish(bool second)
 
 void ExamWindow::finishReplied(const productservice::Result &r, bool second)
 {
-    auto fail = [this](const QString &reason) {
+    auto fail = [this](const QString &reason, Known known) {
         lastFailureReason = reason;
+        m_lastKnown = known;
         printError(std::runtime_error(reason.toStdString()));
         submissionEnded(false);
     };
@@ -618,25 +658,37 @@ void ExamWindow::finishReplied(const productservice::Result &r, bool second)
         m_finishMayHaveArrived = true;
         m_uncertainCause = r.timedOut ? QStringLiteral("yanıtı zamanında gelmedi")
             : r.gatewayReply          ? QStringLiteral("yanıtı yerine yoldaki bir ağ geçidinin hata yanıtı geldi")
-                                      : QStringLiteral("yanıtı yolda kayboldu (bağlantı yanıt verilmeden kapandı)");
+            : r.error == webrequest::closedBeforeReplyText()
+            ? QStringLiteral("yanıtı yolda kayboldu (bağlantı yanıt verilmeden kapandı)")
+            : QStringLiteral("yanıtı okunamadı (%1)").arg(r.error);
     }
-    if (r.noReply && !second) {
+    if (r.noReply && r.mayHaveArrived && !second) {
         // The service may have stored the answer after the wait ran out: the same answer once
         // more says whether it is there (the service takes it as the one it keeps), within what
         // is left of the submission's time, so that the window is never held much longer than
-        // the configured timeout.
+        // the configured timeout. A sending that surely did not arrive has nothing to learn.
+        m_firstNoReply = r;
         sendFinish(true);
         return;
     }
     if (r.noReply) {
-        // The text says the whole wait, both sendings.
-        // The exam's own words: its answer went twice (the request helper's text says the
-        // request was not sent again).
-        const QString why = r.timedOut ? webrequest::timeoutText(m_sendingClock.elapsed())
-            : r.mayHaveArrived
-            ? QStringLiteral("Cevabınız iki kez gönderildi; sunucu ikisinde de bağlantıyı yanıt vermeden kapattı.")
-            : r.error;
-        fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+        QString why;
+        if (!second) {
+            why = r.error;
+        } else if (r.timedOut && m_firstNoReply.timedOut) {
+            // The text says the whole wait, both sendings.
+            why = webrequest::timeoutText(m_sendingClock.elapsed());
+        } else if (r.error == webrequest::closedBeforeReplyText() && m_firstNoReply.error == r.error) {
+            // The exam's own words: its answer went twice (the request helper's text says the
+            // request was not sent again).
+            why = QStringLiteral("Cevabınız iki kez gönderildi; sunucu ikisinde de bağlantıyı yanıt vermeden kapattı.");
+        } else {
+            why = twoSendingsText(m_firstNoReply.error, r.error);
+        }
+        if (m_finishMayHaveArrived)
+            fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."), Known::MayHaveArrived);
+        else
+            fail(why + QStringLiteral(" Cevabınız sunucuya ulaşmadı."), Known::DidNotLeave);
         return;
     }
     if (r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
@@ -657,13 +709,17 @@ void ExamWindow::finishReplied(const productservice::Result &r, bool second)
     if (!r.gatewayReply && !refusedForLoad)
         m_finishMayHaveArrived = false;
     m_loadRetryAfter = r.retryAfterSeconds;
+    m_loadRetryByGateway = r.gatewayReply;
     m_finishKeyAfterLoad = r.retryAfterSeconds.has_value();
     if (r.kind == productservice::Result::Failed) {
-        fail(r.error);
+        // A gateway's page: the answer went, and whether the service took it is not known. A
+        // reply of the service's that could not be read is its word, as for the key.
+        fail(r.error, r.gatewayReply ? Known::MayHaveArrived : Known::Refused);
         return;
     }
     if (r.kind == productservice::Result::Refused) {
-        fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description);
+        fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description,
+             refusedForLoad ? Known::DidNotLeave : Known::Refused);
         return;
     }
     m_finishMayHaveArrived = false;
@@ -762,7 +818,17 @@ void ExamWindow::submissionEnded(bool ok)
 QString ExamWindow::sendAgainText() const
 {
     // Why it failed decides what helps: a folder the learner cannot write is not the service's.
-    return m_failedBeforeSending ? kSendAgainOwnFolder : kSendAgain;
+    if (m_failedBeforeSending)
+        return kSendAgainOwnFolder;
+    switch (m_lastKnown) {
+    case Known::DidNotLeave:
+        return kSendAgain;
+    case Known::Refused:
+        return kSendAgainRefused;
+    case Known::MayHaveArrived:
+        break;
+    }
+    return kSendAgainUnknown;
 }
 
 bool ExamWindow::retryAfterLoad()
@@ -775,10 +841,10 @@ bool ExamWindow::retryAfterLoad()
     const qint64 delay = std::max<qint64>(0, loadRetryDelayMs(*m_loadRetryAfter));
     if (uptime() + delay >= run.deadlineMs()) {
         // The time ends first: its own sending at the end is the next one.
-        ipInfo->setText(kLoadRetryAtTheEnd);
+        ipInfo->setText(m_loadRetryByGateway ? kGatewayRetryAtTheEnd : kLoadRetryAtTheEnd);
         return true;
     }
-    ipInfo->setText(loadRetryText(delay, m_loadRetries));
+    ipInfo->setText(m_loadRetryByGateway ? gatewayRetryText(delay, m_loadRetries) : loadRetryText(delay, m_loadRetries));
     m_loadRetryTimer->start(int(std::min<qint64>(delay, INT_MAX)));
     return true;
 }
@@ -814,6 +880,10 @@ bool ExamWindow::keepForLater()
     e.answerHash = m_finishBody.answerHash;
     e.logName = m_finishBody.logName;
     e.log = m_finishBody.log;
+    // The list must know that another answer may be the one the service holds.
+    e.mayHaveArrived = m_earlierHashes;
+    if (m_finishMayHaveArrived && !e.mayHaveArrived.contains(e.answerHash))
+        e.mayHaveArrived << e.answerHash;
     QString error;
     if (!PendingSubmissions(pendingExamsFile).add(e, error)) {
         printError(std::runtime_error(error.toStdString()));

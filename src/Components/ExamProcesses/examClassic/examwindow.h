@@ -181,8 +181,14 @@ private:
     bool m_finishBodyIsCurrent = false; // the last preparation made or kept it
     bool m_finishMayHaveArrived = false; // a finish of m_finishKey went out and no answer of the service came
     bool m_earlierMayHaveArrived = false; // so did one of an earlier key (another answer)
+    QByteArrayList m_earlierHashes; // the answers of those earlier keys
     QString m_uncertainCause; // why the first sending's answer was not had (for the later text)
     bool m_failedBeforeSending = false; // the last submission failed on this computer, nothing was sent
+    // What the last submission's failure says of its answer: it did not leave this computer, the
+    // service refused it (its reason told), or it went and no word of the service's came back.
+    enum class Known { DidNotLeave, Refused, MayHaveArrived };
+    Known m_lastKnown = Known::MayHaveArrived;
+    productservice::Result m_firstNoReply; // the first sending's failure, when a second one followed
     bool m_sending = false;
     bool m_automaticSending = false; // the next sending is the window's own after a refusal for load
     QElapsedTimer m_sendingClock; // the submission's sendings together
@@ -194,6 +200,7 @@ private:
     // same again after this many seconds.
     std::optional<int> m_loadRetryAfter;
     bool m_finishKeyAfterLoad = false; // so the next sending keeps the key
+    bool m_loadRetryByGateway = false; // that refusal for load was a gateway's, not the service's
     int m_loadRetries = 0;      // automatic sendings in a row after refusals for load
     QTimer *m_loadRetryTimer = nullptr;
     QString m_statusText;       // the status line's own text, shown again after a retry notice
