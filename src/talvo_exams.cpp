@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "codeeditor.h"
+#include "documentbytes.h"
+#include "documentio.h"
 #include "exambadge.h"
 #include "failure.h"
 #include "hoverbutton.h"
+#include "platformname.h"
 #include "tabwidget.h"
 #include "userlabel.h"
 
@@ -110,4 +113,9 @@ void MainWindow::examWroteEditorFile(QObject *editor, const QString &path, const
     // Through the editor's one setter: the next save and the disk-change check know what the exam
     // wrote there, and its tab shows that file.
     e->setFile(path, disk);
+    // The file holds the tab's text as a save would have written it: the tab is saved, as after a
+    // save (no question when it closes). Another text (edited since, or written otherwise) keeps
+    // its mark.
+    if (disk.known && disk.path == path && documentio::diskStateOf(path, documentbytes::of(*e)).hash == disk.hash)
+        notebook->markSaved(e, documentio::fileNamePart(path, plt()));
 }

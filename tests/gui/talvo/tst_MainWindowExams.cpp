@@ -750,11 +750,13 @@ private slots:
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
                 boxes.push_back(box->text());
-                // "Evet" sends the exam; the answer is kept, so the tab's own question is "Hayır".
+                // "Evet" sends the exam; a question of the tab's own (none is due) is "Hayır".
                 buttonWithText(box, boxes.size() == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır"))->click();
             });
             QVERIFY(w->close());
         }
+        // The answer file holds the tab's text: the tab closed without asking to save it.
+        QCOMPARE(boxes.size(), 1);
         QVERIFY(!w->isVisible());
         QVERIFY(!MainWindowProbe::activeExam(*w));
         QTRY_VERIFY(!exam || !exam->isVisible());
