@@ -83,6 +83,12 @@ void takeExamReply(json &examList, productservice::Result &r)
     examList = std::move(r.data);
 }
 
+// Where a kept answer is: its file, or only in the list (it went from the editor unsaved).
+QString shownAnswer(const PendingSubmissions::Entry &e)
+{
+    return e.answerPath.isEmpty() ? e.answerName + QStringLiteral(" (yalnızca sınav listesinde saklanıyor)") : e.answerPath;
+}
+
 } // namespace
 
 ExamBadge::ExamBadge(QWidget *window, ExamHost *host, const Configuration &settings, std::function<void()> signIn)
@@ -388,7 +394,7 @@ void ExamBadge::loadExams()
         item->setData(kShownNameRole, examlist::shownName(QStringLiteral("Gönderilmedi: ") + e.examName));
         item->setData(kDescriptionRole, QStringLiteral("Cevabınız gönderilmeyi bekliyor.\nCevap: %1\nGöndermek için "
                                                        "tıklayınız.")
-                                            .arg(examlist::shortText(productservice::baseName(e.answerPath), 40)));
+                                            .arg(examlist::shortText(e.answerPath.isEmpty() ? e.answerName : productservice::baseName(e.answerPath), 40)));
         lw_exams->addItem(item);
     }
     try {
@@ -560,7 +566,7 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
                 TALVO_REPORT(ex);
             }
             const QStringList lines {examcore::changesDidNotArriveText(),
-                                     QStringLiteral("Son cevabınız: ") + longtext::forBox(e.answerPath),
+                                     QStringLiteral("Son cevabınız: ") + longtext::forBox(shownAnswer(e)),
                                      QStringLiteral("Sınav kaydınız: ") + longtext::forBox(e.logPath),
                                      QStringLiteral("Son cevabınızın kopyası sınav listesinde saklanmaya devam ediyor.")};
             CustomizeMessageBox_Ok(CustomizeMessageBox_plain(lines.join(QLatin1Char('\n'))), QMessageBox::Warning);
@@ -599,7 +605,7 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
                                    QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"
                                                   "Neden: %1\nCevap dosyanız: %2\nSınav kaydınız: %3\nCevabınız "
                                                   "saklanmaya devam ediyor; sınav listesinden yeniden gönderebilirsiniz.")
-                                       .arg(longtext::forBox(why), e.answerPath, e.logPath)),
+                                       .arg(longtext::forBox(why), shownAnswer(e), e.logPath)),
                                QMessageBox::Critical);
         return;
     }

@@ -769,6 +769,9 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        // The end of the time does not mend a missing log: nothing promises that it goes then.
+        QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("kendiliğinden yeniden gönderilecek")),
+                 qPrintable(dialogs.told.last().text));
         expire(w);
         QCOMPARE(fx->finishRequests(), 0);
         const QString text = dialogs.told.last().text;
@@ -1595,6 +1598,37 @@ private slots:
         QCOMPARE(fx->finishRequests(), 1);
         QVERIFY(fx->requestsTo("student/exams").last().body.contains("eskisinden uzun"));
         QCOMPARE(dialogs.told.last().text, kSuccess);
+    }
+
+    // A full disk at the end of the time: the window said, while time was left, that the answer
+    // would go by itself at the end, and it does, from the editor's text, though no file holds
+    // it; the box says so. An answer whose exam log cannot be read is promised no such thing.
+    void fullDiskAtTheEndSendsTheEditorsText()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        host.text = QStringLiteral("cevap = 'diske sığmayan uzun bir cevap'\r\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        {
+            FileSizeLimit full(12);
+            QVERIFY(full.isActive());
+            dialogs.answer(true);
+            w->sendExamBtn->click();
+            settle(w);
+            QCOMPARE(fx->finishRequests(), 0);
+            QCOMPARE(dialogs.told.size(), 1);
+            QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("Süre bittiğinde cevabınız kendiliğinden yeniden "
+                                                                      "gönderilecek.")),
+                     qPrintable(dialogs.told.last().text));
+            expire(w);
+        }
+        QTRY_VERIFY(!host.activeExamWindow);
+        QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY(fx->requestsTo("student/exams").last().body.contains("cevap = 'diske sığmayan uzun bir cevap'\n"));
+        QVERIFY(fx->requestsTo("student/exams").last().body.contains("filename=\"Döngüler_2024-03-05 14-07-09.py\""));
+        QCOMPARE(dialogs.told.size(), 2);
+        QVERIFY2(dialogs.told.last().text.startsWith(kSuccess + QStringLiteral("<br/><br/>")), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("kaydedilemedi")), qPrintable(dialogs.told.last().text));
+        QVERIFY(!QFileInfo::exists(fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09.py")));
     }
 
     // An editor's file that cannot be overwritten (here a folder) gives a new answer file in the

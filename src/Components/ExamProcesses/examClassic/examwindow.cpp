@@ -66,6 +66,16 @@ const QString kSendAgainOwnFolder = QStringLiteral(
     "Sınavınız gönderilemedi. Süreniz devam ediyor: cevabınız bu bilgisayarda kaydedilemediği ya da okunamadığı için "
     "hiç gönderilmedi (nedeni aşağıda). Sorunu giderdikten sonra \"Sınavı Gönder\" düğmesiyle yeniden "
     "gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+// The same when the cause is one the end of the time does not get round (the exam log, the
+// editor gone): the window tries again then, and it works only if the cause was mended.
+const QString kSendAgainOwnFolderTried = QStringLiteral(
+    "Sınavınız gönderilemedi. Süreniz devam ediyor: cevabınız ya da sınav kaydınız bu bilgisayarda okunamadığı için "
+    "hiç gönderilmedi (nedeni aşağıda). Sorunu giderdikten sonra \"Sınavı Gönder\" düğmesiyle yeniden "
+    "gönderebilirsiniz. Süre bittiğinde cevabınız yeniden gönderilmeye çalışılacak; sorun sürerse gönderilemez.");
+// The answer went at the end of the time straight from the editor: no file holds it.
+const QString kSentFromEditor = QStringLiteral(
+    "Cevabınız bu bilgisayara kaydedilemedi; kod editörünüzdeki hâliyle gönderildi ve kod editörünüzde duruyor. "
+    "Kaydedilemedi çünkü: ");
 const QString kSending = QStringLiteral("Sınavınız gönderiliyor; sunucunun yanıtı bekleniyor. Pencereyi kapatmayınız.");
 const QString kChangesDidNotArrive = examcore::changesDidNotArriveText();
 const QString kKeptForTheList = QStringLiteral(
@@ -521,6 +531,7 @@ void ExamWindow::stopExam1()
 bool ExamWindow::prepareFinish()
 {
     m_finishBodyIsCurrent = false;
+    m_sendableFromMemory = false;
     auto fail = [this](const QString &reason) {
         m_failedBeforeSending = true;
         lastFailureReason = reason;
@@ -535,58 +546,81 @@ bool ExamWindow::prepareFinish()
     const QString os = productservice::thisComputer().osName;
     QString editorFile = parent->editorFileName(m_examEditor);
     const documentio::DiskState known = parent->editorDiskState(m_examEditor);
-    examcore::AnswerFile answer;
-    // One exam, one answer file: a sending again writes the file this exam made, not another.
-    const bool ownFile = !m_answerFile.isEmpty()
-        && (editorFile == m_answerFile || (!m_answerInsteadOf.isEmpty() && editorFile == m_answerInsteadOf));
-    if (ownFile) {
-        const bool instead = editorFile != m_answerFile;
-        answer = examcore::saveAnswer(*text, m_answerFile, QString(), lesson, now(),
-                                      instead ? documentio::DiskState() : known);
-        answer.instead = instead;
-    } else {
-        // A tab emptied after an earlier exam still names that exam's answer file: this exam
-        // makes its own and the earlier one is never written again.
-        if (!editorFile.isEmpty()) {
-            const documentio::FolderResult documents = documentio::documentsFolder(os);
-            if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
-                editorFile.clear();
-        }
-        if (!editorFile.isEmpty())
-            answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now(), known);
-        if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
-            // A new document, or an editor's file that cannot or may not be written: the box
-            // folder holds it.
-            const documentio::FolderResult box = documentio::cloudBoxFolder(os);
-            if (!box.ok)
-                return fail(answer.writeWarning.isEmpty() ? box.error
-                                                          : answer.writeWarning + QStringLiteral(" ") + box.error
-                                + QStringLiteral(" Diskteki hâli gönderilmedi."));
-            answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now(), known);
-        }
-    }
-    if (!answer.ok)
-        return fail(answer.error);
-    lastAnswerFile = answer.path;
-    const bool newAnswerFile = answer.path != m_answerFile;
-    m_answerFile = answer.path;
-    if (!answer.instead) {
-        m_answerInsteadOf.clear();
-        parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
-    } else {
-        m_answerInsteadOf = editorFile;
-        if (newAnswerFile)
-            showError(plain(answer.writeWarning
-                            + (answer.changedOnDisk ? QStringLiteral("\nDiskteki hâli gönderilmiyor; kod editörünüzdeki "
-                                                                     "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
-                                                    : QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
-                                                                     "cevabınız şu dosyaya kaydedilip gönderiliyor: "))
-                            + answer.path));
-    }
     QByteArray code;
-    QString error;
-    if (!productservice::readTextAsLf(answer.path, code, error))
-        return fail(error);
+    QString answerName;
+    m_answerUnsaved.clear();
+    // Saves the answer file and reads it back as it goes out; why not, when it cannot.
+    const auto saveAndRead = [&]() -> QString {
+        examcore::AnswerFile answer;
+        // One exam, one answer file: a sending again writes the file this exam made, not another.
+        const bool ownFile = !m_answerFile.isEmpty()
+            && (editorFile == m_answerFile || (!m_answerInsteadOf.isEmpty() && editorFile == m_answerInsteadOf));
+        if (ownFile) {
+            const bool instead = editorFile != m_answerFile;
+            answer = examcore::saveAnswer(*text, m_answerFile, QString(), lesson, now(),
+                                          instead ? documentio::DiskState() : known);
+            answer.instead = instead;
+        } else {
+            // A tab emptied after an earlier exam still names that exam's answer file: this exam
+            // makes its own and the earlier one is never written again.
+            if (!editorFile.isEmpty()) {
+                const documentio::FolderResult documents = documentio::documentsFolder(os);
+                if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
+                    editorFile.clear();
+            }
+            if (!editorFile.isEmpty())
+                answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now(), known);
+            if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
+                // A new document, or an editor's file that cannot or may not be written: the box
+                // folder holds it.
+                const documentio::FolderResult box = documentio::cloudBoxFolder(os);
+                if (!box.ok)
+                    return answer.writeWarning.isEmpty() ? box.error
+                                                         : answer.writeWarning + QStringLiteral(" ") + box.error
+                            + QStringLiteral(" Diskteki hâli gönderilmedi.");
+                answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now(), known);
+            }
+        }
+        if (!answer.ok)
+            return answer.error;
+        lastAnswerFile = answer.path;
+        const bool newAnswerFile = answer.path != m_answerFile;
+        m_answerFile = answer.path;
+        if (!answer.instead) {
+            m_answerInsteadOf.clear();
+            parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
+        } else {
+            m_answerInsteadOf = editorFile;
+            if (newAnswerFile)
+                showError(plain(answer.writeWarning
+                                + (answer.changedOnDisk ? QStringLiteral("\nDiskteki hâli gönderilmiyor; kod editörünüzdeki "
+                                                                         "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
+                                                        : QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
+                                                                         "cevabınız şu dosyaya kaydedilip gönderiliyor: "))
+                                + answer.path));
+        }
+        QString error;
+        if (!productservice::readTextAsLf(answer.path, code, error))
+            return error;
+        answerName = productservice::baseName(answer.path);
+        return QString();
+    };
+    const QString unsaved = saveAndRead();
+    if (!unsaved.isEmpty()) {
+        // While time is left the learner can mend it and send; at the end there is no later: the
+        // editor's text goes as it is, though no file of this computer holds it.
+        m_sendableFromMemory = true;
+        if (run.timeLeft() > 0 && !m_endingWithMainWindow)
+            return fail(unsaved);
+        printError(std::runtime_error(unsaved.toStdString()));
+        m_answerUnsaved = unsaved;
+        lastAnswerFile.clear();
+        QString lf = *text;
+        lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        code = lf.toUtf8();
+        answerName = editorFile.isEmpty() ? examcore::answerFileName(lesson, now()) : productservice::baseName(editorFile);
+    }
     // A key names one content: the same answer again (an earlier sending may have arrived, or
     // one refused for load asked to come again) is the same action with the same bytes; another
     // answer is a new action.
@@ -601,10 +635,11 @@ bool ExamWindow::prepareFinish()
             m_earlierHashes << m_finishBody.answerHash;
     }
     QByteArray logs;
+    QString error;
     if (!productservice::readTextAsLf(exam_file_to_write, logs, error))
         return fail(error);
     m_finishBody = productservice::examFinishBody(examcore::idText(questionInfo.value("exam_id", json())), code,
-                                                  productservice::baseName(answer.path), logs,
+                                                  answerName, logs,
                                                   productservice::baseName(exam_file_to_write));
     if (!m_finishBody.ok)
         return fail(m_finishBody.error);
@@ -774,7 +809,7 @@ void ExamWindow::submissionEnded(bool ok)
     if (lastChangesDidNotArrive) {
         // The service holds an earlier answer of this exam: the learner is told which, and where
         // the later one is.
-        QStringList lines {kChangesDidNotArrive, QStringLiteral("Son cevabınız: ") + lastAnswerFile};
+        QStringList lines {kChangesDidNotArrive, QStringLiteral("Son cevabınız: ") + answerPlace()};
         if (!exam_file_to_write.isEmpty())
             lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
         QStringList shown;
@@ -782,12 +817,15 @@ void ExamWindow::submissionEnded(bool ok)
             shown << boxLine(line);
         dialogs.tell(shown.join(QStringLiteral("<br/>")), QMessageBox::Warning);
     } else if (ok) {
-        if (!lastStoredByFirstSending) {
+        if (!m_answerUnsaved.isEmpty()) {
+            dialogs.tell(kSuccess + QStringLiteral("<br/><br/>") + boxLine(kSentFromEditor + m_answerUnsaved),
+                         QMessageBox::Information);
+        } else if (!lastStoredByFirstSending) {
             dialogs.tell(kSuccess, QMessageBox::Information);
         } else {
             QStringList lines {storedByFirstSendingText(m_uncertainCause.isEmpty() ? QStringLiteral("yanıtı alınamadı")
                                                                                    : m_uncertainCause),
-                               QStringLiteral("Cevap dosyanızın kopyası: ") + lastAnswerFile};
+                               QStringLiteral("Cevap dosyanızın kopyası: ") + answerPlace()};
             if (!exam_file_to_write.isEmpty())
                 lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
             QStringList shown;
@@ -803,6 +841,7 @@ void ExamWindow::submissionEnded(bool ok)
         lines << QStringLiteral("Neden: ") + (lastFailureReason.isEmpty() ? QStringLiteral("bilinmiyor") : lastFailureReason);
         lines << (lastAnswerFile.isEmpty()
                       ? QStringLiteral("Cevap dosyanız kaydedilemedi; cevabınız kod editörünüzde duruyor.")
+                            + (m_answerUnsaved.isEmpty() ? QString() : QStringLiteral(" Nedeni: ") + m_answerUnsaved)
                       : QStringLiteral("Cevap dosyanız: ") + lastAnswerFile);
         if (!exam_file_to_write.isEmpty())
             lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
@@ -815,11 +854,17 @@ void ExamWindow::submissionEnded(bool ok)
     }
 }
 
+QString ExamWindow::answerPlace() const
+{
+    return lastAnswerFile.isEmpty() ? QStringLiteral("yok (cevabınız kaydedilemedi; kod editörünüzde duruyor)")
+                                    : lastAnswerFile;
+}
+
 QString ExamWindow::sendAgainText() const
 {
     // Why it failed decides what helps: a folder the learner cannot write is not the service's.
     if (m_failedBeforeSending)
-        return kSendAgainOwnFolder;
+        return m_sendableFromMemory ? kSendAgainOwnFolder : kSendAgainOwnFolderTried;
     switch (m_lastKnown) {
     case Known::DidNotLeave:
         return kSendAgain;
@@ -866,7 +911,8 @@ void ExamWindow::sendAgainAfterLoad()
 bool ExamWindow::keepForLater()
 {
     // The bytes of the last sending go with the entry: what the files hold later is not sent.
-    if (!m_finishBodyIsCurrent || !m_finishBody.ok || lastAnswerFile.isEmpty())
+    // An answer sent from the editor has no file: its copy is all there is.
+    if (!m_finishBodyIsCurrent || !m_finishBody.ok)
         return false;
     PendingSubmissions::Entry e;
     e.examId = questionInfo.value("exam_id", json());

@@ -145,6 +145,8 @@ private:
     // The submission's outcome: closing and telling, or the offer to send again.
     void submissionEnded(bool ok);
     QString sendAgainText() const;
+    // The answer file for a box: its path, or that none holds the answer.
+    QString answerPlace() const;
     // The token of each sending: the host's current one (a sign-in renewed meanwhile).
     QString sendingToken() const;
     // After a submission refused for load while time is left: the same answer goes again by
@@ -184,6 +186,9 @@ private:
     QByteArrayList m_earlierHashes; // the answers of those earlier keys
     QString m_uncertainCause; // why the first sending's answer was not had (for the later text)
     bool m_failedBeforeSending = false; // the last submission failed on this computer, nothing was sent
+    // That failure was the answer file's: the editor's text can still go at the end of the time.
+    bool m_sendableFromMemory = false;
+    QString m_answerUnsaved; // the answer went from the editor, no file holds it: why
     // What the last submission's failure says of its answer: it did not leave this computer, the
     // service refused it (its reason told), or it went and no word of the service's came back.
     enum class Known { DidNotLeave, Refused, MayHaveArrived };
