@@ -142,6 +142,8 @@ class TestExamWindow : public QObject
         QPointer<ExamWindow> w = open(record);
         dialogs.answer(true);
         w->startExamClick();
+        if (!QTest::qWaitFor([&w] { return !w || !w->starting(); }, 30000))
+            return nullptr;
         return w;
     }
     void finishReply(const QByteArray &body) { fx->service.script(QStringLiteral("student/exams"), 200, body); }
@@ -182,6 +184,8 @@ class TestExamWindow : public QObject
             return nullptr;
         dialogs.answer(true);
         w->startExamClick();
+        if (!QTest::qWaitFor([&w] { return !w || !w->starting(); }, 30000))
+            return nullptr;
         return w;
     }
     QByteArrayList finishKeys(const QList<ScriptedGateway::Seen> &seen)
@@ -242,6 +246,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(false);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(dialogs.asked.first().startsWith(QStringLiteral("<b>Döngüler</b> adlı sınavınızı")));
         QVERIFY(!w->isStarted);
@@ -257,6 +262,7 @@ private slots:
         dialogs.answers << []() -> bool { throw std::runtime_error("kutu açılamadı"); };
         QSignalSpy spy(failure::Reporter::instance(), &failure::Reporter::tell);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Sınav başlatılamadı: kutu açılamadı"));
         QCOMPARE(spy.at(0).at(1).value<failure::Tell>(), failure::Tell::StatusBar);
@@ -287,6 +293,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().text, message);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
@@ -313,6 +320,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(name, json::parse(minutes.toStdString())));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
         QVERIFY(!w->isStarted);
@@ -800,6 +808,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         QVERIFY(w->timer->isActive());
         QCOMPARE(dialogs.told.size(), shown ? 1 : 0);
@@ -836,19 +845,108 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().text, Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal));
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
+        // The reply lands later: the window may have gone by now.
         QVERIFY(w.isNull() || !w->isVisible());
-        QVERIFY(!w->timer->isActive());
-        QVERIFY(!w->timerWindow || !w->timerWindow->isVisible());
+        QVERIFY(w.isNull() || !w->timer->isActive());
+        QVERIFY(w.isNull() || !w->timerWindow || !w->timerWindow->isVisible());
         QVERIFY(!host.activeExamWindow);
         QVERIFY(!host.openExamSet);
-        w->timerTimeout();
-        settle(w);
+        if (w) {
+            w->timerTimeout();
+            settle(w);
+        }
         QCOMPARE(fx->finishRequests(), 0);
         QCOMPARE(fx->requestsTo("student/exams").size(), 1);
         QCOMPARE(dialogs.asked.size(), 1); // only the start
+    }
+
+    // The start's reply is held for 5 s: the window answers throughout (a 20 ms timer keeps
+    // firing), says that it waits, and its clock does not run until the service has started the
+    // exam; then the question is shown and both clocks run. A window closed meanwhile is gone:
+    // the reply lands nowhere. The question asked again is waited for the same way.
+    void aHeldStartNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("waited for") << QStringLiteral("waited for");
+        QTest::newRow("closed meanwhile") << QStringLiteral("closed meanwhile");
+        QTest::newRow("question asked again") << QStringLiteral("question asked again");
+    }
+    void aHeldStartNeverHoldsTheWindow()
+    {
+        QFETCH(QString, way);
+        const bool again = way == QLatin1String("question asked again");
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (again) {
+            // The first start's reply is lost after the service had it: the exam runs, and its
+            // question is asked again.
+            fx->service.script(QStringLiteral("student/exams"), 200, startReply(0), 3000);
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("1"));
+            dialogs.answer(true);
+            w->startExamClick();
+            QTRY_VERIFY_WITH_TIMEOUT(!w->starting(), 30000);
+            QVERIFY(w->IsExamStarted);
+            QVERIFY(w->reloadQuestionBtn->isVisible());
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("10"));
+        }
+        fx->service.script(QStringLiteral("student/exams"), 200, startReply(0), 5000);
+        int ticks = 0;
+        qint64 longestGap = 0;
+        QElapsedTimer sinceTick;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            if (ticks > 0)
+                longestGap = std::max(longestGap, sinceTick.elapsed());
+            ++ticks;
+            sinceTick.start();
+        });
+        beat.start(20);
+        QElapsedTimer held;
+        held.start();
+        if (again) {
+            w->reloadQuestionBtn->click();
+        } else {
+            dialogs.answer(true);
+            w->startExamClick();
+        }
+        QVERIFY(w->starting());
+        QVERIFY2(w->ipInfo->text().contains(QStringLiteral("sunucunun yanıtı bekleniyor")), qPrintable(w->ipInfo->text()));
+        QVERIFY(!w->sendExamBtn->isEnabled());
+        QVERIFY(!w->startExamBtn->isEnabled());
+        const int left = w->time_left_int;
+        if (!again) {
+            QVERIFY(!w->timer->isActive());
+            QVERIFY(!w->timerWindow);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 3000, 10000);
+        QVERIFY(w->starting());
+        if (!again)
+            QCOMPARE(w->time_left_int, left);
+        if (way == QLatin1String("closed meanwhile")) {
+            w->close();
+            QTRY_VERIFY(w.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 6500, 20000);
+            QVERIFY(dialogs.told.isEmpty());
+            QVERIFY(!host.activeExamWindow);
+            QCOMPARE(fx->finishRequests(), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!w->starting(), 20000);
+            QVERIFY(held.elapsed() >= 4500);
+            QVERIFY2(w->html.contains(QStringLiteral("Bir <i>döngü</i> yazınız.")), qPrintable(w->html));
+            QVERIFY(w->timer->isActive());
+            QVERIFY(w->timerWindow);
+            QVERIFY(w->sendExamBtn->isEnabled());
+            QVERIFY(!w->reloadQuestionBtn->isVisible());
+            QVERIFY(!w->ipInfo->text().contains(QStringLiteral("bekleniyor")));
+        }
+        beat.stop();
+        QVERIFY2(ticks >= 150, qPrintable(QString::number(ticks)));
+        QVERIFY2(longestGap <= 100, qPrintable(QString::number(longestGap)));
     }
 
     // A start that never reached the service can be sent again from the window; a refusal of
@@ -870,10 +968,14 @@ private slots:
         QVERIFY(!w->reloadQuestionBtn->isVisible());
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
-        QVERIFY(w->timer->isActive());
+        // The service has not started the exam: its clock does not run yet.
+        QVERIFY(!w->timer->isActive());
+        QVERIFY(!w->timerWindow);
+        QVERIFY(!w->sendExamBtn->isEnabled());
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.first().text.startsWith(QStringLiteral("Sınav sorusu yüklenemedi: Sunucuya bağlanılamadı")),
+        QVERIFY2(dialogs.told.first().text.startsWith(QStringLiteral("Sınavınız başlatılamadı: Sunucuya bağlanılamadı")),
                  qPrintable(dialogs.told.first().text));
         QVERIFY(dialogs.told.first().text.contains(w->reloadQuestionBtn->text()));
         QVERIFY(w->reloadQuestionBtn->isVisible());
@@ -888,6 +990,7 @@ private slots:
             fx->service.script(QStringLiteral("student/media/"), 200, pngDataUrl());
         }
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(fx->requestsTo("student/exams").size(), 1);
         QCOMPARE(fx->requestsTo("student/exams").first().body, QByteArray("start_exam_id=7"));
         if (refusedAgain) {
@@ -922,11 +1025,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(server.requestCount(), 1);
         QVERIFY(w);
         QCOMPARE(w->run.state(), examcore::ExamRun::Started);
         QVERIFY(w->reloadQuestionBtn->isVisible());
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(server.requestCount(), 2);
         const auto seen = server.requests();
         QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
@@ -954,8 +1059,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->reloadQuestionBtn->isVisible());
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         const auto seen = server.requests();
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
@@ -974,6 +1081,7 @@ private slots:
         w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
@@ -1079,6 +1187,7 @@ private slots:
             QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("meşgul ya da ulaşılamıyor")), qPrintable(dialogs.told.last().text));
         QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("JSON değil")), qPrintable(dialogs.told.last().text));
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QList<ScriptedGateway::Seen> starts;
         for (const ScriptedGateway::Seen &r : gateway.requests())
             if (r.body.contains("start_exam_id"))
@@ -1360,6 +1469,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QVERIFY2(dialogs.told.last().text.size() < 5000, qPrintable(QString::number(dialogs.told.last().text.size())));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral(" karakter)")));
@@ -1387,6 +1497,7 @@ private slots:
         w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
@@ -1453,6 +1564,7 @@ private slots:
         };
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         toldAtStart = dialogs.told.size();
         QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 2, {{"Retry-After", "5"}}));
@@ -1755,6 +1867,7 @@ private slots:
                              QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
             dialogs.answer(true);
             w->startExamClick();
+            QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
             w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), fx->service.baseUrl());
         } else {
             // No exam log can be made where a file stands in the folder's place.
@@ -1764,11 +1877,14 @@ private slots:
             if (state != QLatin1String("opened")) {
                 dialogs.answer(true);
                 w->startExamClick();
+                QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
                 QCOMPARE(dialogs.told.size(), 1);
             }
         }
-        const bool running = w->isStarted;
-        QCOMPARE(running, state == QLatin1String("started") || state == QLatin1String("question not loaded"));
+        QCOMPARE(w->isStarted, state == QLatin1String("started") || state == QLatin1String("question not loaded"));
+        // A start that never reached the service started no exam there: nothing goes on the way out.
+        const bool running = w->IsExamStarted;
+        QCOMPARE(running, state == QLatin1String("started"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         finishReply(R"({"ok":true,"result":{}})");
@@ -1906,6 +2022,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         const QList<ServiceProcess::Recorded> media = fx->requestsTo("student/media/");
         QCOMPARE(media.size(), 1);
         QCOMPARE(media.first().target, QByteArray("/api/v1/user/student/media/b.png"));

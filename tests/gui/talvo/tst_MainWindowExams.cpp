@@ -713,6 +713,7 @@ private slots:
                                R"({"ok":true,"result":{"data":{"exam":{"exam_name":"Kapanış"},)"
                                R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
         exam->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam || !exam->starting(), 30000);
         QVERIFY(exam->isStarted);
         // The exam is due in ten minutes, before its 40 minutes end: it says so at the start.
         QCOMPARE(told.size(), 1);
@@ -1068,6 +1069,7 @@ private slots:
         exam->pendingExamsFile = file;
         exam->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
         exam->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam || !exam->starting(), 30000);
         QVERIFY(exam->isStarted);
         const auto send = [&] {
             exam->sendExamClick();

@@ -22,7 +22,10 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineView>
+#include <QThread>
 #include <QWindow>
+
+#include <atomic>
 
 #include <climits>
 
@@ -31,6 +34,7 @@
 #include "documentio.h"
 #include "examwindowlayout.h"
 #include "examhost.h"
+#include "examwindowtext.h"
 #include "failure.h"
 #include "longtext.h"
 #include "productservice.h"
@@ -133,24 +137,9 @@ QString storedByFirstSendingText(const QString &cause)
         .arg(cause);
 }
 
-// A text from outside (the service's, a path, an error) in a message box that renders markup:
-// shown as it is written.
-QString plain(const QString &text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-}
-
-// The place of the catch goes with the reason; `told`, when given, reaches the learner too.
-void printError(const std::exception &e, const QString &told = QString(), const char *file = __builtin_FILE(),
-                int line = __builtin_LINE())
-{
-    failure::report(file, line, e, told, told.isEmpty() ? failure::Tell::Nobody : failure::Tell::StatusBar);
-}
-
-QString failedText(const char *what, const std::exception &e)
-{
-    return QStringLiteral("%1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(e.what()));
-}
+using examwindowtext::failedText;
+using examwindowtext::plain;
+using examwindowtext::printError;
 
 QString textMember(const json &object, const char *key)
 {
@@ -214,6 +203,7 @@ ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const json
 
 ExamWindow::~ExamWindow()
 {
+    *m_startDropped = true;
     if (timerWindow)
         delete timerWindow.data();
 }
@@ -240,7 +230,7 @@ void ExamWindow::showError(const QString &text)
 void ExamWindow::startExamClick()
 {
     try {
-        if (run.started())
+        if (run.started() || isStarted)
             return;
         if (!durationSeconds) {
             showError(QStringLiteral("Bu sınavın süresi geçersiz; sınav başlatılamaz. Öğretmeniniz ile iletişime geçiniz."));
@@ -258,7 +248,7 @@ void ExamWindow::startExamClick()
 void ExamWindow::startButton()
 {
     try {
-        if (run.started() || !durationSeconds)
+        if (run.started() || isStarted || !durationSeconds)
             return;
         if (parent->currentEditorIndex() == -1) {
             showError(QStringLiteral("Sınava başlamadan önce sadece 1 adet boş kod editörü açmış olmanız ve sınavınız "
@@ -281,32 +271,40 @@ void ExamWindow::startButton()
         m_examEditor = parent->currentEditor();
         m_startMayHaveArrived = false;
         m_startKeyOpen = false;
-        // An exam started shortly before its due date ends at the due date.
-        const examcore::ExamLength length =
-            examcore::examLength(DURATION_INT, questionInfo.value("due_date", json()), now());
         isStarted = true;
         setProperty("isStarted", true);
         startExamBtn->setEnabled(false);
-        sendExamBtn->setEnabled(true);
-        run = examcore::ExamRun(length.seconds);
-        run.start(uptime());
-        time_left_int = length.seconds;
-        connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
-        timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
-        timerWindow = new TimerWindow(time_left_int, this);
-        // Both clocks end at the exam's one deadline.
-        timerWindow->timerWidget->clock = uptime;
-        timerWindow->timerWidget->deadlineMs = run.deadlineMs();
-        placeCountdown();
-        timerWindow->timerWidget->timer->start(1000);
-        timer->start(1000);
-        IsExamStarted = true;
+        // The clocks start when the service has started the exam (its reply lands later).
         loadQuestion();
-        if (length.endsAtDue && !run.over())
-            dialogs.tell(plain(examcore::endsAtDueText(length)), QMessageBox::Information);
     } catch (const std::exception &e) {
         printError(e, failedText("Sınav başlatılamadı", e));
     }
+}
+
+void ExamWindow::startClocks()
+{
+    if (IsExamStarted)
+        return;
+    // An exam started shortly before its due date ends at the due date.
+    const examcore::ExamLength length =
+        examcore::examLength(DURATION_INT, questionInfo.value("due_date", json()), now());
+    sendExamBtn->setEnabled(true);
+    run = examcore::ExamRun(length.seconds);
+    run.start(uptime());
+    time_left_int = length.seconds;
+    update_gui();
+    connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout, Qt::UniqueConnection);
+    timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
+    timerWindow = new TimerWindow(time_left_int, this);
+    // Both clocks end at the exam's one deadline.
+    timerWindow->timerWidget->clock = uptime;
+    timerWindow->timerWidget->deadlineMs = run.deadlineMs();
+    placeCountdown();
+    timerWindow->timerWidget->timer->start(1000);
+    timer->start(1000);
+    IsExamStarted = true;
+    if (length.endsAtDue && !run.over())
+        m_tellAfterStart = examcore::endsAtDueText(length);
 }
 
 bool ExamWindow::setExamLogFileName()
@@ -936,121 +934,6 @@ bool ExamWindow::keepForLater()
         return false;
     }
     return true;
-}
-
-// --- question page -----------------------------------------------------------------------------
-
-void ExamWindow::loadQuestion()
-{
-    reloadQuestionBtn->hide();
-    try {
-        const productservice::Client client = productservice::Client::fromSettings(*c);
-        const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
-        // A start whose earlier sending may have arrived goes again as the same action.
-        if (!m_startKeyOpen || m_startKey.isEmpty())
-            m_startKey = webrequest::newIdempotencyKey();
-        const productservice::Result start = client.examStart(sendingToken(), examId, m_startKey);
-        const bool repeated = m_startMayHaveArrived;
-        // No reply, or one that could not be read: the service may have started the exam.
-        if (start.mayHaveArrived || (start.kind == productservice::Result::Failed && !start.noReply))
-            m_startMayHaveArrived = true;
-        // The key goes on only while no answer at all came (an answer is the service's word on it).
-        // A gateway's reply is no answer of the service's either, and one refused for load did
-        // nothing: the same start goes again under its key.
-        const bool refusedForLoad = start.kind == productservice::Result::Refused && start.retryAfterSeconds;
-        m_startKeyOpen = ((start.noReply || start.gatewayReply) && start.mayHaveArrived) || refusedForLoad;
-        if (start.kind == productservice::Result::Refused && repeated
-            && examcore::saysAlreadyStarted(start.description)) {
-            // An earlier sending of this start reached the service: the exam is this learner's
-            // and runs on; only its question did not come with this answer.
-            showError(QStringLiteral("Sınavınız başlatıldı: ilk isteğin yanıtı alınamadı, yeniden istekte sunucu "
-                                     "sınavınızın başladığını bildirdi, ancak soruyu göndermedi. Sınavınız devam "
-                                     "ediyor; soruyu öğretmeninizden isteyiniz ve cevabınızı göndermeyi unutmayınız."));
-            return;
-        }
-        if (start.kind == productservice::Result::Refused && !refusedForLoad) {
-            endWithoutSubmission(start.description);
-            return;
-        }
-        if (start.kind != productservice::Result::Success) {
-            // The start never got the service's word on it: it can be sent again from the window.
-            reloadQuestionBtn->show();
-            reloadQuestionBtn->raise();
-            showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor. Soruyu yeniden "
-                                     "istemek için \"%2\" düğmesine basınız.")
-                          .arg(plain(longtext::forBox(refusedForLoad ? start.description : start.error)), reloadText));
-            return;
-        }
-        const examcore::Question question = examcore::readQuestion(start.data);
-        if (question.lesson)
-            lesson = *question.lesson;
-        QStringList mediaErrors;
-        for (const std::optional<QByteArray> &segment : question.media) {
-            if (!segment) {
-                images.append(QByteArray());
-                continue;
-            }
-            const productservice::Result m = client.examMedia(sendingToken(), *segment, examId, question.id);
-            if (!m.succeeded())
-                mediaErrors << m.error;
-            images.append(m.content);
-        }
-        const documentio::ReadResult tpl =
-            documentio::readDocument(initHtmlExamPath() + QStringLiteral("classicTemplate.html"));
-        if (!tpl.ok)
-            throw std::runtime_error(tpl.error.toStdString());
-        QString tags;
-        for (int i = 0; i < images.size(); ++i)
-            tags += examcore::imageTag(i, images.at(i));
-        html = examcore::fillTemplate(tpl.text, tags, question.text);
-        QString pageError;
-        if (!questionPage->showHtml(html, &pageError))
-            throw std::runtime_error(pageError.toStdString());
-        examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
-        if (!mediaErrors.isEmpty())
-            showError(CustomizeMessageBox_plain(
-                QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(longtext::forBox(mediaErrors.first()))));
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı göndermeyi "
-                                 "unutmayınız.").arg(plain(longtext::forBox(QString::fromUtf8(e.what())))));
-    }
-}
-
-void ExamWindow::reloadQuestion()
-{
-    if (run.state() != examcore::ExamRun::Started || !reloadQuestionBtn->isVisible())
-        return;
-    loadQuestion();
-}
-
-void ExamWindow::endWithoutSubmission(const QString &description)
-{
-    run.end();
-    closeNow();
-    const QString text = description.trimmed().isEmpty() ? QStringLiteral("Sunucu sınavı başlatmadı.") : description;
-    // As plain text: marked up so that no box takes it for plain text and shows its entities.
-    dialogs.tell(Qt::convertFromPlainText(longtext::forBox(text), Qt::WhiteSpaceNormal), QMessageBox::Critical);
-}
-
-void ExamWindow::foo_function(const QString &value)
-{
-    try {
-        const std::optional<examcore::BridgeValue> v = examcore::parseBridgeValue(value);
-        if (!v || openImage->contains(v->index))
-            return;
-        openImage->append(v->index);
-        box = new Frame(nullptr, lesson, openImage, v->index);
-        auto *layout = new QVBoxLayout(box->contentWidget());
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *image = new ImageWidget(v->base64);
-        image->setMinimumWidth(300);
-        image->setMinimumHeight(300);
-        layout->addWidget(image);
-        box->show();
-    } catch (const std::exception &e) {
-        printError(e, failedText("Görüntü gösterilemedi", e));
-    }
 }
 
 // --- window ------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -95,6 +97,8 @@ public:
     bool lastChangesDidNotArrive = false;
     // A submission's sending is under way (off the GUI thread); the window answers meanwhile.
     bool sending() const { return m_sending; }
+    // The start (or the question asked again) is on its way (off the GUI thread).
+    bool starting() const { return m_starting; }
 
     static QString secs_to_minsec(long long secs) { return examcore::clockText(secs); }
     QString initHtmlExamPath() const;
@@ -129,6 +133,14 @@ protected:
 
 private:
     void inicializao();
+    // The service started the exam (or may have): both clocks start, once.
+    void startClocks();
+    // The start's reply, with the question read from it and its images' replies, on the GUI
+    // thread.
+    void startReplied(const productservice::Result &start, const std::optional<examcore::Question> &question,
+                      const QString &questionError, const QList<productservice::Result> &media);
+    // The notice kept for after the start's reply (the exam ends at its due date).
+    void tellAfterStart();
     // The send or close question (with time left) or straight to the submission (none left).
     // False when the window went while its question was open (the time ran out meanwhile, the
     // exam was sent and its window closed): the caller then touches nothing of it.
@@ -176,6 +188,10 @@ private:
     QByteArray m_startKey;
     bool m_startMayHaveArrived = false; // an earlier start may have started the exam
     bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
+    bool m_starting = false;            // a start is on its way
+    // Told to the start's worker when the window goes: no more images are asked for.
+    std::shared_ptr<std::atomic_bool> m_startDropped = std::make_shared<std::atomic_bool>(false);
+    QString m_tellAfterStart;
     QByteArray m_finishKey;
     // The finish's body under m_finishKey: a sending again carries these bytes (the key names
     // them); another answer makes a new body and key.
