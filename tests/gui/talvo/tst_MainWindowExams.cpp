@@ -770,6 +770,78 @@ private slots:
         QVERIFY(finish.contains("print('cevap')"));
     }
 
+    // The main window closes while the exam's answer is on its way: it says that the answer is
+    // being sent and waits for its reply (never asks to send it now), and then closes; the exam
+    // is told sent once. A reply that fails then keeps the answer for the exam list.
+    void closingTheMainWindowWhileTheAnswerIsOnItsWay_data()
+    {
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("sent") << true;
+        QTest::newRow("refused") << false;
+    }
+    void closingTheMainWindowWhileTheAnswerIsOnItsWay()
+    {
+        QFETCH(bool, arrives);
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        const auto dropKept = qScopeGuard([file] { QFile::remove(file); });
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
+        w->newFile();
+        QVERIFY(serve(json::array({record(22, QStringLiteral("Gönderim"), -60, 3600)})));
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(ran);
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
+        QVERIFY(exam);
+        QVector<QString> told;
+        exam->dialogs.ask = [](const QString &) { return true; };
+        exam->dialogs.tell = [&told](const QString &m, QMessageBox::Icon) { told.push_back(m); };
+        exam->pendingExamsFile = file;
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               R"({"ok":true,"result":{"data":{"exam":{"exam_name":"Gönderim"},)"
+                               R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
+        exam->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam->starting(), 30000);
+        QVERIFY(exam->IsExamStarted);
+        told.clear();
+        w->textPad()->setText(QStringLiteral("print('cevap')"));
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               arrives ? QByteArray(R"({"ok":true,"result":{}})")
+                                       : QByteArray(R"({"ok":false,"description":"Sınav kapandı."})"),
+                               2000));
+        exam->sendExamClick();
+        QVERIFY(exam->sending());
+        QVector<QString> boxes;
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+            QVERIFY(w->close());
+        }
+        QVERIFY(!w->isVisible());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+        QTRY_VERIFY(!exam || !exam->isVisible());
+        QVERIFY(!boxes.isEmpty());
+        for (const QString &b : boxes)
+            QVERIFY2(!b.contains(QStringLiteral("şimdi gönderip")), qPrintable(b));
+        QVERIFY2(boxes.first().contains(QStringLiteral("şu anda gönderiliyor")), qPrintable(boxes.first()));
+        int finishes = 0;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id"))
+                ++finishes;
+        QCOMPARE(finishes, 1);
+        QCOMPARE(told.size(), 1);
+        if (arrives) {
+            QCOMPARE(told.first(), QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
+            QVERIFY(PendingSubmissions(file).entries().isEmpty());
+        } else {
+            QVERIFY2(told.first().contains(QStringLiteral("sınav listesinden")), qPrintable(told.first()));
+            QCOMPARE(PendingSubmissions(file).entries().size(), 1);
+        }
+    }
+
     void noPopupWithoutOpenExams()
     {
         auto w = signedIn();

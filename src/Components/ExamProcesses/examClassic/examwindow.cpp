@@ -433,6 +433,12 @@ bool ExamWindow::endForMainWindowClose()
             closeNow();
             return true;
         }
+        if (m_sending) {
+            // The answer is on its way: its reply ends the exam, and a failure is kept for the
+            // exam list instead of an offer to send again from a window that is about to go.
+            m_endingWithMainWindow = true;
+            return false;
+        }
         if (run.state() != examcore::ExamRun::Started)
             return false; // its own question is open, or the submission runs
         m_endingWithMainWindow = true;
@@ -517,6 +523,7 @@ void ExamWindow::stopExam1()
         return;
     }
     m_sending = true;
+    setProperty("sending", true);
     sendExamBtn->setEnabled(false);
     ipInfo->setText(!m_automaticSending ? kSending
                     : m_loadRetryByGateway ? gatewayRetrySendingText(m_loadRetries)
@@ -762,6 +769,7 @@ void ExamWindow::finishReplied(const productservice::Result &r, bool second)
 void ExamWindow::submissionEnded(bool ok)
 {
     m_sending = false;
+    setProperty("sending", false);
     lastSubmissionOk = ok;
     // While the exam's time lasts a failed submission can be sent again from this window (not
     // while the program is closing).

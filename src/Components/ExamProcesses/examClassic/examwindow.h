@@ -118,7 +118,8 @@ public slots:
     void foo_function(const QString &value);
     // The main window closes: a started exam is sent now without a question (the learner agreed
     // there), an exam not started is closed. False while the window cannot end yet (its own
-    // question is open or a submission is under way).
+    // question is open or a submission is under way); an answer on its way ("sending" property)
+    // then ends the exam when its reply comes, a failure kept for the exam list.
     bool endForMainWindowClose();
 
 protected:
