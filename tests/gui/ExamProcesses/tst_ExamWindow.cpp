@@ -874,11 +874,12 @@ private slots:
         QTest::newRow("waited for") << QStringLiteral("waited for");
         QTest::newRow("closed meanwhile") << QStringLiteral("closed meanwhile");
         QTest::newRow("question asked again") << QStringLiteral("question asked again");
+        QTest::newRow("question asked again, stopped") << QStringLiteral("stopped");
     }
     void aHeldStartNeverHoldsTheWindow()
     {
         QFETCH(QString, way);
-        const bool again = way == QLatin1String("question asked again");
+        const bool again = way == QLatin1String("question asked again") || way == QLatin1String("stopped");
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -916,7 +917,9 @@ private slots:
         }
         QVERIFY(w->starting());
         QVERIFY2(w->ipInfo->text().contains(QStringLiteral("sunucunun yanıtı bekleniyor")), qPrintable(w->ipInfo->text()));
-        QVERIFY(!w->sendExamBtn->isEnabled());
+        // The exam runs while its question is asked again: it can be sent, and the wait stopped.
+        QCOMPARE(w->sendExamBtn->isEnabled(), again);
+        QCOMPARE(w->stopReloadBtn->isVisible(), again);
         QVERIFY(!w->startExamBtn->isEnabled());
         const int left = w->time_left_int;
         if (!again) {
@@ -927,7 +930,20 @@ private slots:
         QVERIFY(w->starting());
         if (!again)
             QCOMPARE(w->time_left_int, left);
-        if (way == QLatin1String("closed meanwhile")) {
+        if (way == QLatin1String("stopped")) {
+            const int told = dialogs.told.size();
+            w->stopReloadBtn->click();
+            QVERIFY(!w->starting());
+            QVERIFY(!w->stopReloadBtn->isVisible());
+            QVERIFY(w->reloadQuestionBtn->isVisible());
+            QVERIFY(!w->ipInfo->text().contains(QStringLiteral("bekleniyor")));
+            // The reply that comes later is dropped: no page, no word.
+            QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 6500, 20000);
+            QVERIFY(w->html.isEmpty());
+            QCOMPARE(dialogs.told.size(), told);
+            QVERIFY(w->reloadQuestionBtn->isVisible());
+            QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        } else if (way == QLatin1String("closed meanwhile")) {
             w->close();
             QTRY_VERIFY(w.isNull());
             QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 6500, 20000);

@@ -213,6 +213,7 @@ void ExamWindow::inicializao()
     connect(startExamBtn, &QPushButton::clicked, this, &ExamWindow::startExamClick);
     connect(sendExamBtn, &QPushButton::clicked, this, &ExamWindow::sendExamClick);
     connect(reloadQuestionBtn, &QPushButton::clicked, this, &ExamWindow::reloadQuestion);
+    connect(stopReloadBtn, &QPushButton::clicked, this, &ExamWindow::stopReload);
 }
 
 QString ExamWindow::initHtmlExamPath() const
@@ -1024,6 +1025,7 @@ QList<QRect> ExamWindow::countdownKeepClear() const
         add(startExamBtn);
         add(sendExamBtn);
         add(reloadQuestionBtn);
+        add(stopReloadBtn);
     }
     out << parent->keepClearAreas();
     return out;

@@ -115,6 +115,10 @@ public slots:
     void loadQuestion();
     // The start sent once more after it could not reach the service (reloadQuestionBtn).
     void reloadQuestion();
+    // "Vazgeç" while the question asked again is awaited: its reply is dropped when it comes,
+    // and the question can be asked again. The exam runs on: stopping is safe only then (the
+    // first start may start the exam at the service, so it is always waited for).
+    void stopReload();
     void foo_function(const QString &value);
     // The main window closes: a started exam is sent now without a question (the learner agreed
     // there), an exam not started is closed. False while the window cannot end yet (its own
@@ -190,6 +194,7 @@ private:
     bool m_startMayHaveArrived = false; // an earlier start may have started the exam
     bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
     bool m_starting = false;            // a start is on its way
+    quint64 m_startSerial = 0;          // the start awaited; a reply of an older one is dropped
     // Told to the start's worker when the window goes: no more images are asked for.
     std::shared_ptr<std::atomic_bool> m_startDropped = std::make_shared<std::atomic_bool>(false);
     QString m_tellAfterStart;

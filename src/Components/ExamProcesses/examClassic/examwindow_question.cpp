@@ -79,10 +79,19 @@ void ExamWindow::loadQuestion()
             }
         });
         m_starting = true;
-        sendExamBtn->setEnabled(false);
+        const quint64 serial = ++m_startSerial;
         ipInfo->setText(IsExamStarted ? kReloading : kStarting);
-        connect(worker, &QThread::finished, this, [this, job] {
+        if (IsExamStarted) {
+            stopReloadBtn->show();
+            stopReloadBtn->raise();
+        } else {
+            sendExamBtn->setEnabled(false);
+        }
+        connect(worker, &QThread::finished, this, [this, job, serial] {
+            if (serial != m_startSerial)
+                return; // stopped by the learner: the exam went on without it
             m_starting = false;
+            stopReloadBtn->hide();
             ipInfo->setText(m_statusText);
             try {
                 startReplied(job->start, job->question, job->questionError, job->media);
@@ -200,6 +209,18 @@ void ExamWindow::reloadQuestion()
     if ((!running && !notStarted) || !reloadQuestionBtn->isVisible())
         return;
     loadQuestion();
+}
+
+void ExamWindow::stopReload()
+{
+    if (!m_starting || !IsExamStarted)
+        return;
+    ++m_startSerial;
+    m_starting = false;
+    stopReloadBtn->hide();
+    ipInfo->setText(m_statusText);
+    reloadQuestionBtn->show();
+    reloadQuestionBtn->raise();
 }
 
 void ExamWindow::endWithoutSubmission(const QString &description)
