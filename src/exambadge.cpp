@@ -83,6 +83,12 @@ void takeExamReply(json &examList, productservice::Result &r)
     examList = std::move(r.data);
 }
 
+// Where a kept answer is: its file, or only in the list (it went from the editor unsaved).
+QString shownAnswer(const PendingSubmissions::Entry &e)
+{
+    return e.answerPath.isEmpty() ? e.answerName + QStringLiteral(" (yalnızca sınav listesinde saklanıyor)") : e.answerPath;
+}
+
 } // namespace
 
 ExamBadge::ExamBadge(QWidget *window, ExamHost *host, const Configuration &settings, std::function<void()> signIn)
@@ -388,7 +394,7 @@ void ExamBadge::loadExams()
         item->setData(kShownNameRole, examlist::shownName(QStringLiteral("Gönderilmedi: ") + e.examName));
         item->setData(kDescriptionRole, QStringLiteral("Cevabınız gönderilmeyi bekliyor.\nCevap: %1\nGöndermek için "
                                                        "tıklayınız.")
-                                            .arg(examlist::shortText(productservice::baseName(e.answerPath), 40)));
+                                            .arg(examlist::shortText(e.answerPath.isEmpty() ? e.answerName : productservice::baseName(e.answerPath), 40)));
         lw_exams->addItem(item);
     }
     try {
@@ -549,10 +555,26 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
             e.hasCopy ? productservice::examFinishBody(examId, e.answer, e.answerName, e.log, e.logName)
                       : productservice::examFinishBody(examId, e.answerPath, e.logPath);
         productservice::Result r = client.examFinish(token, body, key);
+        const bool alreadySubmitted =
+            r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description);
+        if (alreadySubmitted && e.otherAnswerMayHaveArrived(body.answerHash)) {
+            // An earlier, different answer of this exam may have arrived: that one is the
+            // service's, not this one. The copy stays kept: it is the learner's only record of it.
+            try {
+                setExamImage();
+            } catch (const std::exception &ex) {
+                TALVO_REPORT(ex);
+            }
+            const QStringList lines {examcore::changesDidNotArriveText(),
+                                     QStringLiteral("Son cevabınız: ") + longtext::forBox(shownAnswer(e)),
+                                     QStringLiteral("Sınav kaydınız: ") + longtext::forBox(e.logPath),
+                                     QStringLiteral("Son cevabınızın kopyası sınav listesinde saklanmaya devam ediyor.")};
+            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(lines.join(QLatin1Char('\n'))), QMessageBox::Warning);
+            return;
+        }
         // "Already submitted" to an answer whose earlier sending got no reply: that one arrived.
         const bool sent = r.succeeded()
-            || (!e.actionKey.isEmpty() && r.kind == productservice::Result::Refused
-                && examcore::saysAlreadySubmitted(r.description));
+            || (alreadySubmitted && (!e.actionKey.isEmpty() || e.mayHaveArrived.contains(body.answerHash)));
         if (sent) {
             QString error;
             if (!pending.remove(e.examId, error))
@@ -565,10 +587,15 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
             CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başarıyla tamamlanmıştır."), QMessageBox::Information);
             return;
         }
-        const QByteArray nextKey = r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty()) ? key : QByteArray();
-        if (nextKey != e.actionKey) {
-            PendingSubmissions::Entry again = e;
-            again.actionKey = nextKey;
+        // A gateway's answer is no word of the service's either: the same action goes again.
+        const QByteArray nextKey =
+            (r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty())) || r.gatewayReply ? key : QByteArray();
+        PendingSubmissions::Entry again = e;
+        again.actionKey = nextKey;
+        // This sending too may have reached the service.
+        if ((r.mayHaveArrived || r.gatewayReply) && !again.mayHaveArrived.contains(body.answerHash))
+            again.mayHaveArrived << body.answerHash;
+        if (again.actionKey != e.actionKey || again.mayHaveArrived != e.mayHaveArrived) {
             QString error;
             if (!pending.add(again, error))
                 TALVO_REPORT(std::runtime_error(error.toStdString()));
@@ -578,7 +605,7 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
                                    QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"
                                                   "Neden: %1\nCevap dosyanız: %2\nSınav kaydınız: %3\nCevabınız "
                                                   "saklanmaya devam ediyor; sınav listesinden yeniden gönderebilirsiniz.")
-                                       .arg(longtext::forBox(why), e.answerPath, e.logPath)),
+                                       .arg(longtext::forBox(why), shownAnswer(e), e.logPath)),
                                QMessageBox::Critical);
         return;
     }

@@ -478,36 +478,10 @@ void MainWindow::centerOnScreen()
     move(geometry::centredOffset(screen->geometry().size(), geometry().size()));
 }
 
-namespace {
-
-const QString kExamRunning = QStringLiteral(
-    "Sınavınız devam ediyor. Programı kapatmadan önce cevabınızın gönderilmesi gerekir.<br/>Cevabınızı "
-    "<b>şimdi gönderip</b> programı kapatmak istiyor musunuz? <b>Hayır</b> derseniz sınavınıza geri dönersiniz.");
-
-// An exam window lives only beside its editor: a started exam is sent (when the learner agrees)
-// before the main window may close, one not started goes with it. False: the window stays.
-bool examLetsTheWindowClose(const ExamBadge &exams)
-{
-    if (!exams.activeExam())
-        return true;
-    if (exams.activeExam()->property("isStarted").toBool()) {
-        bool send = false;
-        CustomizeMessageBox_Yes_No(kExamRunning, [&send] { send = true; });
-        if (!send)
-            return false;
-        if (!exams.activeExam())
-            return true; // the time ran out meanwhile: the exam has been sent
-    }
-    WebPages *pages = webpages::get();
-    return pages && pages->endExamForClose(exams.activeExam());
-}
-
-} // namespace
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     try {
-        if (!examLetsTheWindowClose(*examBadge)) {
+        if (!examLetsTheWindowClose()) {
             event->ignore();
             return;
         }

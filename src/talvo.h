@@ -197,6 +197,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A started exam is sent (the learner agreeing) or its answer on its way waited for before the
+    // window closes (talvo_exams.cpp); false: the window stays.
+    bool examLetsTheWindowClose();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

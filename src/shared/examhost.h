@@ -39,7 +39,8 @@ public:
     // (the window then sends with the token it was opened with).
     virtual QString currentToken() const { return QString(); }
     // The exam wrote the editor's text to path (its answer file): the editor's file becomes path
-    // with that disk state and tooltip, through its file state; its title and unsaved mark stay.
+    // with that disk state and tooltip, through its file state; when the file holds the editor's
+    // text as a save writes it, its tab is marked saved as after a save.
     virtual void examWroteEditorFile(QObject *editor, const QString &path, const documentio::DiskState &disk) = 0;
     // The submission ends the open exam: openExam becomes none.
     virtual void clearOpenExam() = 0;

@@ -701,13 +701,13 @@ class Road2(Account):
     def step_sign_out_close(self):
         self.sign_out()
         names = self.tab_names()
-        if len(names) != 1 or "*" not in names[0]:
-            raise StepFailed("the tabs before closing are %r, not the one new unsaved tab" % names)
+        # The exam wrote the tab's text into its answer file: the tab is saved.
+        if len(names) != 1 or "*" in names[0]:
+            raise StepFailed("the tabs before closing are %r, not the exam's one saved tab" % names)
         for w in self.dump()["windows"]:
             if w.get("winId"):
                 close_window(self.env["DISPLAY"], int(w["winId"]))
-        # The new tab counts as unsaved: the learner keeps nothing of it.
-        self.answer_box("Dosya Kaydedilmedi", "closing the program with the new tab", "Hayır", last=True)
+        # Nothing to save: the program ends without a question.
         try:
             rc = self.proc.wait(20)
         except subprocess.TimeoutExpired:

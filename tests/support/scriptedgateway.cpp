@@ -71,10 +71,16 @@ bool takeRequest(const QByteArray &seen, ScriptedGateway::Seen &out)
     return true;
 }
 
-QByteArray reply(int status, const QByteArray &type, const QByteArray &body)
+QByteArray reply(int status, const QByteArray &type, const QByteArray &body, const QByteArray &extraHeaders = {})
 {
-    return "HTTP/1.1 " + QByteArray::number(status) + " Service Unavailable\r\nContent-Type: " + type
-        + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    const QByteArray reason = status == 502 ? " Bad Gateway" : status == 504 ? " Gateway Timeout" : " Service Unavailable";
+    return "HTTP/1.1 " + QByteArray::number(status) + reason + "\r\nContent-Type: " + type + "\r\n" + extraHeaders
+        + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray page(int status)
+{
+    return "<html><body><h1>" + QByteArray::number(status) + " Gateway Error</h1></body></html>";
 }
 
 } // namespace
@@ -131,6 +137,24 @@ void ScriptedGateway::run()
                         break;
                     case ForwardThen503Json:
                         answer = reply(503, "application/json", R"({"ok":false,"description":"Sunucu çok yoğun."})");
+                        break;
+                    case ForwardThen502Html:
+                        answer = reply(502, "text/html", page(502));
+                        break;
+                    case ForwardThen504Html:
+                        answer = reply(504, "text/html", page(504));
+                        break;
+                    case ForwardThen503RetryAfter:
+                        answer = reply(503, "text/html", page(503), "Retry-After: 1\r\n");
+                        break;
+                    case ForwardThenCutBody:
+                        // The head promises more than comes before the close.
+                        answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 500\r\n"
+                                 "Connection: close\r\n\r\n{\"ok\":tr";
+                        break;
+                    case ForwardThenHugeHead:
+                        answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nX-Dolgu: "
+                            + QByteArray(100 * 1024, 'a') + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
                         break;
                     default:
                         break;

@@ -14,7 +14,9 @@
 // port: each whole request is recorded and then, by the test's script, passed on to the service
 // (with X-Forwarded-For), and the service's reply handed back, or answered otherwise after the
 // service did the work: dropped without a byte, or a 503 of the gateway's own (an HTML page, or
-// a JSON text that looks like the service's envelope). A request can also be dropped unsent.
+// a JSON text that looks like the service's envelope; a 502 or 504 page; a 503 page that asks to
+// come again after a second), or a reply the program cannot take: a body cut short, a head past
+// any bound. A request can also be dropped unsent.
 //
 //   ScriptedGateway gateway(service.port(), [](const ScriptedGateway::Seen &r, int i) {
 //       return r.body.contains("finish_exam_id") ? ScriptedGateway::ForwardThenDrop : ScriptedGateway::Forward;
@@ -23,7 +25,18 @@
 class ScriptedGateway : public QThread
 {
 public:
-    enum Action { Forward, ForwardThenDrop, ForwardThen503Html, ForwardThen503Json, Drop };
+    enum Action {
+        Forward,
+        ForwardThenDrop,
+        ForwardThen503Html,
+        ForwardThen503Json,
+        Drop,
+        ForwardThen502Html,
+        ForwardThen504Html,
+        ForwardThen503RetryAfter,
+        ForwardThenCutBody,
+        ForwardThenHugeHead
+    };
     struct Seen {
         QByteArray method;
         QByteArray target;

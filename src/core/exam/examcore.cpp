@@ -319,6 +319,13 @@ qint64 loadRetryDelayMs(int retryAfterSeconds, quint32 random)
     return base + qint64(random % quint32(base / 2 + 1));
 }
 
+QString changesDidNotArriveText()
+{
+    return QStringLiteral("Sınavınız, yanıtı alınamayan daha önceki bir gönderiminizle teslim edilmiş: sunucuda o "
+                          "gönderimdeki cevabınız var. Sonraki değişiklikleriniz sunucuya ulaşmadı; kod editörünüzde ve "
+                          "aşağıdaki dosyada duruyor. Durumu öğretmeninize bildiriniz.");
+}
+
 bool saysAlreadySubmitted(const QString &description)
 {
     // Lower case without the dot that toLower() leaves over a capital dotted I.

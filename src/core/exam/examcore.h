@@ -130,6 +130,10 @@ qint64 loadRetryDelayMs(int retryAfterSeconds, quint32 random);
 // edildi.", "Bu sınav daha önce tamamlandı.", "already submitted"), in any letter case.
 bool saysAlreadySubmitted(const QString &description);
 
+// What the learner is told when "already submitted" came to an answer that differs from one sent
+// earlier whose reply never came: the service holds that earlier answer, not the later changes.
+QString changesDidNotArriveText();
+
 // Whether a refusal's text says that the exam was started already ("Bu sınava daha önce
 // başladınız.", "already started"), in any letter case.
 bool saysAlreadyStarted(const QString &description);

@@ -19,6 +19,14 @@ QString textOf(const json &item, const char *key)
 }
 } // namespace
 
+bool PendingSubmissions::Entry::otherAnswerMayHaveArrived(const QByteArray &sentHash) const
+{
+    for (const QByteArray &h : mayHaveArrived)
+        if (h != sentHash)
+            return true;
+    return false;
+}
+
 PendingSubmissions::PendingSubmissions(QString file)
     : m_file(std::move(file))
 {
@@ -59,6 +67,11 @@ QList<PendingSubmissions::Entry> PendingSubmissions::entries() const
             e.logName = textOf(item, "log_name");
             e.log = QByteArray::fromStdString(item["log_text"].get<std::string>());
         }
+        const auto arrived = item.find("may_have_arrived");
+        if (arrived != item.end() && arrived->is_array())
+            for (const json &h : *arrived)
+                if (h.is_string())
+                    e.mayHaveArrived << QByteArray::fromStdString(h.get<std::string>());
         out << e;
     }
     return out;
@@ -99,6 +112,12 @@ bool PendingSubmissions::write(const QList<Entry> &entries, QString &error)
             item["answer_hash"] = e.answerHash.toStdString();
             item["log_name"] = e.logName.toStdString();
             item["log_text"] = e.log.toStdString();
+        }
+        if (!e.mayHaveArrived.isEmpty()) {
+            json arrived = json::array();
+            for (const QByteArray &h : e.mayHaveArrived)
+                arrived.push_back(h.toStdString());
+            item["may_have_arrived"] = std::move(arrived);
         }
         list.push_back(std::move(item));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QList>
 #include <QString>
 
@@ -8,7 +9,7 @@
 // The exam answers whose submission failed when their time had ended, kept so that the learner
 // can send them from the exam list once the service is back: one JSON file, a list of objects
 // {exam_id, exam_name, answer, log, key, answer_name, answer_text, answer_hash, log_name,
-// log_text}, rewritten whole (atomically) on every change. An entry keeps a copy of the bytes it
+// log_text, may_have_arrived}, rewritten whole (atomically) on every change. An entry keeps a copy of the bytes it
 // sends (what the learner's file holds later is not the answer of that exam); answer and log are
 // the paths of the local copies, for the learner to find.
 //
@@ -32,6 +33,13 @@ public:
         QByteArray answerHash;
         QString logName;
         QByteArray log;
+        // The hashes (as answerHash) of this exam's answers whose sendings may have reached the
+        // service without its reply coming, the kept one's among them when its key is open. One
+        // that differs from the kept answer means the service may hold that other answer. An
+        // entry kept before this was known has none.
+        QByteArrayList mayHaveArrived;
+        // Whether an answer other than the one of that hash (the kept one's) may have arrived.
+        bool otherAnswerMayHaveArrived(const QByteArray &sentHash) const;
     };
 
     explicit PendingSubmissions(QString file = defaultPath());

@@ -646,6 +646,40 @@ private slots:
         QVERIFY(pending.entries().isEmpty());
     }
 
+    // An entry knows which answers of its exam may have reached the service; a file kept before
+    // that was known (no such field) still loads, with none.
+    void pendingEntriesKeepWhatMayHaveArrived()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pending_exams.json"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(R"([{"exam_id": 7, "exam_name": "Eski", "answer": "/a/1.py", "log": "/l/1.json", "key": "k",)"
+                    R"( "answer_name": "1.py", "answer_text": "x = 1\n", "answer_hash": "h1", "log_name": "1.json",)"
+                    R"( "log_text": "[\n]"}])");
+        }
+        PendingSubmissions pending(file);
+        QList<PendingSubmissions::Entry> kept = pending.entries();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(kept[0].hasCopy);
+        QCOMPARE(kept[0].answer, QByteArray("x = 1\n"));
+        QCOMPARE(kept[0].actionKey, QByteArray("k"));
+        QVERIFY(kept[0].mayHaveArrived.isEmpty());
+        QVERIFY(!kept[0].otherAnswerMayHaveArrived("h1"));
+        PendingSubmissions::Entry e = kept[0];
+        e.mayHaveArrived = {"h0", "h1"};
+        QString error;
+        QVERIFY2(pending.add(e, error), qPrintable(error));
+        kept = pending.entries();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].mayHaveArrived, QByteArrayList({"h0", "h1"}));
+        QVERIFY(kept[0].otherAnswerMayHaveArrived("h1"));
+        e.mayHaveArrived = {"h1"};
+        QVERIFY(pending.add(e, error));
+        QVERIFY(!pending.entries()[0].otherAnswerMayHaveArrived("h1"));
+    }
+
     void countdownTimesOutOnce()
     {
         ExamRun run(2400);

@@ -110,6 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->timerWindow);
         QVERIFY(QTest::qWaitForWindowExposed(w->timerWindow));
         const QRect normal = w->geometry();

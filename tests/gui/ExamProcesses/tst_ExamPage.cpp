@@ -140,6 +140,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         QVERIFY2(dialogs.told.isEmpty(), dialogs.told.isEmpty() ? "" : qPrintable(dialogs.told.first().text));
         QWebEnginePage *page = w->textQuestionHtmlView->page();
@@ -228,6 +229,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         QVERIFY2(dialogs.told.isEmpty(), dialogs.told.isEmpty() ? "" : qPrintable(dialogs.told.first().text));
         QVERIFY(w->html.toUtf8().size() > 3 * 1024 * 1024);

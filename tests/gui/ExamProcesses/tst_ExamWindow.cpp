@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QTextDocument>
@@ -20,6 +21,7 @@
 #include "examcore.h"
 #include "examlist.h"
 #include "productservice.h"
+#include "webfailure.h"
 #include "webrequest.h"
 #include "examfixture.h"
 #include "failure.h"
@@ -44,7 +46,12 @@ const QString kEmpty = QStringLiteral("Kod editörünüz boş olmalıdır ve sı
                                       "gerekmektedir.");
 const QString kFailure = QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz");
 const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmıştır.");
+// The offers to send again while time is left, by what is known of the answer: it did not
+// leave, the service refused it, or it went and no word of the service's came back.
 const QString kSendAgain = QStringLiteral("Sınavınız gönderilemedi. Süreniz devam ediyor");
+const QString kSendAgainRefused = QStringLiteral("Sunucu sınavınızı kabul etmedi (nedeni aşağıda). Süreniz devam ediyor");
+const QString kSendAgainUnknown = QStringLiteral("Sınavınız gönderildi, ancak sunucunun yanıtı alınamadı: sınavınızın "
+                                                 "sunucuya ulaşıp ulaşmadığı öğrenilemedi");
 const QString kKept = QStringLiteral("sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz");
 const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 123));
 
@@ -135,6 +142,8 @@ class TestExamWindow : public QObject
         QPointer<ExamWindow> w = open(record);
         dialogs.answer(true);
         w->startExamClick();
+        if (!QTest::qWaitFor([&w] { return !w || !w->starting(); }, 30000))
+            return nullptr;
         return w;
     }
     void finishReply(const QByteArray &body) { fx->service.script(QStringLiteral("student/exams"), 200, body); }
@@ -175,6 +184,8 @@ class TestExamWindow : public QObject
             return nullptr;
         dialogs.answer(true);
         w->startExamClick();
+        if (!QTest::qWaitFor([&w] { return !w || !w->starting(); }, 30000))
+            return nullptr;
         return w;
     }
     QByteArrayList finishKeys(const QList<ScriptedGateway::Seen> &seen)
@@ -235,6 +246,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(false);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.asked.size(), 1);
         QVERIFY(dialogs.asked.first().startsWith(QStringLiteral("<b>Döngüler</b> adlı sınavınızı")));
         QVERIFY(!w->isStarted);
@@ -250,6 +262,7 @@ private slots:
         dialogs.answers << []() -> bool { throw std::runtime_error("kutu açılamadı"); };
         QSignalSpy spy(failure::Reporter::instance(), &failure::Reporter::tell);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("Sınav başlatılamadı: kutu açılamadı"));
         QCOMPARE(spy.at(0).at(1).value<failure::Tell>(), failure::Tell::StatusBar);
@@ -280,6 +293,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().text, message);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
@@ -306,6 +320,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(name, json::parse(minutes.toStdString())));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
         QVERIFY(!w->isStarted);
@@ -572,16 +587,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply"); // empty: the service is down
         QTest::addColumn<QString>("reason");   // the start of the reason
+        QTest::addColumn<QString>("headline");
         QTest::newRow("refused") << QByteArray(R"({"ok":false,"description":"<b>kapalı</b>"})")
-                                 << QStringLiteral("<b>kapalı</b>");
-        QTest::newRow("text ok") << QByteArray(R"({"ok":"true"})") << QStringLiteral("Sunucu isteği reddetti");
-        QTest::newRow("not JSON") << QByteArray("<html>") << QStringLiteral("Sunucudan anlaşılamayan bir yanıt");
-        QTest::newRow("service down") << QByteArray() << QStringLiteral("Sunucuya bağlanılamadı");
+                                 << QStringLiteral("<b>kapalı</b>") << kSendAgainRefused;
+        QTest::newRow("text ok") << QByteArray(R"({"ok":"true"})") << QStringLiteral("Sunucu isteği reddetti")
+                                 << kSendAgainRefused;
+        QTest::newRow("not JSON") << QByteArray("<html>") << QStringLiteral("Sunucudan anlaşılamayan bir yanıt")
+                                  << kSendAgainRefused;
+        QTest::newRow("service down") << QByteArray() << QStringLiteral("Sunucuya bağlanılamadı") << kSendAgain;
     }
     void failedSubmissionKeepsTheFiles()
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, reason);
+        QFETCH(QString, headline);
         QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
         const QString log = w->exam_file_to_write;
         host.text = QStringLiteral("x = 1\n");
@@ -596,7 +615,7 @@ private slots:
         QCOMPARE(fx->finishRequests(), reply.isEmpty() ? 0 : 1);
         QCOMPARE(dialogs.told.size(), 1);
         const QString offer = dialogs.told.first().text;
-        QVERIFY2(offer.startsWith(kSendAgain), qPrintable(offer));
+        QVERIFY2(offer.startsWith(headline), qPrintable(offer));
         QVERIFY2(offer.contains(QStringLiteral("<br/><br/>Neden: ") + reason.toHtmlEscaped()), qPrintable(offer));
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Warning);
         QVERIFY(w && host.activeExamWindow == w.data());
@@ -711,9 +730,9 @@ private slots:
             QVERIFY(!told.text.contains(kFailure));
             QCOMPARE(host.refreshes, 1);
         } else {
-            // Time is left: the window offers to send again.
+            // Time is left: the window offers to send again, saying what is known of the answer.
             QCOMPARE(told.icon, QMessageBox::Warning);
-            QVERIFY2(told.text.startsWith(kSendAgain), qPrintable(told.text));
+            QVERIFY2(told.text.startsWith(secondDelayMs > 0 ? kSendAgainUnknown : kSendAgainRefused), qPrintable(told.text));
             QVERIFY2(told.text.contains(QStringLiteral("<br/><br/>Neden: ")), qPrintable(told.text));
             QVERIFY2(told.text.contains(outcome.toHtmlEscaped()), qPrintable(told.text));
             QCOMPARE(host.refreshes, 0);
@@ -742,7 +761,7 @@ private slots:
         settle(w);
         QCOMPARE(fx->finishRequests(), 1);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.first().text.startsWith(kSendAgain), qPrintable(dialogs.told.first().text));
+        QVERIFY2(dialogs.told.first().text.startsWith(kSendAgainRefused), qPrintable(dialogs.told.first().text));
         QVERIFY(!dialogs.told.first().text.contains(kSuccess));
         QCOMPARE(host.refreshes, 0);
     }
@@ -758,6 +777,9 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        // The end of the time does not mend a missing log: nothing promises that it goes then.
+        QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("kendiliğinden yeniden gönderilecek")),
+                 qPrintable(dialogs.told.last().text));
         expire(w);
         QCOMPARE(fx->finishRequests(), 0);
         const QString text = dialogs.told.last().text;
@@ -786,6 +808,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         QVERIFY(w->timer->isActive());
         QCOMPARE(dialogs.told.size(), shown ? 1 : 0);
@@ -822,19 +845,124 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QCOMPARE(dialogs.told.first().text, Qt::convertFromPlainText(shown, Qt::WhiteSpaceNormal));
         QCOMPARE(dialogs.told.first().icon, QMessageBox::Critical);
+        // The reply lands later: the window may have gone by now.
         QVERIFY(w.isNull() || !w->isVisible());
-        QVERIFY(!w->timer->isActive());
-        QVERIFY(!w->timerWindow || !w->timerWindow->isVisible());
+        QVERIFY(w.isNull() || !w->timer->isActive());
+        QVERIFY(w.isNull() || !w->timerWindow || !w->timerWindow->isVisible());
         QVERIFY(!host.activeExamWindow);
         QVERIFY(!host.openExamSet);
-        w->timerTimeout();
-        settle(w);
+        if (w) {
+            w->timerTimeout();
+            settle(w);
+        }
         QCOMPARE(fx->finishRequests(), 0);
         QCOMPARE(fx->requestsTo("student/exams").size(), 1);
         QCOMPARE(dialogs.asked.size(), 1); // only the start
+    }
+
+    // The start's reply is held for 5 s: the window answers throughout (a 20 ms timer keeps
+    // firing), says that it waits, and its clock does not run until the service has started the
+    // exam; then the question is shown and both clocks run. A window closed meanwhile is gone:
+    // the reply lands nowhere. The question asked again is waited for the same way.
+    void aHeldStartNeverHoldsTheWindow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("waited for") << QStringLiteral("waited for");
+        QTest::newRow("closed meanwhile") << QStringLiteral("closed meanwhile");
+        QTest::newRow("question asked again") << QStringLiteral("question asked again");
+        QTest::newRow("question asked again, stopped") << QStringLiteral("stopped");
+    }
+    void aHeldStartNeverHoldsTheWindow()
+    {
+        QFETCH(QString, way);
+        const bool again = way == QLatin1String("question asked again") || way == QLatin1String("stopped");
+        QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (again) {
+            // The first start's reply is lost after the service had it: the exam runs, and its
+            // question is asked again.
+            fx->service.script(QStringLiteral("student/exams"), 200, startReply(0), 3000);
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("1"));
+            dialogs.answer(true);
+            w->startExamClick();
+            QTRY_VERIFY_WITH_TIMEOUT(!w->starting(), 30000);
+            QVERIFY(w->IsExamStarted);
+            QVERIFY(w->reloadQuestionBtn->isVisible());
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("timeout"), QStringLiteral("10"));
+        }
+        fx->service.script(QStringLiteral("student/exams"), 200, startReply(0), 5000);
+        int ticks = 0;
+        qint64 longestGap = 0;
+        QElapsedTimer sinceTick;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            if (ticks > 0)
+                longestGap = std::max(longestGap, sinceTick.elapsed());
+            ++ticks;
+            sinceTick.start();
+        });
+        beat.start(20);
+        QElapsedTimer held;
+        held.start();
+        if (again) {
+            w->reloadQuestionBtn->click();
+        } else {
+            dialogs.answer(true);
+            w->startExamClick();
+        }
+        QVERIFY(w->starting());
+        QVERIFY2(w->ipInfo->text().contains(QStringLiteral("sunucunun yanıtı bekleniyor")), qPrintable(w->ipInfo->text()));
+        // The exam runs while its question is asked again: it can be sent, and the wait stopped.
+        QCOMPARE(w->sendExamBtn->isEnabled(), again);
+        QCOMPARE(w->stopReloadBtn->isVisible(), again);
+        QVERIFY(!w->startExamBtn->isEnabled());
+        const int left = w->time_left_int;
+        if (!again) {
+            QVERIFY(!w->timer->isActive());
+            QVERIFY(!w->timerWindow);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 3000, 10000);
+        QVERIFY(w->starting());
+        if (!again)
+            QCOMPARE(w->time_left_int, left);
+        if (way == QLatin1String("stopped")) {
+            const int told = dialogs.told.size();
+            w->stopReloadBtn->click();
+            QVERIFY(!w->starting());
+            QVERIFY(!w->stopReloadBtn->isVisible());
+            QVERIFY(w->reloadQuestionBtn->isVisible());
+            QVERIFY(!w->ipInfo->text().contains(QStringLiteral("bekleniyor")));
+            // The reply that comes later is dropped: no page, no word.
+            QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 6500, 20000);
+            QVERIFY(w->html.isEmpty());
+            QCOMPARE(dialogs.told.size(), told);
+            QVERIFY(w->reloadQuestionBtn->isVisible());
+            QCOMPARE(w->run.state(), examcore::ExamRun::Started);
+        } else if (way == QLatin1String("closed meanwhile")) {
+            w->close();
+            QTRY_VERIFY(w.isNull());
+            QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() >= 6500, 20000);
+            QVERIFY(dialogs.told.isEmpty());
+            QVERIFY(!host.activeExamWindow);
+            QCOMPARE(fx->finishRequests(), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!w->starting(), 20000);
+            QVERIFY(held.elapsed() >= 4500);
+            QVERIFY2(w->html.contains(QStringLiteral("Bir <i>döngü</i> yazınız.")), qPrintable(w->html));
+            QVERIFY(w->timer->isActive());
+            QVERIFY(w->timerWindow);
+            QVERIFY(w->sendExamBtn->isEnabled());
+            QVERIFY(!w->reloadQuestionBtn->isVisible());
+            QVERIFY(!w->ipInfo->text().contains(QStringLiteral("bekleniyor")));
+        }
+        beat.stop();
+        QVERIFY2(ticks >= 150, qPrintable(QString::number(ticks)));
+        QVERIFY2(longestGap <= 100, qPrintable(QString::number(longestGap)));
     }
 
     // A start that never reached the service can be sent again from the window; a refusal of
@@ -856,10 +984,14 @@ private slots:
         QVERIFY(!w->reloadQuestionBtn->isVisible());
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
-        QVERIFY(w->timer->isActive());
+        // The service has not started the exam: its clock does not run yet.
+        QVERIFY(!w->timer->isActive());
+        QVERIFY(!w->timerWindow);
+        QVERIFY(!w->sendExamBtn->isEnabled());
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.first().text.startsWith(QStringLiteral("Sınav sorusu yüklenemedi: Sunucuya bağlanılamadı")),
+        QVERIFY2(dialogs.told.first().text.startsWith(QStringLiteral("Sınavınız başlatılamadı: Sunucuya bağlanılamadı")),
                  qPrintable(dialogs.told.first().text));
         QVERIFY(dialogs.told.first().text.contains(w->reloadQuestionBtn->text()));
         QVERIFY(w->reloadQuestionBtn->isVisible());
@@ -874,6 +1006,7 @@ private slots:
             fx->service.script(QStringLiteral("student/media/"), 200, pngDataUrl());
         }
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(fx->requestsTo("student/exams").size(), 1);
         QCOMPARE(fx->requestsTo("student/exams").first().body, QByteArray("start_exam_id=7"));
         if (refusedAgain) {
@@ -908,11 +1041,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(server.requestCount(), 1);
         QVERIFY(w);
         QCOMPARE(w->run.state(), examcore::ExamRun::Started);
         QVERIFY(w->reloadQuestionBtn->isVisible());
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(server.requestCount(), 2);
         const auto seen = server.requests();
         QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
@@ -940,8 +1075,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->reloadQuestionBtn->isVisible());
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         const auto seen = server.requests();
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].header("Idempotency-Key"), seen[1].header("Idempotency-Key"));
@@ -960,6 +1097,7 @@ private slots:
         w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
@@ -1010,7 +1148,7 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainUnknown), qPrintable(dialogs.told.last().text));
         // The window's own second sending is told as what it was.
         QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("kendiliğinden yeniden gönderilmedi")),
                  qPrintable(dialogs.told.last().text));
@@ -1065,6 +1203,7 @@ private slots:
             QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("meşgul ya da ulaşılamıyor")), qPrintable(dialogs.told.last().text));
         QVERIFY2(!dialogs.told.last().text.contains(QStringLiteral("JSON değil")), qPrintable(dialogs.told.last().text));
         w->reloadQuestionBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QList<ScriptedGateway::Seen> starts;
         for (const ScriptedGateway::Seen &r : gateway.requests())
             if (r.body.contains("start_exam_id"))
@@ -1106,7 +1245,7 @@ private slots:
         w->sendExamBtn->click();
         settle(w);
         QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainUnknown), qPrintable(dialogs.told.last().text));
         QVERIFY(host.activeExamWindow);
         dialogs.answer(true);
         w->sendExamBtn->click();
@@ -1118,6 +1257,132 @@ private slots:
         QCOMPARE(dialogs.told.last().text, kSuccess);
         QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
         QVERIFY(!host.activeExamWindow);
+    }
+
+    // What the window says of a failed submission follows what is known of the answer, while
+    // time is left and in the box at its end: a gateway's page after the service stored it, or a
+    // reply the request helper could not take, says that the answer went and that its arrival is
+    // unknown, with the helper's own reason; the service's refusal says that it was reached and
+    // refused, with its reason; a refused connection or a name that does not resolve says that
+    // the answer did not leave.
+    void failureSaysWhatIsKnown_data()
+    {
+        QTest::addColumn<int>("action");      // the gateway's answer to every finish
+        QTest::addColumn<QString>("base");    // the finish's address; empty: the gateway
+        QTest::addColumn<QString>("answerName"); // the editor's own file; empty: a new document
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QStringList>("never");
+        QTest::addColumn<int>("stored");
+        const QStringList unknownNever {QStringLiteral("Sınavınız gönderilemedi"), QStringLiteral("yanıt vermeden kapattı"),
+                                        QStringLiteral("sunucuya yeniden ulaşılabildiğinde")};
+        const QStringList leftNever {QStringLiteral("ulaşıp ulaşmadığı"), QStringLiteral("iki kez")};
+        QTest::newRow("gateway 502 after storing") << int(ScriptedGateway::ForwardThen502Html) << QString() << QString()
+                                                   << kSendAgainUnknown << QStringLiteral("HTTP durumu 502") << unknownNever << 1;
+        QTest::newRow("gateway 504 after storing") << int(ScriptedGateway::ForwardThen504Html) << QString() << QString()
+                                                   << kSendAgainUnknown << QStringLiteral("HTTP durumu 504") << unknownNever << 1;
+        QTest::newRow("reply cut short") << int(ScriptedGateway::ForwardThenCutBody) << QString() << QString()
+                                         << kSendAgainUnknown << webrequest::cutShortText() << unknownNever << 1;
+        QTest::newRow("reply head too large") << int(ScriptedGateway::ForwardThenHugeHead) << QString() << QString()
+                                              << kSendAgainUnknown << webrequest::tooManyHeadersText() << unknownNever << 1;
+        QTest::newRow("refused with the service's reason")
+            << int(ScriptedGateway::Forward) << QString() << QStringLiteral(" cevap.py") << kSendAgainRefused
+            << QStringLiteral("Dosya adı boşlukla başlayamaz ya da bitemez.")
+            << QStringList({QStringLiteral("sunucuya yeniden ulaşılabildiğinde"), QStringLiteral("ulaşıp ulaşmadığı")}) << 0;
+        QTest::newRow("connection refused") << int(ScriptedGateway::Forward)
+                                            << QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort())
+                                            << QString() << kSendAgain << QStringLiteral("bağlantıyı reddetti") << leftNever << 0;
+        QTest::newRow("name does not resolve") << int(ScriptedGateway::Forward) << QStringLiteral("https://talvo-yok.invalid")
+                                               << QString() << kSendAgain << QStringLiteral("Sunucu bulunamadı") << leftNever << 0;
+    }
+    void failureSaysWhatIsKnown()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, base);
+        QFETCH(QString, answerName);
+        QFETCH(QString, headline);
+        QFETCH(QString, says);
+        QFETCH(QStringList, never);
+        QFETCH(int, stored);
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        ScriptedGateway gateway(fx->service.port(), [action](const ScriptedGateway::Seen &r, int) {
+            return r.body.contains("finish_exam_id") ? ScriptedGateway::Action(action) : ScriptedGateway::Forward;
+        });
+        const QUrl through = gateway.start_();
+        QPointer<ExamWindow> w = startedThrough(through, record, learner);
+        QVERIFY(w && w->isStarted);
+        if (!base.isEmpty())
+            w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base);
+        if (!answerName.isEmpty())
+            host.fileName = fx->learner.filePath(answerName);
+        host.text = QStringLiteral("cevap = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        settle(w);
+        QCOMPARE(dialogs.told.size(), 1);
+        const QString offer = QTextDocumentFragment::fromHtml(dialogs.told.last().text).toPlainText();
+        QVERIFY2(offer.startsWith(headline), qPrintable(offer));
+        QVERIFY2(offer.contains(says), qPrintable(offer));
+        for (const QString &n : never)
+            QVERIFY2(!offer.contains(n), qPrintable(n + QStringLiteral(" / ") + offer));
+        QVERIFY(host.activeExamWindow);
+        // The time runs out: the same answer goes once more, and the box at the end says the same.
+        expire(w);
+        QTRY_VERIFY(!host.activeExamWindow);
+        QCOMPARE(dialogs.told.size(), 2);
+        const QString end = QTextDocumentFragment::fromHtml(dialogs.told.last().text).toPlainText();
+        QVERIFY2(end.startsWith(kFailure), qPrintable(end));
+        QVERIFY2(end.contains(says), qPrintable(end));
+        for (const QString &n : never)
+            QVERIFY2(!end.contains(n), qPrintable(n + QStringLiteral(" / ") + end));
+        if (headline == kSendAgainUnknown)
+            QVERIFY2(end.contains(QStringLiteral("Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi")) || end.contains(QStringLiteral("ulaşmış da olabilir")),
+                     qPrintable(end));
+        if (headline == kSendAgain)
+            QVERIFY2(end.contains(QStringLiteral("Cevabınız sunucuya ulaşmadı.")), qPrintable(end));
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]).size(), stored);
+    }
+
+    // A gateway's "busy" page with a wait, after the service stored the answer: the window sends
+    // the same answer again by itself after the wait, and meanwhile says that it may have arrived,
+    // never that the service did not take it.
+    void gatewayBusyAfterStoringIsNoRefusal()
+    {
+        json record;
+        QString learner;
+        QVERIFY(freshExam(record, learner));
+        int finishes = 0;
+        ScriptedGateway gateway(fx->service.port(), [&finishes](const ScriptedGateway::Seen &r, int) {
+            if (!r.body.contains("finish_exam_id"))
+                return ScriptedGateway::Forward;
+            return ++finishes == 1 ? ScriptedGateway::ForwardThen503RetryAfter : ScriptedGateway::Forward;
+        });
+        const QUrl through = gateway.start_();
+        QPointer<ExamWindow> w = startedThrough(through, record, learner);
+        QVERIFY(w && w->isStarted);
+        int waits = 0;
+        w->loadRetryDelayMs = [&waits](int seconds) {
+            ++waits;
+            return qint64(seconds) * 1000;
+        };
+        host.text = QStringLiteral("cevap = 1\n");
+        dialogs.answer(true);
+        w->sendExamBtn->click();
+        QTRY_VERIFY_WITH_TIMEOUT(waits == 1, 60000);
+        const QString status = w->ipInfo->text();
+        QVERIFY2(!status.contains(QStringLiteral("alınamadı")), qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("ulaşmış da olabilir")), qPrintable(status));
+        QCOMPARE(dialogs.told.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!host.activeExamWindow, 60000);
+        QCOMPARE(finishes, 2);
+        const QByteArrayList keys = finishKeys(gateway.requests());
+        QCOMPARE(keys.size(), 2);
+        QCOMPARE(keys[0], keys[1]);
+        QCOMPARE(dialogs.told.size(), 1);
+        QCOMPARE(dialogs.told.last().text, kSuccess);
+        QCOMPARE(storedAnswers(fx->service.databasePath(), record["exam_id"]), QByteArrayList({"cevap = 1\n"}));
     }
 
     // A sign-in renewed during the exam is used by every later sending: the window asks the
@@ -1152,7 +1417,7 @@ private slots:
             dialogs.answer(true);
             w->sendExamBtn->click();
             settle(w);
-            QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+            QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainRefused), qPrintable(dialogs.told.last().text));
         }
         QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 3, {{"Retry-After", "1"}}));
         finishReply(R"({"ok":true,"result":{}})");
@@ -1220,6 +1485,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QCOMPARE(dialogs.told.size(), 1);
         QVERIFY2(dialogs.told.last().text.size() < 5000, qPrintable(QString::number(dialogs.told.last().text.size())));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral(" karakter)")));
@@ -1230,7 +1496,7 @@ private slots:
         dialogs.answer(true);
         w->sendExamBtn->click();
         settle(w);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text.left(200)));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainRefused), qPrintable(dialogs.told.last().text.left(200)));
         QVERIFY2(dialogs.told.last().text.size() < 5000, qPrintable(QString::number(dialogs.told.last().text.size())));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral(" karakter)")));
     }
@@ -1247,12 +1513,13 @@ private slots:
         w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         host.text = QStringLiteral("x = 1\n");
         dialogs.answer(true);
         w->sendExamBtn->click();
         settle(w);
         QCOMPARE(server.requestCount(), 2);
-        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgain), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.startsWith(kSendAgainUnknown), qPrintable(dialogs.told.last().text));
         QVERIFY(dialogs.told.last().text.contains(QStringLiteral("Sunucu şu anda meşgul.")));
         QVERIFY(host.activeExamWindow);
         QVERIFY(host.openExamSet);
@@ -1313,6 +1580,7 @@ private slots:
         };
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         QVERIFY(w->isStarted);
         toldAtStart = dialogs.told.size();
         QVERIFY(fx->service.script(QStringLiteral("student/exams"), 503, kBusy, 0, 2, {{"Retry-After", "5"}}));
@@ -1460,6 +1728,37 @@ private slots:
         QCOMPARE(dialogs.told.last().text, kSuccess);
     }
 
+    // A full disk at the end of the time: the window said, while time was left, that the answer
+    // would go by itself at the end, and it does, from the editor's text, though no file holds
+    // it; the box says so. An answer whose exam log cannot be read is promised no such thing.
+    void fullDiskAtTheEndSendsTheEditorsText()
+    {
+        QPointer<ExamWindow> w = started(examRecord(QStringLiteral("Döngüler"), 40));
+        host.text = QStringLiteral("cevap = 'diske sığmayan uzun bir cevap'\r\n");
+        finishReply(R"({"ok":true,"result":{}})");
+        {
+            FileSizeLimit full(12);
+            QVERIFY(full.isActive());
+            dialogs.answer(true);
+            w->sendExamBtn->click();
+            settle(w);
+            QCOMPARE(fx->finishRequests(), 0);
+            QCOMPARE(dialogs.told.size(), 1);
+            QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("Süre bittiğinde cevabınız kendiliğinden yeniden "
+                                                                      "gönderilecek.")),
+                     qPrintable(dialogs.told.last().text));
+            expire(w);
+        }
+        QTRY_VERIFY(!host.activeExamWindow);
+        QCOMPARE(fx->finishRequests(), 1);
+        QVERIFY(fx->requestsTo("student/exams").last().body.contains("cevap = 'diske sığmayan uzun bir cevap'\n"));
+        QVERIFY(fx->requestsTo("student/exams").last().body.contains("filename=\"Döngüler_2024-03-05 14-07-09.py\""));
+        QCOMPARE(dialogs.told.size(), 2);
+        QVERIFY2(dialogs.told.last().text.startsWith(kSuccess + QStringLiteral("<br/><br/>")), qPrintable(dialogs.told.last().text));
+        QVERIFY2(dialogs.told.last().text.contains(QStringLiteral("kaydedilemedi")), qPrintable(dialogs.told.last().text));
+        QVERIFY(!QFileInfo::exists(fx->boxFolder() + QStringLiteral("/Döngüler_2024-03-05 14-07-09.py")));
+    }
+
     // An editor's file that cannot be overwritten (here a folder) gives a new answer file in the
     // box folder with the editor's text; the editor keeps its own file.
     void unwritableFileIsAnsweredFromTheBox()
@@ -1584,6 +1883,7 @@ private slots:
                              QStringLiteral("http://127.0.0.1:%1").arg(ServiceProcess::closedPort()));
             dialogs.answer(true);
             w->startExamClick();
+            QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
             w->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), fx->service.baseUrl());
         } else {
             // No exam log can be made where a file stands in the folder's place.
@@ -1593,11 +1893,14 @@ private slots:
             if (state != QLatin1String("opened")) {
                 dialogs.answer(true);
                 w->startExamClick();
+                QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
                 QCOMPARE(dialogs.told.size(), 1);
             }
         }
-        const bool running = w->isStarted;
-        QCOMPARE(running, state == QLatin1String("started") || state == QLatin1String("question not loaded"));
+        QCOMPARE(w->isStarted, state == QLatin1String("started") || state == QLatin1String("question not loaded"));
+        // A start that never reached the service started no exam there: nothing goes on the way out.
+        const bool running = w->IsExamStarted;
+        QCOMPARE(running, state == QLatin1String("started"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         finishReply(R"({"ok":true,"result":{}})");
@@ -1735,6 +2038,7 @@ private slots:
         QPointer<ExamWindow> w = open(examRecord(QStringLiteral("Döngüler"), 40));
         dialogs.answer(true);
         w->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!w || !w->starting(), 30000);
         const QList<ServiceProcess::Recorded> media = fx->requestsTo("student/media/");
         QCOMPARE(media.size(), 1);
         QCOMPARE(media.first().target, QByteArray("/api/v1/user/student/media/b.png"));

@@ -63,8 +63,17 @@ private slots:
         host.examWroteEditorFile(first, answer, documentio::diskStateOf(answer, "print(1)"));
         QCOMPARE(w.textPad()->filename(), answer);
         QCOMPARE(w.documentTabs()->tabToolTip(0), answer);
-        // The tab names the answer file; its text is still marked as the learner's unsaved work.
+        // The tab names the answer file, which holds its text: it is saved, and closing it would
+        // ask nothing.
+        QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py"));
+        QVERIFY(!w.textPad()->isModified());
+        // Edited after the exam wrote it: marked again.
+        w.textPad()->setText(QStringLiteral("print(2)"));
         QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
+        // A file that does not hold the tab's text leaves the mark.
+        host.examWroteEditorFile(first, answer, documentio::diskStateOf(answer, "print(1)"));
+        QCOMPARE(w.documentTabs()->tabText(0), QStringLiteral("a.py*"));
+        w.textPad()->setText(QStringLiteral("print(1)"));
         QVERIFY(w.textPad()->disk().known);
         QCOMPARE(w.textPad()->disk().path, answer);
         // What the exam wrote is no change by another program.

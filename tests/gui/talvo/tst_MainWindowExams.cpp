@@ -22,6 +22,9 @@
 #include "modaldriver.h"
 #include "pendingsubmissions.h"
 #include "productservice.h"
+#include "examcore.h"
+#include "examlist.h"
+#include "scriptedgateway.h"
 #include "screenfit.h"
 #include "uc_sp_examitem.h"
 #include "webpages.h"
@@ -710,6 +713,7 @@ private slots:
                                R"({"ok":true,"result":{"data":{"exam":{"exam_name":"Kapanış"},)"
                                R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
         exam->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam || !exam->starting(), 30000);
         QVERIFY(exam->isStarted);
         // The exam is due in ten minutes, before its 40 minutes end: it says so at the start.
         QCOMPARE(told.size(), 1);
@@ -747,11 +751,13 @@ private slots:
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) {
                 boxes.push_back(box->text());
-                // "Evet" sends the exam; the answer is kept, so the tab's own question is "Hayır".
+                // "Evet" sends the exam; a question of the tab's own (none is due) is "Hayır".
                 buttonWithText(box, boxes.size() == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır"))->click();
             });
             QVERIFY(w->close());
         }
+        // The answer file holds the tab's text: the tab closed without asking to save it.
+        QCOMPARE(boxes.size(), 1);
         QVERIFY(!w->isVisible());
         QVERIFY(!MainWindowProbe::activeExam(*w));
         QTRY_VERIFY(!exam || !exam->isVisible());
@@ -762,6 +768,78 @@ private slots:
                 finish = r.body;
         QVERIFY(finish.contains("name=\"finish_exam_id\"\r\n\r\n21\r\n"));
         QVERIFY(finish.contains("print('cevap')"));
+    }
+
+    // The main window closes while the exam's answer is on its way: it says that the answer is
+    // being sent and waits for its reply (never asks to send it now), and then closes; the exam
+    // is told sent once. A reply that fails then keeps the answer for the exam list.
+    void closingTheMainWindowWhileTheAnswerIsOnItsWay_data()
+    {
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("sent") << true;
+        QTest::newRow("refused") << false;
+    }
+    void closingTheMainWindowWhileTheAnswerIsOnItsWay()
+    {
+        QFETCH(bool, arrives);
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        const auto dropKept = qScopeGuard([file] { QFile::remove(file); });
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
+        w->newFile();
+        QVERIFY(serve(json::array({record(22, QStringLiteral("Gönderim"), -60, 3600)})));
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(ran);
+        QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
+        QVERIFY(exam);
+        QVector<QString> told;
+        exam->dialogs.ask = [](const QString &) { return true; };
+        exam->dialogs.tell = [&told](const QString &m, QMessageBox::Icon) { told.push_back(m); };
+        exam->pendingExamsFile = file;
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               R"({"ok":true,"result":{"data":{"exam":{"exam_name":"Gönderim"},)"
+                               R"("question":{"id":3,"question":"Yaz.","medias":[]}}}})"));
+        exam->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam->starting(), 30000);
+        QVERIFY(exam->IsExamStarted);
+        told.clear();
+        w->textPad()->setText(QStringLiteral("print('cevap')"));
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               arrives ? QByteArray(R"({"ok":true,"result":{}})")
+                                       : QByteArray(R"({"ok":false,"description":"Sınav kapandı."})"),
+                               2000));
+        exam->sendExamClick();
+        QVERIFY(exam->sending());
+        QVector<QString> boxes;
+        {
+            MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+            QVERIFY(w->close());
+        }
+        QVERIFY(!w->isVisible());
+        QVERIFY(!MainWindowProbe::activeExam(*w));
+        QTRY_VERIFY(!exam || !exam->isVisible());
+        QVERIFY(!boxes.isEmpty());
+        for (const QString &b : boxes)
+            QVERIFY2(!b.contains(QStringLiteral("şimdi gönderip")), qPrintable(b));
+        QVERIFY2(boxes.first().contains(QStringLiteral("şu anda gönderiliyor")), qPrintable(boxes.first()));
+        int finishes = 0;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id"))
+                ++finishes;
+        QCOMPARE(finishes, 1);
+        QCOMPARE(told.size(), 1);
+        if (arrives) {
+            QCOMPARE(told.first(), QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
+            QVERIFY(PendingSubmissions(file).entries().isEmpty());
+        } else {
+            QVERIFY2(told.first().contains(QStringLiteral("sınav listesinden")), qPrintable(told.first()));
+            QCOMPARE(PendingSubmissions(file).entries().size(), 1);
+        }
     }
 
     void noPopupWithoutOpenExams()
@@ -1020,6 +1098,96 @@ private slots:
                 ++finishes;
         QCOMPARE(finishes, 1);
         QVERIFY(!MainWindowProbe::activeExam(*w));
+    }
+
+    // An answer's reply is lost after the service stored it, and so is the window's sending
+    // again; the learner edits the answer, and every sending of the edited one is lost until the
+    // time runs out, so it is kept for the list. The list's sending then meets "already
+    // submitted": the service holds the earlier answer, so the list says that the later changes
+    // did not arrive (the window's own sentence) and keeps the copy, never the success.
+    void aKeptAnswerAfterAnEarlierOneArrivedIsNotToldDelivered()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->newFile();
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        // The kept answer is no row of the later tests' lists.
+        const auto dropKept = qScopeGuard([file] { QFile::remove(file); });
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
+        const productservice::Result list = productservice::Client(service.baseUrl(), 10000).examList(demoToken);
+        QVERIFY(list.succeeded());
+        json chosen;
+        for (const json &e : list.data)
+            if (chosen.is_null() && examlist::isOpenExam(e) && !examcore::lengthProblem(e))
+                chosen = e;
+        QVERIFY(chosen.is_object());
+        int finishes = 0;
+        ScriptedGateway gateway(service.port(), [&finishes](const ScriptedGateway::Seen &r, int) {
+            if (!r.body.contains("finish_exam_id"))
+                return ScriptedGateway::Forward;
+            return ++finishes == 1 ? ScriptedGateway::ForwardThenDrop : ScriptedGateway::Drop;
+        });
+        const QUrl base = gateway.start_();
+        QVERIFY(base.isValid());
+        QPointer<ExamWindow> exam = new ExamWindow(w.get(), demoToken, chosen);
+        windowPart<ExamBadge>(*w)->examWindowOpened(exam, chosen["exam_name"]);
+        qint64 uptime = 1000000;
+        QStringList told;
+        exam->dialogs.ask = [](const QString &) { return true; };
+        exam->dialogs.tell = [&told](const QString &m, QMessageBox::Icon) { told << m; };
+        exam->uptime = [&uptime] { return uptime; };
+        exam->pendingExamsFile = file;
+        exam->c->config.set(QStringLiteral("WebService"), QStringLiteral("base_url"), base.toString());
+        exam->startExamClick();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam || !exam->starting(), 30000);
+        QVERIFY(exam->isStarted);
+        const auto send = [&] {
+            exam->sendExamClick();
+            QTRY_VERIFY_WITH_TIMEOUT(!exam || !exam->sending(), 60000);
+        };
+        w->textPad()->setText(QStringLiteral("cevap = 1\n"));
+        send();
+        QCOMPARE(finishes, 2);
+        w->textPad()->setText(QStringLiteral("cevap = 2\n"));
+        send();
+        QCOMPARE(finishes, 4);
+        // The time runs out: the window sends the edited answer once more, lost again, and keeps it.
+        uptime += qint64(exam->run.timeLeft() + 60) * 1000;
+        exam->timerTimeout();
+        QTRY_VERIFY_WITH_TIMEOUT(!exam || !exam->sending(), 60000);
+        QTRY_VERIFY(!MainWindowProbe::activeExam(*w));
+        QCOMPARE(finishes, 6);
+        QVERIFY(!told.isEmpty());
+        QVERIFY2(!told.last().contains(QStringLiteral("Sınavınız başarıyla tamamlanmıştır.")), qPrintable(told.last()));
+        QCOMPARE(PendingSubmissions(file).entries().size(), 1);
+        QCOMPARE(PendingSubmissions(file).entries().first().answer, QByteArray("cevap = 2\n"));
+
+        QVector<QString> boxes;
+        MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            auto *row = qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(0)));
+            QVERIFY(row);
+            QVERIFY2(row->lbl_title->text().startsWith(QStringLiteral("Gönderilmedi: ")), qPrintable(row->lbl_title->text()));
+            clickRow(shownExamList(), 0);
+        }, &ran);
+        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(ran);
+        QTRY_COMPARE(boxes.size(), 1);
+        QVERIFY2(!boxes[0].contains(QStringLiteral("başarıyla")), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(QStringLiteral("Sonraki değişiklikleriniz sunucuya ulaşmadı")), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(examcore::changesDidNotArriveText().toHtmlEscaped()), qPrintable(boxes[0]));
+        // The list's sending went straight to the service and met the earlier answer.
+        int direct = 0;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id") && r.body.contains("cevap = 2\n") && !r.hasHeader("X-Forwarded-For"))
+                ++direct;
+        QCOMPARE(direct, 1);
+        const auto kept = PendingSubmissions(file).entries();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().answer, QByteArray("cevap = 2\n"));
     }
 
     // Open exams whose length cannot be run (0, -5, "abc") are not counted on the badge; the

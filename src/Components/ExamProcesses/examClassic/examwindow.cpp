@@ -22,7 +22,10 @@
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineView>
+#include <QThread>
 #include <QWindow>
+
+#include <atomic>
 
 #include <climits>
 
@@ -31,6 +34,7 @@
 #include "documentio.h"
 #include "examwindowlayout.h"
 #include "examhost.h"
+#include "examwindowtext.h"
 #include "failure.h"
 #include "longtext.h"
 #include "productservice.h"
@@ -38,6 +42,7 @@
 #include "questionpage.h"
 #include "screenfit.h"
 #include "timerwindow.h"
+#include "webfailure.h"
 #include "webrequest.h"
 
 using json = nlohmann::ordered_json;
@@ -52,15 +57,31 @@ const QString kSuccess = QStringLiteral("Sınavınız başarıyla tamamlanmışt
 const QString kSendAgain = QStringLiteral(
     "Sınavınız gönderilemedi. Süreniz devam ediyor: sunucuya yeniden ulaşılabildiğinde \"Sınavı Gönder\" "
     "düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+// The service was reached and said no, with its reason.
+const QString kSendAgainRefused = QStringLiteral(
+    "Sunucu sınavınızı kabul etmedi (nedeni aşağıda). Süreniz devam ediyor: sorunu giderdikten sonra \"Sınavı "
+    "Gönder\" düğmesiyle yeniden gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+// The answer went and no word of the service's came back: it may be there.
+const QString kSendAgainUnknown = QStringLiteral(
+    "Sınavınız gönderildi, ancak sunucunun yanıtı alınamadı: sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi "
+    "(nedeni aşağıda). Süreniz devam ediyor: \"Sınavı Gönder\" düğmesiyle aynı cevabı yeniden gönderebilirsiniz; "
+    "sunucu aynı cevabı bir kez sayar. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
 const QString kSendAgainOwnFolder = QStringLiteral(
     "Sınavınız gönderilemedi. Süreniz devam ediyor: cevabınız bu bilgisayarda kaydedilemediği ya da okunamadığı için "
     "hiç gönderilmedi (nedeni aşağıda). Sorunu giderdikten sonra \"Sınavı Gönder\" düğmesiyle yeniden "
     "gönderebilirsiniz. Süre bittiğinde cevabınız kendiliğinden yeniden gönderilecek.");
+// The same when the cause is one the end of the time does not get round (the exam log, the
+// editor gone): the window tries again then, and it works only if the cause was mended.
+const QString kSendAgainOwnFolderTried = QStringLiteral(
+    "Sınavınız gönderilemedi. Süreniz devam ediyor: cevabınız ya da sınav kaydınız bu bilgisayarda okunamadığı için "
+    "hiç gönderilmedi (nedeni aşağıda). Sorunu giderdikten sonra \"Sınavı Gönder\" düğmesiyle yeniden "
+    "gönderebilirsiniz. Süre bittiğinde cevabınız yeniden gönderilmeye çalışılacak; sorun sürerse gönderilemez.");
+// The answer went at the end of the time straight from the editor: no file holds it.
+const QString kSentFromEditor = QStringLiteral(
+    "Cevabınız bu bilgisayara kaydedilemedi; kod editörünüzdeki hâliyle gönderildi ve kod editörünüzde duruyor. "
+    "Kaydedilemedi çünkü: ");
 const QString kSending = QStringLiteral("Sınavınız gönderiliyor; sunucunun yanıtı bekleniyor. Pencereyi kapatmayınız.");
-const QString kChangesDidNotArrive = QStringLiteral(
-    "Sınavınız, yanıtı alınamayan daha önceki bir gönderiminizle teslim edilmiş: sunucuda o gönderimdeki cevabınız "
-    "var. Sonraki değişiklikleriniz sunucuya ulaşmadı; kod editörünüzde ve aşağıdaki dosyada duruyor. Durumu "
-    "öğretmeninize bildiriniz.");
+const QString kChangesDidNotArrive = examcore::changesDidNotArriveText();
 const QString kKeptForTheList = QStringLiteral(
     "Cevabınız ve sınav kaydınız saklandı: sınav listesinden (sınav simgesi) yeniden gönderebilirsiniz.");
 // The service refused the submission for load: the answer goes again by itself.
@@ -81,6 +102,32 @@ QString loadRetrySendingText(int attempt)
 const QString kLoadRetryAtTheEnd = QStringLiteral(
     "Sunucu şu anda yoğun olduğu için sınavınız alınamadı; süreniz bittiğinde kendiliğinden yeniden gönderilecek. "
     "Pencereyi kapatmayınız.");
+// The same when a gateway on the way said the service is busy: the service may have taken it.
+QString gatewayRetryText(qint64 delayMs, int attempt)
+{
+    return QStringLiteral("Yoldaki bir ağ geçidi sunucunun şu anda yoğun olduğunu bildirdi; sınavınız sunucuya ulaşmış "
+                          "da olabilir. Aynı cevabınız %1 saniye sonra kendiliğinden yeniden gönderilecek (%2. yeniden "
+                          "deneme). Pencereyi kapatmayınız.")
+        .arg((delayMs + 999) / 1000)
+        .arg(attempt);
+}
+QString gatewayRetrySendingText(int attempt)
+{
+    return QStringLiteral("Yoldaki bir ağ geçidi sunucunun şu anda yoğun olduğunu bildirdi; sınavınız sunucuya ulaşmış "
+                          "da olabilir. Aynı cevabınız şimdi kendiliğinden yeniden gönderiliyor (%1. yeniden deneme). "
+                          "Pencereyi kapatmayınız.")
+        .arg(attempt);
+}
+const QString kGatewayRetryAtTheEnd = QStringLiteral(
+    "Yoldaki bir ağ geçidi sunucunun şu anda yoğun olduğunu bildirdi; sınavınız sunucuya ulaşmış da olabilir. "
+    "Süreniz bittiğinde aynı cevabınız kendiliğinden yeniden gönderilecek. Pencereyi kapatmayınız.");
+// Why two sendings of one answer got no reply, each as the request helper told it.
+QString twoSendingsText(const QString &first, const QString &second)
+{
+    if (first == second)
+        return QStringLiteral("Cevabınız iki kez gönderildi; ikisinde de: %1").arg(first);
+    return QStringLiteral("Cevabınız iki kez gönderildi. İlk gönderimde: %1 Yeniden gönderimde: %2").arg(first, second);
+}
 // The first sending's answer was not had (`cause`), and the service said at the sending again
 // that the exam is in.
 QString storedByFirstSendingText(const QString &cause)
@@ -90,24 +137,9 @@ QString storedByFirstSendingText(const QString &cause)
         .arg(cause);
 }
 
-// A text from outside (the service's, a path, an error) in a message box that renders markup:
-// shown as it is written.
-QString plain(const QString &text)
-{
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-}
-
-// The place of the catch goes with the reason; `told`, when given, reaches the learner too.
-void printError(const std::exception &e, const QString &told = QString(), const char *file = __builtin_FILE(),
-                int line = __builtin_LINE())
-{
-    failure::report(file, line, e, told, told.isEmpty() ? failure::Tell::Nobody : failure::Tell::StatusBar);
-}
-
-QString failedText(const char *what, const std::exception &e)
-{
-    return QStringLiteral("%1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(e.what()));
-}
+using examwindowtext::failedText;
+using examwindowtext::plain;
+using examwindowtext::printError;
 
 QString textMember(const json &object, const char *key)
 {
@@ -171,6 +203,7 @@ ExamWindow::ExamWindow(ExamHost *parentWindow, const QString &bearer, const json
 
 ExamWindow::~ExamWindow()
 {
+    *m_startDropped = true;
     if (timerWindow)
         delete timerWindow.data();
 }
@@ -180,6 +213,7 @@ void ExamWindow::inicializao()
     connect(startExamBtn, &QPushButton::clicked, this, &ExamWindow::startExamClick);
     connect(sendExamBtn, &QPushButton::clicked, this, &ExamWindow::sendExamClick);
     connect(reloadQuestionBtn, &QPushButton::clicked, this, &ExamWindow::reloadQuestion);
+    connect(stopReloadBtn, &QPushButton::clicked, this, &ExamWindow::stopReload);
 }
 
 QString ExamWindow::initHtmlExamPath() const
@@ -197,7 +231,7 @@ void ExamWindow::showError(const QString &text)
 void ExamWindow::startExamClick()
 {
     try {
-        if (run.started())
+        if (run.started() || isStarted)
             return;
         if (!durationSeconds) {
             showError(QStringLiteral("Bu sınavın süresi geçersiz; sınav başlatılamaz. Öğretmeniniz ile iletişime geçiniz."));
@@ -215,7 +249,7 @@ void ExamWindow::startExamClick()
 void ExamWindow::startButton()
 {
     try {
-        if (run.started() || !durationSeconds)
+        if (run.started() || isStarted || !durationSeconds)
             return;
         if (parent->currentEditorIndex() == -1) {
             showError(QStringLiteral("Sınava başlamadan önce sadece 1 adet boş kod editörü açmış olmanız ve sınavınız "
@@ -238,32 +272,40 @@ void ExamWindow::startButton()
         m_examEditor = parent->currentEditor();
         m_startMayHaveArrived = false;
         m_startKeyOpen = false;
-        // An exam started shortly before its due date ends at the due date.
-        const examcore::ExamLength length =
-            examcore::examLength(DURATION_INT, questionInfo.value("due_date", json()), now());
         isStarted = true;
         setProperty("isStarted", true);
         startExamBtn->setEnabled(false);
-        sendExamBtn->setEnabled(true);
-        run = examcore::ExamRun(length.seconds);
-        run.start(uptime());
-        time_left_int = length.seconds;
-        connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout);
-        timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
-        timerWindow = new TimerWindow(time_left_int, this);
-        // Both clocks end at the exam's one deadline.
-        timerWindow->timerWidget->clock = uptime;
-        timerWindow->timerWidget->deadlineMs = run.deadlineMs();
-        placeCountdown();
-        timerWindow->timerWidget->timer->start(1000);
-        timer->start(1000);
-        IsExamStarted = true;
+        // The clocks start when the service has started the exam (its reply lands later).
         loadQuestion();
-        if (length.endsAtDue && !run.over())
-            dialogs.tell(plain(examcore::endsAtDueText(length)), QMessageBox::Information);
     } catch (const std::exception &e) {
         printError(e, failedText("Sınav başlatılamadı", e));
     }
+}
+
+void ExamWindow::startClocks()
+{
+    if (IsExamStarted)
+        return;
+    // An exam started shortly before its due date ends at the due date.
+    const examcore::ExamLength length =
+        examcore::examLength(DURATION_INT, questionInfo.value("due_date", json()), now());
+    sendExamBtn->setEnabled(true);
+    run = examcore::ExamRun(length.seconds);
+    run.start(uptime());
+    time_left_int = length.seconds;
+    update_gui();
+    connect(timer, &QTimer::timeout, this, &ExamWindow::timerTimeout, Qt::UniqueConnection);
+    timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #202020; border:none;"));
+    timerWindow = new TimerWindow(time_left_int, this);
+    // Both clocks end at the exam's one deadline.
+    timerWindow->timerWidget->clock = uptime;
+    timerWindow->timerWidget->deadlineMs = run.deadlineMs();
+    placeCountdown();
+    timerWindow->timerWidget->timer->start(1000);
+    timer->start(1000);
+    IsExamStarted = true;
+    if (length.endsAtDue && !run.over())
+        m_tellAfterStart = examcore::endsAtDueText(length);
 }
 
 bool ExamWindow::setExamLogFileName()
@@ -392,6 +434,12 @@ bool ExamWindow::endForMainWindowClose()
             closeNow();
             return true;
         }
+        if (m_sending) {
+            // The answer is on its way: its reply ends the exam, and a failure is kept for the
+            // exam list instead of an offer to send again from a window that is about to go.
+            m_endingWithMainWindow = true;
+            return false;
+        }
         if (run.state() != examcore::ExamRun::Started)
             return false; // its own question is open, or the submission runs
         m_endingWithMainWindow = true;
@@ -461,6 +509,7 @@ void ExamWindow::stopExam1()
     lastStoredByFirstSending = false;
     lastChangesDidNotArrive = false;
     m_failedBeforeSending = false;
+    m_lastKnown = Known::MayHaveArrived; // until the reply says more
     m_loadRetryAfter.reset();
     bool ready = false;
     try {
@@ -475,8 +524,11 @@ void ExamWindow::stopExam1()
         return;
     }
     m_sending = true;
+    setProperty("sending", true);
     sendExamBtn->setEnabled(false);
-    ipInfo->setText(m_automaticSending ? loadRetrySendingText(m_loadRetries) : kSending);
+    ipInfo->setText(!m_automaticSending ? kSending
+                    : m_loadRetryByGateway ? gatewayRetrySendingText(m_loadRetries)
+                                           : loadRetrySendingText(m_loadRetries));
     m_automaticSending = false;
     m_sendingClock.start();
     sendFinish(false);
@@ -485,6 +537,7 @@ void ExamWindow::stopExam1()
 bool ExamWindow::prepareFinish()
 {
     m_finishBodyIsCurrent = false;
+    m_sendableFromMemory = false;
     auto fail = [this](const QString &reason) {
         m_failedBeforeSending = true;
         lastFailureReason = reason;
@@ -499,58 +552,81 @@ bool ExamWindow::prepareFinish()
     const QString os = productservice::thisComputer().osName;
     QString editorFile = parent->editorFileName(m_examEditor);
     const documentio::DiskState known = parent->editorDiskState(m_examEditor);
-    examcore::AnswerFile answer;
-    // One exam, one answer file: a sending again writes the file this exam made, not another.
-    const bool ownFile = !m_answerFile.isEmpty()
-        && (editorFile == m_answerFile || (!m_answerInsteadOf.isEmpty() && editorFile == m_answerInsteadOf));
-    if (ownFile) {
-        const bool instead = editorFile != m_answerFile;
-        answer = examcore::saveAnswer(*text, m_answerFile, QString(), lesson, now(),
-                                      instead ? documentio::DiskState() : known);
-        answer.instead = instead;
-    } else {
-        // A tab emptied after an earlier exam still names that exam's answer file: this exam
-        // makes its own and the earlier one is never written again.
-        if (!editorFile.isEmpty()) {
-            const documentio::FolderResult documents = documentio::documentsFolder(os);
-            if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
-                editorFile.clear();
-        }
-        if (!editorFile.isEmpty())
-            answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now(), known);
-        if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
-            // A new document, or an editor's file that cannot or may not be written: the box
-            // folder holds it.
-            const documentio::FolderResult box = documentio::cloudBoxFolder(os);
-            if (!box.ok)
-                return fail(answer.writeWarning.isEmpty() ? box.error
-                                                          : answer.writeWarning + QStringLiteral(" ") + box.error
-                                + QStringLiteral(" Diskteki hâli gönderilmedi."));
-            answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now(), known);
-        }
-    }
-    if (!answer.ok)
-        return fail(answer.error);
-    lastAnswerFile = answer.path;
-    const bool newAnswerFile = answer.path != m_answerFile;
-    m_answerFile = answer.path;
-    if (!answer.instead) {
-        m_answerInsteadOf.clear();
-        parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
-    } else {
-        m_answerInsteadOf = editorFile;
-        if (newAnswerFile)
-            showError(plain(answer.writeWarning
-                            + (answer.changedOnDisk ? QStringLiteral("\nDiskteki hâli gönderilmiyor; kod editörünüzdeki "
-                                                                     "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
-                                                    : QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
-                                                                     "cevabınız şu dosyaya kaydedilip gönderiliyor: "))
-                            + answer.path));
-    }
     QByteArray code;
-    QString error;
-    if (!productservice::readTextAsLf(answer.path, code, error))
-        return fail(error);
+    QString answerName;
+    m_answerUnsaved.clear();
+    // Saves the answer file and reads it back as it goes out; why not, when it cannot.
+    const auto saveAndRead = [&]() -> QString {
+        examcore::AnswerFile answer;
+        // One exam, one answer file: a sending again writes the file this exam made, not another.
+        const bool ownFile = !m_answerFile.isEmpty()
+            && (editorFile == m_answerFile || (!m_answerInsteadOf.isEmpty() && editorFile == m_answerInsteadOf));
+        if (ownFile) {
+            const bool instead = editorFile != m_answerFile;
+            answer = examcore::saveAnswer(*text, m_answerFile, QString(), lesson, now(),
+                                          instead ? documentio::DiskState() : known);
+            answer.instead = instead;
+        } else {
+            // A tab emptied after an earlier exam still names that exam's answer file: this exam
+            // makes its own and the earlier one is never written again.
+            if (!editorFile.isEmpty()) {
+                const documentio::FolderResult documents = documentio::documentsFolder(os);
+                if (documents.ok && examcore::isAnswerFile(editorFile, documents.path + QStringLiteral("/TalvoKutu/")))
+                    editorFile.clear();
+            }
+            if (!editorFile.isEmpty())
+                answer = examcore::saveAnswer(*text, editorFile, QString(), lesson, now(), known);
+            if (editorFile.isEmpty() || (!answer.ok && !answer.writeWarning.isEmpty())) {
+                // A new document, or an editor's file that cannot or may not be written: the box
+                // folder holds it.
+                const documentio::FolderResult box = documentio::cloudBoxFolder(os);
+                if (!box.ok)
+                    return answer.writeWarning.isEmpty() ? box.error
+                                                         : answer.writeWarning + QStringLiteral(" ") + box.error
+                            + QStringLiteral(" Diskteki hâli gönderilmedi.");
+                answer = examcore::saveAnswer(*text, editorFile, box.path, lesson, now(), known);
+            }
+        }
+        if (!answer.ok)
+            return answer.error;
+        lastAnswerFile = answer.path;
+        const bool newAnswerFile = answer.path != m_answerFile;
+        m_answerFile = answer.path;
+        if (!answer.instead) {
+            m_answerInsteadOf.clear();
+            parent->examWroteEditorFile(m_examEditor, answer.path, answer.disk);
+        } else {
+            m_answerInsteadOf = editorFile;
+            if (newAnswerFile)
+                showError(plain(answer.writeWarning
+                                + (answer.changedOnDisk ? QStringLiteral("\nDiskteki hâli gönderilmiyor; kod editörünüzdeki "
+                                                                         "cevabınız şu dosyaya kaydedilip gönderiliyor: ")
+                                                        : QStringLiteral("\nDiskteki eski hâli gönderilmiyor; kod editörünüzdeki "
+                                                                         "cevabınız şu dosyaya kaydedilip gönderiliyor: "))
+                                + answer.path));
+        }
+        QString error;
+        if (!productservice::readTextAsLf(answer.path, code, error))
+            return error;
+        answerName = productservice::baseName(answer.path);
+        return QString();
+    };
+    const QString unsaved = saveAndRead();
+    if (!unsaved.isEmpty()) {
+        // While time is left the learner can mend it and send; at the end there is no later: the
+        // editor's text goes as it is, though no file of this computer holds it.
+        m_sendableFromMemory = true;
+        if (run.timeLeft() > 0 && !m_endingWithMainWindow)
+            return fail(unsaved);
+        printError(std::runtime_error(unsaved.toStdString()));
+        m_answerUnsaved = unsaved;
+        lastAnswerFile.clear();
+        QString lf = *text;
+        lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lf.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        code = lf.toUtf8();
+        answerName = editorFile.isEmpty() ? examcore::answerFileName(lesson, now()) : productservice::baseName(editorFile);
+    }
     // A key names one content: the same answer again (an earlier sending may have arrived, or
     // one refused for load asked to come again) is the same action with the same bytes; another
     // answer is a new action.
@@ -559,13 +635,17 @@ bool ExamWindow::prepareFinish()
         m_finishBodyIsCurrent = true;
         return true;
     }
-    if (m_finishMayHaveArrived)
+    if (m_finishMayHaveArrived) {
         m_earlierMayHaveArrived = true;
+        if (!m_earlierHashes.contains(m_finishBody.answerHash))
+            m_earlierHashes << m_finishBody.answerHash;
+    }
     QByteArray logs;
+    QString error;
     if (!productservice::readTextAsLf(exam_file_to_write, logs, error))
         return fail(error);
     m_finishBody = productservice::examFinishBody(examcore::idText(questionInfo.value("exam_id", json())), code,
-                                                  productservice::baseName(answer.path), logs,
+                                                  answerName, logs,
                                                   productservice::baseName(exam_file_to_write));
     if (!m_finishBody.ok)
         return fail(m_finishBody.error);
@@ -607,8 +687,9 @@ void ExamWindow::sendFinish(bool second)
 
 void ExamWindow::finishReplied(const productservice::Result &r, bool second)
 {
-    auto fail = [this](const QString &reason) {
+    auto fail = [this](const QString &reason, Known known) {
         lastFailureReason = reason;
+        m_lastKnown = known;
         printError(std::runtime_error(reason.toStdString()));
         submissionEnded(false);
     };
@@ -618,25 +699,37 @@ void ExamWindow::finishReplied(const productservice::Result &r, bool second)
         m_finishMayHaveArrived = true;
         m_uncertainCause = r.timedOut ? QStringLiteral("yanıtı zamanında gelmedi")
             : r.gatewayReply          ? QStringLiteral("yanıtı yerine yoldaki bir ağ geçidinin hata yanıtı geldi")
-                                      : QStringLiteral("yanıtı yolda kayboldu (bağlantı yanıt verilmeden kapandı)");
+            : r.error == webrequest::closedBeforeReplyText()
+            ? QStringLiteral("yanıtı yolda kayboldu (bağlantı yanıt verilmeden kapandı)")
+            : QStringLiteral("yanıtı okunamadı (%1)").arg(r.error);
     }
-    if (r.noReply && !second) {
+    if (r.noReply && r.mayHaveArrived && !second) {
         // The service may have stored the answer after the wait ran out: the same answer once
         // more says whether it is there (the service takes it as the one it keeps), within what
         // is left of the submission's time, so that the window is never held much longer than
-        // the configured timeout.
+        // the configured timeout. A sending that surely did not arrive has nothing to learn.
+        m_firstNoReply = r;
         sendFinish(true);
         return;
     }
     if (r.noReply) {
-        // The text says the whole wait, both sendings.
-        // The exam's own words: its answer went twice (the request helper's text says the
-        // request was not sent again).
-        const QString why = r.timedOut ? webrequest::timeoutText(m_sendingClock.elapsed())
-            : r.mayHaveArrived
-            ? QStringLiteral("Cevabınız iki kez gönderildi; sunucu ikisinde de bağlantıyı yanıt vermeden kapattı.")
-            : r.error;
-        fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."));
+        QString why;
+        if (!second) {
+            why = r.error;
+        } else if (r.timedOut && m_firstNoReply.timedOut) {
+            // The text says the whole wait, both sendings.
+            why = webrequest::timeoutText(m_sendingClock.elapsed());
+        } else if (r.error == webrequest::closedBeforeReplyText() && m_firstNoReply.error == r.error) {
+            // The exam's own words: its answer went twice (the request helper's text says the
+            // request was not sent again).
+            why = QStringLiteral("Cevabınız iki kez gönderildi; sunucu ikisinde de bağlantıyı yanıt vermeden kapattı.");
+        } else {
+            why = twoSendingsText(m_firstNoReply.error, r.error);
+        }
+        if (m_finishMayHaveArrived)
+            fail(why + QStringLiteral(" Sınavınızın sunucuya ulaşıp ulaşmadığı öğrenilemedi."), Known::MayHaveArrived);
+        else
+            fail(why + QStringLiteral(" Cevabınız sunucuya ulaşmadı."), Known::DidNotLeave);
         return;
     }
     if (r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description)) {
@@ -657,13 +750,17 @@ void ExamWindow::finishReplied(const productservice::Result &r, bool second)
     if (!r.gatewayReply && !refusedForLoad)
         m_finishMayHaveArrived = false;
     m_loadRetryAfter = r.retryAfterSeconds;
+    m_loadRetryByGateway = r.gatewayReply;
     m_finishKeyAfterLoad = r.retryAfterSeconds.has_value();
     if (r.kind == productservice::Result::Failed) {
-        fail(r.error);
+        // A gateway's page: the answer went, and whether the service took it is not known. A
+        // reply of the service's that could not be read is its word, as for the key.
+        fail(r.error, r.gatewayReply ? Known::MayHaveArrived : Known::Refused);
         return;
     }
     if (r.kind == productservice::Result::Refused) {
-        fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description);
+        fail(r.description.isEmpty() ? QStringLiteral("Sunucu sınavınızı kabul etmedi.") : r.description,
+             refusedForLoad ? Known::DidNotLeave : Known::Refused);
         return;
     }
     m_finishMayHaveArrived = false;
@@ -673,6 +770,7 @@ void ExamWindow::finishReplied(const productservice::Result &r, bool second)
 void ExamWindow::submissionEnded(bool ok)
 {
     m_sending = false;
+    setProperty("sending", false);
     lastSubmissionOk = ok;
     // While the exam's time lasts a failed submission can be sent again from this window (not
     // while the program is closing).
@@ -718,7 +816,7 @@ void ExamWindow::submissionEnded(bool ok)
     if (lastChangesDidNotArrive) {
         // The service holds an earlier answer of this exam: the learner is told which, and where
         // the later one is.
-        QStringList lines {kChangesDidNotArrive, QStringLiteral("Son cevabınız: ") + lastAnswerFile};
+        QStringList lines {kChangesDidNotArrive, QStringLiteral("Son cevabınız: ") + answerPlace()};
         if (!exam_file_to_write.isEmpty())
             lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
         QStringList shown;
@@ -726,12 +824,15 @@ void ExamWindow::submissionEnded(bool ok)
             shown << boxLine(line);
         dialogs.tell(shown.join(QStringLiteral("<br/>")), QMessageBox::Warning);
     } else if (ok) {
-        if (!lastStoredByFirstSending) {
+        if (!m_answerUnsaved.isEmpty()) {
+            dialogs.tell(kSuccess + QStringLiteral("<br/><br/>") + boxLine(kSentFromEditor + m_answerUnsaved),
+                         QMessageBox::Information);
+        } else if (!lastStoredByFirstSending) {
             dialogs.tell(kSuccess, QMessageBox::Information);
         } else {
             QStringList lines {storedByFirstSendingText(m_uncertainCause.isEmpty() ? QStringLiteral("yanıtı alınamadı")
                                                                                    : m_uncertainCause),
-                               QStringLiteral("Cevap dosyanızın kopyası: ") + lastAnswerFile};
+                               QStringLiteral("Cevap dosyanızın kopyası: ") + answerPlace()};
             if (!exam_file_to_write.isEmpty())
                 lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
             QStringList shown;
@@ -747,6 +848,7 @@ void ExamWindow::submissionEnded(bool ok)
         lines << QStringLiteral("Neden: ") + (lastFailureReason.isEmpty() ? QStringLiteral("bilinmiyor") : lastFailureReason);
         lines << (lastAnswerFile.isEmpty()
                       ? QStringLiteral("Cevap dosyanız kaydedilemedi; cevabınız kod editörünüzde duruyor.")
+                            + (m_answerUnsaved.isEmpty() ? QString() : QStringLiteral(" Nedeni: ") + m_answerUnsaved)
                       : QStringLiteral("Cevap dosyanız: ") + lastAnswerFile);
         if (!exam_file_to_write.isEmpty())
             lines << QStringLiteral("Sınav kaydınız: ") + exam_file_to_write;
@@ -759,10 +861,26 @@ void ExamWindow::submissionEnded(bool ok)
     }
 }
 
+QString ExamWindow::answerPlace() const
+{
+    return lastAnswerFile.isEmpty() ? QStringLiteral("yok (cevabınız kaydedilemedi; kod editörünüzde duruyor)")
+                                    : lastAnswerFile;
+}
+
 QString ExamWindow::sendAgainText() const
 {
     // Why it failed decides what helps: a folder the learner cannot write is not the service's.
-    return m_failedBeforeSending ? kSendAgainOwnFolder : kSendAgain;
+    if (m_failedBeforeSending)
+        return m_sendableFromMemory ? kSendAgainOwnFolder : kSendAgainOwnFolderTried;
+    switch (m_lastKnown) {
+    case Known::DidNotLeave:
+        return kSendAgain;
+    case Known::Refused:
+        return kSendAgainRefused;
+    case Known::MayHaveArrived:
+        break;
+    }
+    return kSendAgainUnknown;
 }
 
 bool ExamWindow::retryAfterLoad()
@@ -775,10 +893,10 @@ bool ExamWindow::retryAfterLoad()
     const qint64 delay = std::max<qint64>(0, loadRetryDelayMs(*m_loadRetryAfter));
     if (uptime() + delay >= run.deadlineMs()) {
         // The time ends first: its own sending at the end is the next one.
-        ipInfo->setText(kLoadRetryAtTheEnd);
+        ipInfo->setText(m_loadRetryByGateway ? kGatewayRetryAtTheEnd : kLoadRetryAtTheEnd);
         return true;
     }
-    ipInfo->setText(loadRetryText(delay, m_loadRetries));
+    ipInfo->setText(m_loadRetryByGateway ? gatewayRetryText(delay, m_loadRetries) : loadRetryText(delay, m_loadRetries));
     m_loadRetryTimer->start(int(std::min<qint64>(delay, INT_MAX)));
     return true;
 }
@@ -800,7 +918,8 @@ void ExamWindow::sendAgainAfterLoad()
 bool ExamWindow::keepForLater()
 {
     // The bytes of the last sending go with the entry: what the files hold later is not sent.
-    if (!m_finishBodyIsCurrent || !m_finishBody.ok || lastAnswerFile.isEmpty())
+    // An answer sent from the editor has no file: its copy is all there is.
+    if (!m_finishBodyIsCurrent || !m_finishBody.ok)
         return false;
     PendingSubmissions::Entry e;
     e.examId = questionInfo.value("exam_id", json());
@@ -814,127 +933,16 @@ bool ExamWindow::keepForLater()
     e.answerHash = m_finishBody.answerHash;
     e.logName = m_finishBody.logName;
     e.log = m_finishBody.log;
+    // The list must know that another answer may be the one the service holds.
+    e.mayHaveArrived = m_earlierHashes;
+    if (m_finishMayHaveArrived && !e.mayHaveArrived.contains(e.answerHash))
+        e.mayHaveArrived << e.answerHash;
     QString error;
     if (!PendingSubmissions(pendingExamsFile).add(e, error)) {
         printError(std::runtime_error(error.toStdString()));
         return false;
     }
     return true;
-}
-
-// --- question page -----------------------------------------------------------------------------
-
-void ExamWindow::loadQuestion()
-{
-    reloadQuestionBtn->hide();
-    try {
-        const productservice::Client client = productservice::Client::fromSettings(*c);
-        const QString examId = examcore::idText(questionInfo.value("exam_id", json()));
-        // A start whose earlier sending may have arrived goes again as the same action.
-        if (!m_startKeyOpen || m_startKey.isEmpty())
-            m_startKey = webrequest::newIdempotencyKey();
-        const productservice::Result start = client.examStart(sendingToken(), examId, m_startKey);
-        const bool repeated = m_startMayHaveArrived;
-        // No reply, or one that could not be read: the service may have started the exam.
-        if (start.mayHaveArrived || (start.kind == productservice::Result::Failed && !start.noReply))
-            m_startMayHaveArrived = true;
-        // The key goes on only while no answer at all came (an answer is the service's word on it).
-        // A gateway's reply is no answer of the service's either, and one refused for load did
-        // nothing: the same start goes again under its key.
-        const bool refusedForLoad = start.kind == productservice::Result::Refused && start.retryAfterSeconds;
-        m_startKeyOpen = ((start.noReply || start.gatewayReply) && start.mayHaveArrived) || refusedForLoad;
-        if (start.kind == productservice::Result::Refused && repeated
-            && examcore::saysAlreadyStarted(start.description)) {
-            // An earlier sending of this start reached the service: the exam is this learner's
-            // and runs on; only its question did not come with this answer.
-            showError(QStringLiteral("Sınavınız başlatıldı: ilk isteğin yanıtı alınamadı, yeniden istekte sunucu "
-                                     "sınavınızın başladığını bildirdi, ancak soruyu göndermedi. Sınavınız devam "
-                                     "ediyor; soruyu öğretmeninizden isteyiniz ve cevabınızı göndermeyi unutmayınız."));
-            return;
-        }
-        if (start.kind == productservice::Result::Refused && !refusedForLoad) {
-            endWithoutSubmission(start.description);
-            return;
-        }
-        if (start.kind != productservice::Result::Success) {
-            // The start never got the service's word on it: it can be sent again from the window.
-            reloadQuestionBtn->show();
-            reloadQuestionBtn->raise();
-            showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor. Soruyu yeniden "
-                                     "istemek için \"%2\" düğmesine basınız.")
-                          .arg(plain(longtext::forBox(refusedForLoad ? start.description : start.error)), reloadText));
-            return;
-        }
-        const examcore::Question question = examcore::readQuestion(start.data);
-        if (question.lesson)
-            lesson = *question.lesson;
-        QStringList mediaErrors;
-        for (const std::optional<QByteArray> &segment : question.media) {
-            if (!segment) {
-                images.append(QByteArray());
-                continue;
-            }
-            const productservice::Result m = client.examMedia(sendingToken(), *segment, examId, question.id);
-            if (!m.succeeded())
-                mediaErrors << m.error;
-            images.append(m.content);
-        }
-        const documentio::ReadResult tpl =
-            documentio::readDocument(initHtmlExamPath() + QStringLiteral("classicTemplate.html"));
-        if (!tpl.ok)
-            throw std::runtime_error(tpl.error.toStdString());
-        QString tags;
-        for (int i = 0; i < images.size(); ++i)
-            tags += examcore::imageTag(i, images.at(i));
-        html = examcore::fillTemplate(tpl.text, tags, question.text);
-        QString pageError;
-        if (!questionPage->showHtml(html, &pageError))
-            throw std::runtime_error(pageError.toStdString());
-        examPage->setStyleSheet(QStringLiteral("QWidget#examPage{background-color:#202020;background-image: none;}"));
-        if (!mediaErrors.isEmpty())
-            showError(CustomizeMessageBox_plain(
-                QStringLiteral("Sorunun bazı görüntüleri yüklenemedi: %1").arg(longtext::forBox(mediaErrors.first()))));
-    } catch (const std::exception &e) {
-        TALVO_REPORT(e);
-        showError(QStringLiteral("Sınav sorusu yüklenemedi: %1<br/>Sınavınız devam ediyor; cevabınızı göndermeyi "
-                                 "unutmayınız.").arg(plain(longtext::forBox(QString::fromUtf8(e.what())))));
-    }
-}
-
-void ExamWindow::reloadQuestion()
-{
-    if (run.state() != examcore::ExamRun::Started || !reloadQuestionBtn->isVisible())
-        return;
-    loadQuestion();
-}
-
-void ExamWindow::endWithoutSubmission(const QString &description)
-{
-    run.end();
-    closeNow();
-    const QString text = description.trimmed().isEmpty() ? QStringLiteral("Sunucu sınavı başlatmadı.") : description;
-    // As plain text: marked up so that no box takes it for plain text and shows its entities.
-    dialogs.tell(Qt::convertFromPlainText(longtext::forBox(text), Qt::WhiteSpaceNormal), QMessageBox::Critical);
-}
-
-void ExamWindow::foo_function(const QString &value)
-{
-    try {
-        const std::optional<examcore::BridgeValue> v = examcore::parseBridgeValue(value);
-        if (!v || openImage->contains(v->index))
-            return;
-        openImage->append(v->index);
-        box = new Frame(nullptr, lesson, openImage, v->index);
-        auto *layout = new QVBoxLayout(box->contentWidget());
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *image = new ImageWidget(v->base64);
-        image->setMinimumWidth(300);
-        image->setMinimumHeight(300);
-        layout->addWidget(image);
-        box->show();
-    } catch (const std::exception &e) {
-        printError(e, failedText("Görüntü gösterilemedi", e));
-    }
 }
 
 // --- window ------------------------------------------------------------------------------------
@@ -1017,6 +1025,7 @@ QList<QRect> ExamWindow::countdownKeepClear() const
         add(startExamBtn);
         add(sendExamBtn);
         add(reloadQuestionBtn);
+        add(stopReloadBtn);
     }
     out << parent->keepClearAreas();
     return out;

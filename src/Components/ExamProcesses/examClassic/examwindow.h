@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -95,6 +97,8 @@ public:
     bool lastChangesDidNotArrive = false;
     // A submission's sending is under way (off the GUI thread); the window answers meanwhile.
     bool sending() const { return m_sending; }
+    // The start (or the question asked again) is on its way (off the GUI thread).
+    bool starting() const { return m_starting; }
 
     static QString secs_to_minsec(long long secs) { return examcore::clockText(secs); }
     QString initHtmlExamPath() const;
@@ -111,10 +115,15 @@ public slots:
     void loadQuestion();
     // The start sent once more after it could not reach the service (reloadQuestionBtn).
     void reloadQuestion();
+    // "Vazgeç" while the question asked again is awaited: its reply is dropped when it comes,
+    // and the question can be asked again. The exam runs on: stopping is safe only then (the
+    // first start may start the exam at the service, so it is always waited for).
+    void stopReload();
     void foo_function(const QString &value);
     // The main window closes: a started exam is sent now without a question (the learner agreed
     // there), an exam not started is closed. False while the window cannot end yet (its own
-    // question is open or a submission is under way).
+    // question is open or a submission is under way); an answer on its way ("sending" property)
+    // then ends the exam when its reply comes, a failure kept for the exam list.
     bool endForMainWindowClose();
 
 protected:
@@ -129,6 +138,14 @@ protected:
 
 private:
     void inicializao();
+    // The service started the exam (or may have): both clocks start, once.
+    void startClocks();
+    // The start's reply, with the question read from it and its images' replies, on the GUI
+    // thread.
+    void startReplied(const productservice::Result &start, const std::optional<examcore::Question> &question,
+                      const QString &questionError, const QList<productservice::Result> &media);
+    // The notice kept for after the start's reply (the exam ends at its due date).
+    void tellAfterStart();
     // The send or close question (with time left) or straight to the submission (none left).
     // False when the window went while its question was open (the time ran out meanwhile, the
     // exam was sent and its window closed): the caller then touches nothing of it.
@@ -145,6 +162,8 @@ private:
     // The submission's outcome: closing and telling, or the offer to send again.
     void submissionEnded(bool ok);
     QString sendAgainText() const;
+    // The answer file for a box: its path, or that none holds the answer.
+    QString answerPlace() const;
     // The token of each sending: the host's current one (a sign-in renewed meanwhile).
     QString sendingToken() const;
     // After a submission refused for load while time is left: the same answer goes again by
@@ -174,6 +193,11 @@ private:
     QByteArray m_startKey;
     bool m_startMayHaveArrived = false; // an earlier start may have started the exam
     bool m_startKeyOpen = false;        // the last start got no answer at all: its key goes on
+    bool m_starting = false;            // a start is on its way
+    quint64 m_startSerial = 0;          // the start awaited; a reply of an older one is dropped
+    // Told to the start's worker when the window goes: no more images are asked for.
+    std::shared_ptr<std::atomic_bool> m_startDropped = std::make_shared<std::atomic_bool>(false);
+    QString m_tellAfterStart;
     QByteArray m_finishKey;
     // The finish's body under m_finishKey: a sending again carries these bytes (the key names
     // them); another answer makes a new body and key.
@@ -181,8 +205,17 @@ private:
     bool m_finishBodyIsCurrent = false; // the last preparation made or kept it
     bool m_finishMayHaveArrived = false; // a finish of m_finishKey went out and no answer of the service came
     bool m_earlierMayHaveArrived = false; // so did one of an earlier key (another answer)
+    QByteArrayList m_earlierHashes; // the answers of those earlier keys
     QString m_uncertainCause; // why the first sending's answer was not had (for the later text)
     bool m_failedBeforeSending = false; // the last submission failed on this computer, nothing was sent
+    // That failure was the answer file's: the editor's text can still go at the end of the time.
+    bool m_sendableFromMemory = false;
+    QString m_answerUnsaved; // the answer went from the editor, no file holds it: why
+    // What the last submission's failure says of its answer: it did not leave this computer, the
+    // service refused it (its reason told), or it went and no word of the service's came back.
+    enum class Known { DidNotLeave, Refused, MayHaveArrived };
+    Known m_lastKnown = Known::MayHaveArrived;
+    productservice::Result m_firstNoReply; // the first sending's failure, when a second one followed
     bool m_sending = false;
     bool m_automaticSending = false; // the next sending is the window's own after a refusal for load
     QElapsedTimer m_sendingClock; // the submission's sendings together
@@ -194,6 +227,7 @@ private:
     // same again after this many seconds.
     std::optional<int> m_loadRetryAfter;
     bool m_finishKeyAfterLoad = false; // so the next sending keeps the key
+    bool m_loadRetryByGateway = false; // that refusal for load was a gateway's, not the service's
     int m_loadRetries = 0;      // automatic sendings in a row after refusals for load
     QTimer *m_loadRetryTimer = nullptr;
     QString m_statusText;       // the status line's own text, shown again after a retry notice

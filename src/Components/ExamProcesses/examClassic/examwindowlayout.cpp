@@ -136,6 +136,13 @@ void UI_Exam::setupUi(ExamWindow *Exam)
     reloadQuestionBtn->setCursor(Qt::PointingHandCursor);
     reloadQuestionBtn->setToolTip(QStringLiteral("Sınavın sorusunu sunucudan yeniden ister"));
     reloadQuestionBtn->hide();
+    stopReloadBtn = new QPushButton(examPage);
+    stopReloadBtn->setObjectName(QStringLiteral("stopReloadBtn"));
+    stopReloadBtn->setText(QStringLiteral("Vazgeç"));
+    stopReloadBtn->setGeometry(112, 12, 190, 36);
+    stopReloadBtn->setCursor(Qt::PointingHandCursor);
+    stopReloadBtn->setToolTip(QStringLiteral("Soruyu beklemeyi bırakır; sınavınız devam eder"));
+    stopReloadBtn->hide();
     timerLabel = new QLabel(examPage);
     timerLabel->setStyleSheet(QStringLiteral("font: 36pt \"MS Shell Dlg 2\";color: #ff1f3d;"));
     timerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -49,6 +49,7 @@ public:
     QPushButton *startExamBtn = nullptr;
     QPushButton *sendExamBtn = nullptr;
     QPushButton *reloadQuestionBtn = nullptr; // shown while a start could not reach the service
+    QPushButton *stopReloadBtn = nullptr; // "Vazgeç", shown while the question asked again is awaited
     QLabel *timerLabel = nullptr;
     QWidget *statusBarExam = nullptr;
     QHBoxLayout *horizontalLayout_3 = nullptr;
