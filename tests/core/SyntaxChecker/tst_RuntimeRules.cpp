@@ -489,6 +489,9 @@ void tst_RuntimeRules::imports_data()
         << QStringList{"math.sqrt"} << QStringList{} << "2: print(math.sqrt(16))";
     QTest::newRow("a module's value's name, not called") << "import math\nprint(e * 2)\n" << "" << true
         << QStringList{} << QStringList{"math.e"} << QString();
+    QTest::newRow("the standard module's own function misspelt: no file stands in its place")
+        << "import random\nzar = random.randit(1, 6)\nprint(zar)\n" << "" << true
+        << QStringList{"randint"} << QStringList{"yerine geçiyor", "adını değiştirin"} << "2: zar = random.randint(1, 6)";
     QTest::newRow("a module imported under another name") << "import math as m\nprint(sqrt(16))\n" << "" << true
         << QStringList{} << QStringList{"math.sqrt"} << QString();
 }
