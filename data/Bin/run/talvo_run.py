@@ -53,7 +53,8 @@ def _talvo_run():
     os_replace = os.replace
     os_unlink = os.unlink
     pid = os.getpid()
-    create_flags = os.O_WRONLY | os.O_CREAT | os.O_EXCL | get_attribute(os, "O_CLOEXEC", 0)
+    create_flags = (os.O_WRONLY | os.O_CREAT | os.O_EXCL | get_attribute(os, "O_CLOEXEC", 0)
+                    | get_attribute(os, "O_BINARY", 0))
     # The interpreter as this runner found it, before the program's folder is on the search path.
     modules = sys.modules
     started_modules = dict(modules)

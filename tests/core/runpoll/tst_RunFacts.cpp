@@ -340,10 +340,15 @@ void tst_RunFacts::learnersFilesNeverRunAgain_data()
         << "random.py" << QByteArray("import random\nad = input('Adın: ')\nprint(ad, random.randint(1, 6))\n")
         << QByteArray("Ali\nVeli\nCan\n") << QByteArray()
         << QStringList{QStringLiteral("Programınızın adı «random.py»"), QStringLiteral("adını değiştirin")} << true;
+    QTest::newRow("the program named tokenize.py") << "tokenize.py" << QByteArray("kelimeler = 'bir iki'.split()\nprint(kelimeler[2])\n")
+        << QByteArray() << QByteArray() << QStringList() << true;
     QTest::newRow("a random.py of the learner's beside the program")
         << "zar.py" << QByteArray("import random\nprint('Zar:', random.randint(1, 6))\n") << QByteArray()
         << QByteArray("print('benim random dosyam')\n")
         << QStringList{QStringLiteral("kendi dosyanız «random.py»"), QStringLiteral("adını değiştirin")} << true;
+    QTest::newRow("the learner's json.py, imported by the program")
+        << "kayit.py" << QByteArray("import json\nprint(json.dumps({'ad': 'Ece'}))\n") << QByteArray() << QByteArray()
+        << QStringList{QStringLiteral("kendi dosyanız «json.py»"), QStringLiteral("adını değiştirin")} << true;
     QTest::newRow("a function imported from the learner's random.py")
         << "zar.py" << QByteArray("from random import randint\nprint('Zar:', randint(1, 6))\n") << QByteArray()
         << QByteArray("print('benim random dosyam')\n")
