@@ -11,9 +11,9 @@
 
 // The run-time rules: what the learner's line and program say about an error, beyond the table's
 // text. One file per error family (hintnames.cpp, hintoperators.cpp, hintnone.cpp, hintcalls.cpp,
-// hintattributes.cpp, hintindexes.cpp, hintvalues.cpp, hintsequences.cpp, hintimports.cpp); each rule reads its
-// premises from the case and writes its sentence, or nothing when a premise is missing. The
-// table in runtimehint.cpp lists them in the order they are tried.
+// hintattributes.cpp, hintindexes.cpp, hintvalues.cpp, hintsequences.cpp, hintimports.cpp); each
+// rule reads its premises from the case and writes its sentence, or nothing when a premise is
+// missing. The table in runtimehint.cpp lists them in the order they are tried.
 namespace hint {
 
 // What a rule reads.

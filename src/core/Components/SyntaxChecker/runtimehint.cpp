@@ -180,8 +180,8 @@ HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine,
     if (hint.isEmpty())
         hint = HintAdvice(seenValues(c));
     static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
-    if (!programText.isEmpty() && !hint.insteadOfRow && !hint.text.contains(QStringLiteral("satır ")) && !hint.text.contains(QStringLiteral("Satır "))
-        && typed.match(errorLine).hasMatch()) {
+    if (!programText.isEmpty() && !hint.insteadOfRow && !hint.text.contains(QStringLiteral("satır "))
+        && !hint.text.contains(QStringLiteral("Satır ")) && typed.match(errorLine).hasMatch()) {
         const QString origin = valueOrigin(c);
         if (!origin.isEmpty())
             hint.text = hint.text.isEmpty() ? origin : hint.text + QLatin1Char(' ') + origin;
