@@ -80,15 +80,15 @@ def _talvo_run():
         learner_builtins = new_dict(builtin_names)
         learner_path = sys.path
         learner_meta_path = sys.meta_path
-        search = []
-        for entry in started_path:
-            if entry and real_path(entry) != program_folder:
-                search.append(entry)
         try:
             modules.clear()
             modules.update(started_modules)
             builtin_names.clear()
             builtin_names.update(saved_builtins)
+            search = []
+            for entry in started_path:
+                if entry and real_path(entry) != program_folder:
+                    search.append(entry)
             sys.path = search
             sys.meta_path = new_list(started_meta_path)
             return action(*args)

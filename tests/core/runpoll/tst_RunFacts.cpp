@@ -245,6 +245,9 @@ void tst_RunFacts::learnersCodeNeverRuns_data()
                                             "        return False\nd = {K(): 1}\nprint(1 + '', d['x'])\n";
     QTest::newRow("a descriptor of the class") << "class D:\n    def __get__(self, o, t):\n" + mark +
                                                       "        return 1\nclass A:\n    d = D()\na = A()\nprint(a + 1, a.d)\n";
+    QTest::newRow("a built-in rebound for every module") << "import builtins\n_real = isinstance\n"
+                                                            "def mine(o, t):\n" + topMark + "    return _real(o, t)\n"
+                                                            "builtins.isinstance = mine\nl = [1]\nprint(l + 1)\n";
     QTest::newRow("built-ins rebound by the program") << "def repr(x):\n" + topMark + "def len(x):\n" + topMark +
                                                              "type = None\nisinstance = None\nl = [1]\nprint(l + 1)\n";
 }
