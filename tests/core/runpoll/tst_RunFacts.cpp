@@ -369,7 +369,7 @@ void tst_RunFacts::learnersFilesNeverRunAgain()
     // Debian's interpreter imports the least at start-up: the most names are free to stand in.
     const QString python = QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable() ? QStringLiteral("/usr/bin/python3") : m_python;
     const QStringList modules = failurePathModules(python);
-    QVERIFY(modules.contains(QStringLiteral("tempfile")));
+    QVERIFY(modules.contains(QStringLiteral("site"))); // the import log was read
 
     // The folder: the program, and a file of the learner's for every module the failure path
     // touches, each saying so when it runs.
