@@ -29,6 +29,8 @@ def _talvo_run():
     is_subclass = issubclass
     get_attribute = getattr
     length = len
+    type_of = type
+    text_type = str
     new_dict = dict
     new_list = list
     base_exception = BaseException
@@ -108,7 +110,8 @@ def _talvo_run():
             self.parts = []
 
         def write(self, text):
-            self.parts.append(text)
+            if type_of(text) is text_type:
+                self.parts.append(text)
             if self.stream is None:
                 return length(text)
             return self.stream.write(text)
