@@ -5,7 +5,8 @@
 # class keeps them (never a property, __getattr__ or __getattribute__), subscripts of built-in
 # containers with a literal or a name as index; never a call. Each with its type, a short
 # representation (at most 80 characters, written here and only for values of built-in types) and
-# the length of a built-in sequence or map; for an IndexError or KeyError the index or key and the
+# the length of a built-in sequence or map (of a module, the file it was loaded from and whether
+# its name is a standard module's); for an IndexError or KeyError the index or key and the
 # length or keys it missed; the line where each name of the line last got a value, above it.
 # Types are compared by identity only: an == of a program's class could run its code.
 
@@ -21,6 +22,7 @@ def facts(source_bytes, path, error, tb, run_id):
     # The facts of the innermost frame of `path` in `tb`, as JSON text; None when there is none.
     import ast
     import json
+    import sys
     import types
 
     last = None
@@ -120,6 +122,22 @@ def facts(source_bytes, path, error, tb, run_id):
                 return get_name(t) + "()"
             return ("{" + body + "}") if t is set else ("frozenset({" + body + "})")
         return None
+
+    def module_origin(module):
+        # The file a module was loaded from, and whether its name is one of the standard library's:
+        # a learner's random.py beside the program stands in for the real random.
+        d = get_dict(types.ModuleType)["__dict__"].__get__(module)
+        if type(d) is not dict:
+            return {}
+        origin = {}
+        where = d.get("__file__")
+        if type(where) is str and 0 < len(where) <= 1024:
+            origin["file"] = where
+        name = d.get("__name__")
+        standard = getattr(sys, "stdlib_module_names", None)
+        if type(name) is str and type(standard) is frozenset:
+            origin["std"] = name.split(".")[0] in standard
+        return origin
 
     def short(value):
         text = safe_repr(value)
@@ -320,6 +338,8 @@ def facts(source_bytes, path, error, tb, run_id):
             n = length(value)
             if n is not None:
                 entry["len"] = n
+            if type(value) is types.ModuleType:
+                entry.update(module_origin(value))
         entries.append(entry)
 
     facts = {"format": 1, "run": run_id, "file": path, "line": line,

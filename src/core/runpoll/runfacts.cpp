@@ -23,6 +23,7 @@ constexpr int kMaxKeys = 20;
 constexpr int kMaxKeyChars = 40;
 constexpr int kMaxNameChars = 200;
 constexpr int kMaxAssigned = 64;
+constexpr int kMaxPathChars = 1024; // a module's file
 
 int codePoints(const QString &s)
 {
@@ -71,6 +72,13 @@ bool readValue(const Json &v, RunValue *out)
         || !text(v, "type", kMaxNameChars, &out->type, true) || out->type.isEmpty()
         || !text(v, "repr", kMaxReprChars, &repr, false) || !integer(v, "len", 0, kBig, &length, false))
         return false;
+    if (!text(v, "file", kMaxPathChars, &out->file, false))
+        return false;
+    if (const auto standard = v.find("std"); standard != v.end()) {
+        if (!standard->is_boolean())
+            return false;
+        out->standard = standard->get<bool>();
+    }
     if (v.contains("repr"))
         out->repr = repr;
     out->length = length;

@@ -15,7 +15,8 @@
 // JSON object:
 //   {"format": 1, "run": "<run id>", "file": "<path>", "line": N (1-based), "exception": "TypeError",
 //    "col": C, "end_col": E,                  (optional: where on the line it stopped, code points)
-//    "values": [{"expr": "a.b", "type": "str", "repr": "'x'", "len": 1}, ...],  (repr, len optional)
+//    "values": [{"expr": "a.b", "type": "str", "repr": "'x'", "len": 1}, ...],  (repr, len optional;
+//               a module's also "file": "<path>" and "std": true, when known)
 //    "missed": {"kind": "index", "expr": "l[i]", "container": "l", "index": 5, "length": 3}
 //           or {"kind": "key", "expr": "d[k]", "container": "d", "key": "'x'", "key_type": "str",
 //               "length": 2, "keys": ["'a'", "'b'"], "more": 0}   (all but kind and key optional)
@@ -27,6 +28,8 @@ struct RunValue {
     QString type;                 // the type's name ("str", "int", "NoneType", "Ogrenci", "function")
     std::optional<QString> repr;  // at most 80 characters; none when it could not be written safely
     std::optional<qint64> length; // of a built-in sequence or map
+    QString file;                 // a module's: the file it was loaded from; empty when not known
+    std::optional<bool> standard; // a module's: whether its name is one of the standard library's
 };
 
 struct RunMiss {

@@ -223,7 +223,7 @@ const std::vector<RealCase> &realCases()
                         "        self.deger += 1\n\n\ns = Sayac()\ns.artir()\nprint(s.deger)\n"),
          {}, 6, {QStringLiteral("satır 5"), QStringLiteral("def artir(self):")}, {QStringLiteral("'set'")}, true},
         {"a misspelt name on two lines", QStringLiteral("toplam = 0\nfor n in [1, 2, 3]:\n    toplam = toplm + n\nprint(toplm)\n"),
-         {}, 3, {QStringLiteral("'toplam'")}, {}, true},
+         {}, 3, {QStringLiteral("«toplam» yazmak mı istediniz?")}, {}, true},
         {"no guess from a text", QStringLiteral("print(\"Toplam:\", toplm)\n"), {}, 1, {QStringLiteral("toplm")},
          {QStringLiteral("'Toplam'")}, false},
         {"no guess from a comment", QStringLiteral("# ortalama hesabı\nnotlar = [1, 2]\nprint(ortalma)\n"), {}, 3,

@@ -291,6 +291,10 @@ void tst_RuntimeRules::attributes_data()
         << QStringList{"append"} << QStringList{} << "2: l.append(2)";
     QTest::newRow("the interpreter's own guess") << "s = \"abc\"\nprint(s.uper())\n" << "" << false 
         << QStringList{"upper"} << QStringList{} << "2: print(s.upper())";
+    QTest::newRow("a list's method misspelt: the interpreter's guess in the report") << "notlar = [70]\nnotlar.apend(85)\nprint(notlar)\n"
+        << "" << true << QStringList{"Bunu mu demek istediniz: 'append'?"} << QStringList{} << "2: notlar.append(85)";
+    QTest::newRow("a text's method misspelt: the interpreter's guess in the report") << "ad = \"ece\"\nprint(ad.captalize())\n"
+        << "" << true << QStringList{"Bunu mu demek istediniz: 'capitalize'?"} << QStringList{} << "2: print(ad.capitalize())";
     QTest::newRow("a text sorted with the list's method") << "kelime = input(\"Kelime: \")\nharfler = kelime.sort()\nprint(harfler)\n"
         << "elma\n" << true << QStringList{"sorted(kelime)"} << QStringList{} << "2: harfler = sorted(kelime)";
     QTest::newRow("a text given append") << "sonuc = \"\"\nfor h in \"abc\":\n    sonuc.append(h)\n" << "" << true 
@@ -485,6 +489,9 @@ void tst_RuntimeRules::imports_data()
         << QStringList{"math.sqrt"} << QStringList{} << "2: print(math.sqrt(16))";
     QTest::newRow("a module's value's name, not called") << "import math\nprint(e * 2)\n" << "" << true
         << QStringList{} << QStringList{"math.e"} << QString();
+    QTest::newRow("the standard module's own function misspelt: no file stands in its place")
+        << "import random\nzar = random.randit(1, 6)\nprint(zar)\n" << "" << true
+        << QStringList{"randint"} << QStringList{"yerine geçiyor", "adını değiştirin"} << "2: zar = random.randint(1, 6)";
     QTest::newRow("a module imported under another name") << "import math as m\nprint(sqrt(16))\n" << "" << true
         << QStringList{} << QStringList{"math.sqrt"} << QString();
 }
@@ -504,6 +511,21 @@ void tst_RuntimeRules::names_data()
         << QStringList{} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("a name misspelt, two names as near") << "sayi1 = 4\nsayi2 = 5\nprint(sayi3 * 2)\n" << "" << true
         << QStringList{} << QStringList{"şöyle olmalı", "en yakın"} << QString();
+    // The interpreter's guess ("Did you mean: 'print'?") kept in the report: the row leads with it
+    // and proposes it, in place of the menu of causes; without a guess the menu stays.
+    QTest::newRow("a built-in misspelt with a Turkish letter") << "prınt(\"Merhaba\")\n" << "" << true
+        << QStringList{"«prınt» diye bir ad yok; «print» yazmak mı istediniz? Satır şöyle olmalı: print(\"Merhaba\")"}
+        << QStringList{"tırnak içine", "tanımlanmamış"} << "1: print(\"Merhaba\")";
+    QTest::newRow("a built-in with two letters swapped") << "ad = \"Ece\"\npritn(\"Merhaba\", ad)\n" << "" << true
+        << QStringList{"«pritn» diye bir ad yok; «print» yazmak mı istediniz?"} << QStringList{"tırnak içine"}
+        << "2: print(\"Merhaba\", ad)";
+    QTest::newRow("true for True") << "devam = true\nprint(devam)\n" << "" << true
+        << QStringList{"«true» diye bir ad yok; «True» yazmak mı istediniz?", "Satır şöyle olmalı: devam = True"}
+        << QStringList{"tırnak içine"} << "1: devam = True";
+    QTest::newRow("a built-in with a letter doubled") << "notlar = [70, 85]\nprint(lenn(notlar))\n" << "" << true
+        << QStringList{"«len» yazmak mı istediniz?"} << QStringList{"tırnak içine"} << "2: print(len(notlar))";
+    QTest::newRow("a name with no near word: the menu of causes") << "print(merhabalar)\n" << "" << true
+        << QStringList{"tırnak içine"} << QStringList{"yazmak mı istediniz", "demek istediniz"} << QString();
     QTest::newRow("a keyword argument given with ==") << "print(\"a\", \"b\", sep == \"-\")\n" << "" << true
         << QStringList{"tek '='"} << QStringList{} << "1: print(\"a\", \"b\", sep=\"-\")";
     QTest::newRow("a first value given with ==") << "sayac == 0\nsayac += 1\nprint(sayac)\n" << "" << true

@@ -259,7 +259,7 @@ void tst_SyntaxReport::plainCheckerText_data()
     QTest::newRow("too many values") << "def kare(n):\n    return n * n\nprint(kare(2, 3))\n" << 2 << 14
         << "1 konumsal bağımsız değişken bekleniyordu" << QStringList{"kare()", "def kare(n)", "2"};
     QTest::newRow("a misspelt built-in, with the interpreter's guess") << "for i in rang(3):\n    print(i)\n" << 0 << 9
-        << "\"rang\" tanımlanmadı" << QStringList{"'rang'", "'range'"};
+        << "\"rang\" tanımlanmadı" << QStringList{"«rang»", "«range» yazmak mı istediniz?"};
     QTest::newRow("a class's attribute not kept") << "class O:\n    def __init__(self):\n        notlar = []\n\n    def ekle(self, n):\n        self.notlar.append(n)\n" << 5 << 13
         << "Sınıf \"O*\" için \"notlar\" özniteliğine erişilemiyor\n  \"notlar\" özniteliği bilinmiyor" << QStringList{"satır 3", "self.notlar"};
     QTest::newRow("a method's name assigned") << "metin = \"a b\"\nk = metin.split\nfor x in k:\n    print(x)\n" << 2 << 9
@@ -1108,7 +1108,8 @@ void tst_SyntaxReport::guessPassedOnOnlyWhenItExists()
                                .arg(name, guess);
     const TracebackExplanation ex = explainTraceback(
         report, m_rows, [this](const QVariant &key) { return lookup(key); }, QStringLiteral("/ödev/p.py"), program);
-    QCOMPARE(ex.explanation.contains(QStringLiteral("'%1'").arg(guess)), passedOn);
+    QCOMPARE(ex.explanation.contains(QStringLiteral("'%1'").arg(guess)) || ex.explanation.contains(QStringLiteral("«%1»").arg(guess)),
+             passedOn);
     QVERIFY2(!ex.explanation.contains(QStringLiteral("Did you mean")), qPrintable(ex.explanation));
 }
 

@@ -1192,7 +1192,7 @@ void tst_writeLog::realCheckerSpeaksTurkish()
     // Findings the run would also hit reach the learner as the explainer says them: Turkish, the
     // learner's names, none of the checker's type notation.
     QCOMPARE(messages.size(), 2);
-    QVERIFY2(messages[0].startsWith(QLatin1String("0: ")) && messages[0].contains(QStringLiteral("'prınt'"))
+    QVERIFY2(messages[0].startsWith(QLatin1String("0: ")) && messages[0].contains(QStringLiteral("«print» yazmak mı istediniz?"))
                  && !messages[0].contains(QStringLiteral("tanımlanmadı")),
              qPrintable(messages[0]));
     QVERIFY2(messages[1].startsWith(QLatin1String("1: ")) && messages[1].contains(QStringLiteral("str(5)"))

@@ -1,7 +1,10 @@
 #include "consolecommand.h"
+#include "diagnostic.h"
 #include "errorfile.h"
 #include "runfacts.h"
+#include "shippedtexts.h"
 #include "testhome.h"
+#include "tracebackexplainer.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +12,9 @@
 #include <QtTest>
 
 // The facts of a failed run: the launcher of the program folder (Bin/run) run for real on failing
-// programs, its facts read back by the reader the poll uses; and the reader on damaged files.
+// programs, its facts read back by the reader the poll uses; and the reader on damaged files. A
+// failed run shows the learner what "python3 FILE" shows, whatever files of the learner's stand
+// beside the program: the launcher runs none of them again.
 class tst_RunFacts : public QObject
 {
     Q_OBJECT
@@ -23,6 +28,8 @@ private slots:
     void learnersCodeNeverRuns_data();
     void learnersCodeNeverRuns();
     void noFactsWithoutRunId();
+    void learnersFilesNeverRunAgain_data();
+    void learnersFilesNeverRunAgain();
     void linkInPlaceIsReplaced();
 
     void damagedFilesAreNoFacts_data();
@@ -31,6 +38,10 @@ private slots:
     void queries();
 
 private:
+    // The standard modules the launcher imports for a failure, named by the interpreter's own
+    // import log (-X importtime) of a failing run, with those the failure path ever used.
+    QStringList failurePathModules(const QString &python);
+
     // Runs `source` through the launcher with the run id; the facts it left (taken), or none.
     std::optional<RunFacts> run(const QByteArray &source, QByteArray *report = nullptr, const QString &runId = QStringLiteral("kosu-9"));
 
@@ -234,6 +245,9 @@ void tst_RunFacts::learnersCodeNeverRuns_data()
                                             "        return False\nd = {K(): 1}\nprint(1 + '', d['x'])\n";
     QTest::newRow("a descriptor of the class") << "class D:\n    def __get__(self, o, t):\n" + mark +
                                                       "        return 1\nclass A:\n    d = D()\na = A()\nprint(a + 1, a.d)\n";
+    QTest::newRow("a built-in rebound for every module") << "import builtins\n_real = isinstance\n"
+                                                            "def mine(o, t):\n" + topMark + "    return _real(o, t)\n"
+                                                            "builtins.isinstance = mine\nl = [1]\nprint(l + 1)\n";
     QTest::newRow("built-ins rebound by the program") << "def repr(x):\n" + topMark + "def len(x):\n" + topMark +
                                                              "type = None\nisinstance = None\nl = [1]\nprint(l + 1)\n";
 }
@@ -262,6 +276,188 @@ void tst_RunFacts::noFactsWithoutRunId()
     QVERIFY(!run("x = 1/0\n", &report, QString()));
     QVERIFY(report.contains("ZeroDivisionError"));
     QVERIFY(!QFile::exists(runfacts::factsPath(m_errorFile)));
+}
+
+QStringList tst_RunFacts::failurePathModules(const QString &python)
+{
+    QStringList names{QStringLiteral("random"), QStringLiteral("json"), QStringLiteral("keyword"), QStringLiteral("token"),
+                      QStringLiteral("tokenize"), QStringLiteral("textwrap"), QStringLiteral("shutil"), QStringLiteral("tempfile"),
+                      QStringLiteral("traceback"), QStringLiteral("weakref"), QStringLiteral("ast"), QStringLiteral("linecache"),
+                      QStringLiteral("re"), QStringLiteral("enum"), QStringLiteral("collections"), QStringLiteral("functools"),
+                      QStringLiteral("types"), QStringLiteral("contextlib"), QStringLiteral("operator"), QStringLiteral("reprlib"),
+                      QStringLiteral("fnmatch"), QStringLiteral("bisect"), QStringLiteral("warnings"), QStringLiteral("importlib")};
+    const QString dir = m_home->file(QStringLiteral("probe"));
+    QDir().mkpath(dir);
+    QFile f(dir + QStringLiteral("/deneme.py"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("def f(x):\n    return x + ''\nprint(f(1))\n") <= 0)
+        return QStringList();
+    f.close();
+    const QString launcher = m_home->file(QStringLiteral("Bin/run/python3"));
+    QProcessEnvironment env = consolecommand::runEnvironment(
+        QProcessEnvironment::systemEnvironment(), QFileInfo(launcher).absolutePath(), python, m_errorFile,
+        errorfile::startMarkPath(m_errorFile), errorfile::endMarkPath(m_errorFile), QStringLiteral("kosu-9"));
+    env.insert(QStringLiteral("PYTHONPROFILEIMPORTTIME"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir);
+    p.start(launcher, {f.fileName()});
+    if (!p.waitForFinished(60000))
+        return QStringList();
+    for (const QByteArray &line : p.readAllStandardError().split('\n')) {
+        if (!line.startsWith("import time:"))
+            continue;
+        const QString module = QString::fromUtf8(line.mid(line.lastIndexOf('|') + 1)).trimmed().section(QLatin1Char('.'), 0, 0);
+        if (!module.isEmpty() && module != QLatin1String("module") && !names.contains(module))
+            names << module;
+    }
+    QFile::remove(m_errorFile);
+    QFile::remove(runfacts::factsPath(m_errorFile));
+    return names;
+}
+
+void tst_RunFacts::learnersFilesNeverRunAgain_data()
+{
+    QTest::addColumn<QString>("name");       // the program's file
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("random");  // the learner's random.py beside it; empty: one like the others
+    QTest::addColumn<QStringList>("says");   // in the explanation of the run's error
+    QTest::addColumn<bool>("beside");        // the learner's files beside the program
+
+    QTest::newRow("a misspelt name") << "odev.py" << QByteArray("yas = 15\nprint('Yaşın:', yass)\n") << QByteArray()
+        << QByteArray() << QStringList{QStringLiteral("«yas» yazmak mı istediniz?")} << true;
+    QTest::newRow("a text added in a function, after a prompt")
+        << "odev.py" << QByteArray("def topla(a, b):\n    return a + b\nad = input('Adın: ')\nprint(topla(ad, 1))\n")
+        << QByteArray("Ece\n") << QByteArray() << QStringList() << true;
+    QTest::newRow("an exception whose text the program writes")
+        << "odev.py"
+        << QByteArray("class Hata(Exception):\n    def __str__(self):\n        print('__str__ çalıştı')\n"
+                      "        return 'kendi hatam'\nraise Hata()\n")
+        << QByteArray() << QByteArray() << QStringList() << true;
+    QTest::newRow("an exception whose text the program writes, alone in its folder")
+        << "odev.py"
+        << QByteArray("class Hata(Exception):\n    def __str__(self):\n        print('__str__ çalıştı')\n"
+                      "        return 'kendi hatam'\nraise Hata()\n")
+        << QByteArray() << QByteArray() << QStringList() << false;
+    QTest::newRow("the program named random.py, reading a name")
+        << "random.py" << QByteArray("import random\nad = input('Adın: ')\nprint(ad, random.randint(1, 6))\n")
+        << QByteArray("Ali\nVeli\nCan\n") << QByteArray()
+        << QStringList{QStringLiteral("Programınızın adı «random.py»"), QStringLiteral("adını değiştirin")} << true;
+    QTest::newRow("the program named tokenize.py") << "tokenize.py" << QByteArray("kelimeler = 'bir iki'.split()\nprint(kelimeler[2])\n")
+        << QByteArray() << QByteArray() << QStringList() << true;
+    QTest::newRow("a random.py of the learner's beside the program")
+        << "zar.py" << QByteArray("import random\nprint('Zar:', random.randint(1, 6))\n") << QByteArray()
+        << QByteArray("print('benim random dosyam')\n")
+        << QStringList{QStringLiteral("kendi dosyanız «random.py»"), QStringLiteral("adını değiştirin")} << true;
+    QTest::newRow("the learner's json.py, imported by the program")
+        << "kayit.py" << QByteArray("import json\nprint(json.dumps({'ad': 'Ece'}))\n") << QByteArray() << QByteArray()
+        << QStringList{QStringLiteral("kendi dosyanız «json.py»"), QStringLiteral("adını değiştirin")} << true;
+    QTest::newRow("a function imported from the learner's random.py")
+        << "zar.py" << QByteArray("from random import randint\nprint('Zar:', randint(1, 6))\n") << QByteArray()
+        << QByteArray("print('benim random dosyam')\n")
+        << QStringList{QStringLiteral("kendi dosyanız «random.py»"), QStringLiteral("adını değiştirin")} << true;
+}
+
+void tst_RunFacts::learnersFilesNeverRunAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, random);
+    QFETCH(QStringList, says);
+    QFETCH(bool, beside);
+    // Debian's interpreter imports the least at start-up: the most names are free to stand in.
+    const QString python = QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable() ? QStringLiteral("/usr/bin/python3") : m_python;
+    const QStringList modules = failurePathModules(python);
+    QVERIFY(modules.contains(QStringLiteral("site"))); // the import log was read
+
+    // The folder: the program, and a file of the learner's for every module the failure path
+    // touches, each saying so when it runs.
+    const QString dir = m_home->file(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(dir));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    const QString program = dir + QLatin1Char('/') + name;
+    QVERIFY(write(program, source));
+    for (const QString &m : beside ? modules : QStringList()) {
+        const QString file = dir + QLatin1Char('/') + m + QStringLiteral(".py");
+        if (file == program)
+            continue;
+        const QByteArray own = m == QLatin1String("random") && !random.isEmpty()
+            ? random : QStringLiteral("print('öğrencinin %1.py dosyası çalıştı')\n").arg(m).toUtf8();
+        QVERIFY(write(file, own));
+    }
+
+    const QString launcher = m_home->file(QStringLiteral("Bin/run/python3"));
+    const QProcessEnvironment env = consolecommand::runEnvironment(
+        QProcessEnvironment::systemEnvironment(), QFileInfo(launcher).absolutePath(), python, m_errorFile,
+        errorfile::startMarkPath(m_errorFile), errorfile::endMarkPath(m_errorFile), QStringLiteral("kosu-9"));
+    struct Console {
+        int exitCode = -1;
+        QByteArray out, err;
+    };
+    const auto runIt = [&](const QString &command, const QStringList &args) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir);
+        p.start(command, args);
+        Console c;
+        if (!p.waitForStarted(30000))
+            return c;
+        p.write(typed);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            return c;
+        }
+        c.exitCode = p.exitCode();
+        c.out = p.readAllStandardOutput();
+        c.err = p.readAllStandardError();
+        return c;
+    };
+    const Console plain = runIt(python, {program});
+    QCOMPARE(plain.exitCode, 1);
+    QVERIFY(!QFile::exists(m_errorFile));
+    const Console launched = runIt(launcher, {program});
+
+    // The console shows what python3 FILE shows: no learner's file runs once more.
+    QCOMPARE(launched.exitCode, plain.exitCode);
+    QCOMPARE(QString::fromUtf8(launched.out), QString::fromUtf8(plain.out));
+    QCOMPARE(QString::fromUtf8(launched.err), QString::fromUtf8(plain.err));
+    // The report is the text the interpreter printed ("Did you mean" included), and the facts came.
+    QFile r(m_errorFile);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    const QByteArray report = r.readAll();
+    r.close();
+    QVERIFY2(report.startsWith("Traceback (most recent call last):\n"), report.constData());
+    QVERIFY(plain.err.endsWith(report));
+    const std::optional<RunFacts> facts = runfacts::take(runfacts::factsPath(m_errorFile), QStringLiteral("kosu-9"));
+    QVERIFY(facts);
+    // A module's value names the file it came from: here the learner's, in place of the standard one.
+    if (const RunValue *m = facts->value(QStringLiteral("random")); m && m->type == QLatin1String("module")) {
+        QCOMPARE(QFileInfo(m->file).canonicalFilePath(), QFileInfo(dir + QStringLiteral("/random.py")).canonicalFilePath());
+        QCOMPARE(m->standard, std::optional<bool>(true));
+    }
+    const QStringList left = QDir(QFileInfo(m_errorFile).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(!left.join(QLatin1Char(' ')).contains(QLatin1String(".hata.")), qPrintable(left.join(QLatin1Char(' '))));
+
+    // The row of the run's error: a learner's file in place of a standard module is named as the cause.
+    TracebackExplanation ex;
+    try {
+        ex = explainTraceback(QString::fromUtf8(report), shippedtexts::rows(), shippedtexts::lookup, program,
+                              QString::fromUtf8(source), &*facts);
+    } catch (const DiagnosticsError &) {
+        QVERIFY(says.isEmpty()); // a program's own exception has no row
+    }
+    for (const QString &w : says)
+        QVERIFY2(ex.explanation.contains(w), qPrintable(w + QStringLiteral(" not in: ") + ex.explanation));
+    if (says.isEmpty() || !says.last().contains(QLatin1String("değiştirin")))
+        QVERIFY2(!ex.explanation.contains(QLatin1String("yerine geçiyor")), qPrintable(ex.explanation));
+    else
+        QVERIFY2(!ex.explanation.contains(QLatin1String("modülünde")), qPrintable(ex.explanation));
 }
 
 void tst_RunFacts::linkInPlaceIsReplaced()
@@ -310,6 +506,12 @@ void tst_RunFacts::damagedFilesAreNoFacts_data()
                                                QByteArray("\"a\",").repeated(21) + "\"b\"]}}");
     QTest::newRow("an assignment below the line")
         << QByteArray(good).replace("]}", R"(], "assigned": {"a": 9}})");
+    const QByteArray module = R"({"format": 1, "run": "r1", "file": "/a.py", "line": 3, "exception": "AttributeError",)"
+                              R"( "values": [{"expr": "random", "type": "module", "file": "/random.py", "std": true}]})";
+    QVERIFY(runfacts::parse(module, QStringLiteral("r1")));
+    QTest::newRow("a module's file too long") << QByteArray(module).replace("/random.py", "/" + QByteArray(1100, 'r'));
+    QTest::newRow("a module's file not a text") << QByteArray(module).replace("\"/random.py\"", "7");
+    QTest::newRow("std not a truth value") << QByteArray(module).replace("true", "1");
     QTest::newRow("columns the wrong way") << QByteArray(good).replace("]}", R"(], "col": 5, "end_col": 2})");
     QTest::newRow("invalid UTF-8") << QByteArray(good).replace("'x'", "'\xff\xfe'");
 }

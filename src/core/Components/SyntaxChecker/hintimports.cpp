@@ -1,7 +1,10 @@
 #include "hintrules.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 // The import family: a module used without importing it, a function of a module imported with a
-// dotted import.
+// dotted import, a learner's file that stands in place of a standard module.
 namespace hint {
 
 // The standard modules a first course uses by name.
@@ -107,6 +110,80 @@ HintAdvice dottedImportRule(const Case &c)
                       lineReads(c, QStringLiteral("from %1 import %2").arg(module, function)), c);
     return stated(text + QStringLiteral(" Program onu %1 diye kullandığına göre modülü alın.").arg(dotted),
                   lineReads(c, QStringLiteral("import ") + module), c);
+}
+
+namespace {
+
+bool samePath(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// `module` (a standard module's name) failed with `attribute`, and `file` is where the module
+// that ran came from (the report's path, or the run's fact). The learner's own file of that name,
+// beside the program or the program itself, is then the cause: Python took it for the module.
+HintAdvice shadowHint(const QString &module, const QString &attribute, QString file, const Case &c)
+{
+    const QString top = module.section(QLatin1Char('.'), 0, 0);
+    std::optional<bool> standard;
+    if (c.facts && file.isEmpty()) {
+        // The module's value on the failing line: the file it was loaded from.
+        for (const RunValue &v : c.facts->values)
+            if (v.type == QLatin1String("module") && v.repr == QStringLiteral("<module '%1'>").arg(module)) {
+                file = v.file;
+                standard = v.standard;
+            }
+    }
+    if (!standard.value_or(knownModule(top)))
+        return HintAdvice();
+    const QString own = top + QStringLiteral(".py");
+    const QString renamed = quoted(QStringLiteral("benim_") + own);
+    HintAdvice advice;
+    advice.insteadOfRow = true;
+    if (c.facts && !file.isEmpty()) {
+        if (QFileInfo(file).fileName() != own)
+            return HintAdvice();
+        if (samePath(file, c.facts->file)) {
+            advice.text = QStringLiteral("Programınızın adı %1: import %2, Python'un %2 modülünü değil programınızın kendisini "
+                                         "alıyor; %3 bu yüzden bulunamıyor. Programın adını değiştirin (örneğin %4).")
+                              .arg(quoted(own), top, quoted(attribute), renamed);
+            return advice;
+        }
+        if (!samePath(QFileInfo(file).absolutePath(), QFileInfo(c.facts->file).absolutePath()))
+            return HintAdvice();
+        advice.text = QStringLiteral("Programın klasöründeki kendi dosyanız %1, Python'un %2 modülünün yerine geçiyor: import %2 "
+                                     "Python'un modülünü değil bu dosyayı alıyor, %3 de onda yok. O dosyanın adını "
+                                     "değiştirin (örneğin %4).")
+                          .arg(quoted(own), top, quoted(attribute), renamed);
+        return advice;
+    }
+    // No fact tells the file: a module caught in its own import is the sign.
+    if (!c.errorLine.contains(QLatin1String("partially initialized module")))
+        return HintAdvice();
+    advice.text = QStringLiteral("%1 adında kendi dosyanız (belki programınızın kendisi) Python'un %2 modülünün yerine "
+                                 "geçiyor: import %2 onu alıyor, %3 de onda yok. O dosyanın adını değiştirin (örneğin %4).")
+                      .arg(quoted(own), top, quoted(attribute), renamed);
+    return advice;
+}
+
+} // namespace
+
+// "module 'random' has no attribute 'randint'", also "partially initialized": the module that ran
+// is a learner's random.py.
+HintAdvice shadowedModuleRule(const Case &c)
+{
+    return shadowHint(c.message.captured(1), c.message.captured(2), QString(), c);
+}
+
+// "cannot import name 'randint' from 'random' (/folder/random.py)": the report names the file.
+HintAdvice shadowedImportRule(const Case &c)
+{
+    return shadowHint(c.message.captured(2), c.message.captured(1), c.message.captured(3), c);
 }
 
 } // namespace hint

@@ -11,11 +11,11 @@ namespace hint {
 namespace {
 
 // A name written a letter or two off one the program gives a value: that one, when no other is as
-// near. Short names are near too many others to tell.
+// near. Short names are near too many others to tell. Where the interpreter named the word
+// ("Did you mean: 'print'?", which the explainer keeps only for a built-in or a name of the
+// program), the row leads with it, in place of the table's menu of causes.
 HintAdvice misspeltName(const QString &name, const Case &c)
 {
-    if (name.size() < 4)
-        return HintAdvice();
     static const QRegularExpression word = re(QStringLiteral("(?<![\\w.])[^\\W\\d]\\w*"));
     QSet<QString> seen;
     QStringList given;
@@ -28,9 +28,22 @@ HintAdvice misspeltName(const QString &name, const Case &c)
                     given << w;
             }
         }
-    const QString nearest = nearestWord(given, [&name](const QString &g) {
-        return textdist::editDistance(g.toLower(), name.toLower());
-    }, name.size() >= 6 ? 3 : 2);
+    const auto distance = [&name](const QString &g) { return textdist::editDistance(g.toLower(), name.toLower()); };
+    static const QRegularExpression guessed = re(QStringLiteral("\\. Did you mean: '(\\w+)'\\?$"));
+    const QString guess = guessed.match(c.errorLine).captured(1);
+    if (!guess.isEmpty() && guess != name) {
+        // A name of the program as near as the one it named: the interpreter picked one of two.
+        for (const QString &g : given)
+            if (g != guess && distance(g) <= distance(guess))
+                return HintAdvice();
+        HintAdvice advice = stated(QStringLiteral("%1 diye bir ad yok; %2 yazmak mı istediniz?").arg(quoted(name), quoted(guess)),
+                                   lineRenaming(name, guess, c), c);
+        advice.insteadOfRow = true;
+        return advice;
+    }
+    if (name.size() < 4)
+        return HintAdvice();
+    const QString nearest = nearestWord(given, distance, name.size() >= 6 ? 3 : 2);
     if (nearest.isEmpty())
         return HintAdvice();
     return stated(QStringLiteral("Programda buna en yakın ad %1; %2 onun yanlış yazılmışı.").arg(quoted(nearest), quoted(name)),

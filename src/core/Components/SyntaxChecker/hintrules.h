@@ -11,9 +11,9 @@
 
 // The run-time rules: what the learner's line and program say about an error, beyond the table's
 // text. One file per error family (hintnames.cpp, hintoperators.cpp, hintnone.cpp, hintcalls.cpp,
-// hintattributes.cpp, hintindexes.cpp, hintvalues.cpp, hintsequences.cpp); each rule reads its
-// premises from the case and writes its sentence, or nothing when a premise is missing. The
-// table in runtimehint.cpp lists them in the order they are tried.
+// hintattributes.cpp, hintindexes.cpp, hintvalues.cpp, hintsequences.cpp, hintimports.cpp); each
+// rule reads its premises from the case and writes its sentence, or nothing when a premise is
+// missing. The table in runtimehint.cpp lists them in the order they are tried.
 namespace hint {
 
 // What a rule reads.
@@ -170,5 +170,7 @@ HintAdvice joinNumbersRule(const Case &c);
 HintAdvice moduleNotImportedRule(const Case &c);
 HintAdvice dottedImportRule(const Case &c);
 HintAdvice moduleMemberRule(const Case &c);
+HintAdvice shadowedModuleRule(const Case &c); // a learner's random.py in place of the standard random
+HintAdvice shadowedImportRule(const Case &c);
 
 } // namespace hint

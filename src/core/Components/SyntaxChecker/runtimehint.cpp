@@ -45,6 +45,11 @@ const RuleRow kRules[] = {
      true},
     {"^AttributeError: '(int|float)' object has no attribute '(\\w+)'$", textMethodOnNumberRule, true},
     {"^AttributeError: '(str|int|float)' object has no attribute '(\\w+)'", literalDotRule, true},
+    {"^AttributeError: partially initialized module '([\\w.]+)' has no attribute '(\\w+)'", shadowedModuleRule},
+    {"^AttributeError: module '([\\w.]+)' has no attribute '(\\w+)'", shadowedModuleRule, true},
+    {"^ImportError: cannot import name '(\\w+)' from (?:partially initialized module )?'([\\w.]+)' (?:\\(most likely due to a "
+     "circular import\\) )?\\((.+)\\)$",
+     shadowedImportRule},
     {"^AttributeError: 'NoneType' object has no attribute '(\\w+)'", noneAttributeRule},
     {"^AttributeError: '([\\w.]+)' object has no attribute '(\\w+)'", missingAttributeRule},
     {"^AttributeError: module '(\\w+)' has no attribute '(\\w+)'", moduleAttributeRule},
@@ -175,8 +180,8 @@ HintAdvice runtimeErrorHint(const QString &errorLine, const QString &sourceLine,
     if (hint.isEmpty())
         hint = HintAdvice(seenValues(c));
     static const QRegularExpression typed = re(QStringLiteral("^(TypeError|AttributeError|IndexError|ValueError):"));
-    if (!programText.isEmpty() && !hint.text.contains(QStringLiteral("satır ")) && !hint.text.contains(QStringLiteral("Satır "))
-        && typed.match(errorLine).hasMatch()) {
+    if (!programText.isEmpty() && !hint.insteadOfRow && !hint.text.contains(QStringLiteral("satır "))
+        && !hint.text.contains(QStringLiteral("Satır ")) && typed.match(errorLine).hasMatch()) {
         const QString origin = valueOrigin(c);
         if (!origin.isEmpty())
             hint.text = hint.text.isEmpty() ? origin : hint.text + QLatin1Char(' ') + origin;

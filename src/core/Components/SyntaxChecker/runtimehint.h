@@ -13,6 +13,10 @@ struct HintAdvice
     QString text;
     CodeProposal proposal;
     QString statement; // the sentence of `text` that states the proposal, when one does
+    // The sentences say what the table's row would say, rightly for this case: they stand in its
+    // place (a misspelt name the interpreter named the right word for; a learner's file in place
+    // of a standard module, where the row would blame the module).
+    bool insteadOfRow = false;
 
     HintAdvice() = default;
     HintAdvice(const QString &sentence) : text(sentence) {} // a sentence without code

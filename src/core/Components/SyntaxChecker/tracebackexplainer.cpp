@@ -556,7 +556,9 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
         if (!hint.statement.isEmpty() && !hint.proposal.isEmpty()
             && result.explanation.contains(hint.proposal.edits.front().text.trimmed()))
             said = said.remove(hint.statement).trimmed();
-        if (!said.isEmpty())
+        if (hint.insteadOfRow && !hint.text.isEmpty())
+            result.explanation = hint.text;
+        else if (!said.isEmpty())
             result.explanation += QLatin1Char(' ') + said;
         result.proposal = hint.proposal;
     }
