@@ -239,6 +239,8 @@ void tst_WindowRunHost::aClearedStatusLineLeavesNoTimer()
     host.tell(QStringLiteral("Program çalıştı."), 20);
     QTRY_COMPARE(bar->currentMessage(), QString());
     QCOMPARE(activeTimers(), 0);
+}
+
 // A bracket left open: the pass lists the interpreter's compile report in place of the checker's
 // parse finding, the run stops on the same report, and the list and the walk-through hold one
 // error.
