@@ -221,6 +221,13 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
 // The same for a line in place of the row's own.
 Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine = nullptr);
 
+// Whether the run's explanation may tell the learner to write `edit`, the code its rule proposes
+// for the run that failed on line `line` (0-based) of `text`: judge's verdict on the run row's own
+// proposal, with compiles and runs of `interpreter` (no checker: the row is the run's). Blocking:
+// the explanation calls it on its worker.
+bool explainedEditHolds(const QStringList &text, int line, const Edit &edit,
+                        const std::shared_ptr<const RunFacts> &facts, const QString &interpreter);
+
 // What the runs tell of `source`, the text of `q` with an edit the run's facts decided, whose
 // error line stands at `faulty` and edited line at `edited`: the program without the edit is run
 // with the input closed, then with each of inputGuesses until one makes it fail as the learner's

@@ -199,11 +199,15 @@ HintAdvice attributeHint(const QString &type, const QString &attribute, const Ca
     if (!other.sentence.isEmpty())
         return withCode(other.sentence, other.code);
     // The nearest real name: the interpreter's own guess, or the one name of the type close to it.
+    // Never the name that just failed: a name the class gives its objects elsewhere (in a method
+    // not run yet) is no other name to write.
+    QStringList others = real;
+    others.removeAll(attribute);
     QString nearest = interpretersGuess(c);
-    if (!nearest.isEmpty() && !real.isEmpty() && !real.contains(nearest))
+    if (nearest == attribute || (!nearest.isEmpty() && !others.isEmpty() && !others.contains(nearest)))
         nearest.clear();
     if (nearest.isEmpty())
-        nearest = nearestWord(real, [&attribute](const QString &r) {
+        nearest = nearestWord(others, [&attribute](const QString &r) {
             return textdist::editDistance(r.toLower(), attribute.toLower());
         });
     if (!nearest.isEmpty()) {
