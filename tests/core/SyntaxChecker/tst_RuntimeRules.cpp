@@ -547,6 +547,8 @@ void tst_RuntimeRules::checkedProposals_data()
         << QStringList{"«b» bir tam sayı"} << QStringList{"str(b)", "şöyle olmalı"} << QString();
     QTest::newRow("a conversion that fails on the next operand") << "a = 3\nb = 4\nprint(\"Toplam: \" + a + b)\n" << "" << true
         << QStringList{"«a» bir tam sayı"} << QStringList{"str(a) + b", "şöyle olmalı"} << QString();
+    QTest::newRow("a subscript that did not fail edited too") << "notlar = [1, 2, 3]\nisimler = [\"a\", \"b\"]\nsecim = int(input(\"Seçim: \"))\nprint(notlar[secim], isimler[secim])\n"
+        << "2\n" << true << QStringList{"«isimler[secim]»", "isimler[secim - 1]"} << QStringList{"notlar[secim - 1]", "şöyle olmalı"} << QString();
     QTest::newRow("append for a text") << "s = \"ab\"\ns.push(\"c\")\n" << "" << true
         << QStringList{"«s» bir metin (str)"} << QStringList{"s.append(\"c\")", "şöyle olmalı"} << QString();
     QTest::newRow("a sum joined to words: the conversion stays") << "x = 7\ny = 2\nprint(\"Sonuç: \" + x / y)\n" << "" << true

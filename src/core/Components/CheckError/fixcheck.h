@@ -42,6 +42,7 @@ enum class Meaning {
     AssignmentDropped,  // a name the learner's line gives a value to no longer gets it
     NoneAssigned,       // the result of a method that changes its object and returns None is kept
     WrongOperand,       // a conversion put around the operand that was right, or around one no fact decides
+    OtherSubscript,     // a subscript changed that the run did not fail on (only the one it missed was wrong)
 };
 
 // One line the assistant may write into the learner's file: line `line` (0-based) of the run's
