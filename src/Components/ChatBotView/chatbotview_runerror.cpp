@@ -74,7 +74,9 @@ QString withoutRefusedProposal(const QString &message, const Diagnostic &row, co
     if (!own || own->text.trimmed().isEmpty() || (!chosen.isNull() && chosen.text.trimmed() == own->text.trimmed()))
         return message;
     const QRegularExpression stated(
-        QStringLiteral("\\s*Satır(?: \\d+)? şöyle olmalı: %1\\.?").arg(QRegularExpression::escape(own->text.trimmed())),
+        QStringLiteral("\\s*(?:Satır(?: \\d+)? şöyle olmalı|Programın en başına şu satırı ekleyin|Satır \\d+'den sonra şu "
+                       "satırı ekleyin): %1\\.?")
+            .arg(QRegularExpression::escape(own->text.trimmed())),
         QRegularExpression::UseUnicodePropertiesOption);
     return QString(message).remove(stated);
 }

@@ -550,7 +550,7 @@ void tst_RuntimeRules::checkedProposals_data()
     QTest::newRow("a subscript that did not fail edited too") << "notlar = [1, 2, 3]\nisimler = [\"a\", \"b\"]\nsecim = int(input(\"Seçim: \"))\nprint(notlar[secim], isimler[secim])\n"
         << "2\n" << true << QStringList{"«isimler[secim]»", "isimler[secim - 1]"} << QStringList{"notlar[secim - 1]", "şöyle olmalı"} << QString();
     QTest::newRow("append for a text") << "s = \"ab\"\ns.push(\"c\")\n" << "" << true
-        << QStringList{"«s» bir metin (str)"} << QStringList{"s.append(\"c\")", "şöyle olmalı"} << QString();
+        << QStringList{"«s» bir metin (str)", "+ kullanılır"} << QStringList{"s.append(", "şöyle olmalı"} << QString();
     QTest::newRow("a sum joined to words: the conversion stays") << "x = 7\ny = 2\nprint(\"Sonuç: \" + x / y)\n" << "" << true
         << QStringList{"str(x / y): print(\"Sonuç: \" + str(x / y))"} << QStringList{} << "3: print(\"Sonuç: \" + str(x / y))";
     QTest::newRow("a decimal typed for int(): float() stays") << "sayi = int(input(\"Sayı: \"))\nprint(sayi * 2)\n" << "3.5\n"
