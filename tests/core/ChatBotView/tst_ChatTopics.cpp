@@ -195,6 +195,7 @@ void tst_ChatTopics::oneSharedWordIsNoTopic_data()
     QTest::newRow("greeting") << "ne haber" << false;
     QTest::newRow("folk music") << "türk halk müziği sever misin" << true;
     QTest::newRow("music, its word softened") << "türk müziği" << true;
+    QTest::newRow("series, a word of the phrase with its suffix") << "dizileri izler misin" << true;
     QTest::newRow("a number question, a subject word inside its words") << "bir sayının tek mi çift mi olduğunu bulma" << false;
 }
 

@@ -85,7 +85,8 @@ QHash<QString, Compiled> &patternCache()
 // A row for another subject names it by words of its own, found where a word starts, never
 // inside another word ("düğün" is no part of "olduğunu", said of a number); a word's last k, p, t
 // or ç, softened before a suffix's vowel ("müzik" → "müziği", "kitap" → "kitabı"), or typed without
-// Turkish letters ("muzigi"), is still that word.
+// Turkish letters ("muzigi"), is still that word, and a word of a row's phrase takes its suffixes
+// before the next word ("dizi izle" in "dizileri izler misin").
 QString compiledText(const QString &pattern)
 {
     static const QString head = QStringLiteral("(?#outside)(.*)(");
@@ -101,8 +102,14 @@ QString compiledText(const QString &pattern)
             ++depth;
         else if (!escaped && ch == QLatin1Char(']') && depth > 0)
             --depth;
-        const bool wordEnd = i + 1 < body.size() && (body.at(i + 1) == QLatin1Char('|') || body.at(i + 1) == QLatin1Char(')'));
+        const bool wordEnd = i + 1 < body.size()
+                             && (body.at(i + 1) == QLatin1Char('|') || body.at(i + 1) == QLatin1Char(')')
+                                 || body.at(i + 1) == QLatin1Char(' '));
         const bool afterLetter = i > 0 && body.at(i - 1).isLetter();
+        if (depth == 0 && ch == QLatin1Char(' ') && i > 0 && body.at(i - 1).isLetter()) {
+            out += QStringLiteral("\\w* ");
+            continue;
+        }
         if (depth == 0 && !escaped && wordEnd && afterLetter) {
             if (ch == QLatin1Char('k')) {
                 out += QStringLiteral("[kğg]");
