@@ -404,7 +404,7 @@ void tst_TracebackExplainer::learnersLine_data()
         << "TypeError: unsupported operand type(s) for /: 'list' and 'int'" << QStringList{"sum(notlar)"} << QStringList{};
     QTest::newRow("a dot left out after a module") << "import math\nprint(mathsqrt(4))\n" << 2
         << "NameError: name 'mathsqrt' is not defined" << QStringList{"(.)", "math.sqrt"} << QStringList{};
-    QTest::newRow("a dot left out after self") << "class U:\n    def __init__(self):\n        self.adet = 2\n    def f(self):\n        return selfadet\nprint(U().f())\n" << 5
+    QTest::newRow("a dot left out after self") << "class U:\n    def __init__(self):\n        self.adet = 2\n    def f(self):\n        return selfadet\n" << 5
         << "NameError: name 'selfadet' is not defined" << QStringList{"(.)", "self.adet"} << QStringList{};
     QTest::newRow("no guess from inside a text") << "print(\"Sonuç:\", sonuc)\n" << 1
         << "NameError: name 'sonuc' is not defined. Did you mean: 'Sonuç'?" << QStringList{"sonuc"} << QStringList{"'Sonuç'"};

@@ -201,10 +201,11 @@ HintAdvice lineHint(const QString &errorLine, const Case &c)
         Case matched = c;
         matched.message = m;
         HintAdvice hint = kRules[i].rule(matched);
-        // A line is stated only when it passes the check; asked again without it, the rule says
-        // its general sentence (or another line, checked the same way).
+        // The run's line (its facts say so) is stated only when it passes the check; asked again
+        // without it, the rule says its general sentence (or another line, checked the same way).
+        // The checker's findings, read before a run through the same rules, have no run to judge by.
         std::vector<CodeEdit> refused;
-        for (int asked = 0; !hint.proposal.isEmpty() && !proposalHolds(hint.proposal, matched); ++asked) {
+        for (int asked = 0; c.facts && !hint.proposal.isEmpty() && !proposalHolds(hint.proposal, matched); ++asked) {
             if (asked == 2 || std::find(refused.begin(), refused.end(), hint.proposal.edits.front()) != refused.end()) {
                 hint = withoutProposal(hint);
                 break;
