@@ -80,8 +80,8 @@ QHash<QString, Compiled> &patternCache()
 
 } // namespace
 
-// Checked without being kept: the compiled tables would be held from start-up whether the learner
-// chats or not.
+namespace {
+
 // A row for another subject names it by words of its own, found where a word starts, never
 // inside another word ("düğün" is no part of "olduğunu", said of a number); a word's last k, p, t
 // or ç, softened before a suffix's vowel ("müzik" → "müziği", "kitap" → "kitabı"), or typed without
@@ -133,6 +133,10 @@ QString compiledText(const QString &pattern)
     return QStringLiteral("(?#outside)(.*)(?<!\\w)(") + out;
 }
 
+} // namespace
+
+// Checked without being kept: the compiled tables would be held from start-up whether the learner
+// chats or not.
 void checkPattern(const QString &pattern)
 {
     QHash<QString, Compiled> &cache = patternCache();
