@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -63,6 +64,21 @@ QString withoutLineEnd(QString s)
     if (s.endsWith(QLatin1Char('\r')))
         s.chop(1);
     return s;
+}
+
+// The row's text without its sentence that states the row's own proposal, when the check refused
+// that line: the text never tells the learner to write a line the button would not offer.
+QString withoutRefusedProposal(const QString &message, const Diagnostic &row, const fixcheck::Edit &chosen)
+{
+    const std::optional<fixcheck::RowProposal> own = fixcheck::rowProposal(row.json);
+    if (!own || own->text.trimmed().isEmpty() || (!chosen.isNull() && chosen.text.trimmed() == own->text.trimmed()))
+        return message;
+    const QRegularExpression stated(
+        QStringLiteral("\\s*(?:Satır(?: \\d+)? şöyle olmalı|Programın en başına şu satırı ekleyin|Satır \\d+'den sonra şu "
+                       "satırı ekleyin): %1\\.?")
+            .arg(QRegularExpression::escape(own->text.trimmed())),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return QString(message).remove(stated);
 }
 
 } // namespace
@@ -385,7 +401,7 @@ void UcChatBotView::explainFront(const std::shared_ptr<RunWalk> &walk, const Fix
     // Diagnostics and tracebacks are outside text: shown as text, never as markup. Escaping its
     // "<" is enough for that and keeps the chat log's text as the learner saw it.
     // The head puts its own full stop after the text: one of the text's own would read "..".
-    QString message = front.message.trimmed();
+    QString message = checked ? withoutRefusedProposal(front.message, front, suggestion).trimmed() : front.message.trimmed();
     if (message.endsWith(QLatin1Char('.')) && !message.endsWith(QLatin1String("..")))
         message.chop(1);
     const QString description = htmlCharacterControl(message, true);

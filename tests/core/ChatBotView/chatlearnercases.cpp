@@ -245,6 +245,9 @@ Tally answerAll(Set set)
     if (set == Set::First) {
         for (const Case &c : kCases)
             cases.append(&c);
+    } else if (set == Set::Fifth) {
+        for (int i = 0; i < kFifthCount; ++i)
+            cases.append(&kFifthCases[i]);
     } else if (set == Set::Fourth) {
         for (int i = 0; i < kFourthCount; ++i)
             cases.append(&kFourthCases[i]);

@@ -30,6 +30,8 @@ extern const Case kThirdCases[];
 extern const int kThirdCount;
 extern const Case kFourthCases[];
 extern const int kFourthCount;
+extern const Case kFifthCases[];
+extern const int kFifthCount;
 
 enum class Set {
     First,          // the first set
@@ -40,6 +42,7 @@ enum class Set {
     ThirdDevelopment, // its messages of even text hash: the part the data may be mended on
     ThirdHeldBack,  // its messages of odd text hash: totals only, never their answers
     Fourth,         // the kinds the others lack (typed errors, everyday words in Python questions)
+    Fifth,          // Python questions of many subjects and other subjects, written before the rules were read
 };
 
 struct Tally

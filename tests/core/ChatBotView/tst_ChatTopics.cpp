@@ -193,6 +193,10 @@ void tst_ChatTopics::oneSharedWordIsNoTopic_data()
     QTest::newRow("teacher's homework") << "ogretmenimiz fonksiyon odevi verdi" << false;
     QTest::newRow("maths operations") << "matematik islemleri nasil yapilir" << false;
     QTest::newRow("greeting") << "ne haber" << false;
+    QTest::newRow("folk music") << "türk halk müziği sever misin" << true;
+    QTest::newRow("music, its word softened") << "türk müziği" << true;
+    QTest::newRow("series, a word of the phrase with its suffix") << "dizileri izler misin" << true;
+    QTest::newRow("a number question, a subject word inside its words") << "bir sayının tek mi çift mi olduğunu bulma" << false;
 }
 
 void tst_ChatTopics::oneSharedWordIsNoTopic()
@@ -227,6 +231,7 @@ const QVector<Part> &parts()
         {"kinds, development", [] { return chatkindcases::answerAll(chatkindcases::Part::Development); }, false},
         {"kinds, held back", [] { return chatkindcases::answerAll(chatkindcases::Part::HeldBack); }, true},
         {"fourth set", [] { return chatlearnercases::answerAll(Set::Fourth); }, false},
+        {"fifth set", [] { return chatlearnercases::answerAll(Set::Fifth); }, false},
     };
     return all;
 }

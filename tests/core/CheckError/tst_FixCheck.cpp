@@ -495,6 +495,14 @@ void tst_FixCheck::judge_data()
     QTest::newRow("an operator with no row's line") << sum << 2 << "toplam = a + b" << "operator-missing" << ""
                                                     << Verdict::MeaningChanged;
     QTest::newRow("a line outside the text") << sum << 7 << "toplam = a + b" << "" << "" << Verdict::WordsDropped;
+    // A line moved into a function's body runs only when the function is called: into one the
+    // program never calls, nothing it did is done any more.
+    const QString empty = QStringLiteral("def selamla():\n    \nprint(\"Merhaba\")\n");
+    QTest::newRow("a print moved into a function never called") << empty << 2 << "    print(\"Merhaba\")" << ""
+                                                               << "    print(\"Merhaba\")" << Verdict::MeaningChanged;
+    QTest::newRow("a print moved into a function called") << empty + QStringLiteral("selamla()\n") << 2
+                                                        << "    print(\"Merhaba\")" << "" << "    print(\"Merhaba\")"
+                                                        << Verdict::Offered;
 }
 
 void tst_FixCheck::judge()

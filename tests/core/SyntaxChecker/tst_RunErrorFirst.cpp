@@ -179,7 +179,7 @@ void tst_RunErrorFirst::textPlusNumber_data()
         << QStringLiteral("def oku(): return 17\nyas = oku()\nmetin = oku()\nprint(yas + metin + yas)\n")
         << QStringLiteral("TypeError: unsupported operand type(s) for +: 'int' and 'str'")
         << QByteArray(R"([{"expr": "metin", "type": "str", "repr": "'a'"}, {"expr": "yas", "type": "int"}])")
-        << QStringLiteral("str(yas)") << QStringLiteral("str(metin)");
+        << QStringLiteral("solundaki «yas» bir tam sayı") << QStringLiteral("str(metin)");
     QTest::newRow("a text literal decides it without facts")
         << QStringLiteral("def oku(): return 17\nyas = oku()\nprint('Yaş: ' + yas)\n") << concat << QByteArray()
         << QStringLiteral("str(yas)") << QString();
@@ -195,7 +195,7 @@ void tst_RunErrorFirst::textPlusNumber_data()
     QTest::newRow("a fact that contradicts the tokens' guess wins")
         << QStringLiteral("def oku(): return 17\nyas = oku()\nad = oku()\nprint(ad + yas + ad)\n") << concat
         << QByteArray(R"([{"expr": "ad", "type": "str", "repr": "'Ali'"}, {"expr": "yas", "type": "int"}])")
-        << QStringLiteral("str(yas)") << QStringLiteral("str(ad)");
+        << QStringLiteral("solundaki «ad» bir metin") << QStringLiteral("str(ad)");
 }
 
 void tst_RunErrorFirst::textPlusNumber()

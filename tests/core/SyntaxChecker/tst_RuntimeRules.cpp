@@ -96,6 +96,8 @@ private slots:
     void imports() { check(); }
     void names_data();
     void names() { check(); }
+    void checkedProposals_data();
+    void checkedProposals() { check(); }
 
 private:
     static void columns();
@@ -285,6 +287,12 @@ void tst_RuntimeRules::calls_data()
 void tst_RuntimeRules::attributes_data()
 {
     columns();
+    // The nearest real name is never the name that failed: the class gives it only in a method
+    // not run yet.
+    QTest::newRow("an attribute given in a method not run yet") << "class Ogrenci:\n    def kaydet(self):\n        self.ad = \"Ali\"\n\n\no = Ogrenci()\nprint(o.ad)\n"
+        << "" << true << QStringList{"«ad»"} << QStringList{"En yakın gerçek ad: ad", "(o.ad)"} << QString();
+    QTest::newRow("an attribute misspelt, its real name near") << "class Kedi:\n    def __init__(self):\n        self.isim = \"Tekir\"\n\n\nk = Kedi()\nprint(k.isimm)\n"
+        << "" << true << QStringList{"En yakın gerçek ad: isim"} << QStringList{} << "7: print(k.isim)";
     QTest::newRow("a built-in function written as a method") << "notlar = [50, 60]\nprint(notlar.sum())\n" << "" << false 
         << QStringList{"sum(notlar)"} << QStringList{} << "2: print(sum(notlar))";
     QTest::newRow("another language's method") << "l = [1]\nl.push(2)\nprint(l)\n" << "" << false 
@@ -360,6 +368,15 @@ void tst_RuntimeRules::indexes_data()
 void tst_RuntimeRules::values_data()
 {
     columns();
+    // Enter pressed without typing is said only of a text input() read.
+    QTest::newRow("an empty text typed, converted where read") << "yas = int(input(\"Yaş: \"))\nprint(yas)\n" << "\n"
+        << true << QStringList{"Enter'a basılmış"} << QStringList{} << QString();
+    QTest::newRow("an empty text typed, converted later") << "ad = input(\"Sayı: \")\nsayi = int(ad)\nprint(sayi)\n" << "\n"
+        << true << QStringList{"input() ile okundu", "Enter'a basılmış"} << QStringList{} << QString();
+    QTest::newRow("an empty text of the program converted") << "x = \"\"\nprint(int(x))\n" << ""
+        << true << QStringList{"boş bir metin"} << QStringList{"Enter"} << QString();
+    QTest::newRow("an empty text made by strip() converted") << "satir = \"  \"\nprint(int(satir.strip()))\n" << ""
+        << true << QStringList{"boş bir metin"} << QStringList{"Enter"} << QString();
     QTest::newRow("a question converted, not asked") << "derece = float((\"Sıcaklık: \"))\nprint(derece)\n" << "20\n" << false 
         << QStringList{"input"} << QStringList{} << "1: derece = float(input(\"Sıcaklık: \"))";
     QTest::newRow("a word converted is no question") << "sayi = int(\"abc\")\nprint(sayi)\n" << "" << false 
@@ -399,7 +416,7 @@ void tst_RuntimeRules::values_data()
     QTest::newRow("a whole number typed, shown with %d, in a loop") << "for i in range(2):\n    adet = input(\"Adet: \")\n    print(\"%d tane\" % adet)\n"
         << "3\n4\n" << true << QStringList{"int()"} << QStringList{} << "2:     adet = int(input(\"Adet: \"))";
     QTest::newRow("a text given %.1f, read nowhere else") << "def yaz(x):\n    print(\"%.1f\" % x)\n\n\nyaz(\"2.25\")\n"
-        << "" << true << QStringList{"float()"} << QStringList{} << "2:     print(\"%.1f\" % float(x))";
+        << "" << true << QStringList{"float()"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("a decimal typed for :d: int() would fail") << "boy = input(\"Boy: \")\nprint(f\"{boy:d} cm\")\n"
         << "1.75\n" << true << QStringList{} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("a number typed for :.2f, joined to a text elsewhere") << "fiyat = input(\"Fiyat: \")\nprint(\"Fiyat \" + fiyat)\nprint(f\"{fiyat:.2f}\")\n"
@@ -540,3 +557,26 @@ void tst_RuntimeRules::names_data()
 
 QTEST_GUILESS_MAIN(tst_RuntimeRules)
 #include "tst_RuntimeRules.moc"
+
+// A line is stated only when the fix check the assistant's button uses lets it be offered: a line
+// the check refuses leaves the rule's general sentence; a line it lets through stays.
+void tst_RuntimeRules::checkedProposals_data()
+{
+    columns();
+    QTest::newRow("a conversion that makes a sum a join") << "toplam = \"5\"\nprint(toplam + 3)\n" << "" << true
+        << QStringList{"str() ile metne çevirin"} << QStringList{"str(3)", "şöyle olmalı"} << QString();
+    QTest::newRow("a conversion that joins a stored number") << "a = \"3\"\nb = 4\nc = a + b\nprint(c)\n" << "" << true
+        << QStringList{"«b» bir tam sayı"} << QStringList{"str(b)", "şöyle olmalı"} << QString();
+    QTest::newRow("a conversion that fails on the next operand") << "a = 3\nb = 4\nprint(\"Toplam: \" + a + b)\n" << "" << true
+        << QStringList{"«a» bir tam sayı"} << QStringList{"str(a) + b", "şöyle olmalı"} << QString();
+    QTest::newRow("a subscript that did not fail edited too") << "notlar = [1, 2, 3]\nisimler = [\"a\", \"b\"]\nsecim = int(input(\"Seçim: \"))\nprint(notlar[secim], isimler[secim])\n"
+        << "2\n" << true << QStringList{"«isimler[secim]»", "isimler[secim - 1]"} << QStringList{"notlar[secim - 1]", "şöyle olmalı"} << QString();
+    QTest::newRow("append for a text") << "s = \"ab\"\ns.push(\"c\")\n" << "" << true
+        << QStringList{"«s» bir metin (str)", "+ kullanılır"} << QStringList{"s.append(", "şöyle olmalı"} << QString();
+    QTest::newRow("a sum joined to words: the conversion stays") << "x = 7\ny = 2\nprint(\"Sonuç: \" + x / y)\n" << "" << true
+        << QStringList{"str(x / y): print(\"Sonuç: \" + str(x / y))"} << QStringList{} << "3: print(\"Sonuç: \" + str(x / y))";
+    QTest::newRow("a decimal typed for int(): float() stays") << "sayi = int(input(\"Sayı: \"))\nprint(sayi * 2)\n" << "3.5\n"
+        << true << QStringList{"Satır şöyle olmalı"} << QStringList{} << "1: sayi = float(input(\"Sayı: \"))";
+    QTest::newRow("a range one longer: the loop's line stays") << "notlar = [50, 60]\nfor i in range(len(notlar) + 1):\n    print(notlar[i] + notlar[0])\n"
+        << "" << true << QStringList{"Satır 2 şöyle olmalı"} << QStringList{} << "2: for i in range(len(notlar)):";
+}

@@ -1204,6 +1204,9 @@ void tst_RunErrorHelp::runRowsProposalReachesTheEditor_data()
     QTest::newRow("input the check cannot give")
         << "ad = input()\nif ad == 'Ali':\n    print(math.pi)\n" << 2
         << R"j({"line": 0, "text": "import math", "insert": true})j" << "" << "";
+    // The print would run only if the function were called: the program would print nothing.
+    QTest::newRow("a line moved into a function never called") << "def selamla():\n    \nprint(\"Merhaba\")\n" << 2
+        << R"j({"line": 2, "text": "    print(\"Merhaba\")"})j" << "" << "";
 }
 
 void tst_RunErrorHelp::runRowsProposalReachesTheEditor()
@@ -1230,14 +1233,19 @@ void tst_RunErrorHelp::runRowsProposalReachesTheEditor()
                == fixcheck::Verdict::Offered;
     };
     f.panel->setServices(s);
-    Diagnostic d = diag(line, QStringLiteral("çalışırken hata"));
+    // The row's text states its proposal, as the explainer's rows do.
+    const nlohmann::ordered_json edit = nlohmann::ordered_json::parse(proposal.toStdString());
+    const QString stated = QString::fromStdString(edit["text"].get<std::string>()).trimmed();
+    Diagnostic d = diag(line, QStringLiteral("çalışırken hata. Satır şöyle olmalı: %1").arg(stated));
     d.severity = QStringLiteral("runtime error");
     d.json = nlohmann::ordered_json::object();
-    d.json["proposal"] = nlohmann::ordered_json::parse(proposal.toStdString());
+    d.json["proposal"] = edit;
     f.start({d});
     f.answerAndWait(QStringLiteral("Evet"));
     const QString shown = f.panel->robot_message;
     if (fixed.isEmpty()) {
+        // A line the check refused is not told as the line to write either.
+        QVERIFY2(!shown.contains(QStringLiteral("şöyle olmalı")), qPrintable(shown));
         QVERIFY2(f.panel->walk().trueData.isEmpty(), qPrintable(f.panel->walk().trueData));
         QVERIFY(!f.rowButton(UcChatBotView::fixedBtnTxt));
         QVERIFY2(shown.contains(QStringLiteral("güvenli bir düzeltme önerim yok")), qPrintable(shown));
@@ -1245,6 +1253,7 @@ void tst_RunErrorHelp::runRowsProposalReachesTheEditor()
         return;
     }
     QVERIFY2(shown.contains(place), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("şöyle olmalı")), qPrintable(shown));
     QPushButton *accept = f.rowButton(UcChatBotView::fixedBtnTxt);
     QVERIFY(accept);
     QTest::mouseClick(accept, Qt::LeftButton);

@@ -80,6 +80,61 @@ QHash<QString, Compiled> &patternCache()
 
 } // namespace
 
+namespace {
+
+// A row for another subject names it by words of its own, found where a word starts, never
+// inside another word ("düğün" is no part of "olduğunu", said of a number); a word's last k, p, t
+// or ç, softened before a suffix's vowel ("müzik" → "müziği", "kitap" → "kitabı"), or typed without
+// Turkish letters ("muzigi"), is still that word, and a word of a row's phrase takes its suffixes
+// before the next word ("dizi izle" in "dizileri izler misin").
+QString compiledText(const QString &pattern)
+{
+    static const QString head = QStringLiteral("(?#outside)(.*)(");
+    if (!pattern.startsWith(head))
+        return pattern;
+    QString body = pattern.mid(head.size());
+    QString out;
+    int depth = 0; // inside a character class when > 0
+    for (int i = 0; i < body.size(); ++i) {
+        const QChar ch = body.at(i);
+        const bool escaped = i > 0 && body.at(i - 1) == QLatin1Char('\\');
+        if (!escaped && ch == QLatin1Char('['))
+            ++depth;
+        else if (!escaped && ch == QLatin1Char(']') && depth > 0)
+            --depth;
+        const bool wordEnd = i + 1 < body.size()
+                             && (body.at(i + 1) == QLatin1Char('|') || body.at(i + 1) == QLatin1Char(')')
+                                 || body.at(i + 1) == QLatin1Char(' '));
+        const bool afterLetter = i > 0 && body.at(i - 1).isLetter();
+        if (depth == 0 && ch == QLatin1Char(' ') && i > 0 && body.at(i - 1).isLetter()) {
+            out += QStringLiteral("\\w* ");
+            continue;
+        }
+        if (depth == 0 && !escaped && wordEnd && afterLetter) {
+            if (ch == QLatin1Char('k')) {
+                out += QStringLiteral("[kğg]");
+                continue;
+            }
+            if (ch == QLatin1Char('p')) {
+                out += QStringLiteral("[pb]");
+                continue;
+            }
+            if (ch == QLatin1Char('t')) {
+                out += QStringLiteral("[td]");
+                continue;
+            }
+            if (ch == QChar(0x00E7)) { // ç
+                out += QStringLiteral("[çc]");
+                continue;
+            }
+        }
+        out += ch;
+    }
+    return QStringLiteral("(?#outside)(.*)(?<!\\w)(") + out;
+}
+
+} // namespace
+
 // Checked without being kept: the compiled tables would be held from start-up whether the learner
 // chats or not.
 void checkPattern(const QString &pattern)
@@ -89,7 +144,7 @@ void checkPattern(const QString &pattern)
         return;
     QString error;
     Compiled entry;
-    entry.ok = pyre::check(pattern, true, &error);
+    entry.ok = pyre::check(compiledText(pattern), true, &error);
     if (!entry.ok)
         report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));
     cache.insert(pattern, entry);
@@ -103,7 +158,7 @@ const pyre::Pattern *compiledPattern(const QString &pattern)
     if (known && (it->made || !it->ok))
         return it->ok ? &it->re : nullptr;
     QString error;
-    pyre::Pattern re = pyre::Pattern::compile(pattern, true, &error);
+    pyre::Pattern re = pyre::Pattern::compile(compiledText(pattern), true, &error);
     const bool ok = re.isValid() && error.isEmpty();
     if (!ok && (!known || it->ok))
         report(QStringLiteral("Error: pattern %1 skipped: %2").arg(pattern, error));

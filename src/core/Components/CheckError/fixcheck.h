@@ -42,6 +42,7 @@ enum class Meaning {
     AssignmentDropped,  // a name the learner's line gives a value to no longer gets it
     NoneAssigned,       // the result of a method that changes its object and returns None is kept
     WrongOperand,       // a conversion put around the operand that was right, or around one no fact decides
+    OtherSubscript,     // a subscript changed that the run did not fail on (only the one it missed was wrong)
 };
 
 // One line the assistant may write into the learner's file: line `line` (0-based) of the run's
@@ -220,6 +221,13 @@ QVector<Edit> candidatesFor(const Question &q, const QStringList &engineCandidat
 Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Edit *offered = nullptr);
 // The same for a line in place of the row's own.
 Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine = nullptr);
+
+// Whether the run's explanation may tell the learner to write `edit`, the code its rule proposes
+// for the run that failed on line `line` (0-based) of `text`: judge's verdict on the run row's own
+// proposal, with compiles and runs of `interpreter` (no checker: the row is the run's). Blocking:
+// the explanation calls it on its worker.
+bool explainedEditHolds(const QStringList &text, int line, const Edit &edit,
+                        const std::shared_ptr<const RunFacts> &facts, const QString &interpreter);
 
 // What the runs tell of `source`, the text of `q` with an edit the run's facts decided, whose
 // error line stands at `faulty` and edited line at `edited`: the program without the edit is run

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QRegularExpression>
+
 namespace fixcheck {
 
 namespace {
@@ -100,6 +102,50 @@ Edit standing(const QStringList &text, const Edit &e)
 bool inside(const QStringList &text, const Edit &e)
 {
     return e.line >= 0 && (e.insert ? e.line <= text.size() : e.line < text.size());
+}
+
+// The column a line's code starts at, a tab to the next multiple of 8 as Python reads it.
+int depthOf(const QString &line)
+{
+    int col = 0;
+    for (const QChar ch : line) {
+        if (ch == QLatin1Char(' '))
+            ++col;
+        else if (ch == QLatin1Char('\t'))
+            col = (col / 8 + 1) * 8;
+        else
+            break;
+    }
+    return col;
+}
+
+// Whether `fixed`, in place of line `line` of `text`, moves the line into the body of a function
+// the program never uses: the line then runs only when the function is called, so never (a print
+// put into an empty function prints nothing).
+bool movedIntoUnusedFunction(const QStringList &text, int line, const QString &fixed)
+{
+    const int before = depthOf(withoutReturn(text.at(line)));
+    const int after = depthOf(fixed);
+    if (after <= before || fixed.trimmed().isEmpty())
+        return false;
+    static const QRegularExpression def(QStringLiteral("^\\s*(?:async\\s+)?def\\s+(\\w+)\\s*\\("),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    for (int i = line - 1; i >= 0; --i) {
+        const QString l = withoutReturn(text.at(i));
+        if (l.trimmed().isEmpty() || l.trimmed().startsWith(QLatin1Char('#')) || depthOf(l) >= after)
+            continue;
+        const QRegularExpressionMatch m = def.match(l);
+        // The line was outside that block before: it sat at the head's depth or further out.
+        if (!m.hasMatch() || before > depthOf(l))
+            return false;
+        const QRegularExpression used(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(m.captured(1))),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+        for (int k = 0; k < text.size(); ++k)
+            if (k != i && k != line && used.match(withoutReturn(text.at(k))).hasMatch())
+                return false;
+        return !used.match(fixed).hasMatch();
+    }
+    return false;
 }
 
 Verdict programVerdict(const Checks &checks, const Question &q, const Edit &edit, bool premise)
@@ -241,6 +287,8 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
     const Edit fixed = standing(q.text, candidate);
     if (offered)
         *offered = fixed;
+    if (!candidate.insert && movedIntoUnusedFunction(q.text, candidate.line, fixed.text))
+        return Verdict::MeaningChanged;
     if (premised(q, candidate)) {
         // The explainer's words, not the learner's: what it says of the values must still hold,
         // and the learner's comment stays.
@@ -271,6 +319,30 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
             return Verdict::MeaningChanged;
     }
     return programVerdict(checks, q, fixed, false);
+}
+
+bool explainedEditHolds(const QStringList &text, int line, const Edit &edit,
+                        const std::shared_ptr<const RunFacts> &facts, const QString &interpreter)
+{
+    Question q;
+    q.text = text;
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    q.fromRun = true;
+    q.proposal = RowProposal{edit.text, QString(), false, edit.line, edit.insert};
+    q.facts = facts;
+    // The walk's checks but the checker's (the row is the run's), and shorter runs: the learner
+    // waits for the explanation, and a run that tells nothing in time withholds the line.
+    Checks checks;
+    checks.compiles = programChecks(interpreter, QString()).compiles;
+    checks.run = [interpreter](const QString &source, const QByteArray &input) {
+        return runOnce(interpreter, source, 3000, input);
+    };
+    try {
+        return judge(checks, q, edit) == Verdict::Offered;
+    } catch (const std::exception &) {
+        return false; // a check that cannot be made withholds the line
+    }
 }
 
 Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine)

@@ -85,6 +85,12 @@ QVector<QByteArray> inputGuesses(const QStringList &text, const RunFacts *facts)
     std::map<int, QString> read; // line -> what was typed there
     if (facts) {
         for (const RunValue &v : facts->values) {
+            // A literal of the line is the program's own text, never what the learner typed (the
+            // prompt "Sayı: " given as input fails int() as the learner's 3.5 did, and float()
+            // too).
+            const QString expr = v.expr.trimmed();
+            if (expr.isEmpty() || expr.front() == QLatin1Char('\'') || expr.front() == QLatin1Char('"') || expr.front().isDigit())
+                continue;
             const std::optional<QString> typed = typedFor(v);
             if (!typed || typed->contains(QLatin1Char('\n')) || typed->contains(QLatin1Char('\r')))
                 continue;

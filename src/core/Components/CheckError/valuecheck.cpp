@@ -302,6 +302,69 @@ bool convertsRightOperand(const QVector<Tok> &a, const QVector<Tok> &b, const QS
 
 } // namespace
 
+namespace {
+
+// The subscripts of a line, "name[...]" with their blanks taken out, in order (texts passed over).
+QStringList subscriptsOf(const QString &line)
+{
+    QStringList out;
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line.at(i);
+        if (!quote.isNull()) {
+            if (ch == QLatin1Char('\\'))
+                ++i;
+            else if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('\''))
+            quote = ch;
+        if (ch == QLatin1Char('#'))
+            break;
+        if (ch != QLatin1Char('['))
+            continue;
+        int k = i - 1;
+        while (k >= 0 && line.at(k) == QLatin1Char(' '))
+            --k;
+        int start = k;
+        while (start >= 0 && (line.at(start).isLetterOrNumber() || line.at(start) == QLatin1Char('_') || line.at(start) == QLatin1Char('.')))
+            --start;
+        ++start;
+        if (start > k || line.at(start).isDigit())
+            continue; // a list written out, not a subscript
+        int depth = 0, end = i;
+        for (; end < line.size(); ++end) {
+            if (line.at(end) == QLatin1Char('['))
+                ++depth;
+            else if (line.at(end) == QLatin1Char(']') && --depth == 0)
+                break;
+        }
+        if (end < line.size())
+            out << QString(line.mid(start, end - start + 1)).remove(QLatin1Char(' '));
+    }
+    return out;
+}
+
+// Whether `suggestion` keeps every subscript of `original` but the one the run missed: an index
+// that did not fail was right.
+bool keepsOtherSubscripts(const QString &original, const QString &suggestion, const RunFacts *facts)
+{
+    if (!facts || !facts->missed || facts->missed->expr.isEmpty())
+        return true;
+    const QString missed = QString(facts->missed->expr).remove(QLatin1Char(' '));
+    QStringList kept = subscriptsOf(suggestion);
+    for (const QString &s : subscriptsOf(original)) {
+        if (s == missed || missed.contains(s) || s.contains(missed))
+            continue;
+        if (!kept.removeOne(s))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Meaning valueChange(const QString &original, const QString &suggestion, int line, const RunFacts *facts)
 {
     const QVector<Tok> a = lex(original);
@@ -315,6 +378,8 @@ Meaning valueChange(const QString &original, const QString &suggestion, int line
     // The facts are of the line where the run stopped.
     if (!convertsRightOperand(a, b, suggestion, facts && facts->line - 1 == line ? facts : nullptr))
         return Meaning::WrongOperand;
+    if (!keepsOtherSubscripts(original, suggestion, facts && facts->line - 1 == line ? facts : nullptr))
+        return Meaning::OtherSubscript;
     return Meaning::Kept;
 }
 
@@ -326,6 +391,8 @@ Meaning premiseChange(const QString &original, const QString &suggestion, int li
         return Meaning::NoneAssigned;
     if (!convertsRightOperand(a, b, suggestion, facts && facts->line - 1 == line ? facts : nullptr))
         return Meaning::WrongOperand;
+    if (!keepsOtherSubscripts(original, suggestion, facts && facts->line - 1 == line ? facts : nullptr))
+        return Meaning::OtherSubscript;
     return Meaning::Kept;
 }
 

@@ -70,6 +70,11 @@ Rename otherLanguage(const QString &type, const QString &attribute, const Use &u
         || (a == QLatin1String("count") && type != QLatin1String("str") && type != QLatin1String("list")))
         return {QStringLiteral("Uzunluk Python'da bir metod değil, len() fonksiyonudur: len(%1).").arg(owner),
                 args.isEmpty() ? QStringLiteral("len(%1)").arg(owner) : QString()};
+    // A text grows by +, never by a list's method: what another language adds with is said so.
+    if ((a == QLatin1String("push") || a == QLatin1String("add")) && type == QLatin1String("str"))
+        return {QStringLiteral("Metne %1 ile bir şey eklenmez: metnin sonuna eklemek için + kullanılır (%2 = %2 + ...); "
+                               "bir liste kurmak istediyseniz %2'i köşeli parantezle ([]) başlatın.").arg(a, owner),
+                QString()};
     if (a == QLatin1String("push") || (a == QLatin1String("add") && type == QLatin1String("list")))
         return {QStringLiteral("Listeye eleman eklemek için append kullanılır: %1.append(...).").arg(owner),
                 u.called ? QStringLiteral("%1.append(%2)").arg(owner, args) : QString()};
@@ -199,11 +204,15 @@ HintAdvice attributeHint(const QString &type, const QString &attribute, const Ca
     if (!other.sentence.isEmpty())
         return withCode(other.sentence, other.code);
     // The nearest real name: the interpreter's own guess, or the one name of the type close to it.
+    // Never the name that just failed: a name the class gives its objects elsewhere (in a method
+    // not run yet) is no other name to write.
+    QStringList others = real;
+    others.removeAll(attribute);
     QString nearest = interpretersGuess(c);
-    if (!nearest.isEmpty() && !real.isEmpty() && !real.contains(nearest))
+    if (nearest == attribute || (!nearest.isEmpty() && !others.isEmpty() && !others.contains(nearest)))
         nearest.clear();
     if (nearest.isEmpty())
-        nearest = nearestWord(real, [&attribute](const QString &r) {
+        nearest = nearestWord(others, [&attribute](const QString &r) {
             return textdist::editDistance(r.toLower(), attribute.toLower());
         });
     if (!nearest.isEmpty()) {

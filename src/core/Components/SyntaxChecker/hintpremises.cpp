@@ -368,6 +368,16 @@ QString indentation(const QString &line)
     return line.left(n);
 }
 
+// The proposal, or none when the fix check refused it for this error.
+CodeProposal unlessRefused(const Case &c, CodeProposal p)
+{
+    if (c.refused)
+        for (const CodeEdit &e : p.edits)
+            if (std::find(c.refused->begin(), c.refused->end(), e) != c.refused->end())
+                return CodeProposal();
+    return p;
+}
+
 } // namespace
 
 CodeProposal lineReads(const Case &c, const QString &line)
@@ -376,7 +386,7 @@ CodeProposal lineReads(const Case &c, const QString &line)
     if (p.failed < 0 || p.failed >= p.lines.size() || p.lines[p.failed].trimmed() != c.source || line.trimmed().isEmpty()
         || line.trimmed() == c.source)
         return CodeProposal();
-    return CodeProposal::replacing(p.failed, indentation(p.lines[p.failed]) + line.trimmed());
+    return unlessRefused(c, CodeProposal::replacing(p.failed, indentation(p.lines[p.failed]) + line.trimmed()));
 }
 
 CodeProposal lineRenaming(const QString &name, const QString &instead, const Case &c)
@@ -405,7 +415,7 @@ CodeProposal otherLineReads(const Case &c, int at, const QString &line)
     const Program &p = c.program;
     if (at < 0 || at >= p.lines.size() || line.trimmed().isEmpty() || line.trimmed() == p.lines[at].trimmed())
         return CodeProposal();
-    return CodeProposal::replacing(at, indentation(p.lines[at]) + line.trimmed());
+    return unlessRefused(c, CodeProposal::replacing(at, indentation(p.lines[at]) + line.trimmed()));
 }
 
 QString proposedText(const CodeProposal &p)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "hintlines.h"
 #include "runfacts.h"
@@ -26,6 +27,9 @@ struct Case
     QString programText;             // may be empty
     int failedLine = 0;              // 1-based
     const RunFacts *facts = nullptr; // the run's, of this line; none for an old report
+    // Edits the fix check refused for this error: a rule asked again proposes none of them and
+    // says its general sentence instead.
+    const std::vector<CodeEdit> *refused = nullptr;
 };
 
 using Rule = HintAdvice (*)(const Case &);

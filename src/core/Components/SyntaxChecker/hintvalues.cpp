@@ -24,6 +24,7 @@ HintAdvice conversionHint(const QString &converter, const QString &value, const 
     static const QRegularExpression prompt = re(QStringLiteral("input\\(\\s*(\"[^\"]*\"|'[^']*')?\\s*\\)"));
     const QRegularExpressionMatch pm = prompt.match(source);
     QString who;
+    bool typed = pm.hasMatch(); // the text is what the user typed: read by input()
     if (pm.hasMatch())
         who = pm.captured(1).isEmpty() ? QStringLiteral("input() ile girilen değer")
                                        : QStringLiteral("%1 sorusuna girilen değer").arg(quoted(unquoted(pm.captured(1))));
@@ -38,13 +39,18 @@ HintAdvice conversionHint(const QString &converter, const QString &value, const 
         else {
             const Binding b = bindingOf(im.captured(1), c);
             who = QStringLiteral("%1 değişkeninin değeri").arg(quoted(im.captured(1)));
-            if (b.line >= 0 && b.value.startsWith(QLatin1String("input(")))
+            if (b.line >= 0 && b.value.startsWith(QLatin1String("input("))) {
                 who += QStringLiteral(" (satır %1'de input() ile okundu)").arg(b.line + 1);
+                typed = true;
+            }
         }
     }
     const QString v = unquoted(value);
-    if (v.trimmed().isEmpty())
+    // Enter pressed without typing is the cause only of a text input() read.
+    if (v.trimmed().isEmpty() && typed)
         return QStringLiteral("%1 boş: bir şey yazılmadan Enter'a basılmış. %2() boş metni sayıya çeviremez.").arg(who, converter);
+    if (v.trimmed().isEmpty())
+        return QStringLiteral("%1 boş bir metin; %2() boş metni sayıya çeviremez.").arg(who, converter);
     static const QRegularExpression decimalComma = re(QStringLiteral("^\\s*-?\\d+,\\d+\\s*$"));
     static const QRegularExpression decimal = re(QStringLiteral("^\\s*-?\\d+\\.\\d+\\s*$"));
     const CallSite k = onlyCall(converter, c.source);

@@ -1,11 +1,16 @@
 #include "runtimehint.h"
 
+#include "configuration.h"
+#include "fixcheck.h"
 #include "hintrules.h"
 #include "linesuffix.h"
+#include "runfacts.h"
 #include "syntaxhint.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace hint;
@@ -149,6 +154,46 @@ QString seenValues(const Case &c)
     return seen.isEmpty() ? QString() : QStringLiteral("Hata anında bu satırda: %1.").arg(seen.join(QStringLiteral(", ")));
 }
 
+// Whether the fix check lets the text tell the learner to write the proposal: the check the
+// assistant's button uses, so that the line the text states is the line the button offers.
+bool proposalHolds(const CodeProposal &proposal, const Case &c)
+{
+    if (proposal.edits.size() != 1 || c.program.failed < 0)
+        return false;
+    QString interpreter;
+    try {
+        interpreter = Configuration().getPythonInterpreter();
+    } catch (const std::exception &) {
+        return false;
+    }
+    const CodeEdit &e = proposal.edits.front();
+    const auto facts = c.facts ? std::make_shared<const RunFacts>(*c.facts) : std::shared_ptr<const RunFacts>();
+    return fixcheck::explainedEditHolds(c.program.lines, c.program.failed, fixcheck::Edit{e.line, e.text, e.insert}, facts,
+                                        interpreter);
+}
+
+// The rule's sentences without a proposal the check refused: the sentence that states it (and any
+// other that holds its code) taken out, the rest kept.
+HintAdvice withoutProposal(HintAdvice hint)
+{
+    QString text = hint.text;
+    if (!hint.statement.isEmpty())
+        text.remove(hint.statement);
+    const QString code = proposedText(hint.proposal);
+    if (!code.isEmpty() && text.contains(code)) {
+        static const QRegularExpression end = re(QStringLiteral("(?<=[.!?])\\s+(?=\\S)"));
+        QStringList kept;
+        for (const QString &sentence : text.split(end))
+            if (!sentence.contains(code))
+                kept << sentence;
+        text = kept.join(QLatin1Char(' '));
+    }
+    hint.text = text.trimmed();
+    hint.proposal = CodeProposal();
+    hint.statement.clear();
+    return hint;
+}
+
 HintAdvice lineHint(const QString &errorLine, const Case &c)
 {
     if (c.source.isEmpty())
@@ -161,6 +206,19 @@ HintAdvice lineHint(const QString &errorLine, const Case &c)
         Case matched = c;
         matched.message = m;
         HintAdvice hint = kRules[i].rule(matched);
+        // The run's line (its facts say so) is stated only when it passes the check; asked again
+        // without it, the rule says its general sentence (or another line, checked the same way).
+        // The checker's findings, read before a run through the same rules, have no run to judge by.
+        std::vector<CodeEdit> refused;
+        for (int asked = 0; c.facts && !hint.proposal.isEmpty() && !proposalHolds(hint.proposal, matched); ++asked) {
+            if (asked == 2 || std::find(refused.begin(), refused.end(), hint.proposal.edits.front()) != refused.end()) {
+                hint = withoutProposal(hint);
+                break;
+            }
+            refused.insert(refused.end(), hint.proposal.edits.begin(), hint.proposal.edits.end());
+            matched.refused = &refused;
+            hint = kRules[i].rule(matched);
+        }
         if (!hint.isEmpty() || !kRules[i].orNext)
             return hint;
     }
