@@ -79,6 +79,13 @@ bool cancelRequested()
     return t_cancel && t_cancel->load();
 }
 
+const std::atomic<bool> *exchangeThreadCancel(const std::atomic<bool> *cancel)
+{
+    const std::atomic<bool> *previous = t_cancel;
+    t_cancel = cancel;
+    return previous;
+}
+
 Edit firstPassing(const QVector<Edit> &candidates, const std::function<bool(const Edit &candidate)> &passes)
 {
     for (const Edit &candidate : candidates) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -258,6 +260,9 @@ bool waitForChecks(int ms);
 // Whether the check running on this thread was asked to stop (endChecks); false outside a worker.
 // The program checks ask it while they wait for a process, firstPassing between candidates.
 bool cancelRequested();
+// Makes `cancel` this thread's stop flag for the checks it runs outside a worker of its own (the
+// explanation's judge of its line); the flag it replaces is returned, to be put back.
+const std::atomic<bool> *exchangeThreadCancel(const std::atomic<bool> *cancel);
 
 // The program's end, on the thread that starts the checks: cancels every check (between
 // candidates, and the checker or program process it waits for is killed) and joins the workers,

@@ -1,5 +1,7 @@
 #include "passcancel.h"
 
+#include "fixcheck.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 
@@ -14,6 +16,7 @@ constexpr int kSliceMs = 50;
 
 Scope::Scope(const std::atomic<bool> *cancel)
     : m_previous(t_cancel)
+    , m_previousChecks(fixcheck::exchangeThreadCancel(cancel))
 {
     t_cancel = cancel;
 }
@@ -21,6 +24,7 @@ Scope::Scope(const std::atomic<bool> *cancel)
 Scope::~Scope()
 {
     t_cancel = m_previous;
+    fixcheck::exchangeThreadCancel(m_previousChecks);
 }
 
 bool requested()

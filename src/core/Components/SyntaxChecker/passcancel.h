@@ -20,6 +20,7 @@ public:
 
 private:
     const std::atomic<bool> *m_previous;
+    const std::atomic<bool> *m_previousChecks; // the fix checks' flag, which the same stop sets
 };
 
 // Whether this thread's pass has been cancelled.
