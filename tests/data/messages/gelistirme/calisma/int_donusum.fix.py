@@ -1,0 +1,2 @@
+yas = int(float(input('Yaş: ')))
+print(yas + 1)
