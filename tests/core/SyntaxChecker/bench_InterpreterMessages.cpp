@@ -59,6 +59,8 @@ bool specific(const MessageCase &c)
     return c.message != QLatin1String("SyntaxError: invalid syntax");
 }
 
+const char *const verdictNames[] = {"offered", "meaning", "compile", "finding stays", "checker", "fails again", "words", "untold"};
+
 struct Counts
 {
     int total = 0, messageSame = 0, present = 0, onLine = 0, catchAll = 0, catchAllSpecific = 0, proposes = 0,
@@ -126,6 +128,9 @@ int main(int argc, char **argv)
         const bool oneLineFix = fixedText.size() == text.size() && fixLines.size() == 1;
         // Code is right when it reads as the fix's line or behaves as the mended program.
         const auto codeRight = [&](const QStringList &after, int line) {
+            if (after.size() == text.size() && line + 1 == c.line && !c.fixLine.isEmpty()
+                && sameModuloBlanks(after.value(line), c.fixLine))
+                return true;
             if (oneLineFix && line + 1 == fixLines.front() && after.size() == text.size()
                 && sameModuloBlanks(after.value(line), fixedText.value(line)))
                 return true;
@@ -153,10 +158,11 @@ int main(int argc, char **argv)
         q.facts = r.facts;
         q.languageWords = language;
         bool refused = false;
+        fixcheck::Verdict verdict = fixcheck::Verdict::Offered;
         fixcheck::Edit chosen;
         if (q.line >= 0 && q.line < q.text.size()) {
             if (q.proposal && !q.proposal->edit().isNull())
-                refused = fixcheck::judge(checks, q, q.proposal->edit()) != fixcheck::Verdict::Offered;
+                refused = (verdict = fixcheck::judge(checks, q, q.proposal->edit())) != fixcheck::Verdict::Offered;
             FixSuggestion s;
             try {
                 s = engine.run(q.text, q.line);
@@ -201,7 +207,9 @@ int main(int argc, char **argv)
                          << (proposes ? QStringLiteral("\n  proposal: %1 [%2]").arg(r.proposal.edits.front().text.trimmed(),
                                                                                      proposalRight ? QStringLiteral("right") : QStringLiteral("WRONG"))
                                       : QString())
-                         << (refused ? "\n  its own check REFUSES the proposal" : "") << "\n  offered: "
+                         << (refused ? QStringLiteral("\n  its own check REFUSES the proposal [%1]").arg(QString::fromLatin1(verdictNames[int(verdict)]))
+                                     : QString())
+                         << "\n  offered: "
                          << (chosen.isNull() ? QStringLiteral("-")
                                              : chosen.text.trimmed() + (offeredRight ? QStringLiteral(" [right]") : QStringLiteral(" [WRONG]")))
                          << "\n  fix: " << c.fixLine << "\n";

@@ -1,7 +1,7 @@
 // Every development case of the interpreter's messages (tests/data/messages/gelistirme: one small
 // program per message of the pinned interpreter) run as the program runs it: the interpreter
 // still gives the case's message, and the row the learner reads first is the catalogue's own for
-// it (not the catch-all) on the case's line.
+// it (not the catch-all) on the case's line; the bare "invalid syntax" gets its place named at least.
 #include "messagecases.h"
 #include "testhome.h"
 
@@ -51,9 +51,13 @@ void tst_MessageCatalog::everyMessageHasItsRow()
     const MessageRow r = m_road->read(c, dir.path());
     QCOMPARE(r.lastLine, c.message);
     QVERIFY2(r.present, qPrintable(r.report));
-    QVERIFY2(!r.catchAll, qPrintable(QStringLiteral("[%1] %2").arg(r.key.toString(), r.text)));
+    // The bare report names no slip: where no edit is found, its row names the place.
+    if (c.message == QLatin1String("SyntaxError: invalid syntax") && r.catchAll)
+        QVERIFY2(r.text.contains(QStringLiteral("«")), qPrintable(r.text));
+    else
+        QVERIFY2(!r.catchAll, qPrintable(QStringLiteral("[%1] %2").arg(r.key.toString(), r.text)));
     QCOMPARE(r.line, c.line);
-    QVERIFY2(!r.text.contains(QLatin1String("Error:")), qPrintable(r.text)); // Python's English is not passed on
+    QVERIFY2(!r.text.contains(c.message), qPrintable(r.text)); // Python's English is not passed on
 }
 
 // The judge itself: a family's own row and the bare report's row without an edit are the

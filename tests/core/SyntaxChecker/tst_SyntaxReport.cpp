@@ -404,7 +404,7 @@ void tst_SyntaxReport::firstReadRows_data()
     QTest::newRow("the closer of an open bracket") << "x = [1, 2\nprint(x)\n" << 1 << "kapatan «]»";
     QTest::newRow("the opener of a closer") << "print 5)\n" << 1 << "açan bir «(»";
     QTest::newRow("the quote of an open text") << "ad = 'Ece\nprint(ad)\n" << 1 << "aynı tırnakla («'»)";
-    QTest::newRow("the token of a report no row names") << "sayi = 5\nkopya = *sayi\n" << 2 << "«*» işaretinde";
+    QTest::newRow("a starred value alone, by its own row") << "sayi = 5\nkopya = *sayi\n" << 2 << "tek başına kullanılamaz";
 }
 
 // The rows the pass lists for a program that does not compile: the interpreter's report, on its

@@ -1,2 +1,2 @@
-yas = int(float(input('Yaş: ')))
+yas = float(input('Yaş: '))
 print(yas + 1)

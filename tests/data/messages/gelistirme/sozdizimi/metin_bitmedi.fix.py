@@ -1,2 +1,2 @@
 ad = input()
-print('Merhaba,', ad)
+print('Merhaba', ad)

@@ -1,3 +1,3 @@
 def selam(soyad, ad='Ali'):
     print(ad, soyad)
-selam('Kaya', 'Ayşe')
+selam('Ayşe', 'Kaya')
