@@ -2394,3 +2394,42 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ZeroDivisionError',
      'family_zero_division_error_bare',
      'Bir sayı sıfıra bölünmeye çalışıldı (ZeroDivisionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+
+-- The edits the interpreter's own message names: where `message` fits the whole message after
+-- the exception's name and `line` (a regular expression; %1.. stand for the message's groups) is
+-- found in the reported line (`code` 1: in its code, its texts and comments masked), each find
+-- becomes `replacement` (\1.. its groups as the learner wrote them). An edit is named only when
+-- the file then compiles.
+CREATE TABLE messageEdit (
+    message TEXT NOT NULL,
+    line TEXT NOT NULL,
+    replacement TEXT NOT NULL,
+    code INTEGER NOT NULL
+);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('multiple exception types must be parenthesized', '^(\s*except\*?\s+)([^:()]+?,[^:]*?)(\s+as\s+\w+)?(\s*:)', '\1(\2)\3\4', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('did you forget parentheses around the comprehension target\?', '([\[{]\s*)([^\[\]{}()]+?,[^\[\]{}()]*?)(\s+for\s)', '\1(\2)\3', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Generator expression must be parenthesized', '\(([^(),]*\bfor\b[^(),]*\bin\b[^(),]*)(,)', '((\1)\2', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Generator expression must be parenthesized', ',(\s*)([^(),]*\bfor\b[^(),]*\bin\b[^(),]*)\)', ',\1(\2))', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('expression cannot contain assignment, perhaps you meant "=="\?', '(?<![=!<>:])=(?!=)', '==', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('trailing comma not allowed without surrounding parentheses', ',(\s*(#.*)?)$', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string: single ''\}'' is not allowed', '\}', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string: unmatched ''(.)''', '%1', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string expression part cannot include ''#''', '\s*#[^}''\"]*(?=\})', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Function parameters cannot be parenthesized', '([(,]\s*)\(([^()]*)\)', '\1\2', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Lambda expression parameters cannot be parenthesized', '\blambda\s*\(([^()]*)\)\s*:', 'lambda \1:', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('expected comma between / and \*', '/\s*\*', '/, *', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('var-positional argument cannot have default value', '(?<!\*)(\*\s*\w+)\s*=\s*[^,)]+', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('var-keyword argument cannot have default value', '(\*\*\s*\w+)\s*=\s*[^,)]+', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('named arguments must follow bare \*', ',\s*\*\s*(?=\))', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('arguments cannot follow var-keyword argument', '(\*\*\s*\w+)(\s*,\s*)([^,()]+?)(\s*\))', '\3\2\1\4', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('can''t use starred expression here|cannot use starred expression here', '(?<![\w)\]}*])\*\s*(?=[\w(\[{])', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot use double starred expression here', '\(\s*\*\*\s*(\w+)\s*\)', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot use a starred expression in a dictionary value', ':(\s*)\*(?=\w)', ':\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('iterable unpacking cannot be used in comprehension', '([\[{(]\s*)\*(?=\w)', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('starred assignment target must be in a list or tuple', '^(\s*)\*\s*(\w+)(\s*=)', '\1\2\3', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('multiple starred expressions in assignment', '(?<![\w)\]}*])\*(?=\w)', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('positional argument follows keyword argument unpacking|iterable argument unpacking follows keyword argument unpacking', '\((\s*)(\*\*[^,()]+?)(\s*,\s*)([^,()]+?)(\s*)\)', '(\1\4\3\2\5)', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('unexpected character after line continuation character', '\\[ \t]*(?=\S)', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot mix bytes and nonbytes literals', '(?<![\w''\"])([''\"])(?=[^''\"]*\1)', 'b\1', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('leading zeros in decimal integer literals are not permitted.*', '(?<![\w.])0+(?=[1-9]\d*(?![\w.]))', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot delete function call', '^(\s*)del\s+', '\1', 1);

@@ -85,6 +85,9 @@ QVector<MessageCase> readMessageCases(const QString &folder, const QString &part
 
 MessageRoad::MessageRoad(const QString &home, const QString &python) : m_home(home), m_python(python)
 {
+    // The repair search reads the program folder's error texts, as the program does.
+    if (!qEnvironmentVariableIsSet("TALVO_HOME"))
+        qputenv("TALVO_HOME", QFile::encodeName(QDir(home).absolutePath()));
     const QString db = home + QStringLiteral("Config/error_texts.db");
     m_rows = readRuntimeErrorRows(db);
     transformRuntimeErrorRows(m_rows);

@@ -18,6 +18,8 @@ private slots:
     void everyMessageHasItsRow();
     void catchAllIsTold_data();
     void catchAllIsTold();
+    void messageNamesTheLine_data();
+    void messageNamesTheLine();
 
 private:
     std::unique_ptr<MessageRoad> m_road;
@@ -82,6 +84,37 @@ void tst_MessageCatalog::catchAllIsTold()
     if (withSlip)
         record["slip"] = {{"class", "sign"}};
     QCOMPARE(m_road->isCatchAll(key, record), catchAll);
+}
+
+// Where the message's own form names the edit, the row says the line as it should read and
+// carries it: the case's mended line.
+void tst_MessageCatalog::messageNamesTheLine_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char *id :
+         {"sozdizimi/istisna_parantez", "sozdizimi/liste_us_parantez", "sozdizimi/uretec_parantez", "sozdizimi/arguman_atama",
+          "sozdizimi/sondaki_virgul", "sozdizimi/fmetin_tek_kapama", "sozdizimi/fmetin_parantez", "sozdizimi/fmetin_diyez",
+          "sozdizimi/parametre_parantez", "sozdizimi/lambda_parantez", "sozdizimi/bolu_yildiz_virgul",
+          "sozdizimi/yildiz_varsayilan", "sozdizimi/cift_yildiz_varsayilan", "sozdizimi/yalniz_yildiz",
+          "sozdizimi/cift_yildiz_sonra", "sozdizimi/yildiz_burada", "sozdizimi/yildiz_grup", "sozdizimi/cift_yildiz_grup",
+          "sozdizimi/sozluk_deger_yildiz", "sozdizimi/us_yildiz_liste", "sozdizimi/yildiz_iki_kez",
+          "sozdizimi/konumsal_sonra_cift_yildiz", "sozdizimi/yildiz_sonra_cift_yildiz", "sozdizimi/ters_bolu_sonra",
+          "sozdizimi/bayt_karisik", "sozdizimi/silme_cagri", "sozdizimi/yildiz_hedef"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+void tst_MessageCatalog::messageNamesTheLine()
+{
+    QFETCH(QString, id);
+    const auto c = std::find_if(m_cases.cbegin(), m_cases.cend(), [&](const MessageCase &m) { return m.id() == id; });
+    QVERIFY(c != m_cases.cend());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const MessageRow r = m_road->read(*c, dir.path());
+    QVERIFY2(r.proposal.edits.size() == 1, qPrintable(r.text));
+    QCOMPARE(r.proposal.edits.front().line + 1, c->line);
+    QVERIFY2(sameModuloBlanks(r.proposal.edits.front().text, c->fixLine), qPrintable(r.proposal.edits.front().text));
+    QVERIFY2(r.text.contains(QStringLiteral("şöyle olmalı: ") + r.proposal.edits.front().text.trimmed()), qPrintable(r.text));
 }
 
 QTEST_GUILESS_MAIN(tst_MessageCatalog)

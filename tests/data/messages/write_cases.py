@@ -45,7 +45,7 @@ CASES = [
  (S, "sozluk_deger_yok", "notlar = {'ali': }\nprint(notlar)\n", "notlar = {'ali': 0}\nprint(notlar)\n", []),
  (S, "sozluk_iki_nokta_yok", "fiyat = {'elma' 5, 'armut': 7}\nprint(fiyat)\n", "fiyat = {'elma': 5, 'armut': 7}\nprint(fiyat)\n", []),
  (S, "yildiz_burada", "a = [1, 2]\nb = *a\nprint(b)\n", "a = [1, 2]\nb = a\nprint(b)\n", []),
- (S, "yildiz_hedef", "*kalan = [1, 2, 3]\nprint(kalan)\n", "*kalan, = [1, 2, 3]\nprint(kalan)\n", []),
+ (S, "yildiz_hedef", "*kalan = [1, 2, 3]\nprint(kalan)\n", "kalan = [1, 2, 3]\nprint(kalan)\n", []),
  (S, "yildiz_iki_kez", "*bas, *son = [1, 2, 3]\nprint(bas)\n", "bas, *son = [1, 2, 3]\nprint(bas)\n", []),
  (S, "cift_yildiz_grup", "d = {'a': 1}\nprint((**d))\n", "d = {'a': 1}\nprint(d)\n", []),
  (S, "yildiz_grup", "a = [1, 2]\nprint((*a))\n", "a = [1, 2]\nprint((a))\n", []),

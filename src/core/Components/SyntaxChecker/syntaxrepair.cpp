@@ -1,15 +1,19 @@
 #include "syntaxrepair.h"
 
 #include "codemask.h"
+#include "programfolder.h"
+#include "sqlitedb.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
 #include "syntaxslips.h"
 #include "syntaxtokens.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -240,6 +244,107 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
     }
 }
 
+// One edit the interpreter's message names (a row of `messageEdit` in the shipped error texts).
+struct MessageEdit
+{
+    QRegularExpression message; // fits the whole message after "SyntaxError: "
+    QString line;               // found in the reported line; %1.. stand for the message's groups
+    QString replacement;        // what one find becomes, its groups (\1..) as the learner wrote them
+    bool code = true;           // found in the line's code only (texts and comments masked)
+};
+
+std::vector<MessageEdit> readMessageEdits(const QString &path)
+{
+    std::vector<MessageEdit> out;
+    if (!QFileInfo::exists(path))
+        return out;
+    try {
+        SqliteDb db(path, SqliteDb::Mode::ReadOnly);
+        for (const SqliteDb::Row &row : db.query(QStringLiteral("SELECT message, line, replacement, code FROM messageEdit"))) {
+            MessageEdit e;
+            e.message = QRegularExpression(QStringLiteral("^(?:%1)$").arg(row.value(0).toString()),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+            e.line = row.value(1).toString();
+            e.replacement = row.value(2).toString();
+            e.code = row.value(3).toInt() != 0;
+            if (e.message.isValid())
+                out.push_back(e);
+        }
+    } catch (const std::exception &) {
+        out.clear(); // an older table without the edits: none
+    }
+    return out;
+}
+
+// The edits of the program folder's error texts, read once per folder.
+std::vector<MessageEdit> messageEdits()
+{
+    static std::mutex lock;
+    static QString readFrom;
+    static std::vector<MessageEdit> edits;
+    const QString path = programfolder::path() + QStringLiteral("/Config/error_texts.db");
+    const std::lock_guard<std::mutex> hold(lock);
+    if (path != readFrom) {
+        edits = readMessageEdits(path);
+        readFrom = path;
+    }
+    return edits;
+}
+
+// `replacement` with its \N written as the learner wrote group N of `found` in `line`.
+QString expanded(const QString &replacement, const QRegularExpressionMatch &found, const QString &line)
+{
+    QString out;
+    for (int i = 0; i < replacement.size(); ++i) {
+        if (replacement[i] == QLatin1Char('\\') && i + 1 < replacement.size() && replacement[i + 1].isDigit()) {
+            const int g = replacement[++i].digitValue();
+            if (found.capturedStart(g) >= 0)
+                out += line.mid(found.capturedStart(g), found.capturedLength(g));
+            continue;
+        }
+        out += replacement[i];
+    }
+    return out;
+}
+
+// The edits the report's own message names, one per place its pattern is found on the line.
+void addMessageCandidates(std::vector<SignRepair> &out, const QStringList &program, const ReportPlace &place)
+{
+    const QString line = program.value(place.line);
+    for (const MessageEdit &e : messageEdits()) {
+        const QRegularExpressionMatch m = e.message.match(place.message);
+        if (!m.hasMatch())
+            continue;
+        QString pattern = e.line;
+        for (int g = m.lastCapturedIndex(); g >= 1; --g)
+            pattern.replace(QStringLiteral("%%1").arg(g), QRegularExpression::escape(m.captured(g)));
+        const QRegularExpression find(pattern, QRegularExpression::UseUnicodePropertiesOption);
+        if (!find.isValid())
+            continue;
+        const QString searched = e.code ? codemask::maskedLine(line) : line;
+        for (auto it = find.globalMatch(searched); it.hasNext();) {
+            const QRegularExpressionMatch f = it.next();
+            const QString fixed = line.left(f.capturedStart()) + expanded(e.replacement, f, line) + line.mid(f.capturedEnd());
+            if (fixed == line)
+                continue;
+            // The slipped part: what lies between the parts the two lines share.
+            int head = 0;
+            while (head < line.size() && head < fixed.size() && line[head] == fixed[head])
+                ++head;
+            int tail = 0;
+            while (tail < line.size() - head && tail < fixed.size() - head
+                   && line[line.size() - 1 - tail] == fixed[fixed.size() - 1 - tail])
+                ++tail;
+            SignRepair r = signEdit(place.line, head, line.mid(head, line.size() - head - tail),
+                                    fixed.mid(head, fixed.size() - head - tail));
+            r.slip = QStringLiteral("message");
+            r.lines = {{place.line, fixed}};
+            if (std::none_of(out.begin(), out.end(), [&](const SignRepair &o) { return o.lines == r.lines; }))
+                out.push_back(r);
+        }
+    }
+}
+
 } // namespace
 
 SignRepair signEdit(int line, int column, const QString &removed, const QString &inserted)
@@ -297,6 +402,7 @@ const std::vector<SyntaxSlipClass> &syntaxSlipClasses()
 {
     static const std::vector<SyntaxSlipClass> classes{
         {QStringLiteral("sign"), QStringLiteral("bir işaret eksik ya da fazla")},
+        {QStringLiteral("message"), QStringLiteral("Python'un iletisinin adını koyduğu düzeltme")},
         {QStringLiteral("keyword-missing"), QStringLiteral("deyimin parçaları arasında bir anahtar sözcük eksik")},
         {QStringLiteral("conditional-else"), QStringLiteral("koşullu ifadenin else kısmı eksik")},
         {QStringLiteral("import-order"), QStringLiteral("from ile import ters sırada")},
@@ -389,9 +495,13 @@ std::vector<SignRepair> signRepairCandidates(const QString &programText, const Q
     const ReportPlace place = reportPlace(report, program);
     if (place.line < 0 || place.line >= program.size())
         return {};
-    // The classes the line's form points to come first: where one of them fits, a sign put in
-    // elsewhere that also compiles is seldom what was meant.
-    std::vector<SignRepair> out = slipCandidates(program, place);
+    // The edit the interpreter's own message names comes first; then the classes the line's form
+    // points to: where one of them fits, a sign put in elsewhere that also compiles is seldom
+    // what was meant.
+    std::vector<SignRepair> out;
+    addMessageCandidates(out, program, place);
+    for (SignRepair &r : slipCandidates(program, place))
+        out.push_back(std::move(r));
     if (int(out.size()) > limit)
         out.resize(size_t(std::max(0, limit)));
     addSignCandidates(out, program, place, limit);
@@ -554,6 +664,9 @@ QString syntaxTokenSentence(const QString &programText, const QString &report, b
 
 QString signRepairSentence(const SignRepair &r, const QString &programText)
 {
+    // The message's own edit: the row's explanation says what is wrong, this the line.
+    if (r.slip == QLatin1String("message"))
+        return QStringLiteral("%1. satır şöyle olmalı: %2").arg(r.line + 1).arg(repairedLines(programText, r).front().second.trimmed());
     if (!r.slip.isEmpty() && r.slip != QLatin1String("sign"))
         return slipSentence(r, programText.split(QLatin1Char('\n')));
     QString sentence = signSentence(r, programText);
