@@ -1599,6 +1599,449 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('LookupError: unknown encoding: ',
      'unknown_encoding_empty',
      'Kodlamanın adı boş bırakılmış. Türkçe metinler için "utf-8" yazın, örneğin metin.encode("utf-8").');
+-- The interpreter's own syntax messages, and the built-in types' run-time messages no row
+-- above names: each message of the pinned interpreter with a row of its own (its development
+-- cases are tests/data/messages/gelistirme).
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: {''await''} outside async function',
+     'await_outside_async',
+     'await yalnızca async def ile tanımlanmış bir fonksiyonun içinde kullanılabilir; bu satırın içinde olduğu fonksiyon düz def ile tanımlanmış. O fonksiyonun def satırını async def olarak yazın ve fonksiyonu asyncio.run() ile çalıştırın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: {''async with''} outside async function',
+     'async_with_outside_async',
+     'async with yalnızca async def ile tanımlanmış bir fonksiyonun içinde kullanılabilir. Fonksiyonun def satırını async def olarak yazın ya da async sözcüğünü silip düz with kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: {''async for''} outside async function',
+     'async_for_outside_async',
+     'async for yalnızca async def ile tanımlanmış bir fonksiyonun içinde kullanılabilir. Fonksiyonun def satırını async def olarak yazın ya da async sözcüğünü silip düz for kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: asynchronous comprehension outside of an asynchronous function',
+     'async_comprehension_outside_async',
+     'async for içeren bir liste üreteci yalnızca async def ile tanımlanmış bir fonksiyonun içinde kullanılabilir. Bu satırın içinde olduğu fonksiyonun def satırını async def olarak yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: ''return'' with value in async generator',
+     'return_value_async_generator',
+     'İçinde yield olan bir async def fonksiyonu (async üreteç) return ile değer döndüremez. return''den sonraki değeri silin ya da değeri yield ile verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: ''break'', ''continue'' and ''return'' cannot appear in an except* block',
+     'flow_in_except_star',
+     'except* bloğunun içinde break, continue ve return kullanılamaz. Bloğun işini bitirip döngüden ya da fonksiyondan sonra çıkın (örneğin bir değişkene değer verip döngünün koşulunda ona bakın); gruplanmış hatalarla (ExceptionGroup) çalışmıyorsanız except* yerine except yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: {''yield''} inside list comprehension',
+     'yield_in_list_comprehension',
+     'yield, köşeli parantezle yazılan bir liste üretecinin ([... for ...]) içinde kullanılamaz. Yalnızca bir liste istiyorsanız yield sözcüğünü silin: [x for x in y]; değerleri tek tek vermek istiyorsanız bir for döngüsünün içinde yield x yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: {''yield''} inside <TEXT>',
+     'yield_in_comprehension',
+     'yield bir üretecin ya da kümenin, sözlüğün üretecinin ({... for ...}, (... for ...)) içinde kullanılamaz. yield sözcüğünü silin ya da değerleri bir for döngüsünün içinde yield ile verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: {''tuple''} is an illegal expression for augmented assignment',
+     'augmented_tuple',
+     '+= ya da -= gibi bir işlem aynı anda yalnızca tek bir değişkeni değiştirebilir; bu satırda solda virgülle ayrılmış birden çok ad var. Her değişken için ayrı bir satır yazın (a += 1, sonra b += 1).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: ''x'' is an illegal expression for augmented assignment',
+     'augmented_illegal',
+     '+= ya da -= gibi bir işlemin solunda yalnızca bir değişken adı, bir öğe (liste[0]) ya da bir nitelik (nesne.ad) durabilir; bu satırda solda bir değer, bir çağrı ya da bir işlem var. Değişecek değişkeni sola yazın, örneğin toplam += 5.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: * argument may appear only once',
+     'star_parameter_twice',
+     'Bir fonksiyonun tanımında yalnızca bir tane *ad parametresi (fazladan verilen adsız değerleri toplar) olabilir. Fazla olan *''lı parametreyi silin ya da başındaki *''ı kaldırıp sıradan bir parametre yapın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: / may appear only once',
+     'slash_twice',
+     'Parametre listesinde / işareti (kendinden önceki parametrelerin yalnızca sırayla verilebileceğini bildirir) yalnızca bir kez yazılabilir. Fazla olan / işaretini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: / must be ahead of *',
+     'slash_after_star',
+     'Parametre listesinde / işareti * işaretinden önce gelmelidir. / işaretini *''dan önceye alın ya da silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: at least one argument must precede /',
+     'slash_first',
+     'Parametre listesinde / işaretinden önce en az bir parametre olmalıdır: / kendinden öncekilerin yalnızca sırayla verilebileceğini bildirir. / işaretini parametrelerin arkasına yazın ya da silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expected comma between / and *',
+     'slash_star_comma',
+     'Parametre listesinde / ile * arasında virgül olmalıdır: /* değil /, * yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: named arguments must follow bare *',
+     'bare_star',
+     'Parametre listesinde tek başına duran bir * varsa ondan sonra yalnızca adıyla verilecek en az bir parametre yazılmalıdır. Fazladan değerleri toplamak istiyorsanız *''ın arkasına bir ad yazın (*sayilar); istemiyorsanız * işaretini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: var-positional argument cannot have default value',
+     'star_parameter_default',
+     '*ad parametresine (fazladan verilen adsız değerleri toplar) varsayılan değer verilemez: hiç değer verilmezse zaten boş bir demet olur. = işaretini ve ardından gelen değeri silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: var-keyword argument cannot have default value',
+     'double_star_parameter_default',
+     '**ad parametresine (adıyla verilen fazladan değerleri toplar) varsayılan değer verilemez: hiç değer verilmezse zaten boş bir sözlük olur. = işaretini ve ardından gelen değeri silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: arguments cannot follow var-keyword argument',
+     'after_double_star_parameter',
+     '**ad parametresi (adıyla verilen fazladan değerleri toplar) parametre listesinin en sonunda olmalıdır; ondan sonra başka parametre yazılamaz. Öteki parametreleri **''lı parametrenin önüne alın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: Function parameters cannot be parenthesized',
+     'parameters_parenthesized',
+     'def satırında parametreler ayrıca paranteze alınamaz: def topla((a, b)) değil def topla(a, b) yazılır. Fonksiyon bir demet (tuple) alacaksa onu tek bir parametreyle alıp fonksiyonun içinde açın: a, b = cift.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: Lambda expression parameters cannot be parenthesized',
+     'lambda_parameters_parenthesized',
+     'lambda''nın parametreleri paranteze alınmaz: lambda (x): x * x değil lambda x: x * x yazılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expected default value expression',
+     'default_value_missing',
+     'Bir parametrenin = işaretinden sonra varsayılan değeri yazılmamış. = işaretinden sonra bir değer yazın (örneğin kuvvet=2); varsayılan değer istemiyorsanız = işaretini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: duplicate argument ''@1'' in function definition',
+     'duplicate_parameter',
+     'Fonksiyonun tanımında ''@1'' parametresi iki kez yazılmış; her parametrenin adı ayrı olmalıdır. İkincisine başka bir ad verin ve fonksiyonun içinde o değeri bu adla kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: Generator expression must be parenthesized',
+     'generator_parenthesized',
+     'Bir fonksiyona for ile yazılmış bir üreteç ifadesi başka değerlerle birlikte verildiğinde üreteç kendi parantezine alınmalıdır: sum(x * x for x in sayilar, 0) değil sum((x * x for x in sayilar), 0) yazılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: iterable argument unpacking follows keyword argument unpacking',
+     'star_after_double_star',
+     'Bir çağrıda *liste (sırayla verilecek değerleri açar), **sozluk''ten (adıyla verilecek değerleri açar) önce gelmelidir. *''lı değeri **''lı değerin önüne alın: f(*l, **d).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: positional argument follows keyword argument unpacking',
+     'positional_after_double_star',
+     'Bir çağrıda adsız (sırayla verilen) değerler **sozluk''ten önce gelmelidir. Adsız değeri **''lı değerin önüne alın: f(3, **d).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expression cannot contain assignment, perhaps you meant "=="?',
+     'call_argument_assignment',
+     'Bir çağrının parantezinde bir işlemden, bir sayıdan ya da bir nitelikten sonra = var: çağrıda = yalnızca bir parametreye adıyla değer vermek içindir (sep=''-'' gibi), solunda bir ad durur. Karşılaştırma yapmak istiyorsanız = yerine == yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: did you forget parentheses around the comprehension target?',
+     'comprehension_target_parentheses',
+     'Liste üretecinde for''dan önce virgülle ayrılmış birden çok değer var: her öğe bir demet (tuple) olacaksa bu değerler paranteze alınmalıdır. [a, b for ...] değil [(a, b) for ...] yazılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: iterable unpacking cannot be used in comprehension',
+     'comprehension_star',
+     'Liste üretecinde for''dan önceki değer *g biçiminde açılamaz. Listeleri birleştirmek istiyorsanız iki for yazın: [x for g in gruplar for x in g]; listelerin kendisini istiyorsanız * işaretini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: dict unpacking cannot be used in dict comprehension',
+     'dict_comprehension_double_star',
+     'Sözlük üretecinde ({... for ...}) bir sözlük **p biçiminde açılamaz. Sözlüklerin öğelerini tek tek alın: {k: v for p in parcalar for k, v in p.items()}.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use a starred expression in a dictionary value',
+     'dict_value_star',
+     'Sözlükte bir anahtarın değeri *a biçiminde yazılamaz. * işaretini silin: {''x'': a} listenin kendisini değer yapar.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expression expected after dictionary key and '':''',
+     'dict_value_missing',
+     'Sözlükte bir anahtarın iki noktasından (:) sonra değeri yazılmamış. İki noktadan sonra bir değer yazın, örneğin {''ali'': 0}.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: can''t use starred expression here',
+     'star_alone',
+     'Başında * olan bir değer (*a) burada tek başına kullanılamaz: * bir listeyi yalnızca başka bir listenin, bir demetin ya da bir çağrının içinde açar. * işaretini silin (b = a) ya da değeri bir listenin içine yazın (b = [*a]).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use starred expression here',
+     'star_in_parentheses',
+     'Başında * olan bir değer (*a) parantez içinde tek başına kullanılamaz. * işaretini silin ya da değeri bir listenin veya çağrının içine yazın: print(*a).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use double starred expression here',
+     'double_star_in_parentheses',
+     'Başında ** olan bir sözlük (**d) burada tek başına kullanılamaz: ** bir sözlüğü yalnızca başka bir sözlüğün ({**d}) ya da bir çağrının (f(**d)) içinde açar. ** işaretlerini ve fazla parantezi silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: starred assignment target must be in a list or tuple',
+     'star_target_alone',
+     'Atamanın solunda tek başına *ad yazılamaz: * başka adlarla birlikte yalnızca kalan değerleri toplar (ilk, *kalan = liste). Bütün değeri almak istiyorsanız * işaretini silin: kalan = [1, 2, 3].');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: multiple starred expressions in assignment',
+     'star_target_twice',
+     'Bir atamanın solunda yalnızca bir tane *ad olabilir (kalan değerleri o toplar). Birindeki * işaretini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: only single target () can be annotated',
+     'annotation_tuple',
+     'Tür notu (ad: tür) yalnızca tek bir değişkene yazılabilir; bu satırda iki noktanın solunda virgülle ayrılmış birden çok ad var. Her değişkeni ayrı satırda yazın (a: int = 1) ya da tür notunu silin (a, b = 1, 2).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: illegal target for annotation',
+     'annotation_illegal',
+     'Satırda bir ifadeden sonra iki nokta (:) var ve Python bunu bir tür notu (değişken: tür) sandı, ama iki noktanın solunda bir değişken adı değil bir çağrı ya da işlem var. Bir blok açıyorsanız baştaki if, for, while ya da def sözcüğünü, bir sözlük yazıyorsanız süslü parantezleri unutmuş olabilirsiniz.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot delete function call',
+     'delete_call',
+     'del yalnızca bir değişkeni (del x), bir öğeyi (del liste[0]) ya da bir niteliği (del nesne.ad) silebilir; bir fonksiyon çağrısını silemez. Listeden bir öğe çıkarmak istiyorsanız del sözcüğünü silip yalnızca liste.pop() yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot delete literal',
+     'delete_literal',
+     'del bir sayıyı ya da metni silemez; yalnızca bir değişkeni (del x), bir öğeyi (del liste[0]) ya da bir niteliği siler. Silmek istediğiniz değişkenin adını yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot delete <TEXT>',
+     'delete_other',
+     'del yalnızca bir değişkeni (del x), bir öğeyi (del liste[0]) ya da bir niteliği (del nesne.ad) silebilir; bu satırda del''den sonra bunlardan biri değil bir işlem var. Silmek istediğiniz değişkenin ya da öğenin adını yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use assignment expressions with attribute',
+     'walrus_attribute',
+     ':= işleciyle yalnızca bir değişkene değer verilebilir, örneğin (x := 5); bir nesnenin niteliğine (nesne.ad) verilemez. := ile bir ad kullanın ya da niteliğe ayrı bir satırda = ile değer verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use assignment expressions with subscript',
+     'walrus_subscript',
+     ':= işleciyle yalnızca bir değişkene değer verilebilir, örneğin (x := 5); bir liste ya da sözlük öğesine (liste[0]) verilemez. := ile bir ad kullanın ya da öğeye ayrı bir satırda = ile değer verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use assignment expressions with <TEXT>',
+     'walrus_other',
+     ':= işlecinin solunda yalnızca bir değişken adı durabilir, örneğin (x := 5); bu satırda solunda bir değer ya da işlem var. Solundakini bir değişken adıyla değiştirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: assignment expression cannot be used in a comprehension iterable expression',
+     'walrus_comprehension_iterable',
+     ':= ile atama, bir liste üretecinin in''den sonraki kısmında (üzerinde dönülen değerde) kullanılamaz. Atamayı üreteçten önceki bir satıra yazın (liste = [1, 2]) ve üreteçte yalnızca adı kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: assignment expression cannot rebind comprehension iteration variable ''@1''',
+     'walrus_comprehension_variable',
+     ':= ile ''@1'' adına değer verilemez: ''@1'' bu liste üretecinin for kısmında zaten değer alıyor. := ile başka bir ad kullanın ya da atamayı silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: comprehension inner loop cannot rebind assignment expression target ''@1''',
+     'walrus_comprehension_inner',
+     'Liste üretecinin içteki for''u ''@1'' adına değer veriyor, ama bu ad üretecin içinde := ile de değer alıyor. İki yerde ayrı adlar kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: assignment expression within a comprehension cannot be used in a class body',
+     'walrus_class_body',
+     'Bir sınıfın gövdesinde, bir liste üretecinin içinde := ile atama yapılamaz. Atamayı silin ya da bu hesabı bir metoda ya da sınıfın dışına taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot have both ''except'' and ''except*'' on the same ''try''',
+     'except_and_except_star',
+     'Bir try bloğunda except ile except* birlikte kullanılamaz: bloğun bütün except satırları ya except ya da except* olmalıdır. Gruplanmış hatalarla (ExceptionGroup) çalışmıyorsanız * işaretlerini silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expected one or more exception types',
+     'except_star_type_missing',
+     'except* satırında yakalanacak hata türü yazılmamış. * işaretinden sonra bir hata türü yazın, örneğin except* ValueError:');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: multiple exception types must be parenthesized',
+     'except_types_parenthesized',
+     'Birden çok hata türü tek bir except satırında yakalanacaksa türler paranteze alınmalıdır: except ValueError, TypeError: değil except (ValueError, TypeError): yazılır.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: default ''except:'' must be last',
+     'bare_except_not_last',
+     'Hata türü yazılmamış except: bloğu (her hatayı yakalar) try''ın except blokları arasında en sonda olmalıdır, yoksa ondan sonraki except blokları hiç çalışamaz. except: bloğunu öteki except bloklarının arkasına taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot use ''_'' as a target',
+     'pattern_underscore_target',
+     'case satırında as''tan sonra _ yazılamaz: _ kalıpta ''her şey'' demektir ve bir değer tutmaz. as''tan sonra bir ad yazın (case ''dur'' as komut) ya da as _ kısmını silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid pattern target',
+     'pattern_target_invalid',
+     'case satırında as''tan sonra yalnızca bir değişken adı yazılabilir; nokta ya da parantez içeren bir şey yazılamaz. as''tan sonra düz bir ad yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: positional patterns follow keyword patterns',
+     'pattern_positional_after_keyword',
+     'case satırındaki sınıf kalıbında sırayla verilen kalıplar, adıyla verilenlerden (x=1) önce gelmelidir. Sırayı değiştirin ya da hepsini adıyla yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name capture ''@1'' makes remaining patterns unreachable',
+     'pattern_capture_unreachable',
+     'case ''@1'': her değere uyar (''@1'' bir değişken adı olarak her şeyi yakalar), bu yüzden ondan sonraki case satırları hiç çalışamaz. Bir değerle karşılaştırmak istiyorsanız değerin kendisini yazın; her şeyi yakalayan bu case''i en sona taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: wildcard makes remaining patterns unreachable',
+     'pattern_wildcard_unreachable',
+     'case _: her değere uyar, bu yüzden ondan sonraki case satırları hiç çalışamaz. case _: bloğunu en sona taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: multiple assignments to name ''@1'' in pattern',
+     'pattern_name_twice',
+     'Bir case kalıbında ''@1'' adı iki kez kullanılmış; kalıptaki her ad ayrı olmalıdır. İkincisine başka bir ad verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: alternative patterns bind different names',
+     'pattern_alternatives_names',
+     'case satırında | ile ayrılmış kalıpların her biri aynı adları yakalamalıdır. Adları eşitleyin ya da kalıpları ayrı case satırlarına yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: real number required in complex literal',
+     'pattern_complex_real',
+     'case satırında bir karmaşık sayı kalıbı önce gerçek kısım, sonra sanal kısım olarak yazılır: 1 + 2j.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: imaginary number required in complex literal',
+     'pattern_complex_imaginary',
+     'case satırında + ya da - işaretinin sağında bir sanal sayı (j ile biten) olmalıdır, örneğin 1 + 2j; iki sıradan sayı toplanamaz. Toplamın kendisini yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: expected ''else'' after ''if'' expression',
+     'conditional_else_missing',
+     'Bu satırda bir koşullu ifade (değer if koşul else başka_değer) var ama else kısmı eksik: koşul doğru değilse hangi değerin verileceği yazılmalıdır. Satırın sonuna else ve bir değer ekleyin, ya da koşulu ayrı bir if bloğu olarak yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: trailing comma not allowed without surrounding parentheses',
+     'import_trailing_comma',
+     'from ... import satırı virgülle bitiyor. Virgülden sonra yüklenecek bir ad yoksa virgülü silin; adları birkaç satıra bölmek istiyorsanız paranteze alın: from math import (sqrt, pi).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: from __future__ imports must occur at the beginning of the file',
+     'future_not_first',
+     'from __future__ import satırı dosyanın en başında (yalnızca açıklamalardan ve belge metninden sonra) olmalıdır. Bu satırı dosyanın ilk satırına taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: future feature ? is not defined',
+     'future_unknown',
+     '__future__ modülünde böyle bir özellik yok. from __future__ satırındaki adı denetleyin (örneğin annotations) ya da satırı silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: not a chance',
+     'future_braces',
+     'from __future__ import braces Python''un bir şakasıdır: Python''da bloklar süslü parantezle değil, iki nokta (:) ve girintiyle yazılır. Bu satırı silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: import * only allowed at module level',
+     'import_star_in_function',
+     'from modül import * yalnızca programın en dışında yazılabilir, bir fonksiyonun içinde yazılamaz. Bu satırı programın başına taşıyın ya da kullandığınız adları tek tek yükleyin: from math import sqrt.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is parameter and global',
+     'parameter_and_global',
+     '''@1'' hem fonksiyonun parametresi hem de global olarak bildirilmiş; bir ad ikisi birden olamaz. Programın ''@1'' değişkenini değiştirecekseniz parametreye başka bir ad verin; parametreyi kullanacaksanız global satırını silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is parameter and nonlocal',
+     'parameter_and_nonlocal',
+     '''@1'' hem fonksiyonun parametresi hem de nonlocal olarak bildirilmiş; bir ad ikisi birden olamaz. Dıştaki fonksiyonun ''@1'' değişkenini değiştirecekseniz parametreye başka bir ad verin; parametreyi kullanacaksanız nonlocal satırını silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is nonlocal and global',
+     'nonlocal_and_global',
+     '''@1'' aynı fonksiyonda hem global hem nonlocal olarak bildirilmiş. Programın en dışındaki değişkense nonlocal satırını, dıştaki fonksiyonunsa global satırını silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is assigned to before global declaration',
+     'assigned_before_global',
+     '''@1'' bu fonksiyonda global diye bildirilmeden önce bir değer alıyor. global ''@1'' satırını fonksiyonun en başına, ''@1'' adının ilk geçtiği satırdan önceye taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is used prior to global declaration',
+     'used_before_global',
+     '''@1'' bu fonksiyonda global diye bildirilmeden önce kullanılıyor. global ''@1'' satırını fonksiyonun en başına, ''@1'' adının ilk geçtiği satırdan önceye taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is assigned to before nonlocal declaration',
+     'assigned_before_nonlocal',
+     '''@1'' nonlocal diye bildirilmeden önce bir değer alıyor. nonlocal ''@1'' satırını fonksiyonun en başına taşıyın; programın en dışındaysa nonlocal satırını silin (orada nonlocal kullanılamaz).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: name ''@1'' is used prior to nonlocal declaration',
+     'used_before_nonlocal',
+     '''@1'' nonlocal diye bildirilmeden önce kullanılıyor. nonlocal ''@1'' satırını fonksiyonun en başına taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: annotated name ''@1'' can''t be global',
+     'annotated_global',
+     '''@1'' global olarak bildirildiği fonksiyonun içinde tür notuyla (ad: tür = değer) yazılamaz. Tür notunu silin; yalnızca ''@1'' = değer yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: annotated name ''@1'' can''t be nonlocal',
+     'annotated_nonlocal',
+     '''@1'' nonlocal olarak bildirildiği fonksiyonun içinde tür notuyla (ad: tür = değer) yazılamaz. Tür notunu silin; yalnızca ''@1'' = değer yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: no binding for nonlocal ''@1'' found',
+     'nonlocal_unbound',
+     'nonlocal ''@1'' dıştaki fonksiyonun değişkeni demektir, ama dıştaki fonksiyonda ''@1'' diye bir değişken yok. Dıştaki fonksiyonda ''@1'' adına önce bir değer verin (''@1'' = 0); programın en dışındaki değişkeni kastediyorsanız nonlocal yerine global yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: nonlocal declaration not allowed at module level',
+     'nonlocal_at_module',
+     'nonlocal yalnızca iç içe fonksiyonlarda, içteki fonksiyonun içinde kullanılabilir; programın en dışında kullanılamaz. Bu satırı silin (en dıştaki değişkenler zaten her yerden okunur), ya da bir fonksiyonun içindeyseniz global yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot assign to __debug__',
+     'assign_debug',
+     '__debug__ Python''un kendi adıdır, ona değer verilemez. Değişkeninize başka bir ad verin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot assign to ? ?',
+     'cannot_assign_two_words',
+     '= işaretinin solunda bir değişken adı değil bir çağrı, bir işlem ya da bir koşullu ifade var; = sağdaki değeri soldaki ada verir. Değişkenin adını sola, değeri sağa yazın; karşılaştırma yapacaksanız == kullanın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: too many statically nested blocks',
+     'too_many_blocks',
+     'Bu satırda çok fazla iç içe blok var (Python en çok 20 iç içe döngüye, try ya da with bloğuna izin verir). İç içe döngülerin bir kısmını ayrı bir fonksiyona taşıyın ya da itertools.product ile tek döngüde birleştirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: too many expressions in star-unpacking assignment',
+     'star_unpacking_too_many',
+     'Başında * olan bir adla açılan bir atamada *''dan önce çok fazla ad var (en çok 255). Değerleri bir listede tutup öğelerine indeksle erişin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid digit ''@1'' in binary literal',
+     'binary_digit',
+     '0b ile başlayan ikilik sayılarda yalnızca 0 ve 1 rakamları olabilir; bu sayıda ''@1'' var. Sayıyı düzeltin ya da onluk bir sayı yazacaksanız baştaki 0b''yi silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid digit ''@1'' in octal literal',
+     'octal_digit',
+     '0o ile başlayan sekizlik sayılarda yalnızca 0''dan 7''ye kadar rakamlar olabilir; bu sayıda ''@1'' var. Sayıyı düzeltin ya da onluk bir sayı yazacaksanız baştaki 0o''yu silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid hexadecimal literal',
+     'hexadecimal_literal',
+     '0x ile başlayan on altılık sayılarda yalnızca 0-9 rakamları ve A-F harfleri olabilir, örneğin 0xFF. Sayıyı düzeltin; bir ad yazıyorsanız adı rakamla başlatmayın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid octal literal',
+     'octal_literal',
+     '0o ile başlayan sekizlik bir sayıda 0o''dan sonra rakam yok ya da rakamların arasında bir harf var. 0o''dan sonra 0''dan 7''ye kadar rakamlar yazın, örneğin 0o755.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid binary literal',
+     'binary_literal',
+     '0b ile başlayan ikilik bir sayıda 0b''den sonra rakam yok ya da rakamların arasında bir harf var. 0b''den sonra yalnızca 0 ve 1 yazın, örneğin 0b101.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: invalid imaginary literal',
+     'imaginary_literal',
+     'j ile biten bir sanal sayının hemen ardından harf, rakam ya da alt çizgi gelmiş. Sayıyı düzeltin (örneğin 5j) ya da sayıyla adın arasına bir işlem koyun.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: unexpected character after line continuation character',
+     'after_line_continuation',
+     'Ters bölü (\) satırın alt satırda sürdüğünü bildirir, bu yüzden ondan sonra aynı satırda bir şey yazılamaz. Bölme yapacaksanız / kullanın; ters bölü bir metnin parçasıysa tırnakların içine yazın; fazlaysa silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: too many nested parentheses',
+     'too_many_parentheses',
+     'Bu satırda çok fazla iç içe parantez var (Python en çok 200 iç içe paranteze izin verir). Gereksiz parantezleri silin ya da ifadeyi ara değişkenlerle birkaç satıra bölün.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('IndentationError: too many levels of indentation',
+     'too_many_indents',
+     'Bu satırda çok fazla iç içe blok var (Python en çok 100 girinti düzeyine izin verir). İç içe if ve döngüleri azaltın: koşulları and ile birleştirin ya da bir kısmını ayrı bir fonksiyona taşıyın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: bytes can only contain ASCII literal characters',
+     'bytes_ascii',
+     'b ile başlayan bir bayt metnine yalnızca İngilizce harfler, rakamlar ve işaretler (ASCII) yazılabilir; ç, ş, ğ, ı gibi harfler yazılamaz. Türkçe harfli bir metin istiyorsanız baştaki b''yi silin; bayt olarak gerekiyorsa metni encode() ile çevirin: ''çay''.encode()');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: cannot mix bytes and nonbytes literals',
+     'bytes_mixed',
+     'Yan yana yazılan bir bayt metni (b''...'') ile sıradan bir metin birleştirilemez. İkisini de aynı türde yazın: ikisinin de başına b koyun ya da ikisinden de silin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: empty expression not allowed',
+     'fstring_empty',
+     'f-metninde süslü parantezlerin ({}) içi boş: içine gösterilecek değişkenin adını ya da ifadeyi yazın, örneğin f''Merhaba {ad}''. Metinde süslü parantezin kendisini göstermek istiyorsanız iki kez yazın: {{ ve }}.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: single ''}'' is not allowed',
+     'fstring_single_brace',
+     'f-metninde açılmamış tek bir } var. Fazla olan } işaretini silin; metinde } işaretini göstermek istiyorsanız iki kez yazın: }}.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: unmatched ''@1''',
+     'fstring_unmatched',
+     'f-metninin süslü parantezinin içinde açılmamış bir ''@1'' var. Fazla olan ''@1'' işaretini silin ya da onu açan işareti ekleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: closing parenthesis ''@1'' does not match opening parenthesis ''@2''',
+     'fstring_mismatched',
+     'f-metninin süslü parantezinin içinde ''@2'' ile açılan bir parantez ''@1'' ile kapatılmış. İçerideki parantezi kendi eşiyle kapatın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string expression part cannot include ''x''',
+     'fstring_comment',
+     'f-metninin süslü parantezinin içine açıklama işareti yazılamaz (onu izleyen her şeyi açıklama sayar). Süslü parantezin içinde yalnızca değeri bırakın; açıklamayı satırın sonuna yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string expression part cannot include a backslash',
+     'fstring_backslash',
+     'Bu Python sürümünde f-metninin süslü parantezinin içine ters bölü yazılamaz (örneğin ''\n''). O değeri önce bir değişkene verin (ayrac = ''\n'') ve süslü parantezde değişkeni kullanın, ya da bu kısmı f-metninin dışında yazın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: invalid conversion character: expected ''s'', ''r'', or ''a''',
+     'fstring_conversion',
+     'f-metninde süslü parantezin içindeki ! işaretinden sonra yalnızca s, r ya da a gelebilir, örneğin {x!r}. Sayıyı biçimlendirmek istiyorsanız ! yerine iki nokta yazın: {x:d}.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: unterminated string',
+     'fstring_unterminated',
+     'f-metninin süslü parantezinin içindeki bir metnin tırnağı kapatılmamış. İçerideki metni kapatın ve içeride dışarıdakinden başka bir tırnak kullanın (dışarıda tek tırnak varsa içeride çift tırnak).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: expressions nested too deeply',
+     'fstring_nested',
+     'f-metninde süslü parantezler çok fazla iç içe yazılmış. Biçimi önce bir değişkende hazırlayın ya da f-metnini sadeleştirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('OverflowError: int too large to convert to float',
+     'int_too_large_float',
+     'Tam sayı, ondalıklı sayıya (float) çevrilemeyecek kadar büyük: float en çok 1.8e308 dolayında bir sayı tutabilir. Hesabı tam sayılarla sürdürün (bölmede / yerine // kullanın) ya da sayıyı küçültün.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('TypeError: pow() 3rd argument not allowed unless all arguments are integers',
+     'pow_modulo_float',
+     'pow() üçüncü değerle (mod) yalnızca üç değer de tam sayıyken çağrılabilir; burada ondalıklı bir sayı var. Değerleri tam sayı olarak verin, ya da üçüncü değeri silip kalanı % ile alın: pow(2.0, 3) % 5.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: Exceeds the limit () for integer string conversion: value has # digits; use sys.set_int_max_str_digits() to increase the limit',
+     'int_digits_limit',
+     'Python 4300 basamaktan uzun bir tam sayıyı metinden sayıya (ya da sayıdan metne) kendiliğinden çevirmez. Bu uzunlukta bir sayı gerçekten gerekiyorsa programın başına import sys ve sys.set_int_max_str_digits(0) yazın; gerekmiyorsa değeri metin olarak bırakın ya da basamaklarını azaltın.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: Unknown format code ? for object of type {''float''}',
+     'format_code_float',
+     'Ondalıklı bir sayı (float) tam sayı biçimiyle (d) gösterilemez. Ondalıksız göstermek için .0f, iki basamakla göstermek için .2f yazın, örneğin {:.0f}; tam sayı istiyorsanız önce int() ile çevirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: Unknown format code ? for object of type ''@1''',
+     'format_code_type',
+     'Biçim kodu bu değerin türüne (''@1'') uymuyor: d tam sayılar, f ondalıklı sayılar, s metinler içindir. Biçim kodunu değerin türüne göre değiştirin ya da değeri önce çevirin (int(), float(), str()).');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: bytes must be in range()',
+     'bytes_range',
+     'Bayt değerleri 0 ile 255 arasında olmalıdır; bytes() ya da bytearray()''e verilen değerlerden biri bu aralığın dışında. Sayıları denetleyin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('ValueError: cannot convert float NaN to integer',
+     'nan_to_int',
+     'NaN (sayı değil, float(''nan'')) tam sayıya çevrilemez. Değerin nereden geldiğine bakın (tanımsız bir hesap ya da ''nan'' metni); çevirmeden önce math.isnan() ile denetleyin.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ArithmeticError: <TEXT>',
      'family_arithmetic_error',
@@ -1951,3 +2394,42 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('ZeroDivisionError',
      'family_zero_division_error_bare',
      'Bir sayı sıfıra bölünmeye çalışıldı (ZeroDivisionError). Hatanın gösterildiği satırdaki değerleri print() ile yazdırıp denetleyin.');
+
+-- The edits the interpreter's own message names: where `message` fits the whole message after
+-- the exception's name and `line` (a regular expression; %1.. stand for the message's groups) is
+-- found in the reported line (`code` 1: in its code, its texts and comments masked), each find
+-- becomes `replacement` (\1.. its groups as the learner wrote them). An edit is named only when
+-- the file then compiles.
+CREATE TABLE messageEdit (
+    message TEXT NOT NULL,
+    line TEXT NOT NULL,
+    replacement TEXT NOT NULL,
+    code INTEGER NOT NULL
+);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('multiple exception types must be parenthesized', '^(\s*except\*?\s+)([^:()]+?,[^:]*?)(\s+as\s+\w+)?(\s*:)', '\1(\2)\3\4', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('did you forget parentheses around the comprehension target\?', '([\[{]\s*)([^\[\]{}()]+?,[^\[\]{}()]*?)(\s+for\s)', '\1(\2)\3', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Generator expression must be parenthesized', '\(([^(),]*\bfor\b[^(),]*\bin\b[^(),]*)(,)', '((\1)\2', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Generator expression must be parenthesized', ',(\s*)([^(),]*\bfor\b[^(),]*\bin\b[^(),]*)\)', ',\1(\2))', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('expression cannot contain assignment, perhaps you meant "=="\?', '(?<![=!<>:])=(?!=)', '==', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('trailing comma not allowed without surrounding parentheses', ',(\s*(#.*)?)$', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string: single ''\}'' is not allowed', '\}', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string: unmatched ''(.)''', '%1', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string expression part cannot include ''#''', '\s*#[^}''\"]*(?=\})', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Function parameters cannot be parenthesized', '([(,]\s*)\(([^()]*)\)', '\1\2', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Lambda expression parameters cannot be parenthesized', '\blambda\s*\(([^()]*)\)\s*:', 'lambda \1:', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('expected comma between / and \*', '/\s*\*', '/, *', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('var-positional argument cannot have default value', '(?<!\*)(\*\s*\w+)\s*=\s*[^,)]+', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('var-keyword argument cannot have default value', '(\*\*\s*\w+)\s*=\s*[^,)]+', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('named arguments must follow bare \*', ',\s*\*\s*(?=\))', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('arguments cannot follow var-keyword argument', '(\*\*\s*\w+)(\s*,\s*)([^,()]+?)(\s*\))', '\3\2\1\4', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('can''t use starred expression here|cannot use starred expression here', '(?<![\w)\]}*])\*\s*(?=[\w(\[{])', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot use double starred expression here', '\(\s*\*\*\s*(\w+)\s*\)', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot use a starred expression in a dictionary value', ':(\s*)\*(?=\w)', ':\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('iterable unpacking cannot be used in comprehension', '([\[{(]\s*)\*(?=\w)', '\1', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('starred assignment target must be in a list or tuple', '^(\s*)\*\s*(\w+)(\s*=)', '\1\2\3', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('multiple starred expressions in assignment', '(?<![\w)\]}*])\*(?=\w)', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('positional argument follows keyword argument unpacking|iterable argument unpacking follows keyword argument unpacking', '\((\s*)(\*\*[^,()]+?)(\s*,\s*)([^,()]+?)(\s*)\)', '(\1\4\3\2\5)', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('unexpected character after line continuation character', '\\[ \t]*(?=\S)', '', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot mix bytes and nonbytes literals', '(?<![\w''\"])([''\"])(?=[^''\"]*\1)', 'b\1', 0);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('leading zeros in decimal integer literals are not permitted.*', '(?<![\w.])0+(?=[1-9]\d*(?![\w.]))', '', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('cannot delete function call', '^(\s*)del\s+', '\1', 1);

@@ -878,6 +878,10 @@ void tst_FixCheck::inputGuesses()
     QVERIFY(std::any_of(plain.cbegin(), plain.cend(), [](const QByteArray &g) { return g.startsWith("1,5\n"); }));
     const RunFacts odd = factsOf(QStringLiteral("ad|str|'a\\nb'"), 2);
     QCOMPARE(fixcheck::inputGuesses(text, &odd), plain);
+    // A literal of the line (an input() prompt, a number written there) is no one's typing.
+    const RunFacts literals = factsOf(QStringLiteral("'Yaş: '|str|'Yaş: ';10|int|10"), 1);
+    QCOMPARE(fixcheck::inputGuesses(QStringLiteral("yas = int(input('Yaş: ')) + 10").split(QLatin1Char('\n')), &literals),
+             fixcheck::inputGuesses(QStringLiteral("yas = int(input('Yaş: ')) + 10").split(QLatin1Char('\n')), nullptr));
 }
 
 void tst_FixCheck::failsAgain_data()

@@ -46,6 +46,8 @@ private slots:
     void signRepairOnlySafeEdits_data();
     void signRepairOnlySafeEdits();
     void signRepairWithoutInterpreter();
+    void smallEditOfBareReport_data();
+    void smallEditOfBareReport();
     void slipClasses_data();
     void slipClasses();
     void slipInWordsOnly_data();
@@ -404,7 +406,7 @@ void tst_SyntaxReport::firstReadRows_data()
     QTest::newRow("the closer of an open bracket") << "x = [1, 2\nprint(x)\n" << 1 << "kapatan «]»";
     QTest::newRow("the opener of a closer") << "print 5)\n" << 1 << "açan bir «(»";
     QTest::newRow("the quote of an open text") << "ad = 'Ece\nprint(ad)\n" << 1 << "aynı tırnakla («'»)";
-    QTest::newRow("the token of a report no row names") << "sayi = 5\nkopya = *sayi\n" << 2 << "«*» işaretinde";
+    QTest::newRow("a starred value alone, by its own row") << "sayi = 5\nkopya = *sayi\n" << 2 << "tek başına kullanılamaz";
 }
 
 // The rows the pass lists for a program that does not compile: the interpreter's report, on its
@@ -448,6 +450,41 @@ void tst_SyntaxReport::signRepairNamesTheSign_data()
     QTest::newRow("wrong closing bracket") << "l = [1, 2)\nprint(l)\n" << 1 << "«)» yerine «]»";
     QTest::newRow("comma forgotten") << "a = 1\nb = 2\nprint(a b)\n" << 3 << "(«,») eksik";
     QTest::newRow("opening bracket of a call left out") << "n = 4\nprint n)\n" << 2 << "«print» sonrasına «(»";
+}
+
+// A bare "invalid syntax" that no slip class names: the smallest edit of up to two steps over
+// the line and its neighbours that makes the file compile, when it is the only one of its size;
+// never one that runs two values together, pulls a statement into the line above or makes a
+// value of its own ("()"). Otherwise none.
+void tst_SyntaxReport::smallEditOfBareReport_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("fixed"); // the line as it should read; empty: no edit named
+    QTest::newRow("a semicolon for a comma") << "print('a'; 'b')\n" << "print('a', 'b')";
+    QTest::newRow("elif without its if") << "x = 1\nprint(x)\nelif x > 0:\n    print('artı')\n" << "if x > 0:";
+    QTest::newRow("two semicolons for commas") << "print('a'; 'b'; 'c')\n" << "print('a', 'b', 'c')";
+    QTest::newRow("a value left out") << "a = 3\ntoplam = a +\nprint(toplam)\n" << "";
+}
+
+void tst_SyntaxReport::smallEditOfBareReport()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, fixed);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    QVERIFY2(report->trimmed().endsWith(QLatin1String("SyntaxError: invalid syntax")), qPrintable(*report));
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    if (fixed.isEmpty()) {
+        QVERIFY2(!repair, qPrintable(repair ? repairedText(source, *repair) : QString()));
+        return;
+    }
+    QVERIFY2(repair, qPrintable(*report));
+    const auto lines = repairedLines(source, *repair);
+    QCOMPARE(lines.size(), std::size_t(1));
+    QCOMPARE(lines.front().second.trimmed(), fixed);
+    QVERIFY(signRepairSentence(*repair, source).contains(QStringLiteral("Satır şöyle olmalı: ") + fixed));
 }
 
 void tst_SyntaxReport::signRepairNamesTheSign()

@@ -192,8 +192,9 @@ void tst_TracebackExplainer::syntaxToken_data()
     QTest::newRow("a text never closed") << "print(\"merhaba)" << "      ^"
                                          << "SyntaxError: unterminated string literal (detected at line 1)"
                                          << QStringList{"«\"»"} << "durdu";
+    // Every message of the pinned interpreter has a row; another interpreter's may not.
     QTest::newRow("a report with no row of its own") << "x = 3 if y" << "    ^^^^^^"
-                                                     << "SyntaxError: expected 'else' after 'if' expression"
+                                                     << "SyntaxError: a message of another interpreter"
                                                      << QStringList{"«3»"} << "durdu";
     QTest::newRow("an opener never closed") << "print(len(x)" << "     ^" << "SyntaxError: '(' was never closed"
                                             << QStringList{"«(»", "«)»", "print(len(x))"} << "kapanmıyor";

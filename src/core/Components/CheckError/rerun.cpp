@@ -48,6 +48,10 @@ std::optional<QString> typedFor(const RunValue &v)
 {
     if (!v.repr)
         return std::nullopt;
+    // A literal of the line (an input() prompt, a number written there) is no one's typing.
+    static const QRegularExpression literal(QStringLiteral("^\\s*([rRbBuUfF]{0,2}(['\"]).*\\2|[-+]?[\\d.][\\w.]*)\\s*$"));
+    if (literal.match(v.expr).hasMatch())
+        return std::nullopt;
     if (v.type == QLatin1String("str"))
         return unquoted(*v.repr);
     if (v.type == QLatin1String("int") || v.type == QLatin1String("float"))

@@ -2,15 +2,21 @@
 
 #include "codemask.h"
 #include "passcancel.h"
+#include "programfolder.h"
+#include "sqlitedb.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
 #include "syntaxslips.h"
 #include "syntaxtokens.h"
 
+#include <set>
+
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -241,6 +247,365 @@ void addSignCandidates(std::vector<SignRepair> &out, const QStringList &program,
     }
 }
 
+// One edit the interpreter's message names (a row of `messageEdit` in the shipped error texts).
+struct MessageEdit
+{
+    QRegularExpression message; // fits the whole message after "SyntaxError: "
+    QString line;               // found in the reported line; %1.. stand for the message's groups
+    QString replacement;        // what one find becomes, its groups (\1..) as the learner wrote them
+    bool code = true;           // found in the line's code only (texts and comments masked)
+};
+
+std::vector<MessageEdit> readMessageEdits(const QString &path)
+{
+    std::vector<MessageEdit> out;
+    if (!QFileInfo::exists(path))
+        return out;
+    try {
+        SqliteDb db(path, SqliteDb::Mode::ReadOnly);
+        for (const SqliteDb::Row &row : db.query(QStringLiteral("SELECT message, line, replacement, code FROM messageEdit"))) {
+            MessageEdit e;
+            e.message = QRegularExpression(QStringLiteral("^(?:%1)$").arg(row.value(0).toString()),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+            e.line = row.value(1).toString();
+            e.replacement = row.value(2).toString();
+            e.code = row.value(3).toInt() != 0;
+            if (e.message.isValid())
+                out.push_back(e);
+        }
+    } catch (const std::exception &) {
+        out.clear(); // an older table without the edits: none
+    }
+    return out;
+}
+
+// The edits of the program folder's error texts, read once per folder.
+std::vector<MessageEdit> messageEdits()
+{
+    static std::mutex lock;
+    static QString readFrom;
+    static std::vector<MessageEdit> edits;
+    const QString path = programfolder::path() + QStringLiteral("/Config/error_texts.db");
+    const std::lock_guard<std::mutex> hold(lock);
+    if (path != readFrom) {
+        edits = readMessageEdits(path);
+        readFrom = path;
+    }
+    return edits;
+}
+
+// `replacement` with its \N written as the learner wrote group N of `found` in `line`.
+QString expanded(const QString &replacement, const QRegularExpressionMatch &found, const QString &line)
+{
+    QString out;
+    for (int i = 0; i < replacement.size(); ++i) {
+        if (replacement[i] == QLatin1Char('\\') && i + 1 < replacement.size() && replacement[i + 1].isDigit()) {
+            const int g = replacement[++i].digitValue();
+            if (found.capturedStart(g) >= 0)
+                out += line.mid(found.capturedStart(g), found.capturedLength(g));
+            continue;
+        }
+        out += replacement[i];
+    }
+    return out;
+}
+
+// The edits the report's own message names, one per place its pattern is found on the line.
+void addMessageCandidates(std::vector<SignRepair> &out, const QStringList &program, const ReportPlace &place)
+{
+    const QString line = program.value(place.line);
+    for (const MessageEdit &e : messageEdits()) {
+        const QRegularExpressionMatch m = e.message.match(place.message);
+        if (!m.hasMatch())
+            continue;
+        QString pattern = e.line;
+        for (int g = m.lastCapturedIndex(); g >= 1; --g)
+            pattern.replace(QStringLiteral("%%1").arg(g), QRegularExpression::escape(m.captured(g)));
+        const QRegularExpression find(pattern, QRegularExpression::UseUnicodePropertiesOption);
+        if (!find.isValid())
+            continue;
+        const QString searched = e.code ? codemask::maskedLine(line) : line;
+        for (auto it = find.globalMatch(searched); it.hasNext();) {
+            const QRegularExpressionMatch f = it.next();
+            const QString fixed = line.left(f.capturedStart()) + expanded(e.replacement, f, line) + line.mid(f.capturedEnd());
+            if (fixed == line)
+                continue;
+            // The slipped part: what lies between the parts the two lines share.
+            int head = 0;
+            while (head < line.size() && head < fixed.size() && line[head] == fixed[head])
+                ++head;
+            int tail = 0;
+            while (tail < line.size() - head && tail < fixed.size() - head
+                   && line[line.size() - 1 - tail] == fixed[fixed.size() - 1 - tail])
+                ++tail;
+            SignRepair r = signEdit(place.line, head, line.mid(head, line.size() - head - tail),
+                                    fixed.mid(head, fixed.size() - head - tail));
+            r.slip = QStringLiteral("message");
+            r.lines = {{place.line, fixed}};
+            if (std::none_of(out.begin(), out.end(), [&](const SignRepair &o) { return o.lines == r.lines; }))
+                out.push_back(r);
+        }
+    }
+}
+
+// --- the search of up to two small steps, for a bare "invalid syntax" ---------------------------
+
+// One step: a part of a line [start, end) becomes `text`; or, with `join`, the line and the next
+// become one. `words` says it for the learner.
+struct Step
+{
+    int line = 0;
+    int start = 0;
+    int end = 0;
+    QString text;
+    bool join = false;
+    QString words;
+};
+
+// Signs the learner puts in for another; never a name, a number or a text, so that what the line
+// computes stays.
+const std::vector<std::pair<QString, QString>> &swappedSigns()
+{
+    static const std::vector<std::pair<QString, QString>> swaps{
+        {QStringLiteral(";"), QStringLiteral(",")}, {QStringLiteral(","), QStringLiteral(".")},
+        {QStringLiteral("."), QStringLiteral(",")}, {QStringLiteral("="), QStringLiteral("==")},
+        {QStringLiteral("=="), QStringLiteral("=")}, {QStringLiteral(":"), QStringLiteral("=")},
+        {QStringLiteral("="), QStringLiteral(":")}, {QStringLiteral(";"), QStringLiteral(":")},
+        {QStringLiteral("elif"), QStringLiteral("if")}, {QStringLiteral("if"), QStringLiteral("elif")},
+        {QStringLiteral("("), QStringLiteral("[")}, {QStringLiteral("["), QStringLiteral("(")},
+        {QStringLiteral(")"), QStringLiteral("]")}, {QStringLiteral("]"), QStringLiteral(")")},
+        {QStringLiteral("{"), QStringLiteral("(")}, {QStringLiteral("}"), QStringLiteral(")")},
+    };
+    return swaps;
+}
+
+bool isKeywordOrSign(const pytok::Tok &t)
+{
+    return t.kind == pytok::Tok::Op || (t.kind == pytok::Tok::Name && isPythonKeyword(t.text));
+}
+
+// The one-step edits of `line` (0-based) of `program`: a sign put in at a token's edge, a sign
+// taken out, a sign or keyword put for another, the line's indentation one step in or out, the
+// line joined with the next.
+std::vector<Step> stepsOf(const QStringList &program, int line)
+{
+    std::vector<Step> out;
+    if (line < 0 || line >= program.size())
+        return out;
+    const QString text = program[line];
+    if (text.trimmed().isEmpty())
+        return out;
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    const QVector<pytok::Tok> toks = pytok::lex(text);
+    static const QStringList putIn{QStringLiteral(":"), QStringLiteral(","), QStringLiteral(")"), QStringLiteral("]"),
+                                   QStringLiteral("}"), QStringLiteral("(")};
+    static const QStringList takenOut{QStringLiteral(":"), QStringLiteral(","), QStringLiteral(";"), QStringLiteral(")"),
+                                      QStringLiteral("]"), QStringLiteral("}"), QStringLiteral("("), QStringLiteral("["),
+                                      QStringLiteral("{"), QStringLiteral("\\")};
+    std::set<int> edges;
+    for (const pytok::Tok &t : toks) {
+        edges.insert(t.start);
+        edges.insert(t.end);
+    }
+    const auto isValue = [](const pytok::Tok &t) {
+        return t.kind == pytok::Tok::Text || t.kind == pytok::Tok::Number
+            || (t.kind == pytok::Tok::Name && !isPythonKeyword(t.text)) || pytok::closes(t);
+    };
+    for (int i = 0; i < toks.size(); ++i) {
+        const pytok::Tok &t = toks[i];
+        // A separator between two values is not taken out: the values would run together
+        // ('a' 'b' is one text) and the line would compute another thing.
+        const bool separates = (t.text == QLatin1String(",") || t.text == QLatin1String(";")) && i > 0
+            && i + 1 < toks.size() && isValue(toks[i - 1]) && isValue(toks[i + 1]) && !pytok::closes(toks[i + 1]);
+        if (t.kind == pytok::Tok::Op && takenOut.contains(t.text) && !separates)
+            out.push_back({line, t.start, t.end, QString(), false, q(t.text) + QStringLiteral(" silinince")});
+        if (!isKeywordOrSign(t))
+            continue;
+        for (const auto &[from, to] : swappedSigns())
+            if (t.text == from)
+                out.push_back({line, t.start, t.end, to, false, q(from) + QStringLiteral(" yerine ") + q(to) + QStringLiteral(" yazılınca")});
+    }
+    // Signs put in after those put for another or taken out: the bounded pairs meet these first.
+    for (const int at : edges)
+        for (const QString &sign : putIn)
+            out.push_back({line, at, at, sign, false, q(sign) + QStringLiteral(" eklenince")});
+    const QString lead = pytok::leadOf(text);
+    out.push_back({line, 0, 0, QStringLiteral("    "), false, QStringLiteral("girintisi bir adım artırılınca")});
+    if (lead.size() >= 4 && !lead.contains(QLatin1Char('\t')))
+        out.push_back({line, 0, 4, QString(), false, QStringLiteral("girintisi bir adım azaltılınca")});
+    // The line break taken out only where the next line goes on with this one's expression: it
+    // begins with a sign, or with a value after a sign this line ends on. A next line that starts
+    // a statement of its own is never pulled in.
+    if (line + 1 < program.size() && !program[line + 1].trimmed().isEmpty() && !toks.isEmpty()) {
+        const QVector<pytok::Tok> next = pytok::lex(program[line + 1]);
+        const bool goesOn = !next.isEmpty()
+            && ((next.front().kind == pytok::Tok::Op && !pytok::opens(next.front()))
+                || (toks.back().kind == pytok::Tok::Op && !pytok::closes(toks.back()) && next.size() == 1
+                    && (next.front().kind == pytok::Tok::Number || next.front().kind == pytok::Tok::Text)));
+        if (goesOn)
+            out.push_back({line, 0, 0, QString(), true, QStringLiteral("alt satırla birleştirilince")});
+    }
+    return out;
+}
+
+// The program with `steps` made (on distinct parts of the lines, the later part first); the
+// 0-based lines that changed, with their text.
+std::optional<std::vector<std::pair<int, QString>>> applySteps(const QStringList &program, std::vector<Step> steps)
+{
+    std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) {
+        return a.line != b.line ? a.line > b.line : a.start > b.start;
+    });
+    QStringList lines = program;
+    std::set<int> changed;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step &s = steps[i];
+        if (i > 0 && steps[i - 1].line == s.line && (steps[i - 1].start < s.end || steps[i - 1].join || s.join))
+            return std::nullopt; // the same part twice
+        if (s.join) {
+            if (s.line + 1 >= lines.size())
+                return std::nullopt;
+            lines[s.line] = lines[s.line] + QLatin1Char(' ') + lines[s.line + 1].trimmed();
+            lines[s.line + 1] = QString();
+            changed.insert(s.line);
+            changed.insert(s.line + 1);
+            continue;
+        }
+        lines[s.line] = lines[s.line].left(s.start) + s.text + lines[s.line].mid(s.end);
+        changed.insert(s.line);
+    }
+    std::vector<std::pair<int, QString>> out;
+    for (const int l : changed)
+        if (lines[l] != program[l])
+            out.emplace_back(l, lines[l]);
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+// The smallest edit of up to two steps over the reported line and its neighbours that makes the
+// file compile, when only one such edit of that size does; nullopt otherwise.
+std::optional<SignRepair> smallEditRepair(const QString &python, const QStringList &program, const ReportPlace &place,
+                                          int timeoutMs)
+{
+    const int l = place.line;
+    std::vector<Step> near;
+    for (const int line : {l, l - 1, l + 1})
+        for (Step &s : stepsOf(program, line))
+            near.push_back(std::move(s));
+    const std::vector<Step> own = stepsOf(program, l);
+    const auto programWith = [&](const std::vector<std::pair<int, QString>> &lines) {
+        QStringList t = program;
+        for (const auto &[line, text] : lines)
+            t[line] = text;
+        return t.join(QLatin1Char('\n'));
+    };
+    const auto search = [&](const std::vector<std::vector<Step>> &edits) -> std::optional<SignRepair> {
+        std::vector<QString> texts;
+        std::vector<std::vector<std::pair<int, QString>>> changes;
+        std::vector<const std::vector<Step> *> which;
+        std::set<QString> seen;
+        for (const std::vector<Step> &e : edits) {
+            const auto lines = applySteps(program, e);
+            if (!lines)
+                continue;
+            // Brackets put in never make a value or a call of their own ("()", "[]", "{}").
+            static const QRegularExpression empty(QStringLiteral("\\(\\s*\\)|\\[\\s*\\]|\\{\\s*\\}"));
+            const bool newValue = std::any_of(lines->begin(), lines->end(), [&](const std::pair<int, QString> &c) {
+                const auto count = [](const QString &line) {
+                    int n = 0;
+                    for (auto it = empty.globalMatch(codemask::maskedLine(line)); it.hasNext(); it.next())
+                        ++n;
+                    return n;
+                };
+                return count(c.second) > count(program[c.first]);
+            });
+            // Nor split the line into more statements (a ";" outside brackets).
+            const auto statements = [](const QString &line) {
+                const QString m = codemask::maskedLine(line);
+                int depth = 0, n = 0;
+                for (const QChar c : m) {
+                    if (codemask::isOpener(c))
+                        ++depth;
+                    else if (codemask::isCloser(c))
+                        depth = std::max(0, depth - 1);
+                    else if (c == QLatin1Char(';') && depth == 0)
+                        ++n;
+                }
+                return n;
+            };
+            const bool split = std::any_of(lines->begin(), lines->end(), [&](const std::pair<int, QString> &c) {
+                return statements(c.second) > statements(program[c.first]);
+            });
+            if (newValue || split)
+                continue;
+            QString t = programWith(*lines);
+            if (!seen.insert(t).second)
+                continue;
+            texts.push_back(std::move(t));
+            changes.push_back(*lines);
+            which.push_back(&e);
+        }
+        if (texts.empty())
+            return std::nullopt;
+        const std::optional<std::vector<int>> verdicts = compileVerdicts(python, texts, timeoutMs);
+        if (!verdicts)
+            return std::nullopt;
+        int found = -1;
+        for (size_t i = 0; i < verdicts->size(); ++i) {
+            if ((*verdicts)[i] != 0)
+                continue;
+            if (found >= 0)
+                return SignRepair{}; // two edits of this size: which one was meant is not known
+            found = int(i);
+        }
+        if (found < 0)
+            return std::nullopt;
+        SignRepair r;
+        r.slip = QStringLiteral("small-edit");
+        r.lines = changes[size_t(found)];
+        r.line = r.lines.front().first;
+        QStringList said;
+        for (const Step &s : *which[size_t(found)])
+            said << s.words;
+        r.steps = said.join(QStringLiteral(" ve "));
+        // The slipped part of the first line changed: what lies between what both lines share.
+        const QString before = program[r.line];
+        const QString after = r.lines.front().second;
+        int head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        int tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head
+               && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        r.column = head;
+        r.removed = before.mid(head, before.size() - head - tail);
+        r.inserted = after.mid(head, after.size() - head - tail);
+        return r;
+    };
+    std::vector<std::vector<Step>> one;
+    for (const Step &s : near)
+        one.push_back({s});
+    if (std::optional<SignRepair> r = search(one))
+        return r->slip.isEmpty() ? std::nullopt : r;
+    // Two steps, both on the reported line, bounded.
+    std::vector<std::vector<Step>> two;
+    // A sign moved (taken out at one place, put in at another) moves the line's parts into another
+    // statement or call: no pair does that.
+    const auto moves = [&program](const Step &a, const Step &b) {
+        const auto removed = [&program](const Step &s) { return program[s.line].mid(s.start, s.end - s.start); };
+        return (a.text.isEmpty() && !b.text.isEmpty() && b.start == b.end && removed(a) == b.text)
+            || (b.text.isEmpty() && !a.text.isEmpty() && a.start == a.end && removed(b) == a.text);
+    };
+    for (size_t i = 0; i < own.size() && two.size() < 3000; ++i)
+        for (size_t j = i + 1; j < own.size() && two.size() < 3000; ++j)
+            if (!own[i].join && !own[j].join && !moves(own[i], own[j]))
+                two.push_back({own[i], own[j]});
+    if (std::optional<SignRepair> r = search(two))
+        return r->slip.isEmpty() ? std::nullopt : r;
+    return std::nullopt;
+}
+
 } // namespace
 
 SignRepair signEdit(int line, int column, const QString &removed, const QString &inserted)
@@ -298,6 +663,8 @@ const std::vector<SyntaxSlipClass> &syntaxSlipClasses()
 {
     static const std::vector<SyntaxSlipClass> classes{
         {QStringLiteral("sign"), QStringLiteral("bir işaret eksik ya da fazla")},
+        {QStringLiteral("message"), QStringLiteral("Python'un iletisinin adını koyduğu düzeltme")},
+        {QStringLiteral("small-edit"), QStringLiteral("bir ya da iki işaretlik bir düzeltme")},
         {QStringLiteral("keyword-missing"), QStringLiteral("deyimin parçaları arasında bir anahtar sözcük eksik")},
         {QStringLiteral("conditional-else"), QStringLiteral("koşullu ifadenin else kısmı eksik")},
         {QStringLiteral("import-order"), QStringLiteral("from ile import ters sırada")},
@@ -390,9 +757,13 @@ std::vector<SignRepair> signRepairCandidates(const QString &programText, const Q
     const ReportPlace place = reportPlace(report, program);
     if (place.line < 0 || place.line >= program.size())
         return {};
-    // The classes the line's form points to come first: where one of them fits, a sign put in
-    // elsewhere that also compiles is seldom what was meant.
-    std::vector<SignRepair> out = slipCandidates(program, place);
+    // The edit the interpreter's own message names comes first; then the classes the line's form
+    // points to: where one of them fits, a sign put in elsewhere that also compiles is seldom
+    // what was meant.
+    std::vector<SignRepair> out;
+    addMessageCandidates(out, program, place);
+    for (SignRepair &r : slipCandidates(program, place))
+        out.push_back(std::move(r));
     if (int(out.size()) > limit)
         out.resize(size_t(std::max(0, limit)));
     addSignCandidates(out, program, place, limit);
@@ -475,15 +846,23 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
     if (programText.size() > 200000)
         return std::nullopt;
     const std::vector<SignRepair> candidates = signRepairCandidates(programText, report);
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = reportPlace(report, program);
+    // The bare report names no slip: the smallest edit of up to two steps, where no other works.
+    const auto smallEdit = [&]() -> std::optional<SignRepair> {
+        if (place.message != QLatin1String("invalid syntax") || place.line < 0 || programText.size() > 20000)
+            return std::nullopt;
+        return smallEditRepair(python, program, place, timeoutMs);
+    };
     if (candidates.empty())
-        return std::nullopt;
+        return smallEdit();
     std::vector<QString> texts;
     for (const SignRepair &r : candidates)
         texts.push_back(repairedText(programText, r));
     const std::optional<std::vector<int>> verdicts = compileVerdicts(python, texts, timeoutMs);
     if (!verdicts)
         return std::nullopt;
-    const int reported = reportPlace(report, programText.split(QLatin1Char('\n'))).line;
+    const int reported = place.line;
     // It compiles; or, in a file with another slip further down, the interpreter reads on past the
     // edited lines and the reported one.
     const auto works = [&](size_t i, bool whole) {
@@ -507,7 +886,7 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
             return found;
         }
     }
-    return std::nullopt;
+    return smallEdit();
 }
 
 QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport)
@@ -555,6 +934,13 @@ QString syntaxTokenSentence(const QString &programText, const QString &report, b
 
 QString signRepairSentence(const SignRepair &r, const QString &programText)
 {
+    // The message's own edit: the row's explanation says what is wrong, this the line.
+    if (r.slip == QLatin1String("message"))
+        return QStringLiteral("%1. satır şöyle olmalı: %2").arg(r.line + 1).arg(repairedLines(programText, r).front().second.trimmed());
+    if (r.slip == QLatin1String("small-edit")) {
+        const QString fixed = repairedLines(programText, r).front().second.trimmed();
+        return QStringLiteral("Python bu dosyayı, %1. satır %2 okuyabiliyor. Satır şöyle olmalı: %3").arg(r.line + 1).arg(r.steps, fixed);
+    }
     if (!r.slip.isEmpty() && r.slip != QLatin1String("sign"))
         return slipSentence(r, programText.split(QLatin1Char('\n')));
     QString sentence = signSentence(r, programText);

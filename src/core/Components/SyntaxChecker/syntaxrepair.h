@@ -37,6 +37,8 @@ struct SignRepair {
     // With the edit the whole file compiles; false: the interpreter reads on past it and stops at
     // another slip further down.
     bool compiles = true;
+    // For a small edit of up to two steps: the steps as the learner reads them.
+    QString steps;
 };
 
 // The edit of one sign: `removed` taken out at `column` of `line` and `inserted` put there.

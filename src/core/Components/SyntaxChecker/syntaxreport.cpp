@@ -550,6 +550,9 @@ QString withoutPartnerSentence(const TracebackExplanation &ex, const SignRepair 
 QString repairedMessage(const SignRepair &repair, const TracebackExplanation &ex, const QString &programText)
 {
     const QString sentence = signRepairSentence(repair, programText);
+    // The edit the message names: the row's own words say what is wrong, then the line.
+    if (repair.slip == QLatin1String("message"))
+        return withoutPartnerSentence(ex, repair) + QLatin1Char(' ') + sentence;
     if (!repair.slip.isEmpty() && repair.slip != QLatin1String("sign"))
         return sentence;
     return sentence + QLatin1Char(' ') + withoutPartnerSentence(ex, repair);

@@ -1,0 +1,2 @@
+fiyat = {'elma': 5}
+print(fiyat.get('armut'))

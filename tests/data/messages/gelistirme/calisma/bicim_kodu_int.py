@@ -1,0 +1,2 @@
+adet = 5
+print('{:s}'.format(adet))

@@ -1,0 +1,2 @@
+ort = 7.5
+print('{:.0f}'.format(ort))

@@ -1,0 +1,2 @@
+ort = 7.5
+print('{:d}'.format(ort))

@@ -1,0 +1,2 @@
+metin = 'a b'
+print(metin.split(' '))

@@ -1,0 +1,2 @@
+notlar = []
+print(max(notlar, default=0))

@@ -1,0 +1,2 @@
+notlar = []
+print(max(notlar))

@@ -1,0 +1,2 @@
+yigin = []
+print(yigin.pop())

@@ -1,0 +1,2 @@
+cizgi = '-' * 2
+print(cizgi)

@@ -1,0 +1,2 @@
+cizgi = '-' * 2.5
+print(cizgi)

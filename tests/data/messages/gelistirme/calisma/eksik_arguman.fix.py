@@ -1,0 +1,3 @@
+def alan(en, boy):
+    return en * boy
+print(alan(3, 3))

@@ -1,0 +1,2 @@
+boy = float(input().replace(',', '.'))
+print(boy * 2)

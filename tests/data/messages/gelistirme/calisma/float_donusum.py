@@ -1,0 +1,2 @@
+boy = float(input())
+print(boy * 2)

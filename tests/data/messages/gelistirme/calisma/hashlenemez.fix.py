@@ -1,0 +1,2 @@
+kume = {(1, 2)}
+print(kume)

@@ -1,0 +1,2 @@
+liste = ['a', 'b']
+print(liste.index('c'))

@@ -1,0 +1,2 @@
+yas = float(input('Yaş: '))
+print(yas + 1)

@@ -1,0 +1,2 @@
+yas = int(input('Yaş: '))
+print(yas + 1)

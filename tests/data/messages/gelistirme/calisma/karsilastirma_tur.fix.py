@@ -1,0 +1,3 @@
+yas = input()
+if int(yas) > 18:
+    print('yetişkin')

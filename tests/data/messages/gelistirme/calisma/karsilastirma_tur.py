@@ -1,0 +1,3 @@
+yas = input()
+if yas > 18:
+    print('yetişkin')

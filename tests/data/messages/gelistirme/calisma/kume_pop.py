@@ -1,0 +1,2 @@
+kume = set()
+print(kume.pop())

@@ -1,0 +1,2 @@
+sayi = 12345
+print(len(str(sayi)))

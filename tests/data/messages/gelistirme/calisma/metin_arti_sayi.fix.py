@@ -1,0 +1,2 @@
+yas = input()
+print('Yaşınız ' + str(int(yas) + 1))

@@ -1,0 +1,2 @@
+yas = input()
+print('Yaşınız ' + yas + 1)

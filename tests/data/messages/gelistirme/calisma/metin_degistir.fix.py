@@ -1,0 +1,3 @@
+ad = 'ali'
+ad = 'A' + ad[1:]
+print(ad)

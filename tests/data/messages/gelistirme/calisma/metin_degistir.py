@@ -1,0 +1,3 @@
+ad = 'ali'
+ad[0] = 'A'
+print(ad)

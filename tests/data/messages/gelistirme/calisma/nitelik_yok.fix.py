@@ -1,0 +1,2 @@
+ad = 'ali'
+print(ad.upper())

@@ -1,0 +1,3 @@
+liste = [3, 1]
+sirali = sorted(liste)
+print(sirali[0])

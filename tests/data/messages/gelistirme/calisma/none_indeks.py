@@ -1,0 +1,3 @@
+liste = [3, 1]
+sirali = liste.sort()
+print(sirali[0])

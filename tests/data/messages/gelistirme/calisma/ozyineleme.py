@@ -1,0 +1,3 @@
+def say(n):
+    return say(n + 1)
+print(say(0))

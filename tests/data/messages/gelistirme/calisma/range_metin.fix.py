@@ -1,0 +1,3 @@
+n = input()
+for i in range(int(n)):
+    print(i)

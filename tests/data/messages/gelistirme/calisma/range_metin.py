@@ -1,0 +1,3 @@
+n = input()
+for i in range(n):
+    print(i)

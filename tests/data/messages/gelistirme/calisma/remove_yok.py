@@ -1,0 +1,3 @@
+liste = [1, 2]
+liste.remove(3)
+print(liste)

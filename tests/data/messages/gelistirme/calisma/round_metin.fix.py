@@ -1,0 +1,2 @@
+sayi = input()
+print(round(float(sayi), 1))

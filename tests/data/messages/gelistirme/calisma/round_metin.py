@@ -1,0 +1,2 @@
+sayi = input()
+print(round(sayi, 1))

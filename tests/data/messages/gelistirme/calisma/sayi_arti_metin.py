@@ -1,0 +1,2 @@
+yas = 12
+print(yas + ' yaş')

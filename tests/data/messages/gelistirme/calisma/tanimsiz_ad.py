@@ -1,0 +1,1 @@
+print(hesaplanan_deger)

@@ -1,0 +1,2 @@
+ad = 'Ali'
+print('Ad: ' % ad)

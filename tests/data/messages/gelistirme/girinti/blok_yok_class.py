@@ -1,0 +1,3 @@
+class Kedi:
+ad = 'Tekir'
+print(Kedi.ad)

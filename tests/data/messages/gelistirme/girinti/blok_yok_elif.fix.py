@@ -1,0 +1,5 @@
+x = 0
+if x > 0:
+    print('artı')
+elif x < 0:
+    print('eksi')

@@ -1,0 +1,5 @@
+try:
+    s = int(input())
+except ValueError:
+s = 0
+print(s)

@@ -1,0 +1,4 @@
+try:
+    s = 1
+finally:
+print('son')

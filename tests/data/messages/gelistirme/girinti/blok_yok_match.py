@@ -1,0 +1,4 @@
+k = input()
+match k:
+case 'a':
+    print('a')

@@ -1,0 +1,2 @@
+def bos():
+    pass

@@ -1,0 +1,3 @@
+with open('v.txt', 'w') as d:
+    d.write('a')
+print('tamam')

@@ -1,0 +1,3 @@
+sayac = 0
+sayac += 1
+print(sayac)

@@ -1,0 +1,3 @@
+toplam = 0
+toplam += 5
+print(toplam)

@@ -1,0 +1,3 @@
+toplam = 0
+5 += toplam
+print(toplam)

@@ -1,0 +1,3 @@
+async def topla(akis):
+    return [x async for x in akis]
+print('a')

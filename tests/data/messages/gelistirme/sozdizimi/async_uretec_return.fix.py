@@ -1,0 +1,4 @@
+async def sayilar():
+    yield 1
+    return
+print('a')

@@ -1,0 +1,5 @@
+import asyncio
+async def oku(kilit):
+    async with kilit:
+        pass
+print('a')

@@ -1,0 +1,5 @@
+import asyncio
+def oku(kilit):
+    async with kilit:
+        pass
+print('a')

@@ -1,0 +1,1 @@
+print(sep='-', True=1)

@@ -1,0 +1,4 @@
+def kare(x):
+    return x * x
+sonuc = kare(3)
+print(sonuc)

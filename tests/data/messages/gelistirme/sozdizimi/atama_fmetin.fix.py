@@ -1,0 +1,3 @@
+ad = 'a'
+ad = 1
+print(ad)

@@ -1,0 +1,3 @@
+ad = 'a'
+f'{ad}' = 1
+print(ad)

@@ -1,0 +1,2 @@
+adet = 5
+print(adet)

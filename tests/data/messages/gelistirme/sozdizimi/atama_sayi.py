@@ -1,0 +1,2 @@
+5 = adet
+print(adet)

@@ -1,0 +1,2 @@
+dogru = 1
+print(dogru)

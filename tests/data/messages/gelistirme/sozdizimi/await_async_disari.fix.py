@@ -1,0 +1,4 @@
+import asyncio
+async def bekle():
+    await asyncio.sleep(0)
+print('a')

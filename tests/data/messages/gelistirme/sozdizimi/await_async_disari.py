@@ -1,0 +1,4 @@
+import asyncio
+def bekle():
+    await asyncio.sleep(0)
+print('a')

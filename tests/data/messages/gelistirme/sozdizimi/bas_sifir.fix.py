@@ -1,0 +1,2 @@
+kod = 7
+print(kod)

@@ -1,0 +1,2 @@
+kod = 007
+print(kod)

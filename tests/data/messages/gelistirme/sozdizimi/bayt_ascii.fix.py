@@ -1,0 +1,2 @@
+veri = 'çay'.encode()
+print(veri)

@@ -1,0 +1,2 @@
+veri = b'çay'
+print(veri)

@@ -1,0 +1,2 @@
+veri = b'ab' b'cd'
+print(veri)

@@ -1,0 +1,2 @@
+veri = b'ab' 'cd'
+print(veri)

@@ -1,0 +1,7 @@
+try:
+    s = int(input())
+except:
+    s = -1
+except ValueError:
+    s = 0
+print(s)

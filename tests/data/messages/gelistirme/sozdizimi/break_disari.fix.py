@@ -1,0 +1,4 @@
+sayi = int(input())
+while sayi > 3:
+    break
+print(sayi)

@@ -1,0 +1,3 @@
+def f(ad, **secenek):
+    return ad
+print(f(ad=1))

@@ -1,0 +1,3 @@
+def f(**secenek, ad):
+    return ad
+print(f(ad=1))

@@ -1,0 +1,3 @@
+def f(**secenek={}):
+    return secenek
+print(f(a=1))

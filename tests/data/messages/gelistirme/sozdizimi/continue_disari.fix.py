@@ -1,0 +1,4 @@
+sayi = int(input())
+if sayi > 3:
+    pass
+print(sayi)

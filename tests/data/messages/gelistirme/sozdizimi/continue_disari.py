@@ -1,0 +1,4 @@
+sayi = int(input())
+if sayi > 3:
+    continue
+print(sayi)

@@ -1,0 +1,2 @@
+hata_ayikla = False
+print('a')

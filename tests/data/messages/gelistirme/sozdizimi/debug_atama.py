@@ -1,0 +1,2 @@
+__debug__ = False
+print('a')

@@ -1,0 +1,3 @@
+a = 3
+toplam = a + 1
+print(toplam)

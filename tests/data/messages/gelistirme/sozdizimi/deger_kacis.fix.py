@@ -1,0 +1,2 @@
+veri = b'\x04'
+print(veri)

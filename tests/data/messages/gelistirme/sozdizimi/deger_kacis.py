@@ -1,0 +1,2 @@
+veri = b'\x4'
+print(veri)

@@ -1,0 +1,4 @@
+x = int(input())
+print(x)
+if x > 0:
+    print('artı')

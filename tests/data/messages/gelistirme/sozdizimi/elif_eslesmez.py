@@ -1,0 +1,4 @@
+x = int(input())
+print(x)
+elif x > 0:
+    print('artı')

@@ -1,0 +1,3 @@
+sayi = int(input())
+if sayi == 10:
+    print('on')

@@ -1,0 +1,4 @@
+class K:
+    deger = 1
+if K.deger == 1:
+    print('bir')

@@ -1,0 +1,6 @@
+for i in range(2):
+    try:
+        raise ValueError
+    except* ValueError:
+        pass
+print(i)

@@ -1,0 +1,2 @@
+adlar = ['a', 'b']
+print('\n'.join(adlar))

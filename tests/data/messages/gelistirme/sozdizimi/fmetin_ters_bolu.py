@@ -1,0 +1,2 @@
+adlar = ['a', 'b']
+print(f'{"\n".join(adlar)}')

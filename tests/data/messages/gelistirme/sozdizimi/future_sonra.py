@@ -1,0 +1,3 @@
+import math
+from __future__ import annotations
+print(math.pi)

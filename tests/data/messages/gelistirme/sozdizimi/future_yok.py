@@ -1,0 +1,2 @@
+from __future__ import hizli
+print('a')

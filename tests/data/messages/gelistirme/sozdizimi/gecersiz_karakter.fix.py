@@ -1,0 +1,2 @@
+fark = 10 - 3
+print(fark)

@@ -1,0 +1,6 @@
+def dis():
+    x = 1
+    def ic():
+        nonlocal x
+    ic()
+dis()

@@ -1,0 +1,7 @@
+def dis():
+    x = 1
+    def ic():
+        global x
+        nonlocal x
+    ic()
+dis()

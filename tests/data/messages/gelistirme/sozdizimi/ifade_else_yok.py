@@ -1,0 +1,3 @@
+yas = int(input())
+durum = 'yetişkin' if yas >= 18
+print(durum)

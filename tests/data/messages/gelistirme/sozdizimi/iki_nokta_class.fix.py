@@ -1,0 +1,3 @@
+class Ogrenci:
+    ad = 'Ayşe'
+print(Ogrenci.ad)

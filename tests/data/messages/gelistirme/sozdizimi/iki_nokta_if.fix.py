@@ -1,0 +1,3 @@
+not_ = int(input())
+if not_ >= 50:
+    print('geçti')

@@ -1,0 +1,3 @@
+with open('veri.txt', 'w') as dosya
+    dosya.write('a')
+print('tamam')

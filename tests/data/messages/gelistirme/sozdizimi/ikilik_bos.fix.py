@@ -1,0 +1,2 @@
+bayrak = 0b1
+print(bayrak)

@@ -1,0 +1,2 @@
+bayrak = 0b101
+print(bayrak)

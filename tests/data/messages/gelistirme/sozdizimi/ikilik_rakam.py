@@ -1,0 +1,2 @@
+bayrak = 0b102
+print(bayrak)

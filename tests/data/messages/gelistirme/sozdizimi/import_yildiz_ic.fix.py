@@ -1,0 +1,4 @@
+from math import *
+def hesap():
+    return sqrt(4)
+print(hesap())

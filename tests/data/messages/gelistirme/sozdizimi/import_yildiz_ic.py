@@ -1,0 +1,4 @@
+def hesap():
+    from math import *
+    return sqrt(4)
+print(hesap())

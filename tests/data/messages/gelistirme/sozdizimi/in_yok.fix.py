@@ -1,0 +1,2 @@
+for harf in 'abc':
+    print(harf)

@@ -1,0 +1,2 @@
+for harf 'abc':
+    print(harf)

@@ -1,0 +1,5 @@
+try:
+    x = 1
+except* Exception:
+    x = 0
+print(x)

@@ -1,0 +1,5 @@
+try:
+    x = 1
+except* :
+    x = 0
+print(x)

@@ -1,0 +1,4 @@
+nokta = (1, 2)
+match nokta:
+    case (x, x):
+        print(x)

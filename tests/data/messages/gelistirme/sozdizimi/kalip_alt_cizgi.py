@@ -1,0 +1,4 @@
+komut = input()
+match komut:
+    case 'dur' as _:
+        print('durdu')

@@ -1,0 +1,4 @@
+nokta = [1]
+match nokta:
+    case [x]:
+        print(x)

@@ -1,0 +1,4 @@
+sayi = 1
+match sayi:
+    case 1 as b:
+        print(sayi)

@@ -1,0 +1,6 @@
+renk = input()
+match renk:
+    case kirmizi:
+        print('dur')
+    case 'yesil':
+        print('geç')

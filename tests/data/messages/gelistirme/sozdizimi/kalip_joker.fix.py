@@ -1,0 +1,6 @@
+komut = input()
+match komut:
+    case 'dur':
+        print('durdu')
+    case _:
+        print('bilinmiyor')

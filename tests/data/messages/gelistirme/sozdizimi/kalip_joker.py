@@ -1,0 +1,6 @@
+komut = input()
+match komut:
+    case _:
+        print('bilinmiyor')
+    case 'dur':
+        print('durdu')

@@ -1,0 +1,4 @@
+x = 2
+match x:
+    case 2:
+        print('iki')

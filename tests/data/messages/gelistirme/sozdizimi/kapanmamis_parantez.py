@@ -1,0 +1,2 @@
+toplam = (3 + 4
+print(toplam)

@@ -1,0 +1,2 @@
+kare = lambda (x): x * x
+print(kare(3))

@@ -1,0 +1,3 @@
+global sayac
+sayac = 0
+print(sayac)

@@ -1,0 +1,3 @@
+nonlocal sayac
+sayac = 0
+print(sayac)

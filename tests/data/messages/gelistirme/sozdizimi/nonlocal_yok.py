@@ -1,0 +1,6 @@
+def dis():
+    def ic():
+        nonlocal toplam
+        toplam = 1
+    ic()
+dis()

@@ -1,0 +1,4 @@
+def f():
+    global a
+    a = 1
+f()

@@ -1,0 +1,4 @@
+def f():
+    global a
+    a: int = 1
+f()

@@ -1,0 +1,7 @@
+def dis():
+    x = 0
+    def ic():
+        nonlocal x
+        x = 1
+    ic()
+dis()

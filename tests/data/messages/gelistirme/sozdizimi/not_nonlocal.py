@@ -1,0 +1,7 @@
+def dis():
+    x = 0
+    def ic():
+        nonlocal x
+        x: int = 1
+    ic()
+dis()

@@ -1,0 +1,2 @@
+renk = 0xFF
+print(renk)

@@ -1,0 +1,2 @@
+renk = 0xZZ
+print(renk)

@@ -1,0 +1,2 @@
+izin = 0o7
+print(izin)

@@ -1,0 +1,2 @@
+izin = 0o755
+print(izin)

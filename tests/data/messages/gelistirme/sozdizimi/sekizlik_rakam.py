@@ -1,0 +1,2 @@
+izin = 0o789
+print(izin)

@@ -1,0 +1,3 @@
+liste = [1, 2]
+del liste.pop()
+print(liste)

@@ -1,0 +1,3 @@
+a = 1
+del 1
+print('bitti')

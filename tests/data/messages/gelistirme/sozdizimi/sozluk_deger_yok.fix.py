@@ -1,0 +1,2 @@
+notlar = {'ali': 0}
+print(notlar)

@@ -1,0 +1,2 @@
+notlar = {'ali': }
+print(notlar)

@@ -1,0 +1,2 @@
+fiyat = {'elma': 5, 'armut': 7}
+print(fiyat)

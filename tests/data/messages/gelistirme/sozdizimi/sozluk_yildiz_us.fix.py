@@ -1,0 +1,3 @@
+parcalar = [{'a': 1}]
+birlesik = {k: v for p in parcalar for k, v in p.items()}
+print(birlesik)

@@ -1,0 +1,3 @@
+parcalar = [{'a': 1}]
+birlesik = {**p for p in parcalar}
+print(birlesik)

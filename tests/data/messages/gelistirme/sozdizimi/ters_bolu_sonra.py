@@ -1,0 +1,2 @@
+toplam = 1 + \ 2
+print(toplam)

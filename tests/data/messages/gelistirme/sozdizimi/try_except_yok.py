@@ -1,0 +1,3 @@
+try:
+    s = int(input())
+print(s)

@@ -1,0 +1,2 @@
+yazi = '''ilk satır
+print(yazi)

@@ -1,0 +1,2 @@
+yol = r'C:\Users\ali'
+print(yol)

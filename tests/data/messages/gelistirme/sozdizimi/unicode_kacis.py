@@ -1,0 +1,2 @@
+yol = 'C:\Users\ali'
+print(yol)

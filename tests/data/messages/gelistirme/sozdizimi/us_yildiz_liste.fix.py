@@ -1,0 +1,3 @@
+gruplar = [[1], [2]]
+hepsi = [g for g in gruplar]
+print(hepsi)

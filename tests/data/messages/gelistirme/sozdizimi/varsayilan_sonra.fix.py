@@ -1,0 +1,3 @@
+def selam(soyad, ad='Ali'):
+    print(ad, soyad)
+selam('Ayşe', 'Kaya')

@@ -1,0 +1,3 @@
+def selam(ad='Ali', soyad):
+    print(ad, soyad)
+selam('Ayşe', 'Kaya')

@@ -1,0 +1,2 @@
+sonuc = [[j := i for i in range(2)] for j in range(2)]
+print(sonuc)

@@ -1,0 +1,2 @@
+sonuc = [j := i + 1 for i in range(3)]
+print(sonuc)

@@ -1,0 +1,2 @@
+sonuc = [i := i + 1 for i in range(3)]
+print(sonuc)

@@ -1,0 +1,3 @@
+liste = [1, 2]
+kareler = [x * x for x in liste]
+print(kareler)

@@ -1,0 +1,2 @@
+kareler = [x * x for x in (liste := [1, 2])]
+print(kareler)

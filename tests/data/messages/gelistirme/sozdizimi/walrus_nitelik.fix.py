@@ -1,0 +1,4 @@
+class K:
+    pass
+if (x := 5) > 3:
+    print(K)

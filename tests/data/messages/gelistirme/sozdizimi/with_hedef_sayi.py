@@ -1,0 +1,3 @@
+with open('v.txt', 'w') as 1:
+    pass
+print('a')

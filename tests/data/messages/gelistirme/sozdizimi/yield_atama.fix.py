@@ -1,0 +1,3 @@
+def sayac():
+    yield 1
+print('a')

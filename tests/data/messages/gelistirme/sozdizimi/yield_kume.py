@@ -1,0 +1,3 @@
+def f(y):
+    return {(yield x) for x in y}
+print('a')

@@ -1,0 +1,2 @@
+a, *b = range(400)
+print(a)

@@ -1,0 +1,2 @@
+kalan = [1, 2, 3]
+print(kalan)

@@ -1,0 +1,3 @@
+def f(*a, *b):
+    return a
+print(f(1))

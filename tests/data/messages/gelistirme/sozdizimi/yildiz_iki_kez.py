@@ -1,0 +1,2 @@
+*bas, *son = [1, 2, 3]
+print(bas)

@@ -1,0 +1,3 @@
+def topla(*sayilar):
+    return sum(sayilar)
+print(topla(1, 2))

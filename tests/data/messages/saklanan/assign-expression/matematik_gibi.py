@@ -1,0 +1,4 @@
+a = int(input("a: "))
+b = int(input("b: "))
+a + b = toplam
+print("Toplam:", toplam)

@@ -1,0 +1,3 @@
+print("Kayıt ekranı")
+ad = input("Adınız: ")
+print("Kaydedildi:", ad)

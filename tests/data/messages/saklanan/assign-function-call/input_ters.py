@@ -1,0 +1,3 @@
+print("Kayıt ekranı")
+input("Adınız: ") = ad
+print("Kaydedildi:", ad)

@@ -1,0 +1,8 @@
+def kontrol(x):
+    if x < 0:
+        print("Negatif sayı")
+        break
+    print("Sayı:", x)
+
+for sayi in [3, -1, 4]:
+    kontrol(sayi)

@@ -1,0 +1,8 @@
+notlar = [40, 75, 90]
+i = 0
+while i < len(notlar):
+    if notlar[i] < 50:
+        i += 1
+        continue
+    print(notlar[i])
+    i += 1

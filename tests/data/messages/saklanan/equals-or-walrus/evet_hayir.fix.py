@@ -1,0 +1,5 @@
+cevap = input("Devam edilsin mi? ")
+if cevap == "evet":
+    print("Devam ediliyor")
+else:
+    print("Durduruldu")

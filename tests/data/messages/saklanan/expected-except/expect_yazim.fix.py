@@ -1,0 +1,5 @@
+try:
+    sayi = int(input("Sayı: "))
+    print("Girdiğiniz:", sayi)
+except ValueError:
+    print("Geçersiz sayı")

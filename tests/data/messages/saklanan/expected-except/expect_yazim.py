@@ -1,0 +1,5 @@
+try:
+    sayi = int(input("Sayı: "))
+    print("Girdiğiniz:", sayi)
+expect ValueError:
+    print("Geçersiz sayı")

@@ -1,0 +1,3 @@
+print("Notlar girildi")
+notlar = [70, 85, 90]
+print(sum(notlar) / len(notlar))

@@ -1,0 +1,4 @@
+def selam():
+    print("Selam!")
+
+selam()

@@ -1,0 +1,3 @@
+isimler = ["Ali", "Ayşe", "Can"]
+for isim in isimler:
+    print("Merhaba", isim)

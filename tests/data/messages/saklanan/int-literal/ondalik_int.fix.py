@@ -1,0 +1,3 @@
+fiyat = float(input("Ürün fiyatı: "))
+adet = 3
+print("Toplam:", fiyat * adet)

@@ -1,0 +1,4 @@
+en = 5
+boy = 3
+alan = en × boy
+print("Alan:", alan)

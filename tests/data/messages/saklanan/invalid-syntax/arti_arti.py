@@ -1,0 +1,4 @@
+sayac = 0
+while sayac < 3:
+    print("Sayaç:", sayac)
+    sayac++

@@ -1,0 +1,3 @@
+print("Sayılar:")
+for i in range(5):
+    print(i)

@@ -1,0 +1,3 @@
+print("Sayılar:")
+for i range(5):
+    print(i)

@@ -1,0 +1,3 @@
+notlar = {"Ali": 70, "Ayşe": 90}
+ad = input("Öğrenci adı: ")
+print(ad, "notu:", notlar.get(ad))

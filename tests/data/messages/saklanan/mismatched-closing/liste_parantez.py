@@ -1,0 +1,3 @@
+sehirler = ["Ankara", "İzmir", "Bursa")
+for sehir in sehirler:
+    print(sehir)

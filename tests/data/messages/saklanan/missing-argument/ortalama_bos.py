@@ -1,0 +1,5 @@
+def ortalama(liste):
+    return sum(liste) / len(liste)
+
+notlar = [60, 80]
+print("Ortalama:", ortalama())

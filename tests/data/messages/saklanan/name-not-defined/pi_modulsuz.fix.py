@@ -1,0 +1,4 @@
+import math
+r = float(input("Yarıçap: "))
+alan = math.pi * r * r
+print("Alan:", alan)

@@ -1,0 +1,3 @@
+cevap = input("Devam mı (evet/hayır)? ")
+if cevap == "evet":
+    print("Devam ediliyor")

@@ -1,0 +1,4 @@
+print("Haftanın günleri:")
+gunler = ["Pazartesi", "Salı", "Çarşamba"]
+for gun in gunler:
+    print(gun)

@@ -1,0 +1,4 @@
+liste = []
+for sayi in [1, 2, 3]:
+    liste.append(sayi)
+print(liste)

@@ -1,0 +1,4 @@
+yigin = []
+for i in range(3):
+    yigin.append(i)
+print(yigin)

@@ -1,0 +1,3 @@
+sayi = int(input("Bir sayı: "))
+basamak = len(sayi)
+print("Basamak sayısı:", basamak)

@@ -1,0 +1,4 @@
+def selamla(selam="Merhaba", ad):
+    print(selam, ad)
+
+selamla("Günaydın", "Ali")

@@ -1,0 +1,4 @@
+def kare(x):
+    return x * x
+
+print(kare(3))

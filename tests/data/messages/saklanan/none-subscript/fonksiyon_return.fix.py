@@ -1,0 +1,5 @@
+def ilk_iki(liste):
+    return liste[:2]
+
+sonuc = ilk_iki([5, 6, 7])
+print(sonuc[0])

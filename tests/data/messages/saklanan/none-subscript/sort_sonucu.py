@@ -1,0 +1,3 @@
+notlar = [70, 45, 90]
+sirali = notlar.sort()
+print("En düşük:", sirali[0])

@@ -1,0 +1,5 @@
+tarih = input("Tarih (gg.aa.yyyy): ")
+gun, ay, yil = tarih.split("/")
+print("Gün:", gun)
+print("Ay:", ay)
+print("Yıl:", yil)

@@ -1,0 +1,3 @@
+isimler = ["Ali", "Veli", "Ayşe"]
+for i in range(len(isimler)):
+    print(isimler[i])

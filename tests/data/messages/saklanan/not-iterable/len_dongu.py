@@ -1,0 +1,3 @@
+isimler = ["Ali", "Veli", "Ayşe"]
+for i in len(isimler):
+    print(isimler[i])

@@ -1,0 +1,3 @@
+adet = int(input("Kaç kez? "))
+for i in adet:
+    print("Merhaba", i)

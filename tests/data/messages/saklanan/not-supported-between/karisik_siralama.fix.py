@@ -1,0 +1,3 @@
+veriler = [5, 3, 8]
+veriler.sort()
+print(veriler)

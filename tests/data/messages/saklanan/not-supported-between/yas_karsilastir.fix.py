@@ -1,0 +1,3 @@
+yas = int(input("Yaşınız: "))
+if yas >= 18:
+    print("Oy kullanabilirsiniz")

@@ -1,0 +1,5 @@
+def ogrenci_ekle(ad, puan):
+    print(ad, "eklendi, notu:", puan)
+
+ogrenci_ekle("Ali", 90)
+ogrenci_ekle("Ayşe", 85)

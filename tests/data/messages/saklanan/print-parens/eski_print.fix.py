@@ -1,0 +1,2 @@
+ad = input("Adınız: ")
+print("Merhaba", ad)

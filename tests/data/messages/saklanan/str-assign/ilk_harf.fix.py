@@ -1,0 +1,3 @@
+kelime = input("Bir kelime: ")
+kelime = kelime[0].upper() + kelime[1:]
+print(kelime)

@@ -1,0 +1,2 @@
+notlar = [70, 85, 90]
+print("Notlar:", ", ".join(notlar))

@@ -1,0 +1,3 @@
+metin = input("Bir cümle: ")
+yer = metin.index("e")
+print("İlk e harfi:", yer)

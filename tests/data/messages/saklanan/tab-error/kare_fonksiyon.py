@@ -1,0 +1,5 @@
+def kare(x):
+    sonuc = x * x
+	return sonuc
+
+print(kare(5))

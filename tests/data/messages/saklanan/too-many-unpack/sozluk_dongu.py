@@ -1,0 +1,3 @@
+notlar = {"Ali": 70, "Ayşe": 90}
+for ad, puan in notlar:
+    print(ad, puan)

@@ -1,0 +1,4 @@
+meyveler = ["elma", "armut"]
+print(meyveler)
+  meyveler.append("kiraz")
+print(meyveler)

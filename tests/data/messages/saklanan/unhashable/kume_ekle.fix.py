@@ -1,0 +1,5 @@
+gorulen = set()
+ciftler = [[1, 2], [3, 4], [1, 2]]
+for c in ciftler:
+    gorulen.add(tuple(c))
+print(len(gorulen))

@@ -1,0 +1,4 @@
+kayitlar = {}
+ogrenci = ["Ali", "Kaya"]
+kayitlar[tuple(ogrenci)] = 85
+print(kayitlar)

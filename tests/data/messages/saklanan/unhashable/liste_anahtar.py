@@ -1,0 +1,4 @@
+kayitlar = {}
+ogrenci = ["Ali", "Kaya"]
+kayitlar[ogrenci] = 85
+print(kayitlar)

@@ -1,0 +1,3 @@
+print("Notlar hesaplanıyor")
+notlar = [60, 70, 80]]
+print("En yüksek not:", max(notlar))

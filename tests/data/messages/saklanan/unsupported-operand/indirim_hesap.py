@@ -1,0 +1,4 @@
+fiyat = float(input("Fiyat: "))
+indirim = input("İndirim miktarı: ")
+son_fiyat = fiyat - indirim
+print("Ödenecek:", son_fiyat)

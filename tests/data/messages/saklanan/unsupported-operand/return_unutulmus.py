@@ -1,0 +1,5 @@
+def kare(x):
+    sonuc = x * x
+
+deger = kare(4) + 1
+print(deger)

@@ -1,0 +1,4 @@
+ad = "Ali"
+puan = 85
+print("Öğrenci bilgisi")
+print("Ali'nin notu:", puan)

@@ -1,0 +1,5 @@
+print("Hesap makinesi")
+aciklama = '''Bu program iki sayıyı toplar.
+a = int(input("Birinci sayı: "))
+b = int(input("İkinci sayı: "))
+print("Toplam:", a + b)

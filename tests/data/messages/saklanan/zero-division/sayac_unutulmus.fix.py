@@ -1,0 +1,6 @@
+notlar = [70, 80, 90]
+sayac = len(notlar)
+toplam = 0
+for puan in notlar:
+    toplam += puan
+print("Ortalama:", toplam / sayac)
