@@ -65,24 +65,27 @@ struct QtTls {
     {
         return defaultConfiguration && caCertificates && toPem && certificateDestroy && configurationDestroy;
     }
-    static const QtTls &tls()
+    // Looked for again until found: the module may be loaded after the first request. A copy,
+    // as requests run on threads of their own.
+    static QtTls tls()
     {
-        static const QtTls found = [] {
-            QtTls t;
-            void *module = dlopen("libQt5Network.so.5", RTLD_LAZY | RTLD_NOLOAD);
-            if (!module)
-                return t;
-            const auto find = [module](auto &function, const char *name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(module, name));
-            };
-            find(t.defaultConfiguration, "_ZN17QSslConfiguration20defaultConfigurationEv");
-            find(t.caCertificates, "_ZNK17QSslConfiguration14caCertificatesEv");
-            find(t.toPem, "_ZNK15QSslCertificate5toPemEv");
-            find(t.certificateDestroy, "_ZN15QSslCertificateD1Ev");
-            find(t.configurationDestroy, "_ZN17QSslConfigurationD1Ev");
-            dlclose(module); // still loaded by whoever loaded it
-            return t;
-        }();
+        static QMutex lock;
+        static QtTls found;
+        QMutexLocker locker(&lock);
+        if (found.usable())
+            return found;
+        void *module = dlopen("libQt5Network.so.5", RTLD_LAZY | RTLD_NOLOAD);
+        if (!module)
+            return found;
+        const auto find = [module](auto &function, const char *name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(module, name));
+        };
+        find(found.defaultConfiguration, "_ZN17QSslConfiguration20defaultConfigurationEv");
+        find(found.caCertificates, "_ZNK17QSslConfiguration14caCertificatesEv");
+        find(found.toPem, "_ZNK15QSslCertificate5toPemEv");
+        find(found.certificateDestroy, "_ZN15QSslCertificateD1Ev");
+        find(found.configurationDestroy, "_ZN17QSslConfigurationD1Ev");
+        // Kept open: the functions found stay valid for the process.
         return found;
     }
 };
@@ -100,7 +103,7 @@ namespace {
 // unless the process adds some), in PEM.
 QByteArray addedAuthorities()
 {
-    const QtTls &tls = QtTls::tls();
+    const QtTls tls = QtTls::tls();
     if (!tls.usable())
         return QByteArray();
     QtTls::Configuration configuration;
