@@ -10,10 +10,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSocketNotifier>
+#include <QDir>
+#include <QFile>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +23,14 @@
 #include <QWidget>
 
 #include <Qsci/qsciscintilla.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,37 +84,85 @@ void TestProbe::installIfRequested(QApplication &app)
     new TestProbe(name, &app);
 }
 
+// A plain local socket rather than Qt's network module: the program would otherwise load that
+// module and the Kerberos libraries under it at every start, for the tests alone.
 TestProbe::TestProbe(const QString &socketName, QObject *parent)
-    : QObject(parent), m_server(new QLocalServer(this))
+    : QObject(parent)
 {
-    QLocalServer::removeServer(socketName);
-    m_server->listen(socketName);
-    connect(m_server, &QLocalServer::newConnection, this, &TestProbe::onConnection);
+    // Where Qt's local sockets look for a name that is not a path.
+    const QString path = socketName.startsWith(QLatin1Char('/')) ? socketName : QDir::tempPath() + QLatin1Char('/') + socketName;
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (encoded.size() >= int(sizeof(address.sun_path)))
+        return;
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    ::unlink(encoded.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &TestProbe::onConnection);
+}
+
+TestProbe::~TestProbe()
+{
+    if (m_listener >= 0)
+        ::close(m_listener);
 }
 
 bool TestProbe::isListening() const
 {
-    return m_server->isListening();
+    return m_listener >= 0;
 }
 
 void TestProbe::onConnection()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    int fd;
+    while ((fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        auto *line = new QByteArray;
+        connect(notifier, &QSocketNotifier::activated, this, [this, notifier, line, fd] {
+            char chunk[4096];
+            ssize_t got;
+            while ((got = ::read(fd, chunk, sizeof chunk)) > 0)
+                line->append(chunk, int(got));
+            const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR);
+            if (line->contains('\n'))
+                answer(fd, line->left(line->indexOf('\n')).trimmed());
+            else if (!ended)
+                return;
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            delete line;
+            ::close(fd);
+        });
     }
 }
 
-void TestProbe::onReadyRead(QLocalSocket *socket)
+void TestProbe::answer(int fd, const QByteArray &request)
 {
-    if (!socket->canReadLine())
-        return;
-    const QByteArray request = socket->readLine().trimmed();
-    const QByteArray reply = request == "dump" ? dump() : QByteArray("{\"error\":\"unknown request\"}");
-    socket->write(reply);
-    socket->write("\n");
-    socket->flush();
-    socket->disconnectFromServer();
+    QByteArray reply = request == "dump" ? dump() : QByteArray("{\"error\":\"unknown request\"}");
+    reply += '\n';
+    // The driver reads at once; one that stops reading is given up on after a while.
+    qint64 sent = 0;
+    while (sent < reply.size()) {
+        const ssize_t n = ::send(fd, reply.constData() + sent, size_t(reply.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        pollfd p{fd, POLLOUT, 0};
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || ::poll(&p, 1, 5000) <= 0)
+            return;
+    }
 }
 
 QByteArray TestProbe::dump()

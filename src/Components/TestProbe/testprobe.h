@@ -3,8 +3,6 @@
 #include <QObject>
 
 class QApplication;
-class QLocalServer;
-class QLocalSocket;
 class QJsonObject;
 class QWidget;
 
@@ -19,13 +17,14 @@ public:
     static void installIfRequested(QApplication &app);
 
     explicit TestProbe(const QString &socketName, QObject *parent = nullptr);
+    ~TestProbe() override;
     bool isListening() const;
     static QByteArray dump();
 
 private:
     void onConnection();
-    void onReadyRead(QLocalSocket *socket);
+    void answer(int fd, const QByteArray &request);
     static QJsonObject describe(const QWidget *w, int depth);
 
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
 };

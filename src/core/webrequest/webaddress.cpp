@@ -1,11 +1,98 @@
 #include "webrequest.h"
 
-#include <QHostAddress>
 #include <QRegularExpression>
+
+#include <arpa/inet.h>
+#include <cstring>
 
 // Which addresses a request may go to: https anywhere, plain http only to this computer; and the
 // proxy libcurl takes for one from the environment.
 namespace webrequest {
+
+namespace {
+
+// A numeric address, IPv4 (the short forms of inet_aton too) or IPv6, read without Qt's network
+// module, which the program would otherwise load at every start for this alone. An IPv4 address
+// within IPv6 (::ffff:a.b.c.d) counts as the IPv4 one.
+struct Address {
+    bool v6 = false;
+    unsigned char bytes[16] = {};
+
+    bool read(QString text)
+    {
+        const int scope = text.indexOf(QLatin1Char('%'));
+        if (scope >= 0)
+            text.truncate(scope);
+        const QByteArray latin = text.toLatin1();
+        if (latin.isEmpty() || latin.size() != text.size())
+            return false;
+        in_addr a4{};
+        if (!latin.contains(':') && inet_aton(latin.constData(), &a4)) {
+            v6 = false;
+            std::memcpy(bytes, &a4, 4);
+            return true;
+        }
+        in6_addr a6{};
+        if (inet_pton(AF_INET6, latin.constData(), &a6) != 1)
+            return false;
+        static const unsigned char mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+        if (std::memcmp(&a6, mapped, 12) == 0) {
+            v6 = false;
+            std::memcpy(bytes, reinterpret_cast<const unsigned char *>(&a6) + 12, 4);
+        } else {
+            v6 = true;
+            std::memcpy(bytes, &a6, 16);
+        }
+        return true;
+    }
+    int bits() const { return v6 ? 128 : 32; }
+    bool isLoopback() const
+    {
+        static const unsigned char one[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        return v6 ? std::memcmp(bytes, one, 16) == 0 : bytes[0] == 127;
+    }
+    // The first `prefix` bits the same as `other`'s.
+    bool sharesPrefix(const Address &other, int prefix) const
+    {
+        if (v6 != other.v6 || prefix < 0 || prefix > bits())
+            return false;
+        const int whole = prefix / 8;
+        if (std::memcmp(bytes, other.bytes, size_t(whole)) != 0)
+            return false;
+        const int rest = prefix % 8;
+        const unsigned mask = (0xffu << (8 - rest)) & 0xffu;
+        return rest == 0 || ((bytes[whole] ^ other.bytes[whole]) & mask) == 0;
+    }
+};
+
+// Whether a no_proxy token (an address, or a range "address/length", the length also as an
+// IPv4 mask) holds `address`.
+bool tokenHolds(const QString &token, const Address &address)
+{
+    const int slash = token.indexOf(QLatin1Char('/'));
+    Address base;
+    if (!base.read(slash < 0 ? token : token.left(slash)))
+        return false;
+    if (slash < 0)
+        return base.sharesPrefix(address, base.bits());
+    const QString length = token.mid(slash + 1);
+    bool ok = false;
+    int prefix = length.toInt(&ok);
+    if (!ok) {
+        Address mask;
+        if (base.v6 || !mask.read(length) || mask.v6)
+            return false;
+        const quint32 m = quint32(mask.bytes[0]) << 24 | quint32(mask.bytes[1]) << 16 | quint32(mask.bytes[2]) << 8 | mask.bytes[3];
+        prefix = 0;
+        while (prefix < 32 && (m & (0x80000000u >> prefix)))
+            ++prefix;
+        if (prefix < 32 && (m << prefix) != 0)
+            return false; // not a mask
+    }
+    return base.sharesPrefix(address, prefix);
+}
+
+} // namespace
 
 bool isLoopbackHost(const QString &host)
 {
@@ -14,8 +101,8 @@ bool isLoopbackHost(const QString &host)
         h = h.mid(1, h.size() - 2);
     if (h == QLatin1String("localhost"))
         return true;
-    QHostAddress address;
-    return address.setAddress(h) && address.isLoopback();
+    Address address;
+    return address.read(h) && address.isLoopback();
 }
 
 QString addressProblem(const QUrl &url)
@@ -55,15 +142,14 @@ bool listedForNoProxy(const QString &host, const QByteArray &list)
     QString name = host.toLower();
     if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
         name = name.mid(1, name.size() - 2);
-    QHostAddress address;
-    const bool numeric = address.setAddress(name);
+    Address address;
+    const bool numeric = address.read(name);
     if (!numeric && name.endsWith(QLatin1Char('.')))
         name.chop(1);
     const QString text = QString::fromLatin1(list).toLower();
     for (QString token : text.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts)) {
         if (numeric) {
-            const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(token);
-            if (token.contains(QLatin1Char('/')) ? address.isInSubnet(subnet) : QHostAddress(token) == address)
+            if (tokenHolds(token, address))
                 return true;
             continue;
         }

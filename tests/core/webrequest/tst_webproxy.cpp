@@ -633,6 +633,20 @@ private slots:
         QTest::newRow("no_proxy, an address range") << "https://10.1.2.3/x"
                                                     << QByteArrayList{"https_proxy=vekil:1", "NO_PROXY=10.0.0.0/8"}
                                                     << QString();
+        QTest::newRow("no_proxy, outside the range") << "https://11.1.2.3/x"
+                                                     << QByteArrayList{"https_proxy=vekil:1", "no_proxy=10.0.0.0/8"}
+                                                     << "vekil:1";
+        QTest::newRow("no_proxy, a range by its mask") << "https://10.1.2.3/x"
+                                                       << QByteArrayList{"https_proxy=vekil:1", "no_proxy=10.1.0.0/255.255.0.0"}
+                                                       << QString();
+        QTest::newRow("no_proxy, a v6 range") << "https://[fd00::5]/x"
+                                              << QByteArrayList{"https_proxy=vekil:1", "no_proxy=fd00::/8"} << QString();
+        QTest::newRow("no_proxy, one address") << "https://10.1.2.3/x"
+                                               << QByteArrayList{"https_proxy=vekil:1", "no_proxy=10.1.2.4, 10.1.2.3"}
+                                               << QString();
+        QTest::newRow("no_proxy, another address") << "https://10.1.2.3/x"
+                                                   << QByteArrayList{"https_proxy=vekil:1", "no_proxy=10.1.2.4"}
+                                                   << "vekil:1";
         QTest::newRow("no_proxy, all") << "https://okul.example/x" << QByteArrayList{"https_proxy=vekil:1", "no_proxy=*"}
                                        << QString();
         QTest::newRow("loopback") << "https://[::1]:8/x" << QByteArrayList{"https_proxy=vekil:1"} << QString();

@@ -1096,6 +1096,10 @@ private slots:
         QTest::newRow("loopback v6") << "http://[::1]:9" << true;
         QTest::newRow("plain http outside") << "http://okul.example" << false;
         QTest::newRow("lan address") << "http://192.168.1.5" << false;
+        QTest::newRow("loopback v4 within v6") << "http://[::ffff:127.0.0.1]:9" << true;
+        QTest::newRow("v6 outside") << "http://[2001:db8::1]:9" << false;
+        QTest::newRow("v6 next to loopback") << "http://[::2]:9" << false;
+        QTest::newRow("number-like name") << "http://127.0.0.1.okul.example" << false;
         QTest::newRow("localhost lookalike") << "http://localhost.okul.example" << false;
         QTest::newRow("ftp") << "ftp://127.0.0.1" << false;
         QTest::newRow("no host") << "https:///x" << false;
