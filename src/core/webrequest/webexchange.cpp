@@ -18,7 +18,6 @@
 #include <unistd.h>
 #endif
 
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,83 +39,23 @@ constexpr long kReadBufferBytes = 512 * 1024;
 QMutex g_transfersLock;
 QSet<CURLM *> g_transfers;
 
-// Qt's network module, when the process has loaded it: the program does not link it (at every
-// start it would map the module and the Kerberos libraries under it, for this alone), and a
-// process that has not loaded it has no TLS configuration of Qt's to add authorities. Its calls
-// by their C++ names (Qt 5's stable ABI): a value that is a class is returned through a pointer
-// given first, `this` after it.
-struct QtTls {
-    // QSslCertificate and QSslConfiguration hold one shared pointer each.
-    struct Certificate {
-        void *d = nullptr;
-        ~Certificate() { if (d) tls().certificateDestroy(this); }
-    };
-    struct Configuration {
-        void *d = nullptr;
-        ~Configuration() { if (d) tls().configurationDestroy(this); }
-    };
-    void (*defaultConfiguration)(Configuration *) = nullptr;
-    void (*caCertificates)(QList<Certificate> *, const Configuration *) = nullptr;
-    void (*toPem)(QByteArray *, const Certificate *) = nullptr;
-    void (*certificateDestroy)(Certificate *) = nullptr;
-    void (*configurationDestroy)(Configuration *) = nullptr;
-
-    bool usable() const
-    {
-        return defaultConfiguration && caCertificates && toPem && certificateDestroy && configurationDestroy;
-    }
-    // Looked for again until found: the module may be loaded after the first request. A copy,
-    // as requests run on threads of their own.
-    static QtTls tls()
-    {
-        static QMutex lock;
-        static QtTls found;
-        QMutexLocker locker(&lock);
-        if (found.usable())
-            return found;
-        void *module = dlopen("libQt5Network.so.5", RTLD_LAZY | RTLD_NOLOAD);
-        if (!module)
-            return found;
-        const auto find = [module](auto &function, const char *name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(module, name));
-        };
-        find(found.defaultConfiguration, "_ZN17QSslConfiguration20defaultConfigurationEv");
-        find(found.caCertificates, "_ZNK17QSslConfiguration14caCertificatesEv");
-        find(found.toPem, "_ZNK15QSslCertificate5toPemEv");
-        find(found.certificateDestroy, "_ZN15QSslCertificateD1Ev");
-        find(found.configurationDestroy, "_ZN17QSslConfigurationD1Ev");
-        // Kept open: the functions found stay valid for the process.
-        return found;
-    }
-};
+QMutex g_authoritiesLock;
+QByteArray g_authorities; // PEM, beside the system's store
 
 } // namespace
-} // namespace webrequest
 
-// In a list the certificate is held in place and moved as bytes, as QSslCertificate is.
-Q_DECLARE_TYPEINFO(webrequest::QtTls::Certificate, Q_MOVABLE_TYPE);
+void trustAuthorities(const QByteArray &pem)
+{
+    QMutexLocker lock(&g_authoritiesLock);
+    g_authorities = pem;
+}
 
-namespace webrequest {
 namespace {
 
-// The certificates of authorities that Qt's default TLS configuration adds to the system's (none
-// unless the process adds some), in PEM.
 QByteArray addedAuthorities()
 {
-    const QtTls tls = QtTls::tls();
-    if (!tls.usable())
-        return QByteArray();
-    QtTls::Configuration configuration;
-    tls.defaultConfiguration(&configuration);
-    QList<QtTls::Certificate> certificates;
-    tls.caCertificates(&certificates, &configuration);
-    QByteArray pem;
-    for (const QtTls::Certificate &c : qAsConst(certificates)) {
-        QByteArray one;
-        tls.toPem(&one, &c);
-        pem += one;
-    }
-    return pem;
+    QMutexLocker lock(&g_authoritiesLock);
+    return g_authorities;
 }
 
 // One HTTP/1.1 exchange through libcurl on a connection of its own: written once, its reply read

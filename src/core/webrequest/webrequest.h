@@ -113,6 +113,10 @@ QString timeoutText(qint64 timeoutMs);
 // The text of a reply past the cap.
 QString tooLargeText(qint64 maxReplyBytes);
 
+// Certificates of authorities (PEM) that requests trust beside the system's store, for this
+// process; none by default. Tests with an authority of their own set it; an empty text clears it.
+void trustAuthorities(const QByteArray &pem);
+
 // Request workers that exist now (their threads running or ended but not yet deleted).
 int liveWorkers();
 

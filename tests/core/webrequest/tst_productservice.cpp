@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -680,14 +679,12 @@ private slots:
         QVERIFY2(signedCertificate(QStringLiteral("baska"), QStringLiteral("DNS:okul.example"), caCert, caKey, &why),
                  qPrintable(why));
 
-        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = before;
-        trusting.addCaCertificates(caCert, QSsl::Pem);
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        QFile authority(caCert);
+        QVERIFY(authority.open(QIODevice::ReadOnly));
+        webrequest::trustAuthorities(authority.readAll());
         struct Restore {
-            QSslConfiguration c;
-            ~Restore() { QSslConfiguration::setDefaultConfiguration(c); }
-        } restore{before};
+            ~Restore() { webrequest::trustAuthorities(QByteArray()); }
+        } restore;
 
         ServiceProcess right;
         QVERIFY2(right.start({QStringLiteral("--cert"), dir.filePath(QStringLiteral("dogru.pem")), QStringLiteral("--key"),

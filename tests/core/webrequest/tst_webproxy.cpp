@@ -4,7 +4,6 @@
 
 #include <QMutex>
 #include <QProcess>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -285,7 +284,6 @@ class TestWebProxy : public QObject
     ServiceProcess plain;  // plain http on 127.0.0.1
     ServiceProcess secure; // https, certificate for okul.test
     ServiceProcess other;  // https, certificate for baska.test
-    QSslConfiguration before;
 
     static bool openssl(const QStringList &arguments, QString *why)
     {
@@ -345,15 +343,14 @@ private slots:
                  qPrintable(why));
         QVERIFY2(signedCertificate(QStringLiteral("okul"), QStringLiteral("DNS:okul.test"), &why), qPrintable(why));
         QVERIFY2(signedCertificate(QStringLiteral("baska"), QStringLiteral("DNS:baska.test"), &why), qPrintable(why));
-        before = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = before;
-        trusting.addCaCertificates(dir.filePath(QStringLiteral("ca.pem")), QSsl::Pem);
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        QFile authority(dir.filePath(QStringLiteral("ca.pem")));
+        QVERIFY(authority.open(QIODevice::ReadOnly));
+        webrequest::trustAuthorities(authority.readAll());
         QVERIFY2(plain.start(), qPrintable(plain.errorText()));
         QVERIFY2(startSecure(secure, QStringLiteral("okul")), qPrintable(secure.errorText()));
         QVERIFY2(startSecure(other, QStringLiteral("baska")), qPrintable(other.errorText()));
     }
-    void cleanupTestCase() { QSslConfiguration::setDefaultConfiguration(before); }
+    void cleanupTestCase() { webrequest::trustAuthorities(QByteArray()); }
 
     // The variables libcurl reads choose the road: https_proxy or HTTPS_PROXY (or all_proxy) for
     // an https address, unless no_proxy (NO_PROXY) names its host or domain; http_proxy serves
