@@ -656,6 +656,15 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
         const productservice::ExamFinishBody body =
             e.hasCopy ? productservice::examFinishBody(examId, e.answer, e.answerName, e.log, e.logName)
                       : productservice::examFinishBody(examId, e.answerPath, e.logPath);
+        // Until its reply comes this sending may have arrived: so it is kept, should the window go
+        // first (a sending again then carries the same key).
+        PendingSubmissions::Entry onItsWay = e;
+        onItsWay.actionKey = key;
+        if (!onItsWay.mayHaveArrived.contains(body.answerHash))
+            onItsWay.mayHaveArrived << body.answerHash;
+        QString error;
+        if (!pending.add(onItsWay, error))
+            TALVO_REPORT(std::runtime_error(error.toStdString()));
         keptAnswersSending.insert(examIdKey);
         beginWait();
         const QString file = pending.file();
@@ -677,7 +686,10 @@ void ExamBadge::takeKeptAnswerReply(const QString &file, const PendingSubmission
         r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description);
     if (alreadySubmitted && e.otherAnswerMayHaveArrived(body.answerHash)) {
         // An earlier, different answer of this exam may have arrived: that one is the
-        // service's, not this one. The copy stays kept: it is the learner's only record of it.
+        // service's, not this one. The copy stays kept as it was: it is the learner's only record of it.
+        QString error;
+        if (!pending.add(e, error))
+            TALVO_REPORT(std::runtime_error(error.toStdString()));
         refreshExamsInBackground(false);
         const QStringList lines {examcore::changesDidNotArriveText(),
                                  QStringLiteral("Son cevabınız: ") + longtext::forBox(shownAnswer(e)),
@@ -705,11 +717,10 @@ void ExamBadge::takeKeptAnswerReply(const QString &file, const PendingSubmission
     // This sending too may have reached the service.
     if ((r.mayHaveArrived || r.gatewayReply) && !again.mayHaveArrived.contains(body.answerHash))
         again.mayHaveArrived << body.answerHash;
-    if (again.actionKey != e.actionKey || again.mayHaveArrived != e.mayHaveArrived) {
-        QString error;
-        if (!pending.add(again, error))
-            TALVO_REPORT(std::runtime_error(error.toStdString()));
-    }
+    // In place of the entry kept while the reply was on its way.
+    QString error;
+    if (!pending.add(again, error))
+        TALVO_REPORT(std::runtime_error(error.toStdString()));
     const QString why = r.kind == productservice::Result::Refused ? r.description : r.error;
     CustomizeMessageBox_Ok(CustomizeMessageBox_plain(
                                QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"

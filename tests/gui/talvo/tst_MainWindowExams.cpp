@@ -1240,6 +1240,42 @@ private slots:
         QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("0"));
     }
 
+    // The window goes while a kept answer's sending is on its way: the busy cursor goes with it,
+    // and the answer stays kept as one that may have arrived, under the key of that sending, so
+    // that a sending again from the list is the same action.
+    void aKeptAnswerOnItsWayWhenTheWindowGoes()
+    {
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        const auto dropKept = qScopeGuard([file] { QFile::remove(file); });
+        QVERIFY(keepAnswer(file, userHome.filePath(QStringLiteral("Giden.py")), userHome.filePath(QStringLiteral("Giden.json"))));
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QVERIFY(service.reset());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
+        QVERIFY(serve(json::array()));
+        // The service takes the answer; its reply comes after the window has gone.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", 3000));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QVERIFY(clickExamIcon(*w));
+        QVERIFY(ran);
+        QVERIFY(windowPart<ExamBadge>(*w)->keptAnswerSending());
+        QVERIFY(QGuiApplication::overrideCursor());
+        w.reset();
+        QVERIFY(!QGuiApplication::overrideCursor());
+        const auto kept = PendingSubmissions(file).entries();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!kept.first().actionKey.isEmpty());
+        QVERIFY(kept.first().mayHaveArrived.contains(kept.first().answerHash));
+        QTRY_VERIFY_WITH_TIMEOUT(!service.requests().isEmpty() && service.requests().last().body.contains("finish_exam_id"), 20000);
+        QCOMPARE(service.requests().last().header("Idempotency-Key"), kept.first().actionKey);
+    }
+
     // An answer's reply is lost after the service stored it, and so is the window's sending
     // again; the learner edits the answer, and every sending of the edited one is lost until the
     // time runs out, so it is kept for the list. The list's sending then meets "already
