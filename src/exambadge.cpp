@@ -1,7 +1,9 @@
 #include "exambadge.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
@@ -119,6 +121,11 @@ ExamBadge::~ExamBadge()
 {
     if (timer)
         timer->stop();
+    // A wait whose reply now lands nowhere.
+    while (busyCursors > 0) {
+        --busyCursors;
+        QGuiApplication::restoreOverrideCursor();
+    }
     // Never laid out (the window's construction stopped before its header): nobody else owns it.
     if (lbl_exam && !lbl_exam->parent())
         delete lbl_exam.data();
@@ -175,7 +182,11 @@ void ExamBadge::fetchExams()
 {
     if (token.isEmpty())
         return;
-    productservice::Result r = productservice::Client::fromSettings(Configuration()).examList(token);
+    takeAskedList(productservice::Client::fromSettings(Configuration()).examList(token));
+}
+
+void ExamBadge::takeAskedList(productservice::Result r)
+{
     // The caller shows the failure, so the background refresh does not show this text again.
     if (r.kind == productservice::Result::Refused)
         examRefusal.told(r.description);
@@ -193,8 +204,10 @@ int ExamBadge::getCount()
 void ExamBadge::setExamImage()
 {
     // A background reply still on its way is older than this one.
-    ++examRefreshSerial;
+    const quint64 serial = ++examRefreshSerial;
     fetchExams();
+    if (!token.isEmpty())
+        heldListSerial = serial;
     showExamCount();
 }
 
@@ -263,6 +276,7 @@ void ExamBadge::refreshExamsInBackground(bool startUp)
                 return;
             examRefusal.listTaken();
             examList = r.data;
+            heldListSerial = serial;
             showExamCount();
         } catch (const std::exception &e) {
             TALVO_REPORT(e);
@@ -287,26 +301,111 @@ void ExamBadge::tellExamRefusal(const QString &text)
     box->show();
 }
 
+void ExamBadge::beginWait()
+{
+    ++busyCursors;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    showWaitTip();
+}
+
+void ExamBadge::endWait()
+{
+    if (busyCursors > 0) {
+        --busyCursors;
+        QGuiApplication::restoreOverrideCursor();
+    }
+    showWaitTip();
+}
+
+void ExamBadge::showWaitTip()
+{
+    if (!lbl_exam)
+        return;
+    if (!keptAnswersSending.isEmpty())
+        lbl_exam->setToolTip(QStringLiteral("Cevabınız gönderiliyor…"));
+    else if (listClickPending)
+        lbl_exam->setToolTip(QStringLiteral("Sınavlarınız getiriliyor…"));
+    else
+        lbl_exam->setToolTip(QStringLiteral("Sınavlarınız"));
+}
+
+void ExamBadge::tellClickFailure(const QString &why)
+{
+    // A list that could not be had is not shown from an older copy: the learner is told.
+    CustomizeMessageBox_Ok(CustomizeMessageBox_plain(QStringLiteral("Sınavlarınız alınamadı: %1").arg(longtext::forBox(why))),
+                           QMessageBox::Critical);
+}
+
 void ExamBadge::exams()
 {
     // A click that reaches the icon while the popup runs must not replace the running popup.
     if (examWindow && examWindow->isVisible())
         return;
+    // The list asked for is on its way: its reply opens the popup.
+    if (listClickPending)
+        return;
     try {
-        try {
-            setExamImage();
-        } catch (const std::exception &e) {
-            TALVO_REPORT(e);
-            // A list that could not be had is not shown from an older copy: the learner is told.
-            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(QStringLiteral("Sınavlarınız alınamadı: %1")
-                                                                 .arg(longtext::forBox(QString::fromUtf8(e.what())))),
-                                   QMessageBox::Critical);
-            return;
-        }
         if (token.isEmpty()) {
+            // No request: the signed-out look, then the sign-in question.
+            ++examRefreshSerial;
+            try {
+                showExamCount();
+            } catch (const std::exception &e) {
+                TALVO_REPORT(e);
+            }
             control();
             return;
         }
+        // A background reply still on its way is older than this one.
+        const quint64 serial = ++examRefreshSerial;
+        const QString sent = token;
+        std::optional<productservice::Client> client;
+        try {
+            client = productservice::Client::fromSettings(Configuration());
+        } catch (const std::exception &e) {
+            TALVO_REPORT(e);
+            tellClickFailure(QString::fromUtf8(e.what()));
+            return;
+        }
+        listClickPending = true;
+        ++examRefreshesInFlight;
+        beginWait();
+        client->examListAsync(sent, this, [this, serial, sent](const productservice::Result &r) {
+            listClickPending = false;
+            if (examRefreshesInFlight > 0)
+                --examRefreshesInFlight;
+            endWait();
+            // Serials only grow: a reply from a refresh not yet made is a fault of the request road.
+            TALVO_CHECK(serial <= examRefreshSerial, return);
+            // Signed out, or another learner signed in, while it came: not their list.
+            if (token != sent)
+                return;
+            try {
+                // A list of a later request came first: the badge already holds the newer one.
+                if (serial > heldListSerial) {
+                    takeAskedList(r);
+                    heldListSerial = serial;
+                    showExamCount();
+                }
+            } catch (const std::exception &e) {
+                TALVO_REPORT(e);
+                tellClickFailure(QString::fromUtf8(e.what()));
+                return;
+            }
+            showExamPopup();
+        });
+    } catch (const std::exception &e) {
+        TALVO_REPORT(e);
+        writeError(e.what());
+    }
+}
+
+void ExamBadge::showExamPopup()
+{
+    // Only the click's reply opens it, and no click asks while one runs; the running one stays.
+    if (examWindow && examWindow->isVisible())
+        return;
+    try {
         const bool pendingAnswers =
             !PendingSubmissions(pendingFile())
                  .entries()
@@ -546,6 +645,9 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
             continue;
         if (examWindow)
             examWindow->hide();
+        // Its sending is on its way: a second one now would carry another action key.
+        if (keptAnswersSending.contains(examIdKey))
+            return;
         const productservice::Client client = productservice::Client::fromSettings(Configuration());
         // The same action as the last sending while that one may have arrived.
         const QByteArray key = e.actionKey.isEmpty() ? webrequest::newIdempotencyKey() : e.actionKey;
@@ -554,59 +656,76 @@ void ExamBadge::sendPendingExam(const QString &examIdKey)
         const productservice::ExamFinishBody body =
             e.hasCopy ? productservice::examFinishBody(examId, e.answer, e.answerName, e.log, e.logName)
                       : productservice::examFinishBody(examId, e.answerPath, e.logPath);
-        productservice::Result r = client.examFinish(token, body, key);
-        const bool alreadySubmitted =
-            r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description);
-        if (alreadySubmitted && e.otherAnswerMayHaveArrived(body.answerHash)) {
-            // An earlier, different answer of this exam may have arrived: that one is the
-            // service's, not this one. The copy stays kept: it is the learner's only record of it.
-            try {
-                setExamImage();
-            } catch (const std::exception &ex) {
-                TALVO_REPORT(ex);
-            }
-            const QStringList lines {examcore::changesDidNotArriveText(),
-                                     QStringLiteral("Son cevabınız: ") + longtext::forBox(shownAnswer(e)),
-                                     QStringLiteral("Sınav kaydınız: ") + longtext::forBox(e.logPath),
-                                     QStringLiteral("Son cevabınızın kopyası sınav listesinde saklanmaya devam ediyor.")};
-            CustomizeMessageBox_Ok(CustomizeMessageBox_plain(lines.join(QLatin1Char('\n'))), QMessageBox::Warning);
-            return;
-        }
-        // "Already submitted" to an answer whose earlier sending got no reply: that one arrived.
-        const bool sent = r.succeeded()
-            || (alreadySubmitted && (!e.actionKey.isEmpty() || e.mayHaveArrived.contains(body.answerHash)));
-        if (sent) {
-            QString error;
-            if (!pending.remove(e.examId, error))
-                TALVO_REPORT(std::runtime_error(error.toStdString()));
-            try {
-                setExamImage();
-            } catch (const std::exception &ex) {
-                TALVO_REPORT(ex);
-            }
-            CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başarıyla tamamlanmıştır."), QMessageBox::Information);
-            return;
-        }
-        // A gateway's answer is no word of the service's either: the same action goes again.
-        const QByteArray nextKey =
-            (r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty())) || r.gatewayReply ? key : QByteArray();
-        PendingSubmissions::Entry again = e;
-        again.actionKey = nextKey;
-        // This sending too may have reached the service.
-        if ((r.mayHaveArrived || r.gatewayReply) && !again.mayHaveArrived.contains(body.answerHash))
-            again.mayHaveArrived << body.answerHash;
-        if (again.actionKey != e.actionKey || again.mayHaveArrived != e.mayHaveArrived) {
-            QString error;
-            if (!pending.add(again, error))
-                TALVO_REPORT(std::runtime_error(error.toStdString()));
-        }
-        const QString why = r.kind == productservice::Result::Refused ? r.description : r.error;
-        CustomizeMessageBox_Ok(CustomizeMessageBox_plain(
-                                   QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"
-                                                  "Neden: %1\nCevap dosyanız: %2\nSınav kaydınız: %3\nCevabınız "
-                                                  "saklanmaya devam ediyor; sınav listesinden yeniden gönderebilirsiniz.")
-                                       .arg(longtext::forBox(why), shownAnswer(e), e.logPath)),
-                               QMessageBox::Critical);
+        // Until its reply comes this sending may have arrived: so it is kept, should the window go
+        // first (a sending again then carries the same key).
+        PendingSubmissions::Entry onItsWay = e;
+        onItsWay.actionKey = key;
+        if (!onItsWay.mayHaveArrived.contains(body.answerHash))
+            onItsWay.mayHaveArrived << body.answerHash;
+        QString error;
+        if (!pending.add(onItsWay, error))
+            TALVO_REPORT(std::runtime_error(error.toStdString()));
+        keptAnswersSending.insert(examIdKey);
+        beginWait();
+        const QString file = pending.file();
+        client.examFinishAsync(token, body, key, this, [this, examIdKey, file, e, body, key](const productservice::Result &r) {
+            keptAnswersSending.remove(examIdKey);
+            endWait();
+            takeKeptAnswerReply(file, e, body, key, r);
+        });
         return;
     }
+}
+
+void ExamBadge::takeKeptAnswerReply(const QString &file, const PendingSubmissions::Entry &e,
+                                    const productservice::ExamFinishBody &body, const QByteArray &key,
+                                    const productservice::Result &r)
+{
+    PendingSubmissions pending(file);
+    const bool alreadySubmitted =
+        r.kind == productservice::Result::Refused && examcore::saysAlreadySubmitted(r.description);
+    if (alreadySubmitted && e.otherAnswerMayHaveArrived(body.answerHash)) {
+        // An earlier, different answer of this exam may have arrived: that one is the
+        // service's, not this one. The copy stays kept as it was: it is the learner's only record of it.
+        QString error;
+        if (!pending.add(e, error))
+            TALVO_REPORT(std::runtime_error(error.toStdString()));
+        refreshExamsInBackground(false);
+        const QStringList lines {examcore::changesDidNotArriveText(),
+                                 QStringLiteral("Son cevabınız: ") + longtext::forBox(shownAnswer(e)),
+                                 QStringLiteral("Sınav kaydınız: ") + longtext::forBox(e.logPath),
+                                 QStringLiteral("Son cevabınızın kopyası sınav listesinde saklanmaya devam ediyor.")};
+        CustomizeMessageBox_Ok(CustomizeMessageBox_plain(lines.join(QLatin1Char('\n'))), QMessageBox::Warning);
+        return;
+    }
+    // "Already submitted" to an answer whose earlier sending got no reply: that one arrived.
+    const bool sent = r.succeeded()
+        || (alreadySubmitted && (!e.actionKey.isEmpty() || e.mayHaveArrived.contains(body.answerHash)));
+    if (sent) {
+        QString error;
+        if (!pending.remove(e.examId, error))
+            TALVO_REPORT(std::runtime_error(error.toStdString()));
+        refreshExamsInBackground(false);
+        CustomizeMessageBox_Ok(QStringLiteral("Sınavınız başarıyla tamamlanmıştır."), QMessageBox::Information);
+        return;
+    }
+    // A gateway's answer is no word of the service's either: the same action goes again.
+    const QByteArray nextKey =
+        (r.noReply && (r.mayHaveArrived || !e.actionKey.isEmpty())) || r.gatewayReply ? key : QByteArray();
+    PendingSubmissions::Entry again = e;
+    again.actionKey = nextKey;
+    // This sending too may have reached the service.
+    if ((r.mayHaveArrived || r.gatewayReply) && !again.mayHaveArrived.contains(body.answerHash))
+        again.mayHaveArrived << body.answerHash;
+    // In place of the entry kept while the reply was on its way.
+    QString error;
+    if (!pending.add(again, error))
+        TALVO_REPORT(std::runtime_error(error.toStdString()));
+    const QString why = r.kind == productservice::Result::Refused ? r.description : r.error;
+    CustomizeMessageBox_Ok(CustomizeMessageBox_plain(
+                               QStringLiteral("Bir Hata ile karşılaşıldı. Öğretmeniniz ile iletişime geçiniz\n\n"
+                                              "Neden: %1\nCevap dosyanız: %2\nSınav kaydınız: %3\nCevabınız "
+                                              "saklanmaya devam ediyor; sınav listesinden yeniden gönderebilirsiniz.")
+                                   .arg(longtext::forBox(why), shownAnswer(e), e.logPath)),
+                           QMessageBox::Critical);
 }

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "examlist.h"
+#include "pendingsubmissions.h"
+#include "productservice.h"
 #include "refusalnotice.h"
 #include "userlabel.h"
 
@@ -56,7 +58,8 @@ public:
     // One tick of the countdown; the 180th refreshes in the background (a failure is silent).
     void timerTimeout();
     // Refreshes examList and the badge, waiting for the reply; throws ExamListError (the callers
-    // report).
+    // report). No call the learner starts uses it: the click and a kept answer's sending wait
+    // off the GUI thread.
     void setExamImage();
     // The refresh of the calls the learner did not start (start-up, the countdown, a sign-in):
     // the request runs on the request helper's worker and the reply is applied when it comes;
@@ -89,8 +92,11 @@ public:
     // The badge's count and the countdown's ticks before the next refresh.
     int examCount() const { return exCount; }
     int ticksLeft() const { return time_left_int; }
-    // A refresh's reply is awaited.
+    // A refresh's reply is awaited (the click's among them).
     bool refreshPending() const { return examRefreshesInFlight > 0; }
+    // The click's list is on its way (the popup opens when it comes); a kept answer's sending is.
+    bool clickPending() const { return listClickPending; }
+    bool keptAnswerSending() const { return !keptAnswersSending.isEmpty(); }
     const QTimer *countdown() const { return timer; }
     const QLabel *countLabel() const { return lbl_exam_text; }
     // The popup of the latest click, its font, title and list; the refusal box of a background
@@ -102,12 +108,25 @@ public:
     const QMessageBox *refusalNotice() const { return examRefusalBox; }
 
 public slots:
-    // The exam icon's click: refreshes, then lists the open exams in a popup.
+    // The exam icon's click: asks for the list without waiting for it (a second click while it is
+    // on its way does nothing); its reply refreshes the badge and then lists the open exams in a
+    // popup.
     void exams();
 
 private:
     // Replaces examList with the service's list (signed in only); throws ExamListError.
     void fetchExams();
+    // The service's reply to a list the learner asked for, as fetchExams takes it; throws
+    // ExamListError.
+    void takeAskedList(productservice::Result r);
+    // The popup of the open exams of examList (and of the kept answers), after the click's list.
+    void showExamPopup();
+    void tellClickFailure(const QString &why);
+    // The wait of a call the learner started: the busy cursor and the icon's tooltip, taken back
+    // when its reply comes (or with the badge).
+    void beginWait();
+    void endWait();
+    void showWaitTip();
     // The open exams of examList; throws ExamListError for a record it cannot read.
     int getCount();
     // The sign-in question for a learner who is signed out.
@@ -125,6 +144,9 @@ private:
     // Sends an answer kept after its exam's time ended (a pending row of the list) and tells the
     // outcome; a sent one leaves the list.
     void sendPendingExam(const QString &examIdKey);
+    void takeKeptAnswerReply(const QString &file, const PendingSubmissions::Entry &e,
+                             const productservice::ExamFinishBody &body, const QByteArray &key,
+                             const productservice::Result &r);
     QString pendingFile() const;
 
     QWidget *m_window;
@@ -152,7 +174,11 @@ private:
     QPointer<QMessageBox> examRefusalBox;    // the background refresh's box, not waited for
 
     quint64 examRefreshSerial = 0;           // the latest refresh; a reply of an older one is dropped
+    quint64 heldListSerial = 0;              // the refresh whose list examList holds
     int examRefreshesInFlight = 0;
+    bool listClickPending = false;           // the click's list is awaited
+    QSet<QString> keptAnswersSending;        // exam id keys of the kept answers on their way
+    int busyCursors = 0;                     // override cursors this badge set and has not taken back
     examlist::RefusalNotice examRefusal;     // which refusal text the learner has seen
     QSet<QString> examTextsLogged;           // long record texts already written whole to the log
 };

@@ -78,8 +78,10 @@ double openOnce(MainWindow &w, ServiceProcess &service, const QByteArray &reply,
     poll.start();
     t.start();
     QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+    // The popup opens when the click's list comes.
+    const bool opened = QTest::qWaitFor([&ms] { return ms >= 0; }, 30000);
     poll.stop();
-    if (ms < 0)
+    if (!opened || ms < 0)
         fail(QStringLiteral("the popup did not open"));
     return ms;
 }

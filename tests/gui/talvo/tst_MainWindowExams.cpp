@@ -101,10 +101,53 @@ class TestMainWindowExams : public QObject
         w->setAccountToken(demoToken);
         return w;
     }
+    // The learner's click on the exam icon, then the wait for the list it asked for and for what
+    // that opened (the popup, a box) to close again. False when the list never came.
+    static bool clickExamIcon(MainWindow &w)
+    {
+        QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        return QTest::qWaitFor([&w] { return !MainWindowProbe::examRefreshPending(w); }, 30000);
+    }
+    // A 20 ms beat on the GUI thread and the longest gap between two of its beats so far: whether
+    // the window answers.
+    struct Beat {
+        QTimer timer;
+        QElapsedTimer since;
+        qint64 longest = 0;
+        Beat()
+        {
+            QObject::connect(&timer, &QTimer::timeout, [this] { longest = std::max(longest, since.restart()); });
+            since.start();
+            timer.start(20);
+        }
+    };
+    // Keeps an answer for the list: its file and its exam log written, the copy kept with it.
+    static bool keepAnswer(const QString &pendingFile, const QString &answer, const QString &log)
+    {
+        for (const auto &f : {std::make_pair(answer, QByteArray("cevap = 1\n")), std::make_pair(log, QByteArray("[\n]"))}) {
+            QFile out(f.first);
+            if (!out.open(QIODevice::WriteOnly) || out.write(f.second) != f.second.size())
+                return false;
+        }
+        QString error;
+        PendingSubmissions::Entry kept;
+        kept.examId = json(7);
+        kept.examName = QStringLiteral("Döngüler");
+        kept.answerPath = answer;
+        kept.logPath = log;
+        kept.hasCopy = true;
+        kept.answerName = QFileInfo(answer).fileName();
+        kept.answer = "cevap = 1\n";
+        kept.answerHash = productservice::answerHash(kept.answer);
+        kept.logName = QFileInfo(log).fileName();
+        kept.log = "[\n]";
+        return PendingSubmissions(pendingFile).add(kept, error);
+    }
     // Runs `inside` once the popup of the click is up (inside its modal run), then lets it close.
     static void whenPopup(MainWindow *w, std::function<void()> inside, bool *ran)
     {
-        auto tries = std::make_shared<int>(500);
+        // The popup opens when the click's list comes.
+        auto tries = std::make_shared<int>(3000);
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [w, inside, ran, tries, poll] {
             if (MainWindowProbe::examListPopup(*w) && MainWindowProbe::examListPopup(*w)->isVisible()) {
@@ -398,6 +441,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("0"), 20000);
     }
 
+    // The click waits for its list off the GUI thread: the window answers while the service sits
+    // 5 s on the reply, the icon and the cursor show the wait, a second click asks nothing more,
+    // and the popup then opens with the list that came.
+    void theClickWaitsForTheListWithoutHoldingTheWindow()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QVERIFY(service.reset());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        const int holdMs = 5000;
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200,
+                               reply(json::array({record(1, QStringLiteral("A"), -60, 600)})), holdMs));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        UserLabel *icon = windowPart<UserLabel>(*w, QStringLiteral("lbl_exam"));
+        Beat beat;
+        QElapsedTimer clock;
+        qint64 waited = -1;
+        qint64 longestGap = -1;
+        int rows = -1;
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            waited = clock.elapsed();
+            longestGap = beat.longest;
+            rows = shownExamList() ? shownExamList()->count() : -1;
+        }, &ran);
+        clock.start();
+        QTest::mouseClick(icon, Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(MainWindowProbe::examRefreshPending(*w));
+        QCOMPARE(icon->toolTip(), QStringLiteral("Sınavlarınız getiriliyor…"));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QTest::mouseClick(icon, Qt::LeftButton); // while the list is on its way
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 30000);
+        QVERIFY2(waited >= holdMs - 100, qPrintable(QString::number(waited)));
+        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        QCOMPARE(rows, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QCOMPARE(examRequests(), 1);
+        QCOMPARE(MainWindowProbe::examCount(*w), 1);
+        QCOMPARE(icon->toolTip(), QStringLiteral("Sınavlarınız"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // The silent sign-in at start does not hold the window for the service: the token, and then
     // the badge, follow the reply.
     void theSilentSignInNeverHoldsTheWindow()
@@ -459,8 +548,8 @@ private slots:
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
             QVERIFY(service.script(QStringLiteral("student/exams"), 200, closed, 0, 2));
-            QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
-            QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+            QVERIFY(clickExamIcon(*w));
+            QVERIFY(clickExamIcon(*w));
         }
         QCOMPARE(boxes.size(), 2);
         for (const QString &b : boxes)
@@ -483,7 +572,7 @@ private slots:
         boxes.clear();
         {
             MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
-            QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+            QVERIFY(clickExamIcon(*w));
         }
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("Oturumunuz artık geçerli değil")), qPrintable(boxes[0]));
@@ -525,7 +614,7 @@ private slots:
             QTRY_VERIFY(rowAt(5000)->isVisible());
             QVERIFY(rows->visualItemRect(rows->item(5000)).intersects(rows->viewport()->rect()));
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
     }
 
@@ -587,7 +676,7 @@ private slots:
             QCOMPARE(MainWindowProbe::openExamName(*w), json("Sınav A"));
             QVERIFY(boxes.isEmpty());
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QPointer<QWidget> exam = windowPart<ExamBadge>(*w)->activeExam();
         QVERIFY(exam);
@@ -599,7 +688,7 @@ private slots:
             QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
             QCOMPARE(windowPart<ExamBadge>(*w)->activeExam().data(), exam.data());
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Açık bir sınav ekranı varken farklı bir sınav açamazsınız. Sınavınızı değişmek "
@@ -614,7 +703,7 @@ private slots:
             QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
             QCOMPARE(windowPart<ExamBadge>(*w)->activeExam().data(), exam.data());
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QVERIFY(boxes.isEmpty());
 
@@ -639,7 +728,7 @@ private slots:
             QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
             clickRow(shownExamList(), 0);
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         auto *exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
@@ -686,7 +775,7 @@ private slots:
             QCOMPARE(qobject_cast<UcSpExamItem *>(MainWindowProbe::examListWidget(*w)->itemWidget(MainWindowProbe::examListWidget(*w)->item(2)))->shownTitle(),
                      QStringLiteral("Kısa"));
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
     }
 
@@ -702,7 +791,7 @@ private slots:
         QVERIFY(serve(json::array({record(21, QStringLiteral("Kapanış"), -60, 600)})));
         bool ran = false;
         whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
@@ -793,7 +882,7 @@ private slots:
         QVERIFY(serve(json::array({record(22, QStringLiteral("Gönderim"), -60, 3600)})));
         bool ran = false;
         whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QPointer<ExamWindow> exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
@@ -848,7 +937,7 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         // No open exam at the refresh.
         QVERIFY(serve(json::array({record(1, QStringLiteral("B"), 600, 1200)})));
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QCOMPARE(MainWindowProbe::examCount(*w), 0);
         QVERIFY(!MainWindowProbe::examListPopup(*w));
 
@@ -857,7 +946,7 @@ private slots:
         int reads = 0;
         windowPart<ExamBadge>(*w)->setExamClock([&reads, now] { return ++reads <= 2 ? now : now.addSecs(3600); });
         QVERIFY(serve(json::array({record(1, QStringLiteral("A"), -60, 600)})));
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QCOMPARE(MainWindowProbe::examCount(*w), 1);
         QVERIFY(MainWindowProbe::examListPopup(*w));
         QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
@@ -876,7 +965,7 @@ private slots:
             QCOMPARE(MainWindowProbe::examListWidget(*w)->count(), 1);
             QCOMPARE(MainWindowProbe::examListWidget(*w)->item(0)->data(Qt::UserRole).toString(), QStringLiteral("A"));
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
     }
 
@@ -900,7 +989,7 @@ private slots:
                 boxes.push_back(box->text());
                 buttonWithText(box, QStringLiteral("Hayır"))->click();
             });
-            QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+            QVERIFY(clickExamIcon(w));
         }
         QCOMPARE(boxes, QVector<QString>{QStringLiteral("Sınavlarınızı görebilmek için <b>giriş</b> yapmanız "
                                                         "gerekmektedir. Giriş yapmak istermisiniz?")});
@@ -908,7 +997,7 @@ private slots:
         QVERIFY(!MainWindowProbe::accountPopup(w)->isVisible());
         {
             MessageBoxWatcher watcher([](QMessageBox *box) { buttonWithText(box, QStringLiteral("Evet"))->click(); });
-            QTest::mouseClick(windowPart<UserLabel>(w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+            QVERIFY(clickExamIcon(w));
         }
         QTRY_VERIFY(MainWindowProbe::accountPopup(w)->isVisible());
         QVERIFY(!MainWindowProbe::examListPopup(w));
@@ -938,7 +1027,7 @@ private slots:
         });
         bool ran = false;
         whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QCOMPARE(texts, QVector<QString>{QStringLiteral("Sınava Başlayabilmek için Ayarlar penceresi altındaki 'Sınav "
                                                         "verilerini kaydet' alanını seçmelisiniz'")});
@@ -961,7 +1050,7 @@ private slots:
             texts.push_back(box->text());
             icons.push_back(box->icon());
         });
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(!MainWindowProbe::examListPopup(*w));
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(texts[0]));
@@ -1001,7 +1090,7 @@ private slots:
                 shown.push_back(doc.toPlainText());
             }
         });
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].startsWith(QStringLiteral("Sınavlarınız alınamadı: ")), qPrintable(shown[0]));
         QVERIFY2(shown[0].contains(quoted), qPrintable(shown[0]));
@@ -1049,24 +1138,7 @@ private slots:
         windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
         const QString answer = userHome.filePath(QStringLiteral("Döngüler_2024-03-05 14-07-09.py"));
         const QString log = userHome.filePath(QStringLiteral("Döngüler-2024_03_05-14_07_09.123.json"));
-        for (const auto &f : {std::make_pair(answer, QByteArray("cevap = 1\n")), std::make_pair(log, QByteArray("[\n]"))}) {
-            QFile out(f.first);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(f.second);
-        }
-        QString error;
-        PendingSubmissions::Entry kept;
-        kept.examId = json(7);
-        kept.examName = QStringLiteral("Döngüler");
-        kept.answerPath = answer;
-        kept.logPath = log;
-        kept.hasCopy = true;
-        kept.answerName = QFileInfo(answer).fileName();
-        kept.answer = "cevap = 1\n";
-        kept.answerHash = productservice::answerHash(kept.answer);
-        kept.logName = QFileInfo(log).fileName();
-        kept.log = "[\n]";
-        QVERIFY(PendingSubmissions(file).add(kept, error));
+        QVERIFY(keepAnswer(file, answer, log));
         // The learner's file holds something else by the time the row is clicked: the answer of
         // that exam is the copy kept with it.
         {
@@ -1087,7 +1159,7 @@ private slots:
             QVERIFY2(row->lbl_title->text().startsWith(QStringLiteral("Gönderilmedi: ")), qPrintable(row->lbl_title->text()));
             clickRow(shownExamList(), 0);
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QTRY_COMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0], QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
@@ -1098,6 +1170,110 @@ private slots:
                 ++finishes;
         QCOMPARE(finishes, 1);
         QVERIFY(!MainWindowProbe::activeExam(*w));
+    }
+
+    // A kept answer's sending waits off the GUI thread: the popup closes at once, the window
+    // answers while the service sits 5 s on the reply, the icon and the cursor show the wait; the
+    // list opened meanwhile still holds the answer and its row sends nothing more; the reply is
+    // then told and the sent answer leaves the list.
+    void aKeptAnswersSendingDoesNotHoldTheWindow()
+    {
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QVERIFY(service.reset());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        const auto dropKept = qScopeGuard([file] { QFile::remove(file); });
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
+        QVERIFY(keepAnswer(file, userHome.filePath(QStringLiteral("Bekleyen.py")),
+                           userHome.filePath(QStringLiteral("Bekleyen.json"))));
+        const int holdMs = 5000;
+        QVERIFY(serve(json::array()));                                                          // the click's list
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", holdMs)); // the sending
+        QVERIFY(serve(json::array(), 2)); // the list clicked while it is on its way, the list after it
+        QVector<QString> boxes;
+        MessageBoxWatcher watcher([&boxes](QMessageBox *box) { boxes.push_back(box->text()); });
+        UserLabel *icon = windowPart<UserLabel>(*w, QStringLiteral("lbl_exam"));
+        Beat beat;
+        QElapsedTimer clock;
+        bool ran = false;
+        whenPopup(w.get(), [&] {
+            clock.start();
+            clickRow(shownExamList(), 0);
+            QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
+        }, &ran);
+        QVERIFY(clickExamIcon(*w));
+        QVERIFY(ran);
+        QVERIFY2(clock.elapsed() < holdMs - 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(icon->toolTip(), QStringLiteral("Cevabınız gönderiliyor…"));
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+        // The list while the answer is on its way: it is still kept; its row sends nothing more.
+        ran = false;
+        whenPopup(w.get(), [&] {
+            QCOMPARE(shownExamList()->count(), 1);
+            clickRow(shownExamList(), 0);
+        }, &ran);
+        QVERIFY(clickExamIcon(*w));
+        QVERIFY(ran);
+        QVERIFY(boxes.isEmpty());
+
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 30000);
+        QCOMPARE(boxes[0], QStringLiteral("Sınavınız başarıyla tamamlanmıştır."));
+        QVERIFY2(clock.elapsed() >= holdMs - 100, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(beat.longest < 1000, qPrintable(QString::number(beat.longest)));
+        QVERIFY(PendingSubmissions(file).entries().isEmpty());
+        int finishes = 0;
+        for (const auto &r : service.requests())
+            if (r.body.contains("finish_exam_id"))
+                ++finishes;
+        QCOMPARE(finishes, 1);
+        QCOMPARE(icon->toolTip(), QStringLiteral("Sınavlarınız"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        // The badge follows in the background.
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QCOMPARE(MainWindowProbe::examBadge(*w)->text(), QStringLiteral("0"));
+    }
+
+    // The window goes while a kept answer's sending is on its way: the busy cursor goes with it,
+    // and the answer stays kept as one that may have arrived, under the key of that sending, so
+    // that a sending again from the list is the same action.
+    void aKeptAnswerOnItsWayWhenTheWindowGoes()
+    {
+        const QString file = home->file(QStringLiteral("Config/pending_exams.json"));
+        QFile::remove(file);
+        const auto dropKept = qScopeGuard([file] { QFile::remove(file); });
+        QVERIFY(keepAnswer(file, userHome.filePath(QStringLiteral("Giden.py")), userHome.filePath(QStringLiteral("Giden.json"))));
+        auto w = signedIn();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(!MainWindowProbe::examRefreshPending(*w), 20000);
+        QVERIFY(service.reset());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        windowPart<ExamBadge>(*w)->setPendingExamsFile(file);
+        QVERIFY(serve(json::array()));
+        // The service takes the answer; its reply comes after the window has gone.
+        QVERIFY(service.script(QStringLiteral("student/exams"), 200, R"({"ok":true,"result":{}})", 3000));
+        MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
+        bool ran = false;
+        whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
+        QVERIFY(clickExamIcon(*w));
+        QVERIFY(ran);
+        QVERIFY(windowPart<ExamBadge>(*w)->keptAnswerSending());
+        QVERIFY(QGuiApplication::overrideCursor());
+        w.reset();
+        QVERIFY(!QGuiApplication::overrideCursor());
+        const auto kept = PendingSubmissions(file).entries();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!kept.first().actionKey.isEmpty());
+        QVERIFY(kept.first().mayHaveArrived.contains(kept.first().answerHash));
+        QTRY_VERIFY_WITH_TIMEOUT(!service.requests().isEmpty() && service.requests().last().body.contains("finish_exam_id"), 20000);
+        QCOMPARE(service.requests().last().header("Idempotency-Key"), kept.first().actionKey);
     }
 
     // An answer's reply is lost after the service stored it, and so is the window's sending
@@ -1173,7 +1349,7 @@ private slots:
             QVERIFY2(row->lbl_title->text().startsWith(QStringLiteral("Gönderilmedi: ")), qPrintable(row->lbl_title->text()));
             clickRow(shownExamList(), 0);
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QTRY_COMPARE(boxes.size(), 1);
         QVERIFY2(!boxes[0].contains(QStringLiteral("başarıyla")), qPrintable(boxes[0]));
@@ -1220,7 +1396,7 @@ private slots:
             }
             clickRow(rows, 3);
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QTRY_COMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(QStringLiteral("süresi geçersiz")) && boxes[0].contains(QStringLiteral("abc")),
@@ -1241,7 +1417,7 @@ private slots:
             clickRow(shownExamList(), 0);
             QVERIFY(!MainWindowProbe::examListPopup(*w)->isVisible());
         }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QVERIFY(!MainWindowProbe::activeExam(*w));
         QVERIFY(MainWindowProbe::openExamName(*w).is_null());
@@ -1256,7 +1432,7 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
         whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         QVERIFY(!MainWindowProbe::activeExam(*w));
     }
@@ -1274,7 +1450,7 @@ private slots:
         MessageBoxWatcher watcher([](QMessageBox *box) { QFAIL(qPrintable(box->text())); });
         bool ran = false;
         whenPopup(w.get(), [&] { clickRow(shownExamList(), 0); }, &ran);
-        QTest::mouseClick(windowPart<UserLabel>(*w, QStringLiteral("lbl_exam")), Qt::LeftButton);
+        QVERIFY(clickExamIcon(*w));
         QVERIFY(ran);
         auto *exam = qobject_cast<ExamWindow *>(windowPart<ExamBadge>(*w)->activeExam().data());
         QVERIFY(exam);
