@@ -120,13 +120,14 @@ void fileUploadWindow::sendOff(std::function<cloudbox::ServiceReply()> send, con
         [this, serial, successText, filename](const cloudbox::ServiceReply &reply) {
             if (m_awaited != serial)
                 return;
-            m_awaited = 0;
             showWaiting(QString());
             try {
                 finishSend(reply, successText, filename);
             } catch (const std::exception &e) {
                 cloudboxmessages::report(e);
             }
+            // Busy until its answer has been told: nothing meets the window in between.
+            m_awaited = 0;
             if (m_named && isVisible())
                 done(0);
         },
@@ -323,13 +324,13 @@ void fileUploadWindow::sendTeacherButton()
             [this, serial, filename](const Answers &answers) {
                 if (m_awaited != serial)
                     return;
-                m_awaited = 0;
                 showWaiting(QString());
                 try {
                     teacherAnswered(answers.first, answers.second, filename);
                 } catch (const std::exception &e) {
                     cloudboxmessages::report(e);
                 }
+                m_awaited = 0;
                 if (m_named && isVisible())
                     done(0);
             },
