@@ -1,5 +1,7 @@
 #include "documentio.h"
 
+#include "samepath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -203,16 +205,6 @@ QString xdgDocuments()
     return pystr::strip(QString::fromUtf8(process.readAllStandardOutput()));
 }
 
-// Whether two paths name one folder: the same text once cleaned, or the same folder on disk.
-bool sameFolder(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (QDir::cleanPath(a) == QDir::cleanPath(b))
-        return true;
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 FolderResult folderOk(const QString &path)
 {
@@ -244,7 +236,7 @@ FolderResult documentsFolder(const QString &platform)
         // Without configured user folders the command names the home folder itself, which is
         // no documents folder: then the locale decides, as when it prints nothing.
         const QString docs = xdgDocuments();
-        if (!docs.isEmpty() && !sameFolder(docs, home))
+        if (!docs.isEmpty() && !samePath(docs, home))
             return folderOk(docs);
     }
     if (home.isEmpty())

@@ -1,4 +1,5 @@
 #include "hintrules.h"
+#include "samepath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,16 +114,6 @@ HintAdvice dottedImportRule(const Case &c)
 }
 
 namespace {
-
-bool samePath(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (QDir::cleanPath(a) == QDir::cleanPath(b))
-        return true;
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 // `module` (a standard module's name) failed with `attribute`, and `file` is where the module
 // that ran came from (the report's path, or the run's fact). The learner's own file of that name,
