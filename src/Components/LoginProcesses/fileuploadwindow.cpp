@@ -107,22 +107,21 @@ void fileUploadWindow::showWaiting(const QString &text)
     waiting->setVisible(on);
 }
 
-void fileUploadWindow::sendOff(std::function<cloudbox::ServiceReply()> send, const QString &successText,
-                               const QString &filename, const QString &waitText)
+template <class Answer>
+void fileUploadWindow::awaitAnswer(std::function<Answer()> send, Answer unsent,
+                                   std::function<void(const Answer &)> take, const QString &waitText)
 {
     const unsigned serial = ++m_serial;
     m_awaited = serial;
     showWaiting(waitText);
-    cloudbox::ServiceReply unsent;
-    unsent.text = QStringLiteral("İstek gönderilemedi.");
-    offthread::run<cloudbox::ServiceReply>(
+    offthread::run<Answer>(
         this, std::move(send),
-        [this, serial, successText, filename](const cloudbox::ServiceReply &reply) {
+        [this, serial, take = std::move(take)](const Answer &answer) {
             if (m_awaited != serial)
                 return;
             showWaiting(QString());
             try {
-                finishSend(reply, successText, filename);
+                take(answer);
             } catch (const std::exception &e) {
                 cloudboxmessages::report(e);
             }
@@ -131,7 +130,7 @@ void fileUploadWindow::sendOff(std::function<cloudbox::ServiceReply()> send, con
             if (m_named && isVisible())
                 done(0);
         },
-        unsent);
+        std::move(unsent));
 }
 
 fileUploadWindow::~fileUploadWindow() = default;
@@ -266,9 +265,12 @@ void fileUploadWindow::uploadCloud()
 void fileUploadWindow::upload(const QString &successText)
 {
     const QString filename = cloudboxmessages::documentFile(textpad);
-    sendOff([token = token, filename, log = log] { return cloudbox::uploadFile(token, filename, log); }, successText,
-            filename,
-            QStringLiteral("«%1» buluta yükleniyor; sunucunun yanıtı bekleniyor…").arg(cloudbox::baseName(filename)));
+    cloudbox::ServiceReply unsent;
+    unsent.text = QStringLiteral("İstek gönderilemedi.");
+    awaitAnswer<cloudbox::ServiceReply>(
+        [token = token, filename, log = log] { return cloudbox::uploadFile(token, filename, log); }, unsent,
+        [this, successText, filename](const cloudbox::ServiceReply &reply) { finishSend(reply, successText, filename); },
+        QStringLiteral("«%1» buluta yükleniyor; sunucunun yanıtı bekleniyor…").arg(cloudbox::baseName(filename)));
 }
 
 void fileUploadWindow::uploadTeacher()
@@ -305,15 +307,10 @@ void fileUploadWindow::sendTeacherButton()
             return;
         }
         const QString filename = cloudboxmessages::documentFile(textpad);
-        const unsigned serial = ++m_serial;
-        m_awaited = serial;
-        showWaiting(QStringLiteral("«%1» öğretmeninize gönderiliyor; sunucunun yanıtı bekleniyor…")
-                        .arg(cloudbox::baseName(filename)));
         using Answers = std::pair<cloudbox::ServiceReply, cloudbox::ServiceReply>;
         Answers unsent;
         unsent.first.text = QStringLiteral("İstek gönderilemedi.");
-        offthread::run<Answers>(
-            this,
+        awaitAnswer<Answers>(
             [token = token, filename] {
                 Answers answers;
                 answers.first = cloudbox::institutionInfo(token);
@@ -321,20 +318,9 @@ void fileUploadWindow::sendTeacherButton()
                     answers.second = cloudbox::uploadAssignment(token, answers.first.teacherId, filename);
                 return answers;
             },
-            [this, serial, filename](const Answers &answers) {
-                if (m_awaited != serial)
-                    return;
-                showWaiting(QString());
-                try {
-                    teacherAnswered(answers.first, answers.second, filename);
-                } catch (const std::exception &e) {
-                    cloudboxmessages::report(e);
-                }
-                m_awaited = 0;
-                if (m_named && isVisible())
-                    done(0);
-            },
-            unsent);
+            unsent,
+            [this, filename](const Answers &answers) { teacherAnswered(answers.first, answers.second, filename); },
+            QStringLiteral("«%1» öğretmeninize gönderiliyor; sunucunun yanıtı bekleniyor…").arg(cloudbox::baseName(filename)));
     } catch (const std::exception &e) {
         cloudboxmessages::report(e);
     }

@@ -79,9 +79,11 @@ private:
     void finishSend(const cloudbox::ServiceReply &reply, const QString &successText, const QString &filename);
 
     void showWaiting(const QString &text);
-    // Runs `send` off the window's thread, then finishSend on its answer.
-    void sendOff(std::function<cloudbox::ServiceReply()> send, const QString &successText, const QString &filename,
-                 const QString &waitText);
+    // Runs `send` off the window's thread, saying `waitText` meanwhile, then `take` on its answer
+    // (`unsent` when the call could not be made); a named document's window then ends.
+    template <class Answer>
+    void awaitAnswer(std::function<Answer()> send, Answer unsent, std::function<void(const Answer &)> take,
+                     const QString &waitText);
     // The teacher send's answer, once its two requests are back.
     void teacherAnswered(const cloudbox::ServiceReply &info, const cloudbox::ServiceReply &sent,
                          const QString &filename);
