@@ -20,6 +20,7 @@
 #include "testhome.h"
 #include "syntaxhint.h"
 #include "tracebackexplainer.h"
+#include "fixcheck.h"
 
 // The interpreter's compile report in the error list, the checker's corrected texts and the
 // follow-on findings left out.
@@ -52,6 +53,8 @@ private slots:
     void slipClasses();
     void slipInWordsOnly_data();
     void slipInWordsOnly();
+    void lineStatedOnlyWhereOffered_data();
+    void lineStatedOnlyWhereOffered();
     void lineEndingWithColon_data();
     void lineEndingWithColon();
     void keywordWrittenOtherwise_data();
@@ -724,8 +727,6 @@ void tst_SyntaxReport::slipClasses_data()
         << "else:" << 1 << QStringList{"«elif»", "«else»"};
     QTest::newRow("an import with brackets") << "from math import sqrt()\nprint(sqrt(4))\n" << 1 << "import-brackets"
         << "from math import sqrt" << 1 << QStringList{"«()»"};
-    QTest::newRow("tabs with blanks") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3 << "indent" << "        x = 1" << 1
-        << QStringList{"girinti", "Tab"};
     // One sign, the line as it should read with it.
     QTest::newRow("a colon") << "for i in range(3)\n    print(i)\n" << 1 << "sign" << "for i in range(3):" << 1
         << QStringList{"(«:») eksik"};
@@ -837,6 +838,72 @@ void tst_SyntaxReport::slipInWordsOnly()
     QVERIFY(!rows.front().json.contains("proposal"));
     for (int l = 0; l < 4; ++l)
         QVERIFY(!isNamedSlipEdit(rows.front().json, l, source.split(QLatin1Char('\n')).value(l)));
+}
+
+// The row writes the line its repair gives only where the button's check would offer that very
+// line; else it names the slip's class in words, or for a sign keeps its general sentence. The
+// search finds each edit (the file compiles with it), but the program run with it fails on the
+// line again, or the edit is of another line than the row's.
+void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("stated");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a Turkish keyword") << "x = 3\neğer x > 2:\n    print(x)\n" << 2 << true << QStringList{"«eğer»", "«if»"};
+    QTest::newRow("a colon") << "for i in range(3)\n    print(i)\n" << 1 << true << QStringList{"«:»"};
+    QTest::newRow("a Turkish keyword before a name never given") << "eğer sayi > 3:\n    print('büyük')\n" << 1 << false
+        << QStringList{"«eğer»", "«if»"};
+    QTest::newRow("a colon before a name never given") << "for i in range(sayi)\n    print(i)\n" << 1 << false
+        << QStringList();
+    QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
+        << false << QStringList{"Tab", "boşlukla"};
+}
+
+void tst_SyntaxReport::lineStatedOnlyWhereOffered()
+{
+    QFETCH(QString, source);
+    QFETCH(int, line);
+    QFETCH(bool, stated);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    // The search itself finds the edit, with its line.
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(repair && !repair->wordsOnly, qPrintable(*report));
+    const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
+    const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, lookupKey, file, source, m_python);
+    QVERIFY(!rows.empty());
+    const Diagnostic &row = rows.front();
+    QCOMPARE(row.start.line + 1, line);
+    std::optional<SignRepair> given;
+    const TracebackExplanation ex = explainRunReport(*report, m_rows, lookupKey, file, source, m_python, nullptr, &given);
+    QCOMPARE(ex.positionLine, line);
+    for (const QString &text : {row.message, ex.explanation}) {
+        QCOMPARE(text.contains(QStringLiteral("şöyle olmalı")), stated);
+        for (const QString &w : names)
+            QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not in: ") + text));
+    }
+    QCOMPARE(row.json.contains("proposal"), stated);
+    QCOMPARE(ex.proposal.edits.empty(), !stated);
+    QCOMPARE(bool(given), stated || !names.isEmpty());
+    // What is stated is what the walk-through's check offers for that row.
+    fixcheck::Question q;
+    q.text = source.split(QLatin1Char('\n'));
+    q.line = row.start.line;
+    q.reported = {q.line, QString(), QStringLiteral("error")};
+    q.proposal = fixcheck::rowProposal(row.json);
+    if (stated) {
+        QVERIFY(q.proposal && !q.proposal->edit().isNull());
+        QCOMPARE(fixcheck::judge(fixcheck::programChecks(m_python, QString()), q, q.proposal->edit()),
+                 fixcheck::Verdict::Offered);
+    } else {
+        const fixcheck::Edit raw{repair->line, repairedLines(source, *repair).front().second, false};
+        q.proposal = fixcheck::RowProposal{raw.text, repair->slip, true, raw.line, false};
+        QVERIFY(fixcheck::judge(fixcheck::programChecks(m_python, QString()), q, raw) != fixcheck::Verdict::Offered);
+    }
 }
 
 // Python says "expected ':'" also where the line ends with its colon; the row never tells the

@@ -231,6 +231,14 @@ Verdict judge(const Checks &checks, const Question &q, const QString &candidate,
 bool explainedEditHolds(const QStringList &text, int line, const Edit &edit,
                         const std::shared_ptr<const RunFacts> &facts, const QString &interpreter);
 
+// Whether a syntax row may state the one edit its `record` proposes (rowProposal: a line the
+// repair search found to make the file compile) for the slip on line `line` of `text`: judge's
+// verdict as the walk-through gives it for that row, with compiles and runs of `interpreter`. No
+// checker: the row's finding is the interpreter's, which the checker never names. `fromRun`: the
+// run's own row (its `facts` decide the input of the runs). A record without one such edit holds.
+bool syntaxEditHolds(const QStringList &text, int line, const nlohmann::ordered_json &record, bool fromRun,
+                     const std::shared_ptr<const RunFacts> &facts, const QString &interpreter);
+
 // What the runs tell of `source`, the text of `q` with an edit the run's facts decided, whose
 // error line stands at `faulty` and edited line at `edited`: the program without the edit is run
 // with the input closed, then with each of inputGuesses until one makes it fail as the learner's

@@ -321,6 +321,31 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
     return programVerdict(checks, q, fixed, false);
 }
 
+namespace {
+
+// The walk's checks but the checker's, and shorter runs: the learner waits for the explanation,
+// and a run that tells nothing in time withholds the line.
+Checks explanationChecks(const QString &interpreter)
+{
+    Checks checks;
+    checks.compiles = programChecks(interpreter, QString()).compiles;
+    checks.run = [interpreter](const QString &source, const QByteArray &input) {
+        return runOnce(interpreter, source, 3000, input);
+    };
+    return checks;
+}
+
+bool offered(const Question &q, const Edit &edit, const QString &interpreter)
+{
+    try {
+        return judge(explanationChecks(interpreter), q, edit) == Verdict::Offered;
+    } catch (const std::exception &) {
+        return false; // a check that cannot be made withholds the line
+    }
+}
+
+} // namespace
+
 bool explainedEditHolds(const QStringList &text, int line, const Edit &edit,
                         const std::shared_ptr<const RunFacts> &facts, const QString &interpreter)
 {
@@ -331,18 +356,26 @@ bool explainedEditHolds(const QStringList &text, int line, const Edit &edit,
     q.fromRun = true;
     q.proposal = RowProposal{edit.text, QString(), false, edit.line, edit.insert};
     q.facts = facts;
-    // The walk's checks but the checker's (the row is the run's), and shorter runs: the learner
-    // waits for the explanation, and a run that tells nothing in time withholds the line.
-    Checks checks;
-    checks.compiles = programChecks(interpreter, QString()).compiles;
-    checks.run = [interpreter](const QString &source, const QByteArray &input) {
-        return runOnce(interpreter, source, 3000, input);
-    };
+    return offered(q, edit, interpreter);
+}
+
+bool syntaxEditHolds(const QStringList &text, int line, const nlohmann::ordered_json &record, bool fromRun,
+                     const std::shared_ptr<const RunFacts> &facts, const QString &interpreter)
+{
+    Question q;
+    q.proposal = rowProposal(record);
+    if (!q.proposal || q.proposal->edit().isNull())
+        return true;
+    q.text = text;
+    q.line = line;
+    q.reported = {line, QString(), QStringLiteral("error")};
+    q.fromRun = fromRun;
+    q.facts = facts;
     try {
-        return judge(checks, q, edit) == Verdict::Offered;
+        q.languageWords = checkError().wordList(); // as the walk-through reads them
     } catch (const std::exception &) {
-        return false; // a check that cannot be made withholds the line
     }
+    return offered(q, q.proposal->edit(), interpreter);
 }
 
 Verdict judge(const Checks &checks, const Question &q, const QString &candidate, QString *offeredLine)

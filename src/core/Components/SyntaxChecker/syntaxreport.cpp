@@ -4,7 +4,9 @@
 #include "syntaxtokens.h"
 
 #include "failure.h"
+#include "fixcheck.h"
 #include "passcancel.h"
+#include "runfacts.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -558,6 +560,27 @@ QString repairedMessage(const SignRepair &repair, const TracebackExplanation &ex
     return sentence + QLatin1Char(' ') + withoutPartnerSentence(ex, repair);
 }
 
+// The repair as the row may state it: its line only where the check of the walk-through's button
+// would offer that line for the row on `rowLine`; else a slip's class in words, and a sign or an
+// edit the message names not at all (the row keeps its general sentence).
+std::optional<SignRepair> statedRepair(std::optional<SignRepair> repair, const QString &programText, int rowLine,
+                                       bool fromRun, const RunFacts *facts, const QString &python)
+{
+    if (!repair || repair->wordsOnly)
+        return repair;
+    nlohmann::ordered_json record = nlohmann::ordered_json::object();
+    addRepairToRecord(record, *repair, programText);
+    const std::shared_ptr<const RunFacts> shared = facts ? std::make_shared<const RunFacts>(*facts) : nullptr;
+    if (fixcheck::syntaxEditHolds(programText.split(QLatin1Char('\n')), rowLine, record, fromRun, shared, python))
+        return repair;
+    const QString &slip = repair->slip;
+    if (slip.isEmpty() || slip == QLatin1String("sign") || slip == QLatin1String("message")
+        || slip == QLatin1String("small-edit"))
+        return std::nullopt;
+    repair->wordsOnly = true;
+    return repair;
+}
+
 } // namespace
 
 TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorList &rows,
@@ -575,7 +598,9 @@ TracebackExplanation explainRunReport(const QString &report, const RuntimeErrorL
     ex = explainedReport(report, rows, lookupTemplate, file, programText);
     if (python.isEmpty())
         return ex;
-    if (const std::optional<SignRepair> repair = findSignRepair(python, programText, report)) {
+    if (const std::optional<SignRepair> repair =
+            statedRepair(findSignRepair(python, programText, report), programText,
+                         ex.positionLine + kTracebackLineToEditorLine, true, facts, python)) {
         ex.explanation = repairedMessage(*repair, ex, programText);
         ex.shown = ex.errorValue + QLatin1Char('\n') + ex.explanation;
         // The run's row carries the edit it names, as the pass's row of the same report does.
@@ -600,7 +625,9 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
             if (!checker.empty())
                 syntax->row.file = checker.front().file;
             // The edit that makes the file compile, named first; the row carries the line it gives.
-            if (const std::optional<SignRepair> repair = findSignRepair(python, programText, *report)) {
+            if (const std::optional<SignRepair> repair = statedRepair(findSignRepair(python, programText, *report),
+                                                                      programText, syntax->row.start.line, false,
+                                                                      nullptr, python)) {
                 syntax->row.message = repairedMessage(*repair, syntax->explanation, programText);
                 addRepairToRecord(syntax->row.json, *repair, programText);
             } else if (const QString token = syntaxTokenSentence(programText, *report, catchAll(*syntax, lookupTemplate));

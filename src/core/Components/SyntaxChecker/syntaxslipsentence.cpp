@@ -133,7 +133,7 @@ QString slipSentence(const SignRepair &r, const QStringList &program)
     if (c == QLatin1String("keyword-name"))
         return QStringLiteral("%1 Python'un anahtar sözcüklerinden biri, değişken adı olamaz. Bu değişkene başka bir ad verin, "
                               "örneğin %2, ve adı kullanıldığı her yerde değiştirin%3.%4")
-            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
+            .arg(q(r.removed), q(r.inserted), elsewhere, r.wordsOnly ? QString() : QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
     if (c == QLatin1String("operator-word")) {
         const QString meaning = r.inserted == QLatin1String("and")
             ? QStringLiteral("iki koşulun ikisi de doğru olmalıysa koşulların arasına «and» yazılır")
@@ -172,11 +172,11 @@ QString slipSentence(const SignRepair &r, const QStringList &program)
     if (c == QLatin1String("name-digit"))
         return QStringLiteral("%1 bir rakamla başlıyor; değişken adları rakamla başlayamaz. Adı değiştirin, örneğin %2, ve "
                               "kullanıldığı her yerde aynı adı yazın%3.%4")
-            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
+            .arg(q(r.removed), q(r.inserted), elsewhere, r.wordsOnly ? QString() : QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
     if (c == QLatin1String("name-blank"))
         return QStringLiteral("%1 iki ayrı sözcük: değişken adında boşluk olamaz, Python bunları iki ayrı ad sanar. Sözcükleri "
                               "alt çizgiyle («_») birleştirin: %2, kullanıldığı her yerde%3.%4")
-            .arg(q(r.removed), q(r.inserted), elsewhere, QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
+            .arg(q(r.removed), q(r.inserted), elsewhere, r.wordsOnly ? QString() : QStringLiteral(" %1. satır şöyle olmalı: %2").arg(n).arg(fixed));
     if (c == QLatin1String("smart-quote"))
         return QStringLiteral("%1. satırda eğik tırnak (%2) var; Python yalnızca klavyedeki düz tırnakları (%3 ya da «'») "
                               "tanır.%4")
@@ -208,7 +208,7 @@ QString slipSentence(const SignRepair &r, const QStringList &program)
             .arg(n)
             .arg(q(r.removed), q(r.inserted), shouldRead);
     if (c == QLatin1String("indent")) {
-        if (r.wordsOnly)
+        if (r.wordsOnly && r.group != 2)
             return QStringLiteral("%1. satırda girinti yanlış: bir bloğun satırları, bloğu açan satırdan içeriden ve aynı "
                                   "hizada başlar. Bu bloğa hangi satırlar girecekse onları aynı girintiyle yazın.")
                 .arg(n);
