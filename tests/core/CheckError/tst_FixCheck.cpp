@@ -296,6 +296,16 @@ void tst_FixCheck::meaningChange_data()
         << "x = (a - b ** 2 + 1)" << Meaning::Ambiguous;
     QTest::newRow("one value closed in brackets") << "s = 2\nu = 30 + (s - 1 * 15\n" << 1 << "u = 30 + (s) - 1 * 15"
         << Meaning::Ambiguous;
+    // The learner's own group of a whole value, ordering more than one operation: the bracket put
+    // right after it, or its opener taken out, may be the wrong one of two places.
+    QTest::newRow("a call closed after the learner's group") << "x = 1\ny = 2\nprint((x + y * 2)\n" << 2
+        << "print((x + y * 2))" << Meaning::Ambiguous;
+    QTest::newRow("the learner's group opener taken out") << "x = 1\ny = 2\nprint((x + y * 2)\n" << 2
+        << "print(x + y * 2)" << Meaning::Ambiguous;
+    QTest::newRow("a call closed after a group of one operation") << "x = 1\ny = 2\nprint((x + y)\n" << 2
+        << "print((x + y))" << Meaning::Kept;
+    QTest::newRow("a doubled opener before one operation taken out") << "x = 1\nprint((x + 1)\n" << 1
+        << "print(x + 1)" << Meaning::Kept;
     QTest::newRow("a function converted") << "f = open(\"a\", \"w\")\nf.write(str + \"x\")\n" << 1
         << "f.write(str(str) + \"x\")" << Meaning::NameAdded;
     QTest::newRow("a quote closed over the program's name") << "aday = 3\nl = []\nl.append(\"aday)\n" << 2

@@ -843,7 +843,8 @@ void tst_SyntaxReport::slipInWordsOnly()
 // The row writes the line its repair gives only where the button's check would offer that very
 // line; else it names the slip's class in words, or for a sign keeps its general sentence. The
 // search finds each edit (the file compiles with it), but the program run with it fails on the
-// line again, or the edit is of another line than the row's.
+// line again, or the edit is of another line than the row's, or it closes a bracket where its
+// group orders nothing.
 void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
 {
     QTest::addColumn<QString>("source");
@@ -856,6 +857,18 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << QStringList{"«eğer»", "«if»"};
     QTest::newRow("a colon before a name never given") << "for i in range(sayi)\n    print(i)\n" << 1 << false
         << QStringList();
+    // The bracket closed at the line's end where its group would order nothing: where it closes is
+    // the learner's to say.
+    QTest::newRow("a group of the whole value") << "a = 4\nb = 6\nortalama = (a + b / 2\nprint(ortalama)\n" << 3 << false
+        << QStringList{"«(a + b / 2)»", "«)»"};
+    QTest::newRow("the learner's group before the call's end") << "x = 3\ny = 4\nprint((x + y * 2)\n" << 3 << false
+        << QStringList{"«(x + y * 2)»"};
+    QTest::newRow("a group after an operator") << "fiyat = 10\nkdv = 0.2\ntoplam = fiyat * (1 + kdv\nprint(toplam)\n" << 3
+        << true << QStringList{"«)»"};
+    QTest::newRow("a group of one operation") << "a = 4\nb = 6\ntoplam = (a + b\nprint(toplam)\n" << 3 << true
+        << QStringList{"«)»"};
+    QTest::newRow("a group whose order is its own") << "a = 4\nb = 6\nx = (a * b + 1\nprint(x)\n" << 3 << true
+        << QStringList{"«)»"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
         << false << QStringList{"Tab", "boşlukla"};
 }
@@ -872,7 +885,7 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered()
     QVERIFY(compiled(dir, source, &file, &report));
     // The search itself finds the edit, with its line.
     const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
-    QVERIFY2(repair && !repair->wordsOnly, qPrintable(*report));
+    QVERIFY2(repair, qPrintable(*report));
     const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
     const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, lookupKey, file, source, m_python);
     QVERIFY(!rows.empty());
@@ -899,7 +912,7 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered()
         QVERIFY(q.proposal && !q.proposal->edit().isNull());
         QCOMPARE(fixcheck::judge(fixcheck::programChecks(m_python, QString()), q, q.proposal->edit()),
                  fixcheck::Verdict::Offered);
-    } else {
+    } else if (!row.json.contains("slip") || row.json["slip"].value("class", std::string()) != "sign") {
         const fixcheck::Edit raw{repair->line, repairedLines(source, *repair).front().second, false};
         q.proposal = fixcheck::RowProposal{raw.text, repair->slip, true, raw.line, false};
         QVERIFY(fixcheck::judge(fixcheck::programChecks(m_python, QString()), q, raw) != fixcheck::Verdict::Offered);

@@ -37,6 +37,33 @@ bool textLike(const QVector<Tok> &t, int k)
            || t[k].text == QLatin1String("]");
 }
 
+// The commas and the operators of tokens from..to-1 of `t` outside any bracket of their own.
+int atTop(const QVector<Tok> &t, int from, int to, bool commas)
+{
+    int n = 0;
+    int depth = 0;
+    for (int j = from; j < to; ++j) {
+        const QString &y = t[j].text;
+        if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{"))
+            ++depth;
+        else if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
+            --depth;
+        else if (depth == 0 && (commas ? y == QLatin1String(",") : (y != QLatin1String(",") && t[j].kind == Tok::Op)))
+            ++n;
+    }
+    return n;
+}
+
+int commasAtTop(const QVector<Tok> &t, int from, int to)
+{
+    return atTop(t, from, to, true);
+}
+
+int operationsAtTop(const QVector<Tok> &t, int from, int to)
+{
+    return atTop(t, from, to, false);
+}
+
 } // namespace
 
 QStringList definedNames(const QStringList &text, int skip)
@@ -354,6 +381,10 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         // A bracket inside a bracket of another kind ("[(3]"): something of the learner's stood there.
         if (a[k].text == QLatin1String("(") && k > 0 && (a[k - 1].text == QLatin1String("[") || a[k - 1].text == QLatin1String("{")))
             return Meaning::CodeDropped;
+        // A group's opener taken out before more than one operation ("print((x + y * 2)"): it may
+        // have been meant to order them, closed elsewhere.
+        if (a[k].text == QLatin1String("(") && operationsAtTop(a, k + 1, closing(a, k) - 1) > 1)
+            return Meaning::Ambiguous;
     }
     // Brackets put in that are no call: a list, set, tuple or index the learner never wrote.
     for (int k : added) {
@@ -405,22 +436,21 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             return Meaning::ValueMade;
         const bool callOrIndex = before && ((before->kind == Tok::Name && !isKeyword(before->text))
                                             || before->text == QLatin1String(")") || before->text == QLatin1String("]"));
+        // Closed just after the learner's own group of a whole value ("print((x + y * 2))"): that
+        // group now orders nothing, and the learner's closer may be the one in the wrong place.
+        if (x == QLatin1String(")") && k > 0 && b[k - 1].text == QLatin1String(")") && !added.contains(k - 1)) {
+            const int own = holder(b, k - 1);
+            const QString outside = own > 0 ? b[own - 1].text : QString();
+            if (own >= 0 && !added.contains(own) && b[own].text == QLatin1String("(")
+                && (own == 0 || outside == QLatin1String("(") || outside == QLatin1String(",")
+                    || outside == QLatin1String("="))
+                && operationsAtTop(b, own + 1, k - 1) > 1)
+                return Meaning::Ambiguous;
+        }
         if (callOrIndex)
             continue;
-        int commas = 0;
-        int operations = 0;
-        int depth = 0;
-        for (int j = open + 1; j < k; ++j) {
-            const QString &y = b[j].text;
-            if (y == QLatin1String("(") || y == QLatin1String("[") || y == QLatin1String("{"))
-                ++depth;
-            else if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
-                --depth;
-            else if (depth == 0 && y == QLatin1String(","))
-                ++commas;
-            else if (depth == 0 && b[j].kind == Tok::Op)
-                ++operations;
-        }
+        const int commas = commasAtTop(b, open + 1, k);
+        const int operations = operationsAtTop(b, open + 1, k);
         if (x != QLatin1String(")") && commas == 0 && k > open + 1)
             return Meaning::ValueMade;
         if (x == QLatin1String(")") && (operations > 1 || k == open + 2))

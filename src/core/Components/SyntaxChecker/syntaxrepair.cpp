@@ -1,5 +1,6 @@
 #include "syntaxrepair.h"
 
+#include "bracketgroup.h"
 #include "codemask.h"
 #include "passcancel.h"
 #include "programfolder.h"
@@ -703,6 +704,13 @@ const std::vector<SyntaxSlipClass> &syntaxSlipClasses()
 namespace {
 
 // The sentence of a sign put in or taken out.
+// The group the repair's ")" leaves pointless (bracketgroup::pointlessGroup), or empty.
+QString pointlessGroupOf(const QString &programText, const SignRepair &r)
+{
+    const auto lines = repairedLines(programText, r);
+    return lines.empty() ? QString() : bracketgroup::pointlessGroup(lines.front().second, r.column);
+}
+
 QString signSentence(const SignRepair &r, const QString &programText)
 {
     const QString line = programText.split(QLatin1Char('\n')).value(r.line);
@@ -883,6 +891,10 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
             for (size_t j = 0; j < candidates.size() && found.group > 0; ++j)
                 if (j != i && candidates[j].group == found.group && texts[j] != texts[i] && works(j, whole))
                     found.wordsOnly = true;
+            // A bracket closed where its group orders nothing: where it was meant to close is not known.
+            if ((found.slip.isEmpty() || found.slip == QLatin1String("sign")) && found.removed.isEmpty()
+                && found.inserted == QLatin1String(")") && !pointlessGroupOf(programText, found).isEmpty())
+                found.wordsOnly = true;
             return found;
         }
     }
@@ -946,6 +958,14 @@ QString signRepairSentence(const SignRepair &r, const QString &programText)
     QString sentence = signSentence(r, programText);
     if (!r.compiles)
         sentence.replace(QStringLiteral("Python bu dosyayı"), QStringLiteral("Python bu satırı"));
+    if (r.wordsOnly) {
+        const QString group = pointlessGroupOf(programText, r);
+        if (!group.isEmpty())
+            sentence += QStringLiteral(" Ama o zaman «%1» parantezi hesabın sırasını hiç değiştirmez: parantez, önce "
+                                       "yapılacak hesabı içine alır. «)» işaretini önce yapılacak hesabın bittiği yere yazın.")
+                            .arg(group);
+        return sentence;
+    }
     const QString fixed = repairedLines(programText, r).front().second.trimmed();
     return sentence + QStringLiteral(" Satır şöyle olmalı: %1").arg(fixed);
 }

@@ -1,0 +1,149 @@
+#include "bracketgroup.h"
+
+#include "codemask.h"
+
+#include <QStringList>
+
+namespace bracketgroup {
+
+namespace {
+
+bool wordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+int skipBack(const QString &m, int i)
+{
+    while (i >= 0 && m[i].isSpace())
+        --i;
+    return i;
+}
+
+int skipOn(const QString &m, int i)
+{
+    while (i < m.size() && m[i].isSpace())
+        ++i;
+    return i;
+}
+
+// Whether the group opened at `open` stands where a value stands alone: at the line's start, or
+// after "=", "(", "[", ",", ":" or a keyword that takes a value. A name, a closer or a text before
+// it makes it a call or an index.
+bool standsAlone(const QString &m, int open)
+{
+    const int b = skipBack(m, open - 1);
+    if (b < 0)
+        return true;
+    const QChar c = m[b];
+    if (c == QLatin1Char('=')) // "==" "<=" ">=" "!=" compare: the group is one operand
+        return b == 0 || !QStringLiteral("=<>!").contains(m[b - 1]);
+    if (QStringLiteral("([,:").contains(c))
+        return true;
+    if (!wordChar(c))
+        return false;
+    int a = b;
+    while (a > 0 && wordChar(m[a - 1]))
+        --a;
+    static const QStringList takesValue = {QStringLiteral("return"), QStringLiteral("yield"), QStringLiteral("if"),
+                                           QStringLiteral("elif"), QStringLiteral("while"), QStringLiteral("in"),
+                                           QStringLiteral("assert"), QStringLiteral("print")};
+    // print without brackets is another slip; a name before "(" is a call.
+    const QString word = m.mid(a, b - a + 1);
+    return word != QLatin1String("print") && takesValue.contains(word);
+}
+
+// 1 for "+" and "-", 2 for "*", "/", "//", "%", "@", 3 for "**"; 0 for any other sign.
+int rank(const QString &op)
+{
+    if (op == QLatin1String("+") || op == QLatin1String("-"))
+        return 1;
+    if (op == QLatin1String("*") || op == QLatin1String("/") || op == QLatin1String("//") || op == QLatin1String("%")
+        || op == QLatin1String("@"))
+        return 2;
+    if (op == QLatin1String("**"))
+        return 3;
+    return 0;
+}
+
+// Whether the group's own calculation, between `open` and `close`, has an operator followed by
+// one that goes before it, at the group's own depth; a comma (a tuple) or a sign that ends a
+// value inside leaves nothing to order.
+bool orderable(const QString &m, int open, int close)
+{
+    int depth = 0;
+    int lowest = 0;
+    bool operandBefore = false; // a value ends just before: a "-" or "+" here is binary
+    for (int i = open + 1; i < close; ++i) {
+        const QChar c = m[i];
+        if (codemask::isOpener(c)) {
+            ++depth;
+            operandBefore = false;
+            continue;
+        }
+        if (codemask::isCloser(c)) {
+            --depth;
+            operandBefore = true;
+            continue;
+        }
+        if (depth > 0 || c.isSpace())
+            continue;
+        if (c == QLatin1Char(','))
+            return false;
+        if (wordChar(c) || c == QLatin1Char('~') || c == QLatin1Char('"') || c == QLatin1Char('\'')
+            || c == QLatin1Char('.')) {
+            operandBefore = true;
+            continue;
+        }
+        QString op(c);
+        if (i + 1 < close && (m.mid(i, 2) == QLatin1String("**") || m.mid(i, 2) == QLatin1String("//")))
+            op = m.mid(i++, 2);
+        const int r = rank(op);
+        if (r == 0) {
+            // A comparison or another sign: what follows is no part of the calculation's order.
+            lowest = 0;
+            operandBefore = false;
+            continue;
+        }
+        if (!operandBefore) // a sign of the value ("-a")
+            continue;
+        if (lowest > 0 && r > lowest)
+            return true;
+        lowest = lowest == 0 ? r : std::min(lowest, r);
+        operandBefore = false;
+    }
+    return false;
+}
+
+// The group opened at `open` and closed at `close` wraps what stands alone, and only closers (or
+// a block's colon) follow it.
+bool pointless(const QString &m, int open, int close)
+{
+    if (open < 0 || close <= open || m[open] != QLatin1Char('('))
+        return false;
+    for (int i = skipOn(m, close + 1); i < m.size(); i = skipOn(m, i + 1))
+        if (!codemask::isCloser(m[i]) && m[i] != QLatin1Char(':'))
+            return false;
+    return standsAlone(m, open) && orderable(m, open, close);
+}
+
+} // namespace
+
+QString pointlessGroup(const QString &line, int inserted)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (inserted < 0 || inserted >= m.size() || m[inserted] != QLatin1Char(')'))
+        return QString();
+    const int open = codemask::openingBracket(m, inserted);
+    if (pointless(m, open, inserted))
+        return line.mid(open, inserted - open + 1);
+    const int before = skipBack(m, inserted - 1);
+    if (before >= 0 && m[before] == QLatin1Char(')')) {
+        const int own = codemask::openingBracket(m, before);
+        if (pointless(m, own, before))
+            return line.mid(own, before - own + 1);
+    }
+    return QString();
+}
+
+} // namespace bracketgroup

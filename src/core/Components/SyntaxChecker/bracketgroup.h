@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// A closing bracket put in at a line's end can make the file compile and still be put in the
+// wrong place: "(a + b / 2" closed there groups the whole calculation, which changes nothing of
+// its order, where the learner's bracket was meant to make "a + b" go first.
+namespace bracketgroup {
+
+// The round bracket group of `line` (as it reads with a ")" put in at `inserted`) that the
+// inserted sign leaves pointless: the group it closes, or the learner's own group standing just
+// before it, when that group only wraps what stands alone anyway (after "=", "(", "," or a
+// keyword, with nothing but closers after it) and holds a calculation whose parts a bracket
+// could order (an operator followed by one that goes before it: "+" then "/"). The group's text
+// as written ("(a + b / 2)"), or empty when the inserted bracket's place is clear.
+QString pointlessGroup(const QString &line, int inserted);
+
+} // namespace bracketgroup
