@@ -1,0 +1,4 @@
+sayi = int(input())
+if sayi < 0:
+else:
+    print('Negatif değil')

@@ -1,0 +1,4 @@
+def kup(x):
+  y = x * x * x
+  return y
+print(kup(3))

@@ -1,0 +1,5 @@
+puan = int(input('Puan: '))
+if puan >= 85:
+    print('Pekiyi')
+elif puan >= 70:
+    print('İyi')

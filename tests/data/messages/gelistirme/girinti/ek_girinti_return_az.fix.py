@@ -1,0 +1,4 @@
+def selamla(ad):
+    mesaj = 'Merhaba ' + ad
+    return mesaj
+print(selamla('Can'))

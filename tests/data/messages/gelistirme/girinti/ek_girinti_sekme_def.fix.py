@@ -1,0 +1,4 @@
+def kare(x):
+    y = x * x
+    return y
+print(kare(4))

@@ -1,0 +1,3 @@
+def hesapla():
+    pass  # sonra yazacağım
+print('Program bitti')

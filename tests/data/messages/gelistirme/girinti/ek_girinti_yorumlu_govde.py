@@ -1,0 +1,3 @@
+def hesapla():
+    # sonra yazacağım
+print('Program bitti')

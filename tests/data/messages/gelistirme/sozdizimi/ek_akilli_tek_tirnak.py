@@ -1,0 +1,2 @@
+print(‘Günaydın’)
+print('Bugün hava güzel')

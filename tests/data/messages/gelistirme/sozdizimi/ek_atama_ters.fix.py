@@ -1,0 +1,4 @@
+a = int(input())
+b = int(input())
+toplam = a + b
+print(toplam)

@@ -1,0 +1,4 @@
+a = int(input())
+b = int(input())
+a + b = toplam
+print(toplam)

@@ -1,0 +1,3 @@
+ad = input('Adın: ')
+mesaj = 'Sayın ' + ad + ' hoş geldiniz'
+print(mesaj)

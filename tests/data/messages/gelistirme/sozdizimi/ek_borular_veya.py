@@ -1,0 +1,3 @@
+a = int(input('Not: '))
+if a < 0 || a > 100:
+    print('Geçersiz not')

@@ -1,0 +1,5 @@
+while True:
+    cevap = input('Çıkmak için h yaz: ')
+if cevap == 'h':
+    break
+print('Güle güle')

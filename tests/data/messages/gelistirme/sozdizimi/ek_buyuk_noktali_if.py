@@ -1,0 +1,3 @@
+sayi = int(input())
+İf sayi > 0:
+    print('Pozitif')

@@ -1,0 +1,3 @@
+en = float(input('En: '))
+boy = float(input('Boy: '))
+print('Alan:', en * boy)

@@ -1,0 +1,4 @@
+// iki sayının toplamı
+a = int(input())
+b = int(input())
+print(a + b)

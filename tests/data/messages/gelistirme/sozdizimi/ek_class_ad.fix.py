@@ -1,0 +1,2 @@
+sinif = input('Sınıfın: ')
+print(sinif, 'sınıfı')

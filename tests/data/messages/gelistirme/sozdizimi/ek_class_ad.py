@@ -1,0 +1,2 @@
+class = input('Sınıfın: ')
+print(class, 'sınıfı')

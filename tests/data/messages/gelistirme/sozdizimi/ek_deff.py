@@ -1,0 +1,3 @@
+deff selamla(ad):
+    print('Merhaba', ad)
+selamla('Deniz')

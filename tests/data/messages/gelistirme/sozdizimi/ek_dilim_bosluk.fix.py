@@ -1,0 +1,2 @@
+kelime = input('Bir kelime: ')
+print('İlk üç harf:', kelime[0:3])

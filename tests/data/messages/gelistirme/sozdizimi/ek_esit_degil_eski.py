@@ -1,0 +1,3 @@
+sifre = input('Şifre: ')
+if sifre <> '1234':
+    print('Hatalı şifre')

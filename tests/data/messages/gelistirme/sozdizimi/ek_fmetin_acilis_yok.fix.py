@@ -1,0 +1,4 @@
+toplam = 0
+for i in range(1, 6):
+    toplam += i
+print(f'Toplam: {toplam}')

@@ -1,0 +1,3 @@
+function topla(a, b):
+    return a + b
+print(topla(2, 3))

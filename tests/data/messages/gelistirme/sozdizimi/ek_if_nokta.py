@@ -1,0 +1,3 @@
+sayi = int(input())
+if sayi > 0.
+    print('Pozitif')

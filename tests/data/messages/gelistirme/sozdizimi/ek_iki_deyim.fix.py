@@ -1,0 +1,3 @@
+ad = input('Adın: ')
+print('Merhaba', ad)
+print('Hoş geldin!')

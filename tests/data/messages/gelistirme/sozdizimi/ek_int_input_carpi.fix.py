@@ -1,0 +1,2 @@
+sayi = int(input('Sayı: ')) * 2
+print('İki katı:', sayi)

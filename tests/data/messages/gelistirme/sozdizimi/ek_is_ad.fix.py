@@ -1,0 +1,2 @@
+meslek = input('Mesleğiniz: ')
+print('Mesleğiniz:', meslek)

@@ -1,0 +1,2 @@
+is = input('Mesleğiniz: ')
+print('Mesleğiniz:', is)

@@ -1,0 +1,3 @@
+isim = input('Adın nedir? ')
+print(len(isim))
+print('Güle güle', isim)

@@ -1,0 +1,4 @@
+sehirler = ['Ankara', 'İzmir',
+            'Bursa', 'Konya'
+for sehir in sehirler:
+    print(sehir)

@@ -1,0 +1,3 @@
+ımport math
+r = float(input('Yarıçap: '))
+print('Alan:', math.pi * r ** 2)

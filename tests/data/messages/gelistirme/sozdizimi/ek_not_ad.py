@@ -1,0 +1,3 @@
+not = int(input('Notun: '))
+if not >= 50:
+    print('Geçtin')

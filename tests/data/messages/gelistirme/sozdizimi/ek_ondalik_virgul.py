@@ -1,0 +1,3 @@
+boy = float(input('Boy (m): '))
+if boy > 1,80:
+    print('Uzun boylu')

@@ -1,0 +1,2 @@
+ad = input('Adın: ')
+print('Merhaba', ad)

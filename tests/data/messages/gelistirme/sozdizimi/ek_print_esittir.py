@@ -1,0 +1,3 @@
+a = int(input())
+sonuc = a * 3
+print('Sonuç' = sonuc)

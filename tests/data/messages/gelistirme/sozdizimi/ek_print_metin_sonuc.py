@@ -1,0 +1,3 @@
+sayi = int(input('Bir sayı gir: '))
+sonuc = sayi ** 2
+print('Sonuç' sonuc)

@@ -1,0 +1,4 @@
+def kare(x):
+    return x * x
+sayi = int(input('Sayı: '))
+print(kare(sayi))

@@ -1,0 +1,5 @@
+while True:
+    sayi = int(input('Sayı (0 çıkış): '))
+    if sayi == 0:
+        return
+    print(sayi * 2)

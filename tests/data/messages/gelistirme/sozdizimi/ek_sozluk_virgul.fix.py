@@ -1,0 +1,2 @@
+ogrenci = {'ad': 'Elif', 'yas': 16}
+print(ogrenci['ad'], ogrenci['yas'])

@@ -1,0 +1,2 @@
+ogrenci_sayisi = 30
+print(ogrenci_sayisi)

@@ -1,0 +1,2 @@
+ogrenci-sayisi = 30
+print(ogrenci-sayisi)

@@ -1,0 +1,3 @@
+print('Hoş geldiniz')
+ad = input('Adınız: ')
+print(ad)

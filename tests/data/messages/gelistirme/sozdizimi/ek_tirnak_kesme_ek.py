@@ -1,0 +1,2 @@
+not_ = int(input('Notu gir: '))
+print('Ali'nin notu:', not_)

@@ -1,0 +1,3 @@
+isim = input('İsmin: ')
+for harf in isim:
+    print(harf)

@@ -1,0 +1,3 @@
+isim = input('İsmin: ')
+için harf in isim:
+    print(harf)

@@ -1,0 +1,4 @@
+not_ = int(input('Sınav notu: '))
+devam = int(input('Devam yüzdesi: '))
+if not_ >= 50 and devam >= 70:
+    print('Geçti')

@@ -1,0 +1,5 @@
+gun = input('Bugün hangi gün? ')
+if gun == 'Cumartesi' veya gun == 'Pazar':
+    print('Hafta sonu')
+else:
+    print('Hafta içi')

@@ -1,0 +1,4 @@
+def alan(r):
+    """Dairenin alanını verir.
+    return 3.14 * r * r
+print(alan(2))

@@ -1,0 +1,3 @@
+r = float(input('Yarıçap: '))
+alan = 3.14 * r²
+print('Alan:', alan)

@@ -1,0 +1,2 @@
+sayi = int(input('Sayı: '))
+print(sayi * sayi)

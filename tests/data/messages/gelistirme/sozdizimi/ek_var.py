@@ -1,0 +1,2 @@
+var sayi = int(input('Sayı: '))
+print(sayi * sayi)

@@ -1,0 +1,4 @@
+cevap = 'e'
+while cevap == 'e':
+    cevap = input('Devam edilsin mi? (e/h) ')
+print('Bitti')
