@@ -304,6 +304,16 @@ void tst_FixCheck::meaningChange_data()
         << "print(x + y * 2)" << Meaning::Ambiguous;
     QTest::newRow("a call closed after a group of one operation") << "x = 1\ny = 2\nprint((x + y)\n" << 2
         << "print((x + y))" << Meaning::Kept;
+    QTest::newRow("a group closed before an operation") << "a = 1\nb = 2\nc = 3\nx = (a + b + c / 3\n" << 3
+        << "x = (a + b) + c / 3" << Meaning::Ambiguous;
+    QTest::newRow("a comma put into an index") << "k = input()\nprint(k[0 3])\n" << 1 << "print(k[0, 3])"
+        << Meaning::Ambiguous;
+    QTest::newRow("a conversion closed after a calculation with its input") << "s = int(input('Sayı: ') * 2\n" << 0
+        << "s = int(input('Sayı: ') * 2)" << Meaning::Ambiguous;
+    QTest::newRow("a conversion closed after its input") << "s = int(input('Sayı: ')\n" << 0
+        << "s = int(input('Sayı: '))" << Meaning::Kept;
+    QTest::newRow("a list closed after its comma") << "l = ['a', 'b',\n     'c']\n" << 0 << "l = ['a', 'b',]"
+        << Meaning::Ambiguous;
     QTest::newRow("a doubled opener before one operation taken out") << "x = 1\nprint((x + 1)\n" << 1
         << "print(x + 1)" << Meaning::Kept;
     QTest::newRow("a function converted") << "f = open(\"a\", \"w\")\nf.write(str + \"x\")\n" << 1

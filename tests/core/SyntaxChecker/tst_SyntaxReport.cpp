@@ -530,6 +530,11 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("keyword dropped before a condition") << "x = 3\nx > 2:\n    print(x)\n";
     QTest::newRow("operator dropped") << "a = 2\nb = a a\nprint(b)\n";
     QTest::newRow("stray word") << "n = 5\nprint(n) ise\n";
+    // Edits with which the file compiles that the learner hardly meant.
+    QTest::newRow("a comma put into an index") << "k = input()\nprint(k[0 3])\n";
+    QTest::newRow("a printed label compared") << "s = 3\nprint('Sonuç' = s)\n";
+    QTest::newRow("a lone brace after a name taken out") << "toplam = 0\nfor i in range(1, 6):\n    toplam += i\nprint(f'Toplam: toplam}')\n";
+    QTest::newRow("a list closed after its comma") << "l = ['a', 'b',\n     'c'\nprint(l)\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -868,6 +873,10 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
     QTest::newRow("a group of one operation") << "a = 4\nb = 6\ntoplam = (a + b\nprint(toplam)\n" << 3 << true
         << QStringList{"«)»"};
     QTest::newRow("a group whose order is its own") << "a = 4\nb = 6\nx = (a * b + 1\nprint(x)\n" << 3 << true
+        << QStringList{"«)»"};
+    QTest::newRow("a conversion over a calculation with its input") << "sayi = int(input('Sayı: ') * 2\nprint(sayi)\n" << 1
+        << false << QStringList{"«int»", "«input(...)»"};
+    QTest::newRow("a conversion of the input alone") << "sayi = int(input('Sayı: ')\nprint(sayi)\n" << 1 << true
         << QStringList{"«)»"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
         << false << QStringList{"Tab", "boşlukla"};

@@ -463,6 +463,35 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             && !added.contains(k + 1)
             && (b[k + 1].text == QLatin1String(",") || b[k + 1].text == QLatin1String("(") || b[k + 1].text == QLatin1String("[")))
             return Meaning::Ambiguous;
+        // A closer put just after the learner's comma, which says more values follow.
+        if (isCloser(x) && k > 0 && b[k - 1].text == QLatin1String(",") && !added.contains(k - 1))
+            return Meaning::Ambiguous;
+        // A comma put into an index: a tuple index, where a slice's ":" is what two numbers lack.
+        if (x == QLatin1String(",")) {
+            const int in = holder(b, k);
+            if (in > 0 && b[in].text == QLatin1String("[")
+                && ((b[in - 1].kind == Tok::Name && !isKeyword(b[in - 1].text)) || isCloser(b[in - 1].text)
+                    || b[in - 1].kind == Tok::String))
+                return Meaning::Ambiguous;
+        }
+        // A conversion closed after a calculation with the input it converts: the text is
+        // calculated with first ("int(input() * 2)"), where the conversion may close after input().
+        if (x == QLatin1String(")")) {
+            const int conv = holder(b, k);
+            if (conv > 0 && (b[conv - 1].text == QLatin1String("int") || b[conv - 1].text == QLatin1String("float"))
+                && conv + 2 < k && b[conv + 1].text == QLatin1String("input") && b[conv + 2].text == QLatin1String("(")) {
+                const int after = closing(b, conv + 2);
+                if (after < k && b[after].kind == Tok::Op && !isCloser(b[after].text) && b[after].text != QLatin1String(","))
+                    return Meaning::Ambiguous;
+            }
+        }
+        // The learner's group closed before an operation: it may have been meant to take that in too.
+        const int open = x == QLatin1String(")") ? holder(b, k) : -1;
+        const bool grouping = open >= 0 && !added.contains(open) && b[open].text == QLatin1String("(")
+            && !(open > 0 && ((b[open - 1].kind == Tok::Name && !isKeyword(b[open - 1].text)) || isCloser(b[open - 1].text)));
+        if (grouping && k + 1 < b.size() && !added.contains(k + 1) && b[k + 1].kind == Tok::Op
+            && b[k + 1].text != QLatin1String(",") && b[k + 1].text != QLatin1String(":") && !isCloser(b[k + 1].text))
+            return Meaning::Ambiguous;
     }
     // A bracket doubled by the learner, now closed: the one argument becomes a tuple.
     for (int k = 1; k + 1 < b.size(); ++k) {

@@ -146,4 +146,48 @@ QString pointlessGroup(const QString &line, int inserted)
     return QString();
 }
 
+QString conversionOverCalculation(const QString &line, int inserted)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (inserted < 0 || inserted >= m.size() || m[inserted] != QLatin1Char(')'))
+        return QString();
+    const int open = codemask::openingBracket(m, inserted);
+    int a = open;
+    while (a > 0 && wordChar(m[a - 1]))
+        --a;
+    const QString name = m.mid(a, open - a);
+    if (open < 0 || (name != QLatin1String("int") && name != QLatin1String("float")))
+        return QString();
+    const int start = skipOn(m, open + 1);
+    if (m.mid(start, 6) != QLatin1String("input("))
+        return QString();
+    const int inputEnd = codemask::closingBracket(m, start + 5);
+    const int after = inputEnd < 0 ? -1 : skipOn(m, inputEnd + 1);
+    if (after < 0 || after >= inserted || rank(m.mid(after, 1)) == 0)
+        return QString();
+    return name;
+}
+
+bool closesBesideComma(const QString &line, int inserted)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (inserted < 0 || inserted >= m.size() || !codemask::isCloser(m[inserted]))
+        return false;
+    const int b = skipBack(m, inserted - 1);
+    if (b >= 0 && m[b] == QLatin1Char(','))
+        return true;
+    // Before a comma: an index or a call closes so ("u[0, f[0]", "len(ad, 'harf'"); a list, a set
+    // or a group closed there leaves the values after it outside.
+    const int a = skipOn(m, inserted + 1);
+    if (a >= m.size() || m[a] != QLatin1Char(','))
+        return false;
+    const int open = codemask::openingBracket(m, inserted);
+    if (open < 0)
+        return false;
+    const int p = skipBack(m, open - 1);
+    const bool ofValue = p >= 0
+        && (wordChar(m[p]) || codemask::isCloser(m[p]) || m[p] == QLatin1Char('"') || m[p] == QLatin1Char('\''));
+    return m[open] == QLatin1Char('{') || !ofValue;
+}
+
 } // namespace bracketgroup

@@ -15,4 +15,14 @@ namespace bracketgroup {
 // as written ("(a + b / 2)"), or empty when the inserted bracket's place is clear.
 QString pointlessGroup(const QString &line, int inserted);
 
+// The conversion `line`'s inserted ")" (at `inserted`) closes around an input and a calculation
+// after it ("int(input('Sayı: ') * 2)"): the text is calculated with before it is converted,
+// where the learner's conversion was meant to close after the input. Its name ("int"), or empty.
+QString conversionOverCalculation(const QString &line, int inserted);
+
+// Whether the closer inserted at `inserted` of `line` stands just after a comma (the learner's
+// comma says more values follow, on this line or the next), or closes a list, a call or a group
+// just before one (the values after it would fall outside).
+bool closesBesideComma(const QString &line, int inserted);
+
 } // namespace bracketgroup

@@ -704,6 +704,49 @@ const std::vector<SyntaxSlipClass> &syntaxSlipClasses()
 namespace {
 
 // The sentence of a sign put in or taken out.
+// Whether the edit, though the file compiles with it, is likely not the learner's: a comma put
+// into an index (a slice's ":" is what an index of two numbers lacks), "==" for the "=" after a
+// text in a call (a label printed, not compared), a lone "}" taken out just after a name (its
+// "{" is what is missing).
+bool doubtfulEdit(const QStringList &program, const SignRepair &r)
+{
+    const QString line = program.value(r.line);
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (r.column < 0 || r.column > m.size())
+        return false;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (r.removed.isEmpty() && r.inserted == QLatin1String(",")) {
+        int depth = 0;
+        for (int i = r.column - 1; i >= 0; --i) {
+            if (codemask::isCloser(m[i])) {
+                ++depth;
+            } else if (codemask::isOpener(m[i]) && depth-- == 0) {
+                int p = i - 1;
+                while (p >= 0 && m[p].isSpace())
+                    --p;
+                return m[i] == QLatin1Char('[') && p >= 0
+                       && (word(m[p]) || codemask::isCloser(m[p]) || m[p] == QLatin1Char('"') || m[p] == QLatin1Char('\''));
+            }
+        }
+        return false;
+    }
+    // "==" made of the learner's "=": the edit may be named as the sign doubled or put in place.
+    int equals = -1;
+    if (r.removed == QLatin1String("=") && r.inserted == QLatin1String("=="))
+        equals = r.column;
+    else if (r.removed.isEmpty() && r.inserted == QLatin1String("=") && r.column > 0 && m[r.column - 1] == QLatin1Char('='))
+        equals = r.column - 1;
+    if (equals >= 0) {
+        int t = equals - 1;
+        while (t >= 0 && m[t].isSpace())
+            --t;
+        return t >= 0 && (m[t] == QLatin1Char('"') || m[t] == QLatin1Char('\''));
+    }
+    if (r.removed == QLatin1String("}") && r.inserted.isEmpty())
+        return r.column > 0 && r.column <= line.size() && word(line[r.column - 1]);
+    return false;
+}
+
 // The group the repair's ")" leaves pointless (bracketgroup::pointlessGroup), or empty.
 QString pointlessGroupOf(const QString &programText, const SignRepair &r)
 {
@@ -887,13 +930,20 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
             if (!works(i, whole))
                 continue;
             SignRepair found = candidates[i];
+            const QString fixedLine = repairedLines(programText, found).front().second;
+            if (found.removed.isEmpty() && bracketgroup::closesBesideComma(fixedLine, found.column))
+                continue;
+            if (doubtfulEdit(program, found))
+                return std::nullopt;
             found.compiles = whole;
             for (size_t j = 0; j < candidates.size() && found.group > 0; ++j)
                 if (j != i && candidates[j].group == found.group && texts[j] != texts[i] && works(j, whole))
                     found.wordsOnly = true;
             // A bracket closed where its group orders nothing: where it was meant to close is not known.
             if ((found.slip.isEmpty() || found.slip == QLatin1String("sign")) && found.removed.isEmpty()
-                && found.inserted == QLatin1String(")") && !pointlessGroupOf(programText, found).isEmpty())
+                && found.inserted == QLatin1String(")")
+                && (!pointlessGroupOf(programText, found).isEmpty()
+                    || !bracketgroup::conversionOverCalculation(fixedLine, found.column).isEmpty()))
                 found.wordsOnly = true;
             return found;
         }
@@ -960,10 +1010,17 @@ QString signRepairSentence(const SignRepair &r, const QString &programText)
         sentence.replace(QStringLiteral("Python bu dosyayı"), QStringLiteral("Python bu satırı"));
     if (r.wordsOnly) {
         const QString group = pointlessGroupOf(programText, r);
+        const QString fixedLine = repairedLines(programText, r).front().second;
+        const QString conversion = bracketgroup::conversionOverCalculation(fixedLine, r.column);
         if (!group.isEmpty())
             sentence += QStringLiteral(" Ama o zaman «%1» parantezi hesabın sırasını hiç değiştirmez: parantez, önce "
                                        "yapılacak hesabı içine alır. «)» işaretini önce yapılacak hesabın bittiği yere yazın.")
                             .arg(group);
+        else if (!conversion.isEmpty())
+            sentence += QStringLiteral(" Ama satırın sonunda kapanırsa önce girilen metinle hesap yapılır, sonra sayıya "
+                                       "çevrilir: «%1» yalnızca girilen değeri çevirecekse «)» işaretini «input(...)» "
+                                       "sonrasına, hesaptan önce yazın.")
+                            .arg(conversion);
         return sentence;
     }
     const QString fixed = repairedLines(programText, r).front().second.trimmed();
