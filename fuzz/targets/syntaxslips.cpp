@@ -2,6 +2,7 @@
 // parts, NUL between), read for the edits the learner could have meant and their sentences.
 #include "fuzztarget.h"
 
+#include "bracketgroup.h"
 #include "syntaxrepair.h"
 #include "syntaxreport.h"
 #include "syntaxtokens.h"
@@ -25,6 +26,17 @@ TALVO_FUZZ_TARGET(syntaxslips)
         addRepairToRecord(record, r, program);
         if (!r.wordsOnly)
             FUZZ_CHECK(isNamedSlipEdit(record, repairedLines(program, r).front().first, repairedLines(program, r).front().second));
+        // The doubts read the repaired line at the edit's column, wherever the edit put it.
+        SignRepair words = r;
+        words.wordsOnly = true;
+        FUZZ_CHECK(!signRepairSentence(words, program).isEmpty());
+        const QString fixed = repairedLines(program, r).front().second;
+        for (const int at : {r.column, r.column - 1, int(fixed.size())}) {
+            const QString group = bracketgroup::pointlessGroup(fixed, at);
+            FUZZ_CHECK(group.isEmpty() || fixed.contains(group));
+            bracketgroup::conversionOverCalculation(fixed, at);
+            bracketgroup::closesBesideComma(fixed, at);
+        }
     }
     syntaxTokenSentence(program, report, true);
     for (const QString &line : lines)

@@ -314,6 +314,12 @@ void tst_FixCheck::meaningChange_data()
         << "s = int(input('Sayı: '))" << Meaning::Kept;
     QTest::newRow("a list closed after its comma") << "l = ['a', 'b',\n     'c']\n" << 0 << "l = ['a', 'b',]"
         << Meaning::Ambiguous;
+    QTest::newRow("a comma after a text's own blank") << "ad = 'Ece'\nprint('Merhaba ' ad)\n" << 1
+        << "print('Merhaba ', ad)" << Meaning::Ambiguous;
+    QTest::newRow("a comma between a sign's text and a number") << "print('-' 20)\n" << 0 << "print('-', 20)"
+        << Meaning::Ambiguous;
+    QTest::newRow("a comma after a key in braces") << "d = {'a' 1}\n" << 0 << "d = {'a', 1}" << Meaning::Ambiguous;
+    QTest::newRow("a comma after a label") << "y = 3\nprint('Yaş:' y)\n" << 1 << "print('Yaş:', y)" << Meaning::Kept;
     QTest::newRow("a doubled opener before one operation taken out") << "x = 1\nprint((x + 1)\n" << 1
         << "print(x + 1)" << Meaning::Kept;
     QTest::newRow("a function converted") << "f = open(\"a\", \"w\")\nf.write(str + \"x\")\n" << 1

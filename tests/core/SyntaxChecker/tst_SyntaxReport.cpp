@@ -535,6 +535,10 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a printed label compared") << "s = 3\nprint('Sonuç' = s)\n";
     QTest::newRow("a lone brace after a name taken out") << "toplam = 0\nfor i in range(1, 6):\n    toplam += i\nprint(f'Toplam: toplam}')\n";
     QTest::newRow("a list closed after its comma") << "l = ['a', 'b',\n     'c'\nprint(l)\n";
+    QTest::newRow("a comma after a text's own blank") << "ad = 'Ece'\nprint('Merhaba ' ad)\n";
+    QTest::newRow("a comma between a sign's text and a number") << "print('-' 20)\n";
+    QTest::newRow("a comma after a key in braces") << "d = {'a' 1}\nprint(d)\n";
+    QTest::newRow("a text closed over the program's name") << "ad = 'Ece'\nmesaj = \"Merhaba + ad\nprint(mesaj)\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()

@@ -466,6 +466,25 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         // A closer put just after the learner's comma, which says more values follow.
         if (isCloser(x) && k > 0 && b[k - 1].text == QLatin1String(",") && !added.contains(k - 1))
             return Meaning::Ambiguous;
+        // A comma put after a text that ends with its own blank ("'Merhaba ' ad": joined, a comma
+        // prints a second blank), after a line of one sign before a number ("'-' 20": repeated), or
+        // after a key in braces that hold no ":" (a dictionary's colon).
+        if (x == QLatin1String(",") && k > 0 && b[k - 1].kind == Tok::String && !added.contains(k - 1)) {
+            const QString &lit = b[k - 1].text;
+            const int q = int(lit.indexOf(lit.back()));
+            const QString body = q >= 0 && lit.size() - q >= 2 ? lit.mid(q + 1, lit.size() - q - 2) : QString();
+            if (!body.isEmpty() && body.back() == QLatin1Char(' '))
+                return Meaning::Ambiguous;
+            if (!body.isEmpty() && !body.front().isLetterOrNumber() && body.count(body.front()) == body.size()
+                && k + 1 < b.size() && b[k + 1].kind == Tok::Number)
+                return Meaning::Ambiguous;
+            const int in = holder(b, k);
+            bool colon = false;
+            for (int j = in + 1; in >= 0 && j < b.size() && j < closing(b, in); ++j)
+                colon = colon || b[j].text == QLatin1String(":");
+            if (in >= 0 && b[in].text == QLatin1String("{") && !colon)
+                return Meaning::Ambiguous;
+        }
         // A comma put into an index: a tuple index, where a slice's ":" is what two numbers lack.
         if (x == QLatin1String(",")) {
             const int in = holder(b, k);

@@ -2,6 +2,7 @@
 
 #include "bracketgroup.h"
 #include "codemask.h"
+#include "fixcheck.h"
 #include "passcancel.h"
 #include "programfolder.h"
 #include "sqlitedb.h"
@@ -716,6 +717,26 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &r)
         return false;
     const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     if (r.removed.isEmpty() && r.inserted == QLatin1String(",")) {
+        // The text just before the comma, when a text ends there.
+        int e = r.column - 1;
+        while (e >= 0 && m[e].isSpace())
+            --e;
+        QString text;
+        if (e > 0 && (m[e] == QLatin1Char('"') || m[e] == QLatin1Char('\''))) {
+            const int s0 = int(m.left(e).lastIndexOf(m[e]));
+            if (s0 >= 0)
+                text = line.mid(s0 + 1, e - s0 - 1);
+        }
+        int a = r.column;
+        while (a < m.size() && m[a].isSpace())
+            ++a;
+        const bool numberAfter = a < m.size() && m[a].isDigit();
+        // A text that ends with its own blank is joined to what follows ("'Merhaba ' ad"): a comma
+        // would print a second blank. A line of one sign before a number is repeated ("'-' 20").
+        if (!text.isEmpty() && text.back() == QLatin1Char(' '))
+            return true;
+        if (!text.isEmpty() && numberAfter && !text.front().isLetterOrNumber() && text.count(text.front()) == text.size())
+            return true;
         int depth = 0;
         for (int i = r.column - 1; i >= 0; --i) {
             if (codemask::isCloser(m[i])) {
@@ -724,6 +745,9 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &r)
                 int p = i - 1;
                 while (p >= 0 && m[p].isSpace())
                     --p;
+                // In braces with no colon, after a text: a dictionary's key without its ":".
+                if (m[i] == QLatin1Char('{') && !text.isEmpty())
+                    return !m.mid(i, r.column - i).contains(QLatin1Char(':'));
                 return m[i] == QLatin1Char('[') && p >= 0
                        && (word(m[p]) || codemask::isCloser(m[p]) || m[p] == QLatin1Char('"') || m[p] == QLatin1Char('\''));
             }
@@ -741,6 +765,18 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &r)
         while (t >= 0 && m[t].isSpace())
             --t;
         return t >= 0 && (m[t] == QLatin1Char('"') || m[t] == QLatin1Char('\''));
+    }
+    // A text closed over the program's own name after a sign ("Merhaba + ad"): the learner's
+    // text ended before the sign.
+    if (r.removed.isEmpty() && (r.inserted == QLatin1String("\"") || r.inserted == QLatin1String("'"))) {
+        const int open = int(line.left(r.column).lastIndexOf(r.inserted));
+        static const QRegularExpression signThenName(QStringLiteral("[-+*,]\\s*([^\\W\\d]\\w*)"),
+                                                     QRegularExpression::UseUnicodePropertiesOption);
+        const QStringList names = fixcheck::definedNames(program, r.line);
+        for (auto it = signThenName.globalMatch(line.mid(open + 1, r.column - open - 1)); open >= 0 && it.hasNext();)
+            if (names.contains(it.next().captured(1)))
+                return true;
+        return false;
     }
     if (r.removed == QLatin1String("}") && r.inserted.isEmpty())
         return r.column > 0 && r.column <= line.size() && word(line[r.column - 1]);

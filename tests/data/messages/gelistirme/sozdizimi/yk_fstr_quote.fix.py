@@ -1,0 +1,2 @@
+ad = 'Can'
+print(f"Merhaba {ad}")

@@ -1,0 +1,2 @@
+boy = float(input('Boy: '))
+print(boy * 2)

@@ -1,0 +1,2 @@
+isim = 'Ayşe'
+print(len(isim - 1)

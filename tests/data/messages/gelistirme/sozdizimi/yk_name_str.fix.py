@@ -1,0 +1,2 @@
+ad = 'Ece'
+print('Merhaba ' + ad)

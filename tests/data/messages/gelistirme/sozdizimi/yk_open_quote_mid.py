@@ -1,0 +1,2 @@
+sehir = 'Ankara'
+print("Şehir: " + sehir + " güzel)

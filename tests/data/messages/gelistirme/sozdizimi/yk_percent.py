@@ -1,0 +1,4 @@
+toplam = 50
+adet = 4
+yuzde = toplam / (adet * 100
+print(yuzde)

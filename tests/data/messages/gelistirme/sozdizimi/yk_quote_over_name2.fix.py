@@ -1,0 +1,2 @@
+yas = 15
+print('Yaşınız: ', yas)

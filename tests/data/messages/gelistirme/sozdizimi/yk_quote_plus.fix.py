@@ -1,0 +1,3 @@
+ad = 'Ece'
+mesaj = "Merhaba" + ad
+print(mesaj)

@@ -1,0 +1,2 @@
+yas = 5
+print('Yaşın' yas)

@@ -1,0 +1,3 @@
+a = 2
+b = 3
+print('Toplam:' a + b)

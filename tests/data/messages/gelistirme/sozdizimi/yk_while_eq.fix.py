@@ -1,0 +1,4 @@
+i = 0
+while i == 0:
+    i += 1
+print(i)
