@@ -1,0 +1,6 @@
+class Kedi:
+    def __init__(self, ad):
+        self.ad = ad
+  def miyavla(self):
+        print(self.ad, 'miyav dedi')
+Kedi(input('Kedinin adı: ')).miyavla()

@@ -1,0 +1,4 @@
+def selamla(ad):
+    print('Merhaba', ad)
+isim = input('Adın: ')
+selamla(isim)

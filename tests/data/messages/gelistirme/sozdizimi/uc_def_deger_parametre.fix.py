@@ -1,0 +1,3 @@
+def dikdortgen_alan(en, boy):
+    return en * boy
+print(dikdortgen_alan(5, 3))

@@ -1,0 +1,3 @@
+kelime = input('Kelime: ')
+ters = kelime[::-1]
+print(ters)

@@ -1,0 +1,3 @@
+kelime = input('Kelime: ')
+ters = kelime[::-]
+print(ters)

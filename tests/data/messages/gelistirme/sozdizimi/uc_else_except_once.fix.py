@@ -1,0 +1,6 @@
+try:
+    sayi = int(input('Sayı: '))
+except ValueError:
+    print('Sayı girmedin')
+else:
+    print('Karesi:', sayi * sayi)

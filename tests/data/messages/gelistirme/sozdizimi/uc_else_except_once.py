@@ -1,0 +1,6 @@
+try:
+    sayi = int(input('Sayı: '))
+else:
+    print('Karesi:', sayi * sayi)
+except ValueError:
+    print('Sayı girmedin')

@@ -1,0 +1,3 @@
+sifre = input('Şifre: ')
+if sifre =! 'gizli':
+    print('Yanlış şifre')

@@ -1,0 +1,2 @@
+isim = input('İsim: ')
+print(f'Hoş geldin {isim}!')

@@ -1,0 +1,2 @@
+yas = int(input('Yaşın: '))
+print(f'{} yaşındasın'.format(yas))

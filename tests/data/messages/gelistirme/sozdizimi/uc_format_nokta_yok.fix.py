@@ -1,0 +1,3 @@
+ad = input('Adın: ')
+yas = int(input('Yaşın: '))
+print('{} {} yaşında'.format(ad, yas))

@@ -1,0 +1,6 @@
+sayac = 0
+def artir():
+    global sayac
+    sayac += 1
+artir()
+print(sayac)

@@ -1,0 +1,3 @@
+from math import *
+kenar = float(input('Kenar: '))
+print('Köşegen:', sqrt(2) * kenar)

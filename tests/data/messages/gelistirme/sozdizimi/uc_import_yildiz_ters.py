@@ -1,0 +1,3 @@
+import * from math
+kenar = float(input('Kenar: '))
+print('Köşegen:', sqrt(2) * kenar)

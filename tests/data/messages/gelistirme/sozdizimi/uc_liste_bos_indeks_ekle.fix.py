@@ -1,0 +1,4 @@
+alisveris = []
+urun = input('Ürün: ')
+alisveris.append(urun)
+print(alisveris)

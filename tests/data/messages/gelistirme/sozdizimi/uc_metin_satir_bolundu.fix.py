@@ -1,0 +1,2 @@
+sehir = input('Şehir: ')
+print('Bugün hava çok güzel', sehir)

@@ -1,0 +1,3 @@
+sehir = input('Şehir: ')
+print('Bugün hava çok
+güzel', sehir)

@@ -1,0 +1,3 @@
+cumle = input('Bir cümle yaz: ')
+kelimeler = cumle.split()
+print(len(kelimeler), 'kelime')

@@ -1,0 +1,3 @@
+sicaklik = int(input('Sıcaklık: '))
+if not sicaklik > 30:
+    print('Hava serin')

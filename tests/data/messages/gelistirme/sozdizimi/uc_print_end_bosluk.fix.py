@@ -1,0 +1,4 @@
+n = int(input('Kaç yıldız? '))
+for i in range(n):
+    print('*', end='')
+print()

@@ -1,0 +1,3 @@
+saat = input('Saat: ')
+dakika = input('Dakika: ')
+print(saat, dakika, 'sep'=':')

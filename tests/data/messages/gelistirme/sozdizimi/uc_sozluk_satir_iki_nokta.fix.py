@@ -1,0 +1,7 @@
+sozluk = {
+    'elma': 'apple',
+    'kitap': 'book',
+    'okul': 'school',
+}
+kelime = input('Kelime: ')
+print(sozluk.get(kelime, '?'))

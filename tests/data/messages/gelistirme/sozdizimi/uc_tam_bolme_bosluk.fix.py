@@ -1,0 +1,3 @@
+dakika = int(input('Dakika: '))
+saat = dakika // 60
+print(saat, 'saat', dakika % 60, 'dakika')

@@ -1,0 +1,3 @@
+kenar = int(input('Kenar: '))
+hacim = kenar * * 3
+print('Küpün hacmi:', hacim)

@@ -1,0 +1,3 @@
+avogadro = 6.02e 23
+mol = float(input('Mol: '))
+print('Tanecik:', mol * avogadro)

@@ -1,0 +1,3 @@
+with open('liste.txt', 'w') as dosya:
+    dosya.write(input('Not: '))
+print('Yazıldı')

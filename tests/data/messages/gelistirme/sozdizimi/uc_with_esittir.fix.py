@@ -1,0 +1,3 @@
+with open('notlar.txt', 'w') as dosya:
+    dosya.write('Matematik: 85\n')
+print('Kaydedildi')
