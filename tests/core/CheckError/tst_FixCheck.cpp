@@ -319,6 +319,12 @@ void tst_FixCheck::meaningChange_data()
     QTest::newRow("a comma between a sign's text and a number") << "print('-' 20)\n" << 0 << "print('-', 20)"
         << Meaning::Ambiguous;
     QTest::newRow("a comma after a key in braces") << "d = {'a' 1}\n" << 0 << "d = {'a', 1}" << Meaning::Ambiguous;
+    QTest::newRow("a comma after a name never given") << "isim = 'Ece'\nprint(f 'Merhaba {isim}')\n" << 1
+        << "print(f, 'Merhaba {isim}')" << Meaning::Ambiguous;
+    QTest::newRow("a comma after a method") << "k = 2\nprint('{} TL'.format k)\n" << 1 << "print('{} TL'.format, k)"
+        << Meaning::NoEffect;
+    QTest::newRow("a comma before braces") << "k = 2\nprint(f'Karesi:' {k})\n" << 1 << "print(f'Karesi:', {k})"
+        << Meaning::ValueMade;
     QTest::newRow("a comma after a label") << "y = 3\nprint('Yaş:' y)\n" << 1 << "print('Yaş:', y)" << Meaning::Kept;
     QTest::newRow("a doubled opener before one operation taken out") << "x = 1\nprint((x + 1)\n" << 1
         << "print(x + 1)" << Meaning::Kept;

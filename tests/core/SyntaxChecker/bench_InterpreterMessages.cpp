@@ -56,7 +56,9 @@ QList<int> changedLines(const QString &source, const QString &fixed)
 
 bool specific(const MessageCase &c)
 {
-    return c.message != QLatin1String("SyntaxError: invalid syntax");
+    // The bare message says no more inside an f-string's braces.
+    return c.message != QLatin1String("SyntaxError: invalid syntax")
+        && c.message != QLatin1String("SyntaxError: f-string: invalid syntax");
 }
 
 const char *const verdictNames[] = {"offered", "meaning", "compile", "finding stays", "checker", "fails again", "words", "untold"};

@@ -54,7 +54,8 @@ void tst_MessageCatalog::everyMessageHasItsRow()
     QCOMPARE(r.lastLine, c.message);
     QVERIFY2(r.present, qPrintable(r.report));
     // The bare report names no slip: where no edit is found, its row names the place.
-    if (c.message == QLatin1String("SyntaxError: invalid syntax") && r.catchAll)
+    if ((c.message == QLatin1String("SyntaxError: invalid syntax")
+         || c.message == QLatin1String("SyntaxError: f-string: invalid syntax")) && r.catchAll)
         QVERIFY2(r.text.contains(QStringLiteral("«")), qPrintable(r.text));
     else
         QVERIFY2(!r.catchAll, qPrintable(QStringLiteral("[%1] %2").arg(r.key.toString(), r.text)));

@@ -535,6 +535,15 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a printed label compared") << "s = 3\nprint('Sonuç' = s)\n";
     QTest::newRow("a lone brace after a name taken out") << "toplam = 0\nfor i in range(1, 6):\n    toplam += i\nprint(f'Toplam: toplam}')\n";
     QTest::newRow("a list closed after its comma") << "l = ['a', 'b',\n     'c'\nprint(l)\n";
+    QTest::newRow("a comma after a name never given") << "n = 3\nfor i in range(n):\n    print('*', en d='')\n";
+    QTest::newRow("a comma after a method") << "k = 2\nprint('{} TL'.format k)\n";
+    QTest::newRow("a comma before braces") << "k = 2\nprint(f'Karesi:' {k})\n";
+    QTest::newRow("an elif after else made an if")
+        << "n = 3\nif n > 5:\n    print(1)\nelse:\n    print(2)\nelif n > 2:\n    print(3)\n";
+    QTest::newRow("a method moved into the empty one above it")
+        << "class H:\n    def a(self):\n    def b(self):\n        return 1\nprint(H().b())\n";
+    QTest::newRow("a sign between two numbers taken out") << "for i in range(1:11):\n    print(i)\n";
+    QTest::newRow("a with statement's = made a comparison") << "with dosya = open('a.txt', 'w'):\n    dosya.write('x')\n";
     QTest::newRow("a comma after a text's own blank") << "ad = 'Ece'\nprint('Merhaba ' ad)\n";
     QTest::newRow("a comma between a sign's text and a number") << "print('-' 20)\n";
     QTest::newRow("a comma after a key in braces") << "d = {'a' 1}\nprint(d)\n";

@@ -447,6 +447,11 @@ CASES = [
  (G, "uc_g_ic_ice_geri", "def ortalama(notlar):\n    toplam = 0\n    for n in notlar:\n        if n >= 0:\n            toplam += n\n         else:\n            print('Geçersiz not:', n)\n    return toplam / len(notlar)\nprint(ortalama([80, 90, -5]))\n", "def ortalama(notlar):\n    toplam = 0\n    for n in notlar:\n        if n >= 0:\n            toplam += n\n        else:\n            print('Geçersiz not:', n)\n    return toplam / len(notlar)\nprint(ortalama([80, 90, -5]))\n", []),
  (G, "uc_g_metot_kayik", "class Kedi:\n    def __init__(self, ad):\n        self.ad = ad\n  def miyavla(self):\n        print(self.ad, 'miyav dedi')\nKedi(input('Kedinin adı: ')).miyavla()\n", "class Kedi:\n    def __init__(self, ad):\n        self.ad = ad\n    def miyavla(self):\n        print(self.ad, 'miyav dedi')\nKedi(input('Kedinin adı: ')).miyavla()\n", [["Pamuk"]]),
  (G, "uc_g_sinif_sekmeli", "class Sayac:\n\tdef __init__(self):\n\t\tself.deger = 0\n    def artir(self):\n\t\tself.deger += 1\ns = Sayac()\ns.artir()\nprint(s.deger)\n", "class Sayac:\n\tdef __init__(self):\n\t\tself.deger = 0\n\tdef artir(self):\n\t\tself.deger += 1\ns = Sayac()\ns.artir()\nprint(s.deger)\n", []),
+ # --- the grammar's messages inside an f-string's braces ---
+ (S, "fm_virgul", "a = 1\nb = 2\nprint(f'{a b}')\n", "a = 1\nb = 2\nprint(f'{a, b}')\n", []),
+ (S, "fm_else_yok", "a = 1\nb = 2\nprint(f'{a if b}')\n", "a = 1\nb = 2\nprint(f'{a if b else 0}')\n", []),
+ (S, "fm_deger_yok", "a = 1\nprint(f'{a + }')\n", "a = 1\nprint(f'{a + 1}')\n", []),
+ (S, "fm_yildiz", "a = [1]\nprint(f'{*a}')\n", "a = [1]\nprint(f'{a}')\n", []),
 ]
 
 

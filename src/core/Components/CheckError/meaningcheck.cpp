@@ -485,6 +485,19 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             if (in >= 0 && b[in].text == QLatin1String("{") && !colon)
                 return Meaning::Ambiguous;
         }
+        // A comma that leaves a name the program never gives a value as a value of its own
+        // ("f 'Merhaba'", "en d=''"), passes a method uncalled ("'...'.format x"), or makes a set
+        // of the braces after it.
+        if (x == QLatin1String(",") && k > 0 && !added.contains(k - 1) && b[k - 1].kind == Tok::Name
+            && !isKeyword(b[k - 1].text)) {
+            const QString &n = b[k - 1].text;
+            if (k > 1 && b[k - 2].text == QLatin1String("."))
+                return Meaning::Ambiguous;
+            if (!definedNames(text, -1).contains(n) && !suggestioncheck::isBuiltinName(n))
+                return Meaning::Ambiguous;
+        }
+        if (x == QLatin1String(",") && k + 1 < b.size() && b[k + 1].text == QLatin1String("{") && !added.contains(k + 1))
+            return Meaning::ValueMade;
         // A comma put into an index: a tuple index, where a slice's ":" is what two numbers lack.
         if (x == QLatin1String(",")) {
             const int in = holder(b, k);

@@ -3,8 +3,10 @@
 #include "bracketgroup.h"
 #include "codemask.h"
 #include "fixcheck.h"
+#include "suggestioncheck.h"
 #include "passcancel.h"
 #include "programfolder.h"
+#include "pystr.h"
 #include "sqlitedb.h"
 #include "syntaxhint.h"
 #include "syntaxreport.h"
@@ -709,14 +711,77 @@ namespace {
 // into an index (a slice's ":" is what an index of two numbers lacks), "==" for the "=" after a
 // text in a call (a label printed, not compared), a lone "}" taken out just after a name (its
 // "{" is what is missing).
-bool doubtfulEdit(const QStringList &program, const SignRepair &r)
+bool doubtfulEdit(const QStringList &program, const SignRepair &given)
 {
+    SignRepair r = given;
     const QString line = program.value(r.line);
+    // An edit given by its lines alone (the small edits): the part of the line it changes.
+    if (r.removed.isEmpty() && r.inserted.isEmpty() && r.lines.size() == 1 && r.lines.front().first == r.line) {
+        const QString &to = r.lines.front().second;
+        int head = 0;
+        while (head < line.size() && head < to.size() && line[head] == to[head])
+            ++head;
+        int tail = 0;
+        while (tail < line.size() - head && tail < to.size() - head && line[line.size() - 1 - tail] == to[to.size() - 1 - tail])
+            ++tail;
+        r.column = head;
+        r.removed = line.mid(head, line.size() - head - tail);
+        r.inserted = to.mid(head, to.size() - head - tail);
+    }
     const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
     if (r.column < 0 || r.column > m.size())
         return false;
     const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    const QString fixed = repairedLines(program.join(QLatin1Char('\n')), r).front().second;
+    // An elif after its chain's else made an if: the chain is broken, not mended (an elif with no
+    // if above it is one).
+    if (line.trimmed().startsWith(QLatin1String("elif")) && fixed.trimmed().startsWith(QLatin1String("if "))) {
+        const QString lead = line.left(line.size() - pystr::lstrip(line).size());
+        for (int l = r.line - 1; l >= 0; --l) {
+            const QString above = program[l];
+            if (above.trimmed().isEmpty() || above.trimmed().startsWith(QLatin1Char('#')))
+                continue;
+            const QString aboveLead = above.left(above.size() - pystr::lstrip(above).size());
+            if (aboveLead.size() < lead.size())
+                break;
+            if (aboveLead == lead)
+                return above.trimmed().startsWith(QLatin1String("else"));
+        }
+    }
+    // A sign taken out between two numbers, which then read as one ("range(1:11)" as 111).
+    if (!r.removed.isEmpty() && r.inserted.isEmpty() && r.column > 0 && line[r.column - 1].isDigit()
+        && r.column + r.removed.size() < line.size() && line[r.column + r.removed.size()].isDigit())
+        return true;
+    // A definition moved into the empty function above it: the empty body is the slip.
+    if (r.slip == QLatin1String("indent") && !r.lines.empty()) {
+        const QString first = r.lines.front().second.trimmed();
+        if (first.startsWith(QLatin1String("def ")) || first.startsWith(QLatin1String("class ")))
+            return true;
+    }
+    // A comparison made in a with statement's head: its "=" was an "as".
+    if (line.trimmed().startsWith(QLatin1String("with ")) && r.inserted.contains(QLatin1Char('=')))
+        return true;
     if (r.removed.isEmpty() && r.inserted == QLatin1String(",")) {
+        int n = r.column - 1;
+        while (n >= 0 && m[n].isSpace())
+            --n;
+        int n0 = n;
+        while (n0 > 0 && word(m[n0 - 1]))
+            --n0;
+        const QString nameBefore = n >= 0 && word(m[n]) && !m[n0].isDigit() ? m.mid(n0, n - n0 + 1) : QString();
+        int a0 = r.column;
+        while (a0 < m.size() && m[a0].isSpace())
+            ++a0;
+        // A comma that makes a set of what follows ("f'Karesi:' {kare}"), or that passes a method
+        // uncalled ("'...'.format kdvli"), or a name the program never gives a value ("en d=''",
+        // "f 'Merhaba'") as a value of its own.
+        if (a0 < m.size() && m[a0] == QLatin1Char('{'))
+            return true;
+        if (!nameBefore.isEmpty() && n0 > 0 && m[n0 - 1] == QLatin1Char('.'))
+            return true;
+        if (!nameBefore.isEmpty() && !fixcheck::definedNames(program, -1).contains(nameBefore)
+            && !suggestioncheck::isBuiltinName(nameBefore))
+            return true;
         // The text just before the comma, when a text ends there.
         int e = r.column - 1;
         while (e >= 0 && m[e].isSpace())
@@ -939,7 +1004,10 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
     const auto smallEdit = [&]() -> std::optional<SignRepair> {
         if (place.message != QLatin1String("invalid syntax") || place.line < 0 || programText.size() > 20000)
             return std::nullopt;
-        return smallEditRepair(python, program, place, timeoutMs);
+        std::optional<SignRepair> r = smallEditRepair(python, program, place, timeoutMs);
+        if (r && doubtfulEdit(program, *r))
+            return std::nullopt;
+        return r;
     };
     if (candidates.empty())
         return smallEdit();
@@ -991,6 +1059,16 @@ QString syntaxTokenSentence(const QString &programText, const QString &report, b
 {
     const QStringList program = programText.split(QLatin1Char('\n'));
     const ReportPlace place = reportPlace(report, program);
+    // Inside an f-string's braces the caret stands on the expression as the grammar read it apart:
+    // for the bare message the braces of the line's f-string are named instead.
+    if (place.line >= 0 && place.line < program.size() && place.message.startsWith(QLatin1String("f-string: invalid syntax"))) {
+        static const QRegularExpression braces(QStringLiteral("\\bf(['\"])[^'\"]*?(\\{[^{}]*\\})"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch fm = braces.match(program[place.line]); fm.hasMatch())
+            return QStringLiteral("Python bu satırdaki f-metninin %1 kısmında durdu: yanlışlık süslü parantezlerin içindeki "
+                                  "ifadede.")
+                .arg(QStringLiteral("«") + fm.captured(2) + QStringLiteral("»"));
+    }
     if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
         return QString();
     const QString line = program[place.line];

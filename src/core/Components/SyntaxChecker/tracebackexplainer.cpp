@@ -444,6 +444,23 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
             break;
         }
     }
+    // An f-string's expression is read by the grammar on its own: "f-string: " before any of the
+    // grammar's messages. Where no row of its own fits, the expression's message is explained.
+    bool insideFString = false;
+    static const QString fstringPrefix = QStringLiteral("SyntaxError: f-string: ");
+    if (errorLine.startsWith(fstringPrefix)
+        && (!fitting || fitting->value(1).toString().startsWith(QLatin1String("family_")))) {
+        const QString inner = QStringLiteral("SyntaxError: ") + errorLine.mid(fstringPrefix.size());
+        for (const RuntimeErrorRow &row : rows) {
+            if (!row.isEmpty() && !row.value(1).toString().startsWith(QLatin1String("family_"))
+                && patternFits(row.at(0).toString(), inner)) {
+                fitting = &row;
+                fittedLine = inner;
+                insideFString = true;
+                break;
+            }
+        }
+    }
     const QVariant key = fitting ? fitting->value(1) : QVariant();
     const QVariant turkishValue = fitting ? fitting->value(2) : QVariant();
 
@@ -497,6 +514,9 @@ TracebackExplanation explainTraceback(const QString &report, const RuntimeErrorL
     result.explanation = fillMarks(turkish, values);
     for (int k = 0; k < filled.size(); ++k)
         result.explanation.replace(valueMark(k), filled.at(k));
+    if (insideFString)
+        result.explanation = QStringLiteral("Yanlışlık f-metninin süslü parantezlerinin ({}) içindeki ifadede: ")
+            + result.explanation;
     const QString explanationBeforeHints = result.explanation;
     const bool syntaxSlip = errorLine.startsWith(QLatin1String("SyntaxError")) || errorLine.startsWith(QLatin1String("IndentationError"));
     // A word left out or put in, read from the line's shape and the program: named first, since
