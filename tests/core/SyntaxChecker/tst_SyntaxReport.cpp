@@ -55,6 +55,8 @@ private slots:
     void slipInWordsOnly();
     void lineStatedOnlyWhereOffered_data();
     void lineStatedOnlyWhereOffered();
+    void fstringBracesNamed_data();
+    void fstringBracesNamed();
     void lineEndingWithColon_data();
     void lineEndingWithColon();
     void keywordWrittenOtherwise_data();
@@ -939,6 +941,36 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered()
         q.proposal = fixcheck::RowProposal{raw.text, repair->slip, true, raw.line, false};
         QVERIFY(fixcheck::judge(fixcheck::programChecks(m_python, QString()), q, raw) != fixcheck::Verdict::Offered);
     }
+}
+
+// Inside an f-string the interpreter shows the expression it read apart: the row names the
+// braces that hold it, among the line's others.
+void tst_SyntaxReport::fstringBracesNamed_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("notNamed");
+    QTest::newRow("the second braces") << "ad = 'Ece'\nyas = 3\nprint(f'Merhaba {ad}, {yas + } yaşında')\n" << "«{yas + }»"
+                                       << "«{ad}»";
+    QTest::newRow("the first braces") << "ad = 'Ece'\nyas = 3\nprint(f'{yas * } yıl, {ad}')\n" << "«{yas * }»" << "«{ad}»";
+}
+
+void tst_SyntaxReport::fstringBracesNamed()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, named);
+    QFETCH(QString, notNamed);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    QVERIFY2(report->contains(QStringLiteral("f-string: invalid syntax")), qPrintable(*report));
+    const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, [this](const QVariant &key) { return lookup(key); },
+                                                  file, source, m_python);
+    QVERIFY(!rows.empty());
+    QVERIFY2(rows.front().message.contains(named), qPrintable(rows.front().message));
+    QVERIFY2(!rows.front().message.contains(notNamed), qPrintable(rows.front().message));
+    QVERIFY2(rows.front().message.contains(QStringLiteral("f-metnin")), qPrintable(rows.front().message));
 }
 
 // Python says "expected ':'" also where the line ends with its colon; the row never tells the

@@ -1062,12 +1062,27 @@ QString syntaxTokenSentence(const QString &programText, const QString &report, b
     // Inside an f-string's braces the caret stands on the expression as the grammar read it apart:
     // for the bare message the braces of the line's f-string are named instead.
     if (place.line >= 0 && place.line < program.size() && place.message.startsWith(QLatin1String("f-string: invalid syntax"))) {
-        static const QRegularExpression braces(QStringLiteral("\\bf(['\"])[^'\"]*?(\\{[^{}]*\\})"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        if (const QRegularExpressionMatch fm = braces.match(program[place.line]); fm.hasMatch())
+        // The report shows the expression the grammar read, in brackets: "(yas + )".
+        QString shown;
+        const QStringList reportLines = report.split(QLatin1Char('\n'));
+        for (int i = 0; i + 1 < reportLines.size(); ++i)
+            if (reportLines[i].trimmed().startsWith(QLatin1String("File \"")))
+                shown = reportLines[i + 1].trimmed();
+        if (shown.startsWith(QLatin1Char('(')) && shown.endsWith(QLatin1Char(')')))
+            shown = shown.mid(1, shown.size() - 2).simplified();
+        static const QRegularExpression braces(QStringLiteral("\\{([^{}]*)\\}"));
+        QString named;
+        for (auto it = braces.globalMatch(program[place.line]); it.hasNext();) {
+            const QRegularExpressionMatch b = it.next();
+            if (named.isEmpty() || b.captured(1).simplified() == shown)
+                named = b.captured(0);
+            if (b.captured(1).simplified() == shown)
+                break;
+        }
+        if (!named.isEmpty())
             return QStringLiteral("Python bu satırdaki f-metninin %1 kısmında durdu: yanlışlık süslü parantezlerin içindeki "
                                   "ifadede.")
-                .arg(QStringLiteral("«") + fm.captured(2) + QStringLiteral("»"));
+                .arg(QStringLiteral("«") + named + QStringLiteral("»"));
     }
     if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
         return QString();
