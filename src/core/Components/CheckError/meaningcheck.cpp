@@ -37,8 +37,8 @@ bool textLike(const QVector<Tok> &t, int k)
            || t[k].text == QLatin1String("]");
 }
 
-// The commas and the operators of tokens from..to-1 of `t` outside any bracket of their own.
-int atTop(const QVector<Tok> &t, int from, int to, bool commas)
+// The operators of tokens from..to-1 of `t` outside any bracket of their own.
+int operationsAtTop(const QVector<Tok> &t, int from, int to)
 {
     int n = 0;
     int depth = 0;
@@ -48,20 +48,10 @@ int atTop(const QVector<Tok> &t, int from, int to, bool commas)
             ++depth;
         else if (y == QLatin1String(")") || y == QLatin1String("]") || y == QLatin1String("}"))
             --depth;
-        else if (depth == 0 && (commas ? y == QLatin1String(",") : (y != QLatin1String(",") && t[j].kind == Tok::Op)))
+        else if (depth == 0 && y != QLatin1String(",") && t[j].kind == Tok::Op)
             ++n;
     }
     return n;
-}
-
-int commasAtTop(const QVector<Tok> &t, int from, int to)
-{
-    return atTop(t, from, to, true);
-}
-
-int operationsAtTop(const QVector<Tok> &t, int from, int to)
-{
-    return atTop(t, from, to, false);
 }
 
 } // namespace
@@ -449,9 +439,8 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         }
         if (callOrIndex)
             continue;
-        const int commas = commasAtTop(b, open + 1, k);
         const int operations = operationsAtTop(b, open + 1, k);
-        if (x != QLatin1String(")") && commas == 0 && k > open + 1)
+        if (x != QLatin1String(")") && !commaAtTop(b, open + 1, k) && k > open + 1)
             return Meaning::ValueMade;
         if (x == QLatin1String(")") && (operations > 1 || k == open + 2))
             return Meaning::Ambiguous; // more than one operation, or one value alone in brackets

@@ -184,10 +184,15 @@ bool closesBesideComma(const QString &line, int inserted)
     const int open = codemask::openingBracket(m, inserted);
     if (open < 0)
         return false;
-    const int p = skipBack(m, open - 1);
-    const bool ofValue = p >= 0
-        && (wordChar(m[p]) || codemask::isCloser(m[p]) || m[p] == QLatin1Char('"') || m[p] == QLatin1Char('\''));
-    return m[open] == QLatin1Char('{') || !ofValue;
+    return m[open] == QLatin1Char('{') || !ofValue(m, open);
+}
+
+bool ofValue(const QString &masked, int open)
+{
+    const int p = skipBack(masked, open - 1);
+    return p >= 0
+        && (wordChar(masked[p]) || codemask::isCloser(masked[p]) || masked[p] == QLatin1Char('"')
+            || masked[p] == QLatin1Char('\''));
 }
 
 } // namespace bracketgroup

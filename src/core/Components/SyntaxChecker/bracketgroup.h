@@ -20,6 +20,10 @@ QString pointlessGroup(const QString &line, int inserted);
 // where the learner's conversion was meant to close after the input. Its name ("int"), or empty.
 QString conversionOverCalculation(const QString &line, int inserted);
 
+// Whether the bracket at `open` of the masked line `masked` (codemask::maskedLine) belongs to the
+// value before it, a call or an index: a name, a closer or a text stands just before it.
+bool ofValue(const QString &masked, int open);
+
 // Whether the closer inserted at `inserted` of `line` stands just after a comma (the learner's
 // comma says more values follow, on this line or the next), or closes a list, a call or a group
 // just before one (the values after it would fall outside).

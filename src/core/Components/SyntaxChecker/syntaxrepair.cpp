@@ -807,14 +807,10 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             if (codemask::isCloser(m[i])) {
                 ++depth;
             } else if (codemask::isOpener(m[i]) && depth-- == 0) {
-                int p = i - 1;
-                while (p >= 0 && m[p].isSpace())
-                    --p;
                 // In braces with no colon, after a text: a dictionary's key without its ":".
                 if (m[i] == QLatin1Char('{') && !text.isEmpty())
                     return !m.mid(i, r.column - i).contains(QLatin1Char(':'));
-                return m[i] == QLatin1Char('[') && p >= 0
-                       && (word(m[p]) || codemask::isCloser(m[p]) || m[p] == QLatin1Char('"') || m[p] == QLatin1Char('\''));
+                return m[i] == QLatin1Char('[') && bracketgroup::ofValue(m, i);
             }
         }
         return false;
