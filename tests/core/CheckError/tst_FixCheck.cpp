@@ -105,6 +105,13 @@ void tst_FixCheck::meaningChange_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("suggestion");
     QTest::addColumn<Meaning>("expected");
+    // A bracket closed on a line whose values go on below: they would stand outside it.
+    QTest::newRow("a list closed, its values below") << "s = [1, 2, 3,\n     4, 5\nprint(s)\n" << 0 << "s = [1, 2, 3]"
+                                                      << Meaning::Ambiguous;
+    QTest::newRow("a call closed, its value deeper below") << "a = 1\nprint('Toplam:'\n      , a\n" << 1
+                                                           << "print('Toplam:')" << Meaning::Ambiguous;
+    QTest::newRow("a call closed, the next line level") << "a = 2\nprint('Toplam:', a\nprint('bitti')\n" << 1
+                                                        << "print('Toplam:', a)" << Meaning::Kept;
     // One operator in place of another: the program then runs with another result.
     QTest::newRow("plus for minus") << "a = 5\nb = 3\nfark = a ++ b\n" << 2 << "fark = a - b" << Meaning::OperatorReplaced;
     QTest::newRow("greater for less") << "x = 3\nif x < 5\n    print(x)\n" << 1 << "if x > 5:"

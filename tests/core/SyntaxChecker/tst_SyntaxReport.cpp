@@ -57,6 +57,8 @@ private slots:
     void lineStatedOnlyWhereOffered();
     void fstringBracesNamed_data();
     void fstringBracesNamed();
+    void closerAfterValuesBelow_data();
+    void closerAfterValuesBelow();
     void lineEndingWithColon_data();
     void lineEndingWithColon();
     void keywordWrittenOtherwise_data();
@@ -550,6 +552,8 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a comma between a sign's text and a number") << "print('-' 20)\n";
     QTest::newRow("a comma after a key in braces") << "d = {'a' 1}\nprint(d)\n";
     QTest::newRow("a text closed over the program's name") << "ad = 'Ece'\nmesaj = \"Merhaba + ad\nprint(mesaj)\n";
+    QTest::newRow("a call closed before its comma, its values below") << "a = 2\nprint('Toplam:',\n      a + 1\nprint('bitti')\n";
+    QTest::newRow("a list closed whose values go on below") << "s = [1, 2, 3,\n     4, 5\nprint(s)\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -893,6 +897,11 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << false << QStringList{"«int»", "«input(...)»"};
     QTest::newRow("a conversion of the input alone") << "sayi = int(input('Sayı: ')\nprint(sayi)\n" << 1 << true
         << QStringList{"«)»"};
+    // A closer too many before an operation that goes first: the learner's opener may be missing.
+    QTest::newRow("a closer taken out before an operation that goes first") << "a = 4\nb = 6\nort = a + b) / 2\nprint(ort)\n"
+        << 3 << false << QStringList{"«a + b»", "«(a + b)»"};
+    QTest::newRow("a closer too many after the learner's own group") << "a = 4\nb = 6\nort = (a + b)) / 2\nprint(ort)\n"
+        << 3 << true << QStringList{"«)»"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
         << false << QStringList{"Tab", "boşlukla"};
 }
@@ -971,6 +980,35 @@ void tst_SyntaxReport::fstringBracesNamed()
     QVERIFY2(rows.front().message.contains(named), qPrintable(rows.front().message));
     QVERIFY2(!rows.front().message.contains(notNamed), qPrintable(rows.front().message));
     QVERIFY2(rows.front().message.contains(QStringLiteral("f-metnin")), qPrintable(rows.front().message));
+}
+
+// A bracket left open whose values go on below is closed after the last of them, never on its own
+// line; one whose line stands alone is closed there.
+void tst_SyntaxReport::closerAfterValuesBelow_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("below");
+    QTest::newRow("a list's values on the next line") << "s = [1, 2, 3,\n     4, 5\nprint(s)\n" << true;
+    QTest::newRow("a call's value deeper below") << "a = 2\nprint('Toplam:'\n      , a\nprint('bitti')\n" << true;
+    QTest::newRow("a call whose next line stands level") << "a = 2\nprint('Toplam:', a\nprint('bitti')\n" << false;
+}
+
+void tst_SyntaxReport::closerAfterValuesBelow()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, below);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    QVERIFY2(report->contains(QStringLiteral("was never closed")), qPrintable(*report));
+    const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, [this](const QVariant &key) { return lookup(key); },
+                                                  file, source, m_python);
+    QVERIFY(!rows.empty());
+    const QString text = rows.front().message;
+    QVERIFY2(text.contains(QStringLiteral("alt satırda sürüyor")) == below, qPrintable(text));
+    if (below)
+        QVERIFY2(!text.contains(QStringLiteral("şöyle olmalı")), qPrintable(text));
 }
 
 // Python says "expected ':'" also where the line ends with its colon; the row never tells the

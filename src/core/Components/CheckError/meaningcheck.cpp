@@ -445,9 +445,32 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (x == QLatin1String(")") && (operations > 1 || k == open + 2))
             return Meaning::Ambiguous; // more than one operation, or one value alone in brackets
     }
+    // The learner's values go on below the line (it ends with a comma or an operator, or the
+    // next line of code stands deeper under a line that opens no block): a bracket
+    // closed here leaves them outside.
+    const bool goesOnBelow = [&]() {
+        if (a.isEmpty() || a.back().text == QLatin1String(":"))
+            return false;
+        const Tok &last = a.back();
+        if (last.text == QLatin1String(",") || last.text == QLatin1String("\\")
+            || (last.kind == Tok::Op && !isOpener(last.text) && !isCloser(last.text)))
+            return true;
+        const auto depth = [](const QString &s) {
+            int i = 0;
+            while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+                ++i;
+            return i;
+        };
+        for (int next = line + 1; next < text.size(); ++next)
+            if (!lex(text[next]).isEmpty())
+                return depth(text[next]) > depth(text[line]);
+        return false;
+    }();
     // A bracket closed before more values: where it closes is not known.
     for (int k : added) {
         const QString &x = b[k].text;
+        if (goesOnBelow && isCloser(x))
+            return Meaning::Ambiguous;
         if ((x == QLatin1String(")") || x == QLatin1String("]") || x == QLatin1String("}")) && k + 1 < b.size()
             && !added.contains(k + 1)
             && (b[k + 1].text == QLatin1String(",") || b[k + 1].text == QLatin1String("(") || b[k + 1].text == QLatin1String("[")))

@@ -66,15 +66,17 @@ int rank(const QString &op)
     return 0;
 }
 
-// Whether the group's own calculation, between `open` and `close`, has an operator followed by
-// one that goes before it, at the group's own depth; a comma (a tuple) or a sign that ends a
-// value inside leaves nothing to order.
-bool orderable(const QString &m, int open, int close)
+// Whether the calculation of m[from, to) has an operator followed by one that goes before it, at
+// its own depth; a comma (a tuple) or a sign that ends a value inside leaves nothing to order.
+// `lowestAtEnd` gets the lowest rank of the operators after the last such sign (0: none).
+bool orderable(const QString &m, int from, int to, int *lowestAtEnd = nullptr)
 {
     int depth = 0;
     int lowest = 0;
     bool operandBefore = false; // a value ends just before: a "-" or "+" here is binary
-    for (int i = open + 1; i < close; ++i) {
+    if (lowestAtEnd)
+        *lowestAtEnd = 0;
+    for (int i = from; i < to; ++i) {
         const QChar c = m[i];
         if (codemask::isOpener(c)) {
             ++depth;
@@ -96,7 +98,7 @@ bool orderable(const QString &m, int open, int close)
             continue;
         }
         QString op(c);
-        if (i + 1 < close && (m.mid(i, 2) == QLatin1String("**") || m.mid(i, 2) == QLatin1String("//")))
+        if (i + 1 < to && (m.mid(i, 2) == QLatin1String("**") || m.mid(i, 2) == QLatin1String("//")))
             op = m.mid(i++, 2);
         const int r = rank(op);
         if (r == 0) {
@@ -111,6 +113,8 @@ bool orderable(const QString &m, int open, int close)
             return true;
         lowest = lowest == 0 ? r : std::min(lowest, r);
         operandBefore = false;
+        if (lowestAtEnd)
+            *lowestAtEnd = lowest;
     }
     return false;
 }
@@ -124,7 +128,7 @@ bool pointless(const QString &m, int open, int close)
     for (int i = skipOn(m, close + 1); i < m.size(); i = skipOn(m, i + 1))
         if (!codemask::isCloser(m[i]) && m[i] != QLatin1Char(':'))
             return false;
-    return standsAlone(m, open) && orderable(m, open, close);
+    return standsAlone(m, open) && orderable(m, open + 1, close);
 }
 
 } // namespace
@@ -185,6 +189,66 @@ bool closesBesideComma(const QString &line, int inserted)
     if (open < 0)
         return false;
     return m[open] == QLatin1Char('{') || !ofValue(m, open);
+}
+
+QString groupLost(const QString &line, int removed)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (removed < 0 || removed >= m.size() || m[removed] != QLatin1Char(')'))
+        return QString();
+    const int after = skipOn(m, removed + 1);
+    const QString two = m.mid(after, 2);
+    const int outranks = rank(two == QLatin1String("**") || two == QLatin1String("//") ? two : m.mid(after, 1));
+    if (outranks == 0)
+        return QString();
+    // Back to where the value starts: an opener left open, "=", ",", ":" or a keyword.
+    int start = 0;
+    int depth = 0;
+    for (int i = removed - 1; i >= 0; --i) {
+        const QChar c = m[i];
+        if (codemask::isCloser(c))
+            ++depth;
+        else if (codemask::isOpener(c) && --depth < 0) {
+            start = i + 1;
+            break;
+        }
+        if (depth > 0)
+            continue;
+        const bool assigns = c == QLatin1Char('=') && (i == 0 || !QStringLiteral("=<>!").contains(m[i - 1]))
+            && (i + 1 >= m.size() || m[i + 1] != QLatin1Char('='));
+        if (assigns || c == QLatin1Char(',') || c == QLatin1Char(':')) {
+            start = i + 1;
+            break;
+        }
+    }
+    int lowest = 0;
+    orderable(m, start, removed, &lowest);
+    if (lowest == 0 || outranks <= lowest)
+        return QString();
+    return line.mid(start, removed - start).trimmed();
+}
+
+bool continuesBelow(const QStringList &program, int line)
+{
+    if (line < 0 || line >= program.size())
+        return false;
+    const QString m = codemask::maskedLine(program[line], codemask::Comment::Cut).trimmed();
+    if (m.isEmpty() || m.endsWith(QLatin1Char(':')))
+        return false;
+    if (m.endsWith(QLatin1Char(',')) || m.endsWith(QLatin1Char('\\')) || rank(m.right(1)) > 0)
+        return true;
+    const auto depthOf = [](const QString &s) {
+        int i = 0;
+        while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
+            ++i;
+        return i;
+    };
+    for (int next = line + 1; next < program.size(); ++next) {
+        const QString code = codemask::maskedLine(program[next], codemask::Comment::Cut);
+        if (!code.trimmed().isEmpty())
+            return depthOf(code) > depthOf(program[line]);
+    }
+    return false;
 }
 
 bool ofValue(const QString &masked, int open)

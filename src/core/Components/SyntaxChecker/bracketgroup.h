@@ -29,4 +29,14 @@ bool ofValue(const QString &masked, int open);
 // just before one (the values after it would fall outside).
 bool closesBesideComma(const QString &line, int inserted);
 
+// The calculation a ")" taken out at `removed` of `line` would have grouped: from where its value
+// starts, it holds an operator that the one after the ")" goes before ("a + b) / 2"), so the
+// opener the learner left out may be the slip, not the closer. Its text ("a + b"), or empty.
+QString groupLost(const QString &line, int removed);
+
+// Whether the values of `line` of `program` go on below it: it ends with a comma or an operator,
+// or the next line of code stands deeper while this one opens no block. A bracket closed on this
+// line then leaves those values outside.
+bool continuesBelow(const QStringList &program, int line);
+
 } // namespace bracketgroup

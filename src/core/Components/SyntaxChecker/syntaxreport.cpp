@@ -1,5 +1,8 @@
 #include "syntaxreport.h"
 
+#include "bracketgroup.h"
+#include "syntaxrepair.h"
+
 #include "checkerplain.h"
 #include "syntaxtokens.h"
 
@@ -643,4 +646,81 @@ DiagnosticVector firstReadRows(const DiagnosticVector &checker, const std::optio
     DiagnosticVector plain = checker;
     plainCheckerRows(plain, programText, rows, lookupTemplate, file);
     return listRows(plain, syntax);
+}
+
+QString syntaxTokenSentence(const QString &programText, const QString &report, bool anyReport)
+{
+    const QStringList program = programText.split(QLatin1Char('\n'));
+    const ReportPlace place = reportPlace(report, program);
+    // Inside an f-string's braces the caret stands on the expression as the grammar read it apart:
+    // for the bare message the braces of the line's f-string are named instead.
+    if (place.line >= 0 && place.line < program.size() && place.message.startsWith(QLatin1String("f-string: invalid syntax"))) {
+        // The report shows the expression the grammar read, in brackets: "(yas + )".
+        QString shown;
+        const QStringList reportLines = report.split(QLatin1Char('\n'));
+        for (int i = 0; i + 1 < reportLines.size(); ++i)
+            if (reportLines[i].trimmed().startsWith(QLatin1String("File \"")))
+                shown = reportLines[i + 1].trimmed();
+        if (shown.startsWith(QLatin1Char('(')) && shown.endsWith(QLatin1Char(')')))
+            shown = shown.mid(1, shown.size() - 2).simplified();
+        static const QRegularExpression braces(QStringLiteral("\\{([^{}]*)\\}"));
+        QString named;
+        for (auto it = braces.globalMatch(program[place.line]); it.hasNext();) {
+            const QRegularExpressionMatch b = it.next();
+            if (named.isEmpty() || b.captured(1).simplified() == shown)
+                named = b.captured(0);
+            if (b.captured(1).simplified() == shown)
+                break;
+        }
+        if (!named.isEmpty())
+            return QStringLiteral("Python bu satırdaki f-metninin %1 kısmında durdu: yanlışlık süslü parantezlerin içindeki "
+                                  "ifadede.")
+                .arg(QStringLiteral("«") + named + QStringLiteral("»"));
+    }
+    if (place.line < 0 || place.column < 0 || place.column >= program[place.line].size())
+        return QString();
+    const QString line = program[place.line];
+    const QChar at = line[place.column];
+    const auto q = [](const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); };
+    static const QRegularExpression neverClosed(QStringLiteral("^'(.)' was never closed"));
+    static const QRegularExpression unmatched(QStringLiteral("^unmatched '(.)'"));
+    if (const QRegularExpressionMatch m = neverClosed.match(place.message); m.hasMatch()) {
+        const QString closer = m.captured(1) == QLatin1String("(") ? QStringLiteral(")")
+            : m.captured(1) == QLatin1String("[")                  ? QStringLiteral("]")
+                                                                   : QStringLiteral("}");
+        QString sentence = QStringLiteral("Python %1 işaretinde durdu: bu satırda onu kapatan %2 işareti yok.")
+                               .arg(q(m.captured(1)), q(closer));
+        // The learner's values go on below: the closer belongs after the last of them.
+        if (bracketgroup::continuesBelow(program, place.line))
+            sentence += QStringLiteral(" Değerler alt satırda sürüyor: %1 işaretini son değerden sonra, o satırın sonuna "
+                                       "yazın.")
+                            .arg(q(closer));
+        return sentence;
+    }
+    if (const QRegularExpressionMatch m = unmatched.match(place.message); m.hasMatch()) {
+        const QChar c = m.captured(1)[0];
+        const QString opener = c == QLatin1Char(')') ? QStringLiteral("(") : c == QLatin1Char(']') ? QStringLiteral("[") : QStringLiteral("{");
+        return QStringLiteral("Python %1 işaretinde durdu: önünde onu açan bir %2 yok. Bir fonksiyon çağrısıysa "
+                              "fonksiyonun adından hemen sonra %2 gelir: print(...).")
+            .arg(q(QString(c)), q(opener));
+    }
+    if (place.message.startsWith(QLatin1String("unterminated string literal"))
+        && (at == QLatin1Char('"') || at == QLatin1Char('\'')))
+        return QStringLiteral("Python %1 tırnağında durdu: bu tırnakla başlayan metin, aynı tırnakla (%1) kapanmalı.")
+            .arg(q(QString(at)));
+    if (!anyReport || at.isSpace())
+        return QString();
+    // Any other report: the token under the caret.
+    int e = place.column + 1;
+    const auto word = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (word(at)) {
+        while (e < line.size() && word(line[e]))
+            ++e;
+        return QStringLiteral("Python bu satırda %1 sözcüğünde durdu: yanlışlık bu sözcükte ya da hemen önünde.")
+            .arg(q(line.mid(place.column, e - place.column)));
+    }
+    if (e < line.size() && QStringLiteral("=<>!*/+-").contains(at) && line[e] == QLatin1Char('='))
+        ++e;
+    return QStringLiteral("Python bu satırda %1 işaretinde durdu: yanlışlık bu işarette ya da hemen önünde.")
+        .arg(q(line.mid(place.column, e - place.column)));
 }

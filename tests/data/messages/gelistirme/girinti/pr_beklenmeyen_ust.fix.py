@@ -1,0 +1,3 @@
+sayilar = [1, 2]
+for s in sayilar:
+    print(s)

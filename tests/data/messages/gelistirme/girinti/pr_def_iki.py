@@ -1,0 +1,4 @@
+def selam(ad):
+print('Merhaba', ad)
+print('Hoş geldin')
+selam('Ali')

@@ -1,0 +1,4 @@
+x = int(input())
+if x > 5:
+    print('büyük')
+    print('gerçekten')

@@ -1,0 +1,2 @@
+alan = 3 * 4
+print(alan)

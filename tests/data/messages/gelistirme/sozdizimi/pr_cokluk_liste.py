@@ -1,0 +1,3 @@
+sayilar = [1, 2, 3,
+           4, 5
+print(sayilar)

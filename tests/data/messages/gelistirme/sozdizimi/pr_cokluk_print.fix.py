@@ -1,0 +1,4 @@
+a = 2
+print('Toplam:',
+      a + 1)
+print('bitti')

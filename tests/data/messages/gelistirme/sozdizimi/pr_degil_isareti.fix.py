@@ -1,0 +1,3 @@
+x = False
+if not x:
+    print('yanlış')

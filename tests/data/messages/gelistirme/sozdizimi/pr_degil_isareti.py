@@ -1,0 +1,3 @@
+x = False
+if !x:
+    print('yanlış')

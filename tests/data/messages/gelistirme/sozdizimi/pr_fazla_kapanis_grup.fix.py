@@ -1,0 +1,4 @@
+a = 4
+b = 6
+ort = (a + b) / 2
+print(ort)

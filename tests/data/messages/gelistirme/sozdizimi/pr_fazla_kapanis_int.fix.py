@@ -1,0 +1,2 @@
+a = int(input())
+print(a * 2)

@@ -1,0 +1,2 @@
+a = 5
+print('Sonuç: ' + str(a) + '!')

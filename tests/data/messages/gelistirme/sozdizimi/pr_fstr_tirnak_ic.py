@@ -1,0 +1,2 @@
+ad = 'Ali'
+print(f'Merhaba {ad + '!'}')

@@ -1,0 +1,1 @@
+print("Bugün hava 'güzel'")

@@ -1,0 +1,2 @@
+input('Ad: ') = ad
+print(ad)

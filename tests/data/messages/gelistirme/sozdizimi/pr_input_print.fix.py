@@ -1,0 +1,2 @@
+ad = input('Ad: ')
+print(ad)

@@ -1,0 +1,1 @@
+ad = input('Ad: ') print(ad)

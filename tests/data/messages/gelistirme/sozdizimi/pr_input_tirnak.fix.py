@@ -1,0 +1,2 @@
+yas = int(input('Yaşın: '))
+print(yas + 1)

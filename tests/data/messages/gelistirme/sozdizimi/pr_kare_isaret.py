@@ -1,0 +1,3 @@
+r = 3
+alan = 3.14 * r²
+print(alan)

@@ -1,0 +1,3 @@
+n = 90
+mesaj = 'Ayşe'nin notu: ' + str(n)
+print(mesaj)

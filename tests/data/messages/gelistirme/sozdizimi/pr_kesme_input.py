@@ -1,0 +1,2 @@
+ad = input('Adın'ı yaz: ')
+print(ad)

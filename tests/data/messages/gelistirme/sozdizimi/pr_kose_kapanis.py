@@ -1,0 +1,2 @@
+liste = [1, 2, 3]
+print(liste[0)

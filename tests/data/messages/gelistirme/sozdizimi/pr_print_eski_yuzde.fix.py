@@ -1,0 +1,2 @@
+a = 3
+print('Sonuç: %d' % a)

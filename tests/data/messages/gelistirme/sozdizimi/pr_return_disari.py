@@ -1,0 +1,3 @@
+sayi = 5
+if sayi > 3:
+    return sayi

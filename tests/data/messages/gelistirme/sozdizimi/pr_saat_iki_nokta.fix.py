@@ -1,0 +1,2 @@
+saat = '09:30'
+print(saat)

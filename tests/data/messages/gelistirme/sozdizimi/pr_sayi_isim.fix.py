@@ -1,0 +1,2 @@
+sayi1 = 5
+print(sayi1)

@@ -1,0 +1,2 @@
+1sayi = 5
+print(1sayi)

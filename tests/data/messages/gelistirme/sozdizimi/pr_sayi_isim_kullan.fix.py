@@ -1,0 +1,2 @@
+birinci = 5
+print(birinci * 2)

@@ -1,0 +1,2 @@
+1inci = 5
+print(1inci * 2)

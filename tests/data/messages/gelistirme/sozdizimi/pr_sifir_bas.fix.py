@@ -1,0 +1,2 @@
+ay = 8
+print(ay)

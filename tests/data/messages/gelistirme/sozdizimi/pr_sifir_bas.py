@@ -1,0 +1,2 @@
+ay = 08
+print(ay)

@@ -1,0 +1,2 @@
+ad = input()
+print(Merhaba ', ad)

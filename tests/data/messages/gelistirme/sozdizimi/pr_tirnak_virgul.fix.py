@@ -1,0 +1,2 @@
+ad = input()
+print("Adınız:", ad)

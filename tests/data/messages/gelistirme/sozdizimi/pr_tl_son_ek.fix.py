@@ -1,0 +1,2 @@
+fiyat = 100
+print(fiyat)

@@ -1,0 +1,2 @@
+fiyat = 100TL
+print(fiyat)

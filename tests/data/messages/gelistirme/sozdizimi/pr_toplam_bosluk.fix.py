@@ -1,0 +1,4 @@
+a = 3
+b = 4
+toplam = a + b
+print(toplam)

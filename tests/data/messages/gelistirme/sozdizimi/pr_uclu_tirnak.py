@@ -1,0 +1,3 @@
+print('''Merhaba
+dünya)
+print('son')

@@ -1,0 +1,3 @@
+x = int(input())
+if x > 5 and x < 10:
+    print('arada')

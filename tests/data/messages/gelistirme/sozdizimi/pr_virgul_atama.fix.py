@@ -1,0 +1,3 @@
+ad = input()
+mesaj = 'Merhaba' + ad
+print(mesaj)

@@ -1,0 +1,3 @@
+cevap = ''
+while cevap = 'e':
+    cevap = input()

@@ -1,0 +1,2 @@
+alan = 3 x 4
+print(alan)
