@@ -1350,7 +1350,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: leading zeros in decimal integer literals are not permitted; use an 0o prefix for octal integers',
      'leading_zeros',
-     'Tam sayılar 0 ile başlayamaz. Sayının başındaki sıfırları silin.');
+     'Tam sayılar 0 ile başlayamaz. Sayı olarak kullanılacaksa başındaki sıfırları silin; sıfırlar değerin parçasıysa (telefon numarası, posta kodu gibi) değeri tırnak içinde metin olarak yazın.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('RecursionError: maximum recursion depth exceeded',
      'recursion',

@@ -119,6 +119,9 @@ void tst_SyntaxReport::initTestCase()
     m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     QVERIFY2(!m_python.isEmpty(), "python3 is needed");
     const QString db = TestHome::buildHome() + QStringLiteral("Config/error_texts.db");
+    // The edits the messages name are read from the program folder's texts, as the program reads them.
+    if (!qEnvironmentVariableIsSet("TALVO_HOME"))
+        qputenv("TALVO_HOME", QFile::encodeName(TestHome::buildHome()));
     m_rows = readRuntimeErrorRows(db);
     transformRuntimeErrorRows(m_rows);
     m_db = std::make_unique<SqliteDb>(db, SqliteDb::Mode::ReadOnly);
@@ -554,6 +557,9 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a text closed over the program's name") << "ad = 'Ece'\nmesaj = \"Merhaba + ad\nprint(mesaj)\n";
     QTest::newRow("a call closed before its comma, its values below") << "a = 2\nprint('Toplam:',\n      a + 1\nprint('bitti')\n";
     QTest::newRow("a list closed whose values go on below") << "s = [1, 2, 3,\n     4, 5\nprint(s)\n";
+    QTest::newRow("zeros taken out of a phone number") << "telefon = 05321234567\nprint('Telefon:', telefon)\n";
+    QTest::newRow("zeros taken out of a code") << "no = 007\nprint(no)\n";
+    QTest::newRow("a backslash taken out between two texts") << "print('a' \\ 'b')\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -564,6 +570,8 @@ void tst_SyntaxReport::signRepairOnlySafeEdits()
     std::optional<QString> report;
     QVERIFY(compiled(dir, source, &file, &report));
     for (const SignRepair &r : signRepairCandidates(source, *report)) {
+        if (r.slip == QLatin1String("message")) // the message's own edit may take out digits
+            continue;
         for (const QString &piece : {r.removed, r.inserted}) {
             QVERIFY2(!piece.contains(QLatin1Char('#')), qPrintable(piece));
             QVERIFY2(!piece.contains(QRegularExpression(QStringLiteral("\\w"))), qPrintable(piece));
@@ -902,6 +910,8 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << 3 << false << QStringList{"«a + b»", "«(a + b)»"};
     QTest::newRow("a closer too many after the learner's own group") << "a = 4\nb = 6\nort = (a + b)) / 2\nprint(ort)\n"
         << 3 << true << QStringList{"«)»"};
+    QTest::newRow("a month's zero") << "ay = 08\nprint(ay + 1)\n" << 1 << true << QStringList{"ay = 8"};
+    QTest::newRow("a backslash before a value") << "a = 1\nt = a + \\ 2\nprint(t)\n" << 2 << true << QStringList{"t = a + 2"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
         << false << QStringList{"Tab", "boşlukla"};
 }

@@ -748,6 +748,28 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
                 return above.trimmed().startsWith(QLatin1String("else"));
         }
     }
+    // Zeros taken out of a long number or more than one: a phone number or a code, whose zeros
+    // belong to it (as a text it keeps them).
+    if (r.slip == QLatin1String("message") && r.inserted.isEmpty() && !r.removed.isEmpty()
+        && r.removed.count(QLatin1Char('0')) == r.removed.size()) {
+        int end = r.column + int(r.removed.size());
+        while (end < line.size() && line[end].isDigit())
+            ++end;
+        if (r.removed.size() > 1 || end - r.column >= 4)
+            return true;
+    }
+    // A backslash taken out between two texts: Python joins them into one.
+    if (r.inserted.isEmpty() && r.removed.trimmed() == QLatin1String("\\")) {
+        int before = r.column - 1;
+        while (before >= 0 && line[before].isSpace())
+            --before;
+        int after = r.column + int(r.removed.size());
+        while (after < line.size() && line[after].isSpace())
+            ++after;
+        if (before >= 0 && after < line.size() && (line[before] == QLatin1Char('\'') || line[before] == QLatin1Char('"'))
+            && (line[after] == QLatin1Char('\'') || line[after] == QLatin1Char('"')))
+            return true;
+    }
     // A sign taken out between two numbers, which then read as one ("range(1:11)" as 111).
     if (!r.removed.isEmpty() && r.inserted.isEmpty() && r.column > 0 && line[r.column - 1].isDigit()
         && r.column + r.removed.size() < line.size() && line[r.column + r.removed.size()].isDigit())

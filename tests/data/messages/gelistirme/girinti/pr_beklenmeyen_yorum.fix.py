@@ -1,0 +1,3 @@
+x = 3
+# sonucu yaz
+print(x)

@@ -1,0 +1,4 @@
+def a():
+def b():
+    return 2
+print(b())

@@ -1,0 +1,4 @@
+class Ogrenci:
+def __init__(self, ad):
+    self.ad = ad
+print(Ogrenci('Ali').ad)

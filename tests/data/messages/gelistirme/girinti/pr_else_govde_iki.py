@@ -1,0 +1,6 @@
+x = int(input())
+if x > 0:
+    print('+')
+else:
+print('-')
+print('son')

@@ -1,0 +1,4 @@
+def f():
+    print('a')
+    print('b')
+f()

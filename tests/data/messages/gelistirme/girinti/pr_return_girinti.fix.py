@@ -1,0 +1,3 @@
+def kare(x):
+    return x * x
+print(kare(3))

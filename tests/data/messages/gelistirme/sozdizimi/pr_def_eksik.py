@@ -1,0 +1,3 @@
+selam():
+    print('selam')
+selam()

@@ -1,0 +1,3 @@
+def selam(ad):
+    print('Merhaba', ad)
+selam('Ece')

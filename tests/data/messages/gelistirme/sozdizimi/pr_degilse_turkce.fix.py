@@ -1,0 +1,5 @@
+x = int(input())
+if x > 3:
+    print('büyük')
+else:
+    print('küçük')

@@ -1,0 +1,3 @@
+dfe selam():
+    print('selam')
+selam()

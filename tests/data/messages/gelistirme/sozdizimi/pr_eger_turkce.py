@@ -1,0 +1,3 @@
+x = int(input())
+eğer x > 3:
+    print('büyük')

@@ -1,0 +1,7 @@
+x = int(input())
+if x > 0:
+    print('+')
+else:
+    print('0')
+elif x < 0:
+    print('-')

@@ -1,0 +1,5 @@
+x = int(input())
+if x > 0:
+    print('+')
+    else:
+    print('-')

@@ -1,0 +1,5 @@
+try:
+    x = int(input())
+except ValueError, TypeError:
+    x = 0
+print(x)

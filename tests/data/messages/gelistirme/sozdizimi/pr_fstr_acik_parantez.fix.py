@@ -1,0 +1,2 @@
+ad = 'Ece'
+print(f'{len(ad)}')

@@ -1,0 +1,2 @@
+için i in range(3):
+    print(i)

@@ -1,0 +1,3 @@
+cevap = input()
+if cevap == 'evet':
+    print('Tamam')

@@ -1,0 +1,5 @@
+x = int(input())
+if x > 3:
+    print('a')
+if x > 5:
+    print('b')

@@ -1,0 +1,3 @@
+for i in range(2):
+    if i > 0:
+        print(i)

@@ -1,0 +1,3 @@
+a = 2
+print(a)
+print(a * 2)

@@ -1,0 +1,3 @@
+ay = 8
+gun = 9
+print(ay + gun)

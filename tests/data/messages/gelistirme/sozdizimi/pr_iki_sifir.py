@@ -1,0 +1,3 @@
+ay = 08
+gun = 09
+print(ay + gun)

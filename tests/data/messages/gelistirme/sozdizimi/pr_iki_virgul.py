@@ -1,0 +1,4 @@
+a = 1
+b = 2
+print('a' a)
+print('b' b)

@@ -1,0 +1,2 @@
+import math as
+print(math.pi)

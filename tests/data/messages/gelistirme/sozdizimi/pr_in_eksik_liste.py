@@ -1,0 +1,3 @@
+l = [1, 2]
+for s l:
+    print(s)

@@ -1,0 +1,2 @@
+kat2 = 4
+print(kat2 * 2)

@@ -1,0 +1,2 @@
+2kat = 4
+print(2kat * 2)

@@ -1,0 +1,5 @@
+sayilar = [
+    1
+    2,
+]
+print(sayilar)

@@ -1,0 +1,3 @@
+def f(x):
+    retrun x * 2
+print(f(3))

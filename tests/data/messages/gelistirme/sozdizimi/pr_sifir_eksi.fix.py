@@ -1,0 +1,2 @@
+sicaklik = -5
+print(sicaklik)

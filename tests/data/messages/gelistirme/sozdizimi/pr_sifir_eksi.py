@@ -1,0 +1,2 @@
+sicaklik = -05
+print(sicaklik)

@@ -1,0 +1,2 @@
+ogrenci_no = 00123
+print('No:', ogrenci_no)

@@ -1,0 +1,2 @@
+posta_kodu = 06100
+print(posta_kodu)

@@ -1,0 +1,2 @@
+saatler = [9, 10, 11]
+print(sum(saatler))

@@ -1,0 +1,2 @@
+saatler = [09, 10, 11]
+print(sum(saatler))

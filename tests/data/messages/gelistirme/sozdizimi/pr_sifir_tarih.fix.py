@@ -1,0 +1,2 @@
+tarih = '2024-01-05'
+print(tarih)

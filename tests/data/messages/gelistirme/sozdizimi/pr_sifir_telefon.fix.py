@@ -1,0 +1,2 @@
+telefon = '05321234567'
+print('Telefon:', telefon)

@@ -1,0 +1,4 @@
+x = 5
+while True:
+    print(x)
+    break

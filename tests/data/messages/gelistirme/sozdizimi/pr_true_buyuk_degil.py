@@ -1,0 +1,4 @@
+x = 5
+while true
+    print(x)
+    break

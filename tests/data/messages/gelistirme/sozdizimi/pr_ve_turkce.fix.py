@@ -1,0 +1,3 @@
+x = int(input())
+if x > 0 and x < 10:
+    print('rakam')

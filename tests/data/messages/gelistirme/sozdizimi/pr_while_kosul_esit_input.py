@@ -1,0 +1,4 @@
+sifre = ''
+while sifre = '1234':
+    sifre = input()
+print('tamam')

@@ -1,0 +1,3 @@
+x = int(input())
+If x > 3:
+    print('büyük')
