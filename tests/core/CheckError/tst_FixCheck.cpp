@@ -112,6 +112,24 @@ void tst_FixCheck::meaningChange_data()
                                                            << "print('Toplam:')" << Meaning::Ambiguous;
     QTest::newRow("a call closed, the next line level") << "a = 2\nprint('Toplam:', a\nprint('bitti')\n" << 1
                                                         << "print('Toplam:', a)" << Meaning::Kept;
+    // A stray closer after a calculation that an opener inside it would order otherwise.
+    QTest::newRow("a group put around the whole value") << "kisa = 3\nuzun = 5\ncevre = 2 * kisa + uzun)\n" << 2
+                                                         << "cevre = (2 * kisa + uzun)" << Meaning::Ambiguous;
+    QTest::newRow("the closer of a group taken out") << "kisa = 3\nuzun = 5\ncevre = 2 * kisa + uzun)\n" << 2
+                                                      << "cevre = 2 * kisa + uzun" << Meaning::Ambiguous;
+    QTest::newRow("a closer too many after a calculation of one order") << "r = 2\nalan = 3.14 * r ** 2)\n" << 1
+                                                                         << "alan = 3.14 * r ** 2" << Meaning::Kept;
+    // What the learner's signs say that the fix would drop.
+    QTest::newRow("a label's colon made a comma") << "tutar = 5\nprint(\"Ödemeniz gereken\": tutar, \"TL\")\n" << 1
+                                                  << "print(\"Ödemeniz gereken\", tutar, \"TL\")" << Meaning::Ambiguous;
+    QTest::newRow("a power's sign taken out") << "pi = 3.14\nr = 2\nalan = pi * r²\n" << 2 << "alan = pi * r"
+                                              << Meaning::CodeDropped;
+    QTest::newRow("a parameter renamed") << "def toplama(sayı, sayı):\n    return sayı + sayı\n" << 0
+                                         << "def toplama(say, sayı):" << Meaning::Ambiguous;
+    QTest::newRow("a text closed before a comma after a word") << "ad = 'Ece'\nprint(\"Hoş geldin, ad)\n" << 1
+                                                               << "print(\"Hoş geldin\", ad)" << Meaning::Ambiguous;
+    QTest::newRow("a label closed before its comma") << "ad = 'Ece'\nprint(\"Adınız:, ad)\n" << 1
+                                                     << "print(\"Adınız:\", ad)" << Meaning::Kept;
     // One operator in place of another: the program then runs with another result.
     QTest::newRow("plus for minus") << "a = 5\nb = 3\nfark = a ++ b\n" << 2 << "fark = a - b" << Meaning::OperatorReplaced;
     QTest::newRow("greater for less") << "x = 3\nif x < 5\n    print(x)\n" << 1 << "if x > 5:"

@@ -69,6 +69,8 @@ private slots:
     void caretCountedInBytes();
     void searchBounded();
     void hintsFromThreads();
+    void valueLeftOut_data();
+    void valueLeftOut();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -560,6 +562,9 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("zeros taken out of a phone number") << "telefon = 05321234567\nprint('Telefon:', telefon)\n";
     QTest::newRow("zeros taken out of a code") << "no = 007\nprint(no)\n";
     QTest::newRow("a backslash taken out between two texts") << "print('a' \\ 'b')\n";
+    QTest::newRow("a quote closed before a comma after a word") << "ad = 'Ece'\nprint(\"Hoş geldin, ad)\n";
+    QTest::newRow("a quote after the learner's escaped one") << "klasor = \"C:\\Belgeler\\\"\nprint(klasor)\n";
+    QTest::newRow("a name of the program made a text") << "toplam = 5\nprint(\"Tutar: \", toplam\")\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -910,6 +915,8 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << 3 << false << QStringList{"«a + b»", "«(a + b)»"};
     QTest::newRow("a closer too many after the learner's own group") << "a = 4\nb = 6\nort = (a + b)) / 2\nprint(ort)\n"
         << 3 << true << QStringList{"«)»"};
+    QTest::newRow("a closer too many after a calculation") << "kisa = 3\nuzun = 5\ncevre = 2 * kisa + uzun)\nprint(cevre)\n"
+        << 3 << false << QStringList{"«2 * kisa + uzun»", "«(»"};
     QTest::newRow("a month's zero") << "ay = 08\nprint(ay + 1)\n" << 1 << true << QStringList{"ay = 8"};
     QTest::newRow("a backslash before a value") << "a = 1\nt = a + \\ 2\nprint(t)\n" << 2 << true << QStringList{"t = a + 2"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
@@ -1199,6 +1206,27 @@ void tst_SyntaxReport::searchBounded()
     QCOMPARE(one.size(), std::size_t(1));
     QCOMPARE(one.front().slip, QStringLiteral("operator-word"));
     QVERIFY(!repairedLines(source, one.front()).front().second.contains(QStringLiteral("&&")));
+}
+
+// A value left out after a sign: the one name the program gives a value and never reads may go
+// there, never the name the line itself is giving its value.
+void tst_SyntaxReport::valueLeftOut_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("the line's own name") << "fiyat = 4\nindirimli = fiyat - fiyat * 25%\nprint(f'{indirimli:.2f}')\n" << QString();
+    QTest::newRow("a name never read") << "x = 4\ny = 2\nsonuc = x * \nprint(sonuc)\n" << "«y»";
+}
+
+void tst_SyntaxReport::valueLeftOut()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, named);
+    const QString hint = slipShapeHint(program, 2, QStringLiteral("SyntaxError: invalid syntax"));
+    if (named.isEmpty())
+        QVERIFY2(!hint.contains(QStringLiteral("buraya o gelecek")), qPrintable(hint));
+    else
+        QVERIFY2(hint.contains(named), qPrintable(hint));
 }
 
 // The rows are read off the GUI thread too: two readings at once each name their own program's

@@ -54,6 +54,55 @@ int operationsAtTop(const QVector<Tok> &t, int from, int to)
     return n;
 }
 
+// 1 for "+" "-", 2 for "*" "/" "//" "%" "@", 3 for "**"; 0 for any other token.
+int rank(const QString &op)
+{
+    if (op == QLatin1String("+") || op == QLatin1String("-"))
+        return 1;
+    if (op == QLatin1String("*") || op == QLatin1String("/") || op == QLatin1String("//") || op == QLatin1String("%")
+        || op == QLatin1String("@"))
+        return 2;
+    return op == QLatin1String("**") ? 3 : 0;
+}
+
+// Whether an opener put somewhere between the value's start and the closer at token k would
+// order the calculation before it otherwise: an operator followed by one it goes before (or by
+// any after a "-" or "/"), as in "2 * kisa + uzun)".
+bool openerWouldOrder(const QVector<Tok> &t, int k)
+{
+    int start = k;
+    int depth = 0;
+    while (start > 0) {
+        const QString &y = t[start - 1].text;
+        if (isCloser(y))
+            ++depth;
+        else if (isOpener(y) && --depth < 0)
+            break;
+        if (depth == 0 && (y == QLatin1String("=") || y == QLatin1String(",") || y == QLatin1String(":")
+                           || (t[start - 1].kind == Tok::Name && isKeyword(y))))
+            break;
+        --start;
+    }
+    QVector<QString> ops;
+    depth = 0;
+    for (int j = start; j < k; ++j) {
+        const QString &y = t[j].text;
+        if (isOpener(y))
+            ++depth;
+        else if (isCloser(y))
+            --depth;
+        else if (depth == 0 && rank(y) > 0 && j > start && (t[j - 1].kind != Tok::Op || isCloser(t[j - 1].text)))
+            ops << y;
+    }
+    for (int i = 0; i < ops.size(); ++i)
+        for (int j = i + 1; j < ops.size(); ++j)
+            if (rank(ops[j]) < rank(ops[i])
+                || (rank(ops[j]) == rank(ops[i]) && (ops[i] == QLatin1String("-") || ops[i] == QLatin1String("/")
+                                                     || ops[i] == QLatin1String("//") || ops[i] == QLatin1String("%"))))
+                return true;
+    return false;
+}
+
 } // namespace
 
 QStringList definedNames(const QStringList &text, int skip)
@@ -329,7 +378,26 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (a[k].text == QLatin1String(")") && k + 1 < a.size() && a[k + 1].kind == Tok::Op
             && a[k + 1].text != QLatin1String("="))
             return Meaning::Ambiguous;
+        // A closer taken out after a calculation its missing opener would have ordered.
+        if (a[k].text == QLatin1String(")") && added.isEmpty() && openerWouldOrder(a, k))
+            return Meaning::Ambiguous;
+        // A colon after a label taken out for a comma: the colon was the label's ("'Toplam': x").
+        if (a[k].text == QLatin1String(":") && k > 0 && a[k - 1].kind == Tok::String
+            && std::any_of(added.cbegin(), added.cend(), [&b](int j) { return b[j].text == QLatin1String(","); }))
+            return Meaning::Ambiguous;
     }
+    // A sign of a power ("r²") taken out: the power is lost, not a stray character.
+    {
+        static const QRegularExpression power(QStringLiteral("[²³¹⁴⁵⁶⁷⁸⁹⁰]"));
+        if (text[line].count(power) > suggestion.count(power))
+            return Meaning::CodeDropped;
+    }
+    // A parameter of a definition renamed: the body still uses the learner's names.
+    if (!a.isEmpty() && a.front().text == QLatin1String("def"))
+        for (int k : removed)
+            if (k > 2 && a[k].kind == Tok::Name
+                && std::any_of(added.cbegin(), added.cend(), [&b](int j) { return b[j].kind == Tok::Name; }))
+                return Meaning::Ambiguous;
     // Two texts put side by side, that the learner kept apart: Python joins them into one.
     {
         const auto adjacentTexts = [](const QVector<Tok> &t) {
@@ -397,6 +465,10 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const bool learnersCloser = partner > k && partner < b.size() && !added.contains(partner) && valueStart;
         if (!call && !learnersCloser)
             return Meaning::ValueMade;
+        // A group put around the whole value the learner's stray closer ends, where an opener
+        // inside would order it otherwise ("(2 * kisa + uzun)" for "2 * (kisa + uzun)").
+        if (!call && x == QLatin1String("(") && learnersCloser && openerWouldOrder(b, partner))
+            return Meaning::Ambiguous;
         // Brackets put around values with a comma between them: a tuple.
         if (!call && x == QLatin1String("(") && commaAtTop(b, k + 1, partner))
             return Meaning::ValueMade;
@@ -770,6 +842,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             "['\"]\\s*(?:[,+:)\\]=]|\\b(?:or|and|in|if)\\b)|(?:[,+(\\[=]|\\b(?:or|and|in|if)\\b)\\s*['\"]"));
         if (overrun.match(content).hasMatch())
             return Meaning::StringMoved;
+        static const QRegularExpression commaThenName(QStringLiteral("^\\s*,\\s*[^\\W\\d]"),
+                                                      QRegularExpression::UseUnicodePropertiesOption);
+        if (inserted.value(close) && !content.isEmpty() && content.back().isLetterOrNumber()
+            && commaThenName.match(suggestion.mid(close + 1)).hasMatch())
+            return Meaning::Ambiguous; // closed before a comma that may be the text's ("Hoş geldin, ad")
         if (inserted.value(close)) {
             // The put-in quote closes over a name of the program, a comparison of one, or a
             // bracket opened before the text: the opening quote was the slip.

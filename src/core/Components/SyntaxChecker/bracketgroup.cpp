@@ -191,16 +191,16 @@ bool closesBesideComma(const QString &line, int inserted)
     return m[open] == QLatin1Char('{') || !ofValue(m, open);
 }
 
-QString groupLost(const QString &line, int removed)
+QString groupLost(const QString &line, int removed, bool *before)
 {
+    if (before)
+        *before = false;
     const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
     if (removed < 0 || removed >= m.size() || m[removed] != QLatin1Char(')'))
         return QString();
     const int after = skipOn(m, removed + 1);
     const QString two = m.mid(after, 2);
-    const int outranks = rank(two == QLatin1String("**") || two == QLatin1String("//") ? two : m.mid(after, 1));
-    if (outranks == 0)
-        return QString();
+    const int outranks = after < m.size() ? rank(two == QLatin1String("**") || two == QLatin1String("//") ? two : m.mid(after, 1)) : 0;
     // Back to where the value starts: an opener left open, "=", ",", ":" or a keyword.
     int start = 0;
     int depth = 0;
@@ -223,9 +223,42 @@ QString groupLost(const QString &line, int removed)
     }
     int lowest = 0;
     orderable(m, start, removed, &lowest);
-    if (lowest == 0 || outranks <= lowest)
-        return QString();
-    return line.mid(start, removed - start).trimmed();
+    if (outranks > 0 && lowest > 0 && outranks > lowest) {
+        if (before)
+            *before = true;
+        return line.mid(start, removed - start).trimmed();
+    }
+    // At the value's end: an opener after one operator, before a later one it goes before (or
+    // after a "-" or "/"), groups what follows it otherwise ("2 * (kisa + uzun)").
+    QVector<QString> ops;
+    bool operandBefore = false;
+    depth = 0;
+    for (int i = start; i < removed; ++i) {
+        const QChar c = m[i];
+        if (codemask::isOpener(c) || codemask::isCloser(c)) {
+            depth += codemask::isOpener(c) ? 1 : -1;
+            operandBefore = codemask::isCloser(c);
+            continue;
+        }
+        if (depth > 0 || c.isSpace())
+            continue;
+        if (wordChar(c) || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('.') || c == QLatin1Char('~')) {
+            operandBefore = true;
+            continue;
+        }
+        QString op(c);
+        if (m.mid(i, 2) == QLatin1String("**") || m.mid(i, 2) == QLatin1String("//"))
+            op = m.mid(i++, 2);
+        if (rank(op) > 0 && operandBefore)
+            ops << op;
+        operandBefore = false;
+    }
+    for (int i = 0; i < ops.size(); ++i)
+        for (int j = i + 1; j < ops.size(); ++j)
+            if (rank(ops[j]) < rank(ops[i])
+                || (rank(ops[j]) == rank(ops[i]) && QStringList{QStringLiteral("-"), QStringLiteral("/"), QStringLiteral("//"), QStringLiteral("%")}.contains(ops[i])))
+                return line.mid(start, removed - start).trimmed();
+    return QString();
 }
 
 bool continuesBelow(const QStringList &program, int line)

@@ -29,10 +29,12 @@ bool ofValue(const QString &masked, int open);
 // just before one (the values after it would fall outside).
 bool closesBesideComma(const QString &line, int inserted);
 
-// The calculation a ")" taken out at `removed` of `line` would have grouped: from where its value
-// starts, it holds an operator that the one after the ")" goes before ("a + b) / 2"), so the
-// opener the learner left out may be the slip, not the closer. Its text ("a + b"), or empty.
-QString groupLost(const QString &line, int removed);
+// The calculation a ")" taken out at `removed` of `line` may have grouped: from where its value
+// starts, it holds an operator that the one after the ")" goes before ("a + b) / 2": `before`
+// set), or, with nothing after it, operators that an opener put between them would order
+// otherwise ("2 * kisa + uzun)"). The opener the learner left out may be the slip, not the
+// closer. The calculation's text ("a + b"), or empty.
+QString groupLost(const QString &line, int removed, bool *before = nullptr);
 
 // Whether the values of `line` of `program` go on below it: it ends with a comma or an operator,
 // or the next line of code stands deeper while this one opens no block. A bracket closed on this

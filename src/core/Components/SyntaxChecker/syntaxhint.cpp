@@ -759,6 +759,11 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
             // A parameter left out: the name the function's body reads that nothing gives a value.
             name = onlyUnbound(usedNames(blockBody(code, line)), bound);
         }
+        // The name this very line gives a value has none yet to give.
+        const QRegularExpression ownTarget(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral("\\s*[-+*/%]?=(?!=)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+        if (!name.isEmpty() && ownTarget.match(stripped).hasMatch())
+            name.clear();
         if (!name.isEmpty()) {
             const int at = int(m.capturedEnd(1));
             const QString fixed = shown.left(at) + (m.captured(1).back().isLetter() ? QStringLiteral(" ") : QString()) + name

@@ -852,6 +852,27 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
     // A text closed over the program's own name after a sign ("Merhaba + ad"): the learner's
     // text ended before the sign.
     if (r.removed.isEmpty() && (r.inserted == QLatin1String("\"") || r.inserted == QLatin1String("'"))) {
+        const QChar quote = r.inserted[0];
+        // The learner's own closing quote stands after a backslash, which made it part of the text.
+        if (r.column >= 2 && line[r.column - 1] == quote && line[r.column - 2] == QLatin1Char('\\'))
+            return true;
+        // Closed before a comma just after a word, with a name after it: the comma may be the
+        // text's ("Hoş geldin, ad").
+        const QString rest = line.mid(r.column).trimmed();
+        const QString afterComma = rest.mid(1).trimmed();
+        if (r.column > 0 && line[r.column - 1].isLetterOrNumber() && rest.startsWith(QLatin1Char(','))
+            && !afterComma.isEmpty() && (afterComma[0].isLetter() || afterComma[0] == QLatin1Char('_')))
+            return true;
+        // Opened before a name of the program that the learner's quote then closes: the name
+        // becomes a text, where the learner's quote was the one too many.
+        static const QRegularExpression nameAlone(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*$"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+        const int closes = int(line.indexOf(quote, r.column));
+        if (closes > r.column) {
+            const QRegularExpressionMatch alone = nameAlone.match(line.mid(r.column, closes - r.column));
+            if (alone.hasMatch() && fixcheck::definedNames(program, r.line).contains(alone.captured(1)))
+                return true;
+        }
         const int open = int(line.left(r.column).lastIndexOf(r.inserted));
         static const QRegularExpression signThenName(QStringLiteral("[-+*,]\\s*([^\\W\\d]\\w*)"),
                                                      QRegularExpression::UseUnicodePropertiesOption);
@@ -1102,18 +1123,22 @@ QString signRepairSentence(const SignRepair &r, const QString &programText)
         const QString group = pointlessGroupOf(programText, r);
         const QString fixedLine = repairedLines(programText, r).front().second;
         const QString conversion = bracketgroup::conversionOverCalculation(fixedLine, r.column);
+        bool before = false;
+        const QString lost = r.removed == QLatin1String(")")
+            ? bracketgroup::groupLost(programText.split(QLatin1Char('\n')).value(r.line), r.column, &before)
+            : QString();
         if (!group.isEmpty())
             sentence += QStringLiteral(" Ama o zaman «%1» parantezi hesabın sırasını hiç değiştirmez: parantez, önce "
                                        "yapılacak hesabı içine alır. «)» işaretini önce yapılacak hesabın bittiği yere yazın.")
                             .arg(group);
-        else if (const QString lost = r.removed == QLatin1String(")")
-                         ? bracketgroup::groupLost(programText.split(QLatin1Char('\n')).value(r.line), r.column)
-                         : QString();
-                 !lost.isEmpty())
-            sentence += QStringLiteral(" Ama o zaman «%1» hesabı önce yapılmaz, ardından gelen işlem önce yapılır. Bu "
-                                       "«)» işareti «%1» hesabını önce yaptırmak içinse eksik olan, hesabın başına "
-                                       "yazılacak «(» işaretidir: «(%1)».")
-                            .arg(lost);
+        else if (!lost.isEmpty())
+            sentence += before ? QStringLiteral(" Ama o zaman «%1» hesabı önce yapılmaz, ardından gelen işlem önce yapılır. Bu "
+                                                "«)» işareti «%1» hesabını önce yaptırmak içinse eksik olan, hesabın başına "
+                                                "yazılacak «(» işaretidir: «(%1)».")
+                                     .arg(lost)
+                               : QStringLiteral(" Ama bu «)» «%1» hesabının bir kısmını önce yaptırmak için yazıldıysa eksik "
+                                                "olan onun «(» işaretidir: «(» işaretini önce yapılacak hesabın başına yazın.")
+                                     .arg(lost);
         else if (!conversion.isEmpty())
             sentence += QStringLiteral(" Ama satırın sonunda kapanırsa önce girilen metinle hesap yapılır, sonra sayıya "
                                        "çevrilir: «%1» yalnızca girilen değeri çevirecekse «)» işaretini «input(...)» "

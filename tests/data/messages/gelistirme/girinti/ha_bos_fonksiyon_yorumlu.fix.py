@@ -1,0 +1,8 @@
+def toplama(a, b):
+    return a + b
+
+def cikarma(a, b):
+    # buraya sonra yazacağım
+    pass
+
+print("5 + 3 =", toplama(5, 3))

@@ -1,0 +1,3 @@
+ad = input("Öğrencinin adı: ")
+not_ = int(input("Notu: "))
+print(f"{ad} adlı öğrencinin notu {not_}.")

@@ -1,0 +1,5 @@
+def selamla(isim):
+print(f"Günaydın {isim}!")
+
+selamla("Fatma")
+selamla("Hüseyin")

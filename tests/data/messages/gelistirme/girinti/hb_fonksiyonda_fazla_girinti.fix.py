@@ -1,0 +1,6 @@
+def ortalama(liste):
+    toplam = sum(liste)
+    adet = len(liste)
+    return toplam / adet
+
+print(ortalama([80, 90, 100]))

@@ -1,0 +1,4 @@
+şifre = ""
+while şifre != "açıl susam":
+şifre = input("Şifre: ")
+print("Kapı açıldı!")

@@ -1,0 +1,4 @@
+sehir = input("Hangi şehirde yaşıyorsun? ")
+print("Yaşadığın şehir:", sehir)
+print("Güzel bir şehir!")
+print("Görüşmek üzere.")

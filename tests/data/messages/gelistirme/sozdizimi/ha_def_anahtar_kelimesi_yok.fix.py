@@ -1,0 +1,5 @@
+def selamla(isim):
+    print(f"Merhaba {isim}, nasılsın?")
+
+ad = input("Adını yaz: ")
+selamla(ad)

@@ -1,0 +1,5 @@
+cevap = input("Python'u seviyor musun? ")
+if cevap == "evet" or == "e":
+    print("Harika, birlikte öğreneceğiz!")
+else:
+    print("Zamanla seveceksin.")

@@ -1,0 +1,5 @@
+pi = 3.14
+yaricap = float(input("Dairenin yarıçapı (cm): "))
+alan = pi * yaricap ** 2
+cevre = 2 * pi * yaricap
+print(f"Alan: {alan:.2f} cm², Çevre: {cevre:.2f} cm")

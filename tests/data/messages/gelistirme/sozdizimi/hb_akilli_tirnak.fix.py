@@ -1,0 +1,3 @@
+isim = input("Adınızı yazın: ")
+print(f"Tanıştığımıza memnun oldum {isim}.")
+print(f"İsminiz {len(isim)} harften oluşuyor.")

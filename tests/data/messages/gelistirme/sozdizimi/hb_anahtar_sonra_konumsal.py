@@ -1,0 +1,4 @@
+def tanıt(ad, yaş):
+    print(f"Benim adım {ad}, {yaş} yaşındayım.")
+
+tanıt(ad="Deniz", 14)

@@ -1,0 +1,3 @@
+fiyat = float(input("Ekmek fiyatı: "))
+adet = int(input("Kaç ekmek? "))
+print(f"Ödenecek: {fiyat * adet} TL")

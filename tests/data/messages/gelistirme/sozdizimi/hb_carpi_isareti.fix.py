@@ -1,0 +1,3 @@
+kenar = float(input("Karenin kenarı: "))
+alan = kenar * kenar
+print(f"Karenin alanı: {alan}")

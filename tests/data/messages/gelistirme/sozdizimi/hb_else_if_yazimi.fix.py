@@ -1,0 +1,7 @@
+sıcaklık = float(input("Bugün hava kaç derece? "))
+if sıcaklık > 30:
+    print("Çok sıcak, bol su için.")
+elif sıcaklık > 15:
+    print("Hava ılık ve güzel.")
+else:
+    print("Hava soğuk, mont giyin.")

@@ -1,0 +1,3 @@
+hayvan = input("En sevdiğin hayvan: ")
+print(f"Demek {hayvan}! Çok tatlı.")
+print(f"Yazdığın tam olarak: {hayvan!}")

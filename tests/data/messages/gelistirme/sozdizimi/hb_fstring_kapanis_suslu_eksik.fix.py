@@ -1,0 +1,3 @@
+ürün = input("Ürün adı: ")
+fiyat = float(input("Fiyatı: "))
+print(f"{ürün} ürününün fiyatı {fiyat:.2f} TL")

@@ -1,0 +1,3 @@
+ad = input("Ad: ")
+soyad = input("Soyad: ")
+print(f"Tam adınız: {ad} {soyad}")

@@ -1,0 +1,3 @@
+input("Adınız: ") = ad
+soyad = input("Soyadınız: ")
+print(f"Hoş geldiniz {ad} {soyad}!")

@@ -1,0 +1,3 @@
+not_ = int(input("Notunuz: "))
+durum = "Geçti" if not_ >= 50 else "Kaldı"
+print(f"Durum: {durum}")

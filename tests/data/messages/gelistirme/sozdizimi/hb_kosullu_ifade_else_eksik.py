@@ -1,0 +1,3 @@
+not_ = int(input("Notunuz: "))
+durum = "Geçti" if not_ >= 50
+print(f"Durum: {durum}")

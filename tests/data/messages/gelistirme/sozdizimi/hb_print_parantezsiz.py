@@ -1,0 +1,3 @@
+ad = input("Adın ne? ")
+print "Merhaba", ad
+print("Bugün nasılsın?")

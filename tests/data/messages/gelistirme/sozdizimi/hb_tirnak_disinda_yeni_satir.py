@@ -1,0 +1,3 @@
+ad = input("Adınız: ")
+print("Merhaba " + ad + "!"\n)
+print("Nasılsın?")

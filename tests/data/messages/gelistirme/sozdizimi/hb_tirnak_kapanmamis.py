@@ -1,0 +1,3 @@
+ad = input("Adınız: ")
+print("Hoş geldin, ad)
+print("Derse başlayalım.")

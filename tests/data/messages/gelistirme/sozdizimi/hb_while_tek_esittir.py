@@ -1,0 +1,4 @@
+cevap = ""
+while cevap = "":
+    cevap = input("Lütfen bir şey yazın: ")
+print(f"Yazdığınız: {cevap}")

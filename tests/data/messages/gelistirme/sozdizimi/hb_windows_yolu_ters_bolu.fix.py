@@ -1,0 +1,3 @@
+klasör = "C:\\Belgeler\\Ödevler\\"
+dosya = input("Dosya adı: ")
+print("Tam yol:", klasör + dosya)
