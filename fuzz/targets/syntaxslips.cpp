@@ -36,9 +36,14 @@ TALVO_FUZZ_TARGET(syntaxslips)
             FUZZ_CHECK(group.isEmpty() || fixed.contains(group));
             bracketgroup::conversionOverCalculation(fixed, at);
             bracketgroup::closesBesideComma(fixed, at);
+            const QString own = lines.value(r.line);
+            const QString lost = bracketgroup::groupLost(own, at);
+            FUZZ_CHECK(lost.isEmpty() || own.contains(lost));
         }
     }
     syntaxTokenSentence(program, report, true);
+    for (int l = -1; l <= lines.size() && l < 200; ++l)
+        bracketgroup::continuesBelow(lines, l);
     for (const QString &line : lines)
         codeTokens(line);
 }
