@@ -3,6 +3,7 @@
 #include "fuzztarget.h"
 
 #include "bracketgroup.h"
+#include "doubtfuledit.h"
 #include "syntaxrepair.h"
 #include "syntaxreport.h"
 #include "syntaxtokens.h"
@@ -22,6 +23,7 @@ TALVO_FUZZ_TARGET(syntaxslips)
         for (const auto &[line, text] : repairedLines(program, r))
             FUZZ_CHECK(line >= 0 && line < lines.size());
         FUZZ_CHECK(!signRepairSentence(r, program).isEmpty());
+        doubtfulEdit(lines, r);
         nlohmann::ordered_json record = nlohmann::ordered_json::object();
         addRepairToRecord(record, r, program);
         if (!r.wordsOnly)

@@ -130,6 +130,12 @@ void tst_FixCheck::meaningChange_data()
                                                                << "print(\"Hoş geldin\", ad)" << Meaning::Ambiguous;
     QTest::newRow("a label closed before its comma") << "ad = 'Ece'\nprint(\"Adınız:, ad)\n" << 1
                                                      << "print(\"Adınız:\", ad)" << Meaning::Kept;
+    QTest::newRow("a comma in a group calculated with") << "a = 3\nb = 4\nalan = (a b) / 2\n" << 2 << "alan = (a, b) / 2"
+                                                        << Meaning::ValueMade;
+    QTest::newRow("a str closed over texts joined") << "s = 2\nprint(str(s + ' saat')\n" << 1 << "print(str(s + ' saat'))"
+                                                    << Meaning::Ambiguous;
+    QTest::newRow("a call closed whose end is on the next line") << "x = 2\nprint('Sonuç:'\nx)\n" << 1
+                                                                 << "print('Sonuç:')" << Meaning::Ambiguous;
     // One operator in place of another: the program then runs with another result.
     QTest::newRow("plus for minus") << "a = 5\nb = 3\nfark = a ++ b\n" << 2 << "fark = a - b" << Meaning::OperatorReplaced;
     QTest::newRow("greater for less") << "x = 3\nif x < 5\n    print(x)\n" << 1 << "if x > 5:"
@@ -560,6 +566,12 @@ void tst_FixCheck::judge_data()
     QTest::newRow("a print moved into a function called") << empty + QStringLiteral("selamla()\n") << 2
                                                         << "    print(\"Merhaba\")" << "" << "    print(\"Merhaba\")"
                                                         << Verdict::Offered;
+    // A block that holds only a comment so far: the body it tells of is missing, not the next
+    // line's indentation.
+    QTest::newRow("a line moved into a block of comments") << "x = 3\nif x < 0:\n    # uyar\nprint(x)\n" << 3
+                                                           << "    print(x)" << "" << "" << Verdict::MeaningChanged;
+    QTest::newRow("a line moved into an empty block") << "x = 3\nif x < 0:\nprint(x)\n" << 2 << "    print(x)" << ""
+                                                      << "" << Verdict::Offered;
 }
 
 void tst_FixCheck::judge()

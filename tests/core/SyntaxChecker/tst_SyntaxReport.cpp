@@ -565,6 +565,11 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a quote closed before a comma after a word") << "ad = 'Ece'\nprint(\"Hoş geldin, ad)\n";
     QTest::newRow("a quote after the learner's escaped one") << "klasor = \"C:\\Belgeler\\\"\nprint(klasor)\n";
     QTest::newRow("a name of the program made a text") << "toplam = 5\nprint(\"Tutar: \", toplam\")\n";
+    QTest::newRow("zeros after a decimal comma") << "kdv = 0,08\nprint(kdv * 100)\n";
+    QTest::newRow("a call closed before its comma left so") << "ad = 'Ece'\nprint('Sayın', ad), 'hoş geldin')\n";
+    QTest::newRow("a comma in a group calculated with") << "a = 3\nb = 4\nalan = (a b) / 2\nprint(alan)\n";
+    QTest::newRow("a call closed whose end is on the next line") << "x = 2\nprint('Sonuç:'\nx)\nprint('son')\n";
+    QTest::newRow("a line moved into a block of comments") << "x = 3\nif x < 0:\n    # uyar\nprint(x)\nprint('son')\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -917,6 +922,11 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << 3 << true << QStringList{"«)»"};
     QTest::newRow("a closer too many after a calculation") << "kisa = 3\nuzun = 5\ncevre = 2 * kisa + uzun)\nprint(cevre)\n"
         << 3 << false << QStringList{"«2 * kisa + uzun»", "«(»"};
+    QTest::newRow("a group closed over operations it may order") << "a = 100\nn = 2\nt = a * (1 + 5 / 100 ** n\nprint(t)\n"
+        << 3 << false << QStringList{"«(1 + 5 / 100 ** n)»"};
+    QTest::newRow("a str closed over texts joined") << "s = 2\nprint(str(s + ' saat')\n" << 2 << false
+        << QStringList{"«str»", "ilk değeri"};
+    QTest::newRow("a group of one operation closed") << "a = 100\nt = a * (1 + 5\nprint(t)\n" << 2 << true << QStringList{"«)»"};
     QTest::newRow("a month's zero") << "ay = 08\nprint(ay + 1)\n" << 1 << true << QStringList{"ay = 8"};
     QTest::newRow("a backslash before a value") << "a = 1\nt = a + \\ 2\nprint(t)\n" << 2 << true << QStringList{"t = a + 2"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3

@@ -190,4 +190,26 @@ QStringList reindented(const QStringList &text, int line)
     return out;
 }
 
+bool bodyOnlyComments(const QStringList &text, int line)
+{
+    bool comment = false;
+    for (int l = line - 1; l >= 0 && l < text.size(); --l) {
+        const QString t = text[l].trimmed();
+        if (t.isEmpty())
+            continue;
+        if (t.startsWith(QLatin1Char('#'))) {
+            comment = true;
+            continue;
+        }
+        // The header: the comments stand deeper than it.
+        if (!comment || !t.endsWith(QLatin1Char(':')))
+            return false;
+        for (int c = l + 1; c < line; ++c)
+            if (text[c].trimmed().startsWith(QLatin1Char('#')) && leadingSpace(text[c]).size() <= leadingSpace(text[l]).size())
+                return false;
+        return true;
+    }
+    return false;
+}
+
 } // namespace indentrepair

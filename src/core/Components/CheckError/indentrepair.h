@@ -16,4 +16,9 @@ QStringList reindented(const QStringList &text, int line);
 // The line's leading blanks and tabs.
 QString leadingSpace(const QString &line);
 
+// Whether the block that `line` (0-based) of `text` would be moved into holds only comments so
+// far, deeper than its header ("if x < 0:" then "    # uyar"): the body the comment tells of is
+// what is missing, not this line's indentation.
+bool bodyOnlyComments(const QStringList &text, int line);
+
 } // namespace indentrepair

@@ -2,6 +2,8 @@
 // the fix, each returning the first way the fix changes the meaning.
 #include "fixcheck.h"
 
+#include "indentrepair.h"
+
 #include "linerepair.h"
 #include "linetokens.h"
 #include "suggestioncheck.h"
@@ -498,6 +500,23 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             return Meaning::ValueMade;
         const bool callOrIndex = before && ((before->kind == Tok::Name && !isKeyword(before->text))
                                             || before->text == QLatin1String(")") || before->text == QLatin1String("]"));
+        // Closed just after the learner's str() over texts joined with "+": the str was meant to
+        // close after its first value ("str(saat) + ' saat '").
+        if (x == QLatin1String(")") && k > 0 && b[k - 1].text == QLatin1String(")") && !added.contains(k - 1)) {
+            const int conv = holder(b, k - 1);
+            if (conv > 0 && b[conv - 1].text == QLatin1String("str")) {
+                bool plus = false;
+                bool texts = false;
+                for (int j = conv + 1; j < k - 1; ++j) {
+                    if (holder(b, j) != conv)
+                        continue;
+                    plus = plus || b[j].text == QLatin1String("+");
+                    texts = texts || b[j].kind == Tok::String;
+                }
+                if (plus && texts)
+                    return Meaning::Ambiguous;
+            }
+        }
         // Closed just after the learner's own group of a whole value ("print((x + y * 2))"): that
         // group now orders nothing, and the learner's closer may be the one in the wrong place.
         if (x == QLatin1String(")") && k > 0 && b[k - 1].text == QLatin1String(")") && !added.contains(k - 1)) {
@@ -517,8 +536,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (x == QLatin1String(")") && (operations > 1 || k == open + 2))
             return Meaning::Ambiguous; // more than one operation, or one value alone in brackets
     }
-    // The learner's values go on below the line (it ends with a comma or an operator, or the
-    // next line of code stands deeper under a line that opens no block): a bracket
+    // The learner's values go on below the line (it ends with a comma or an operator, the next
+    // line of code stands deeper under a line that opens no block, or closes more than it
+    // opens): a bracket
     // closed here leaves them outside.
     const bool goesOnBelow = [&]() {
         if (a.isEmpty() || a.back().text == QLatin1String(":"))
@@ -527,15 +547,16 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         if (last.text == QLatin1String(",") || last.text == QLatin1String("\\")
             || (last.kind == Tok::Op && !isOpener(last.text) && !isCloser(last.text)))
             return true;
-        const auto depth = [](const QString &s) {
-            int i = 0;
-            while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
-                ++i;
-            return i;
-        };
-        for (int next = line + 1; next < text.size(); ++next)
-            if (!lex(text[next]).isEmpty())
-                return depth(text[next]) > depth(text[line]);
+        const auto depth = [](const QString &s) { return indentrepair::leadingSpace(s).size(); };
+        for (int next = line + 1; next < text.size(); ++next) {
+            const QVector<Tok> n = lex(text[next]);
+            if (n.isEmpty())
+                continue;
+            // The next line closes more than it opens: it holds the bracket's end.
+            const int balance = int(std::count_if(n.cbegin(), n.cend(), [](const Tok &t) { return isOpener(t.text); }))
+                - int(std::count_if(n.cbegin(), n.cend(), [](const Tok &t) { return isCloser(t.text); }));
+            return depth(text[next]) > depth(text[line]) || balance < 0;
+        }
         return false;
     }();
     // A bracket closed before more values: where it closes is not known.
@@ -582,6 +603,16 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         }
         if (x == QLatin1String(",") && k + 1 < b.size() && b[k + 1].text == QLatin1String("{") && !added.contains(k + 1))
             return Meaning::ValueMade;
+        // A comma put into a group calculated with ("(taban, yukseklik) / 2"): a tuple.
+        if (x == QLatin1String(",")) {
+            const int in = holder(b, k);
+            const bool group = in >= 0 && b[in].text == QLatin1String("(")
+                && !(in > 0 && ((b[in - 1].kind == Tok::Name && !isKeyword(b[in - 1].text)) || isCloser(b[in - 1].text)
+                                || b[in - 1].kind == Tok::String));
+            const int end = group ? closing(b, in) : -1;
+            if (group && ((in > 0 && rank(b[in - 1].text) > 0) || (end < b.size() && end > 0 && rank(b[end].text) > 0)))
+                return Meaning::ValueMade;
+        }
         // A comma put into an index: a tuple index, where a slice's ":" is what two numbers lack.
         if (x == QLatin1String(",")) {
             const int in = holder(b, k);

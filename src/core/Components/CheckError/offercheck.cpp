@@ -306,7 +306,7 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
     // A line moved to a depth where more than one would do: the block it belongs to is the
     // learner's to say, unless the row's own edit says it.
     if (old.trimmed() == fixed.text.trimmed() && old != fixed.text && ownLine(q).isEmpty()
-        && indentrepair::reindented(q.text, q.line).size() > 1)
+        && (indentrepair::reindented(q.text, q.line).size() > 1 || indentrepair::bodyOnlyComments(q.text, q.line)))
         return Verdict::MeaningChanged;
     // A line that ran: only its slipped name may be put right (or the row's own line offered);
     // any other line in its place changes code that is already Python.

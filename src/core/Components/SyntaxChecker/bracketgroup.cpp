@@ -1,6 +1,7 @@
 #include "bracketgroup.h"
 
 #include "codemask.h"
+#include "indentrepair.h"
 
 #include <QStringList>
 
@@ -172,6 +173,61 @@ QString conversionOverCalculation(const QString &line, int inserted)
     return name;
 }
 
+QString orderedGroup(const QString &line, int inserted)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (inserted < 0 || inserted >= m.size() || m[inserted] != QLatin1Char(')'))
+        return QString();
+    const int open = codemask::openingBracket(m, inserted);
+    if (open < 0 || m[open] != QLatin1Char('(') || ofValue(m, open) || !orderable(m, open + 1, inserted))
+        return QString();
+    return line.mid(open, inserted - open + 1);
+}
+
+QString textConversionOverJoin(const QString &line, int inserted)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    if (inserted < 0 || inserted >= m.size() || m[inserted] != QLatin1Char(')'))
+        return QString();
+    // The inserted closer, or the learner's own just before it.
+    if (const int before = skipBack(m, inserted - 1); before >= 0 && m[before] == QLatin1Char(')')) {
+        const QString own = textConversionOverJoin(line.left(before + 1), before);
+        if (!own.isEmpty())
+            return own;
+    }
+    const int open = codemask::openingBracket(m, inserted);
+    if (open < 3 || m.mid(open - 3, 3) != QLatin1String("str") || (open > 3 && wordChar(m[open - 4])))
+        return QString();
+    int depth = 0;
+    bool plus = false;
+    bool text = false;
+    for (int i = open + 1; i < inserted; ++i) {
+        if (codemask::isOpener(m[i]))
+            ++depth;
+        else if (codemask::isCloser(m[i]))
+            --depth;
+        else if (depth == 0 && m[i] == QLatin1Char('+'))
+            plus = true;
+        else if (depth == 0 && (m[i] == QLatin1Char('"') || m[i] == QLatin1Char('\'')))
+            text = true;
+    }
+    return plus && text ? line.mid(open - 3, inserted - open + 4) : QString();
+}
+
+bool callThenComma(const QString &line)
+{
+    const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
+    int i = skipOn(m, 0);
+    const int nameStart = i;
+    while (i < m.size() && (wordChar(m[i]) || m[i] == QLatin1Char('.')))
+        ++i;
+    if (i == nameStart || i >= m.size() || m[i] != QLatin1Char('('))
+        return false;
+    const int close = codemask::closingBracket(m, i);
+    const int after = close < 0 ? -1 : skipOn(m, close + 1);
+    return after >= 0 && after < m.size() && m[after] == QLatin1Char(',');
+}
+
 bool closesBesideComma(const QString &line, int inserted)
 {
     const QString m = codemask::maskedLine(line, codemask::Comment::Cut);
@@ -270,16 +326,16 @@ bool continuesBelow(const QStringList &program, int line)
         return false;
     if (m.endsWith(QLatin1Char(',')) || m.endsWith(QLatin1Char('\\')) || rank(m.right(1)) > 0)
         return true;
-    const auto depthOf = [](const QString &s) {
-        int i = 0;
-        while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t')))
-            ++i;
-        return i;
-    };
+    const auto depthOf = [](const QString &s) { return indentrepair::leadingSpace(s).size(); };
     for (int next = line + 1; next < program.size(); ++next) {
         const QString code = codemask::maskedLine(program[next], codemask::Comment::Cut);
-        if (!code.trimmed().isEmpty())
-            return depthOf(code) > depthOf(program[line]);
+        if (code.trimmed().isEmpty())
+            continue;
+        // The next line closes more than it opens: it holds this bracket's end.
+        int balance = 0;
+        for (const QChar c : code)
+            balance += codemask::isOpener(c) ? 1 : codemask::isCloser(c) ? -1 : 0;
+        return depthOf(code) > depthOf(program[line]) || balance < 0;
     }
     return false;
 }

@@ -20,6 +20,21 @@ QString pointlessGroup(const QString &line, int inserted);
 // where the learner's conversion was meant to close after the input. Its name ("int"), or empty.
 QString conversionOverCalculation(const QString &line, int inserted);
 
+// The group (no call) that `line`'s inserted ")" at `inserted` closes, when its calculation has
+// an operator followed by one that goes before it ("(1 + oran / 100 ** yil)": where the learner
+// meant it to close is not known). Its text, or empty.
+QString orderedGroup(const QString &line, int inserted);
+
+// The str(...) that `line`'s inserted ")" at `inserted` (or the learner's just before it) closes
+// over a joining of texts with "+"
+// ("str(saat + ' saat ' + ...)"): the conversion was meant to close after its first value. Its
+// text, or empty.
+QString textConversionOverJoin(const QString &line, int inserted);
+
+// Whether `line` is a call followed by a comma ("print('a', b), 'c'"): a tuple of the call's
+// result, where the call's closer stood too early.
+bool callThenComma(const QString &line);
+
 // Whether the bracket at `open` of the masked line `masked` (codemask::maskedLine) belongs to the
 // value before it, a call or an index: a name, a closer or a text stands just before it.
 bool ofValue(const QString &masked, int open);
@@ -37,8 +52,8 @@ bool closesBesideComma(const QString &line, int inserted);
 QString groupLost(const QString &line, int removed, bool *before = nullptr);
 
 // Whether the values of `line` of `program` go on below it: it ends with a comma or an operator,
-// or the next line of code stands deeper while this one opens no block. A bracket closed on this
-// line then leaves those values outside.
+// the next line of code stands deeper while this one opens no block, or it closes more brackets
+// than it opens. A bracket closed on this line then leaves those values outside.
 bool continuesBelow(const QStringList &program, int line);
 
 } // namespace bracketgroup

@@ -1,0 +1,6 @@
+try:
+    sayı = int(input("Sayı girin: "))
+    print("Karesi:", sayı * sayı)
+except ValueError:
+    print("Geçersiz sayı")
+print("Program bitti")

@@ -1,0 +1,7 @@
+def yardım():
+    pass
+
+def topla(a, b):
+    return a + b
+
+print(topla(2, 3))

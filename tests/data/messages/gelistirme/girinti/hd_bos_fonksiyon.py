@@ -1,0 +1,6 @@
+def yardım():
+
+def topla(a, b):
+    return a + b
+
+print(topla(2, 3))

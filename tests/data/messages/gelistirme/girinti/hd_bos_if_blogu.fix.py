@@ -1,0 +1,6 @@
+sayı = int(input("Bir sayı: "))
+if sayı < 0:
+    # negatifse uyar
+    print("Uyarı: negatif sayı")
+print("Sayı:", sayı)
+print("Program sona erdi")

@@ -1,0 +1,5 @@
+sayı = int(input("Bir sayı: "))
+if sayı < 0:
+    # negatifse uyar
+print("Sayı:", sayı)
+print("Program sona erdi")

@@ -1,0 +1,5 @@
+isim = input("İsminiz: ")
+print("Merhaba", isim)
+    print("Nasılsınız?")
+cevap = input("Cevap: ")
+print("Demek", cevap)

@@ -1,0 +1,6 @@
+stok = int(input("Stok: "))
+istek = int(input("İstenen: "))
+if istek <= stok:
+stok -= istek
+print("Satış yapıldı")
+print("Kalan stok:", stok)

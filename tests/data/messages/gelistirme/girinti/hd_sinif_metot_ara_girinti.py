@@ -1,0 +1,10 @@
+class Dikdörtgen:
+    def __init__(self, en, boy):
+        self.en = en
+        self.boy = boy
+
+   def alan(self):
+        return self.en * self.boy
+
+d = Dikdörtgen(int(input("En: ")), int(input("Boy: ")))
+print("Alan:", d.alan())

@@ -1,0 +1,4 @@
+taban = float(input("Üçgenin tabanı: "))
+yukseklik = float(input("Yüksekliği: "))
+alan = (taban yukseklik) / 2
+print("Üçgenin alanı:", alan)

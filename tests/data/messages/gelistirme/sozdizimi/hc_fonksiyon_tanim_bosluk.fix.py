@@ -1,0 +1,5 @@
+def kare_al(x):
+    return x * x
+
+s = int(input("Sayı: "))
+print(s, "sayısının karesi:", kare_al(s))

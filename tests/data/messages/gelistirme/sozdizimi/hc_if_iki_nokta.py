@@ -1,0 +1,5 @@
+not_ = int(input("Notunuz: "))
+if not_ >= 50
+    print("Geçtiniz.")
+else:
+    print("Kaldınız.")

@@ -1,0 +1,4 @@
+def selamla(ad, soyad):
+    return "Merhaba " + ad + " " + soyad
+
+print(selamla("Işıl", "Çelik"))

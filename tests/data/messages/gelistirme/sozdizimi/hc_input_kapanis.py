@@ -1,0 +1,4 @@
+adet = int(input("Kaç bilet? ")
+fiyat = 150
+print("Ödenecek tutar:", adet * fiyat, "TL")
+print("Görüşürüz!")

@@ -1,0 +1,4 @@
+ad = input("Adınız: ")
+print("Merhaba, ad)
+print("Hoş geldiniz!")
+print("Program sona erdi.")

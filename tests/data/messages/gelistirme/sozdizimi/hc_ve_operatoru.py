@@ -1,0 +1,6 @@
+not1 = int(input("Vize: "))
+not2 = int(input("Final: "))
+if not1 >= 50 && not2 >= 50:
+    print("Dersi geçtiniz.")
+else:
+    print("Dersten kaldınız.")

@@ -1,0 +1,6 @@
+dfe çarp(a, b):
+    return a * b
+
+x = int(input("x: "))
+y = int(input("y: "))
+print("Çarpım:", çarp(x, y))

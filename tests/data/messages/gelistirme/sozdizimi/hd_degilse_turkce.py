@@ -1,0 +1,5 @@
+şifre = input("Şifre: ")
+if şifre == "gizli":
+    print("Hoş geldiniz")
+değilse:
+    print("Erişim reddedildi")

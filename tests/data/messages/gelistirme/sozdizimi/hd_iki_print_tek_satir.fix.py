@@ -1,0 +1,6 @@
+isim = input("İsim: ")
+print("Merhaba", isim)
+print("Bugün nasılsın?")
+cevap = input()
+print("Anladım:", cevap)
+print("Görüşürüz")

@@ -1,0 +1,5 @@
+kg = float(input("Kilo: "))
+boy = float(input("Boy (m): "))
+endeks = kg / (boy * boy)
+print("Vücut kitle endeksi:", endeks)
+print("Sağlıklı günler")
