@@ -341,8 +341,19 @@ private slots:
                 QTest::qWait(250);
         }
         QCOMPARE(other, 200);
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(login("127.0.0.2", "10.0.2." + QByteArray::number(i + 1)), 200);
+        // On a loaded machine some slow heads may still be within their moment when a learner
+        // comes: the service is full until a later connection sheds them, so each learner is
+        // asked again until served (never locked out for good).
+        for (int i = 0; i < 8; ++i) {
+            int status = 0;
+            t.restart();
+            while (status != 200 && t.elapsed() < 20000) {
+                status = login("127.0.0.2", "10.0.2." + QByteArray::number(i + 1));
+                if (status != 200)
+                    QTest::qWait(250);
+            }
+            QCOMPARE(status, 200);
+        }
         // Those still within their moment at the last connection go at a later one.
         t.restart();
         while (slow.closed() < 36 && t.elapsed() < 20000) {
