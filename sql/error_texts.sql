@@ -1983,6 +1983,10 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
      'fstring_empty',
      'f-metninde süslü parantezlerin ({}) içi boş: içine gösterilecek değişkenin adını ya da ifadeyi yazın, örneğin f''Merhaba {ad}''. Metinde süslü parantezin kendisini göstermek istiyorsanız iki kez yazın: {{ ve }}.');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
+    ('SyntaxError: f-string: expression required before ''@1''',
+     'fstring_expression_before',
+     'f-metninin süslü parantezinde ''@1'' işaretinden önce gösterilecek bir değer yok. Süslü parantezin içine önce değişkenin adını ya da ifadeyi, ''@1'' işaretini ondan sonra yazın, örneğin f''{fiyat:.2f}''. Ad ''@1'' işaretinden sonra yazıldıysa ikisinin yerini değiştirin.');
+INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: f-string: single ''}'' is not allowed',
      'fstring_single_brace',
      'f-metninde açılmamış tek bir } var. Fazla olan } işaretini silin; metinde } işaretini göstermek istiyorsanız iki kez yazın: }}.');
