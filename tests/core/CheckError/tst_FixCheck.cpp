@@ -412,6 +412,56 @@ void tst_FixCheck::meaningChange_data()
     QTest::newRow("append's None assigned") << "l = [1]\nyeni = l.apend(2)\n" << 1 << "yeni = l.append(2)"
         << Meaning::NoneAssigned;
     QTest::newRow("a method's value assigned") << "s = 'a'\nb = s.uper()\n" << 1 << "b = s.upper()" << Meaning::Kept;
+    // An opener taken out of a group that takes in more than one operation: where it ends is unknown.
+    QTest::newRow("the outer opener of a distance taken out")
+        << "x1 = y1 = 0\nx2 = y2 = 3\nd = ((x2 - x1) ** 2 + (y2 - y1 ** 2) ** 0.5\n" << 2
+        << "d = (x2 - x1) ** 2 + (y2 - y1 ** 2) ** 0.5" << Meaning::Ambiguous;
+    QTest::newRow("the learner's inner opener taken out") << "a = b = c = d = 1\nh = (a + b / (c + d)\n" << 1
+                                                          << "h = (a + b / c + d)" << Meaning::Ambiguous;
+    QTest::newRow("an opener around one operation taken out") << "a = b = 1\nh = (a + b\n" << 1 << "h = a + b"
+                                                              << Meaning::Kept;
+    // A text closed at the line's end whose rest stands on the next line.
+    QTest::newRow("a text closed, its rest below") << "u = 'x'\nf = \"FİŞ\nÜrün: \" + u\nprint(f)\n" << 1
+                                                   << "f = \"FİŞ\"" << Meaning::Ambiguous;
+    QTest::newRow("a text closed, the next line's own left open") << "print('Merhaba)\nprint('Dünya)\n" << 0
+                                                                  << "print('Merhaba')" << Meaning::Kept;
+    // The learner's braces of a block, whose closer stands below.
+    QTest::newRow("a block's brace made a colon") << "n = 2\nif n % 2 == 0 {\n    print(n)\n}\n" << 1
+                                                  << "if n % 2 == 0:" << Meaning::Ambiguous;
+    // The negation of "=!" dropped.
+    QTest::newRow("=! made ==") << "a = b = 1\nif a =! b:\n    print(a)\n" << 1 << "if a == b:"
+                                << Meaning::OperatorReplaced;
+    QTest::newRow("=! made !=") << "a = b = 1\nif a =! b:\n    print(a)\n" << 1 << "if a != b:" << Meaning::Kept;
+    // A comparison with a name given no value anywhere else: it was being assigned.
+    QTest::newRow("= made == on a name never given") << "k = 'abc'\nif (u = len(k)) > 2:\n    print(u)\n" << 1
+                                                      << "if (u == len(k)) > 2:" << Meaning::Ambiguous;
+    QTest::newRow("= made == on a name given") << "u = 3\nk = 'abc'\nif u = len(k):\n    print(u)\n" << 2
+                                                << "if u == len(k):" << Meaning::Kept;
+    QTest::newRow("= made == on a name of Turkish letters") << "şifre = input()\nif şifre = 'gizli':\n    print(1)\n"
+                                                             << 1 << "if şifre == 'gizli':" << Meaning::Kept;
+    // A comma put after a number that ends in a dot: the dot was the comma.
+    QTest::newRow("a comma after a number's dot") << "n = 5\nfor i in range(1. n):\n    print(i)\n" << 1
+                                                  << "for i in range(1., n):" << Meaning::Ambiguous;
+    // A sign taken out after "=": it belonged before it ("=*" for "*=").
+    QTest::newRow("a sign after = taken out") << "c = 1\ni = 2\nc =* i\n" << 2 << "c =i" << Meaning::OperatorReplaced;
+    // A quote put in that pairs with the learner's own text: that text becomes code.
+    QTest::newRow("a quote that re-pairs the texts") << "print(\"-\" * 20\")\n" << 0 << "print(\"\"-\" * 20\")"
+                                                     << Meaning::OperatorReplaced;
+    QTest::newRow("a comma before the unit after an f-string's value")
+        << "l = 4.0\ns = l / 50 * 100\nprint(f\"100 km'de {s:.2f}\" litre)\n" << 2
+        << "print(f\"100 km'de {s:.2f}\", litre)" << Meaning::Ambiguous;
+    QTest::newRow("a label's = made a comma") << "a = b = 1\ntoplam = a + b\nprint(\"a + b\" = toplam)\n" << 2
+                                              << "print(\"a + b\", toplam)" << Meaning::Ambiguous;
+    QTest::newRow("a comma in a condition's group") << "n = 3\nif (n >= 1 n <= 10):\n    print(n)\n" << 1
+                                                    << "if (n >= 1, n <= 10):" << Meaning::ValueMade;
+    QTest::newRow("a comma before a name never given") << "isim = 'ali'\nprint('B:', isim upper())\n" << 1
+                                                       << "print('B:', isim, upper())" << Meaning::Ambiguous;
+    QTest::newRow("a function of one value given two") << "n = [1, 2]\no = round(sum(n) / len(n, 2)\n" << 1
+                                                        << "o = round(sum(n) / len(n, 2))" << Meaning::Ambiguous;
+    QTest::newRow("a function of two values closed") << "a = b = 1\nprint(max(a, b)\n" << 1 << "print(max(a, b))"
+                                                      << Meaning::Kept;
+    QTest::newRow("a text's closing quote made the other") << "print(\"-\" * 20\")\n" << 0 << "print(\"-' * 20\")"
+                                                          << Meaning::StringMoved;
 }
 
 void tst_FixCheck::meaningChange()
@@ -572,6 +622,13 @@ void tst_FixCheck::judge_data()
                                                            << "    print(x)" << "" << "" << Verdict::MeaningChanged;
     QTest::newRow("a line moved into an empty block") << "x = 3\nif x < 0:\nprint(x)\n" << 2 << "    print(x)" << ""
                                                       << "" << Verdict::Offered;
+    // A line that stood further out than the empty block's head stood after that block; a
+    // definition is never the body of the empty one above it.
+    QTest::newRow("a line moved in from outside the head's loop")
+        << "m = 1\nfor s in [3, 8]:\n    if s > m:\nprint(m)\n" << 3 << "        print(m)" << "" << "" << Verdict::MeaningChanged;
+    QTest::newRow("a definition moved into the empty one above")
+        << "def kup(x):\ndef kare(x):\n    return x * x\nprint(kare(2))\n" << 1 << "    def kare(x):" << "" << ""
+        << Verdict::MeaningChanged;
 }
 
 void tst_FixCheck::judge()

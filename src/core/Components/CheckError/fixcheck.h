@@ -85,6 +85,10 @@ Meaning premiseChange(const QString &original, const QString &suggestion, int li
 // parameters, for/with/except targets, imports.
 QStringList definedNames(const QStringList &text, int skip = -1);
 
+// Whether `next`, the line after a text left open, holds that text's end: words stand before its
+// first `quote`, not the start of a value ("Ürün: " + urun, where "print('Dünya)" opens its own).
+bool textGoesOn(const QString &next, QChar quote);
+
 // Whether running the program again cannot touch anything outside its folder: no file opened for
 // writing, no os/shutil/subprocess/socket (or other network or process) import.
 bool safeToRerun(const QString &source);

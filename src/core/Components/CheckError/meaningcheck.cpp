@@ -109,14 +109,23 @@ bool openerWouldOrder(const QVector<Tok> &t, int k)
 
 QStringList definedNames(const QStringList &text, int skip)
 {
-    static const QRegularExpression assign(QStringLiteral("^\\s*([\\w.,\\s\\[\\]]+?)\\s*(?:[-+*/%]|//|\\*\\*)?=(?!=)"));
-    static const QRegularExpression defLine(QStringLiteral("^\\s*(?:def|class)\\s+(\\w+)\\s*(?:\\(([^)]*)\\))?"));
-    static const QRegularExpression forLine(QStringLiteral("\\bfor\\s+([\\w,\\s()]+?)\\s+in\\b"));
-    static const QRegularExpression asName(QStringLiteral("\\bas\\s+(\\w+)"));
-    static const QRegularExpression importLine(QStringLiteral("^\\s*(?:from\\s+\\S+\\s+)?import\\s+(.+)$"));
-    static const QRegularExpression lambda(QStringLiteral("\\blambda\\s+([\\w,\\s]*):"));
-    static const QRegularExpression globalLine(QStringLiteral("^\\s*(?:global|nonlocal)\\s+(.+)$"));
-    static const QRegularExpression word(QStringLiteral("[^\\W\\d]\\w*"));
+    // Names of Turkish letters are names too: \w reads the letters of every script.
+    static const QRegularExpression assign(QStringLiteral("^\\s*([\\w.,\\s\\[\\]]+?)\\s*(?:[-+*/%]|//|\\*\\*)?=(?!=)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression defLine(QStringLiteral("^\\s*(?:def|class)\\s+(\\w+)\\s*(?:\\(([^)]*)\\))?"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression forLine(QStringLiteral("\\bfor\\s+([\\w,\\s()]+?)\\s+in\\b"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression asName(QStringLiteral("\\bas\\s+(\\w+)"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression importLine(QStringLiteral("^\\s*(?:from\\s+\\S+\\s+)?import\\s+(.+)$"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression lambda(QStringLiteral("\\blambda\\s+([\\w,\\s]*):"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression globalLine(QStringLiteral("^\\s*(?:global|nonlocal)\\s+(.+)$"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression word(QStringLiteral("[^\\W\\d]\\w*"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
     QSet<QString> names;
     const auto addWords = [&](const QString &s) {
         auto it = word.globalMatch(s);
@@ -131,12 +140,12 @@ QStringList definedNames(const QStringList &text, int skip)
         if ((m = defLine.match(l)).hasMatch()) {
             names.insert(m.captured(1));
             QString params = m.captured(2);
-            params.remove(QRegularExpression(QStringLiteral("=[^,]*|:[^,=]*")));
+            params.remove(QRegularExpression(QStringLiteral("=[^,]*|:[^,=]*"), QRegularExpression::UseUnicodePropertiesOption));
             addWords(params);
         }
         if ((m = assign.match(l)).hasMatch() && !l.trimmed().startsWith(QLatin1String("if "))
             && !l.trimmed().startsWith(QLatin1String("elif ")) && !l.trimmed().startsWith(QLatin1String("while ")))
-            addWords(m.captured(1).remove(QRegularExpression(QStringLiteral("\\[.*\\]|\\.\\w+"))));
+            addWords(m.captured(1).remove(QRegularExpression(QStringLiteral("\\[.*\\]|\\.\\w+"), QRegularExpression::UseUnicodePropertiesOption)));
         auto f = forLine.globalMatch(l);
         while (f.hasNext())
             addWords(f.next().captured(1));
@@ -144,13 +153,19 @@ QStringList definedNames(const QStringList &text, int skip)
         while (a.hasNext())
             names.insert(a.next().captured(1));
         if ((m = importLine.match(l)).hasMatch())
-            addWords(QString(m.captured(1)).remove(QRegularExpression(QStringLiteral("\\bas\\b"))));
+            addWords(QString(m.captured(1)).remove(QRegularExpression(QStringLiteral("\\bas\\b"), QRegularExpression::UseUnicodePropertiesOption)));
         if ((m = lambda.match(l)).hasMatch())
             addWords(m.captured(1));
         if ((m = globalLine.match(l)).hasMatch())
             addWords(m.captured(1));
     }
     return QStringList(names.cbegin(), names.cend());
+}
+
+bool textGoesOn(const QString &next, QChar quote)
+{
+    const QString before = next.left(next.indexOf(quote)).trimmed();
+    return !before.isEmpty() && !QStringLiteral("([{,=+").contains(before.back()) && before != QLatin1String("print");
 }
 
 Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts)
@@ -193,7 +208,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     QString addedOps;
     bool removedName = false;
     for (int k : removed) {
-        if (a[k].kind == Tok::Op)
+        // "!" is no operator of its own, but the negation of the learner's "=!".
+        if (a[k].kind == Tok::Op
+            || (a[k].text == QLatin1String("!") && k > 0 && a[k - 1].text == QLatin1String("=") && a[k - 1].pos + 1 == a[k].pos))
             removedOps += a[k].text;
         removedName = removedName || a[k].kind == Tok::Name;
     }
@@ -383,10 +400,29 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         // A closer taken out after a calculation its missing opener would have ordered.
         if (a[k].text == QLatin1String(")") && added.isEmpty() && openerWouldOrder(a, k))
             return Meaning::Ambiguous;
-        // A colon after a label taken out for a comma: the colon was the label's ("'Toplam': x").
-        if (a[k].text == QLatin1String(":") && k > 0 && a[k - 1].kind == Tok::String
+        // A colon or "=" after a label taken out for a comma: the sign was the label's
+        // ("'Toplam': x", "'a + b' = toplam").
+        if ((a[k].text == QLatin1String(":") || a[k].text == QLatin1String("=")) && k > 0 && a[k - 1].kind == Tok::String
             && std::any_of(added.cbegin(), added.cend(), [&b](int j) { return b[j].text == QLatin1String(","); }))
             return Meaning::Ambiguous;
+    }
+    // An opener taken out of a line whose group, never closed, takes in more than one operation:
+    // where the learner meant it to end is not known ("((x2 - x1) ** 2 + (y2 - y1 ** 2) ** 0.5").
+    if (std::any_of(removed.cbegin(), removed.cend(), [&a](int k) { return a[k].text == QLatin1String("("); })) {
+        QVector<int> open;
+        for (int k = 0; k < a.size(); ++k) {
+            if (isOpener(a[k].text))
+                open.push_back(k);
+            else if (isCloser(a[k].text) && !open.isEmpty())
+                open.pop_back();
+        }
+        for (int u : open) {
+            const bool grouping = a[u].text == QLatin1String("(")
+                && !(u > 0 && ((a[u - 1].kind == Tok::Name && !isKeyword(a[u - 1].text)) || isCloser(a[u - 1].text)
+                               || a[u - 1].kind == Tok::String));
+            if (grouping && operationsAtTop(a, u + 1, int(a.size())) > 1)
+                return Meaning::Ambiguous;
+        }
     }
     // A sign of a power ("r²") taken out: the power is lost, not a stray character.
     {
@@ -559,6 +595,46 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         }
         return false;
     }();
+    const auto nextCode = [&text](int from) {
+        for (int next = from + 1; next < text.size(); ++next)
+            if (!text[next].trimmed().isEmpty() && !text[next].trimmed().startsWith(QLatin1Char('#')))
+                return next;
+        return -1;
+    };
+    // A text closed on its line whose rest stands on the next one (a line break typed in it): the
+    // next line holds the quote that ends it.
+    for (const QChar q : {QLatin1Char('"'), QLatin1Char('\'')}) {
+        const int next = nextCode(line);
+        if (text[line].count(q) % 2 == 1 && suggestion.count(q) % 2 == 0 && suggestion.count(q) > text[line].count(q)
+            && next > 0 && text[next].count(q) % 2 == 1 && textGoesOn(text[next], q))
+            return Meaning::Ambiguous;
+    }
+    // A brace that opened a block taken out while its closer stands below: the learner wrote the
+    // whole block in braces, and one line does not mend it.
+    if (!a.isEmpty() && a.back().text == QLatin1String("{") && (b.isEmpty() || b.back().text != QLatin1String("{")))
+        for (int next = line + 1; next < text.size(); ++next)
+            if (text[next].trimmed().startsWith(QLatin1Char('}')))
+                return Meaning::Ambiguous;
+    // "=" made "==" after a name the program gives no value anywhere else: the line was giving it
+    // one (":=" in a condition), not comparing with it.
+    for (int k : added)
+        if (b[k].text == QLatin1String("==") && k > 0 && b[k - 1].kind == Tok::Name && !isKeyword(b[k - 1].text)
+            && std::any_of(removed.cbegin(), removed.cend(), [&a](int r) { return a[r].text == QLatin1String("="); })
+            && !definedNames(text, line).contains(b[k - 1].text) && !suggestioncheck::isBuiltinName(b[k - 1].text))
+            return Meaning::Ambiguous;
+    // A function of one value given two ("len(notlar, 2)"): the learner's closer after them was
+    // the outer call's, and this one's belongs after its first value.
+    {
+        static const QSet<QString> oneValue{QStringLiteral("len"),   QStringLiteral("abs"),  QStringLiteral("float"),
+                                            QStringLiteral("ord"),   QStringLiteral("chr"),  QStringLiteral("bool"),
+                                            QStringLiteral("list"),  QStringLiteral("tuple"), QStringLiteral("set"),
+                                            QStringLiteral("input")};
+        for (int k = 0; k + 1 < b.size(); ++k)
+            if (b[k].kind == Tok::Name && oneValue.contains(b[k].text) && b[k + 1].text == QLatin1String("(")
+                && !(k > 0 && b[k - 1].text == QLatin1String(".")) && commaAtTop(b, k + 2, closing(b, k + 1) - 1)
+                && !added.isEmpty())
+                return Meaning::Ambiguous;
+    }
     // A bracket closed before more values: where it closes is not known.
     for (int k : added) {
         const QString &x = b[k].text;
@@ -579,6 +655,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             const int q = int(lit.indexOf(lit.back()));
             const QString body = q >= 0 && lit.size() - q >= 2 ? lit.mid(q + 1, lit.size() - q - 2) : QString();
             if (!body.isEmpty() && body.back() == QLatin1Char(' '))
+                return Meaning::Ambiguous;
+            // After an f-string that ends with its value, before a last word: the word may be the
+            // text's unit ("f'{sonuc:.2f}' litre").
+            if (!body.isEmpty() && body.back() == QLatin1Char('}') && lit.front().toLower() == QLatin1Char('f')
+                && k + 2 < b.size() && b[k + 1].kind == Tok::Name && b[k + 2].text == QLatin1String(")"))
                 return Meaning::Ambiguous;
             if (!body.isEmpty() && !body.front().isLetterOrNumber() && body.count(body.front()) == body.size()
                 && k + 1 < b.size() && b[k + 1].kind == Tok::Number)
@@ -603,6 +684,12 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         }
         if (x == QLatin1String(",") && k + 1 < b.size() && b[k + 1].text == QLatin1String("{") && !added.contains(k + 1))
             return Meaning::ValueMade;
+        // A comma before a name the program never gives a value ("isim, upper()"): a dot or an
+        // underscore was missing there.
+        if (x == QLatin1String(",") && k + 1 < b.size() && !added.contains(k + 1) && b[k + 1].kind == Tok::Name
+            && !isKeyword(b[k + 1].text) && !definedNames(text, -1).contains(b[k + 1].text)
+            && !suggestioncheck::isBuiltinName(b[k + 1].text))
+            return Meaning::Ambiguous;
         // A comma put into a group calculated with ("(taban, yukseklik) / 2"): a tuple.
         if (x == QLatin1String(",")) {
             const int in = holder(b, k);
@@ -611,6 +698,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
                                 || b[in - 1].kind == Tok::String));
             const int end = group ? closing(b, in) : -1;
             if (group && ((in > 0 && rank(b[in - 1].text) > 0) || (end < b.size() && end > 0 && rank(b[end].text) > 0)))
+                return Meaning::ValueMade;
+            // The group of a condition: a tuple is always true, where an "and" or an "or" was missing.
+            static const QSet<QString> condition{QStringLiteral("if"), QStringLiteral("elif"), QStringLiteral("while"),
+                                                 QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("not")};
+            if (group && in > 0 && condition.contains(b[in - 1].text))
                 return Meaning::ValueMade;
         }
         // A comma put into an index: a tuple index, where a slice's ":" is what two numbers lack.
@@ -868,6 +960,11 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             return Meaning::StringMoved;
         if (inserted.value(open))
             return Meaning::StringMoved;
+        // A quote put inside the text ("\"-' * 20\""): the learner's text ended there, and the
+        // code after it is now text.
+        for (int i = open + 1; i < close; ++i)
+            if (inserted.value(i) && isQuote(suggestion[i]))
+                return Meaning::StringMoved;
         // A quote inside beside code: the string runs over the end the learner meant.
         static const QRegularExpression overrun(QStringLiteral(
             "['\"]\\s*(?:[,+:)\\]=]|\\b(?:or|and|in|if)\\b)|(?:[,+(\\[=]|\\b(?:or|and|in|if)\\b)\\s*['\"]"));

@@ -148,6 +148,26 @@ bool movedIntoUnusedFunction(const QStringList &text, int line, const QString &f
     return false;
 }
 
+// Whether `fixed` moves line `line` deeper where it is a definition (into the empty one above it),
+// or where it stood further out than the block's head above it: it stood after that block, whose
+// body is missing.
+bool movedFromOutside(const QStringList &text, int line, const QString &fixed)
+{
+    const QString old = withoutReturn(text.at(line));
+    if (depthOf(fixed) <= depthOf(old))
+        return false;
+    const QString t = old.trimmed();
+    if (t.startsWith(QLatin1String("def ")) || t.startsWith(QLatin1String("class ")))
+        return true;
+    for (int i = line - 1; i >= 0; --i) {
+        const QString l = withoutReturn(text.at(i));
+        if (l.trimmed().isEmpty() || l.trimmed().startsWith(QLatin1Char('#')))
+            continue;
+        return l.trimmed().endsWith(QLatin1Char(':')) && depthOf(old) < depthOf(l);
+    }
+    return false;
+}
+
 Verdict programVerdict(const Checks &checks, const Question &q, const Edit &edit, bool premise)
 {
     const std::optional<QStringList> after = applied(q.text, edit);
@@ -307,6 +327,8 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
     // learner's to say, unless the row's own edit says it.
     if (old.trimmed() == fixed.text.trimmed() && old != fixed.text && ownLine(q).isEmpty()
         && (indentrepair::reindented(q.text, q.line).size() > 1 || indentrepair::bodyOnlyComments(q.text, q.line)))
+        return Verdict::MeaningChanged;
+    if (old.trimmed() == fixed.text.trimmed() && movedFromOutside(q.text, q.line, fixed.text))
         return Verdict::MeaningChanged;
     // A line that ran: only its slipped name may be put right (or the row's own line offered);
     // any other line in its place changes code that is already Python.
