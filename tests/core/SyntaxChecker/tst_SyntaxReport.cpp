@@ -461,6 +461,8 @@ void tst_SyntaxReport::signRepairNamesTheSign_data()
     QTest::newRow("closing quote dropped") << "ad = 'Ece\nprint(ad)\n" << 1 << "(«'») eksik";
     QTest::newRow("wrong closing bracket") << "l = [1, 2)\nprint(l)\n" << 1 << "«)» yerine «]»";
     QTest::newRow("comma forgotten") << "a = 1\nb = 2\nprint(a b)\n" << 3 << "(«,») eksik";
+    QTest::newRow("a text closed, the next line's own left open") << "print('Merhaba)\nprint('Dünya)\n" << 1
+                                                                  << "şöyle olmalı: print('Merhaba')";
     QTest::newRow("opening bracket of a call left out") << "n = 4\nprint n)\n" << 2 << "«print» sonrasına «(»";
 }
 
@@ -570,6 +572,26 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a comma in a group calculated with") << "a = 3\nb = 4\nalan = (a b) / 2\nprint(alan)\n";
     QTest::newRow("a call closed whose end is on the next line") << "x = 2\nprint('Sonuç:'\nx)\nprint('son')\n";
     QTest::newRow("a line moved into a block of comments") << "x = 3\nif x < 0:\n    # uyar\nprint(x)\nprint('son')\n";
+    QTest::newRow("a quote put in that pairs with the learner's text") << "print(\"-\" * 20\")\n";
+    QTest::newRow("a text closed whose rest is on the next line") << "u = 'x'\nf = \"FİŞ\nÜrün: \" + u\nprint(f)\n";
+    QTest::newRow("a sign after = taken out") << "c = 1\nfor i in range(1, 4):\n    c =* i\nprint(c)\n";
+    QTest::newRow("= made == on a name never given") << "k = 'abc'\nif (u = len(k)) > 2:\n    print(u)\n";
+    QTest::newRow("a comma after a number's dot") << "n = 5\nfor i in range(1. n):\n    print(i)\n";
+    QTest::newRow("the zeros of a date") << "d = 2001-08-15\nprint(d)\n";
+    QTest::newRow("an elif in its if's body made an if")
+        << "p = int(input())\nif p >= 85:\n    h = 'A'\n    elif p >= 70:\n        h = 'B'\n    else:\n        h = 'C'\nprint(h)\n";
+    QTest::newRow("a word after an f-string that ends with its value")
+        << "l = 4.0\ns = l / 50 * 100\nprint(f\"100 km'de {s:.2f}\" litre)\n";
+    QTest::newRow("a comma in a condition's group") << "n = int(input())\nif (n >= 1 n <= 10):\n    print(n)\n";
+    QTest::newRow("a comma before a name never given") << "isim = input()\nprint('B:', isim upper())\n";
+    QTest::newRow("a comprehension's target with a comma too many") << "s = [1, 2]\nk = [x * x, for x in s]\nprint(k)\n";
+    QTest::newRow("a comprehension's target in braces") << "a = ['x']\nb = [1]\nd = {i, j for i, j in zip(a, b)}\nprint(d)\n";
+    QTest::newRow("print closed before more code") << "y = 3\nprint('Yaş ' + str(y + 10)) + ' olacak')\n";
+    QTest::newRow("a line from outside the head's loop moved into it")
+        << "m = 1\nfor s in [3, 8]:\n    if s > m:\nprint(m)\n";
+    QTest::newRow("a function of one value given two") << "n = [1, 2]\no = round(sum(n) / len(n, 2)\nprint(o)\n";
+    QTest::newRow("a comma between two numbers in a print")
+        << "a = int(input())\nb = int(input())\nprint('Toplam:', a b)\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -929,6 +951,13 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
     QTest::newRow("a group of one operation closed") << "a = 100\nt = a * (1 + 5\nprint(t)\n" << 2 << true << QStringList{"«)»"};
     QTest::newRow("a month's zero") << "ay = 08\nprint(ay + 1)\n" << 1 << true << QStringList{"ay = 8"};
     QTest::newRow("a backslash before a value") << "a = 1\nt = a + \\ 2\nprint(t)\n" << 2 << true << QStringList{"t = a + 2"};
+    // Controls of the doubtful edits: each of these stays stated.
+    QTest::newRow("== after a name of Turkish letters") << "şifre = input()\nif şifre = 'gizli':\n    print(1)\n" << 2
+                                                         << true << QStringList{"if şifre == 'gizli':"};
+    QTest::newRow("a comma between numbers in a call inside a print")
+        << "def f(a, b):\n    return a * b\nt = int(input())\ny = int(input())\nprint('Alan:', f(t y))\n" << 5 << true
+        << QStringList{"f(t, y)"};
+    QTest::newRow("a starred value alone") << "a = [1, 2]\nb = *a\nprint(b)\n" << 2 << true << QStringList{"b = a"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
         << false << QStringList{"Tab", "boşlukla"};
 }

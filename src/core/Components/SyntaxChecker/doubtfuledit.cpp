@@ -5,10 +5,35 @@
 #include "codemask.h"
 #include "fixcheck.h"
 #include "indentrepair.h"
+#include "linetokens.h"
 #include "pystr.h"
 #include "suggestioncheck.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Whether the program gives `name` numbers only: a number, or int( ) or float( ) of something.
+bool numberName(const QStringList &program, const QString &name)
+{
+    const QRegularExpression given(QStringLiteral("^\\s*%1\\s*=(?!=)\\s*(.*)$").arg(QRegularExpression::escape(name)),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression number(QStringLiteral("^(?:int|float)\\s*\\(|^-?\\d"));
+    bool any = false;
+    for (const QString &l : program) {
+        const QRegularExpressionMatch m = given.match(l);
+        if (!m.hasMatch())
+            continue;
+        if (!number.match(m.captured(1)).hasMatch())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
 
 bool doubtfulEdit(const QStringList &program, const SignRepair &given)
 {
@@ -41,10 +66,13 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             if (above.trimmed().isEmpty() || above.trimmed().startsWith(QLatin1Char('#')))
                 continue;
             const QString aboveLead = above.left(above.size() - pystr::lstrip(above).size());
+            // The elif stands in the body of an if: it was meant to go on with that if's chain.
             if (aboveLead.size() < lead.size())
+                return above.trimmed().startsWith(QLatin1String("if ")) || above.trimmed().startsWith(QLatin1String("elif "));
+            if (aboveLead == lead && above.trimmed().startsWith(QLatin1String("else")))
+                return true;
+            if (aboveLead == lead && (above.trimmed().startsWith(QLatin1String("if ")) || above.trimmed().startsWith(QLatin1String("elif "))))
                 break;
-            if (aboveLead == lead)
-                return above.trimmed().startsWith(QLatin1String("else"));
         }
     }
     // Zeros taken out of a long number or more than one: a phone number or a code, whose zeros
@@ -55,6 +83,12 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         while (end < line.size() && line[end].isDigit())
             ++end;
         if (r.removed.size() > 1 || end - r.column >= 4)
+            return true;
+        // A part of a date or a time ("2001-08-15", "07:30"): the number is a text the learner
+        // wrote without its quotes.
+        const auto joint = [&line](int at) { return at >= 0 && at < line.size() && QStringLiteral("-/:.").contains(line[at]); };
+        if ((joint(r.column - 1) && r.column >= 2 && line[r.column - 2].isDigit())
+            || (joint(end) && end + 1 < line.size() && line[end + 1].isDigit()))
             return true;
     }
     // Zeros after a comma between digits: a decimal comma ("0,08"), which then makes a tuple.
@@ -75,6 +109,11 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             else if (codemask::isOpener(fm[i]) && depth-- == 0)
                 open = i;
         }
+        // The group of a condition ("if (a >= 1 b <= 10)"): a tuple is always true; an "and" or
+        // an "or" was missing there.
+        static const QRegularExpression conditionWord(QStringLiteral("(?:^|\\W)(?:if|elif|while|and|or|not)\\s*$"));
+        if (open >= 0 && fm[open] == QLatin1Char('(') && conditionWord.match(fm.left(open)).hasMatch())
+            return true;
         if (open >= 0 && fm[open] == QLatin1Char('(') && !bracketgroup::ofValue(fm, open)) {
             int before = open - 1;
             while (before >= 0 && fm[before].isSpace())
@@ -103,6 +142,73 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
     if (!r.removed.isEmpty() && r.inserted.isEmpty() && r.column > 0 && line[r.column - 1].isDigit()
         && r.column + r.removed.size() < line.size() && line[r.column + r.removed.size()].isDigit())
         return true;
+    // A comma put after a number that ends in a dot ("range(1. n)"): the dot was the comma.
+    if (r.removed.isEmpty() && r.inserted == QLatin1String(",")) {
+        int n = r.column - 1;
+        while (n >= 0 && m[n].isSpace())
+            --n;
+        if (n >= 1 && m[n] == QLatin1Char('.') && m[n - 1].isDigit())
+            return true;
+    }
+    // A sign taken out just after "=" that it touches ("c =* i"): it belonged before it, as "*=".
+    if (r.inserted.isEmpty() && r.removed.trimmed().size() == 1 && QStringLiteral("+-*/%").contains(r.removed.trimmed()[0])) {
+        const int e = r.column - 1;
+        if (e >= 1 && m[e] == QLatin1Char('=') && !QStringLiteral("=!<>+-*/%").contains(m[e - 1]))
+            return true;
+    }
+    // Brackets put around a comprehension's target that ends in a comma ("[s * s, for"), or in
+    // braces ("{ad, puan for"): the comma was one too many, or a dictionary's ":".
+    if (r.inserted.size() == r.removed.size() + 2 && r.inserted.startsWith(QLatin1Char('('))
+        && r.inserted.endsWith(QLatin1Char(')')) && r.inserted.mid(1, r.removed.size()) == r.removed) {
+        if (r.removed.trimmed().endsWith(QLatin1Char(',')))
+            return true;
+        for (int i = r.column - 1, depth = 0; i >= 0; --i) {
+            if (codemask::isCloser(m[i]))
+                ++depth;
+            else if (codemask::isOpener(m[i]) && depth-- == 0)
+                return m[i] == QLatin1Char('{');
+        }
+    }
+    // A bracket put in that leaves a function of one value given two ("len(notlar, 2))"): the
+    // learner's closer after them was the outer call's.
+    if (r.removed.isEmpty() && r.inserted.trimmed() == QLatin1String(")")) {
+        static const QRegularExpression oneValue(QStringLiteral("(?<![\\w.])(?:len|abs|float|ord|chr|bool|list|tuple|set|input)\\s*\\("));
+        const QString fm = codemask::maskedLine(fixed, codemask::Comment::Cut);
+        for (auto it = oneValue.globalMatch(fm); it.hasNext();) {
+            const int open = it.next().capturedEnd() - 1;
+            const int close = codemask::closingBracket(fm, open);
+            for (int i = open + 1, depth = 0; close > open && i < close; ++i) {
+                if (codemask::isOpener(fm[i]))
+                    ++depth;
+                else if (codemask::isCloser(fm[i]))
+                    --depth;
+                else if (depth == 0 && fm[i] == QLatin1Char(','))
+                    return true;
+            }
+        }
+    }
+    // A closer taken out that leaves print( ) closed before more code ("print('a' + str(x)) + 'b'"):
+    // the print's own closer was the one in the wrong place.
+    if (r.inserted.isEmpty() && r.removed == QLatin1String(")") && fixed.trimmed().startsWith(QLatin1String("print("))) {
+        const QString fm = codemask::maskedLine(fixed, codemask::Comment::Cut);
+        const int open = int(fm.indexOf(QLatin1String("print("))) + 5;
+        const int close = codemask::closingBracket(fm, open);
+        if (close > open && !fm.mid(close + 1).trimmed().isEmpty())
+            return true;
+    }
+    // A line moved into a block from further out than the block's head ("    if s > m:" then
+    // "print(m)" at the left): it stood after that block, whose body is missing.
+    if (r.slip == QLatin1String("indent")) {
+        for (int l = r.line - 1; l >= 0; --l) {
+            const QString above = codemask::maskedLine(program[l], codemask::Comment::Cut);
+            if (above.trimmed().isEmpty())
+                continue;
+            if (above.trimmed().endsWith(QLatin1Char(':'))
+                && indentrepair::leadingSpace(line).size() < indentrepair::leadingSpace(program[l]).size())
+                return true;
+            break;
+        }
+    }
     // A line moved into a block that holds only comments: the body they tell of is missing.
     if (r.slip == QLatin1String("indent") && indentrepair::bodyOnlyComments(program, r.line))
         return true;
@@ -136,6 +242,30 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         if (!nameBefore.isEmpty() && !fixcheck::definedNames(program, -1).contains(nameBefore)
             && !suggestioncheck::isBuiltinName(nameBefore))
             return true;
+        // Two numbers side by side after a print's label ("print('Toplam:', a b)"): the label
+        // may name one result, so an operation between them reads the line as well as a comma.
+        int a1 = a0;
+        while (a1 < m.size() && word(m[a1]))
+            ++a1;
+        const QString nameAfter = a1 > a0 && !m[a0].isDigit() ? m.mid(a0, a1 - a0) : QString();
+        const int print = int(m.left(r.column).lastIndexOf(QLatin1String("print(")));
+        const QString before = print >= 0 ? line.mid(print, r.column - print) : QString();
+        int holder = -1;
+        for (int i = r.column - 1, depth = 0; i >= 0 && holder < 0; --i) {
+            if (codemask::isCloser(m[i]))
+                ++depth;
+            else if (codemask::isOpener(m[i]) && depth-- == 0)
+                holder = i;
+        }
+        // A name after it that the program never gives a value ("isim upper()"): the comma makes
+        // it a value of its own, where a dot or an underscore was missing.
+        if (!nameAfter.isEmpty() && !fixcheck::definedNames(program, -1).contains(nameAfter)
+            && !suggestioncheck::isBuiltinName(nameAfter) && !linetokens::isKeyword(nameAfter))
+            return true;
+        if (print >= 0 && holder == print + 5 && !nameBefore.isEmpty() && !nameAfter.isEmpty()
+            && (before.contains(QLatin1Char('"')) || before.contains(QLatin1Char('\'')))
+            && numberName(program, nameBefore) && numberName(program, nameAfter))
+            return true;
         // The text just before the comma, when a text ends there.
         int e = r.column - 1;
         while (e >= 0 && m[e].isSpace())
@@ -145,6 +275,19 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             const int s0 = int(m.left(e).lastIndexOf(m[e]));
             if (s0 >= 0)
                 text = line.mid(s0 + 1, e - s0 - 1);
+        }
+        // A word after an f-string that ends with its value ("f'{sonuc:.2f}' litre"): the word
+        // may be the text's own, its unit, where the quote closed too early.
+        int after = a1;
+        while (after < m.size() && m[after].isSpace())
+            ++after;
+        if (!text.isEmpty() && text.back() == QLatin1Char('}') && !nameAfter.isEmpty() && after < m.size()
+            && m[after] == QLatin1Char(')')) {
+            int q = e - 1;
+            while (q >= 0 && line[q] != line[e])
+                --q;
+            if (q > 0 && (line[q - 1] == QLatin1Char('f') || line[q - 1] == QLatin1Char('F')))
+                return true;
         }
         int a = r.column;
         while (a < m.size() && m[a].isSpace())
@@ -179,12 +322,40 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         int t = equals - 1;
         while (t >= 0 && m[t].isSpace())
             --t;
-        return t >= 0 && (m[t] == QLatin1Char('"') || m[t] == QLatin1Char('\''));
+        if (t >= 0 && (m[t] == QLatin1Char('"') || m[t] == QLatin1Char('\'')))
+            return true;
+        // A name the program gives no value anywhere else: the line was giving it one (":=").
+        int t0 = t;
+        while (t0 > 0 && word(m[t0 - 1]))
+            --t0;
+        const QString name = t >= 0 && word(m[t]) && !m[t0].isDigit() ? m.mid(t0, t - t0 + 1) : QString();
+        return !name.isEmpty() && !fixcheck::definedNames(program, r.line).contains(name)
+               && !suggestioncheck::isBuiltinName(name);
     }
     // A text closed over the program's own name after a sign ("Merhaba + ad"): the learner's
     // text ended before the sign.
     if (r.removed.isEmpty() && (r.inserted == QLatin1String("\"") || r.inserted == QLatin1String("'"))) {
         const QChar quote = r.inserted[0];
+        // Put beside a quote of the learner's, so that the two make an empty text: the learner's
+        // quote opened a text of theirs, which now turns to code.
+        const QString pair(2, quote);
+        if ((fixed.mid(r.column - 1, 2) == pair && line.mid(r.column - 1, 2) != pair)
+            || (fixed.mid(r.column, 2) == pair && line.mid(r.column, 2) != pair))
+            return true;
+        // Closed at the line's end while the next line holds an odd number of its quotes: the text
+        // goes on there (a line break typed in it).
+        if (line.count(quote) % 2 == 1) {
+            const QString rest = line.mid(r.column).trimmed();
+            const bool atEnd = std::all_of(rest.cbegin(), rest.cend(), [](QChar c) { return codemask::isCloser(c) || c == QLatin1Char(':'); });
+            for (int next = r.line + 1; atEnd && next < program.size(); ++next) {
+                const QString n = program[next].trimmed();
+                if (n.isEmpty() || n.startsWith(QLatin1Char('#')))
+                    continue;
+                if (n.count(quote) % 2 == 1 && fixcheck::textGoesOn(n, quote))
+                    return true;
+                break;
+            }
+        }
         // The learner's own closing quote stands after a backslash, which made it part of the text.
         if (r.column >= 2 && line[r.column - 1] == quote && line[r.column - 2] == QLatin1Char('\\'))
             return true;

@@ -10,3 +10,4 @@
 // after its else an if, moves a line into a block that is empty or holds only comments, and the
 // like (each case says why in the code).
 bool doubtfulEdit(const QStringList &program, const SignRepair &given);
+
