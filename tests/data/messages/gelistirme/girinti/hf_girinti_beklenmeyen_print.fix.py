@@ -1,0 +1,5 @@
+baslik = input("Başlık: ")
+print(baslik.upper())
+print("Uzunluk:", len(baslik))
+print("Kelime sayısı:", len(baslik.split()))
+print("Başlık:", baslik.title())

@@ -1,0 +1,5 @@
+def selamla(ad):
+'''Kişiyi adıyla selamlar.'''
+    print("Merhaba,", ad + "!")
+
+selamla(input("Adın: "))

@@ -1,0 +1,9 @@
+def selamla(isim):
+    # buraya sonra yazacağım
+    pass
+
+def topla(a, b):
+    return a + b
+
+selamla("Ali")
+print("Toplam:", topla(3, 4))

@@ -1,0 +1,7 @@
+kelime = input("Bir kelime: ")
+for harf in kelime:
+    if harf in "aeıioöuü":
+        # sesli harfleri şimdilik atla
+    else:
+        print(harf)
+print("Kelime uzunluğu:", len(kelime))

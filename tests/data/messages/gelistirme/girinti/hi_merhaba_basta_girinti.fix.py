@@ -1,0 +1,5 @@
+ad = input("Adın: ")
+print("Merhaba", ad)
+soyad = input("Soyadın: ")
+print("Tam adın:", ad, soyad)
+print("Baş harflerin:", ad[0] + soyad[0])

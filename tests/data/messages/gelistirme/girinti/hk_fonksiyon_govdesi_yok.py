@@ -1,0 +1,5 @@
+def selamla(ad):
+print("Merhaba", ad)
+
+selamla(input("Adın: "))
+selamla("Dünya")

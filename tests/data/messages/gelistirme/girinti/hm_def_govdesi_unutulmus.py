@@ -1,0 +1,8 @@
+def kup(x):
+
+def kare(x):
+    return x * x
+
+s = int(input("Sayı: "))
+print("Karesi:", kare(s))
+print("Küpü:", kup(s))

@@ -1,0 +1,6 @@
+yas = int(input("Yaşınız: "))
+if yas >= 18:
+    print("Oy kullanabilirsiniz")
+else:
+    print("Henüz oy kullanamazsınız")
+print("Program sona erdi")

@@ -1,0 +1,6 @@
+def selamla(isim):
+print("Merhaba", isim + "!")
+
+ad = input("Adınız: ")
+selamla(ad)
+selamla("Öğretmenim")

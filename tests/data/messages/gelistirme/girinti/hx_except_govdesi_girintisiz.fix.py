@@ -1,0 +1,6 @@
+metin = input("Bir tam sayı girin: ")
+try:
+    sayi = int(metin)
+    print("Karesi:", sayi * sayi)
+except ValueError:
+    print("Bu bir tam sayı değil:", metin)

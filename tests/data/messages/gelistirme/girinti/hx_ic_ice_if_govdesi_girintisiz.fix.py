@@ -1,0 +1,8 @@
+yil = int(input("Yıl: "))
+if yil % 4 == 0:
+    if yil % 100 != 0 or yil % 400 == 0:
+        print(yil, "artık yıldır.")
+    else:
+        print(yil, "artık yıl değildir.")
+else:
+    print(yil, "artık yıl değildir.")

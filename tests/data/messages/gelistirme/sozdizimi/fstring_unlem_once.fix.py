@@ -1,0 +1,2 @@
+dogru = True
+print(f'Sonuç: {not dogru}')

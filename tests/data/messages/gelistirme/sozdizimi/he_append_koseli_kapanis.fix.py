@@ -1,0 +1,5 @@
+alisveris = []
+urun = input("Ürün ekle: ")
+alisveris.append(urun)
+alisveris.append("ekmek")
+print("Listede", len(alisveris), "ürün var:", alisveris)

@@ -1,0 +1,5 @@
+en = float(input("Odanın eni (m): "))
+boy = float(input("Odanın boyu (m): "))
+print("Alan:", en * boy))
+print("Çevre:", 2 * (en + boy))
+print("Köşegen:", round((en ** 2 + boy ** 2) ** 0.5, 2))

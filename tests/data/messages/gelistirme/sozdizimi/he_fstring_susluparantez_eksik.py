@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+yas = int(input("Yaşınız: "))
+print(f"Merhaba {ad, {yas} yaşındasın.")
+print(f"Gelecek yıl {yas + 1} olacaksın.")
+print(f"Adının ilk harfi: {ad[0]}")

@@ -1,0 +1,6 @@
+yol1 = float(input("Birinci yol (km): "))
+yol2 = float(input("İkinci yol (km): "))
+sure1 = float(input("Birinci süre (saat): "))
+sure2 = float(input("İkinci süre (saat): "))
+hiz = (yol1 + yol2 / (sure1 + sure2)
+print("Ortalama hız:", hiz, "km/saat")

@@ -1,0 +1,5 @@
+# Şehirleri numaralı yazdır
+sehirler = ["Ankara", "İzmir", "Bursa", "Trabzon"]
+for i in range(len(sehirler)):
+    print(i + 1, "-", sehirler[i])
+print("Toplam", len(sehirler), "şehir")

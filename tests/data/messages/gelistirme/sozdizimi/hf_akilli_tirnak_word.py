@@ -1,0 +1,5 @@
+isim = input("İsim: ")
+isim = isim.strip().capitalize()
+print(“Merhaba”, isim)
+print("İsminde", len(isim), "harf var.")
+print("Tersten:", isim[::-1])

@@ -1,0 +1,5 @@
+ad = input("Adın: ")
+yas = input("Yaşın: ")
+mesaj = "Kayıt: " + ad + ", yaş " yas + " olarak kaydedildi."
+print(mesaj)
+print("Mesaj", len(mesaj), "karakter.")

@@ -1,0 +1,5 @@
+ad = input("Ad: ")
+ders = input("Ders: ")
+mesaj = ("Sayın " + ad + ", " + ders +
+        " dersine kaydınız yapıldı.")
+print(mesaj)

@@ -1,0 +1,5 @@
+baslik = input("Başlık: ")
+print("-" * 20")
+print(baslik.center(20))
+print("-" * 20)
+print("Başlık", len(baslik), "harf.")

@@ -1,0 +1,5 @@
+ad = input("Ad: ")
+yas = int(input("Yaş: "))
+sehir = input("Şehir: ")
+print("Ad:", ad "Yaş:", yas, "Gelecek yıl:", yas + 1)
+print("Yaşadığı yer:", sehir)

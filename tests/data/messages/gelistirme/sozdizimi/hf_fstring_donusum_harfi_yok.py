@@ -1,0 +1,5 @@
+girdi = input("Bir şey yaz: ")
+temiz = girdi.strip()
+print(f"Girdiğin metin: {girdi!}")
+print(f"Temizlenmiş hali: {temiz!r}")
+print(f"Silinen boşluk sayısı: {len(girdi) - len(temiz)}")

@@ -1,0 +1,5 @@
+urun = input("Ürün: ")
+miktar = int(input("Miktar: "))
+fis = "FİŞ\nÜrün: " + urun + "\nMiktar: " + str(miktar)
+print(fis)
+print("-" * 15)

@@ -1,0 +1,5 @@
+sayi = int(input("Bir sayı: "))
+kare = sayi * sayi
+kup = kare * sayi
+print("Karesi: ", kare)
+print("Küpü: ", kup)

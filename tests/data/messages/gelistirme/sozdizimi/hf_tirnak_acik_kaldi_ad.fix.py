@@ -1,0 +1,5 @@
+ad = input("Adını yaz: ")
+sehir = input("Hangi şehirdesin? ")
+print("Merhaba,", ad)
+print("Demek", sehir, "şehrinde yaşıyorsun.")
+print("Adının uzunluğu:", len(ad))

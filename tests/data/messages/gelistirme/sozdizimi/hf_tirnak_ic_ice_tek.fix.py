@@ -1,0 +1,5 @@
+ders = input("Ders: ")
+gun = input("Hangi gün? ")
+print("Öğretmenin dediği: 'Yarın", ders, "sınavı var'")
+print("Çalışmayı unutma!")
+print("Sınav günü:", gun)

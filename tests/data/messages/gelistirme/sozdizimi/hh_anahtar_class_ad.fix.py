@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+sinif = input("Sınıfınız: ")
+print(ad, "-", sinif, "sınıfı öğrencisi")
+print("Adın baş harfi:", ad[0])
+print("Adın harf sayısı:", len(ad))

@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+class = input("Sınıfınız: ")
+print(ad, "-", class, "sınıfı öğrencisi")
+print("Adın baş harfi:", ad[0])
+print("Adın harf sayısı:", len(ad))

@@ -1,0 +1,5 @@
+nereden = input("Nereden yola çıkıyorsunuz? ")
+nereye = input("Nereye gidiyorsunuz? ")
+print("Bilet:", nereden.upper(), "->", nereye.upper())
+print("Varış yeri harf sayısı:", len(nereye))
+print("İyi yolculuklar!")

@@ -1,0 +1,5 @@
+from = input("Nereden yola çıkıyorsunuz? ")
+nereye = input("Nereye gidiyorsunuz? ")
+print("Bilet:", from.upper(), "->", nereye.upper())
+print("Varış yeri harf sayısı:", len(nereye))
+print("İyi yolculuklar!")

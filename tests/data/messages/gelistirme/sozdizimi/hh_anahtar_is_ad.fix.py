@@ -1,0 +1,5 @@
+isim = input("Adınız: ")
+iş = input("Mesleğiniz: ")
+print(isim, "bir", iş.lower(), "olarak çalışıyor.")
+print("Baş harf:", isim[0])
+print("İsim uzunluğu:", len(isim))

@@ -1,0 +1,5 @@
+isim = input("Adınız: ")
+is = input("Mesleğiniz: ")
+print(isim, "bir", is.lower(), "olarak çalışıyor.")
+print("Baş harf:", isim[0])
+print("İsim uzunluğu:", len(isim))

@@ -1,0 +1,5 @@
+fiyat = float(input("Ürün fiyatı: "))
+adet = int(input("Adet: "))
+print(f"Birim fiyat: {fiyat} TL")
+print(f"Toplam: {fiyat adet} TL")
+print(f"Birim başına KDV: {fiyat * 0.2} TL")

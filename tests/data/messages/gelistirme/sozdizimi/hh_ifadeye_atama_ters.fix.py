@@ -1,0 +1,5 @@
+bakiye = 100
+yatan = int(input("Yatırılacak para: "))
+bakiye = bakiye + yatan
+print("Yeni bakiye:", bakiye, "TL")
+print("Faiz sonrası:", bakiye * 1.1, "TL")

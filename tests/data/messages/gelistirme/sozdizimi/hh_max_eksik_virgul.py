@@ -1,0 +1,6 @@
+x = int(input("1. sayı: "))
+y = int(input("2. sayı: "))
+z = int(input("3. sayı: "))
+en_buyuk = max(x, y z)
+en_kucuk = min(x, y, z)
+print("En büyük:", en_buyuk, "En küçük:", en_kucuk)

@@ -1,0 +1,5 @@
+puan = int(input("Puanınız: "))
+if not puan >= 50:
+    print("Bütünleme sınavına gireceksiniz.")
+print("Puanınız:", puan)
+print("Geçme notuna uzaklık:", 50 - puan)

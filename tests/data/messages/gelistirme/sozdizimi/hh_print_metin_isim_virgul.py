@@ -1,0 +1,5 @@
+isim = input("Adın: ")
+yas = int(input("Yaşın: "))
+print("Merhaba" isim)
+print("Gelecek yıl", yas + 1, "yaşında olacaksın.")
+print("Adının uzunluğu:", len(isim))

@@ -1,0 +1,6 @@
+sayi = int(input("Bir sayı gir: "))
+if sayi % 2 == 0 {
+    print(sayi, "çift sayıdır")
+} else {
+    print(sayi, "tek sayıdır")
+}

@@ -1,0 +1,5 @@
+n = int(input("Kaçtan geri sayalım? "))
+while n > 0:
+    print(n)
+    n -= 1
+print("Sıfır!")

@@ -1,0 +1,5 @@
+maas = 25000
+kira = int(input("Kira: "))
+kalan = maas - kira
+print("Kiradan sonra kalan:", kalan)
+print("Maaşın yüzde", round(kira / maas * 100), "kadarı kiraya gidiyor")

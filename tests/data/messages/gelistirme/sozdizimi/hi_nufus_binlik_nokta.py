@@ -1,0 +1,5 @@
+nufus = 1.500.000
+yillik_artis = 0.02
+for yil in range(1, 4):
+    nufus = nufus * (1 + yillik_artis)
+    print(yil, ". yıl nüfus:", int(nufus))

@@ -1,0 +1,5 @@
+x = int(input("x: "))
+f = x ** 2 - 4x + 4
+print("f(x) =", f)
+if f == 0:
+    print("x bir kök")

@@ -1,0 +1,5 @@
+sehir = input("Hangi şehirdensin? ")
+plaka = int(input("Plaka kodu: "))
+print("Demek", sehir, "- plaka", plaka)
+print("Bir sonraki plaka:", plaka + 1)
+print("Görüşürüz!")

@@ -1,0 +1,7 @@
+sifre = "ankara06"
+giris = input("Şifre: ")
+dogru = giris == sifre
+if not dogru:
+    print("Şifre yanlış!")
+else:
+    print("Hoş geldiniz")

@@ -1,0 +1,6 @@
+puan = int(input("Sınav puanı: "))
+if puan >= 50:
+    print("Geçtin")
+else:
+    print("Kaldın")
+print("Puanın:", puan)

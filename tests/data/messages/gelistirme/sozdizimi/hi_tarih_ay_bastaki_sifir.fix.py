@@ -1,0 +1,5 @@
+gun = 5
+ay = 9
+yil = 2024
+print("Tarih:", gun, "/", ay, "/", yil)
+print("Yılın bitmesine", 12 - ay, "ay var")

@@ -1,0 +1,5 @@
+# Yıldızlardan üçgen
+n = int(input("Kaç satır? "))
+for i in range(1, n + 1)
+    print("*" * i)
+print("Üçgen tamam")

@@ -1,0 +1,5 @@
+# Sevdiğim kitap
+kitap = "Çalıkuşu"
+yazar = "Reşat Nuri Güntekin"
+print("En sevdiğim kitap "Çalıkuşu" romanıdır.")
+print("Yazarı:", yazar)

@@ -1,0 +1,5 @@
+# Tek mi çift mi?
+sayi = int(input("Sayı: "))
+durum = "çift" if sayi % 2 == 0 else "tek"
+print(sayi, "sayısı", durum)
+print("Bir sonraki sayı:", sayi + 1)

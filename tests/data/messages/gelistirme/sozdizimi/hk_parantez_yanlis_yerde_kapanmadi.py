@@ -1,0 +1,5 @@
+a = int(input("a: "))
+b = int(input("b: "))
+c = int(input("c: "))
+print("Sonuç:", (a + b * c)
+print("Bitti")

@@ -1,0 +1,5 @@
+notlar = []
+for i in range(3):
+    notlar.append(int(input("Not: ")))
+sirali = sorted(reverse=True, notlar)
+print("Büyükten küçüğe:", sirali)

@@ -1,0 +1,7 @@
+a = int(input("Birinci sayı: "))
+b = int(input("İkinci sayı: "))
+toplam = a + b
+print("Toplam",
+      toplam,
+      sep=" = ")
+print("Fark", a - b, sep=" = ")

@@ -1,0 +1,6 @@
+ad = input("Adınız: ")
+mesaj = ("Değerli " + ad + ", "
+         "siparişiniz kargoya
+         "verilmiştir.")
+print(mesaj)
+print("Karakter sayısı:", len(mesaj))

@@ -1,0 +1,7 @@
+ad = input("Ad: ")
+soyad = input("Soyad: ")
+print(ad,
+      soyad,
+      sep=" | "
+      end="!\n")
+print("Kayıt tamamlandı")

@@ -1,0 +1,8 @@
+a = int(input("1. sayı: "))
+b = int(input("2. sayı: "))
+c = int(input("3. sayı: "))
+toplam = a + b + \
+         # c de eklenmeli
+         c
+print("Toplam:", toplam)
+print("Ortalama:", toplam / 3)

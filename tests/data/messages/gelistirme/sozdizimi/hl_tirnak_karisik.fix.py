@@ -1,0 +1,6 @@
+ad = input("Adın: ")
+print("Merhaba",
+      ad,
+      "nasılsın?")
+print("Adının uzunluğu:",
+      len(ad))

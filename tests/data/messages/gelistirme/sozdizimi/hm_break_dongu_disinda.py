@@ -1,0 +1,7 @@
+while True:
+    cevap = input("Devam edilsin mi? (e/h): ")
+    print("Cevabınız:", cevap)
+    if cevap == "h":
+        print("Çıkılıyor")
+break
+print("Program bitti")

@@ -1,0 +1,7 @@
+sicaklik = int(input("Sıcaklık: "))
+if sicaklik > 30:
+    print("Çok sıcak")
+elif sicaklik > 15:
+    print("Ilık")
+else:
+    print("Soğuk")

@@ -1,0 +1,6 @@
+not_ = int(input("Notunuz: "))
+if not_ >= 50:
+    print("Geçtiniz")
+else:
+    print("Kaldınız")
+print("İyi günler")

@@ -1,0 +1,5 @@
+ad = input("Ad: ")
+soyad = input("Soyad: ")
+no = input("Numara: ")
+print(f"{ad} {soyad} - No: {no}")
+print(f"Kullanıcı adı: {ad.lower()}{no[-3:]}")

@@ -1,0 +1,5 @@
+fiyat = float(input("Fiyat: "))
+adet = int(input("Adet: "))
+print(f"Birim: {fiyat:.2f} TL")
+print(f"Adet: {adet}")
+print(f"Toplam: {fiyat * adet:.2f TL")

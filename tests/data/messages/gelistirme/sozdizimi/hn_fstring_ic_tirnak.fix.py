@@ -1,0 +1,5 @@
+ad = input("Öğrenci adı: ")
+notu = int(input("Notu: "))
+print("-" * 20)
+print(f"Öğrenci '{ad}' notu: {notu}/100")
+print(f"Eksik puan: {100 - notu}")

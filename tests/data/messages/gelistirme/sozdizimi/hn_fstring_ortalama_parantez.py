@@ -1,0 +1,5 @@
+a = int(input("1. not: "))
+b = int(input("2. not: "))
+c = int(input("3. not: "))
+print(f"Notlar: {a}, {b}, {c}")
+print(f"Ortalama: {(a + b + c / 3:.1f} puan")

@@ -1,0 +1,5 @@
+fiyat = int(input("Bilet fiyatı: "))
+kisi = int(input("Kişi sayısı: "))
+toplam = fiyat * kisi
+print("Kişi başı:", fiyat, "TL")
+print("Toplam:", toplam, "TL")

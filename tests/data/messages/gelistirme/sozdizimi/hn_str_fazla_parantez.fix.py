@@ -1,0 +1,5 @@
+yas = int(input("Yaşın: "))
+print("Şu an " + str(yas) + " yaşındasın.")
+print("5 yıl önce " + str(yas - 5) + " yaşındaydın.")
+print("Doğum yılın yaklaşık " + str(2024 - yas))
+print("10 yıl sonra " + str(yas + 10) + " yaşında olacaksın.")

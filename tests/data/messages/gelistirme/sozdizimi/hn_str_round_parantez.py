@@ -1,0 +1,5 @@
+boy = float(input("Boy (m): "))
+kilo = float(input("Kilo (kg): "))
+endeks = kilo / (boy * boy)
+print("Boy: " + str(boy) + " m, Kilo: " + str(kilo) + " kg")
+print("Vücut kitle endeksi: " + str(round(endeks, 1) + " kg/m2")

@@ -1,0 +1,5 @@
+urun = input("Ürün: ")
+fiyat = float(input("Fiyat: "))
+print("Ürün kaydedildi.")
+print(f"{urun} ürününün fiyatı {fiyat:.2f} TL")
+print(f"KDV dahil: {fiyat * 1.2:.2f} TL")

@@ -1,0 +1,5 @@
+sehir = input("Hangi şehirdesiniz? ")
+print("Merhaba", sehir)
+print("Şehir adı", len(sehir), "harf.")
+print("Büyük harfle:", sehir.upper())
+print("Tersten:", sehir[::-1])

@@ -1,0 +1,5 @@
+ilk_ad = input("İlk adınız: ")
+soyad = input("Soyadınız: ")
+print("Tam adınız:", ilk_ad, soyad.upper())
+print("Baş harfler:", ilk_ad[0] + soyad[0])
+print("Toplam harf:", len(ilk_ad) + len(soyad))

@@ -1,0 +1,5 @@
+ad = input("Adın ne? ")
+yas = int(input("Kaç yaşındasın? "))
+print(f"Merhaba {ad}, 10 yıl sonra {yas + 10 yaşında olacaksın.")
+print(f"{ad} adı {len(ad)} harfli.")
+print(f"Doğum yılın yaklaşık {2024 - yas}.")

@@ -1,0 +1,5 @@
+yazar = input("Sevdiğiniz yazar: ")
+print("Victor Hugo'nun en ünlü eseri 'Sefiller' romanıdır.")
+print("Sizin yazarınız:", yazar)
+print("Adı", len(yazar), "karakter.")
+print("Büyük harfle:", yazar.upper())

@@ -1,0 +1,5 @@
+a = int(input("Birinci sayı: "))
+b = int(input("İkinci sayı: "))
+toplam = a + b
+print("Toplam:", toplam)
+print("Fark:", a - b)

@@ -1,0 +1,5 @@
+baslik = input("Başlık: ")
+print("-" * 20)
+print(baslik.upper())
+print("=" * 20)
+print("Başlık", len(baslik), "karakter.")

@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+soyad = input("Soyadınız: ")
+print("Hoş geldiniz, " + ad + " " + soyad)
+print("Adınızın uzunluğu: " + str(len(ad)))
+print("Baş harfler: " + ad[0] + soyad[0])

@@ -1,0 +1,5 @@
+sayac = int(input("Geri sayım başlangıcı: "))
+while sayac > 0;
+    print(sayac)
+    sayac -= 1
+print("Roket fırlatıldı!")

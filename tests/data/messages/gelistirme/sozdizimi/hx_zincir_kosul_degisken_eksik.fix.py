@@ -1,0 +1,5 @@
+notu = int(input("Not (0-100): "))
+if notu >= 0 and notu <= 100:
+    print("Geçerli not:", notu)
+else:
+    print("Geçersiz not!")
