@@ -71,6 +71,7 @@ private slots:
     void hintsFromThreads();
     void valueLeftOut_data();
     void valueLeftOut();
+    void starAfterEquals();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -1266,6 +1267,15 @@ void tst_SyntaxReport::valueLeftOut()
         QVERIFY2(!hint.contains(QStringLiteral("buraya o gelecek")), qPrintable(hint));
     else
         QVERIFY2(hint.contains(named), qPrintable(hint));
+}
+
+// "=*" written for "*=" is named as the signs reversed; a starred value alone is not.
+void tst_SyntaxReport::starAfterEquals()
+{
+    const QString error = QStringLiteral("SyntaxError: can't use starred expression here");
+    const QString reversed = slipShapeHint(QStringLiteral("c = 1\ni = 2\nc =* i\nprint(c)\n"), 2, error);
+    QVERIFY2(reversed.contains(QStringLiteral("«*=»")) && reversed.contains(QStringLiteral("c *= i")), qPrintable(reversed));
+    QVERIFY(!slipShapeHint(QStringLiteral("a = [1]\nx = 2\nb = *a\n"), 2, error).contains(QStringLiteral("«*=»")));
 }
 
 // The rows are read off the GUI thread too: two readings at once each name their own program's

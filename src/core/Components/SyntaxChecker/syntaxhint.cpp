@@ -539,6 +539,21 @@ QString slipShapeHint(const QString &programText, int line, const QString &error
     const QSet<QString> bound = boundNames(code);
     const QString wholeCode = code.join(QLatin1Char('\n'));
 
+    // "=*" for "*=": the star touches the "=" before it, and the line gives a name its own value
+    // multiplied ("carpim =* i").
+    if (errorLine.startsWith(QLatin1String("SyntaxError: can't use starred expression here"))) {
+        static const QRegularExpression reversed(QStringLiteral("^([^\\W\\d]\\w*)\\s*=\\*\\s*([^*=\\s].*)$"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpressionMatch m = reversed.match(shown);
+        if (m.hasMatch()) {
+            const QString name = m.captured(1);
+            const QString value = m.captured(2).trimmed();
+            return QStringLiteral("«=*» işaretleri ters sırada yazılmış: %1 değerini %2 ile çarpıp yine %1 içinde tutmak "
+                                  "için «*=» yazılır: %3 (%4 demektir).")
+                .arg(q(name), q(value), name + QStringLiteral(" *= ") + value,
+                     name + QStringLiteral(" = ") + name + QStringLiteral(" * ") + value);
+        }
+    }
     // A block's first line without the word that opens the block.
     static const QStringList openers{QStringLiteral("if"), QStringLiteral("elif"), QStringLiteral("else"),
                                      QStringLiteral("for"), QStringLiteral("while"), QStringLiteral("def"),
