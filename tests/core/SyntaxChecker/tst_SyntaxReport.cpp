@@ -72,6 +72,7 @@ private slots:
     void valueLeftOut_data();
     void valueLeftOut();
     void starAfterEquals();
+    void commaPlaceNamed();
     void invalidSyntaxHint_data();
     void invalidSyntaxHint();
     void catchAllsDoNotQuote();
@@ -1229,6 +1230,22 @@ void tst_SyntaxReport::caretCountedInBytes()
         QCOMPARE(place.column, 5);
         const QString hint = syntaxPositionHint(QStringLiteral("    eğer puan >= 50:"), caret, QStringLiteral("SyntaxError: invalid syntax"));
         QVERIFY2(hint.contains(QStringLiteral("«puan»")), qPrintable(hint));
+    }
+}
+
+// "Perhaps you forgot a comma?" marks both values whole: the row names the two tokens where they
+// meet, not the first and the last of the mark.
+void tst_SyntaxReport::commaPlaceNamed()
+{
+    const QString error = QStringLiteral("SyntaxError: invalid syntax. Perhaps you forgot a comma?");
+    const struct {
+        const char *line, *caret, *pair;
+    } cases[] = {{"    if (sayi >= 1 sayi <= 10):", "        ^^^^^^^^^^^^^^^^^^^^", "«1» ile «sayi»"},
+                 {"    print(a b)", "          ^^^", "«a» ile «b»"},
+                 {"    print(\"Toplam:\" a + b)", "          ^^^^^^^^^^^^^^^", "«\"Toplam:\"» ile «a»"}};
+    for (const auto &c : cases) {
+        const QString hint = syntaxPositionHint(QString::fromUtf8(c.line), QString::fromUtf8(c.caret), error);
+        QVERIFY2(hint.contains(QString::fromUtf8(c.pair)), qPrintable(hint));
     }
 }
 

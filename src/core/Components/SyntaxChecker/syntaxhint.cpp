@@ -261,8 +261,30 @@ QString syntaxPositionHint(const QString &sourcePiece, const QString &caretPiece
     const QString before = tokenBefore(line, col);
     if (errorLine.contains(QLatin1String("forgot a comma"))) {
         const QString span = line.mid(col, width);
-        const QString first = tokenAt(span, 0);
-        const QString last = tokenBefore(span, int(span.size()));
+        QString first = tokenAt(span, 0);
+        QString last = tokenBefore(span, int(span.size()));
+        // The interpreter marks both values whole ("sayi >= 1 sayi <= 10"): name the two tokens
+        // where they meet, a value's end with a value's start and no sign between.
+        QString previous;
+        for (int at = 0; at < span.size();) {
+            if (span[at].isSpace()) {
+                ++at;
+                continue;
+            }
+            const QString t = tokenAt(span, at);
+            if (t.isEmpty())
+                break;
+            const QChar c = t[0];
+            const bool starts = (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('"') || c == QLatin1Char('\''))
+                && !isPythonKeyword(t);
+            if (!previous.isEmpty() && valueEnd(previous) && !isPythonKeyword(previous) && starts) {
+                first = previous;
+                last = t;
+                break;
+            }
+            previous = t;
+            at += int(t.size());
+        }
         if (!first.isEmpty() && !last.isEmpty() && first != last)
             return QStringLiteral("%1 ile %2 arasında bir işaret eksik: değerleri ayırmak için virgül («,»), hesap için bir "
                                   "işlem işareti («+», «-», «*», «/») gerekir.").arg(q(first), q(last));
