@@ -162,6 +162,8 @@ function(talvo_test name)
   # "core" or "gui" after the folder the test lives in (make sanitize checks leaks of core only).
   string(REGEX MATCH "/tests/([a-z0-9]+)" _label "${CMAKE_CURRENT_SOURCE_DIR}")
   set(_label "${CMAKE_MATCH_1}")
+  # Qt's own watchdog ends a test function after 5 minutes; the test's time limit is this one.
+  math(EXPR _function_ms "${T_TIMEOUT} * 1000")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${_label}"
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_QT_MESSAGES=1;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;${T_ENV}")
+    ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${_function_ms};QT_QPA_PLATFORM=offscreen;TALVO_QT_MESSAGES=1;QTWEBENGINE_DISABLE_SANDBOX=1;QT_QUICK_BACKEND=software;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;${T_ENV}")
 endfunction()
