@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace fixcheck {
 
@@ -635,6 +636,13 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
                 && !added.isEmpty())
                 return Meaning::Ambiguous;
     }
+    // The program's given names, read once and only where a rule asks.
+    std::optional<QStringList> givenNames;
+    const auto given = [&]() -> const QStringList & {
+        if (!givenNames)
+            givenNames = definedNames(text, -1);
+        return *givenNames;
+    };
     // A bracket closed before more values: where it closes is not known.
     for (int k : added) {
         const QString &x = b[k].text;
@@ -679,7 +687,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
             const QString &n = b[k - 1].text;
             if (k > 1 && b[k - 2].text == QLatin1String("."))
                 return Meaning::Ambiguous;
-            if (!definedNames(text, -1).contains(n) && !suggestioncheck::isBuiltinName(n))
+            if (!given().contains(n) && !suggestioncheck::isBuiltinName(n))
                 return Meaning::Ambiguous;
         }
         if (x == QLatin1String(",") && k + 1 < b.size() && b[k + 1].text == QLatin1String("{") && !added.contains(k + 1))
@@ -687,7 +695,7 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         // A comma before a name the program never gives a value ("isim, upper()"): a dot or an
         // underscore was missing there.
         if (x == QLatin1String(",") && k + 1 < b.size() && !added.contains(k + 1) && b[k + 1].kind == Tok::Name
-            && !isKeyword(b[k + 1].text) && !definedNames(text, -1).contains(b[k + 1].text)
+            && !isKeyword(b[k + 1].text) && !given().contains(b[k + 1].text)
             && !suggestioncheck::isBuiltinName(b[k + 1].text))
             return Meaning::Ambiguous;
         // A comma put into a group calculated with ("(taban, yukseklik) / 2"): a tuple.

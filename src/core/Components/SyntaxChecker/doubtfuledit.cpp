@@ -33,6 +33,18 @@ bool numberName(const QStringList &program, const QString &name)
     return any;
 }
 
+// The bracket of masked code still open just before `column` (its index), or -1 at the line's level.
+int openBefore(const QString &masked, int column)
+{
+    for (int i = std::min(column, int(masked.size())) - 1, depth = 0; i >= 0; --i) {
+        if (codemask::isCloser(masked[i]))
+            ++depth;
+        else if (codemask::isOpener(masked[i]) && depth-- == 0)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool doubtfulEdit(const QStringList &program, const SignRepair &given)
@@ -101,14 +113,7 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
     // A comma put between two values in a group that is no call, calculated with: a tuple.
     if (r.removed.isEmpty() && r.inserted == QLatin1String(",")) {
         const QString fm = codemask::maskedLine(fixed, codemask::Comment::Cut);
-        int depth = 0;
-        int open = -1;
-        for (int i = r.column - 1; i >= 0 && open < 0; --i) {
-            if (codemask::isCloser(fm[i]))
-                ++depth;
-            else if (codemask::isOpener(fm[i]) && depth-- == 0)
-                open = i;
-        }
+        const int open = openBefore(fm, r.column);
         // The group of a condition ("if (a >= 1 b <= 10)"): a tuple is always true; an "and" or
         // an "or" was missing there.
         static const QRegularExpression conditionWord(QStringLiteral("(?:^|\\W)(?:if|elif|while|and|or|not)\\s*$"));
@@ -162,12 +167,9 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         && r.inserted.endsWith(QLatin1Char(')')) && r.inserted.mid(1, r.removed.size()) == r.removed) {
         if (r.removed.trimmed().endsWith(QLatin1Char(',')))
             return true;
-        for (int i = r.column - 1, depth = 0; i >= 0; --i) {
-            if (codemask::isCloser(m[i]))
-                ++depth;
-            else if (codemask::isOpener(m[i]) && depth-- == 0)
-                return m[i] == QLatin1Char('{');
-        }
+        const int open = openBefore(m, r.column);
+        if (open >= 0)
+            return m[open] == QLatin1Char('{');
     }
     // A bracket put in that leaves a function of one value given two ("len(notlar, 2))"): the
     // learner's closer after them was the outer call's.
@@ -239,7 +241,8 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             return true;
         if (!nameBefore.isEmpty() && n0 > 0 && m[n0 - 1] == QLatin1Char('.'))
             return true;
-        if (!nameBefore.isEmpty() && !fixcheck::definedNames(program, -1).contains(nameBefore)
+        const QStringList givenNames = fixcheck::definedNames(program, -1);
+        if (!nameBefore.isEmpty() && !givenNames.contains(nameBefore)
             && !suggestioncheck::isBuiltinName(nameBefore))
             return true;
         // Two numbers side by side after a print's label ("print('Toplam:', a b)"): the label
@@ -250,16 +253,10 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         const QString nameAfter = a1 > a0 && !m[a0].isDigit() ? m.mid(a0, a1 - a0) : QString();
         const int print = int(m.left(r.column).lastIndexOf(QLatin1String("print(")));
         const QString before = print >= 0 ? line.mid(print, r.column - print) : QString();
-        int holder = -1;
-        for (int i = r.column - 1, depth = 0; i >= 0 && holder < 0; --i) {
-            if (codemask::isCloser(m[i]))
-                ++depth;
-            else if (codemask::isOpener(m[i]) && depth-- == 0)
-                holder = i;
-        }
+        const int holder = openBefore(m, r.column);
         // A name after it that the program never gives a value ("isim upper()"): the comma makes
         // it a value of its own, where a dot or an underscore was missing.
-        if (!nameAfter.isEmpty() && !fixcheck::definedNames(program, -1).contains(nameAfter)
+        if (!nameAfter.isEmpty() && !givenNames.contains(nameAfter)
             && !suggestioncheck::isBuiltinName(nameAfter) && !linetokens::isKeyword(nameAfter))
             return true;
         if (print >= 0 && holder == print + 5 && !nameBefore.isEmpty() && !nameAfter.isEmpty()
@@ -299,18 +296,13 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             return true;
         if (!text.isEmpty() && numberAfter && !text.front().isLetterOrNumber() && text.count(text.front()) == text.size())
             return true;
-        int depth = 0;
-        for (int i = r.column - 1; i >= 0; --i) {
-            if (codemask::isCloser(m[i])) {
-                ++depth;
-            } else if (codemask::isOpener(m[i]) && depth-- == 0) {
-                // In braces with no colon, after a text: a dictionary's key without its ":".
-                if (m[i] == QLatin1Char('{') && !text.isEmpty())
-                    return !m.mid(i, r.column - i).contains(QLatin1Char(':'));
-                return m[i] == QLatin1Char('[') && bracketgroup::ofValue(m, i);
-            }
-        }
-        return false;
+        const int in = openBefore(m, r.column);
+        if (in < 0)
+            return false;
+        // In braces with no colon, after a text: a dictionary's key without its ":".
+        if (m[in] == QLatin1Char('{') && !text.isEmpty())
+            return !m.mid(in, r.column - in).contains(QLatin1Char(':'));
+        return m[in] == QLatin1Char('[') && bracketgroup::ofValue(m, in);
     }
     // "==" made of the learner's "=": the edit may be named as the sign doubled or put in place.
     int equals = -1;
