@@ -1,0 +1,8 @@
+def selamla(isim):
+    print("Merhaba", isim)
+
+def vedalas(isim):
+    # bunu sonra yazacağım
+
+ad = input("Adın ne? ")
+selamla(ad)

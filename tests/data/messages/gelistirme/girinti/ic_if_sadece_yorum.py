@@ -1,0 +1,6 @@
+sayi = int(input("Bir sayı girin: "))
+if sayi < 0:
+    # negatifse şimdilik bir şey yapma
+else:
+    print("Karekökü:", sayi ** 0.5)
+print("Girilen sayı:", sayi)

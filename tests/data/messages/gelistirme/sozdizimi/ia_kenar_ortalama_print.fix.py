@@ -1,0 +1,5 @@
+a = int(input("Birinci sayı: "))
+b = int(input("İkinci sayı: "))
+print("Ortalama:", (a + b) / 2)
+print("Fark:", abs(a - b))
+print("Toplam:", a + b)

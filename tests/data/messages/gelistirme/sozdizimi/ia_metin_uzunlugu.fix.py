@@ -1,0 +1,5 @@
+metin = input("Bir cümle yazın: ")
+print("Karakter sayısı:", len(metin))
+kelimeler = metin.split()
+print("Kelime sayısı:", len(kelimeler))
+print("İlk kelime:", kelimeler[0])

@@ -1,0 +1,6 @@
+yol1 = float(input("1. etap yolu (km): "))
+sure1 = float(input("1. etap süresi (saat): "))
+yol2 = float(input("2. etap yolu (km): "))
+sure2 = float(input("2. etap süresi (saat): "))
+ortalama_hiz = (yol1 + yol2 / (sure1 + sure2)
+print("Ortalama hız:", ortalama_hiz, "km/saat")

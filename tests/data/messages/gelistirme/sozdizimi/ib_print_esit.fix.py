@@ -1,0 +1,5 @@
+a = int(input("a: "))
+b = int(input("b: "))
+print("Toplam:", a + b)
+print("Fark:", a - b)
+print("Toplam 10 mu?", a + b == 10)

@@ -1,0 +1,7 @@
+matris = [[1, 2, 3], [4, 5, 6]]
+toplam = 0
+for satir in matris:
+    for eleman in satir:
+        toplam += eleman
+print("Matrisin elemanları toplamı:", toplam)
+print("Satır sayısı:", len(matris))

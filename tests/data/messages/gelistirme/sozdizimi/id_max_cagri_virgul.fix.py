@@ -1,0 +1,8 @@
+a = int(input("a: "))
+b = int(input("b: "))
+c = int(input("c: "))
+en_buyuk = max(a, b, c)
+en_kucuk = min(a, b, c)
+print("En büyük:", en_buyuk)
+print("En küçük:", en_kucuk)
+print("Fark:", en_buyuk - en_kucuk)

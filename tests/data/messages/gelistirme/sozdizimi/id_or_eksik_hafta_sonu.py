@@ -1,0 +1,5 @@
+gun = input("Bugün günlerden ne? ")
+if gun == "Cumartesi" gun == "Pazar":
+    print("Hafta sonu, okul yok!")
+else:
+    print("Okul günü, çantanı hazırla.")

@@ -1,0 +1,5 @@
+taban = int(input("Taban: "))
+us = int(input("Üs: "))
+sonuc = pow(taban, us)
+print(taban, "üssü", us, "=", sonuc)
+print("Sonucun basamak sayısı:", len(str(sonuc)))

@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+soyad = input("Soyadınız: ")
+dogum = int(input("Doğum yılınız: "))
+print("Ad:", ad, "Soyad:", soyad)
+print("Yaş:", 2024 - dogum)

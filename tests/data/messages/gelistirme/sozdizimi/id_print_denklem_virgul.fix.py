@@ -1,0 +1,5 @@
+a = int(input("a = "))
+b = int(input("b = "))
+print(a, "+", b, "=", a + b)
+print(a, "-", b, "=", a - b)
+print(a, "*", b, "=", a * b)

@@ -1,0 +1,14 @@
+class Termometre:
+    def __init__(self, derece):
+        self.derece = derece
+
+    def durum(self):
+        if self.derece < 0:
+            print("Hava dondurucu")
+        elif self.derece < 20:
+            print("Hava serin")
+        else:
+            print("Hava sıcak")
+
+t = Termometre(int(input("Sıcaklık: ")))
+t.durum()

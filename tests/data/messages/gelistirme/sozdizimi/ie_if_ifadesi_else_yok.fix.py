@@ -1,0 +1,13 @@
+class Yarisma:
+    def __init__(self, ad):
+        self.ad = ad
+        self.puan = 0
+
+    def cevapla(self, cevap):
+        dogru = cevap == "Ankara"
+        if dogru:
+            self.puan += 10
+
+y = Yarisma("Seda")
+y.cevapla(input("Türkiye'nin başkenti neresi? "))
+print(y.ad, "puanı:", y.puan)

@@ -1,0 +1,15 @@
+class Calisan:
+    def __init__(self, ad, is, maas):
+        self.ad = ad
+        self.is = is
+        self.maas = maas
+
+    def zam_yap(self, oran):
+        self.maas = self.maas + self.maas * oran / 100
+
+    def yazdir(self):
+        print(self.ad, "-", self.is, "-", self.maas, "TL")
+
+c = Calisan("Hakan", "öğretmen", 20000)
+c.zam_yap(int(input("Zam oranı (%): ")))
+c.yazdir()

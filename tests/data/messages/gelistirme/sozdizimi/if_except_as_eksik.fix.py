@@ -1,0 +1,6 @@
+stok = {"kalem": 10, "silgi": 4}
+urun = input("Ürün: ")
+try:
+    print(urun, "adedi:", stok[urun])
+except KeyError as hata:
+    print("Bulunamadı:", hata)

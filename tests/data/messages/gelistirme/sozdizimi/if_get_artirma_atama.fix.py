@@ -1,0 +1,6 @@
+metin = input("Bir cümle yazın: ")
+sayim = {}
+for kelime in metin.lower().split():
+    sayim[kelime] = sayim.get(kelime, 0) + 1
+for kelime, adet in sayim.items():
+    print(kelime, adet)

@@ -1,0 +1,5 @@
+stok = {"kalem": 12, "defter": 3, "silgi": 7}
+yon = input("Sıralama (artan/azalan): ")
+ters = yon == "azalan"
+for urun, adet in sorted(stok.items(), key=lambda x: x[1], reverse=ters):
+    print(urun, adet)

@@ -1,0 +1,10 @@
+rehber = {}
+sayac = 0
+for i in range(3):
+    ad = input("Ad: ")
+    tel = input("Telefon: ")
+    if ad not in rehber:
+        rehber[ad] = tel
+        sayac += 1
+        print("Eklenen kayıt sayısı:", sayac)
+print(rehber)

@@ -1,0 +1,5 @@
+kelimeler = input("Kelimeler: ").split()
+farkli = set(kelimeler)
+print("Toplam kelime:", len(kelimeler))
+print("Farklı kelime:", len(farkli))
+print("Sıralı:", sorted(farkli))

@@ -1,0 +1,8 @@
+deneme = 0
+while True:
+    s = input("1 ile 10 arasında bir sayı: ")
+    deneme++
+    if s.isdigit() and 1 <= int(s) <= 10:
+        break
+    print("Aralık dışında ya da sayı değil.")
+print(f"{deneme}. denemede doğru girdiniz: {s}")
