@@ -1685,7 +1685,7 @@ INSERT INTO errorMessage (template, hash, turkish) VALUES
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: Lambda expression parameters cannot be parenthesized',
      'lambda_parameters_parenthesized',
-     'lambda''nın parametreleri paranteze alınmaz: lambda (x): x * x değil lambda x: x * x yazılır.');
+     'lambda''nın parametreleri paranteze alınmaz: lambda (x): x * x değil lambda x: x * x yazılır. Parantezin içinde birden çok ad varsa (lambda (a, b): ...) lambda bir demet (tuple) alıyor demektir; Python 3 onu parametrelerde açmaz: demeti tek bir adla alın ve öğelerine sırasıyla ulaşın (lambda t: t[1]).');
 INSERT INTO errorMessage (template, hash, turkish) VALUES
     ('SyntaxError: expected default value expression',
      'default_value_missing',
@@ -2420,7 +2420,7 @@ INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string: si
 INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string: unmatched ''(.)''', '%1', '', 0);
 INSERT INTO messageEdit (message, line, replacement, code) VALUES ('f-string expression part cannot include ''#''', '\s*#[^}''\"]*(?=\})', '', 0);
 INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Function parameters cannot be parenthesized', '([(,]\s*)\(([^()]*)\)', '\1\2', 1);
-INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Lambda expression parameters cannot be parenthesized', '\blambda\s*\(([^()]*)\)\s*:', 'lambda \1:', 1);
+INSERT INTO messageEdit (message, line, replacement, code) VALUES ('Lambda expression parameters cannot be parenthesized', '\blambda\s*\(\s*([^\W\d]\w*)\s*\)\s*:', 'lambda \1:', 1);
 INSERT INTO messageEdit (message, line, replacement, code) VALUES ('expected comma between / and \*', '/\s*\*', '/, *', 1);
 INSERT INTO messageEdit (message, line, replacement, code) VALUES ('var-positional argument cannot have default value', '(?<!\*)(\*\s*\w+)\s*=\s*[^,)]+', '\1', 1);
 INSERT INTO messageEdit (message, line, replacement, code) VALUES ('var-keyword argument cannot have default value', '(\*\*\s*\w+)\s*=\s*[^,)]+', '\1', 1);

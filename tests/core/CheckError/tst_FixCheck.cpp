@@ -462,6 +462,33 @@ void tst_FixCheck::meaningChange_data()
                                                       << Meaning::Kept;
     QTest::newRow("a text's closing quote made the other") << "print(\"-\" * 20\")\n" << 0 << "print(\"-' * 20\")"
                                                           << Meaning::StringMoved;
+    // Where a missing closer goes when more than one place would do.
+    QTest::newRow("a group of mixed operations closed at the end") << "a = b = c = 3\nort = (a + b + c / 3\n" << 1
+                                                                   << "ort = (a + b + c / 3)" << Meaning::Ambiguous;
+    QTest::newRow("a group of one operation closed at the end") << "a = b = 3\nalan = (a * b\n" << 1 << "alan = (a * b)"
+                                                                << Meaning::Kept;
+    QTest::newRow("a length closed after a comparison") << "s = input()\nif len(s < 8:\n    print(1)\n" << 1
+                                                        << "if len(s < 8):" << Meaning::Ambiguous;
+    QTest::newRow("a sum closed after a division") << "n = [1]\nm = sum(n / len(n)\n" << 1 << "m = sum(n / len(n))"
+                                                   << Meaning::Ambiguous;
+    QTest::newRow("a conversion closed over its calculation") << "a = 2\nprint(abs(a - 5)\n" << 1 << "print(abs(a - 5))"
+                                                              << Meaning::Kept;
+    QTest::newRow("a call closed that leaves a tuple calculated with")
+        << "f = k = 1\nprint(round(f * (1 + k / 100, 2))\n" << 1 << "print(round(f * (1 + k / 100, 2)))" << Meaning::Ambiguous;
+    QTest::newRow("two openers, the outer closed around all") << "a = b = 1\nm = ((a - b ** 2 + (a - b) ** 2) ** 0.5\n" << 1
+                                                               << "m = ((a - b ** 2 + (a - b) ** 2) ** 0.5)" << Meaning::Ambiguous;
+    QTest::newRow("a group closed after a group like its neighbours") << "u = [('a', 1), ('b', 2, ('c', 3)]\n" << 0
+                                                                      << "u = [('a', 1), ('b', 2, ('c', 3))]" << Meaning::Ambiguous;
+    QTest::newRow("an opener taken out of groups listed") << "u = [('a', 1), ('b', 2, ('c', 3)]\n" << 0
+                                                          << "u = [('a', 1), ('b', 2, 'c', 3)]" << Meaning::CodeDropped;
+    QTest::newRow("a comma beside texts joined with +") << "a = 3\nprint('Depoda ' + str(a) ' adet')\n" << 1
+                                                       << "print('Depoda ' + str(a), ' adet')" << Meaning::Ambiguous;
+    QTest::newRow("a comma between values shown apart") << "a = 3\nprint('Depoda', a 'adet')\n" << 1
+                                                       << "print('Depoda', a, 'adet')" << Meaning::Kept;
+    QTest::newRow("= made == where the comment tells of a bound")
+        << "yas = 20\n# 18 ve üstü alabilir\nif yas = 18:\n    print(1)\n" << 2 << "if yas == 18:" << Meaning::Ambiguous;
+    QTest::newRow("a keyword name renamed on one line of more")
+        << "not = int(input())\nprint(f'{not}')\n" << 0 << "not_ = int(input())" << Meaning::Ambiguous;
 }
 
 void tst_FixCheck::meaningChange()

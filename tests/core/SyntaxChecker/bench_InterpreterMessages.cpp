@@ -116,6 +116,12 @@ int main(int argc, char **argv)
     misses.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QTextStream missText(&misses);
     missText.setCodec("UTF-8");
+    // Every development case's offered line and its verdict, to compare two builds by.
+    QFile offers(QCoreApplication::applicationDirPath() + QStringLiteral("/messages-gelistirme-offers.txt"));
+    if (!offers.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return 1;
+    QTextStream offerText(&offers);
+    offerText.setCodec("UTF-8");
 
     std::map<QString, Counts> counts; // part, part/syntax, part/run
     for (const MessageCase &c : cases) {
@@ -201,6 +207,9 @@ int main(int argc, char **argv)
             n.offeredRight += !chosen.isNull() && offeredRight;
             n.offeredWrong += !chosen.isNull() && !offeredRight;
         }
+        if (c.part == QLatin1String("gelistirme"))
+            offerText << c.id() << '\t' << (chosen.isNull() ? QStringLiteral("-") : offeredRight ? QStringLiteral("right") : QStringLiteral("WRONG"))
+                      << '\t' << (chosen.isNull() ? QString() : chosen.text.trimmed()) << '\n';
         if (c.part == QLatin1String("gelistirme")) {
             const bool miss = !right || refused || (!chosen.isNull() && !offeredRight) || r.lastLine != c.message;
             if (miss)

@@ -594,6 +594,11 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a function of one value given two") << "n = [1, 2]\no = round(sum(n) / len(n, 2)\nprint(o)\n";
     QTest::newRow("a comma between two numbers in a print")
         << "a = int(input())\nb = int(input())\nprint('Toplam:', a b)\n";
+    QTest::newRow("a comma beside texts joined with +") << "a = 3\nprint('Depoda ' + str(a) ' adet')\n";
+    QTest::newRow("two names after a label that ends with its colon")
+        << "def al():\n    return 2.0\nen = al()\nboy = al()\nprint('Alan:', en boy)\n";
+    QTest::newRow("a lambda's two parameters in brackets")
+        << "d = {'a': 2}\nprint(sorted(d.items(), key=lambda (k, v): v))\n";
 }
 
 void tst_SyntaxReport::signRepairOnlySafeEdits()
@@ -869,6 +874,9 @@ void tst_SyntaxReport::slipInWordsOnly_data()
     QTest::addColumn<QStringList>("names");
     QTest::newRow("a conditional expression without its else") << "x = 4\ny = 'çift' if x % 2 == 0\nprint(y)\n" << 2
         << "conditional-else" << QStringList{"«else»", "«if x % 2 == 0»"};
+    // Renamed on this line alone, the use in the f-string would get a name of its own.
+    QTest::newRow("a keyword name used again in an f-string") << "not = int(input())\nprint(f'{not}')\n" << 1
+        << "keyword-name" << QStringList{"«not»", "«not_»"};
     QTest::newRow("a text without quotes") << "print(Merhaba sevgili dünya)\n" << 1 << "unquoted-text"
         << QStringList{"«Merhaba sevgili dünya»", "tırnak"};
     QTest::newRow("an equation") << "f = 50.0\nc * 9 / 5 + 32 = f\nprint(c)\n" << 2 << "assignment-order"
@@ -950,6 +958,15 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << 3 << false << QStringList{"«(1 + 5 / 100 ** n)»"};
     QTest::newRow("a str closed over texts joined") << "s = 2\nprint(str(s + ' saat')\n" << 2 << false
         << QStringList{"«str»", "ilk değeri"};
+    // A closer whose place has more than one reading, or that leaves a tuple calculated with.
+    QTest::newRow("a length closed after its comparison") << "s = input()\nif len(s < 8:\n    print(1)\n" << 2 << false
+        << QStringList{"«)»"};
+    QTest::newRow("a call closed that leaves a tuple calculated with") << "f = k = 1\nprint(round(f * (1 + k / 100, 2))\n" << 2
+        << false << QStringList{"«)»"};
+    QTest::newRow("two openers, the outer closed around all") << "a = b = 1\nm = ((a - b ** 2 + (a - b) ** 2) ** 0.5\nprint(m)\n"
+        << 2 << false << QStringList{"«)»"};
+    QTest::newRow("a group closed after one like its neighbours") << "u = [('a', 1), ('b', 2, ('c', 3)]\nprint(dict(u))\n" << 1
+        << false << QStringList{"«)»"};
     QTest::newRow("a group of one operation closed") << "a = 100\nt = a * (1 + 5\nprint(t)\n" << 2 << true << QStringList{"«)»"};
     QTest::newRow("a month's zero") << "ay = 08\nprint(ay + 1)\n" << 1 << true << QStringList{"ay = 8"};
     QTest::newRow("a backslash before a value") << "a = 1\nt = a + \\ 2\nprint(t)\n" << 2 << true << QStringList{"t = a + 2"};
@@ -1121,6 +1138,9 @@ void tst_SyntaxReport::keywordWrittenOtherwise_data()
     QTest::newRow("sınıf") << "sınıf Kedi:\n    pass\n" << "class";
     QTest::newRow("whiel") << "x = 3\nwhiel x > 0:\n    x -= 1\n" << "while";
     QTest::newRow("esle") << "x = 3\nif x > 5:\n    print(1)\nesle:\n    print(2)\n" << "else";
+    // The Turkish keyboard's capital İ and small ı.
+    QTest::newRow("İf") << "x = 3\nİf x > 2:\n    print(x)\n" << "if";
+    QTest::newRow("whıle") << "x = 3\nwhıle x > 0:\n    x -= 1\n" << "while";
 }
 
 void tst_SyntaxReport::keywordWrittenOtherwise()

@@ -85,6 +85,14 @@ Meaning premiseChange(const QString &original, const QString &suggestion, int li
 // parameters, for/with/except targets, imports.
 QStringList definedNames(const QStringList &text, int skip = -1);
 
+// Whether the learner's comment on line `line` (or the comment line just above it) tells of a
+// bound ("18 ve üstü", "en az", "büyükse"): a comparison's "=" there may be ">=" or "<=".
+bool commentSaysBound(const QStringList &text, int line);
+
+// Whether the closers put into `line` to make `fixed` stand where another place would do as well
+// (a calculation grouped or left out of a one-value call), or leave a tuple calculated with.
+bool closerPlaceOpen(const QString &line, const QString &fixed);
+
 // Whether `next`, the line after a text left open, holds that text's end: words stand before its
 // first `quote`, not the start of a value ("Ürün: " + urun, where "print('Dünya)" opens its own).
 bool textGoesOn(const QString &next, QChar quote);

@@ -106,6 +106,28 @@ bool openerWouldOrder(const QVector<Tok> &t, int k)
     return false;
 }
 
+// Whether a later operator of tokens from..to-1 (outside their own brackets) goes before an
+// earlier one ("a + b * c", "a ** b ** c"): a closer put after any of the values but the last
+// would order the calculation otherwise.
+bool closerWouldOrder(const QVector<Tok> &t, int from, int to)
+{
+    QVector<QString> ops;
+    for (int j = from, depth = 0; j < to; ++j) {
+        const QString &y = t[j].text;
+        if (isOpener(y))
+            ++depth;
+        else if (isCloser(y))
+            --depth;
+        else if (depth == 0 && rank(y) > 0 && j > from && (t[j - 1].kind != Tok::Op || isCloser(t[j - 1].text)))
+            ops << y;
+    }
+    for (int i = 0; i < ops.size(); ++i)
+        for (int j = i + 1; j < ops.size(); ++j)
+            if (rank(ops[j]) > rank(ops[i]) || (ops[i] == QLatin1String("**") && ops[j] == QLatin1String("**")))
+                return true;
+    return false;
+}
+
 } // namespace
 
 QStringList definedNames(const QStringList &text, int skip)
@@ -169,6 +191,107 @@ bool textGoesOn(const QString &next, QChar quote)
     return !before.isEmpty() && !QStringLiteral("([{,=+").contains(before.back()) && before != QLatin1String("print");
 }
 
+bool commentSaysBound(const QStringList &text, int line)
+{
+    static const QStringList words{"üstü", "üzeri", "daha büyük", "daha küçük", "en az", "en fazla", "en çok", "fazlası",
+                                   "altı", "aşağısı", "büyükse", "küçükse", "büyük eşit", "küçük eşit", "geçiyorsa",
+                                   "aşıyorsa", "geçmiyorsa", "aşmıyorsa"};
+    for (int l = line; l >= 0 && l >= line - 1 && l < text.size(); --l) {
+        const int hash = int(text[l].indexOf(QLatin1Char('#')));
+        if (hash < 0 || (l < line && !text[l].trimmed().startsWith(QLatin1Char('#'))))
+            continue;
+        const QString comment = text[l].mid(hash).toLower();
+        static const QRegularExpression sixty(QStringLiteral("altı(?:\\s*(?:ay|yaş|gün|saat|kişi))")); // "altı" the number
+        for (const QString &w : words)
+            if (comment.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(w), QRegularExpression::UseUnicodePropertiesOption))
+                && !(w == QLatin1String("altı") && comment.contains(sixty)))
+                return true;
+    }
+    return false;
+}
+
+bool closerPlaceOpen(const QString &line, const QString &fixed)
+{
+    const QVector<Tok> a = lex(line);
+    const QVector<Tok> b = lex(fixed);
+    QVector<int> removed;
+    QVector<int> added;
+    diff(a, b, &removed, &added);
+    // Functions of one value: a calculation inside them may as well stand after them
+    // ("len(sifre < 8", "sum(notlar / len(notlar)").
+    static const QSet<QString> oneValue{"len", "sum", "int", "float", "str", "abs", "bool", "sorted", "list",
+                                        "set", "tuple", "ord", "chr", "sqrt", "round"};
+    // A group of values that makes a tuple, used in a calculation ("fiyat * (1 + kdv / 100, 2)").
+    for (int o = 0; o < b.size(); ++o) {
+        if (b[o].text != QLatin1String("(") || (o > 0 && (b[o - 1].kind == Tok::Name && !isKeyword(b[o - 1].text))))
+            continue;
+        const int end = closing(b, o);
+        if (end > b.size() || end < 2 || b[end - 1].text != QLatin1String(")") || !commaAtTop(b, o + 1, end - 1))
+            continue;
+        const bool signBefore = o > 0 && rank(b[o - 1].text) > 0;
+        const bool signAfter = end < b.size() && rank(b[end].text) > 0;
+        if ((signBefore || signAfter) && std::any_of(added.cbegin(), added.cend(), [&b](int k) { return isCloser(b[k].text); }))
+            return true;
+    }
+    for (int k : added) {
+        if (b[k].kind == Tok::Op || !isCloser(b[k].text))
+            continue;
+        int o = k - 1;
+        for (int depth = 0; o >= 0; --o) {
+            if (isCloser(b[o].text))
+                ++depth;
+            else if (isOpener(b[o].text) && depth-- == 0)
+                break;
+        }
+        if (o < 0 || added.contains(o))
+            continue;
+        const bool call = o > 0 && (b[o - 1].kind == Tok::Name && !isKeyword(b[o - 1].text));
+        if (b[o].text == QLatin1String("(") && !call && !(o > 0 && (isCloser(b[o - 1].text) || b[o - 1].kind == Tok::String))
+            && closerWouldOrder(b, o + 1, k))
+            return true;
+        // Two openers side by side, the outer closed at the line's end around the whole value
+        // ("((x2 - x1 ** 2 + (y2 - y1) ** 2) ** 0.5"): the outer then orders nothing, and the
+        // closer missing was the inner one's.
+        const bool atEnd = k + 1 == b.size() || (k + 2 == b.size() && b[k + 1].text == QLatin1String(":"));
+        const bool wholeValue = o == 0 || b[o - 1].text == QLatin1String("=") || b[o - 1].text == QLatin1String("return");
+        if (b[o].text == QLatin1String("(") && !call && atEnd && wholeValue && o + 1 < k && b[o + 1].text == QLatin1String("("))
+            return true;
+        if (call && oneValue.contains(b[o - 1].text) && !commaAtTop(b, o + 1, k)) {
+            // After the first value inside: a comparison (a conversion of a truth), any operation
+            // of a length or a sum ("len(sifre) < 8", "sum(notlar) / len(notlar)"), a text joined
+            // to a value made a text ("str(hacim) + ' cm3'").
+            static const QSet<QString> comparisons{"<", ">", "<=", ">=", "==", "!=", "in", "not", "is", "and", "or"};
+            const QString &f = b[o - 1].text;
+            for (int j = o + 2, depth = 0; j < k; ++j) {
+                if (isOpener(b[j].text))
+                    ++depth;
+                else if (isCloser(b[j].text))
+                    --depth;
+                else if (depth == 0 && b[j].kind == Tok::Op && b[j - 1].kind != Tok::Op
+                         && (comparisons.contains(b[j].text)
+                             || ((f == QLatin1String("len") || f == QLatin1String("sum")) && rank(b[j].text) > 0)
+                             || (f == QLatin1String("str") && b[j].text == QLatin1String("+") && j + 1 < k
+                                 && b[j + 1].kind == Tok::String)))
+                    return true;
+            }
+        }
+        // A group of values closed after a group like its neighbours ("[(a, 1), (b, 2, (c, 3))]"):
+        // the learner's closer was before that last group.
+        if (b[o].text == QLatin1String("(") && !call && o > 0 && (b[o - 1].text == QLatin1String(",") || b[o - 1].text == QLatin1String("["))) {
+            for (int j = o + 1, depth = 0; j + 1 < k; ++j) {
+                if (depth == 0 && b[j].text == QLatin1String(",") && b[j + 1].text == QLatin1String("(")
+                    && closing(b, j + 1) == k)
+                    return true;
+                if (isOpener(b[j].text))
+                    ++depth;
+                else if (isCloser(b[j].text))
+                    --depth;
+            }
+        }
+    }
+    return false;
+}
+
 Meaning meaningChange(const QStringList &text, int line, const QString &suggestion, const RunFacts *facts)
 {
     if (line < 0 || line >= text.size())
@@ -205,6 +328,61 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         }
     }
 
+    // A closer put in where more than one place would do, or that leaves a tuple calculated with.
+    if (closerPlaceOpen(text[line], suggestion))
+        return Meaning::Ambiguous;
+    // A keyword used as a name renamed on this line alone while other lines still use it: their
+    // own row would pick a name of its own.
+    for (int k : removed) {
+        if (!isKeyword(a[k].text) || a[k].text == QLatin1String("self"))
+            continue;
+        const bool renamed = std::any_of(added.cbegin(), added.cend(), [&](int j) {
+            return b[j].kind == Tok::Name && b[j].text != a[k].text && b[j].text.startsWith(a[k].text);
+        });
+        for (int l = 0; renamed && l < text.size(); ++l) {
+            if (l == line)
+                continue;
+            const QVector<Tok> other = lex(text[l]);
+            const QRegularExpression inBraces(QStringLiteral("\\{[^}]*(?<!\\w)%1(?!\\w)").arg(a[k].text),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+            if (std::any_of(other.cbegin(), other.cend(), [&](const Tok &t) {
+                    return t.text == a[k].text
+                        || (t.kind == Tok::String && t.text.contains(inBraces)); // an f-string's value
+                }))
+                return Meaning::Ambiguous;
+        }
+    }
+    // A comma put after a value joined with "+", beside a text ("'Depoda ' + str(adet), ' adet '"):
+    // the "+" was missing, and a comma prints a blank of its own.
+    for (int k : added) {
+        if (b[k].text != QLatin1String(",") || k < 1 || k + 1 >= b.size())
+            continue;
+        int l0 = k - 1;
+        if (isCloser(b[l0].text)) {
+            for (int depth = 0; l0 >= 0; --l0) {
+                if (isCloser(b[l0].text))
+                    ++depth;
+                else if (isOpener(b[l0].text) && --depth == 0)
+                    break;
+            }
+        }
+        while (l0 > 0 && (b[l0 - 1].kind == Tok::Name || b[l0 - 1].text == QLatin1String(".")) && !isKeyword(b[l0 - 1].text))
+            --l0;
+        const bool plusBefore = l0 > 0 && b[l0 - 1].text == QLatin1String("+");
+        if (plusBefore && (b[k - 1].kind == Tok::String || b[k + 1].kind == Tok::String))
+            return Meaning::Ambiguous;
+    }
+    // An opener taken out of a group among groups ("('silgi', 3), ('defter', 10)"): the group was
+    // the learner's item.
+    {
+        bool groupsListed = false; // ") , (" somewhere in the learner's line
+        for (int j = 2; j < a.size() && !groupsListed; ++j)
+            groupsListed = a[j].text == QLatin1String("(") && a[j - 1].text == QLatin1String(",") && a[j - 2].text == QLatin1String(")");
+        for (int k : removed)
+            if (groupsListed && a[k].text == QLatin1String("(") && k >= 1 && a[k - 1].text == QLatin1String(","))
+                return Meaning::CodeDropped;
+    }
+
     QString removedOps;
     QString addedOps;
     bool removedName = false;
@@ -230,6 +408,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const bool reordered = sortedChars(removedOps) == sortedChars(addedOps);
         if (!equalsOnly && !reordered)
             return Meaning::OperatorReplaced;
+        // "=" made "==" where the learner's comment tells of a bound ("18 ve üstü"): ">=" or "<=".
+        if (equalsOnly && addedOps.contains(QLatin1String("=")) && commentSaysBound(text, line))
+            return Meaning::Ambiguous;
     }
 
     QSet<QString> addedNames;

@@ -33,6 +33,19 @@ bool numberName(const QStringList &program, const QString &name)
     return any;
 }
 
+// Whether the program gives `name` a text somewhere: a text, input( ) unconverted, or str( ).
+bool textName(const QStringList &program, const QString &name)
+{
+    const QRegularExpression given(QStringLiteral("^\\s*%1\\s*=(?!=)\\s*(.*)$").arg(QRegularExpression::escape(name)),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression text(QStringLiteral("^(?:[fF]?[\"']|input\\s*\\(|str\\s*\\()"));
+    for (const QString &l : program)
+        if (const QRegularExpressionMatch m = given.match(l); m.hasMatch() && text.match(m.captured(1)).hasMatch())
+            return true;
+    // A loop over a text's letters or a list of texts is left as it may be.
+    return false;
+}
+
 // The bracket of masked code still open just before `column` (its index), or -1 at the line's level.
 int openBefore(const QString &masked, int column)
 {
@@ -234,6 +247,24 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         int a0 = r.column;
         while (a0 < m.size() && m[a0].isSpace())
             ++a0;
+        // A value joined with "+" to a text, then a text ("'Depoda ' + str(adet) ' adet '"): a "+"
+        // was missing there as well as a comma, and a comma prints a blank of its own.
+        {
+            int l0 = n; // the start of the value before the gap
+            if (l0 >= 0 && codemask::isCloser(m[l0]))
+                l0 = codemask::openingBracket(m, l0);
+            else if (l0 >= 0 && (m[l0] == QLatin1Char('"') || m[l0] == QLatin1Char('\'')))
+                l0 = int(m.left(l0).lastIndexOf(m[l0]));
+            while (l0 > 0 && (word(m[l0 - 1]) || m[l0 - 1] == QLatin1Char('.')))
+                --l0;
+            int lb = l0 - 1;
+            while (lb >= 0 && m[lb].isSpace())
+                --lb;
+            const bool plusBefore = l0 > 0 && lb >= 0 && m[lb] == QLatin1Char('+');
+            const auto quote = [&m](int at) { return at >= 0 && at < m.size() && (m[at] == QLatin1Char('"') || m[at] == QLatin1Char('\'')); };
+            if (plusBefore && (quote(n) || quote(a0)))
+                return true;
+        }
         // A comma that makes a set of what follows ("f'Karesi:' {kare}"), or that passes a method
         // uncalled ("'...'.format kdvli"), or a name the program never gives a value ("en d=''",
         // "f 'Merhaba'") as a value of its own.
@@ -262,6 +293,14 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
         if (print >= 0 && holder == print + 5 && !nameBefore.isEmpty() && !nameAfter.isEmpty()
             && (before.contains(QLatin1Char('"')) || before.contains(QLatin1Char('\'')))
             && numberName(program, nameBefore) && numberName(program, nameAfter))
+            return true;
+        static const QRegularExpression labelEnds(QStringLiteral(":\\s*[\"']\\s*,\\s*$"));
+        // The same after a label that ends with its colon, for names the program gives no text
+        // ("print('Alan (m2):', en boy)", en and boy read by a function of the program).
+        if (print >= 0 && holder == print + 5 && !nameBefore.isEmpty() && !nameAfter.isEmpty()
+            && before.trimmed().endsWith(nameBefore)
+            && labelEnds.match(before.trimmed().chopped(nameBefore.size())).hasMatch()
+            && !textName(program, nameBefore) && !textName(program, nameAfter))
             return true;
         // The text just before the comma, when a text ends there.
         int e = r.column - 1;
@@ -311,6 +350,8 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
     else if (r.removed.isEmpty() && r.inserted == QLatin1String("=") && r.column > 0 && m[r.column - 1] == QLatin1Char('='))
         equals = r.column - 1;
     if (equals >= 0) {
+        if (fixcheck::commentSaysBound(program, r.line))
+            return true;
         int t = equals - 1;
         while (t >= 0 && m[t].isSpace())
             --t;

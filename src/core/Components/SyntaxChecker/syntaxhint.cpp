@@ -131,7 +131,10 @@ QString keywordMisspeltAs(const QString &word)
     for (const QString &k : keywords) {
         if (word == k)
             continue;
-        const bool capital = word.compare(k, Qt::CaseInsensitive) == 0;
+        // The Turkish keyboard's dotted capital and dotless small i are the keyword's i too.
+        QString folded = word;
+        folded.replace(QChar(0x130), QLatin1Char('i')).replace(QChar(0x131), QLatin1Char('i'));
+        const bool capital = folded.compare(k, Qt::CaseInsensitive) == 0;
         // A two-letter keyword is one slip from ordinary names ("of", "is"): only its
         // capital or its swapped letters count.
         const bool slip = k.size() < 3 ? word == QString(k).replace(0, 2, QString(k[1]) + k[0]) : oneSlipAway(word, k);

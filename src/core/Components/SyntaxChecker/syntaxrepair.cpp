@@ -922,6 +922,10 @@ std::optional<SignRepair> findSignRepair(const QString &python, const QString &p
                 && (!bracketgroup::orderedGroup(fixedLine, found.column).isEmpty()
                     || !bracketgroup::textConversionOverJoin(fixedLine, found.column).isEmpty()))
                 found.wordsOnly = true;
+            // A closer put where another place would do as well, or that leaves a tuple calculated with.
+            if (found.removed.isEmpty() && std::any_of(found.inserted.cbegin(), found.inserted.cend(), [](QChar c) { return codemask::isCloser(c); })
+                && fixcheck::closerPlaceOpen(program.value(found.line), fixedLine))
+                found.wordsOnly = true;
             // A closer taken out before an operation that outranks the learner's: the opener may be missing.
             if ((found.slip.isEmpty() || found.slip == QLatin1String("sign")) && found.inserted.isEmpty()
                 && found.removed == QLatin1String(")")

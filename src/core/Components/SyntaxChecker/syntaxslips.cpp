@@ -434,6 +434,11 @@ void returnAssignment(Slips &s)
     const QVector<Tok> &t = s.toks;
     if (t.size() < 4 || !isWord(t[0], "return") || t[1].kind != Tok::Name || !isOp(t[2], "="))
         return;
+    // A name that has a value already (a parameter): the "=" may as well be a comparison's.
+    QStringList others = s.program();
+    others.removeAt(s.L);
+    if (namesGivenAValue(others).contains(t[1].text))
+        return;
     s.addLine(QStringLiteral("return-assignment"), t[1].start, s.line.mid(t[1].start, t[3].start - t[1].start), QString(),
               s.line.left(t[1].start) + s.line.mid(t[3].start));
 }
@@ -480,7 +485,14 @@ void keywordName(Slips &s)
     const auto lines = renamed(s.program(), [&](const QVector<Tok> &line, int i) {
         return line[i].kind == Tok::Name && line[i].text == keyword && keywordAsName(line, i) ? name : QString();
     });
-    s.addLines(QStringLiteral("keyword-name"), t[k].start, keyword, name, lines);
+    // A use in an f-string's braces is not renamed with the others: the row then names the new
+    // name and no line.
+    const QRegularExpression inBraces(QStringLiteral("[fF][\"'].*\\{[^}]*(?<!\\w)%1(?!\\w)").arg(keyword),
+                                      QRegularExpression::UseUnicodePropertiesOption);
+    bool elsewhere = false;
+    for (int l = 0; l < s.program().size() && !elsewhere; ++l)
+        elsewhere = l != s.L && s.program()[l].contains(inBraces);
+    s.addLines(QStringLiteral("keyword-name"), t[k].start, keyword, name, lines, elsewhere);
 }
 
 // "1kg_fiyat = 45.5": a name that starts with a digit, given a value somewhere; renamed with its
