@@ -960,7 +960,7 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << QStringList{"«str»", "ilk değeri"};
     // A closer whose place has more than one reading, or that leaves a tuple calculated with.
     QTest::newRow("a length closed after its comparison") << "s = input()\nif len(s < 8:\n    print(1)\n" << 2 << false
-        << QStringList{"«)»"};
+        << QStringList{"«)»", "başka bir yere de"};
     QTest::newRow("a call closed that leaves a tuple calculated with") << "f = k = 1\nprint(round(f * (1 + k / 100, 2))\n" << 2
         << false << QStringList{"«)»"};
     QTest::newRow("two openers, the outer closed around all") << "a = b = 1\nm = ((a - b ** 2 + (a - b) ** 2) ** 0.5\nprint(m)\n"

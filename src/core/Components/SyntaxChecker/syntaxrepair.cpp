@@ -984,6 +984,9 @@ QString signRepairSentence(const SignRepair &r, const QString &programText)
                                        "çevrilir: «%1» yalnızca girilen değeri çevirecekse «)» işaretini «input(...)» "
                                        "sonrasına, hesaptan önce yazın.")
                             .arg(conversion);
+        else if (r.removed.isEmpty() && fixcheck::closerPlaceOpen(programText.split(QLatin1Char('\n')).value(r.line), fixedLine))
+            sentence += QStringLiteral(" Ama «)» başka bir yere de yazılabilir ve satır o zaman başka bir şey hesaplar: "
+                                       "parantezin içine hangi değerler girecekse «)» işaretini onların bittiği yere yazın.");
         return sentence;
     }
     const QString fixed = repairedLines(programText, r).front().second.trimmed();
