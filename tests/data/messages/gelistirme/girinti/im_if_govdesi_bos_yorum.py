@@ -1,0 +1,6 @@
+sayi = int(input("Sayı: "))
+if sayi < 0:
+    # negatif sayılar için sonra yazacağım
+else:
+    print("Karekök:", sayi ** 0.5)
+print("Bitti")

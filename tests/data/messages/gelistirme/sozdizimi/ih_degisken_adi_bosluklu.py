@@ -1,0 +1,5 @@
+ad soyad = input("Adınız ve soyadınız: ")
+parcalar = ad soyad.split()
+print("Adınız:", parcalar[0])
+print("Soyadınız:", parcalar[-1])
+print("Baş harfler:", parcalar[0][0] + parcalar[-1][0])

@@ -1,0 +1,7 @@
+kelime = input("Bir kelime: ")
+if kelime == kelime[::-1]:
+    print(kelime, "bir palindromdur")
+elif len(kelime) < 3:
+    print(kelime, "çok kısa")
+else:
+    print(kelime, "palindrom değil")

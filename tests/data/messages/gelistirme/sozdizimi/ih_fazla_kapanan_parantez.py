@@ -1,0 +1,5 @@
+yas = int(input("Yaşınız: "))
+ad = input("Adınız: ")
+print("Adınız: " + ad)
+print("Yaşınız: " + str(yas)))
+print("10 yıl sonra " + str(yas + 10) + " yaşında olacaksınız")

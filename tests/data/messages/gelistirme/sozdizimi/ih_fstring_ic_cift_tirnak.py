@@ -1,0 +1,6 @@
+baslik = input("Başlık: ")
+fiyat = float(input("Fiyat: "))
+print(f"{"-" * 30}")
+print(f"{baslik.upper():^30}")
+print(f"{'Fiyat:':<10}{fiyat:>20.2f}")
+print("-" * 30)

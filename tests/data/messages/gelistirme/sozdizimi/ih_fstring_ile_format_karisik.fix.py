@@ -1,0 +1,5 @@
+isim = input("İsim: ")
+sehir = input("Şehir: ")
+mesaj = "Merhaba {}, {} şehrinden hoş geldin!".format(isim, sehir)
+print(mesaj)
+print("Mesaj uzunluğu:", len(mesaj))

@@ -1,0 +1,5 @@
+isim = input("Öğrencinin adı: ")
+ders = input("Ders: ")
+not_ = int(input("Not: "))
+print(f'{isim}'in {ders} notu: {not_}')
+print(f"Durum: {'geçti' if not_ >= 50 else 'kaldı'}")

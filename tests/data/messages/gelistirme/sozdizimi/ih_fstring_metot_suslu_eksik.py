@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+soyad = input("Soyadınız: ")
+print(f"Sayın {ad.title()} {soyad.upper()")
+print(f"Toplam {len(ad) + len(soyad)} harf")
+print(f"Kısaltma: {ad[0].upper()}.{soyad[0].upper()}.")

@@ -1,0 +1,10 @@
+notlar = []
+for i in range(3):
+    n = int(input(f"{i + 1}. not: "))
+    notlar.append(n)
+ortalama = sum(notlar) / len(notlar)
+print(f"Ortalamanız: {ortalama:.2f}")
+if ortalama >= 50:
+    print("Geçtiniz")
+else:
+    print("Kaldınız")

@@ -1,0 +1,5 @@
+isim = input("Arkadaşının adı: ")
+print(isim + " bana \"merhaba\" dedi.")
+print("Sonra \"nasılsın?\" diye sordu.")
+print("İsmi", len(isim), "harfli.")
+print("Tersten:", isim[::-1])

@@ -1,0 +1,5 @@
+kelime = input("Bir kelime girin: )
+harf = input("Aranacak harf: ")
+adet = kelime.count(harf)
+print(f"'{harf}' harfi '{kelime}' içinde {adet} kez geçiyor")
+print("İlk geçtiği yer:", kelime.find(harf))

@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+print("Sevgili " + ad + ",\nKaydınız tamamlandı.")
+print("İyi günler!")
+print("Kullanıcı adınız: " + ad.lower())
+print("Adınızın ilk iki harfi: " + ad[:2])

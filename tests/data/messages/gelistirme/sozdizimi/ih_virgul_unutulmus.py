@@ -1,0 +1,5 @@
+isim = input("İsminiz: ")
+yas = int(input("Yaşınız: "))
+print("Merhaba" isim)
+print("Gelecek yıl", yas + 1, "yaşında olacaksınız")
+print("İsminiz", len(isim), "harfli")

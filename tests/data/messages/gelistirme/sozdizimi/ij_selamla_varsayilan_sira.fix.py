@@ -1,0 +1,7 @@
+def selamla(mesaj, isim="Misafir"):
+    print(mesaj + ", " + isim + "!")
+
+ad = input("Adınız: ")
+selamla("Merhaba", ad)
+selamla("Hoş geldin")
+selamla(mesaj="Günaydın", isim=ad)

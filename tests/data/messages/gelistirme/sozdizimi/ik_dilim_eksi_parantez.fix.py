@@ -1,0 +1,5 @@
+sayilar = list(range(1, 11))
+k = int(input("Son kaç eleman? "))
+print("Son", k, "eleman:", sayilar[-k:])
+print("Toplamları:", sum(sayilar[-k:]))
+print("Geri kalan:", sayilar[:-k])

@@ -1,0 +1,6 @@
+kelimeler = ["masa", "kalem", "defter", "silgi"]
+uzunluklar = []
+for kelime in kelimeler:
+    uzunluklar.append(len(kelime))
+print("Uzunluklar:", uzunluklar)
+print("En uzun kelime:", kelimeler[uzunluklar.index(max(uzunluklar))])

@@ -1,0 +1,5 @@
+girdi = input("Sayıları boşlukla ayırarak girin: ")
+sayilar = [int(x) for x in girdi.split()]
+kareler = [x ** 2 for x in sayilar]
+print("Sayılar:", sayilar)
+print("Kareler:", kareler)

@@ -1,0 +1,5 @@
+kenar = float(input("Karenin kenarı (cm): "))
+alan = kenar²
+cevre = 4 * kenar
+print("Karenin alanı:", alan, "cm²")
+print("Karenin çevresi:", cevre, "cm")

@@ -1,0 +1,5 @@
+kilo = float(input("Kilonuzu girin: ))
+boy = float(input("Boyunuzu metre olarak girin: "))
+vki = kilo / (boy * boy)
+print("VKİ değeriniz:", round(vki, 2))
+print("Normal aralık 18.5 ile 24.9 arasıdır.")

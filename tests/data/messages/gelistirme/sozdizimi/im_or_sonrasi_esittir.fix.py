@@ -1,0 +1,7 @@
+gun = input("Gün: ").capitalize()
+if gun == "Cumartesi" or gun == "Pazar":
+    print("Müze 10:00'da açılır")
+elif gun == "Pazartesi":
+    print("Müze kapalı")
+else:
+    print("Müze 09:00'da açılır")

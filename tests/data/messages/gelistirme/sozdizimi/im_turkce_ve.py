@@ -1,0 +1,5 @@
+yas = int(input("Yaşınız: "))
+if yas >= 18 ve yas <= 65:
+    print("Çalışma çağındasınız")
+else:
+    print("Çalışma çağı dışındasınız")
