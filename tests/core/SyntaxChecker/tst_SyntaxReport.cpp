@@ -597,6 +597,8 @@ void tst_SyntaxReport::signRepairOnlySafeEdits_data()
     QTest::newRow("a comma beside texts joined with +") << "a = 3\nprint('Depoda ' + str(a) ' adet')\n";
     QTest::newRow("two names after a label that ends with its colon")
         << "def al():\n    return 2.0\nen = al()\nboy = al()\nprint('Alan:', en boy)\n";
+    QTest::newRow("a quote opened after a name never given") << "print(Tebrikler, sınav bitti.\")\n";
+    QTest::newRow("a text closed over a built-in's call") << "k = 2.5\nprint(\"Faiz:, round(k, 2), \"TL\")\n";
     QTest::newRow("a lambda's two parameters in brackets")
         << "d = {'a': 2}\nprint(sorted(d.items(), key=lambda (k, v): v))\n";
 }

@@ -220,4 +220,14 @@ bool isCloser(const QString &t)
     return t == QLatin1String(")") || t == QLatin1String("]") || t == QLatin1String("}");
 }
 
+int rank(const QString &op)
+{
+    if (op == QLatin1String("+") || op == QLatin1String("-"))
+        return 1;
+    if (op == QLatin1String("*") || op == QLatin1String("/") || op == QLatin1String("//") || op == QLatin1String("%")
+        || op == QLatin1String("@"))
+        return 2;
+    return op == QLatin1String("**") ? 3 : 0;
+}
+
 } // namespace linetokens

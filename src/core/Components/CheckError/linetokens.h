@@ -42,6 +42,9 @@ bool isKeyword(const QString &w);
 // The conversions a fix may put around a value (int, float, str, list …).
 const QSet<QString> &conversions();
 
+// 1 for "+" "-", 2 for "*" "/" "//" "%" "@", 3 for "**"; 0 for any other token.
+int rank(const QString &op);
+
 bool isOpener(const QString &t);
 bool isCloser(const QString &t);
 

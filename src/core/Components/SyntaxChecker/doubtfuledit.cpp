@@ -410,12 +410,25 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
                 return true;
         }
         const int open = int(line.left(r.column).lastIndexOf(r.inserted));
-        static const QRegularExpression signThenName(QStringLiteral("[-+*,]\\s*([^\\W\\d]\\w*)"),
+        static const QRegularExpression signThenName(QStringLiteral("[-+*,(]\\s*([^\\W\\d]\\w*)(\\s*\\()?"),
                                                      QRegularExpression::UseUnicodePropertiesOption);
         const QStringList names = fixcheck::definedNames(program, r.line);
-        for (auto it = signThenName.globalMatch(line.mid(open + 1, r.column - open - 1)); open >= 0 && it.hasNext();)
-            if (names.contains(it.next().captured(1)))
+        // (A built-in called there, "round(kazanc, 2)", is code too.)
+        for (auto it = signThenName.globalMatch(line.mid(open + 1, r.column - open - 1)); open >= 0 && it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (names.contains(m.captured(1)) || (!m.captured(2).isEmpty() && suggestioncheck::isBuiltinName(m.captured(1))))
                 return true;
+        }
+        // Opened after a name in the same call that the program never gives a value
+        // ("print(Tebrikler, sınav bitti!\")"): the text began before that name.
+        if (open < 0) {
+            static const QRegularExpression nameBefore(QStringLiteral("[(,]\\s*([^\\W\\d]\\w*)\\s*,\\s*$"),
+                                                       QRegularExpression::UseUnicodePropertiesOption);
+            const QRegularExpressionMatch m = nameBefore.match(line.left(r.column));
+            if (m.hasMatch() && !names.contains(m.captured(1)) && !suggestioncheck::isBuiltinName(m.captured(1))
+                && !linetokens::isKeyword(m.captured(1)))
+                return true;
+        }
         return false;
     }
     if (r.removed == QLatin1String("}") && r.inserted.isEmpty())
