@@ -205,12 +205,14 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
         const bool renamed = std::any_of(added.cbegin(), added.cend(), [&](int j) {
             return b[j].kind == Tok::Name && b[j].text != a[k].text && b[j].text.startsWith(a[k].text);
         });
-        for (int l = 0; renamed && l < text.size(); ++l) {
+        if (!renamed)
+            continue;
+        const QRegularExpression inBraces(QStringLiteral("\\{[^}]*(?<!\\w)%1(?!\\w)").arg(a[k].text),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+        for (int l = 0; l < text.size(); ++l) {
             if (l == line)
                 continue;
             const QVector<Tok> other = lex(text[l]);
-            const QRegularExpression inBraces(QStringLiteral("\\{[^}]*(?<!\\w)%1(?!\\w)").arg(a[k].text),
-                                              QRegularExpression::UseUnicodePropertiesOption);
             if (std::any_of(other.cbegin(), other.cend(), [&](const Tok &t) {
                     return t.text == a[k].text
                         || (t.kind == Tok::String && t.text.contains(inBraces)); // an f-string's value
@@ -223,15 +225,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     for (int k : added) {
         if (b[k].text != QLatin1String(",") || k < 1 || k + 1 >= b.size())
             continue;
-        int l0 = k - 1;
-        if (isCloser(b[l0].text)) {
-            for (int depth = 0; l0 >= 0; --l0) {
-                if (isCloser(b[l0].text))
-                    ++depth;
-                else if (isOpener(b[l0].text) && --depth == 0)
-                    break;
-            }
-        }
+        int l0 = k - 1; // the start of the value before the comma
+        if (isCloser(b[l0].text))
+            l0 = holder(b, l0);
         while (l0 > 0 && (b[l0 - 1].kind == Tok::Name || b[l0 - 1].text == QLatin1String(".")) && !isKeyword(b[l0 - 1].text))
             --l0;
         const bool plusBefore = l0 > 0 && b[l0 - 1].text == QLatin1String("+");

@@ -41,18 +41,18 @@ bool closerWouldOrder(const QVector<Tok> &t, int from, int to)
 
 bool commentSaysBound(const QStringList &text, int line)
 {
-    static const QStringList words{"üstü", "üzeri", "daha büyük", "daha küçük", "en az", "en fazla", "en çok", "fazlası",
-                                   "altı", "aşağısı", "büyükse", "küçükse", "büyük eşit", "küçük eşit", "geçiyorsa",
-                                   "aşıyorsa", "geçmiyorsa", "aşmıyorsa"};
+    static const QRegularExpression bound(
+        QStringLiteral("(?<!\\w)(üstü|üzeri|daha büyük|daha küçük|en az|en fazla|en çok|fazlası|altı|aşağısı|büyükse|"
+                       "küçükse|büyük eşit|küçük eşit|geçiyorsa|aşıyorsa|geçmiyorsa|aşmıyorsa)(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression sixty(QStringLiteral("altı(?:\\s*(?:ay|yaş|gün|saat|kişi))")); // "altı" the number
     for (int l = line; l >= 0 && l >= line - 1 && l < text.size(); --l) {
         const int hash = int(text[l].indexOf(QLatin1Char('#')));
         if (hash < 0 || (l < line && !text[l].trimmed().startsWith(QLatin1Char('#'))))
             continue;
         const QString comment = text[l].mid(hash).toLower();
-        static const QRegularExpression sixty(QStringLiteral("altı(?:\\s*(?:ay|yaş|gün|saat|kişi))")); // "altı" the number
-        for (const QString &w : words)
-            if (comment.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(w), QRegularExpression::UseUnicodePropertiesOption))
-                && !(w == QLatin1String("altı") && comment.contains(sixty)))
+        for (auto it = bound.globalMatch(comment); it.hasNext();)
+            if (it.next().captured(1) != QLatin1String("altı") || !comment.contains(sixty))
                 return true;
     }
     return false;
@@ -65,6 +65,8 @@ bool closerPlaceOpen(const QString &line, const QString &fixed)
     QVector<int> removed;
     QVector<int> added;
     diff(a, b, &removed, &added);
+    if (std::none_of(added.cbegin(), added.cend(), [&b](int k) { return b[k].kind != Tok::Op && isCloser(b[k].text); }))
+        return false;
     // Functions of one value: a calculation inside them may as well stand after them
     // ("len(sifre < 8", "sum(notlar / len(notlar)").
     static const QSet<QString> oneValue{"len", "sum", "int", "float", "str", "abs", "bool", "sorted", "list",
@@ -78,31 +80,25 @@ bool closerPlaceOpen(const QString &line, const QString &fixed)
             continue;
         const bool signBefore = o > 0 && rank(b[o - 1].text) > 0;
         const bool signAfter = end < b.size() && rank(b[end].text) > 0;
-        if ((signBefore || signAfter) && std::any_of(added.cbegin(), added.cend(), [&b](int k) { return isCloser(b[k].text); }))
+        if (signBefore || signAfter)
             return true;
     }
     for (int k : added) {
         if (b[k].kind == Tok::Op || !isCloser(b[k].text))
             continue;
-        int o = k - 1;
-        for (int depth = 0; o >= 0; --o) {
-            if (isCloser(b[o].text))
-                ++depth;
-            else if (isOpener(b[o].text) && depth-- == 0)
-                break;
-        }
+        const int o = holder(b, k); // the opener it closes
         if (o < 0 || added.contains(o))
             continue;
         const bool call = o > 0 && (b[o - 1].kind == Tok::Name && !isKeyword(b[o - 1].text));
-        if (b[o].text == QLatin1String("(") && !call && !(o > 0 && (isCloser(b[o - 1].text) || b[o - 1].kind == Tok::String))
-            && closerWouldOrder(b, o + 1, k))
+        const bool grouping = b[o].text == QLatin1String("(") && !call;
+        if (grouping && !(o > 0 && (isCloser(b[o - 1].text) || b[o - 1].kind == Tok::String)) && closerWouldOrder(b, o + 1, k))
             return true;
         // Two openers side by side, the outer closed at the line's end around the whole value
         // ("((x2 - x1 ** 2 + (y2 - y1) ** 2) ** 0.5"): the outer then orders nothing, and the
         // closer missing was the inner one's.
         const bool atEnd = k + 1 == b.size() || (k + 2 == b.size() && b[k + 1].text == QLatin1String(":"));
         const bool wholeValue = o == 0 || b[o - 1].text == QLatin1String("=") || b[o - 1].text == QLatin1String("return");
-        if (b[o].text == QLatin1String("(") && !call && atEnd && wholeValue && o + 1 < k && b[o + 1].text == QLatin1String("("))
+        if (grouping && atEnd && wholeValue && o + 1 < k && b[o + 1].text == QLatin1String("("))
             return true;
         if (call && oneValue.contains(b[o - 1].text) && !commaAtTop(b, o + 1, k)) {
             // After the first value inside: a comparison (a conversion of a truth), any operation
@@ -125,7 +121,7 @@ bool closerPlaceOpen(const QString &line, const QString &fixed)
         }
         // A group of values closed after a group like its neighbours ("[(a, 1), (b, 2, (c, 3))]"):
         // the learner's closer was before that last group.
-        if (b[o].text == QLatin1String("(") && !call && o > 0 && (b[o - 1].text == QLatin1String(",") || b[o - 1].text == QLatin1String("["))) {
+        if (grouping && o > 0 && (b[o - 1].text == QLatin1String(",") || b[o - 1].text == QLatin1String("["))) {
             for (int j = o + 1, depth = 0; j + 1 < k; ++j) {
                 if (depth == 0 && b[j].text == QLatin1String(",") && b[j + 1].text == QLatin1String("(")
                     && closing(b, j + 1) == k)

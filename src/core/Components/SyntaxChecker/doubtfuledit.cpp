@@ -15,35 +15,33 @@
 
 namespace {
 
-// Whether the program gives `name` numbers only: a number, or int( ) or float( ) of something.
-bool numberName(const QStringList &program, const QString &name)
+// What the program gives `name` on the lines that give it a value ("name = ..."), as written.
+QStringList givenValues(const QStringList &program, const QString &name)
 {
     const QRegularExpression given(QStringLiteral("^\\s*%1\\s*=(?!=)\\s*(.*)$").arg(QRegularExpression::escape(name)),
                                    QRegularExpression::UseUnicodePropertiesOption);
+    QStringList values;
+    for (const QString &l : program)
+        if (const QRegularExpressionMatch m = given.match(l); m.hasMatch())
+            values << m.captured(1);
+    return values;
+}
+
+// Whether the program gives `name` numbers only: a number, or int( ) or float( ) of something.
+bool numberName(const QStringList &program, const QString &name)
+{
     static const QRegularExpression number(QStringLiteral("^(?:int|float)\\s*\\(|^-?\\d"));
-    bool any = false;
-    for (const QString &l : program) {
-        const QRegularExpressionMatch m = given.match(l);
-        if (!m.hasMatch())
-            continue;
-        if (!number.match(m.captured(1)).hasMatch())
-            return false;
-        any = true;
-    }
-    return any;
+    const QStringList values = givenValues(program, name);
+    return !values.isEmpty()
+        && std::all_of(values.cbegin(), values.cend(), [](const QString &v) { return number.match(v).hasMatch(); });
 }
 
 // Whether the program gives `name` a text somewhere: a text, input( ) unconverted, or str( ).
 bool textName(const QStringList &program, const QString &name)
 {
-    const QRegularExpression given(QStringLiteral("^\\s*%1\\s*=(?!=)\\s*(.*)$").arg(QRegularExpression::escape(name)),
-                                   QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression text(QStringLiteral("^(?:[fF]?[\"']|input\\s*\\(|str\\s*\\()"));
-    for (const QString &l : program)
-        if (const QRegularExpressionMatch m = given.match(l); m.hasMatch() && text.match(m.captured(1)).hasMatch())
-            return true;
-    // A loop over a text's letters or a list of texts is left as it may be.
-    return false;
+    const QStringList values = givenValues(program, name);
+    return std::any_of(values.cbegin(), values.cend(), [](const QString &v) { return text.match(v).hasMatch(); });
 }
 
 // The bracket of masked code still open just before `column` (its index), or -1 at the line's level.
@@ -294,9 +292,9 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
             && (before.contains(QLatin1Char('"')) || before.contains(QLatin1Char('\'')))
             && numberName(program, nameBefore) && numberName(program, nameAfter))
             return true;
-        static const QRegularExpression labelEnds(QStringLiteral(":\\s*[\"']\\s*,\\s*$"));
         // The same after a label that ends with its colon, for names the program gives no text
         // ("print('Alan (m2):', en boy)", en and boy read by a function of the program).
+        static const QRegularExpression labelEnds(QStringLiteral(":\\s*[\"']\\s*,\\s*$"));
         if (print >= 0 && holder == print + 5 && !nameBefore.isEmpty() && !nameAfter.isEmpty()
             && before.trimmed().endsWith(nameBefore)
             && labelEnds.match(before.trimmed().chopped(nameBefore.size())).hasMatch()

@@ -128,12 +128,12 @@ QString keywordMisspeltAs(const QString &word)
         QStringLiteral("from"),  QStringLiteral("class"),  QStringLiteral("try"),    QStringLiteral("except"),
         QStringLiteral("with"),  QStringLiteral("global"), QStringLiteral("break"),  QStringLiteral("continue"),
         QStringLiteral("pass"),  QStringLiteral("lambda"), QStringLiteral("finally"), QStringLiteral("raise")};
+    // The Turkish keyboard's dotted capital and dotless small i are the keyword's i too.
+    QString folded = word;
+    folded.replace(QChar(0x130), QLatin1Char('i')).replace(QChar(0x131), QLatin1Char('i'));
     for (const QString &k : keywords) {
         if (word == k)
             continue;
-        // The Turkish keyboard's dotted capital and dotless small i are the keyword's i too.
-        QString folded = word;
-        folded.replace(QChar(0x130), QLatin1Char('i')).replace(QChar(0x131), QLatin1Char('i'));
         const bool capital = folded.compare(k, Qt::CaseInsensitive) == 0;
         // A two-letter keyword is one slip from ordinary names ("of", "is"): only its
         // capital or its swapped letters count.
