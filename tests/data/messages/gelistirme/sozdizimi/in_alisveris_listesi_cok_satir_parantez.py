@@ -1,0 +1,8 @@
+alisveris = [
+    "ekmek",
+    "süt",
+    "yumurta",
+)
+print("Alınacaklar:")
+for urun in alisveris:
+    print("*", urun)

@@ -1,0 +1,5 @@
+sayi = int(input("Hangi sayının çarpım tablosu? "))
+print("Çarpım tablosu:")
+for i in range(1, 11):
+    print(f"{sayi} x {i} = {sayi * i")
+print("Tablo bitti.")

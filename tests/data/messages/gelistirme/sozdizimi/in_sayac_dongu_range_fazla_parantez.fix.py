@@ -1,0 +1,4 @@
+adet = int(input("Kaç kere selam verilsin? "))
+for i in range(1, adet + 1):
+    print(i, ". Merhaba!")
+print("Bitti.")

@@ -1,0 +1,4 @@
+ad = input("Adınız nedir? ")
+sehir = input("Nerelisiniz? ")
+print(f"Merhaba {ad}")
+print(f"{sehir} güzel bir şehir, hoş geldin!")

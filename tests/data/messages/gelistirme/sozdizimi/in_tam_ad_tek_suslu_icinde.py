@@ -1,0 +1,5 @@
+ad = input("Adınız: ")
+soyad = input("Soyadınız: ")
+sinif = input("Sınıfınız: ")
+print(f"Kaydınız yapıldı: {ad soyad}")
+print("Sınıf:", sinif)

@@ -1,0 +1,4 @@
+kelime = input("Bir kelime girin: ")
+ters = kelime[::-1]
+print("Tersi:", ters)
+print("Palindrom mu:", kelime[::-1] == kelime)

@@ -1,0 +1,4 @@
+ad = input("Adınız: ")
+soyad = input("Soyadınız: ")
+print("Ad:", ad, \n, "Soyad:", soyad)
+print("Kaydınız alındı.")

@@ -1,0 +1,6 @@
+liste = ""
+for i in range(3):
+    urun = input("Ürün: ")
+    liste = liste + urun + \n
+print("Alışveriş listesi:")
+print(liste)

@@ -1,0 +1,6 @@
+sira = 001
+musteriler = ["Ahmet", "Elif", "Can"]
+for musteri in musteriler:
+    print(f"{sira} numaralı sıra: {musteri}")
+    sira += 1
+print("Bekleyen müşteri kalmadı.")

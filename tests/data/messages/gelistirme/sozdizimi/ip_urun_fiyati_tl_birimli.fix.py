@@ -1,0 +1,4 @@
+fiyat = 250
+indirim = fiyat * 0.15
+yeni_fiyat = fiyat - indirim
+print("İndirimli fiyat:", yeni_fiyat, "TL")

@@ -1,0 +1,4 @@
+sayi = int(input("Bir sayı gir: "))
+print("Sayı:", sayi)
+print("Çift" if sayi % 2 == 0)
+print("Program bitti")

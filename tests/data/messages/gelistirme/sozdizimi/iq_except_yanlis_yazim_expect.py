@@ -1,0 +1,6 @@
+try:
+    boy = float(input("Boyunuz (m): "))
+    kilo = float(input("Kilonuz (kg): "))
+    print("Vücut kitle indeksi:", round(kilo / boy ** 2, 1))
+expect ValueError:
+    print("Sayı girmelisiniz")

@@ -1,0 +1,6 @@
+def tanit(ad, yas=18, sehir):
+    print(f"Adım {ad}, {yas} yaşındayım.")
+    print(f"{sehir} şehrinde yaşıyorum.")
+
+tanit("Elif", 15, "İzmir")
+tanit("Can")

@@ -1,0 +1,9 @@
+def us_al(us=2, taban):
+    sonuc = 1
+    for i in range(us):
+        sonuc = sonuc * taban
+    return sonuc
+
+sayi = int(input("Sayı: "))
+print("Karesi:", us_al(taban=sayi))
+print("Küpü:", us_al(3, sayi))

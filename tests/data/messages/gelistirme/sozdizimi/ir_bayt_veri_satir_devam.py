@@ -1,0 +1,7 @@
+veri = (b"ad=Ali;"
+        "yas=15;"
+        b"sehir=Izmir")
+print("Gönderilecek veri:", veri)
+print("Uzunluk:", len(veri), "bayt")
+for parca in veri.split(b";"):
+    print(parca.decode())

@@ -1,0 +1,5 @@
+cumle = input("Bir cümle girin: ")
+kelimeler = cumle.split()
+en_uzun = max(k for k in kelimeler, key=len)
+print("En uzun kelime:", en_uzun)
+print("Uzunluğu:", len(en_uzun))

@@ -1,0 +1,6 @@
+def mesafe((x1, y1), (x2, y2)):
+    return ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5
+
+a = (0, 0)
+b = (int(input("x: ")), int(input("y: ")))
+print("Başlangıca uzaklık:", mesafe(a, b))

@@ -1,0 +1,4 @@
+ad = input("Adınız: ")
+no = int(input("Numaranız: "))
+print(f"Öğrenci #{no}: {ad}")
+print("Kaydınız alındı.")

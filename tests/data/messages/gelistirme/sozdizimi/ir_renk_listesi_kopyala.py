@@ -1,0 +1,5 @@
+asil = ["kırmızı", "mavi", "yeşil"]
+kopya = *asil
+kopya.append(input("Yeni renk: "))
+print("Asıl liste:", asil)
+print("Kopya liste:", kopya)

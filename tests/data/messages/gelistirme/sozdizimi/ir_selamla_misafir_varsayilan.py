@@ -1,0 +1,7 @@
+def selamla(*isimler="Misafir"):
+    for isim in isimler:
+        print("Merhaba", isim + "!")
+
+ad = input("Adın ne? ")
+selamla(ad, "Ayşe")
+selamla()

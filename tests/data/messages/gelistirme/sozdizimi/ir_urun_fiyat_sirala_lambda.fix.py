@@ -1,0 +1,5 @@
+urunler = {"elma": 12, "muz": 30, "armut": 18}
+sirali = sorted(urunler.items(), key=lambda urun: urun[1])
+print("Ucuzdan pahalıya:")
+for ad, fiyat in sirali:
+    print(f"{ad}: {fiyat} TL")
