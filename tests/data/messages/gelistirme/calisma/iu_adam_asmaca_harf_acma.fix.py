@@ -1,0 +1,7 @@
+kelime = "python"
+gizli = "_" * len(kelime)
+tahmin = input("Bir harf tahmin et: ")
+for i in range(len(kelime)):
+    if kelime[i] == tahmin:
+        gizli = gizli[:i] + tahmin + gizli[i+1:]
+print(gizli)

@@ -1,0 +1,4 @@
+tarih = input("Doğum tarihiniz (gg.aa.yyyy): ")
+yil = int(tarih[5:])
+yas = 2024 - yil
+print("Yaşınız yaklaşık", yas)

@@ -1,0 +1,5 @@
+sayilar = []
+for i in range(3):
+    sayilar.append(int(input("Sayı girin: ")))
+print("Girdiğiniz sayılar: " + ", ".join(map(str, sayilar)))
+print("Toplamları:", sum(sayilar))

@@ -1,0 +1,6 @@
+n = int(input("Kaç öğrenci var? "))
+isimler = []
+for i in range(len(n)):
+    isim = input("Öğrenci adı: ")
+    isimler.append(isim)
+print("Sınıf listesi:", isimler)

@@ -1,0 +1,5 @@
+sayi = int(input("Üç basamaklı bir sayı girin: "))
+toplam = 0
+for i in range(3):
+    toplam += sayi[i]
+print("Rakamlar toplamı:", toplam)

@@ -1,0 +1,5 @@
+ogrenciler = ["Elif", "Burak", "Deniz"]
+print("No | Ad")
+for sira, ad in enumerate(ogrenciler, 1):
+    satir = [sira, ad]
+    print(" | ".join(satir))

@@ -1,0 +1,5 @@
+toplam = 0
+for i in range(3):
+    sayi = input(f"{i+1}. sayı: ")
+    toplam = toplam + sayi
+print("Toplam:", toplam)

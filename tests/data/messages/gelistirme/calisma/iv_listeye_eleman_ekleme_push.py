@@ -1,0 +1,5 @@
+alisveris = []
+for i in range(3):
+    urun = input("Alınacak ürün: ")
+    alisveris.push(urun)
+print("Alışveriş listesi:", ", ".join(alisveris))

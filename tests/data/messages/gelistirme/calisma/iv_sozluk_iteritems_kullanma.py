@@ -1,0 +1,4 @@
+baskentler = {"Türkiye": "Ankara", "Fransa": "Paris", "Japonya": "Tokyo"}
+for ulke, sehir in baskentler.iteritems():
+    print(f"{ulke} ülkesinin başkenti {sehir}")
+print("Toplam", len(baskentler), "ülke listelendi.")

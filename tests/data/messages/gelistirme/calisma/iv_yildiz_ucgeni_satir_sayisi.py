@@ -1,0 +1,4 @@
+satir = input("Kaç satır olsun? ")
+for i in range(satir):
+    print("*" * (i + 1))
+print("Bitti!")

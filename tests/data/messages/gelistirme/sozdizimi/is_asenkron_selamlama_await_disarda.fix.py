@@ -1,0 +1,8 @@
+import asyncio
+
+async def selamla(isim):
+    await asyncio.sleep(0.5)
+    print(f"Merhaba {isim}!")
+
+ad = input("Adınız: ")
+asyncio.run(selamla(ad))

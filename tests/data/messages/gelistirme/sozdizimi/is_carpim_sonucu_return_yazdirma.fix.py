@@ -1,0 +1,4 @@
+a = int(input("Birinci sayı: "))
+b = int(input("İkinci sayı: "))
+carpim = a * b
+print(carpim)

@@ -1,0 +1,7 @@
+sayi = int(input("Bir sayı girin: "))
+if sayi > 0:
+    print("Pozitif")
+elif sayi < 0:
+    print("Negatif")
+elif:
+    print("Sıfır")

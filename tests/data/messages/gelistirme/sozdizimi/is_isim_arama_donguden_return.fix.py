@@ -1,0 +1,11 @@
+isimler = ["Ayşe", "Mehmet", "Zeynep", "Ali"]
+aranan = input("Aranacak isim: ")
+bulundu = False
+for isim in isimler:
+    if isim == aranan:
+        bulundu = True
+        break
+if bulundu:
+    print(aranan, "listede var.")
+else:
+    print(aranan, "listede yok.")

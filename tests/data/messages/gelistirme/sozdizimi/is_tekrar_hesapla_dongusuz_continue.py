@@ -1,0 +1,6 @@
+sayi = int(input("Bir sayı girin: "))
+print(sayi, "sayısının karesi:", sayi * sayi)
+cevap = input("Tekrar hesaplansın mı? (e/h): ")
+if cevap == "e":
+    continue
+print("Güle güle!")

@@ -1,0 +1,6 @@
+try:
+    kilo = float(input("Kilonuz (kg): "))
+    boy = float(input("Boyunuz (m): "))
+    print(f"Vücut kitle indeksiniz: {kilo / boy ** 2:.1f}")
+except ValueError:
+    print("Lütfen sayı girin!")

@@ -1,0 +1,5 @@
+try:
+    yas = int(input("Yaşınız: "))
+    print("Gelecek yıl", yas + 1, "yaşında olacaksınız.")
+except ValueError:
+    print("Lütfen sayı girin.")

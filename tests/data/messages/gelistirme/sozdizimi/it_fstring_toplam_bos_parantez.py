@@ -1,0 +1,7 @@
+fiyatlar = [12.5, 30, 7.25]
+toplam = 0
+for fiyat in fiyatlar:
+    toplam += fiyat
+kdv = toplam * 0.20
+print(f"Ara toplam: {} TL")
+print(f"KDV: {kdv} TL")

@@ -1,0 +1,3 @@
+ad = input("Adınız: ')
+soyad = input("Soyadınız: ")
+print("Hoş geldiniz", ad, soyad)

@@ -1,0 +1,6 @@
+isler = []
+for i in range(3):
+    isler.append(input(f"{i + 1}. yapılacak iş: "))
+print("Bugünkü işleriniz:")
+for gorev in isler:
+    print("-", gorev)

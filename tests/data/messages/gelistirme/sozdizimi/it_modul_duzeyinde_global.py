@@ -1,0 +1,9 @@
+toplam = 0
+global toplam
+
+def ekle(miktar):
+    global toplam
+    toplam += miktar
+
+ekle(int(input("Eklenecek miktar: ")))
+print("Toplam:", toplam)

@@ -1,0 +1,5 @@
+gun = input("Gün: ")
+ay = input("Ay: ")
+yil = input("Yıl: ")
+print(gun, ay, yil, sep="/", sep="\n")
+print("Tarih kaydedildi.")
