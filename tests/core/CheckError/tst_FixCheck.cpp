@@ -28,6 +28,8 @@ class tst_FixCheck : public QObject
 private slots:
     void meaningChange_data();
     void meaningChange();
+    void callValuesMoved_data();
+    void callValuesMoved();
     void valuesDecide_data();
     void valuesDecide();
     void slipClass_data();
@@ -498,6 +500,43 @@ void tst_FixCheck::meaningChange()
     QFETCH(QString, suggestion);
     QFETCH(Meaning, expected);
     QCOMPARE(int(fixcheck::meaningChange(program.split(QLatin1Char('\n')), line, suggestion)), int(expected));
+}
+
+// Parameters reordered: the values of the calls stay where the calls are written for the new
+// order, or give no value whose place moves; otherwise they would go to other parameters.
+void tst_FixCheck::callValuesMoved_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("suggestion");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("calls written for the new order") << "def f(a, k=2, b):\n    return a * b * k\nprint(f(1, 3))\n" << 0
+                                                     << "def f(a, b, k=2):" << false;
+    QTest::newRow("a method's calls written for the new order")
+        << "class K:\n    def __init__(self, ad, s='A', yas):\n        self.s = s\nk = K('Ece', 9)\nk.yaz(1)\n" << 1
+        << "    def __init__(self, ad, yas, s='A'):" << false;
+    QTest::newRow("calls that give no value by a moved place")
+        << "def t(ad, yas=18, sehir):\n    print(ad)\nt('Can', sehir='Van')\n" << 0 << "def t(ad, sehir, yas=18):" << false;
+    QTest::newRow("calls that fit either order") << "def s(ad='Ali', soyad):\n    print(ad, soyad)\ns('Ece', 'Kaya')\n" << 0
+                                                 << "def s(soyad, ad='Ali'):" << true;
+    QTest::newRow("calls that fit neither") << "def t(ad, yas=18, sehir):\n    print(ad)\nt('E', 15, 'İz')\nt('Can')\n" << 0
+                                            << "def t(ad, sehir, yas=18):" << true;
+    QTest::newRow("a method's calls by place") << "class K:\n    def yaz(self, a=1, b):\n        print(a, b)\nK().yaz(5, 6)\n" << 1
+                                               << "    def yaz(self, b, a=1):" << true;
+    QTest::newRow("a parameter put before **") << "def f(**s, ad):\n    print(ad, s)\nf('x', k=1)\n" << 0 << "def f(ad, **s):"
+                                               << false;
+    QTest::newRow("a function never called") << "def f(a=1, b):\n    return a + b\n" << 0 << "def f(b, a=1):" << false;
+    QTest::newRow("a call that unpacks") << "def f(a=1, b):\n    return a + b\nx = [1, 2]\nprint(f(*x))\n" << 0 << "def f(b, a=1):"
+                                         << true;
+}
+
+void tst_FixCheck::callValuesMoved()
+{
+    QFETCH(QString, program);
+    QFETCH(int, line);
+    QFETCH(QString, suggestion);
+    QFETCH(bool, moved);
+    QCOMPARE(fixcheck::callValuesMoved(program.split(QLatin1Char('\n')), line, suggestion), moved);
 }
 
 void tst_FixCheck::valuesDecide_data()

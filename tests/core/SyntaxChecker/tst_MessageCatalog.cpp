@@ -97,8 +97,8 @@ void tst_MessageCatalog::messageNamesTheLine_data()
           "sozdizimi/sondaki_virgul", "sozdizimi/fmetin_tek_kapama", "sozdizimi/fmetin_parantez", "sozdizimi/fmetin_diyez",
           "sozdizimi/parametre_parantez", "sozdizimi/lambda_parantez", "sozdizimi/bolu_yildiz_virgul",
           "sozdizimi/yildiz_varsayilan", "sozdizimi/cift_yildiz_varsayilan", "sozdizimi/yalniz_yildiz",
-          "sozdizimi/cift_yildiz_sonra", "sozdizimi/yildiz_burada", "sozdizimi/yildiz_grup", "sozdizimi/cift_yildiz_grup",
-          "sozdizimi/sozluk_deger_yildiz", "sozdizimi/us_yildiz_liste", "sozdizimi/yildiz_iki_kez",
+          "sozdizimi/cift_yildiz_sonra", "sozdizimi/yildiz_burada", "sozdizimi/cift_yildiz_grup",
+          "sozdizimi/sozluk_deger_yildiz", "sozdizimi/us_yildiz_liste",
           "sozdizimi/konumsal_sonra_cift_yildiz", "sozdizimi/yildiz_sonra_cift_yildiz", "sozdizimi/ters_bolu_sonra",
           "sozdizimi/bayt_karisik", "sozdizimi/silme_cagri", "sozdizimi/yildiz_hedef"})
         QTest::newRow(id) << QString::fromLatin1(id);

@@ -359,8 +359,10 @@ void tst_RuntimeRules::indexes_data()
         << "tr\n" << true << QStringList{} << QStringList{"büyük-küçük harfleriyle"} << QString();
     QTest::newRow("a text's last letter replaced") << "kelime = \"ne\"\nkelime[-1] = \"?\"\nprint(kelime)\n" << "" << false 
         << QStringList{"kelime[:-1]"} << QStringList{} << "2: kelime = kelime[:-1] + \"?\"";
-    QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80\nnotlar[0] = 75\nprint(notlar)\n"
+    QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80\nnotlar[0] = 75\nprint(notlar[0])\n"
         << "" << true << QStringList{"demet"} << QStringList{} << "1: notlar = [70, 80]";
+    QTest::newRow("an item of a tuple shown whole given a value") << "konum = (3, 5)\nkonum[0] = 4\nprint(\"Yer:\", konum)\n"
+        << "" << true << QStringList{"demet", "list(konum)"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("an item of a tuple made by tuple() given a value") << "notlar = tuple([70, 80])\nnotlar[0] = 75\n"
         << "" << true << QStringList{"list(notlar)"} << QStringList{} << QString();
 }
@@ -442,8 +444,15 @@ void tst_RuntimeRules::sequences_data()
         << QStringList{"len(s)"} << QStringList{} << "2: for i in range(1, len(s)):";
     QTest::newRow("a loop over a number") << "for i in 10:\n    print(i)\n" << "" << false << QStringList{"range(10)"} << QStringList{}
         << "1: for i in range(10):";
-    QTest::newRow("the length of a number") << "n = 1234\nprint(len(n))\n" << "" << true << QStringList{"len(str(n))"}
-        << QStringList{} << "2: print(len(str(n)))";
+    QTest::newRow("a loop over a number whose digits the program tells of")
+        << "sayi = 472\ntoplam = 0\nfor rakam in sayi:\n    toplam += int(rakam)\nprint(toplam)\n" << "" << true
+        << QStringList{"str(sayi)"} << QStringList{} << "3: for rakam in str(sayi):";
+    QTest::newRow("a loop over a number it calculates with") << "sayi = 7\nfor i in sayi:\n    print(f\"{sayi} x {i} = {sayi * i}\")\n"
+        << "" << true << QStringList{"range(sayi)", "str(sayi)"} << QStringList{"şöyle olmalı"} << QString();
+    QTest::newRow("the length of a number, its digits asked") << "n = 1234\nprint(\"Basamak sayısı:\", len(n))\n" << "" << true
+        << QStringList{"len(str(n))"} << QStringList{} << "2: print(\"Basamak sayısı:\", len(str(n)))";
+    QTest::newRow("the length of a sum, its list meant") << "notlar = [70.0, 80.0]\ntoplam = sum(notlar)\nprint(toplam / len(toplam))\n"
+        << "" << true << QStringList{"listeyi", "len(str(toplam))"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("the length of a number read as one") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\n"
         << "0042\n" << true << QStringList{"«pin»"} << QStringList{} << QString();
     QTest::newRow("a range of a number's length") << "ogrenci_sayisi = 3\nfor i in range(len(ogrenci_sayisi)):\n    print(i)\n" << ""

@@ -46,6 +46,8 @@ private slots:
     void signRepairNamesTheSign();
     void signRepairOnlySafeEdits_data();
     void signRepairOnlySafeEdits();
+    void messageEditWithOtherReading_data();
+    void messageEditWithOtherReading();
     void signRepairWithoutInterpreter();
     void smallEditOfBareReport_data();
     void smallEditOfBareReport();
@@ -626,6 +628,40 @@ void tst_SyntaxReport::signRepairOnlySafeEdits()
     QCOMPARE(with.front().message, without.front().message);
 }
 
+// The edit the interpreter's message names, where the program tells of another reading: no
+// line is offered or stated, and the row still names the slip.
+void tst_SyntaxReport::messageEditWithOtherReading_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("zeros of a number compared with a text") << "k = input()\nif k[:2] == 06:\n    print('Ankara')\n";
+    QTest::newRow("an import's comma whose names go on below") << "from math import floor,\n    sqrt\nprint(sqrt(4))\n";
+    QTest::newRow("a backslash before n outside quotes") << "ad = 'Ece'\nprint('Ad:', ad, \\n, 'son')\n";
+    QTest::newRow("one of two starred targets") << "a = [1, 2, 3]\n*b, *c = a\nprint(b, c)\n";
+    QTest::newRow("a starred value in brackets given to a call") << "a = ['x', 'y']\nprint('A:', (*a))\n";
+    QTest::newRow("a starred call after =") << "s = *map(int, '12')\nprint(len(s))\n";
+    QTest::newRow("a starred list after = changed later") << "a = [1]\nb = *a\nb.append(2)\nprint(a, b)\n";
+    QTest::newRow("del before a call of a list") << "n = [1, 2]\ndel n(0)\nprint(n)\n";
+    QTest::newRow("del before get") << "d = {'a': 1}\ndel d.get('a')\nprint(d)\n";
+    QTest::newRow("a starred parameter's default a call relies on") << "def s(*a='x'):\n    print(a)\ns()\n";
+    QTest::newRow("a generator in its own brackets inside print") << "s = [1, 2]\nprint('Ç:', x for x in s)\n";
+}
+
+void tst_SyntaxReport::messageEditWithOtherReading()
+{
+    QFETCH(QString, source);
+    QTemporaryDir dir;
+    QString file;
+    std::optional<QString> report;
+    QVERIFY(compiled(dir, source, &file, &report));
+    const std::optional<SignRepair> repair = findSignRepair(m_python, source, *report, 30000);
+    QVERIFY2(!repair || repair->wordsOnly, qPrintable(repair ? repair->slip + QStringLiteral(": ") + repairedLines(source, *repair).front().second : QString()));
+    const auto lookupKey = [this](const QVariant &key) { return lookup(key); };
+    const DiagnosticVector rows = ::firstReadRows({}, report, m_rows, lookupKey, file, source, m_python);
+    QVERIFY(!rows.empty());
+    QVERIFY2(!rows.front().message.contains(QStringLiteral("şöyle olmalı")), qPrintable(rows.front().message));
+    QVERIFY(!rows.front().json.contains("proposal"));
+}
+
 // An interpreter that cannot be started, or none named: no repair, and no wait.
 void tst_SyntaxReport::signRepairWithoutInterpreter()
 {
@@ -979,6 +1015,22 @@ void tst_SyntaxReport::lineStatedOnlyWhereOffered_data()
         << "def f(a, b):\n    return a * b\nt = int(input())\ny = int(input())\nprint('Alan:', f(t y))\n" << 5 << true
         << QStringList{"f(t, y)"};
     QTest::newRow("a starred value alone") << "a = [1, 2]\nb = *a\nprint(b)\n" << 2 << true << QStringList{"b = a"};
+    QTest::newRow("del before pop") << "n = [1, 2]\ndel n.pop()\nprint(n)\n" << 2 << true << QStringList{"n.pop()"};
+    QTest::newRow("a starred parameter's default no call uses") << "def s(*a=0):\n    print(a)\ns(1, 2)\n" << 1 << true
+        << QStringList{"def s(*a):"};
+    QTest::newRow("a generator in its own brackets inside sum") << "s = [1, 2]\nprint(sum(x * 2 for x in s, 10))\n" << 2 << true
+        << QStringList{"sum((x * 2 for x in s), 10)"};
+    // Defaults before a plain parameter: reordered only where no call's values would move.
+    QTest::newRow("parameters of a function never called") << "def f(a=1, b):\n    return a + b\n" << 1 << true
+        << QStringList{"def f(b, a=1):"};
+    QTest::newRow("calls written for the new order")
+        << "def f(fiyat, kdv=0.2, adet):\n    return fiyat * adet * (1 + kdv)\nprint(f(10, 3))\nprint(f(5, 2, kdv=0.1))\n" << 1
+        << true << QStringList{"def f(fiyat, adet, kdv=0.2):"};
+    QTest::newRow("calls that fit either order") << "class O:\n    def __init__(self, ad='', no):\n        self.no = no\nprint(O('Ece', 12).no)\n"
+        << 2 << false << QStringList{"«ad=''»", "«no»", "sırayla"};
+    QTest::newRow("parameters the calls fill by place")
+        << "def t(ad, yas=18, sehir):\n    print(ad, yas, sehir)\nt('Elif', 15, 'İzmir')\nt('Can', sehir='Van')\n" << 1 << false
+        << QStringList{"«yas=18»", "«sehir»", "sırayla"};
     QTest::newRow("tabs with blanks: the edit is a line above") << "if True:\n\tx = 1\n        y = 2\nprint(x, y)\n" << 3
         << false << QStringList{"Tab", "boşlukla"};
 }

@@ -89,6 +89,22 @@ QStringList definedNames(const QStringList &text, int skip = -1);
 // bound ("18 ve üstü", "en az", "büyükse"): a comparison's "=" there may be ">=" or "<=".
 bool commentSaysBound(const QStringList &text, int line);
 
+// The values each call of the function defined on line `defLine` gives, for the calls written on
+// one line: how many by their place, counted as places in its parameter list (a method's self is
+// the first; -1 for a call that unpacks values with *), and the names given with "=". Calls of a
+// class stand for its __init__.
+struct CallValues
+{
+    int places = 0;
+    QStringList named;
+};
+QList<CallValues> callValues(const QStringList &text, int defLine);
+
+// Whether `fixed` reorders the parameters of the def on line `line` where the program's calls do
+// not show the new order: a call would not fit it, or would give its values to other parameters
+// while the learner's order fits every call as well.
+bool callValuesMoved(const QStringList &text, int line, const QString &fixed);
+
 // Whether the closers put into `line` to make `fixed` stand where another place would do as well
 // (a calculation grouped or left out of a one-value call), or leave a tuple calculated with.
 bool closerPlaceOpen(const QString &line, const QString &fixed);

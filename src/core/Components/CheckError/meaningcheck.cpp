@@ -197,6 +197,9 @@ Meaning meaningChange(const QStringList &text, int line, const QString &suggesti
     // A closer put in where more than one place would do, or that leaves a tuple calculated with.
     if (closerPlaceOpen(text[line], suggestion))
         return Meaning::Ambiguous;
+    // Parameters reordered where a call gives its values by their place: they would move too.
+    if (callValuesMoved(text, line, suggestion))
+        return Meaning::Ambiguous;
     // A keyword used as a name renamed on this line alone while other lines still use it: their
     // own row would pick a name of its own.
     for (int k : removed) {

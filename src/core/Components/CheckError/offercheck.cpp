@@ -330,6 +330,9 @@ Verdict judge(const Checks &checks, const Question &q, const Edit &candidate, Ed
         return Verdict::MeaningChanged;
     if (old.trimmed() == fixed.text.trimmed() && movedFromOutside(q.text, q.line, fixed.text))
         return Verdict::MeaningChanged;
+    // Parameters reordered so that a call's values, given by their place, go to others.
+    if (callValuesMoved(q.text, q.line, fixed.text))
+        return Verdict::MeaningChanged;
     // A line that ran: only its slipped name may be put right (or the row's own line offered);
     // any other line in its place changes code that is already Python.
     if (q.fromRun && ownLine(q).isEmpty() && !namedRight(q, fixed.text) && ran(checks, q, old))

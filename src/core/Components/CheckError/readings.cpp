@@ -136,4 +136,141 @@ bool closerPlaceOpen(const QString &line, const QString &fixed)
     return false;
 }
 
+namespace {
+
+int indentOf(const QString &line)
+{
+    int n = 0;
+    while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QLatin1Char('\t')))
+        ++n;
+    return n;
+}
+
+// The parameters of a def line's tokens, as written; empty when the line is no def.
+QStringList parameters(const QString &line)
+{
+    const QVector<Tok> t = lex(line);
+    if (t.size() < 4 || t[0].text != QLatin1String("def") || t[1].kind != Tok::Name || t[2].text != QLatin1String("("))
+        return {};
+    const int end = closing(t, 2) - 1;
+    QStringList out;
+    int from = 3;
+    for (int k = 3; k <= end && k < t.size(); ++k) {
+        if (k < end && (t[k].text != QLatin1String(",") || holder(t, k) != 2))
+            continue;
+        if (k > from)
+            out << line.mid(t[from].pos, t[k - 1].pos + t[k - 1].text.size() - t[from].pos).trimmed();
+        from = k + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+QList<CallValues> callValues(const QStringList &text, int defLine)
+{
+    const QVector<Tok> d = lex(text.value(defLine));
+    if (d.size() < 3 || d[0].text != QLatin1String("def") || d[1].kind != Tok::Name || d[2].text != QLatin1String("("))
+        return {};
+    const int indent = indentOf(text[defLine]);
+    const bool method = indent > 0 && d.size() > 3 && (d[3].text == QLatin1String("self") || d[3].text == QLatin1String("cls"));
+    QString name = d[1].text;
+    const bool init = method && name == QLatin1String("__init__");
+    if (init) {
+        name.clear();
+        for (int l = defLine - 1; l >= 0 && name.isEmpty(); --l) {
+            if (text[l].trimmed().isEmpty() || indentOf(text[l]) >= indent)
+                continue;
+            const QVector<Tok> c = lex(text[l]);
+            if (c.size() < 2 || c[0].text != QLatin1String("class") || c[1].kind != Tok::Name)
+                return {};
+            name = c[1].text;
+        }
+        if (name.isEmpty())
+            return {};
+    }
+    const bool dotted = method && !init;
+    QList<CallValues> calls;
+    for (int l = 0; l < text.size(); ++l) {
+        const QVector<Tok> t = lex(text[l]);
+        for (int i = 0; i + 1 < t.size(); ++i) {
+            if (t[i].kind != Tok::Name || t[i].text != name || t[i + 1].text != QLatin1String("("))
+                continue;
+            const bool viaDot = i > 0 && t[i - 1].text == QLatin1String(".");
+            if (viaDot != dotted || (i > 0 && t[i - 1].text == QLatin1String("def")))
+                continue;
+            const int open = i + 1;
+            const int end = closing(t, open) - 1;
+            if (end >= t.size() || end <= open || t[end].text != QLatin1String(")"))
+                continue;
+            CallValues c;
+            c.places = method ? 1 : 0;
+            for (int k = open + 1; k < end; ++k) {
+                const bool starts = k == open + 1 || t[k - 1].text == QLatin1String(",");
+                if (!starts || holder(t, k) != open || t[k].text == QLatin1String(",") || t[k].text == QLatin1String("**"))
+                    continue;
+                if (t[k].text == QLatin1String("*")) {
+                    c.places = -1;
+                    break;
+                }
+                if (t[k].kind == Tok::Name && k + 1 < end && t[k + 1].text == QLatin1String("="))
+                    c.named << t[k].text;
+                else
+                    ++c.places;
+            }
+            calls << c;
+        }
+    }
+    return calls;
+}
+
+namespace {
+
+QString parameterName(const QString &p)
+{
+    return p.section(QLatin1Char('='), 0, 0).section(QLatin1Char(':'), 0, 0).trimmed();
+}
+
+// Whether a call's values fill the parameters `params` as Python would take them.
+bool fits(const QStringList &params, const CallValues &c)
+{
+    if (c.places < 0 || c.places > params.size())
+        return false;
+    QStringList names;
+    for (const QString &p : params)
+        names << parameterName(p);
+    for (int i = 0; i < params.size(); ++i) {
+        const bool named = c.named.contains(names[i]);
+        if (i < c.places ? named : (!named && !params[i].contains(QLatin1Char('='))))
+            return false;
+    }
+    return std::all_of(c.named.cbegin(), c.named.cend(), [&names](const QString &n) { return names.contains(n); });
+}
+
+} // namespace
+
+bool callValuesMoved(const QStringList &text, int line, const QString &fixed)
+{
+    const QStringList before = parameters(text.value(line));
+    const QStringList after = parameters(fixed);
+    if (before.isEmpty() || before.size() != after.size())
+        return false;
+    // Starred parameters take what the others leave: the order around them is the grammar's.
+    const auto starred = [](const QString &p) { return p.startsWith(QLatin1Char('*')) || p == QLatin1String("/"); };
+    if (std::any_of(before.cbegin(), before.cend(), starred))
+        return false;
+    int first = 0; // the first place whose parameter changed
+    while (first < before.size() && parameterName(before[first]) == parameterName(after[first]))
+        ++first;
+    if (first == before.size())
+        return false;
+    const QList<CallValues> calls = callValues(text, line);
+    // The calls fill the new order, and the learner's own order fails one of them or no call's
+    // values change place: the calls were written for the new order.
+    const bool fitNew = std::all_of(calls.cbegin(), calls.cend(), [&after](const CallValues &c) { return fits(after, c); });
+    const bool oldFails = std::any_of(calls.cbegin(), calls.cend(), [&before](const CallValues &c) { return !fits(before, c); });
+    const bool placesKept = std::all_of(calls.cbegin(), calls.cend(), [first](const CallValues &c) { return c.places >= 0 && c.places <= first; });
+    return !(fitNew && (oldFails || placesKept));
+}
+
 } // namespace fixcheck

@@ -4,6 +4,7 @@
 #include "bracketgroup.h"
 #include "codemask.h"
 #include "fixcheck.h"
+#include "hintlines.h"
 #include "indentrepair.h"
 #include "linetokens.h"
 #include "pystr.h"
@@ -42,6 +43,12 @@ bool textName(const QStringList &program, const QString &name)
     static const QRegularExpression text(QStringLiteral("^(?:[fF]?[\"']|input\\s*\\(|str\\s*\\()"));
     const QStringList values = givenValues(program, name);
     return std::any_of(values.cbegin(), values.cend(), [](const QString &v) { return text.match(v).hasMatch(); });
+}
+
+const QRegularExpression &forWord()
+{
+    static const QRegularExpression w(QStringLiteral("\\bfor\\b"));
+    return w;
 }
 
 // The bracket of masked code still open just before `column` (its index), or -1 at the line's level.
@@ -118,6 +125,108 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
     if (r.slip == QLatin1String("message") && r.inserted.isEmpty() && r.removed.startsWith(QLatin1Char('0'))
         && r.column >= 2 && line[r.column - 1] == QLatin1Char(',') && line[r.column - 2].isDigit())
         return true;
+    // Zeros taken out of a number compared with a text ("posta_kodu[:2] == 06"): a number never
+    // equals a text, so the zeros belong to a text the learner wrote without its quotes.
+    if (r.slip == QLatin1String("message") && r.inserted.isEmpty() && !r.removed.isEmpty()
+        && r.removed.count(QLatin1Char('0')) == r.removed.size()) {
+        static const QRegularExpression comparedName(QStringLiteral("([^\\W\\d]\\w*)\\s*(?:\\[[^\\]]*\\]\\s*)?[!=]=\\s*$"),
+                                                     QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpressionMatch n = comparedName.match(m.left(r.column));
+        if (n.hasMatch() && textName(program, n.captured(1)))
+            return true;
+    }
+    // A trailing comma taken out of an import whose names go on on the next, deeper line: the
+    // names were meant to be one list, in brackets.
+    if (r.inserted.isEmpty() && r.removed.trimmed() == QLatin1String(",") && m.mid(r.column + 1).trimmed().isEmpty()
+        && (line.trimmed().startsWith(QLatin1String("from ")) || line.trimmed().startsWith(QLatin1String("import ")))) {
+        for (int next = r.line + 1; next < program.size(); ++next) {
+            if (program[next].trimmed().isEmpty())
+                continue;
+            if (indentrepair::leadingSpace(program[next]).size() > indentrepair::leadingSpace(line).size())
+                return true;
+            break;
+        }
+    }
+    // A backslash taken out just before a letter ("ad, \n, soyad"): a "\n" or "\t" written
+    // outside its quotes, or a name the program never gives a value, which is no continuation.
+    if (r.inserted.isEmpty() && r.removed == QLatin1String("\\") && r.column + 1 < line.size() && line[r.column + 1].isLetter()) {
+        int e = r.column + 1;
+        while (e < line.size() && word(line[e]))
+            ++e;
+        const QString after = line.mid(r.column + 1, e - r.column - 1);
+        if (after == QLatin1String("n") || after == QLatin1String("t") || !fixcheck::definedNames(program, -1).contains(after))
+            return true;
+    }
+    if (r.inserted.isEmpty() && r.removed.trimmed() == QLatin1String("*")) {
+        // One star of two assignment targets: which of them gathers the rest is the learner's.
+        static const QRegularExpression assign(QStringLiteral("(?<![=!<>+\\-*/%&|^@:])=(?!=)"));
+        const int eq = int(m.indexOf(assign));
+        if (eq > r.column && m.left(eq).count(QLatin1Char('*')) >= 2)
+            return true;
+        int b = r.column - 1;
+        while (b >= 0 && m[b].isSpace())
+            --b;
+        const int from = r.column + int(r.removed.size());
+        int e = from;
+        while (e < m.size() && (word(m[e]) || m[e] == QLatin1Char('.')))
+            ++e;
+        const QString operand = m.mid(from, e - from);
+        int after = e;
+        while (after < m.size() && m[after].isSpace())
+            ++after;
+        // "(*isimler)" given to a call: the values were meant to go in one by one.
+        if (b >= 0 && m[b] == QLatin1Char('(') && after < m.size() && m[after] == QLatin1Char(')'))
+            return true;
+        // "x = *y": the learner spread y's values into a new list; without the star x is y itself
+        // (or an iterator, for a call such as map), which differs once either changes.
+        static const QRegularExpression assigned(QStringLiteral("^\\s*([^\\W\\d]\\w*)\\s*=\\s*$"),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        if (const QRegularExpressionMatch target = assigned.match(m.left(r.column)); target.hasMatch()) {
+            if (operand.isEmpty() || operand.contains(QLatin1Char('.')) || after < m.size())
+                return true;
+            const QStringList values = givenValues(program, operand);
+            if (values.isEmpty() || std::any_of(values.cbegin(), values.cend(), [](const QString &v) { return !v.startsWith(QLatin1Char('[')); }))
+                return true;
+            const QRegularExpression changed(QStringLiteral("(?<![\\w.])(?:%1|%2)\\s*(?:\\.(?:append|extend|insert|remove|pop|sort|reverse|clear)\\s*\\(|\\[[^\\]]*\\]\\s*=(?!=)|[+*]=)")
+                                                 .arg(QRegularExpression::escape(target.captured(1)), QRegularExpression::escape(operand)),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+            for (const QString &l : program)
+                if (changed.match(codemask::maskedLine(l, codemask::Comment::Cut)).hasMatch())
+                    return true;
+        }
+    }
+    // "del" taken out before a call: only a method that takes the item out itself does the work of
+    // the del ("del notlar.pop()"); for "del notlar(i)" or "del rehber.get(ad)" an item was meant.
+    static const QRegularExpression delHead(QStringLiteral("^\\s*del\\s+"));
+    if (const QRegularExpressionMatch del = delHead.match(m);
+        del.hasMatch() && fixed.trimmed() == line.mid(del.capturedEnd()).trimmed()) {
+        static const QRegularExpression takesOut(QStringLiteral("^[^\\W\\d][\\w.]*\\.(?:pop|popitem|remove|discard|clear)\\s*\\("),
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        if (!takesOut.match(m.mid(del.capturedEnd())).hasMatch())
+            return true;
+    }
+    // A default taken off "*isimler" or "**secenek" that a call without such values relies on.
+    static const QRegularExpression starDefault(QStringLiteral("^\\s*=\\s*(.+?)\\s*$"));
+    if (const QRegularExpressionMatch d = starDefault.match(r.removed); r.inserted.isEmpty() && r.column > 0 && d.hasMatch()) {
+        const QString value = d.captured(1);
+        int s0 = r.column - 1;
+        while (s0 >= 0 && (word(m[s0]) || m[s0].isSpace()))
+            --s0;
+        const bool star = s0 >= 0 && m[s0] == QLatin1Char('*');
+        const bool twoStars = star && s0 >= 1 && m[s0 - 1] == QLatin1Char('*');
+        static const QStringList empty = {QStringLiteral("()"), QStringLiteral("[]"), QStringLiteral("{}"), QStringLiteral("None"),
+                                          QStringLiteral("tuple()"), QStringLiteral("list()"), QStringLiteral("dict()")};
+        if (star && !empty.contains(value)) {
+            if (twoStars)
+                return true;
+            const QList<fixcheck::CallValues> calls = fixcheck::callValues(program, r.line);
+            static const QRegularExpression params(QStringLiteral("\\(([^*]*)\\*"));
+            const QRegularExpressionMatch before = params.match(m);
+            const int plain = before.hasMatch() ? int(hint::topLevelParts(before.captured(1)).size()) : 0;
+            if (std::any_of(calls.cbegin(), calls.cend(), [plain](const fixcheck::CallValues &c) { return c.places >= 0 && c.places <= plain; }))
+                return true;
+        }
+    }
     // A closer taken out that leaves the call closed before a comma ("print('a', b), 'c'").
     if (r.inserted.isEmpty() && r.removed == QLatin1String(")") && bracketgroup::callThenComma(fixed))
         return true;
@@ -170,6 +279,18 @@ bool doubtfulEdit(const QStringList &program, const SignRepair &given)
     if (r.inserted.isEmpty() && r.removed.trimmed().size() == 1 && QStringLiteral("+-*/%").contains(r.removed.trimmed()[0])) {
         const int e = r.column - 1;
         if (e >= 1 && m[e] == QLatin1Char('=') && !QStringLiteral("=!<>+-*/%").contains(m[e - 1]))
+            return true;
+    }
+    // A generator put in its own brackets inside print( ): the learner meant its values, not a
+    // generator object printed as such.
+    if (r.inserted.size() == r.removed.size() + 2 && r.inserted.startsWith(QLatin1Char('('))
+        && r.inserted.endsWith(QLatin1Char(')')) && r.inserted.mid(1, r.removed.size()) == r.removed
+        && forWord().match(codemask::maskedLine(r.removed, codemask::Comment::Cut)).hasMatch()) {
+        const int open = openBefore(m, r.column);
+        int w = open;
+        while (w > 0 && word(m[w - 1]))
+            --w;
+        if (open >= 0 && m.mid(w, open - w) == QLatin1String("print"))
             return true;
     }
     // Brackets put around a comprehension's target that ends in a comma ("[s * s, for"), or in

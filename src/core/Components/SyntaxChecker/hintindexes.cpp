@@ -403,6 +403,12 @@ HintAdvice itemAssignmentRule(const Case &c)
         const QString list = tupleAsList(b.value);
         if (b.line < 0 || b.line == c.program.failed || list.isEmpty() || bindingLines(name, c.program).size() != 1)
             return text;
+        // Shown whole somewhere, a list would print with other brackets: the learner may rather
+        // have meant a new tuple.
+        const QRegularExpression shown = re(QStringLiteral("\\b(?:print|str|format)\\s*\\(.*(?<![\\w.])%1(?![\\w\\[.(])|\\{%1\\}")
+                                                .arg(QRegularExpression::escape(name)));
+        if (c.program.anyLine(shown))
+            return text;
         return stated(text, otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(name, list)), c);
     }
     return HintAdvice();

@@ -187,6 +187,13 @@ HintAdvice changedInLoopRule(const Case &c)
     return HintAdvice();
 }
 
+// Whether the program's names, texts or comments tell of a number's digits.
+static bool tellsOfDigits(const Program &p)
+{
+    static const QRegularExpression digits = re(QStringLiteral("(?i)basamak|rakam|hane|digit"));
+    return p.anyLine(digits);
+}
+
 // A number where a sequence is needed (len(), a for loop): which value it is and what was meant.
 HintAdvice numberAsSequenceRule(const Case &c)
 {
@@ -219,6 +226,28 @@ HintAdvice numberAsSequenceRule(const Case &c)
     }
     if ((x = loop.match(m)).hasMatch() && !lenOf.match(m).hasMatch()) {
         const QString value = source.mid(x.capturedStart(1), x.capturedLength(1)).trimmed();
+        const QString both = described(value) + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1), "
+                                                               "rakamlarını gezmek için str(%1) yazın.")
+                                                    .arg(value);
+        // A program that tells of digits goes over the number's digits.
+        if (tellsOfDigits(c.program))
+            return isName(value) ? stated(both, lineEdit(c, x.capturedStart(1), x.capturedLength(1), QStringLiteral("str(%1)").arg(value)), c)
+                                 : HintAdvice(both);
+        // A loop that calculates with the number itself: the number is what it works on, and how
+        // many times it goes round is the learner's.
+        if (isName(value) && c.program.failed >= 0) {
+            const QRegularExpression used = re(QStringLiteral("(?<![\\w.])%1(?!\\w)").arg(QRegularExpression::escape(value)));
+            const int head = indentOf(c.program.lines.value(c.program.failed));
+            for (int l = c.program.failed + 1; l < c.program.lines.size(); ++l) {
+                const QString &body = c.program.lines[l];
+                if (body.trimmed().isEmpty())
+                    continue;
+                if (indentOf(body) <= head)
+                    break;
+                if (used.match(body).hasMatch()) // an f-string's braces count
+                    return both;
+            }
+        }
         return stated(described(value) + QStringLiteral("; bir sayının kendisi gezilemez. %1 kez dönmek için range(%1), "
                                                         "rakamlarını gezmek için str(%1) yazın.")
                                              .arg(value),
@@ -248,6 +277,13 @@ HintAdvice numberAsSequenceRule(const Case &c)
     if (typedNumber(value))
         return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Girilen rakamları saymak için değeri sayıya "
                                                  "çevirmeden metin olarak tutun ya da len(str(%1)) ile sayın.").arg(value);
+    // The digits counted only where the program tells of digits; a learner's len() of a number
+    // is as often meant for the list the number came from, or for the number itself.
+    if (!tellsOfDigits(c.program))
+        return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Bir listenin öğe sayısını istiyorsanız len() "
+                                                 "içine o listeyi yazın; sayının kendisini istiyorsanız len() olmadan yazın; "
+                                                 "basamak sayısı için len(str(%1)) yazın.")
+                                      .arg(value);
     return stated(described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Basamak sayısı için len(str(%1)) yazın.")
                                          .arg(value),
                   lineEdit(c, x.capturedStart(1), x.capturedLength(1), QStringLiteral("str(%1)").arg(value)), c);

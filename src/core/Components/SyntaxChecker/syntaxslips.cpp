@@ -1,5 +1,6 @@
 #include "syntaxslips.h"
 
+#include "fixcheck.h"
 #include "syntaxslipcontext.h"
 
 #include <QHash>
@@ -667,7 +668,9 @@ void argumentOrder(Slips &s)
 }
 
 // "def selamla(mesaj='Merhaba', ad):": a parameter without a default after one with it. The
-// defaults go last, in their order (the calls the learner wrote give their values in that order).
+// defaults go last, in their order, where the program's calls are written for that order; where
+// they are written for the learner's order (or fit neither), a reordering would move their values,
+// so the slip is named in words.
 void parameterOrder(Slips &s)
 {
     const QString &msg = s.place.message;
@@ -692,8 +695,9 @@ void parameterOrder(Slips &s)
     }
     if (defaults.isEmpty() || plain.isEmpty())
         return;
-    s.addLine(QStringLiteral("parameter-order"), t[3].start, defaults.first(), plain.last(),
-              s.line.left(t[2].end) + (plain + defaults).join(QStringLiteral(", ")) + s.line.mid(t[close].start));
+    const QString fixed = s.line.left(t[2].end) + (plain + defaults).join(QStringLiteral(", ")) + s.line.mid(t[close].start);
+    const bool moved = fixcheck::callValuesMoved(s.program(), s.L, fixed);
+    s.addLine(QStringLiteral("parameter-order"), t[3].start, defaults.first(), plain.last(), fixed, moved, moved ? 1 : 0);
 }
 
 // "print(Hoş geldiniz)": words side by side that the program never gives a value, where a value

@@ -202,11 +202,18 @@ QString slipSentence(const SignRepair &r, const QStringList &program)
                               "değerler önce, adıyla verilenler sonra yazılır.%3")
             .arg(n)
             .arg(q(r.removed), shouldRead);
-    if (c == QLatin1String("parameter-order"))
-        return QStringLiteral("%1. satırda varsayılan değeri olan bir parametreden (%2) sonra varsayılanı olmayan bir parametre "
-                              "(%3) geliyor; varsayılan değerli parametreler en sona yazılır.%4")
-            .arg(n)
-            .arg(q(r.removed), q(r.inserted), shouldRead);
+    if (c == QLatin1String("parameter-order")) {
+        const QString said = QStringLiteral("%1. satırda varsayılan değeri olan bir parametreden (%2) sonra varsayılanı olmayan bir "
+                                            "parametre (%3) geliyor")
+                                 .arg(n)
+                                 .arg(q(r.removed), q(r.inserted));
+        if (r.group == 1)
+            return QStringLiteral("%1. Çağrılar değerleri sırayla verdiği için parametrelerin yerini değiştirmek değerlerin "
+                                  "yerini de değiştirir: ya %2 parametresine de bir varsayılan değer verin ya da parametreleri "
+                                  "ve çağrılardaki değerleri birlikte yeniden sıralayın.")
+                .arg(said, q(r.inserted.section(QLatin1Char('='), 0, 0).trimmed()));
+        return QStringLiteral("%1; varsayılan değerli parametreler en sona yazılır.%2").arg(said, shouldRead);
+    }
     if (c == QLatin1String("indent")) {
         if (r.wordsOnly && r.group != 2)
             return QStringLiteral("%1. satırda girinti yanlış: bir bloğun satırları, bloğu açan satırdan içeriden ve aynı "
