@@ -1,0 +1,8 @@
+def buyuk_olan(a, b):
+    if a > b:
+        return a
+    return b
+
+x = int(input("Birinci sayı: "))
+y = int(input("İkinci sayı: "))
+print("Büyük olan:", buyuk_olan(x, y))

@@ -1,0 +1,3 @@
+yas = input("Kaç yaşındasın? ")
+gecen_yil = yas - 1
+print("Geçen yıl", gecen_yil, "yaşındaydın.")

@@ -1,0 +1,6 @@
+def kare(x):
+    print(x * x)
+
+sayi = int(input("Sayı: "))
+iki_kati = kare(sayi) * 2
+print("Karesinin iki katı:", iki_kati)

@@ -1,0 +1,3 @@
+fiyat = float(input("Ürün fiyatı: "))
+kdvli = fiyat * 1.20
+print("KDV dahil fiyat:", kdvli)

@@ -1,0 +1,5 @@
+notlar = []
+for i in range(3):
+    notlar.append(int(input("Not girin: ")))
+ortalama = sum(notlar) / len(notlar)
+print(f"Ortalamanız: {ortalama:.2f}")

@@ -1,0 +1,5 @@
+isim = input("Adın: ")
+dogum = int(input("Doğum yılın: "))
+yas = 2025 - dogum
+mesaj = "{} yaşındasın" % yas
+print(isim + ", " + mesaj)

@@ -1,0 +1,5 @@
+sayi = input("Bir sayı girin: ")
+if sayi % 2 == 0:
+    print("Sayı çift")
+else:
+    print("Sayı tek")

@@ -1,0 +1,5 @@
+tam_ad = input("Adınız ve soyadınız: ")
+ad, soyad = tam_ad.rsplit(" ", 1)
+print(f"Adınız: {ad}")
+print(f"Soyadınız: {soyad}")
+print(f"Baş harfler: {ad[0]}.{soyad[0]}.")

@@ -1,0 +1,6 @@
+notlar = []
+for i in range(4):
+    notlar.append(int(input(f"{i + 1}. sınav notu: ")))
+notlar.remove(min(notlar))
+ortalama = sum(notlar) / len(notlar)
+print(f"En düşük not atıldıktan sonra ortalama: {ortalama:.2f}")

@@ -1,0 +1,4 @@
+ad = input("Adınız: ")
+soyad = input("Soyadınız: ")
+soyad = soyad.upper()
+print(f"Hoş geldiniz, {ad} {soyad}!")

@@ -1,0 +1,8 @@
+kelime = input("Bir kelime: ")
+yigin = []
+for harf in kelime:
+    yigin.push(harf)
+ters = ""
+while yigin:
+    ters += yigin.pop()
+print("Tersi:", ters)

@@ -1,0 +1,5 @@
+tarih = input("Doğum tarihiniz (gg.aa.yyyy): ")
+gun, ay, yil = tarih.split("/")
+yas = 2024 - int(yil)
+print(f"{gun}. günde, {ay}. ayda doğmuşsunuz.")
+print(f"Bu yıl {yas} yaşına giriyorsunuz.")

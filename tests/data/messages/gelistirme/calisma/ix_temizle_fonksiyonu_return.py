@@ -1,0 +1,6 @@
+def temizle(metin):
+    metin = metin.strip().lower()
+
+cumle = input("Bir cümle girin: ")
+kelimeler = temizle(cumle).split()
+print("Kelime sayısı:", len(kelimeler))
