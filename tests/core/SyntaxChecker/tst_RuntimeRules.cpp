@@ -297,6 +297,11 @@ void tst_RuntimeRules::attributes_data()
         << QStringList{"sum(notlar)"} << QStringList{} << "2: print(sum(notlar))";
     QTest::newRow("another language's method") << "l = [1]\nl.push(2)\nprint(l)\n" << "" << false 
         << QStringList{"append"} << QStringList{} << "2: l.append(2)";
+    // A text's method as a statement of its own: the text it gives is kept, or none is offered.
+    QTest::newRow("a text made upper case as a statement") << "ad = input()\nad.toUpperCase()\nprint(ad)\n" << "ece\n" << false
+        << QStringList{"upper"} << QStringList{} << "2: ad = ad.upper()";
+    QTest::newRow("a text sorted as a statement") << "kelimeler = input()\nkelimeler.sort()\nprint(kelimeler)\n" << "b a\n" << false
+        << QStringList{"sorted(kelimeler)"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("the interpreter's own guess") << "s = \"abc\"\nprint(s.uper())\n" << "" << false 
         << QStringList{"upper"} << QStringList{} << "2: print(s.upper())";
     QTest::newRow("a list's method misspelt: the interpreter's guess in the report") << "notlar = [70]\nnotlar.apend(85)\nprint(notlar)\n"

@@ -201,6 +201,15 @@ HintAdvice attributeHint(const QString &type, const QString &attribute, const Ca
                         u.called ? QStringLiteral("%1(%2%3)").arg(attribute, owner, u.args.isEmpty() ? QString() : QStringLiteral(", ") + u.args)
                                  : QString());
     const Rename other = otherLanguage(type, attribute, u);
+    // A text's method called as a statement of its own: the new text it gives would be dropped,
+    // so it is given back to the name; a text's letters sorted are no list the learner named.
+    if (!other.sentence.isEmpty() && !other.code.isEmpty() && type == QLatin1String("str") && u.start == 0
+        && u.end == c.source.size() && isName(u.owner)) {
+        if (other.code.startsWith(QLatin1String("sorted(")))
+            return withCode(other.sentence, QString());
+        if (other.code.startsWith(u.owner))
+            return withCode(other.sentence, QStringLiteral("%1 = %2").arg(u.owner, other.code));
+    }
     if (!other.sentence.isEmpty())
         return withCode(other.sentence, other.code);
     // The nearest real name: the interpreter's own guess, or the one name of the type close to it.
