@@ -2,6 +2,7 @@
 // the learner's own comment says is a bound.
 #include "fixcheck.h"
 
+#include "indentrepair.h"
 #include "linetokens.h"
 
 #include <QRegularExpression>
@@ -140,10 +141,7 @@ namespace {
 
 int indentOf(const QString &line)
 {
-    int n = 0;
-    while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QLatin1Char('\t')))
-        ++n;
-    return n;
+    return int(indentrepair::leadingSpace(line).size());
 }
 
 // The parameters of a def line's tokens, as written; empty when the line is no def.
