@@ -454,8 +454,12 @@ void tst_RuntimeRules::sequences_data()
         << QStringList{"str(sayi)"} << QStringList{} << "3: for rakam in str(sayi):";
     QTest::newRow("a loop over a number it calculates with") << "sayi = 7\nfor i in sayi:\n    print(f\"{sayi} x {i} = {sayi * i}\")\n"
         << "" << true << QStringList{"range(sayi)", "str(sayi)"} << QStringList{"şöyle olmalı"} << QString();
-    QTest::newRow("the length of a number, its digits asked") << "n = 1234\nprint(\"Basamak sayısı:\", len(n))\n" << "" << true
-        << QStringList{"len(str(n))"} << QStringList{} << "2: print(\"Basamak sayısı:\", len(str(n)))";
+    QTest::newRow("the length of a number") << "n = 1234\nprint(len(n))\n" << "" << true << QStringList{"len(str(n))"}
+        << QStringList{} << "2: print(len(str(n)))";
+    QTest::newRow("the length of a sum, its digits asked") << "n = sum([600, 634])\nprint(\"Basamak sayısı:\", len(n))\n" << ""
+        << true << QStringList{"len(str(n))"} << QStringList{} << "2: print(\"Basamak sayısı:\", len(str(n)))";
+    QTest::newRow("the length of a dictionary's number") << "stok = {'elma': 5}\nprint('Elma:', len(stok['elma']))\n" << "" << true
+        << QStringList{"len(str(stok['elma']))"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("the length of a sum, its list meant") << "notlar = [70.0, 80.0]\ntoplam = sum(notlar)\nprint(toplam / len(toplam))\n"
         << "" << true << QStringList{"listeyi", "len(str(toplam))"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("the length of a number read as one") << "pin = int(input(\"PIN: \"))\nif len(pin) != 4:\n    print(\"4 hane\")\n"

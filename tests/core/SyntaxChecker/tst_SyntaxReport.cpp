@@ -777,6 +777,9 @@ void tst_SyntaxReport::slipClasses_data()
         << "    'Ali': 70," << 1 << QStringList{"«=»"};
     QTest::newRow("an assignment inside return") << "def alan(a, b):\n    return s = a * b\nprint(alan(2, 3))\n" << 2
         << "return-assignment" << "    return a * b" << 1 << QStringList{"«return»", "«s =»"};
+    QTest::newRow("an assignment inside return to the function's name")
+        << "def ortalama(n):\n    return ortalama = sum(n) / len(n)\nprint(ortalama([2, 4]))\n" << 2
+        << "return-assignment" << "    return sum(n) / len(n)" << 1 << QStringList{"«return»", "«ortalama =»"};
     QTest::newRow("a keyword as a name") << "class = '9-A'\nprint('Şube:', class)\n" << 1 << "keyword-name" << "class_ = '9-A'" << 2
         << QStringList{"«class»", "«class_»", "satır 2"};
     QTest::newRow("a keyword as a parameter") << "def kare(lambda):\n    return lambda * lambda\nprint(kare(3))\n" << 1

@@ -277,9 +277,13 @@ HintAdvice numberAsSequenceRule(const Case &c)
     if (typedNumber(value))
         return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Girilen rakamları saymak için değeri sayıya "
                                                  "çevirmeden metin olarak tutun ya da len(str(%1)) ile sayın.").arg(value);
-    // The digits counted only where the program tells of digits; a learner's len() of a number
-    // is as often meant for the list the number came from, or for the number itself.
-    if (!tellsOfDigits(c.program))
+    // A number that is an item of a collection, or a result calculated (a sum, an average), is no
+    // number whose digits are counted unless the program tells of digits: the learner's len() was
+    // as often meant for the list the number came from, or the number itself was meant.
+    static const QRegularExpression calculated = re(QStringLiteral("^(?:sum|len|max|min|round|abs)\\s*\\(|[-+*/%]"));
+    const Binding bound = isName(value) ? bindingOf(value, c) : Binding();
+    const bool item = masked(value).contains(QLatin1Char('['));
+    if (!tellsOfDigits(c.program) && (item || calculated.match(masked(bound.value).trimmed()).hasMatch()))
         return described(value) + QStringLiteral("; sayıların uzunluğu olmaz. Bir listenin öğe sayısını istiyorsanız len() "
                                                  "içine o listeyi yazın; sayının kendisini istiyorsanız len() olmadan yazın; "
                                                  "basamak sayısı için len(str(%1)) yazın.")

@@ -435,10 +435,17 @@ void returnAssignment(Slips &s)
     const QVector<Tok> &t = s.toks;
     if (t.size() < 4 || !isWord(t[0], "return") || t[1].kind != Tok::Name || !isOp(t[2], "="))
         return;
-    // A name that has a value already (a parameter): the "=" may as well be a comparison's.
+    // A name that has a value already (a parameter): the "=" may as well be a comparison's. A
+    // function's own name is no value to compare with: the result was named after it.
     QStringList others = s.program();
     others.removeAt(s.L);
-    if (namesGivenAValue(others).contains(t[1].text))
+    static const QRegularExpression defName(QStringLiteral("^\\s*def\\s+([^\\W\\d]\\w*)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    const bool function = std::any_of(others.cbegin(), others.cend(), [&](const QString &l) {
+        const QRegularExpressionMatch d = defName.match(l);
+        return d.hasMatch() && d.captured(1) == t[1].text;
+    });
+    if (!function && namesGivenAValue(others).contains(t[1].text))
         return;
     s.addLine(QStringLiteral("return-assignment"), t[1].start, s.line.mid(t[1].start, t[3].start - t[1].start), QString(),
               s.line.left(t[1].start) + s.line.mid(t[3].start));
