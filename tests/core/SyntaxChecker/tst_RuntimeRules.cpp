@@ -364,9 +364,9 @@ void tst_RuntimeRules::indexes_data()
         << "tr\n" << true << QStringList{} << QStringList{"büyük-küçük harfleriyle"} << QString();
     QTest::newRow("a text's last letter replaced") << "kelime = \"ne\"\nkelime[-1] = \"?\"\nprint(kelime)\n" << "" << false 
         << QStringList{"kelime[:-1]"} << QStringList{} << "2: kelime = kelime[:-1] + \"?\"";
-    QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80\nnotlar[0] = 75\nprint(notlar[0])\n"
-        << "" << true << QStringList{"demet"} << QStringList{} << "1: notlar = [70, 80]";
-    QTest::newRow("an item of a tuple shown whole given a value") << "konum = (3, 5)\nkonum[0] = 4\nprint(\"Yer:\", konum)\n"
+    QTest::newRow("an item of a tuple written out given a value") << "notlar = 70, 80, 65\nnotlar[0] = 75\nprint(notlar)\n"
+        << "" << true << QStringList{"demet"} << QStringList{} << "1: notlar = [70, 80, 65]";
+    QTest::newRow("an item of a pair of numbers given a value") << "konum = (3, 5)\nkonum[0] = 4\nprint(\"Yer:\", konum)\n"
         << "" << true << QStringList{"demet", "list(konum)"} << QStringList{"şöyle olmalı"} << QString();
     QTest::newRow("an item of a tuple made by tuple() given a value") << "notlar = tuple([70, 80])\nnotlar[0] = 75\n"
         << "" << true << QStringList{"list(notlar)"} << QStringList{} << QString();

@@ -403,11 +403,10 @@ HintAdvice itemAssignmentRule(const Case &c)
         const QString list = tupleAsList(b.value);
         if (b.line < 0 || b.line == c.program.failed || list.isEmpty() || bindingLines(name, c.program).size() != 1)
             return text;
-        // Shown whole somewhere, a list would print with other brackets: the learner may rather
-        // have meant a new tuple.
-        const QRegularExpression shown = re(QStringLiteral("\\b(?:print|str|format)\\s*\\(.*(?<![\\w.])%1(?![\\w\\[.(])|\\{%1\\}")
-                                                .arg(QRegularExpression::escape(name)));
-        if (c.program.anyLine(shown))
+        // A pair of numbers is a point or a span, kept whole on purpose: a new pair may as well
+        // have been meant as a list.
+        const QStringList items = displayItems(b.value);
+        if (items.size() == 2 && std::all_of(items.cbegin(), items.cend(), [](const QString &v) { return isNumberLiteral(v); }))
             return text;
         return stated(text, otherLineReads(c, b.line, QStringLiteral("%1 = %2").arg(name, list)), c);
     }
