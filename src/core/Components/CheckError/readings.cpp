@@ -144,11 +144,17 @@ int indentOf(const QString &line)
     return int(indentrepair::leadingSpace(line).size());
 }
 
+// Whether a line's tokens start "def name(".
+bool defHead(const QVector<Tok> &t)
+{
+    return t.size() >= 3 && t[0].text == QLatin1String("def") && t[1].kind == Tok::Name && t[2].text == QLatin1String("(");
+}
+
 // The parameters of a def line's tokens, as written; empty when the line is no def.
 QStringList parameters(const QString &line)
 {
     const QVector<Tok> t = lex(line);
-    if (t.size() < 4 || t[0].text != QLatin1String("def") || t[1].kind != Tok::Name || t[2].text != QLatin1String("("))
+    if (t.size() < 4 || !defHead(t))
         return {};
     const int end = closing(t, 2) - 1;
     QStringList out;
@@ -168,7 +174,7 @@ QStringList parameters(const QString &line)
 QList<CallValues> callValues(const QStringList &text, int defLine)
 {
     const QVector<Tok> d = lex(text.value(defLine));
-    if (d.size() < 3 || d[0].text != QLatin1String("def") || d[1].kind != Tok::Name || d[2].text != QLatin1String("("))
+    if (!defHead(d))
         return {};
     const int indent = indentOf(text[defLine]);
     const bool method = indent > 0 && d.size() > 3 && (d[3].text == QLatin1String("self") || d[3].text == QLatin1String("cls"));

@@ -704,7 +704,7 @@ void parameterOrder(Slips &s)
         return;
     const QString fixed = s.line.left(t[2].end) + (plain + defaults).join(QStringLiteral(", ")) + s.line.mid(t[close].start);
     const bool moved = fixcheck::callValuesMoved(s.program(), s.L, fixed);
-    s.addLine(QStringLiteral("parameter-order"), t[3].start, defaults.first(), plain.last(), fixed, moved, moved ? 1 : 0);
+    s.addLine(QStringLiteral("parameter-order"), t[3].start, defaults.first(), plain.last(), fixed, moved);
 }
 
 // "print(Hoş geldiniz)": words side by side that the program never gives a value, where a value

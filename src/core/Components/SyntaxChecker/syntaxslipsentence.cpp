@@ -207,7 +207,7 @@ QString slipSentence(const SignRepair &r, const QStringList &program)
                                             "parametre (%3) geliyor")
                                  .arg(n)
                                  .arg(q(r.removed), q(r.inserted));
-        if (r.group == 1)
+        if (r.wordsOnly)
             return QStringLiteral("%1. Çağrılar değerleri sırayla verdiği için parametrelerin yerini değiştirmek değerlerin "
                                   "yerini de değiştirir: ya %2 parametresine de bir varsayılan değer verin ya da parametreleri "
                                   "ve çağrılardaki değerleri birlikte yeniden sıralayın.")
